@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+  enum class Method { Get, Post };
+
+  std::string url;
+  Method method = Method::Get;
+  std::string body;                  // Sent as a form unless a header names another type.
+  std::vector<std::string> headers;  // "Name: value"
+  std::string resolve;               // "host:port:address", to use instead of asking DNS.
+  float connectTimeout = 30;
+  float transferTimeout = 60;
+  size_t maxBodyBytes = 16 << 20;
+};
+
+struct HttpResponse {
+  long status = 0;  // 0 when no answer came.
+  std::string body;
+  std::string contentType;
+  std::string finalUrl;  // After redirects.
+  std::string error;     // Why the transfer failed; empty when it did not.
+
+  bool succeeded() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+// Fetches http and https addresses on worker threads. Every request is answered exactly once, on the main thread.
+class HttpClient {
+ public:
+  using Callback = std::function<void(const HttpResponse&)>;
+
+  HttpClient();
+  // Abandons the requests in flight; their callbacks are not called.
+  ~HttpClient();
+
+  // Behind the earlier requests, on the one queue.
+  void send(HttpRequest request, Callback done);
+  // At once, on a worker of its own.
+  void sendImmediately(HttpRequest request, Callback done);
+
+  // Requests whose callback has not run yet.
+  int pendingCount() const;
+  // Blocks until every request has been transferred. The callbacks run with the next frame.
+  void waitForTransfers();
+
+  // The one cookie jar of all workers, as text to keep between runs. Setting replaces all cookies.
+  std::string cookies() const;
+  void setCookies(std::string_view saved);
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+// The client of the program.
+HttpClient& http();
+
+// Percent-encodes all but letters, digits and "-._~".
+std::string urlEncode(std::string_view text);
+// Undoes percent-encoding; in a form, "+" also stands for a blank.
+std::string urlDecode(std::string_view text, bool plusIsBlank = false);
+bool isHttpUrl(std::string_view url);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// One line per event, from any thread: to the log file, and to the terminal for warnings and errors.
+// An error means that the program itself is wrong (a missing resource, a payload of the wrong type) and fails any
+// test that meets it; what the outside world can cause is a warning.
+namespace engine::log {
+
+enum class Level { Info, Warning, Error };
+
+[[gnu::format(printf, 1, 2)]] void info(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void warning(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void error(const char* format, ...);
+
+// When the file outgrows its bound it becomes "<path>.1" and a new one is started.
+bool openFile(const std::string& path, size_t maxBytes = 2 << 20);
+void setTerminalLevel(Level lowest);
+
+// Sees every line, on the thread that logs it, and must not log itself. Null removes it.
+void setObserver(std::function<void(Level, const std::string&)> observer);
+int errorCount();
+
+}  // namespace engine::log

@@ -1,0 +1,12 @@
+# Every library comes from the system; scripts/packages.txt names the Debian packages.
+find_package(PkgConfig REQUIRED)
+find_package(Protobuf REQUIRED)
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 fontconfig)
+pkg_check_modules(Services REQUIRED IMPORTED_TARGET libcurl sqlite3 libcrypto zlib libzip pugixml)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Only the JNI types are needed: no virtual machine is linked.
+find_path(JNI_HEADERS jni.h PATHS ENV JAVA_HOME /usr/lib/jvm/default-java PATH_SUFFIXES include REQUIRED)
+add_library(jni_headers INTERFACE)
+target_include_directories(jni_headers SYSTEM INTERFACE ${JNI_HEADERS} ${JNI_HEADERS}/linux)
