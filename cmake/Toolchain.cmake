@@ -21,7 +21,8 @@ add_link_options(-fuse-ld=lld -pthread)
 
 if(GOUJI_CHECK)
   add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                      -fsanitize-address-outline-instrumentation)
+                      -fsanitize-address-outline-instrumentation
+                      -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()

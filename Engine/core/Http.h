@@ -37,8 +37,10 @@ class HttpClient {
   using Callback = std::function<void(const HttpResponse&)>;
 
   HttpClient();
-  // Abandons the requests in flight; their callbacks are not called.
   ~HttpClient();
+
+  // Abandons the requests in flight and all later ones, whose callbacks are not called, and ends the workers.
+  void shutDown();
 
   // Behind the earlier requests, on the one queue.
   void send(HttpRequest request, Callback done);

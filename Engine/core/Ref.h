@@ -28,6 +28,7 @@ class Ref {
 
  private:
   friend class Scheduler;
+  static constexpr int Dying = 1 << 30;
 
   mutable std::atomic<int> count_{1};
   mutable bool knownToScheduler_ = false;
@@ -46,8 +47,8 @@ class RefPtr {
   RefPtr(const RefPtr& other) : object_(other.object_), counted_(other.counted_) { hold(); }
   RefPtr(RefPtr&& other) noexcept { swap(other); }
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-  RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
+  requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) RefPtr(const RefPtr<U>& other)
+      : RefPtr(other.get()) {}
   ~RefPtr() {
     if (counted_) counted_->release();
   }

@@ -1,0 +1,291 @@
+#include "Engine/core/Http.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "Engine/core/Ref.h"
+#include "Engine/core/Scheduler.h"
+
+namespace engine {
+namespace {
+
+constexpr long MaxRedirects = 8;
+constexpr const char* AllowedProtocols = "http,https";
+
+using Handle = std::unique_ptr<CURL, void (*)(CURL*)>;
+using TextList = std::unique_ptr<curl_slist, void (*)(curl_slist*)>;
+
+TextList makeList(const std::vector<std::string>& lines) {
+  curl_slist* list = nullptr;
+  for (const std::string& line : lines) {
+    if (!line.empty()) list = curl_slist_append(list, line.c_str());
+  }
+  return {list, curl_slist_free_all};
+}
+
+// What all transfers have in common: cookies and TLS sessions.
+class Share {
+ public:
+  Share() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    share_ = curl_share_init();
+    curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
+    curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &Share::lock);
+    curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &Share::unlock);
+    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  }
+  ~Share() { curl_share_cleanup(share_); }
+
+  Handle newHandle() const {
+    Handle handle(curl_easy_init(), curl_easy_cleanup);
+    curl_easy_setopt(handle.get(), CURLOPT_SHARE, share_);
+    return handle;
+  }
+
+ private:
+  static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+    static_cast<Share*>(self)->mutexes_[data].lock();
+  }
+  static void unlock(CURL*, curl_lock_data data, void* self) { static_cast<Share*>(self)->mutexes_[data].unlock(); }
+
+  CURLSH* share_ = nullptr;
+  std::array<std::mutex, CURL_LOCK_DATA_LAST> mutexes_;
+};
+
+// One request on its way, on a worker thread.
+class Transfer {
+ public:
+  Transfer(const HttpRequest& request, const std::atomic<bool>& abandoned) : request_(request), abandoned_(abandoned) {}
+
+  HttpResponse perform(CURL* curl) {
+    if (!isHttpUrl(request_.url)) return {.error = "not an http or https address"};
+    const TextList headers = makeList(request_.headers);
+    const TextList resolve = makeList({request_.resolve});
+    configure(curl);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl, CURLOPT_RESOLVE, resolve.get());
+
+    if (const CURLcode result = curl_easy_perform(curl)) {
+      response_.error = result == CURLE_WRITE_ERROR ? "the answer is too large" : curl_easy_strerror(result);
+      response_.body.clear();
+    }
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response_.status);
+    response_.contentType = infoText(curl, CURLINFO_CONTENT_TYPE);
+    response_.finalUrl = infoText(curl, CURLINFO_EFFECTIVE_URL);
+    // The handle keeps its connections for the next request.
+    curl_easy_reset(curl);
+    return std::move(response_);
+  }
+
+ private:
+  void configure(CURL* curl) {
+    curl_easy_setopt(curl, CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, AllowedProtocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.connectTimeout * 1000));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.transferTimeout * 1000));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::onBytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    if (request_.method == HttpRequest::Method::Post) {
+      curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+      curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request_.body.data());
+    }
+  }
+
+  static size_t onBytes(char* bytes, size_t, size_t count, void* self) {
+    Transfer& transfer = *static_cast<Transfer*>(self);
+    if (transfer.response_.body.size() + count > transfer.request_.maxBodyBytes) return 0;
+    transfer.response_.body.append(bytes, count);
+    return count;
+  }
+
+  static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(self)->abandoned_;
+  }
+
+  static std::string infoText(CURL* curl, CURLINFO info) {
+    const char* text = nullptr;
+    curl_easy_getinfo(curl, info, &text);
+    return text ? text : "";
+  }
+
+  const HttpRequest& request_;
+  const std::atomic<bool>& abandoned_;
+  HttpResponse response_;
+};
+
+}  // namespace
+
+// Callbacks never leave the main thread, as they may hold counted objects: workers know them by number.
+struct HttpClient::State : std::enable_shared_from_this<State> {
+  struct Job {
+    int number;
+    HttpRequest request;
+  };
+
+  Share share;
+  std::atomic<bool> abandoned{false};
+  std::unordered_map<int, Callback> callbacks;
+  int lastNumber = 0;
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Job> queue;
+  int transferring = 0;
+  int workers = 0;
+  bool queueHasWorker = false;
+
+  Job accept(HttpRequest request, Callback done) {
+    callbacks[++lastNumber] = std::move(done);
+    const std::lock_guard lock(mutex);
+    ++transferring;
+    return {lastNumber, std::move(request)};
+  }
+
+  void startWorker(std::function<void(CURL*)> work) {
+    update([this] { ++workers; });
+    std::thread([self = shared_from_this(), work = std::move(work)] {
+      work(self->share.newHandle().get());
+      self->update([&] { --self->workers; });
+    }).detach();
+  }
+
+  void serveQueue(CURL* curl) {
+    while (true) {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [this] { return abandoned || !queue.empty(); });
+      if (abandoned) return;
+      const Job job = std::move(queue.front());
+      queue.pop_front();
+      lock.unlock();
+      run(job, curl);
+    }
+  }
+
+  void run(const Job& job, CURL* curl) {
+    HttpResponse response = Transfer(job.request, abandoned).perform(curl);
+    scheduler().post([weak = weak_from_this(), number = job.number, response = std::move(response)] {
+      if (const auto self = weak.lock()) self->deliver(number, response);
+    });
+    update([this] { --transferring; });
+  }
+
+  void deliver(int number, const HttpResponse& response) {
+    if (auto entry = callbacks.extract(number); entry && entry.mapped()) entry.mapped()(response);
+  }
+
+  void update(const std::function<void()>& change) {
+    const std::lock_guard lock(mutex);
+    change();
+    changed.notify_all();
+  }
+
+  void waitUntilZero(const int& counter) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return counter == 0; });
+  }
+};
+
+HttpClient::HttpClient() : state_(std::make_shared<State>()) {}
+
+HttpClient::~HttpClient() { shutDown(); }
+
+void HttpClient::shutDown() {
+  state_->update([this] { state_->abandoned = true; });
+  state_->waitUntilZero(state_->workers);
+  state_->callbacks.clear();
+}
+
+void HttpClient::send(HttpRequest request, Callback done) {
+  State& state = *state_;
+  if (state.abandoned) return;
+  State::Job job = state.accept(std::move(request), std::move(done));
+  state.update([&] { state.queue.push_back(std::move(job)); });
+  if (!std::exchange(state.queueHasWorker, true)) state.startWorker([&state](CURL* curl) { state.serveQueue(curl); });
+}
+
+void HttpClient::sendImmediately(HttpRequest request, Callback done) {
+  State& state = *state_;
+  if (state.abandoned) return;
+  state.startWorker(
+      [&state, job = state.accept(std::move(request), std::move(done))](CURL* curl) { state.run(job, curl); });
+}
+
+int HttpClient::pendingCount() const { return static_cast<int>(state_->callbacks.size()); }
+
+void HttpClient::waitForTransfers() {
+  if (pendingCount() > 0) state_->waitUntilZero(state_->transferring);
+}
+
+std::string HttpClient::cookies() const {
+  curl_slist* lines = nullptr;
+  curl_easy_getinfo(state_->share.newHandle().get(), CURLINFO_COOKIELIST, &lines);
+  const TextList owner(lines, curl_slist_free_all);
+  std::string saved;
+  for (; lines; lines = lines->next) saved.append(lines->data) += '\n';
+  return saved;
+}
+
+void HttpClient::setCookies(std::string_view saved) {
+  const Handle handle = state_->share.newHandle();
+  curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, "ALL");
+  std::istringstream lines{std::string(saved)};
+  for (std::string line; std::getline(lines, line);) curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, line.c_str());
+}
+
+HttpClient& http() { return immortal<HttpClient>(); }
+
+std::string urlEncode(std::string_view text) {
+  constexpr char Digits[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const unsigned char byte : text) {
+    if (byte < 0x80 && (std::isalnum(byte) || std::string_view("-._~").find(byte) != std::string_view::npos)) {
+      encoded += static_cast<char>(byte);
+    } else {
+      encoded += {'%', Digits[byte >> 4], Digits[byte & 15]};
+    }
+  }
+  return encoded;
+}
+
+std::string urlDecode(std::string_view text, bool plusIsBlank) {
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char byte = 0;
+    if (text[i] == '%' && i + 2 < text.size() &&
+        std::from_chars(&text[i] + 1, &text[i] + 3, byte, 16).ptr == &text[i] + 3) {
+      decoded += static_cast<char>(byte);
+      i += 2;
+    } else {
+      decoded += plusIsBlank && text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return decoded;
+}
+
+bool isHttpUrl(std::string_view url) {
+  const auto startsWith = [url](std::string_view scheme) {
+    return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+  };
+  return (startsWith("http://") || startsWith("https://")) && url.find('\0') == std::string_view::npos;
+}
+
+}  // namespace engine

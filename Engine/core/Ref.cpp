@@ -1,0 +1,43 @@
+#include "Engine/core/Ref.h"
+
+#include <vector>
+
+#include "Engine/core/Scheduler.h"
+
+namespace engine {
+namespace {
+
+struct AutoreleasePool {
+  std::vector<const Ref*> objects;
+};
+
+}  // namespace
+
+Ref::~Ref() {
+  if (knownToScheduler_) scheduler().forget(this);
+}
+
+void Ref::release() const {
+  if (count_.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  // A destructor may briefly hold its own object, which must not destroy it a second time.
+  count_.store(Dying, std::memory_order_relaxed);
+  delete this;
+}
+
+void Ref::autorelease() const { immortal<AutoreleasePool>().objects.push_back(this); }
+
+void Ref::keepForFrame() const {
+  if (referenceCount() > Dying / 2) return;
+  retain();
+  autorelease();
+}
+
+void drainAutoreleasePool() {
+  auto& objects = immortal<AutoreleasePool>().objects;
+  // Destructors may put further objects into the pool.
+  while (!objects.empty()) {
+    for (const Ref* object : std::exchange(objects, {})) object->release();
+  }
+}
+
+}  // namespace engine

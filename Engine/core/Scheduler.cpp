@@ -1,0 +1,137 @@
+#include "Engine/core/Scheduler.h"
+
+#include <algorithm>
+
+#include "Engine/core/Clock.h"
+
+namespace engine {
+namespace {
+
+// Sixty frames of 1/60 s must reach one second in spite of rounding.
+constexpr double Tolerance = 1e-4;
+
+}  // namespace
+
+struct Scheduler::Timer {
+  const Ref* target;
+  TimerKey key;
+  Callback callback;
+  float interval;
+  int timesLeft;
+  bool paused;
+  uint64_t scheduledInFrame = clock::frameCount();
+  double counted = 0;  // Towards the interval; what overshoots it is carried over.
+  double sinceLastCall = 0;
+  bool cancelled = false;
+};
+
+void Scheduler::schedule(const Ref* target, const TimerKey& key, float interval, Callback callback, int times) {
+  if (Timer* timer = find(target, key)) {
+    timer->interval = interval;
+    return;
+  }
+  if (times == 0) return;
+  target->knownToScheduler_ = true;
+  Target& entry = targets_[target];
+  timers_.push_back(std::make_shared<Timer>(target, key, std::move(callback), interval, times, entry.paused));
+  entry.timers.push_back(timers_.back().get());
+}
+
+void Scheduler::unschedule(const Ref* target, const TimerKey& key) {
+  if (Timer* timer = find(target, key)) cancel(*timer);
+}
+
+void Scheduler::unscheduleAll(const Ref* target) {
+  if (!target || !target->knownToScheduler_) return;
+  for (Timer* timer : std::exchange(targets_[target].timers, {})) timer->cancelled = true;
+}
+
+bool Scheduler::isScheduled(const Ref* target, const TimerKey& key) const { return find(target, key) != nullptr; }
+
+void Scheduler::pause(const Ref* target) {
+  target->knownToScheduler_ = true;
+  Target& entry = targets_[target];
+  entry.paused = true;
+  for (Timer* timer : entry.timers) timer->paused = true;
+}
+
+void Scheduler::resume(const Ref* target) {
+  if (!target->knownToScheduler_) return;
+  Target& entry = targets_[target];
+  entry.paused = false;
+  for (Timer* timer : entry.timers) timer->paused = false;
+}
+
+bool Scheduler::isPaused(const Ref* target) const {
+  const auto entry = targets_.find(target);
+  return entry != targets_.end() && entry->second.paused;
+}
+
+void Scheduler::post(std::function<void()> call) {
+  const std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(call));
+}
+
+void Scheduler::runTimers(float seconds) {
+  const uint64_t frame = clock::frameCount();
+  // By index, because callbacks append to the list.
+  for (size_t i = 0, count = timers_.size(); i < count; ++i) {
+    Timer& timer = *timers_[i];
+    if (timer.cancelled || timer.paused || timer.scheduledInFrame == frame) continue;
+    timer.counted += seconds;
+    timer.sinceLastCall += seconds;
+    if (timer.counted + Tolerance < timer.interval) continue;
+
+    timer.counted = std::clamp<double>(timer.counted - timer.interval, 0, seconds);
+    if (timer.timesLeft != Forever && --timer.timesLeft == 0) cancel(timer);
+    timer.target->keepForFrame();
+    timer.callback(static_cast<float>(std::exchange(timer.sinceLastCall, 0)));
+  }
+
+  // Destroying a callback may release objects that come back here, so the list is settled first.
+  std::vector<std::shared_ptr<Timer>> ended;
+  std::ranges::copy_if(timers_, std::back_inserter(ended), &Timer::cancelled);
+  if (!ended.empty()) std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
+}
+
+void Scheduler::runPosted() {
+  std::vector<std::function<void()>> calls;
+  {
+    const std::lock_guard lock(postedMutex_);
+    calls.swap(posted_);
+  }
+  for (const auto& call : calls) call();
+}
+
+size_t Scheduler::timerCount(const Ref* target) const {
+  return std::ranges::count_if(
+      timers_, [target](const auto& timer) { return !timer->cancelled && (!target || timer->target == target); });
+}
+
+Scheduler::Timer* Scheduler::find(const Ref* target, const TimerKey& key) const {
+  const auto entry = targets_.find(target);
+  if (entry == targets_.end()) return nullptr;
+  const auto timer = std::ranges::find(entry->second.timers, key, &Timer::key);
+  return timer == entry->second.timers.end() ? nullptr : *timer;
+}
+
+void Scheduler::cancel(Timer& timer) {
+  timer.cancelled = true;
+  std::erase(targets_[timer.target].timers, &timer);
+}
+
+void Scheduler::forget(const Ref* target) {
+  unscheduleAll(target);
+  targets_.erase(target);
+}
+
+Scheduler& scheduler() { return immortal<Scheduler>(); }
+
+void stepWithoutStage(float seconds) {
+  clock::advanceFrame(seconds);
+  scheduler().runTimers(seconds);
+  scheduler().runPosted();
+  drainAutoreleasePool();
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "Engine/core/Store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "Engine/core/Log.h"
+#include "Engine/core/Ref.h"
+
+namespace engine {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+int execute(sqlite3* database, const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
+
+Statement prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return {statement, sqlite3_finalize};
+}
+
+bool run(sqlite3* database, const char* sql, std::initializer_list<std::string_view> blobs) {
+  const Statement statement = prepare(database, sql);
+  int index = 0;
+  for (std::string_view blob : blobs) {
+    sqlite3_bind_blob64(statement.get(), ++index, blob.data(), blob.size(), SQLITE_STATIC);
+  }
+  return statement && sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+std::string column(const Statement& row, int index) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), index));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), index)) : std::string();
+}
+
+// A full disk or a missing permission is no reason to give a file up.
+bool meansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
+
+bool setAside(const std::string& path) {
+  std::string aside;
+  for (int number = 1; aside.empty() || access(aside.c_str(), F_OK) == 0; ++number) {
+    aside = path + ".damaged-" + std::to_string(number);
+  }
+  if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
+  for (const char* companion : {"-wal", "-shm"}) std::rename((path + companion).c_str(), (aside + companion).c_str());
+  log::warning("Store::open >>> the store was damaged and is kept as %s; starting afresh", aside.c_str());
+  return true;
+}
+
+}  // namespace
+
+Store::~Store() { close(); }
+
+bool Store::open(const std::string& path) {
+  close();
+  int result = load(path);
+  if (meansDamage(result)) {
+    disconnect();
+    if (setAside(path)) result = load(path);
+  }
+  if (result != SQLITE_OK) disconnect();
+  return result == SQLITE_OK;
+}
+
+int Store::load(const std::string& path) {
+  // SQLite gives its companion files the permissions of the database.
+  if (const int file = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600); file >= 0) ::close(file);
+  if (const int result = sqlite3_open(path.c_str(), &database_)) return result;
+  if (const int result = execute(database_,
+                                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                                 "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, value BLOB NOT NULL)")) {
+    return result;
+  }
+
+  const Statement check = prepare(database_, "PRAGMA integrity_check(1)");
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database_);
+  if (column(check, 0) != "ok") return SQLITE_CORRUPT;
+
+  const Statement rows = prepare(database_, "SELECT key, value FROM entries");
+  if (!rows) return sqlite3_errcode(database_);
+  int result;
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values_[column(rows, 0)] = column(rows, 1);
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+void Store::close() {
+  flush();
+  disconnect();
+}
+
+void Store::disconnect() {
+  sqlite3_close(std::exchange(database_, nullptr));
+  values_.clear();
+  pending_.clear();
+}
+
+bool Store::has(std::string_view key) const { return values_.contains(key); }
+
+std::string Store::get(std::string_view key, std::string_view fallback) const {
+  const auto entry = values_.find(key);
+  return entry == values_.end() ? std::string(fallback) : entry->second;
+}
+
+void Store::set(const std::string& key, std::string value) {
+  if (database_) pending_[key] = value;
+  values_[key] = std::move(value);
+}
+
+void Store::remove(const std::string& key) {
+  if (values_.erase(key) && database_) pending_[key] = std::nullopt;
+}
+
+bool Store::flush() {
+  if (groupDepth_ > 0 || pending_.empty()) return true;
+  if (writePending()) {
+    pending_.clear();
+    return true;
+  }
+  log::warning("Store::flush >>> could not save: %s", sqlite3_errmsg(database_));
+  execute(database_, "ROLLBACK");
+  return false;
+}
+
+bool Store::writePending() {
+  if (execute(database_, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
+  for (const auto& [key, value] : pending_) {
+    const bool written = value ? run(database_, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, *value})
+                               : run(database_, "DELETE FROM entries WHERE key = ?", {key});
+    if (!written) return false;
+  }
+  return execute(database_, "COMMIT") == SQLITE_OK;
+}
+
+bool Store::writeTogether(const std::function<void()>& writes) {
+  ++groupDepth_;
+  writes();
+  --groupDepth_;
+  return flush();
+}
+
+Store& store() { return immortal<Store>(); }
+
+}  // namespace engine
