@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "Engine/render/Texture.h"
+
+namespace engine {
+
+// The textures of picture files, one for each file.
+class TextureCache {
+ public:
+  // Null when the file is missing or no picture: a logged error for a relative path, a warning for a full one.
+  Texture* load(const std::string& path);
+  // Decodes on another thread and calls back in a later frame, with null on failure.
+  void loadAsync(const std::string& path, std::function<void(Texture*)> done);
+
+  // The next load reads the file again.
+  void forget(const std::string& path);
+  // Lets go of the textures that nobody else holds.
+  void dropUnused();
+  void clear();
+
+ private:
+  float pixelsPerUnitOf(const std::string& fullPath);
+  Texture* keep(const std::string& path, const std::string& fullPath, std::optional<Image> image);
+
+  std::unordered_map<std::string, RefPtr<Texture>> byFullPath_;
+  std::string measuredPackage_;
+  float packagePixelsPerUnit_ = 1;
+};
+
+TextureCache& textures();
+
+}  // namespace engine

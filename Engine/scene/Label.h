@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Engine/scene/TextNode.h"
+
+namespace engine {
+
+// Text in the system font: white, left-aligned and anchored at its centre until told otherwise.
+class Label : public TextNode {
+ public:
+  explicit Label(std::string text = {}, float fontSize = 24);
+
+  // The width of a text on one line, and the height of a line, without making a label.
+  static float measure(std::string_view text, float fontSize);
+  static float lineHeightOf(float fontSize);
+
+  float fontSize() const { return fontSize_; }
+  void setFontSize(float fontSize);
+
+  // A width wraps the lines and a height cuts them off. Either becomes the label's own; 0 follows the text.
+  Size box() const { return box_; }
+  void setBox(Size box);
+  void setWrapWidth(float width) { setBox({width, box_.height}); }
+  void setAlign(Align align);
+  void setVerticalAlign(VerticalAlign align);
+  // Extra room between lines.
+  void setLineSpacing(float spacing);
+
+  // The colour of the glyphs. The node's tint multiplies it, and the outline's too.
+  Color textColor() const { return textColor_; }
+  void setTextColor(Color color) { textColor_ = color; }
+  // A width of 0 removes it.
+  void setOutline(Color color, float width = 1);
+
+  int lineCount() const { return lineCount_; }
+  // Where a caret before the character with this index stands: the bottom of its line, in the label's space.
+  Vec2 caretPosition(size_t index) const;
+
+ protected:
+  void layOut() override;
+  void draw(Renderer& renderer, const DrawState& state) override;
+
+ private:
+  struct Letter {
+    char32_t character;
+    Vec2 corner;  // The bottom left of its place in the line.
+  };
+
+  float rasterScale(float shownScale);
+
+  float fontSize_;
+  Size box_;
+  Align align_ = Align::Left;
+  VerticalAlign verticalAlign_ = VerticalAlign::Top;
+  float lineSpacing_ = 0;
+  Color textColor_;
+  Color outlineColor_;
+  float outlineWidth_ = 0;
+
+  std::vector<Letter> letters_;
+  Vec2 end_;
+  int lineCount_ = 0;
+  float rasterScale_ = 0;
+  float lastShownScale_ = 0;
+  uint64_t lastDrawnFrame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "Engine/render/Texture.h"
+
+namespace engine {
+
+// A named rectangle of a texture: what a sprite shows.
+class SpriteFrame : public Ref {
+ public:
+  explicit SpriteFrame(Texture* texture);
+  SpriteFrame(Texture* texture, Rect rect, std::string name);
+
+  // An autoreleased frame of a whole picture file, or null as for TextureCache::load().
+  static SpriteFrame* fromFile(const std::string& path);
+
+  Texture* texture() const { return texture_; }
+  // In units, measured from the texture's top-left corner.
+  Rect rect() const { return rect_; }
+  Size size() const { return rect_.size; }
+  const std::string& name() const { return name_; }
+
+ private:
+  RefPtr<Texture> texture_;
+  Rect rect_;
+  std::string name_;
+};
+
+// The frames of the sheets that have been loaded, by name.
+class SheetCache {
+ public:
+  // Reads a frame list. Without a texture, its picture is the ".png" of the same name. False, and logged, on failure.
+  bool load(const std::string& listPath, Texture* texture = nullptr);
+  bool isLoaded(const std::string& listPath) const;
+  void unload(const std::string& listPath);
+  void clear();
+
+  // Null when no loaded sheet has it, which frame() logs as an error and find() does not.
+  SpriteFrame* frame(const std::string& name) const;
+  SpriteFrame* find(const std::string& name) const;
+
+ private:
+  std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
+  std::unordered_map<std::string, std::vector<RefPtr<SpriteFrame>>> sheets_;
+};
+
+SheetCache& sheets();
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/core/Geometry.h"
+#include "Engine/core/Ref.h"
+#include "Engine/render/Image.h"
+
+namespace engine {
+
+class Application;
+class Scene;
+class Window;
+
+struct StageOptions {
+  std::string title;
+  Size size{1280, 720};
+  bool offscreen = false;  // Needs no display, and starts OpenGL only when something is first drawn.
+};
+
+// The window, the running scene and the frame loop.
+class Stage {
+ public:
+  Stage();
+  ~Stage();
+
+  // False, with one logged line saying why, when there is no display, no OpenGL or no font.
+  bool open(const StageOptions& options);
+  // Ends the running scene and closes the window.
+  void close();
+  // The size that was asked for. Resizing the window only scales the picture.
+  Size size() const { return options_.size; }
+
+  // Calls onLaunch() and keeps the application, which must outlive the stage's use, for its other callbacks.
+  bool launch(Application& application);
+  // Steps at 60 Hz and draws, until quit() or until the window is closed.
+  void run();
+  void quit() { quitting_ = true; }
+  bool isQuitting() const { return quitting_; }
+
+  // Null until the first scene has entered.
+  Scene* scene() const { return scene_; }
+  // Takes effect at the end of the frame, also for the first scene. The last request wins.
+  void replaceScene(Scene* scene);
+
+  // Stops actions and timers. Drawing, input and posted calls go on.
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  bool isPaused() const { return paused_; }
+
+  // Tells the application of a change. In the background nothing is drawn.
+  void setInBackground(bool inBackground);
+  bool isInBackground() const { return inBackground_; }
+
+  // One frame, without reading the window's events and without drawing.
+  void step();
+  // Draws the running scene as it stands; renderer().stats() then tells what that took.
+  void draw();
+  Image screenshot();
+
+  // Null while OpenGL has not been started.
+  Window* window() const { return window_.get(); }
+  // Starts OpenGL if need be. False when it cannot be.
+  bool prepareToDraw();
+
+ private:
+  void switchScene();
+  void endScene();
+
+  StageOptions options_;
+  std::unique_ptr<Window> window_;
+  Application* application_ = nullptr;
+  RefPtr<Scene> scene_;
+  RefPtr<Scene> nextScene_;
+  bool paused_ = false;
+  bool inBackground_ = false;
+  bool quitting_ = false;
+};
+
+Stage& stage();
+
+// The desktop's or the phone's clipboard.
+std::string clipboardText();
+void setClipboardText(const std::string& text);
+
+}  // namespace engine
