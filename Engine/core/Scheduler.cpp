@@ -95,6 +95,7 @@ void Scheduler::runTimers(float seconds) {
 }
 
 void Scheduler::runPosted() {
+  thread_ = std::this_thread::get_id();
   std::vector<std::function<void()>> calls;
   {
     const std::lock_guard lock(postedMutex_);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -18,8 +20,8 @@ class TimerKey {
   TimerKey(const char* name) : bytes_(name) {}
   TimerKey(std::string name) : bytes_(std::move(name)) {}
   template <class Method>
-    requires std::is_member_function_pointer_v<Method>
-  TimerKey(Method method) : bytes_(reinterpret_cast<const char*>(&method), sizeof method) {}
+  requires std::is_member_function_pointer_v<Method> TimerKey(Method method)
+      : bytes_(reinterpret_cast<const char*>(&method), sizeof method) {}
 
   bool operator==(const TimerKey&) const = default;
 
@@ -46,15 +48,13 @@ class Scheduler {
 
   // The same for a member function, which takes the elapsed seconds or nothing and is its own key.
   template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method>
+  requires std::is_member_function_pointer_v<Method>
   void schedule(T* target, Method method, float interval, int times = Forever) {
     schedule(target, method, interval, bind(target, method), times);
   }
   template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method>
-  void scheduleOnce(T* target, Method method, float delay) {
-    schedule(target, method, delay, 1);
-  }
+  requires std::is_member_function_pointer_v<Method>
+  void scheduleOnce(T* target, Method method, float delay) { schedule(target, method, delay, 1); }
 
   void unschedule(const Ref* target, const TimerKey& key);
   void unscheduleAll(const Ref* target);
@@ -65,8 +65,10 @@ class Scheduler {
   void resume(const Ref* target);
   bool isPaused(const Ref* target) const;
 
-  // Runs the call on the main thread, after the timers of the next frame. The only function here for other threads.
+  // The two functions for other threads. A posted call runs on the main thread, after the timers of the next frame.
   void post(std::function<void()> call);
+  // Whether this thread steps the frames. Before the first frame, none does.
+  bool isItsThread() const { return thread_ == std::this_thread::get_id(); }
 
   // The two steps of a frame.
   void runTimers(float seconds);
@@ -101,6 +103,7 @@ class Scheduler {
 
   std::vector<std::shared_ptr<Timer>> timers_;  // In order of scheduling; cancelled ones stay until the frame ends.
   std::unordered_map<const Ref*, Target> targets_;
+  std::atomic<std::thread::id> thread_;
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 };

@@ -19,7 +19,7 @@ constexpr const char* ShareFailures[] = {"微信分享失败", "微信朋友圈�
 
 struct PendingShare {
   std::string finishEvent;
-  int target = SOCIAL_NONE;
+  int target = -1;
 };
 
 PendingShare pendingShare;
@@ -70,25 +70,25 @@ std::string PlatformFunction::getCopyText() { return Platform.call<std::string>(
 
 void PlatformFunction::sharePage(SOCIALPLATFORM platform, const std::string& content, const std::string& thumbUrl,
                                  const std::string& pageUrl, const std::string& title, const std::string& finishEvent) {
-  pendingShare = {finishEvent, platform};
-  Platform.call("sharePage", int{platform}, content, thumbUrl, pageUrl, title);
+  pendingShare = {finishEvent, static_cast<int>(platform)};
+  Platform.call("sharePage", pendingShare.target, content, thumbUrl, pageUrl, title);
 }
 
 void PlatformFunction::shareText(SOCIALPLATFORM platform, const std::string& text, const std::string& finishEvent) {
-  pendingShare = {finishEvent, platform};
-  Platform.call("shareText", int{platform}, text);
+  pendingShare = {finishEvent, static_cast<int>(platform)};
+  Platform.call("shareText", pendingShare.target, text);
 }
 
 void PlatformFunction::shareImage(SOCIALPLATFORM platform, const std::string& imagePath, int kind,
                                   const std::string& finishEvent) {
-  pendingShare = {finishEvent, platform};
-  Platform.call("shareImage", int{platform}, imagePath, kind);
+  pendingShare = {finishEvent, static_cast<int>(platform)};
+  Platform.call("shareImage", pendingShare.target, imagePath, kind);
 }
 
 void PlatformFunction::shareMini(const std::string& miniId, const std::string& path, const std::string& title,
                                  const std::string& thumbUrl, const std::string& pageUrl, const std::string& content,
                                  const std::string& finishEvent) {
-  pendingShare = {finishEvent, SOCIAL_WECHAT};
+  pendingShare = {finishEvent, static_cast<int>(SOCIALPLATFORM::WeChat)};
   Platform.call("shareMini", miniId, path, title, thumbUrl, pageUrl, content);
 }
 

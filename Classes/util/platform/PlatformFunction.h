@@ -2,15 +2,7 @@
 
 #include <string>
 
-// Where a share goes. The numbers are those of the Android layer.
-enum SOCIALPLATFORM : int {
-  SOCIAL_NONE = -1,
-  SOCIAL_WECHAT = 0,
-  SOCIAL_WECHAT_MOMENTS = 1,
-  SOCIAL_QQ = 2,
-  SOCIAL_QZONE = 3,
-  SOCIAL_WEIBO = 4,
-};
+#include "records/Share.h"
 
 // What the device does for us: links, other applications, the clipboard, sharing and saving pictures.
 class PlatformFunction {

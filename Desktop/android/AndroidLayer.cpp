@@ -1,0 +1,258 @@
+#include "Desktop/android/AndroidLayer.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include "Engine/core/Clock.h"
+#include "Engine/core/Files.h"
+#include "Engine/core/Hashes.h"
+#include "Engine/core/Scheduler.h"
+#include "Engine/core/ValueFormats.h"
+#include "app/NativeEntries.h"
+#include "util/platform/Jni.h"
+
+namespace desktop {
+namespace {
+
+constexpr const char* Platform = "com/z4z4/jniutil/PlatformFunction";
+constexpr const char* SysUtil = "com/z4z4/jniutil/SysUtil";
+constexpr const char* KeyStore = "com/z4z4/jniutil/KeyStoreUtil";
+constexpr const char* Statistics = "com/z4z4/statistics/AppStatisticsPlatformFunction";
+constexpr const char* Permissions = "com/z4z4/permission/AppPermissionUtil";
+constexpr const char* Updater = "com/z4z4/update/AppUpdateUtil";
+constexpr const char* WeChat = "com/z4z4/sdk/wechat/WeChatSdkUtil";
+constexpr const char* Deveza = "com/z4z4/sdk/hw/HwSdkUtil";
+constexpr const char* Alipay = "com/z4z4/sdk/alipay/AlipaySdkUtil";
+constexpr const char* QQWallet = "com/z4z4/sdk/qqwallet/QQWalletSdkUtil";
+
+constexpr size_t CallsKept = 200;
+constexpr int WiredOrWifi = 2;
+
+std::string expand(std::string_view shortSignature) {
+  std::string signature;
+  for (const char code : shortSignature) signature += code == 'S' ? "Ljava/lang/String;" : std::string{code};
+  return signature;
+}
+
+// A machine without a battery is as good as a full one.
+float batteryLevel() {
+  int percent = -1;
+  SDL_GetPowerInfo(nullptr, &percent);
+  return percent < 0 ? 1.f : static_cast<float>(percent) / 100;
+}
+
+std::string deviceModel() {
+  utsname system{};
+  uname(&system);
+  return std::string(system.sysname) + ' ' + system.machine;
+}
+
+}  // namespace
+
+AndroidLayer::AndroidLayer(Options options) : options_(std::move(options)), vault_(options_.dataFolder + "key") {
+  java_.setObserver([this](const std::string& method, const Arguments& arguments) {
+    if (method == "encrypt") return;  // Its argument is a secret.
+    if (calls_.size() == CallsKept) calls_.erase(calls_.begin());
+    calls_.push_back({method, arguments});
+  });
+  defineDevice();
+  defineLinks();
+  defineSharing();
+  defineLogins();
+  definePayments();
+  jni::setVirtualMachine(java_.vm());
+}
+
+AndroidLayer::~AndroidLayer() { jni::setVirtualMachine(nullptr); }
+
+void AndroidLayer::openWithLink(const std::string& link) {
+  const size_t query = link.find('?');
+  const std::string address = link.substr(0, query);
+  const size_t scheme = address.find("://");
+  const size_t path = scheme == std::string::npos ? 0 : address.find('/', scheme + 3);
+  java_.callNative(Java_com_z4z4_jniutil_PlatformFunction_onSaveSchemesData,
+                   path == std::string::npos ? "/" : address.substr(path),
+                   query == std::string::npos ? "" : link.substr(query + 1));
+}
+
+void AndroidLayer::setFailing(const std::string& method, bool failing) {
+  if (failing) {
+    failing_.insert(method);
+  } else {
+    failing_.erase(method);
+  }
+}
+
+// What a desktop has no use for (the crash and analytics services, the screen-capture guard) is accepted or simply
+// missing, which the bridge allows.
+void AndroidLayer::defineDevice() {
+  defineAction(Platform, "launchWithPolicyAgreed", "()V", [](auto&) {});
+  defineAction(Platform, "setScreenSecureEnabled", "(Z)V", [](auto&) {});
+  defineQuery(Platform, "getBatteryLevel", "()F", [](auto&) { return batteryLevel(); });
+  defineQuery(Platform, "getConnectedType", "()I", [](auto&) { return WiredOrWifi; });
+  defineAction(Platform, "copyText", "(S)V", [this](auto& in) { setClipboard(in[0].asString()); });
+  defineQuery(Platform, "getCopyText", "()S", [this](auto&) { return clipboard(); });
+  defineQuery(Statistics, "getDeviceInfo", "()S", [](auto&) { return deviceModel(); });
+
+  java_.define(SysUtil, "rtnObject", "()Ljava/lang/Object;", [](auto&) { return engine::Value(); });
+  defineQuery(SysUtil, "getMobileID", "()S", [this](auto&) { return fails("getMobileID") ? "" : deviceId(); });
+
+  defineQuery(KeyStore, "encrypt", "(S)S", [this](auto& in) { return vault_.encrypt(in[0].asString()); });
+  defineQuery(KeyStore, "decrypt", "(S)S", [this](auto& in) { return vault_.decrypt(in[0].asString()); });
+
+  defineQuery(Permissions, "hasRequiredPermissions", "()Z", [this](auto&) { return !fails("hasRequiredPermissions"); });
+  defineAction(Permissions, "requestRequiredPermissions", "()V", [this](auto&) {
+    answer(Java_com_z4z4_permission_AppPermissionUtil_onNativeonRequestRequiredPermissionsResult,
+           !fails("hasRequiredPermissions"));
+  });
+
+  defineAction(Updater, "doCheckUpdate", "()V", [this](auto&) {
+    answer(Java_com_z4z4_update_AppUpdateUtil_onNativeCheckUpdateBegan);
+    answer(Java_com_z4z4_update_AppUpdateUtil_onNativeCheckUpdateResultWithoutUpdate);
+  });
+}
+
+void AndroidLayer::defineLinks() {
+  const auto unavailable = [this](const char* method, const char* signature, const char* what) {
+    defineAction(Platform, method, signature, [this, what](auto&) { tell(std::string("桌面版没有") + what); });
+  };
+  unavailable("openApp", "(SS)V", "这个应用");
+  unavailable("openAppInAppMarket", "(SS)V", "应用市场");
+  unavailable("openCurrentAppInAppMarket", "(S)V", "应用市场");
+  unavailable("openSystemSettings", "()V", "系统设置页面");
+  unavailable("showFeedback", "()V", "在线客服");
+  defineAction(Updater, "doDownloadUpdate", "(SSSSZ)V", [this](auto&) { tell("桌面版不能自动更新"); });
+  defineQuery(Platform, "canOpenApp", "(S)Z", [](auto&) { return false; });
+  defineQuery(Platform, "canOpenAppMarket", "(S)Z", [](auto&) { return false; });
+
+  defineAction(Platform, "openURL", "(S)V", [this](auto& in) {
+    if (options_.opensLinks && SDL_OpenURL(in[0].asString().c_str()) == 0) return;
+    setClipboard(in[0].asString());
+    tell("无法打开浏览器，链接已复制");
+  });
+}
+
+// With no other application to share to, texts and links go to the clipboard and pictures to a folder.
+void AndroidLayer::defineSharing() {
+  const auto shareAsText = [this](const char* method, const char* signature, std::vector<int> textArguments) {
+    defineAction(Platform, method, signature, [=, this](const Arguments& in) {
+      if (!fails(method)) {
+        std::string text;
+        for (const int index : textArguments) text += (text.empty() ? "" : " ") + in[index].asString();
+        setClipboard(text);
+        tell("分享内容已复制到剪贴板");
+      }
+      answer(Java_com_z4z4_jniutil_PlatformFunction_onShareFinish, !fails(method));
+    });
+  };
+  shareAsText("shareText", "(IS)V", {1});
+  shareAsText("sharePage", "(ISSSS)V", {4, 1, 3});   // Title, content, link.
+  shareAsText("shareMini", "(SSSSSS)V", {2, 5, 4});  // The same.
+
+  defineAction(Platform, "shareImage", "(ISI)V", [this](auto& in) {
+    answer(Java_com_z4z4_jniutil_PlatformFunction_onShareFinish, !fails("shareImage") && keepPicture(in[1].asString()));
+  });
+  defineAction(Platform, "onSaveImage", "(S)V", [this](auto& in) {
+    answer(Java_com_z4z4_jniutil_PlatformFunction_onSaveImageFinish,
+           !fails("onSaveImage") && keepPicture(in[0].asString()));
+  });
+}
+
+// Every pretend credential starts with "pretend", and one device always gets the same account.
+void AndroidLayer::defineLogins() {
+  defineAction(WeChat, "doSdkLogin", "()V", [this](auto&) {
+    if (fails("doSdkLogin")) return;
+    tell("模拟的微信登录");
+    answer(Java_com_z4z4_sdk_wechat_WeChatSdkUtil_onLoginComplete, "pretend-wechat-" + deviceId(),
+           "pretend-access-token", "pretend-refresh-token");
+  });
+  defineAction(Deveza, "doSdkLogin", "()V", [this](auto&) {
+    if (fails("doSdkLogin")) return;
+    tell("模拟的渠道账号登录");
+    const std::string player = "pretend-player-" + deviceId();
+    answer(Java_com_z4z4_sdk_hw_HwSdkUtil_onLoginComplete, "pretend-app", "pretend-cp", player, "1", "pretend-sign",
+           std::to_string(engine::clock::nowMillis()), player, "pretend-sign", "pretend-access-token", true, false,
+           false);
+  });
+}
+
+void AndroidLayer::definePayments() {
+  const auto payment = [this](const char* sdk, const char* signature, std::function<void(const Arguments&)> complete) {
+    defineAction(sdk, "doSdkPay", signature, [=, this](const Arguments& in) {
+      if (fails("doSdkPay")) return;
+      tell("模拟支付：没有扣款");
+      complete(in);
+    });
+  };
+  payment(WeChat, "(SSSSSS)V", [this](auto&) { answer(Java_com_z4z4_sdk_wechat_WeChatSdkUtil_onPayComplete); });
+  payment(QQWallet, "(SSSSSS)V", [this](auto&) { answer(Java_com_z4z4_sdk_qqwallet_QQWalletSdkUtil_onPayComplete); });
+  payment(Alipay, "(S)V", [this](auto&) { answer(Java_com_z4z4_sdk_alipay_AlipaySdkUtil_onPayComplete); });
+  payment(Deveza, "(SIS)V", [this](const Arguments& in) {
+    const engine::ValueMap purchase{
+        {"productId", in[0]}, {"developerPayload", in[2]}, {"purchaseToken", "pretend-purchase"}};
+    answer(Java_com_z4z4_sdk_hw_HwSdkUtil_onPayComplete, engine::toJson(purchase), "pretend-sign", "pretend");
+  });
+
+  defineAction(Deveza, "doSdkDeliver", "(S)V", [](auto&) {});
+  defineAction(Deveza, "doSdkRestore", "()V", [](auto&) {});
+  defineQuery(Deveza, "doSdkGetAppId", "()S", [](auto&) { return "pretend-app"; });
+  defineQuery(Deveza, "doSdkGetPayId", "()S", [](auto&) { return "pretend-pay"; });
+}
+
+void AndroidLayer::defineAction(const char* classPath, const std::string& name, const char* signature,
+                                std::function<void(const Arguments&)> action) {
+  defineQuery(classPath, name, signature, [action = std::move(action)](const Arguments& arguments) {
+    action(arguments);
+    return engine::Value();
+  });
+}
+
+void AndroidLayer::defineQuery(const char* classPath, const std::string& name, const char* signature,
+                               JavaMachine::Body answer) {
+  java_.define(classPath, name, expand(signature), std::move(answer));
+}
+
+void AndroidLayer::later(std::function<void()> call) {
+  engine::scheduler().post([alive = std::weak_ptr(alive_), call = std::move(call)] {
+    if (!alive.expired()) call();
+  });
+}
+
+void AndroidLayer::tell(const std::string& text) const {
+  if (options_.tell) options_.tell(text);
+}
+
+std::string AndroidLayer::deviceId() const {
+  constexpr size_t IdBytes = 16;
+  const std::string path = options_.dataFolder + "device-id";
+  std::string id = engine::files::read(path).value_or("");
+  if (id.size() != 2 * IdBytes) {
+    id = engine::toHex(secureRandomBytes(IdBytes));
+    engine::files::write(path, id);
+  }
+  return id;
+}
+
+void AndroidLayer::setClipboard(const std::string& text) {
+  clipboardWithoutWindow_ = text;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+std::string AndroidLayer::clipboard() const {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return clipboardWithoutWindow_;
+  const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+bool AndroidLayer::keepPicture(const std::string& path) const {
+  const auto bytes = engine::files::read(path);
+  const std::string folder = options_.dataFolder + "pictures/";
+  if (!bytes || !engine::files::makeFolder(folder)) return false;
+  const char* extension = bytes->starts_with("\x89PNG") ? ".png" : ".jpg";
+  const std::string copy = folder + "gouji-" + std::to_string(engine::clock::nowMillis()) + extension;
+  if (!engine::files::write(copy, *bytes)) return false;
+  tell("图片已保存到 " + folder);
+  return true;
+}
+
+}  // namespace desktop
