@@ -1,24 +1,16 @@
 #include "util/WebVariables.h"
 
-#include <locale>
-#include <sstream>
-
 #include "Engine/core/Http.h"
 
-WebVariables::Pair::Pair(std::string_view name, double number) : name(name) {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << number;
-  value = text.str();
+void WebVariables::append(const WebVariables& others) {
+  variables_.insert(variables_.end(), others.variables_.begin(), others.variables_.end());
 }
 
 std::string WebVariables::toURLEncodedString() const {
   std::string form;
-  for (const Pair& pair : pairs_) {
+  for (const auto& [name, value] : variables_) {
     if (!form.empty()) form += '&';
-    form += pair.name + '=' + encode(pair.value);
+    form += name + '=' + engine::urlEncode(value);
   }
   return form;
 }
-
-std::string WebVariables::encode(std::string_view text) { return engine::urlEncode(text); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Includes point down the floors, yet a lower floor must sometimes open a scene or a view of a higher one: a controller
+// returns to the hall, the purchase flow shows the waiting overlay. It calls one of these functions, and the linker
+// checks that the screen exists.
+//
+// Every floor may include this header, so it includes nothing of ours: forward-declare a record that a function takes.
+// Each feature has one section, in alphabetical order, whose definitions are in app/screens/<Feature>.cpp.
+namespace screens {}  // namespace screens

@@ -1,0 +1,34 @@
+#include "util/CWorkQueue.h"
+
+#include "Engine/core/Clock.h"
+#include "Engine/core/Scheduler.h"
+
+// The queue looks for work every frame, so that a post from another thread never has to touch the scheduler.
+CWorkQueue::CWorkQueue() { engine::scheduler().schedule(this, &CWorkQueue::Execute, 0); }
+
+bool CWorkQueue::PushItem(engine::Ref* target, std::function<void()> call) {
+  if (!target || !call) return false;
+  const std::lock_guard lock(mutex_);
+  items_.push_back({target, std::move(call), engine::clock::frameCount()});
+  return true;
+}
+
+void CWorkQueue::Clear() {
+  std::deque<Item> dropped;  // Outlives the lock: a dying target may post.
+  const std::lock_guard lock(mutex_);
+  dropped.swap(items_);
+}
+
+bool CWorkQueue::IsEmpty() const {
+  const std::lock_guard lock(mutex_);
+  return items_.empty();
+}
+
+void CWorkQueue::Execute() {
+  std::unique_lock lock(mutex_);
+  if (items_.empty() || items_.front().postedInFrame == engine::clock::frameCount()) return;
+  const Item item = std::move(items_.front());
+  items_.pop_front();
+  lock.unlock();
+  item.call();
+}
