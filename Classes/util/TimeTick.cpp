@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-TimeTick::~TimeTick() { unTickAll(); }
+// The scheduler itself ends the timers of this object.
+TimeTick::~TimeTick() {
+  for (const engine::Ref* target : held_) engine::scheduler().unscheduleAll(target);
+}
 
 void TimeTick::unTickAll() {
   for (const engine::Ref* target : std::exchange(targets_, {})) engine::scheduler().unscheduleAll(target);

@@ -1,16 +1,24 @@
 #include "util/WebVariables.h"
 
+#include <locale>
+#include <sstream>
+
 #include "Engine/core/Http.h"
 
-void WebVariables::append(const WebVariables& others) {
-  variables_.insert(variables_.end(), others.variables_.begin(), others.variables_.end());
+WebVariables::Pair::Pair(std::string_view name, double number) : name(name) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << number;
+  value = text.str();
 }
 
 std::string WebVariables::toURLEncodedString() const {
   std::string form;
-  for (const auto& [name, value] : variables_) {
+  for (const Pair& pair : pairs_) {
     if (!form.empty()) form += '&';
-    form += name + '=' + engine::urlEncode(value);
+    form += pair.name + '=' + encode(pair.value);
   }
   return form;
 }
+
+std::string WebVariables::encode(std::string_view text) { return engine::urlEncode(text); }

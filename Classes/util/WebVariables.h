@@ -1,52 +1,35 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <string>
-#include <type_traits>
+#include <string_view>
 #include <vector>
 
-#include "util/Format.h"
-
-// The parameters of a web request, in the order in which they are sent. Names may repeat.
-//
-//     WebVariables{{"roomid", 3}, {"nick", nick}}.toURLEncodedString()
+// The parameters of a web request, in the order in which they are sent. A name may repeat.
 class WebVariables {
  public:
-  struct Variable {
-    // Takes a text, a flag, a number or an enumerator.
-    template <class T>
-    Variable(std::string name, const T& value) : name(std::move(name)), value(toText(value)) {}
+  // A name, and a value turned into text: numbers in decimal, flags as "1" or "0".
+  struct Pair {
+    Pair(std::string_view name, std::string_view text) : name(name), value(text) {}
+    Pair(std::string_view name, std::integral auto number) : name(name), value(std::to_string(number)) {}
+    Pair(std::string_view name, double number);
 
     std::string name;
     std::string value;
   };
 
   WebVariables() = default;
-  WebVariables(std::initializer_list<Variable> variables) : variables_(variables) {}
+  WebVariables(std::initializer_list<Pair> pairs) : pairs_(pairs) {}
 
-  template <class T>
-  void input(std::string name, const T& value) {
-    variables_.emplace_back(std::move(name), value);
-  }
-  void append(const WebVariables& others);
-  void reset() { variables_.clear(); }
+  void input(std::string_view name, const auto& value) { pairs_.emplace_back(name, value); }
+  void reset() { pairs_.clear(); }
+  const std::vector<Pair>& pairs() const { return pairs_; }
 
-  const std::vector<Variable>& variables() const { return variables_; }
+  // "name=value&name=value", with the values percent-encoded.
   std::string toURLEncodedString() const;
+  static std::string encode(std::string_view text);
 
  private:
-  template <class T>
-  static std::string toText(const T& value) {
-    if constexpr (std::is_enum_v<T>) {
-      return std::to_string(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_integral_v<T>) {
-      return std::to_string(value);
-    } else if constexpr (std::is_floating_point_v<T>) {
-      return util::str_format("%g", value);
-    } else {
-      return std::string(value);
-    }
-  }
-
-  std::vector<Variable> variables_;
+  std::vector<Pair> pairs_;
 };
