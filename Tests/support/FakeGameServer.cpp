@@ -1,12 +1,16 @@
 #include "Tests/support/FakeGameServer.h"
 
 #include <google/protobuf/text_format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <utility>
 
+#include "Engine/core/Clock.h"
 #include "Net/Socket/MsgService.h"
 
 namespace {
@@ -16,8 +20,15 @@ using namespace std::chrono_literals;
 // Only a failing test waits this long.
 constexpr auto Patience = 30s;
 constexpr int Backlog = 8;
-// Beside one frame for each message: one to wake the work queue, and one for a connected or closed notice.
+// Beside one frame for each message: for the notices that a connection has closed and that the next has opened.
 constexpr int ExtraFrames = 2;
+
+uint16_t peerPortOf(const CCSocketX& connection) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  getpeername(connection.GetHandle(), reinterpret_cast<sockaddr*>(&address), &size);
+  return ntohs(address.sin_port);
+}
 
 }  // namespace
 
@@ -29,19 +40,23 @@ FakeGameServer::FakeGameServer(const MsgService& client, std::function<void()> s
 }
 
 void FakeGameServer::accept() {
-  ASSERT_TRUE(listener_.WaitReadable(Patience)) << "the client does not call";
-  connection_ = listener_.Accept();
+  ASSERT_TRUE(hasCaller()) << "the client does not call";
+  clientPort_ = client_.GetTraffic().localPort;
+  // Calls that the client has given up may still be queued before this one.
+  do {
+    ASSERT_TRUE(listener_.WaitReadable(Patience));
+    connection_ = listener_.Accept();
+  } while (peerPortOf(connection_) != clientPort_);
   received_.Empty();
   framesWritten_ = 0;
   framesRead_ = 0;
-  awaitClient();
-  clientPort_ = client_.GetTraffic().localPort;
   deliver();
 }
 
 bool FakeGameServer::hasCaller() const {
   awaitClient();
-  return listener_.WaitReadable(0ms);
+  const SocketTraffic traffic = client_.GetTraffic();
+  return traffic.state == SocketState::Connected && traffic.localPort != clientPort_;
 }
 
 void FakeGameServer::drop() {
@@ -52,7 +67,10 @@ void FakeGameServer::drop() {
 }
 
 // A port that is bound but not listened on refuses, and stays ours.
-void FakeGameServer::refuseCalls() { EXPECT_TRUE(listener_.Bind(port_, CCSocketX::Reach::Loopback)); }
+void FakeGameServer::refuseCalls() {
+  EXPECT_TRUE(listener_.Bind(port_, CCSocketX::Reach::Loopback));
+  queueFiller_.Close();
+}
 
 // The kernel ignores calls while the queue of those waiting is full.
 void FakeGameServer::stallCalls() {
@@ -92,9 +110,18 @@ void FakeGameServer::awaitClient() const {
   }
 }
 
-void FakeGameServer::deliver() {
-  awaitClient();
-  for (int frames = std::exchange(undelivered_, 0) + ExtraFrames; frames > 0; --frames) stepFrame_();
+void FakeGameServer::deliver() { step(std::exchange(undelivered_, 0) + ExtraFrames); }
+
+void FakeGameServer::runFor(float seconds) {
+  undelivered_ = 0;
+  step(static_cast<int>(std::lround(seconds / engine::clock::FrameSeconds)));
+}
+
+void FakeGameServer::step(int frames) {
+  for (; frames > 0; --frames) {
+    awaitClient();
+    stepFrame_();
+  }
 }
 
 Frame FakeGameServer::nextFrame() {

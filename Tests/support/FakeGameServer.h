@@ -67,6 +67,8 @@ class FakeGameServer {
   void awaitClient() const;
   // The same, and then steps the frames that the client needs to handle it all.
   void deliver();
+  // Steps so many seconds of frames, none of them ahead of the network.
+  void runFor(float seconds);
 
   // The next frame from the client. It is a failure when none comes.
   Frame nextFrame();
@@ -83,6 +85,7 @@ class FakeGameServer {
   }
 
  private:
+  void step(int frames);
   static void parseText(const char* textFormat, google::protobuf::Message& message);
 
   const MsgService& client_;

@@ -1,6 +1,6 @@
 #include "Net/Socket/GameSocketProxy.h"
 
-#include "Net/Socket/CWorkQueue.h"
+#include "util/CWorkQueue.h"
 
 GameSocketProxy::GameSocketProxy() : workQueue_(engine::makeOwned<CWorkQueue>()) {}
 
