@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/core/Ref.h"
+
+namespace engine {
+
+class Node;
+
+// A recipe for changing a node over time, made by the functions of Actions.h. It holds no progress of its own, so one
+// action may run on several nodes, or appear twice in a sequence.
+class Action : public Ref {
+ public:
+  static constexpr int NoTag = -1;
+
+  // What one run acts on. It outlives the run's Playback.
+  struct Subject {
+    Node& node;
+    bool stopped = false;
+  };
+  // Brings the node to where it is so many seconds into the action. Times never go back, and the last is exactly
+  // the duration.
+  using Playback = std::function<void(double seconds)>;
+  // Reads the node's starting state.
+  using Starter = std::function<Playback(const Subject&)>;
+
+  Action(double duration, Starter starter) : duration_(duration), starter_(std::move(starter)) {}
+
+  // Infinite for an action that repeats for ever.
+  double duration() const { return duration_; }
+  Playback start(const Subject& subject) const { return starter_(subject); }
+
+  int tag() const { return tag_; }
+  Action* setTag(int tag) {
+    tag_ = tag;
+    return this;
+  }
+
+ private:
+  double duration_;
+  Starter starter_;
+  int tag_ = NoTag;
+};
+
+// Steps the actions of all nodes, in the order in which they were started. An action takes its starting values and its
+// first step in the next step(). The runner holds no reference to a node: a dying node stops its own actions.
+class ActionRunner {
+ public:
+  // On a node that is not on the scene, the action starts paused. A null action is ignored.
+  void run(Node* node, Action* action);
+
+  void stop(const Node* node, const Action* action);
+  // Stops every action of that tag.
+  void stopByTag(const Node* node, int tag);
+  void stopAll(const Node* node);
+
+  Action* findByTag(const Node* node, int tag) const;
+  size_t countOf(const Node* node) const;
+
+  // For the actions that the node has now.
+  void pause(const Node* node) { setPaused(node, true); }
+  void resume(const Node* node) { setPaused(node, false); }
+
+  void step(float seconds);
+
+ private:
+  struct Run;
+
+  const std::vector<Run*>& runsOf(const Node* node) const;
+  void stopIf(const Node* node, const std::function<bool(const Run&)>& matches);
+  void setPaused(const Node* node, bool paused);
+  void advance(Run& run, float seconds);
+
+  std::vector<std::shared_ptr<Run>> runs_;  // Stopped ones stay until the end of a step.
+  std::unordered_map<const Node*, std::vector<Run*>> runsByNode_;
+};
+
+// The one runner of the program.
+ActionRunner& actions();
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Engine/scene/Node.h"
+
+namespace engine {
+
+class Label;
+class ScrollView;
+struct HttpResponse;
+struct WebPage;
+
+// A panel, not a browser: it fetches an http(s) page, shows its text and links, and offers to open it in the system's
+// browser. It shows nothing until its first load has ended, and is anchored at its centre.
+class WebView : public Node {
+ public:
+  // Each may be null. None is called once the view has left the scene.
+  struct Handlers {
+    std::function<bool(const std::string& url)> shouldLoad;  // False refuses the page.
+    std::function<void(const std::string& url)> loaded;
+    std::function<void(const std::string& url)> failed;
+    std::function<void(const std::string& url)> scriptCalled;  // A link of the script scheme was tapped.
+    std::function<void()> backPressed;                         // The back button; the back key is left to the owner.
+  };
+
+  explicit WebView(Size size);
+
+  void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+  // Without "://".
+  void setScriptScheme(std::string scheme) { scriptScheme_ = std::move(scheme); }
+  // Shows the picture at the left end of the title bar.
+  void setBackButton(const std::string& picture);
+
+  // Starts in the next frame on the scene, so handlers may be set afterwards. "" abandons the page.
+  void load(const std::string& url);
+  const std::string& url() const { return url_; }
+
+  void onExit() override;
+
+ private:
+  void addTitleBar();
+  void follow(const std::string& url);
+  void fetch(const std::string& url);
+  void finish(const HttpResponse& response);
+  void showPage(const WebPage& page);
+
+  Handlers handlers_;
+  std::string scriptScheme_;
+  std::string url_;
+  int loadNumber_ = 0;
+  RefPtr<Node> sheet_;
+  RefPtr<Node> titleBar_;
+  RefPtr<Label> title_;
+  RefPtr<Node> backButton_;
+  RefPtr<ScrollView> scroller_;
+};
+
+}  // namespace engine
