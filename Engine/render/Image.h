@@ -26,6 +26,10 @@ struct Image {
   Color& at(int column, int row) { return pixels[static_cast<size_t>(row) * width + column]; }
   Color at(int column, int row) const { return pixels[static_cast<size_t>(row) * width + column]; }
 
+  // Multiplies the colours by their alpha, as OpenGL wants them, and back.
+  void premultiply();
+  void unpremultiply();
+
   // As JPEG when the path ends with ".jpg" or ".jpeg", otherwise as PNG.
   bool save(const std::string& fullPath) const;
 };

@@ -48,9 +48,11 @@ class Input {
   std::vector<Node*> claimants() const;
 
  private:
+  using TouchHandler = std::function<void(const Touch&)> TouchHandlers::*;
+
   std::vector<RefPtr<InputListener>> listenersFromTop() const;
-  void tellClaimants(std::function<void(const Touch&)> TouchHandlers::*handler);
-  void finishTouch(std::function<void(const Touch&)> TouchHandlers::*handler);
+  static void tell(std::vector<RefPtr<InputListener>> claims, TouchHandler handler, Touch touch);
+  void finishTouch(TouchHandler handler);
   void sendKey(Key key, std::function<void(KeyEvent&)> KeyHandlers::*handler);
 
   std::optional<Touch> touch_;

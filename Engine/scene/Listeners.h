@@ -70,6 +70,7 @@ class InputListener : public Ref {
   friend class Node;
 
   bool isListening() const;
+  bool hearsTouches() const { return touch_.began && isListening(); }
 
   Node* owner_;
   bool enabled_ = true;

@@ -1,0 +1,41 @@
+#include "Engine/render/Framebuffer.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+Framebuffer::Framebuffer(int width, int height) : width_(width), height_(height) {
+  glGenFramebuffers(1, &handle_);
+  glBindFramebuffer(GL_FRAMEBUFFER, handle_);
+
+  glGenTextures(1, &colors_);
+  glBindTexture(GL_TEXTURE_2D, colors_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors_, 0);
+
+  glGenRenderbuffers(1, &stencil_);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+}
+
+Framebuffer::~Framebuffer() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &handle_);
+  glDeleteRenderbuffers(1, &stencil_);
+  glDeleteTextures(1, &colors_);
+}
+
+bool Framebuffer::isUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+Image Framebuffer::read() const {
+  Image image(width_, height_);
+  // OpenGL counts rows from the bottom.
+  for (int row = 0; row < height_; ++row) {
+    glReadPixels(0, height_ - 1 - row, width_, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, row));
+  }
+  image.unpremultiply();
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "Engine/render/Texture.h"
+
+namespace engine {
+
+// One texture that holds every glyph in use, so that all text can share a draw call. When it is full it starts anew.
+class GlyphAtlas {
+ public:
+  // In pixels. A blank has an empty source.
+  struct Glyph {
+    Rect source;
+    Vec2 offset;  // From the pen to the bottom-left corner.
+  };
+
+  // Only while drawing. The glyph is in texture() until the next call.
+  Glyph glyph(char32_t character, int pixelSize, float outline);
+  Texture* texture() const { return texture_; }
+
+ private:
+  Glyph insert(char32_t character, int pixelSize, float outline);
+  void startAnew();
+
+  RefPtr<Texture> texture_;
+  int context_ = 0;
+  std::unordered_map<uint64_t, Glyph> glyphs_;
+  // Glyphs fill shelves from left to right; these describe the open one.
+  int shelfTop_ = 0;
+  int shelfHeight_ = 0;
+  int shelfEnd_ = 0;
+};
+
+GlyphAtlas& glyphAtlas();
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "Engine/core/Geometry.h"
+
+namespace engine {
+
+// The three ways in which a textured, tinted quad becomes pixels. Needs a current OpenGL context throughout its life.
+class Shaders {
+ public:
+  enum Kind { Plain, Gray, Mask, KindCount };
+  enum Attribute { Place, Source, Tint };
+
+  Shaders();
+  Shaders(const Shaders&) = delete;
+  ~Shaders();
+
+  bool isReady() const;
+  // `world` is the size that fills the viewport. Mask drops the pixels whose alpha is not above `alphaThreshold`.
+  void use(Kind kind, Size world, float alphaThreshold);
+
+ private:
+  struct Program {
+    unsigned handle = 0;
+    int worldUniform = -1;
+    int thresholdUniform = -1;
+  };
+
+  std::array<Program, KindCount> programs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "Engine/render/SystemFont.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include "Engine/core/Log.h"
+#include "Engine/core/Ref.h"
+#include "Engine/render/SdlImages.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* Family = "Noto Sans CJK SC";
+// Advances are read at the font's own grid, where they are whole numbers.
+constexpr int MeasuringSize = 1000;
+
+struct FontFile {
+  std::string path;
+  int index = 0;
+};
+
+std::optional<FontFile> findFontFile() {
+  using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+  const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+  const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(Family)), FcPatternDestroy);
+  if (!config || !wanted) return std::nullopt;
+  FcDefaultSubstitute(wanted.get());
+  FcResult result = FcResultNoMatch;
+  const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
+
+  const auto text = [&](const char* property) -> std::string {
+    FcChar8* value = nullptr;
+    return FcPatternGetString(match.get(), property, 0, &value) == FcResultMatch ? reinterpret_cast<char*>(value) : "";
+  };
+  // Fontconfig answers with some other font when the family is not installed.
+  if (!match || text(FC_FAMILY) != Family) return std::nullopt;
+  FontFile file{text(FC_FILE)};
+  FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
+  return file;
+}
+
+Color ink(int alpha) { return {alpha, alpha, alpha, alpha}; }
+
+// Cuts the blank margins off a glyph whose top-left corner stands at (left, top) from the pen.
+std::optional<SystemFont::Bitmap> cropToInk(const Image& image, int left, int top) {
+  int firstColumn = image.width, lastColumn = -1, firstRow = image.height, lastRow = -1;
+  for (int row = 0; row < image.height; ++row) {
+    for (int column = 0; column < image.width; ++column) {
+      if (image.at(column, row).a == 0) continue;
+      firstColumn = std::min(firstColumn, column);
+      lastColumn = std::max(lastColumn, column);
+      firstRow = std::min(firstRow, row);
+      lastRow = row;
+    }
+  }
+  if (lastRow < 0) return std::nullopt;
+
+  Image cropped(lastColumn - firstColumn + 1, lastRow - firstRow + 1);
+  for (int row = 0; row < cropped.height; ++row) {
+    for (int column = 0; column < cropped.width; ++column) {
+      cropped.at(column, row) = ink(image.at(firstColumn + column, firstRow + row).a);
+    }
+  }
+  return SystemFont::Bitmap{std::move(cropped), left + firstColumn, top - firstRow};
+}
+
+// Lays the glyph over itself at every offset within the radius, the outermost ones faintly.
+SystemFont::Bitmap widen(const SystemFont::Bitmap& glyph, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius));
+  Image wide(glyph.image.width + 2 * reach, glyph.image.height + 2 * reach);
+  const auto overlay = [&](int dx, int dy, float strength) {
+    for (int row = 0; row < glyph.image.height; ++row) {
+      for (int column = 0; column < glyph.image.width; ++column) {
+        Color& pixel = wide.at(column + reach + dx, row + reach + dy);
+        pixel = ink(std::max<int>(pixel.a, glyph.image.at(column, row).a * strength));
+      }
+    }
+  };
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      if (const float strength = std::min(1.f, radius + 1 - Vec2(dx, dy).length()); strength > 0) overlay(dx, dy, strength);
+    }
+  }
+  return {std::move(wide), glyph.left - reach, glyph.top + reach};
+}
+
+}  // namespace
+
+struct SystemFont::Faces {
+  TTF_Font* measuring;
+  TTF_Font* drawing;
+  int drawingSize = MeasuringSize;
+};
+
+bool SystemFont::load() {
+  if (std::exchange(tried_, true)) return faces_;
+  if (const std::optional<FontFile> file = findFontFile(); file && TTF_Init() == 0) {
+    const auto open = [&] { return TTF_OpenFontIndex(file->path.c_str(), MeasuringSize, file->index); };
+    if (const Faces faces{open(), open()}; faces.measuring && faces.drawing) {
+      TTF_SetFontHinting(faces.measuring, TTF_HINTING_NONE);
+      TTF_SetFontHinting(faces.drawing, TTF_HINTING_LIGHT);
+      faces_ = &(immortal<Faces>() = faces);
+      return true;
+    }
+  }
+  log::error("The font \"%s\" is not installed (on Debian: fonts-noto-cjk).", Family);
+  return false;
+}
+
+float SystemFont::advance(char32_t character) {
+  if (character < U' ') return 0;
+  const auto [entry, isNew] = advances_.try_emplace(character, 0.f);
+  if (isNew && load()) {
+    int advance = 0;
+    TTF_GlyphMetrics32(faces_->measuring, character, nullptr, nullptr, nullptr, nullptr, &advance);
+    entry->second = static_cast<float>(advance) / MeasuringSize;
+  }
+  return entry->second;
+}
+
+std::optional<SystemFont::Bitmap> SystemFont::rasterize(char32_t character, int pixelSize, float outline) {
+  if (character <= U' ' || !load()) return std::nullopt;
+  TTF_Font* face = faces_->drawing;
+  if (std::exchange(faces_->drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(face, pixelSize);
+
+  const Surface surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
+  const std::optional<Image> image = surface ? imageOf(surface.get()) : std::nullopt;
+  if (!image) return std::nullopt;
+  // The surface starts at the pen and at the top of the line, unless the ink reaches beyond them.
+  int inkLeft = 0;
+  int inkTop = 0;
+  TTF_GlyphMetrics32(face, character, &inkLeft, nullptr, nullptr, &inkTop, nullptr);
+  std::optional<Bitmap> glyph = cropToInk(*image, std::min(inkLeft, 0), std::max(inkTop, TTF_FontAscent(face)));
+  return glyph && outline > 0 ? widen(*glyph, outline) : glyph;
+}
+
+SystemFont& systemFont() { return immortal<SystemFont>(); }
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "Engine/render/TextureCache.h"
+
+#include <future>
+
+#include "Engine/core/Clock.h"
+#include "Engine/core/Files.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
+#include "Engine/core/ValueFormats.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* PackageDescription = "package.json";
+
+// The program names relative paths itself; full ones lead to files that came from outside.
+void reportFailure(const std::string& path) {
+  (path.starts_with('/') ? log::warning : log::error)("Cannot load the picture %s", path.c_str());
+}
+
+bool isInPackage(const std::string& fullPath) { return fullPath.starts_with(files::packageFolder()); }
+
+std::optional<Image> decodeFile(const std::string& fullPath) {
+  return Image::decode(files::read(fullPath).value_or(""));
+}
+
+// Decodes one file on a thread of its own, and hands it over in the first frame after that.
+class BackgroundDecoder : public Ref {
+ public:
+  BackgroundDecoder(const std::string& fullPath, std::function<void(std::optional<Image>)> done)
+      : image_(std::async(std::launch::async, decodeFile, fullPath)), done_(std::move(done)) {}
+
+  void deliverWhenReady() {
+    if (image_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return done_(image_.get());
+    scheduler().post([self = RefPtr(this)] { self->deliverWhenReady(); });
+  }
+
+ private:
+  std::future<std::optional<Image>> image_;
+  std::function<void(std::optional<Image>)> done_;
+};
+
+}  // namespace
+
+Texture* TextureCache::load(const std::string& path) {
+  const std::string fullPath = files::find(path);
+  if (const auto known = byFullPath_.find(fullPath); known != byFullPath_.end()) return known->second;
+
+  // The package's files are trusted to be what their headers say, so decoding can wait until they are drawn.
+  const std::string bytes = files::read(fullPath).value_or("");
+  if (const std::optional<Size> size = Image::measure(bytes); size && isInPackage(fullPath)) {
+    return byFullPath_[fullPath] = makeOwned<Texture>(fullPath, *size, pixelsPerUnitOf(fullPath), path);
+  }
+  return keep(path, fullPath, Image::decode(bytes));
+}
+
+void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
+  const std::string fullPath = files::find(path);
+  // On a simulated clock no thread may decide in which frame something happens.
+  if (clock::isSimulated() || byFullPath_.contains(fullPath)) {
+    scheduler().post([this, path, done] { done(load(path)); });
+    return;
+  }
+  const auto decoder = makeOwned<BackgroundDecoder>(
+      fullPath, [this, path, fullPath, done](std::optional<Image> image) { done(keep(path, fullPath, std::move(image))); });
+  scheduler().post([decoder] { decoder->deliverWhenReady(); });
+}
+
+void TextureCache::forget(const std::string& path) { byFullPath_.erase(path.starts_with('/') ? path : files::find(path)); }
+
+void TextureCache::dropUnused() {
+  std::erase_if(byFullPath_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::clear() {
+  byFullPath_.clear();
+  measuredPackage_.clear();
+}
+
+float TextureCache::pixelsPerUnitOf(const std::string& fullPath) {
+  if (!isInPackage(fullPath)) return 1;
+  if (measuredPackage_ != files::packageFolder()) {
+    measuredPackage_ = files::packageFolder();
+    const Value description = parseJson(files::read(measuredPackage_ + PackageDescription).value_or(""));
+    const float stated = description["pixelsPerUnit"].asFloat();
+    packagePixelsPerUnit_ = stated > 0 ? stated : 1;
+  }
+  return packagePixelsPerUnit_;
+}
+
+Texture* TextureCache::keep(const std::string& path, const std::string& fullPath, std::optional<Image> image) {
+  if (!image) {
+    reportFailure(path);
+    return nullptr;
+  }
+  RefPtr<Texture>& texture = byFullPath_[fullPath];
+  if (!texture) texture = makeOwned<Texture>(std::move(*image), pixelsPerUnitOf(fullPath), path);
+  return texture;
+}
+
+TextureCache& textures() { return immortal<TextureCache>(); }
+
+}  // namespace engine

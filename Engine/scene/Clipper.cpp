@@ -1,0 +1,37 @@
+#include "Engine/scene/Clipper.h"
+
+#include "Engine/render/Renderer.h"
+
+namespace engine {
+
+Clipper::Clipper(Node* stencil) : stencil_(stencil) {}
+
+void Clipper::setStencil(Node* stencil) {
+  if (stencil_ && stencil_->isRunning()) stencil_->onExit();
+  stencil_ = stencil;
+  if (stencil_ && isRunning() && !stencil_->isRunning()) stencil_->onEnter();
+}
+
+void Clipper::onEnter() {
+  Node::onEnter();
+  if (stencil_ && !stencil_->isRunning()) stencil_->onEnter();
+}
+
+void Clipper::onExit() {
+  if (stencil_ && stencil_->isRunning()) stencil_->onExit();
+  Node::onExit();
+}
+
+void Clipper::onCleanUp() {
+  if (stencil_) stencil_->onCleanUp();
+  Node::onCleanUp();
+}
+
+void Clipper::drawTree(Renderer& renderer, const DrawState& state) {
+  const auto mask = [&] {
+    if (stencil_) stencil_->render(renderer, {state.toWorld});
+  };
+  renderer.clipToMask(mask, alphaThreshold_, inverted_, [&] { Node::drawTree(renderer, state); });
+}
+
+}  // namespace engine

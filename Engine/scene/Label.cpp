@@ -1,0 +1,128 @@
+#include "Engine/scene/Label.h"
+
+#include "Engine/core/Clock.h"
+#include "Engine/core/Utf8.h"
+#include "Engine/render/GlyphAtlas.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/render/SystemFont.h"
+#include "Engine/scene/LineBreaking.h"
+
+namespace engine {
+namespace {
+
+constexpr float MinPixelSize = 4;
+constexpr float MaxPixelSize = 256;
+// While its scale changes, a label keeps its glyphs until they are stretched or squeezed by this factor.
+constexpr float MaxStretch = 1.5f;
+
+float topShare(VerticalAlign align) { return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Center ? 0.5f : 1; }
+
+Vec2 snapped(Vec2 point, float pixelsPerUnit) {
+  return Vec2(std::round(point.x * pixelsPerUnit), std::round(point.y * pixelsPerUnit)) / pixelsPerUnit;
+}
+
+}  // namespace
+
+Label::Label(std::string text, float fontSize) : TextNode(std::move(text)), fontSize_(fontSize) {
+  setAnchor(anchors::Center);
+  Label::layOut();
+}
+
+float Label::measure(std::string_view text, float fontSize) {
+  float width = 0;
+  while (!text.empty()) width += systemFont().advance(utf8::takeFirst(text)) * fontSize;
+  return width;
+}
+
+float Label::lineHeightOf(float fontSize) { return std::round(fontSize * SystemFont::LineHeight); }
+
+void Label::setFontSize(float fontSize) {
+  if (std::exchange(fontSize_, fontSize) != fontSize) layOut();
+}
+
+void Label::setBox(Size box) {
+  if (std::exchange(box_, box) != box) layOut();
+}
+
+void Label::setAlign(Align align) {
+  if (std::exchange(align_, align) != align) layOut();
+}
+
+void Label::setVerticalAlign(VerticalAlign align) {
+  if (std::exchange(verticalAlign_, align) != align) layOut();
+}
+
+void Label::setLineSpacing(float spacing) {
+  if (std::exchange(lineSpacing_, spacing) != spacing) layOut();
+}
+
+void Label::setOutline(Color color, float width) {
+  outlineColor_ = color;
+  outlineWidth_ = width;
+}
+
+Vec2 Label::caretPosition(size_t index) const { return index < letters_.size() ? letters_[index].corner : end_; }
+
+void Label::layOut() {
+  const std::u32string characters = utf8::decode(text());
+  const std::vector<TextLine> lines = breakLines(characters, fontSize_, box_.width);
+  lineCount_ = static_cast<int>(lines.size());
+
+  const float lineHeight = lineHeightOf(fontSize_);
+  Size natural(0, lines.empty() ? 0 : lineCount_ * (lineHeight + lineSpacing_) - lineSpacing_);
+  for (const TextLine& line : lines) natural.width = std::max(natural.width, line.width);
+  setSize({box_.width > 0 ? box_.width : natural.width, box_.height > 0 ? box_.height : natural.height});
+
+  const float spare = height() - std::max(natural.height, lineHeight);
+  // A text that overflows its box shows its first lines; a single line still obeys the alignment.
+  const float margin = (lineCount_ > 1 ? std::max(spare, 0.f) : spare) * topShare(verticalAlign_);
+  float bottom = height() - margin - lineHeight;
+  end_ = {width() * leftShare(align_), bottom};
+  letters_.clear();
+  letters_.reserve(characters.size());
+  for (const TextLine& line : lines) {
+    end_ = {(width() - line.width) * leftShare(align_), bottom};
+    for (size_t i = line.begin; i < line.end; ++i) {
+      letters_.push_back({characters[i], end_});
+      end_.x += systemFont().advance(characters[i]) * fontSize_;
+    }
+    bottom -= lineHeight + lineSpacing_;
+  }
+}
+
+// Rasterising anew in every frame of a scaling animation would flood the atlas.
+float Label::rasterScale(float shownScale) {
+  constexpr uint64_t RecentFrames = 5;
+  const bool wasJustDrawn = clock::frameCount() - std::exchange(lastDrawnFrame_, clock::frameCount()) <= RecentFrames;
+  const bool isScaling = std::exchange(lastShownScale_, shownScale) != shownScale && wasJustDrawn;
+  const bool isCloseEnough = shownScale < rasterScale_ * MaxStretch && rasterScale_ < shownScale * MaxStretch;
+  if (!isScaling || !isCloseEnough) rasterScale_ = shownScale;
+  return std::clamp(rasterScale_, MinPixelSize / fontSize_, MaxPixelSize / fontSize_);
+}
+
+void Label::draw(Renderer& renderer, const DrawState& state) {
+  if (letters_.empty() || state.tint.a == 0 || fontSize_ <= 0) return;
+  const float surfaceScale = renderer.pixelsPerUnit();
+  const float scale = rasterScale(std::max(state.toWorld.xAxis.length(), state.toWorld.yAxis.length()) * surfaceScale);
+  const int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
+  const Vec2 toBaseline(0, fontSize_ * SystemFont::BaselineHeight);
+  const float lowestShown = std::min(letters_[0].corner.y, -lineHeightOf(fontSize_) / 2);
+
+  // Glyphs are sharp only on whole pixels.
+  DrawState aligned = state;
+  aligned.toWorld.origin = snapped(state.toWorld.origin, surfaceScale);
+  GlyphAtlas& atlas = glyphAtlas();
+  const auto drawLetters = [&](Color color, float outline) {
+    aligned.tint = multiply(state.tint, color);
+    for (const Letter& letter : letters_) {
+      if (letter.corner.y < lowestShown) break;
+      const auto [source, offset] = atlas.glyph(letter.character, pixelSize, outline * scale);
+      const Rect place(snapped(letter.corner + toBaseline, scale) + offset / scale, source.size / scale);
+      if (!source.size.isEmpty()) renderer.drawPicture(aligned, atlas.texture(), source, place);
+    }
+  };
+  if (outlineWidth_ > 0) drawLetters(outlineColor_, outlineWidth_);
+  drawLetters(textColor_, 0);
+}
+
+}  // namespace engine

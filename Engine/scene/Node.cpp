@@ -1,0 +1,331 @@
+#include "Engine/scene/Node.h"
+
+#include <numbers>
+
+#include "Engine/action/Action.h"
+#include "Engine/core/Log.h"
+#include "Engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float RadiansPerDegree = std::numbers::pi_v<float> / 180;
+
+// The unit vector at so many degrees counter-clockwise from the x axis.
+Vec2 direction(float degrees) { return {std::cos(degrees * RadiansPerDegree), std::sin(degrees * RadiansPerDegree)}; }
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::Node(Size size) : size_(size) {}
+
+Node::~Node() {
+  actions().stopAll(this);
+  for (Node* child : children_) child->parent_ = nullptr;
+  for (InputListener* listener : listeners_) listener->owner_ = nullptr;
+}
+
+void Node::setPosition(Vec2 position) {
+  position_ = position;
+  transformIsStale_ = true;
+}
+
+void Node::setSize(Size size) {
+  size_ = size;
+  transformIsStale_ = true;
+}
+
+void Node::setAnchor(Vec2 anchor) {
+  anchor_ = anchor;
+  transformIsStale_ = true;
+}
+
+void Node::setIgnoresAnchor(bool ignores) {
+  ignoresAnchor_ = ignores;
+  transformIsStale_ = true;
+}
+
+void Node::setScale(float x, float y) {
+  scale_ = {x, y};
+  transformIsStale_ = true;
+}
+
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+  transformIsStale_ = true;
+}
+
+void Node::setSkew(Vec2 degrees) {
+  skew_ = degrees;
+  transformIsStale_ = true;
+}
+
+const Transform& Node::transform() const {
+  if (!std::exchange(transformIsStale_, false)) return transform_;
+  transform_ = Transform::scaling(scale_.x, scale_.y);
+  if (rotation_ != 0 || skew_ != Vec2()) {
+    transform_.xAxis = direction(skew_.y - rotation_) * scale_.x;
+    transform_.yAxis = direction(90 - skew_.x - rotation_) * scale_.y;
+  }
+  const Vec2 pivot{anchor_.x * size_.width, anchor_.y * size_.height};
+  transform_.origin = position_ + ((ignoresAnchor_ ? pivot : Vec2()) - transform_.applyToVector(pivot));
+  return transform_;
+}
+
+Transform Node::worldTransform() const { return parent_ ? parent_->worldTransform() * transform() : transform(); }
+
+Rect Node::bounds() const { return transform().apply(Rect({}, size_)); }
+Rect Node::worldBounds() const { return worldTransform().apply(Rect({}, size_)); }
+Vec2 Node::toWorld(Vec2 local) const { return worldTransform().apply(local); }
+Vec2 Node::toLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }
+bool Node::contains(Vec2 world) const { return Rect({}, size_).contains(toLocal(world)); }
+
+bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+
+void Node::setOpacity(int opacity) { tint_ = tint_.withAlpha(std::clamp(opacity, 0, 255)); }
+
+Color Node::displayedColor() const {
+  return parent_ ? multiply(tint_, parent_->tintForChildren(parent_->displayedColor())) : tint_;
+}
+
+Color Node::tintForChildren(Color displayed) const {
+  return (cascadesColor_ ? displayed : colors::White).withAlpha(cascadesOpacity_ ? displayed.a : 255);
+}
+
+bool Node::isGrayscale() const { return gray_ ? *gray_ : parent_ && parent_->isGrayscale(); }
+
+void Node::setGrayscale(bool gray) {
+  walk([](Node& node) { node.gray_.reset(); });
+  gray_ = gray;
+}
+
+void Node::setZ(int z) {
+  if (std::exchange(z_, z) != z && parent_) parent_->childrenAreSorted_ = false;
+}
+
+void Node::addChild(Node* child) {
+  if (!child) return;
+  if (child->parent_ || child == this) return log::error("A node that has a parent was added to another");
+  adopt(child);
+}
+
+void Node::addChild(Node* child, int z) {
+  if (child) child->setZ(z);
+  addChild(child);
+}
+
+void Node::addChild(Node* child, int z, int tag) {
+  if (child) child->setTag(tag);
+  addChild(child, z);
+}
+
+void Node::adopt(Node* child) {
+  static uint64_t arrivals = 0;
+  child->arrival_ = ++arrivals;
+  child->parent_ = this;
+  if (!children_.empty() && child->z_ < children_.back()->z_) childrenAreSorted_ = false;
+  children_.emplace_back(child);
+  if (running_) child->enter();
+}
+
+const std::vector<RefPtr<Node>>& Node::sortedChildren() const {
+  if (!std::exchange(childrenAreSorted_, true)) {
+    std::ranges::sort(children_, {}, [](const RefPtr<Node>& child) { return std::pair(child->z_, child->arrival_); });
+  }
+  return children_;
+}
+
+std::vector<Node*> Node::children() const { return {sortedChildren().begin(), children_.end()}; }
+
+Node* Node::childByTag(int tag) const {
+  const auto child = std::ranges::find(sortedChildren(), tag, [](const Node* node) { return node->tag_; });
+  return tag == NoTag || child == children_.end() ? nullptr : child->get();
+}
+
+Node* Node::childByName(std::string_view name) const {
+  const auto child = std::ranges::find_if(sortedChildren(), [name](const Node* node) { return node->name_ == name; });
+  return name.empty() || child == children_.end() ? nullptr : child->get();
+}
+
+void Node::removeChild(Node* child, bool cleanUp) { detach(child, cleanUp); }
+
+void Node::removeAllChildren(bool cleanUp) {
+  for (Node* child : children()) detach(child, cleanUp);
+}
+
+void Node::removeChildByTag(int tag) {
+  if (Node* child = childByTag(tag)) removeChild(child);
+}
+
+void Node::removeFromParent(bool cleanUp) {
+  if (parent_) parent_->removeChild(this, cleanUp);
+}
+
+void Node::detach(Node* child, bool cleanUp) {
+  if (!child || child->parent_ != this) return;
+  child->keepForFrame();
+  child->exit();
+  if (cleanUp) child->onCleanUp();
+  // Its own hooks may have moved it already.
+  if (child->parent_ != this) return;
+  child->parent_ = nullptr;
+  children_.erase(std::ranges::find(children_, child, &RefPtr<Node>::get));
+}
+
+void Node::enter() {
+  if (running_) return;
+  const bool hadParent = parent_;
+  onEnter();
+  // An override may have taken the node off the scene before it called the base.
+  if (hadParent && !(parent_ && parent_->running_)) exit();
+}
+
+void Node::exit() {
+  if (!running_ || exiting_) return;
+  exiting_ = true;
+  onExit();
+  exiting_ = running_ = false;
+}
+
+void Node::onEnter() {
+  running_ = true;
+  listenersPaused_ = false;
+  resume();
+  for (Node* child : children()) {
+    if (running_ && child->parent_ == this) child->enter();
+  }
+}
+
+void Node::onExit() {
+  running_ = false;
+  pause();
+  for (Node* child : children()) {
+    if (child->parent_ == this) child->exit();
+  }
+}
+
+void Node::onCleanUp() {
+  stopAllActions();
+  unscheduleAll();
+  for (Node* child : children()) child->onCleanUp();
+}
+
+void Node::pause() {
+  paused_ = true;
+  actions().pause(this);
+  scheduler().pause(this);
+}
+
+void Node::resume() {
+  if (!running_) return;
+  paused_ = false;
+  actions().resume(this);
+  scheduler().resume(this);
+}
+
+Action* Node::runAction(Action* action) {
+  if (!action) return nullptr;
+  actions().run(this, action);
+  if (paused_) actions().pause(this);
+  return action;
+}
+
+void Node::stopAction(Action* action) { actions().stop(this, action); }
+void Node::stopActionByTag(int tag) { actions().stopByTag(this, tag); }
+void Node::stopAllActions() { actions().stopAll(this); }
+Action* Node::actionByTag(int tag) { return actions().findByTag(this, tag); }
+int Node::actionCount() { return static_cast<int>(actions().countOf(this)); }
+
+Scheduler& Node::timers() {
+  if (paused_) scheduler().pause(this);
+  return scheduler();
+}
+
+void Node::schedule(const TimerKey& key, float interval, Scheduler::Callback callback, int times) {
+  timers().schedule(this, key, interval, std::move(callback), times);
+}
+
+void Node::scheduleOnce(const TimerKey& key, float delay, std::function<void()> callback) {
+  timers().scheduleOnce(this, key, delay, [callback = std::move(callback)](float) { callback(); });
+}
+
+void Node::unschedule(const TimerKey& key) { scheduler().unschedule(this, key); }
+void Node::unscheduleAll() { scheduler().unscheduleAll(this); }
+bool Node::isScheduled(const TimerKey& key) const { return scheduler().isScheduled(this, key); }
+
+InputListener* Node::addListener() { return listeners_.emplace_back(makeOwned<InputListener>(this)); }
+
+InputListener* Node::listenToTouches(TouchHandlers handlers) {
+  InputListener* listener = addListener();
+  listener->touch_ = std::move(handlers);
+  return listener;
+}
+
+InputListener* Node::listenToKeys(KeyHandlers handlers) {
+  InputListener* listener = addListener();
+  listener->keys_ = std::move(handlers);
+  return listener;
+}
+
+InputListener* Node::listenToBackKey(std::function<void()> handler) {
+  return listenToKeys({.released = [handler = std::move(handler)](KeyEvent& event) {
+    if (event.key != Key::Back) return;
+    event.stop();
+    handler();
+  }});
+}
+
+InputListener* Node::listenToWheel(WheelHandler handler) {
+  InputListener* listener = addListener();
+  listener->wheel_ = std::move(handler);
+  return listener;
+}
+
+void Node::setListenersPaused(bool paused) {
+  walk([paused](Node& node) { node.listenersPaused_ = paused; });
+}
+
+void Node::removeAllListeners() {
+  while (!listeners_.empty()) listeners_.back()->remove();
+}
+
+bool Node::reactsToTouch() const {
+  return std::ranges::any_of(listeners_, [](const InputListener* listener) { return listener->hearsTouches(); });
+}
+
+bool Node::swallowsTouches() const {
+  return std::ranges::any_of(
+      listeners_, [](const InputListener* listener) { return listener->hearsTouches() && listener->isSwallowing(); });
+}
+
+void Node::render(Renderer& renderer, const DrawState& inherited) {
+  if (!visible_) return;
+  const DrawState state{inherited.toWorld * transform(), multiply(tint_, inherited.tint),
+                        gray_.value_or(inherited.gray)};
+  if (clipsChildren_) {
+    renderer.clipToRect(state.toWorld.apply(clipBounds()), [&] { drawTree(renderer, state); });
+  } else {
+    drawTree(renderer, state);
+  }
+}
+
+void Node::drawTree(Renderer& renderer, const DrawState& state) {
+  if (children_.empty()) return draw(renderer, state);
+  const DrawState passedOn{state.toWorld, tintForChildren(state.tint), state.gray};
+  size_t next = 0;
+  for (sortedChildren(); next < children_.size() && children_[next]->z_ < 0; ++next) {
+    children_[next]->render(renderer, passedOn);
+  }
+  draw(renderer, state);
+  for (; next < children_.size(); ++next) children_[next]->render(renderer, passedOn);
+}
+
+void Node::walk(const std::function<void(Node&)>& visitor) {
+  const auto inFront = std::ranges::find_if(sortedChildren(), [](const Node* child) { return child->z_ >= 0; });
+  for (auto child = children_.cbegin(); child != inFront; ++child) (*child)->walk(visitor);
+  visitor(*this);
+  for (auto child = inFront; child != children_.cend(); ++child) (*child)->walk(visitor);
+}
+
+}  // namespace engine

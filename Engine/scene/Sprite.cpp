@@ -1,0 +1,40 @@
+#include "Engine/scene/Sprite.h"
+
+#include "Engine/render/Renderer.h"
+
+namespace engine {
+
+Sprite::Sprite(SpriteFrame* frame) {
+  setAnchor(anchors::Center);
+  setFrame(frame);
+}
+
+bool Sprite::setPicture(const std::string& path) {
+  SpriteFrame* frame = SpriteFrame::fromFile(path);
+  if (frame) setFrame(frame);
+  return frame;
+}
+
+void Sprite::setTexture(Texture* texture) { setFrame(texture ? make<SpriteFrame>(texture) : nullptr); }
+
+void Sprite::setFrame(SpriteFrame* frame) {
+  frame_ = frame;
+  setSize(frame ? frame->size() : Size());
+}
+
+void Sprite::setTextureRect(Rect rect) {
+  if (frame_) setFrame(make<SpriteFrame>(frame_->texture(), rect, frame_->name()));
+}
+
+Description Sprite::describe() const { return {.picture = frame_ ? frame_->name() : ""}; }
+
+// A size given afterwards moves the anchor and the touch area, but does not stretch the picture.
+void Sprite::draw(Renderer& renderer, const DrawState& state) {
+  if (!frame_) return;
+  const auto [width, height] = frame_->size();
+  const Rect place(flippedX_ ? width : 0, flippedY_ ? height : 0, flippedX_ ? -width : width,
+                   flippedY_ ? -height : height);
+  renderer.drawPicture(state, frame_->texture(), frame_->rect(), place, additive_ ? Blend::Additive : Blend::Normal);
+}
+
+}  // namespace engine

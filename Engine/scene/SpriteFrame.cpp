@@ -1,0 +1,69 @@
+#include "Engine/scene/SpriteFrame.h"
+
+#include <filesystem>
+
+#include "Engine/core/Files.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/ValueFormats.h"
+#include "Engine/render/TextureCache.h"
+
+namespace engine {
+
+SpriteFrame::SpriteFrame(Texture* texture) : SpriteFrame(texture, {{}, texture->size()}, texture->name()) {}
+
+SpriteFrame::SpriteFrame(Texture* texture, Rect rect, std::string name)
+    : texture_(texture), rect_(rect), name_(std::move(name)) {}
+
+SpriteFrame* SpriteFrame::fromFile(const std::string& path) {
+  Texture* texture = textures().load(path);
+  return texture ? make<SpriteFrame>(texture) : nullptr;
+}
+
+bool SheetCache::load(const std::string& listPath, Texture* texture) {
+  if (isLoaded(listPath)) return true;
+  const Value list = parsePropertyList(files::read(listPath).value_or(""));
+  if (!list.has("frames")) {
+    log::error("Cannot load the sheet %s", listPath.c_str());
+    return false;
+  }
+  if (!texture) texture = textures().load(std::filesystem::path(listPath).replace_extension(".png"));
+  if (!texture) return false;
+
+  auto& sheet = sheets_[listPath];
+  for (const auto& [name, box] : list["frames"].asMap()) {
+    const auto units = [&, &box = box](const char* key) { return box[key].asFloat() / texture->pixelsPerUnit(); };
+    const Rect rect(units("x"), units("y"), units("width"), units("height"));
+    frames_[name] = sheet.emplace_back(makeOwned<SpriteFrame>(texture, rect, name));
+  }
+  return true;
+}
+
+bool SheetCache::isLoaded(const std::string& listPath) const { return sheets_.contains(listPath); }
+
+void SheetCache::unload(const std::string& listPath) {
+  const auto sheet = sheets_.extract(listPath);
+  if (!sheet) return;
+  for (const SpriteFrame* frame : sheet.mapped()) {
+    if (find(frame->name()) == frame) frames_.erase(frame->name());
+  }
+}
+
+void SheetCache::clear() {
+  frames_.clear();
+  sheets_.clear();
+}
+
+SpriteFrame* SheetCache::frame(const std::string& name) const {
+  SpriteFrame* frame = find(name);
+  if (!frame) log::error("No loaded sheet has the frame %s", name.c_str());
+  return frame;
+}
+
+SpriteFrame* SheetCache::find(const std::string& name) const {
+  const auto entry = frames_.find(name);
+  return entry == frames_.end() ? nullptr : entry->second.get();
+}
+
+SheetCache& sheets() { return immortal<SheetCache>(); }
+
+}  // namespace engine

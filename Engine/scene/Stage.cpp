@@ -1,0 +1,146 @@
+#include "Engine/scene/Stage.h"
+
+#include <chrono>
+#include <thread>
+
+#include "Engine/action/Action.h"
+#include "Engine/core/Clock.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/render/SystemFont.h"
+#include "Engine/render/TextureCache.h"
+#include "Engine/scene/Application.h"
+#include "Engine/scene/Input.h"
+#include "Engine/scene/RenderTarget.h"
+#include "Engine/scene/Scene.h"
+#include "Engine/scene/SpriteFrame.h"
+#include "Engine/scene/Window.h"
+
+namespace engine {
+namespace {
+
+// Tells how many frames are due, so that the game runs at 60 Hz whatever the display's rate.
+class FramePacer {
+ public:
+  int waitForFrames() {
+    std::this_thread::sleep_until(due_ - Slack);
+    const Clock::time_point now = Clock::now();
+    const int frames = 1 + static_cast<int>(std::max(now - due_ - Slack, Clock::duration::zero()) / Frame);
+    // After a long stall the game goes on from where it stood rather than racing to catch up.
+    due_ = frames > MaxCatchUp ? now + Frame : due_ + frames * Frame;
+    return std::min(frames, MaxCatchUp);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto Frame =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(clock::FrameSeconds));
+  // Keeps the jitter of a 60 Hz display from turning into doubled frames.
+  static constexpr auto Slack = Frame / 4;
+  static constexpr int MaxCatchUp = 6;
+
+  Clock::time_point due_ = Clock::now();
+};
+
+}  // namespace
+
+Stage::Stage() = default;
+Stage::~Stage() = default;
+
+bool Stage::open(const StageOptions& options) {
+  options_ = options;
+  paused_ = inBackground_ = quitting_ = false;
+  return options.offscreen || (systemFont().load() && prepareToDraw());
+}
+
+void Stage::close() {
+  endScene();
+  if (nextScene_) std::exchange(nextScene_, nullptr)->onCleanUp();
+  drainAutoreleasePool();
+  sheets().clear();
+  textures().clear();
+  window_.reset();
+  application_ = nullptr;
+}
+
+bool Stage::launch(Application& application) {
+  application_ = &application;
+  return application.onLaunch();
+}
+
+void Stage::run() {
+  FramePacer pacer;
+  while (!quitting_ && prepareToDraw()) {
+    const int frames = pacer.waitForFrames();
+    window_->readEvents();
+    for (int i = 0; i < frames && !quitting_; ++i) step();
+    if (!inBackground_) draw();
+  }
+}
+
+void Stage::replaceScene(Scene* scene) {
+  if (nextScene_ && nextScene_ != scene) nextScene_->onCleanUp();
+  nextScene_ = scene;
+}
+
+void Stage::setInBackground(bool inBackground) {
+  if (std::exchange(inBackground_, inBackground) == inBackground) return;
+  if (inBackground) input().cancelTouch();
+  if (!application_) return;
+  if (inBackground) {
+    application_->onEnterBackground();
+  } else {
+    application_->onEnterForeground();
+  }
+}
+
+void Stage::step() {
+  clock::advanceFrame(clock::FrameSeconds);
+  if (!paused_) {
+    actions().step(clock::FrameSeconds);
+    scheduler().runTimers(clock::FrameSeconds);
+  }
+  scheduler().runPosted();
+  const bool switches = nextScene_;
+  if (switches) switchScene();
+  drainAutoreleasePool();
+  if (switches) textures().dropUnused();
+}
+
+void Stage::switchScene() {
+  endScene();
+  scene_ = std::exchange(nextScene_, nullptr);
+  if (scene_) scene_->enter();
+}
+
+void Stage::endScene() {
+  if (!scene_) return;
+  input().cancelTouch();
+  scene_->exit();
+  scene_->onCleanUp();
+  // The old screen's objects must be gone, with their event listeners, before the new screen sends events.
+  scene_.reset();
+  drainAutoreleasePool();
+}
+
+void Stage::draw() {
+  if (!prepareToDraw()) return;
+  renderer().drawToWindow(size(), window_->viewport(), [this] {
+    if (scene_) scene_->render(renderer(), {});
+  });
+  window_->present();
+}
+
+Image Stage::screenshot() {
+  RenderTarget target(size(), colors::Black);
+  target.draw(scene_);
+  return target.image();
+}
+
+bool Stage::prepareToDraw() {
+  if (!window_) window_ = Window::open(options_);
+  return window_ != nullptr;
+}
+
+Stage& stage() { return immortal<Stage>(); }
+
+}  // namespace engine

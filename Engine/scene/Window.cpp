@@ -1,0 +1,185 @@
+#include "Engine/scene/Window.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include "Engine/core/Log.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/scene/Input.h"
+
+namespace engine {
+namespace {
+
+constexpr std::pair<SDL_Keycode, Key> Keys[] = {
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+};
+
+constexpr std::pair<SDL_GLattr, int> SurfaceAttributes[] = {
+    {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+    {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+    {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+    {SDL_GL_RED_SIZE, 8},
+    {SDL_GL_GREEN_SIZE, 8},
+    {SDL_GL_BLUE_SIZE, 8},
+    {SDL_GL_DEPTH_SIZE, 0},
+    {SDL_GL_STENCIL_SIZE, 8},
+};
+
+// With no display to connect to, SDL falls back to a driver that shows nothing.
+bool fellBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Rect letterbox(Size picture, Size surface) {
+  const float scale = std::min(surface.width / picture.width, surface.height / picture.height);
+  const Size fitted(std::max(1.f, std::round(picture.width * scale)), std::max(1.f, std::round(picture.height * scale)));
+  return {{std::floor((surface.width - fitted.width) / 2), std::floor((surface.height - fitted.height) / 2)}, fitted};
+}
+
+std::unique_ptr<Window> Window::open(const StageOptions& options) {
+  std::unique_ptr<Window> window(new Window(options));
+  if (!window->connectToDisplay()) {
+    log::error("There is no display to open a window on.");
+    return nullptr;
+  }
+  if (!window->createSurface()) {
+    log::error("OpenGL ES 2 is not available: %s", SDL_GetError());
+    return nullptr;
+  }
+  return window;
+}
+
+bool Window::connectToDisplay() {
+  if (options_.offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  connected_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  return connected_ && !fellBackToNoDisplay();
+}
+
+bool Window::createSurface() {
+  for (const auto& [attribute, value] : SurfaceAttributes) SDL_GL_SetAttribute(attribute, value);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(options_.size.width), static_cast<int>(options_.size.height),
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) return false;
+  SDL_GL_SetSwapInterval(1);
+  return renderer().start();
+}
+
+Window::~Window() {
+  if (context_) {
+    renderer().stop();
+    SDL_GL_DeleteContext(context_);
+  }
+  if (window_) SDL_DestroyWindow(window_);
+  if (connected_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::readEvents() {
+  followTextFocus();
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+}
+
+void Window::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: return stage().quit();
+    case SDL_WINDOWEVENT: return handleWindowChange(event.window);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return handleKey(event.key);
+    case SDL_TEXTINPUT: return input().typeText(event.text.text);
+    case SDL_TEXTEDITING: return input().composeText(event.edit.text);
+    case SDL_MOUSEMOTION: return input().touchMove(toStage(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+      return input().turnWheel(
+          {toStage(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY}});
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      const Vec2 location = toStage(event.button.x, event.button.y);
+      if (event.type == SDL_MOUSEBUTTONUP) return input().touchUp(location);
+      // The black bars are not part of the screen.
+      if (Rect({}, options_.size).contains(location)) input().touchDown(location);
+    }
+  }
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& event) {
+  const bool isDown = event.type == SDL_KEYDOWN;
+  if (isDown && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) return input().typeText(clipboardText());
+  const auto* known = std::ranges::find(Keys, event.keysym.sym, &std::pair<SDL_Keycode, Key>::first);
+  if (known == std::end(Keys)) return;
+  if (isDown) {
+    input().keyDown(known->second, event.repeat);
+  } else {
+    input().keyUp(known->second);
+  }
+}
+
+void Window::handleWindowChange(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: return stage().setInBackground(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return stage().setInBackground(false);
+  }
+}
+
+// The input method is on only while something takes text, and shows its candidates beside it.
+void Window::followTextFocus() {
+  const TextReceiver* focus = input().focus();
+  const bool isOn = SDL_IsTextInputActive();
+  if (!focus && isOn) SDL_StopTextInput();
+  if (!focus) return;
+  if (!isOn) SDL_StartTextInput();
+
+  const Rect picture = letterbox(options_.size, windowSize());
+  const float scale = picture.size.width / options_.size.width;
+  const Rect area = Transform{{scale, 0}, {0, -scale}, {picture.left(), picture.top()}}.apply(focus->textArea());
+  const SDL_Rect pixels{static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
+                        static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
+  SDL_SetTextInputRect(&pixels);
+}
+
+Size Window::windowSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {width, height};
+}
+
+Vec2 Window::toStage(int x, int y) const {
+  const Size window = windowSize();
+  const Rect picture = letterbox(options_.size, window);
+  return (Vec2(x, window.height - y) - picture.origin) * (options_.size.width / picture.size.width);
+}
+
+Rect Window::viewport() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return letterbox(options_.size, {width, height});
+}
+
+void Window::present() {
+  if (options_.offscreen) {
+    glFinish();
+  } else {
+    SDL_GL_SwapWindow(window_);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/scene/Stage.h"
+
+struct SDL_Window;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+union SDL_Event;
+
+namespace engine {
+
+// The largest rectangle of the picture's shape that fits a surface, centred and on whole pixels.
+Rect letterbox(Size picture, Size surface);
+
+// The SDL window with its OpenGL context, and the source of all real input.
+class Window {
+ public:
+  // Null, with one logged line saying why, when there is no display or no OpenGL ES 2.
+  static std::unique_ptr<Window> open(const StageOptions& options);
+  Window(const Window&) = delete;
+  ~Window();
+
+  // Hands the waiting events to the input and the stage.
+  void readEvents();
+  // Where the picture goes, in the surface's pixels.
+  Rect viewport() const;
+  // Shows what was drawn. Offscreen, waits until it has been drawn.
+  void present();
+
+ private:
+  explicit Window(const StageOptions& options) : options_(options) {}
+
+  bool connectToDisplay();
+  bool createSurface();
+  void handle(const SDL_Event& event);
+  void handleKey(const SDL_KeyboardEvent& event);
+  void handleWindowChange(const SDL_WindowEvent& event);
+  void followTextFocus();
+  Size windowSize() const;
+  Vec2 toStage(int x, int y) const;
+
+  StageOptions options_;
+  bool connected_ = false;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace engine
