@@ -78,7 +78,8 @@ SystemFont::Bitmap widen(const SystemFont::Bitmap& glyph, float radius) {
   };
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
-      if (const float strength = std::min(1.f, radius + 1 - Vec2(dx, dy).length()); strength > 0) overlay(dx, dy, strength);
+      if (const float strength = std::min(1.f, radius + 1 - Vec2(dx, dy).length()); strength > 0)
+        overlay(dx, dy, strength);
     }
   }
   return {std::move(wide), glyph.left - reach, glyph.top + reach};

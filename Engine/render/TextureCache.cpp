@@ -61,12 +61,15 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
     scheduler().post([this, path, done] { done(load(path)); });
     return;
   }
-  const auto decoder = makeOwned<BackgroundDecoder>(
-      fullPath, [this, path, fullPath, done](std::optional<Image> image) { done(keep(path, fullPath, std::move(image))); });
+  const auto decoder = makeOwned<BackgroundDecoder>(fullPath, [this, path, fullPath, done](std::optional<Image> image) {
+    done(keep(path, fullPath, std::move(image)));
+  });
   scheduler().post([decoder] { decoder->deliverWhenReady(); });
 }
 
-void TextureCache::forget(const std::string& path) { byFullPath_.erase(path.starts_with('/') ? path : files::find(path)); }
+void TextureCache::forget(const std::string& path) {
+  byFullPath_.erase(path.starts_with('/') ? path : files::find(path));
+}
 
 void TextureCache::dropUnused() {
   std::erase_if(byFullPath_, [](const auto& entry) { return entry.second->referenceCount() == 1; });

@@ -107,7 +107,8 @@ std::vector<Node*> Input::claimants() const {
 std::vector<RefPtr<InputListener>> Input::listenersFromTop() const {
   std::vector<RefPtr<InputListener>> listeners;
   if (Scene* scene = stage().scene()) {
-    scene->walk([&](Node& node) { listeners.insert(listeners.end(), node.listeners_.rbegin(), node.listeners_.rend()); });
+    scene->walk(
+        [&](Node& node) { listeners.insert(listeners.end(), node.listeners_.rbegin(), node.listeners_.rend()); });
   }
   std::reverse(listeners.begin(), listeners.end());
   return listeners;

@@ -15,7 +15,9 @@ constexpr float MaxPixelSize = 256;
 // While its scale changes, a label keeps its glyphs until they are stretched or squeezed by this factor.
 constexpr float MaxStretch = 1.5f;
 
-float topShare(VerticalAlign align) { return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Center ? 0.5f : 1; }
+float topShare(VerticalAlign align) {
+  return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Center ? 0.5f : 1;
+}
 
 Vec2 snapped(Vec2 point, float pixelsPerUnit) {
   return Vec2(std::round(point.x * pixelsPerUnit), std::round(point.y * pixelsPerUnit)) / pixelsPerUnit;

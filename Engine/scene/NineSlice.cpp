@@ -58,9 +58,9 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state) {
   const Rect middle = middle_ == Rect() ? Rect({picture.width / 3, picture.height / 3}, picture / 3) : middle_;
 
   DrawState mirrored = state;
-  mirrored.toWorld = state.toWorld * Transform{{flippedX_ ? -1 : 1, 0},
-                                               {0, flippedY_ ? -1 : 1},
-                                               {flippedX_ ? width() : 0, flippedY_ ? height() : 0}};
+  mirrored.toWorld =
+      state.toWorld *
+      Transform{{flippedX_ ? -1 : 1, 0}, {0, flippedY_ ? -1 : 1}, {flippedX_ ? width() : 0, flippedY_ ? height() : 0}};
   for (const Strip& row : cut(picture.height, middle.origin.y, middle.size.height, height())) {
     for (const Strip& column : cut(picture.width, middle.origin.x, middle.size.width, width())) {
       const Rect source(corner + Vec2(column.source, row.source), {column.sourceLength, row.sourceLength});

@@ -136,7 +136,10 @@ const std::vector<RefPtr<Node>>& Node::sortedChildren() const {
   return children_;
 }
 
-std::vector<Node*> Node::children() const { return {sortedChildren().begin(), children_.end()}; }
+std::vector<Node*> Node::children() const {
+  const auto& sorted = sortedChildren();
+  return {sorted.begin(), sorted.end()};
+}
 
 Node* Node::childByTag(int tag) const {
   const auto child = std::ranges::find(sortedChildren(), tag, [](const Node* node) { return node->tag_; });

@@ -38,7 +38,8 @@ bool fellBackToNoDisplay() {
 
 Rect letterbox(Size picture, Size surface) {
   const float scale = std::min(surface.width / picture.width, surface.height / picture.height);
-  const Size fitted(std::max(1.f, std::round(picture.width * scale)), std::max(1.f, std::round(picture.height * scale)));
+  const Size fitted(std::max(1.f, std::round(picture.width * scale)),
+                    std::max(1.f, std::round(picture.height * scale)));
   return {{std::floor((surface.width - fitted.width) / 2), std::floor((surface.height - fitted.height) / 2)}, fitted};
 }
 

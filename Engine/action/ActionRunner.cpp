@@ -1,0 +1,96 @@
+#include <algorithm>
+
+#include "Engine/action/Action.h"
+#include "Engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+// As for timers: sixty frames of 1/60 s must reach one second in spite of rounding.
+constexpr double Tolerance = 1e-4;
+
+}  // namespace
+
+struct ActionRunner::Run {
+  Action::Subject subject;
+  RefPtr<Action> action;
+  bool paused;
+  Action::Playback playback = nullptr;
+  double elapsed = 0;
+
+  bool isActive() const { return !paused && !subject.stopped; }
+};
+
+void ActionRunner::run(Node* node, Action* action) {
+  if (!action) return;
+  runs_.push_back(std::make_shared<Run>(Action::Subject{*node}, action, !node->isRunning()));
+  runsByNode_[node].push_back(runs_.back().get());
+}
+
+void ActionRunner::stop(const Node* node, const Action* action) {
+  stopIf(node, [action](const Run& run) { return run.action == action; });
+}
+
+void ActionRunner::stopByTag(const Node* node, int tag) {
+  stopIf(node, [tag](const Run& run) { return run.action->tag() == tag; });
+}
+
+void ActionRunner::stopAll(const Node* node) {
+  stopIf(node, [](const Run&) { return true; });
+}
+
+Action* ActionRunner::findByTag(const Node* node, int tag) const {
+  for (const Run* run : runsOf(node)) {
+    if (run->action->tag() == tag) return run->action;
+  }
+  return nullptr;
+}
+
+size_t ActionRunner::countOf(const Node* node) const { return runsOf(node).size(); }
+
+void ActionRunner::step(float seconds) {
+  // All newcomers read their starting values before any of them moves a node.
+  for (const auto& run : runs_) {
+    if (run->isActive() && !run->playback) run->playback = run->action->start(run->subject);
+  }
+  // By index, because callbacks append to the list.
+  for (size_t i = 0, count = runs_.size(); i < count; ++i) {
+    if (Run& run = *runs_[i]; run.isActive() && run.playback) advance(run, seconds);
+  }
+
+  // Destroying a callback may release nodes that come back here, so the list is settled first.
+  const auto isStopped = [](const auto& run) { return run->subject.stopped; };
+  std::vector<std::shared_ptr<Run>> ended;
+  std::ranges::copy_if(runs_, std::back_inserter(ended), isStopped);
+  if (!ended.empty()) std::erase_if(runs_, isStopped);
+}
+
+void ActionRunner::advance(Run& run, float seconds) {
+  Node* node = &run.subject.node;
+  node->keepForFrame();
+  run.elapsed += seconds;
+  const bool isLast = run.elapsed + Tolerance >= run.action->duration();
+  run.playback(isLast ? run.action->duration() : run.elapsed);
+  if (isLast) stopIf(node, [&run](const Run& other) { return &other == &run; });
+}
+
+const std::vector<ActionRunner::Run*>& ActionRunner::runsOf(const Node* node) const {
+  const auto entry = runsByNode_.find(node);
+  return entry == runsByNode_.end() ? immortal<std::vector<Run*>>() : entry->second;
+}
+
+void ActionRunner::stopIf(const Node* node, const std::function<bool(const Run&)>& matches) {
+  const auto entry = runsByNode_.find(node);
+  if (entry == runsByNode_.end()) return;
+  for (Run* run : entry->second) run->subject.stopped = matches(*run);
+  std::erase_if(entry->second, [](const Run* run) { return run->subject.stopped; });
+  if (entry->second.empty()) runsByNode_.erase(entry);
+}
+
+void ActionRunner::setPaused(const Node* node, bool paused) {
+  for (Run* run : runsOf(node)) run->paused = paused;
+}
+
+ActionRunner& actions() { return immortal<ActionRunner>(); }
+
+}  // namespace engine

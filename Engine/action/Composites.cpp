@@ -1,0 +1,120 @@
+// Actions made of other actions.
+#include <algorithm>
+#include <limits>
+
+#include "Engine/action/Actions.h"
+
+namespace engine::act {
+namespace {
+
+constexpr double Endless = std::numeric_limits<double>::infinity();
+// Sums of durations are rounded; a step that is due within this many seconds happens now.
+constexpr double Tolerance = 1e-4;
+
+using Parts = std::vector<RefPtr<Action>>;
+
+Parts withoutNulls(const std::vector<Action*>& actions) {
+  Parts parts;
+  std::ranges::copy_if(actions, std::back_inserter(parts), [](const Action* action) { return action != nullptr; });
+  return parts;
+}
+
+// Plays `count` steps end to end, going round the parts as often as that takes.
+class Chain {
+ public:
+  Chain(const Parts& parts, double count, double duration, const Action::Subject& subject)
+      : parts_(parts), count_(count), duration_(duration), subject_(subject) {
+    if (count_ > 0) playback_ = current().start(subject_);
+  }
+
+  void operator()(double seconds) {
+    const bool isLast = seconds >= duration_;
+    while (index_ < count_) {
+      const double length = current().duration();
+      if (subject_.stopped && length > 0) return;
+      if (!playback_) playback_ = current().start(subject_);
+      if (!isLast && seconds + Tolerance < begin_ + length) {
+        playback_(std::max(0.0, seconds - begin_));
+        return;
+      }
+      std::exchange(playback_, nullptr)(length);
+      begin_ += length;
+      ++index_;
+      // An endless round that takes no time comes once a frame.
+      if (count_ == Endless && length == 0) return;
+    }
+  }
+
+ private:
+  const Action& current() const { return *parts_[index_ % parts_.size()]; }
+
+  Parts parts_;
+  double count_;
+  double duration_;
+  const Action::Subject& subject_;
+  size_t index_ = 0;
+  double begin_ = 0;
+  Action::Playback playback_;
+};
+
+Action* chain(Parts parts, double count, double duration) {
+  return make<Action>(duration, [parts = std::move(parts), count, duration](const Action::Subject& subject) {
+    return Chain(parts, count, duration, subject);
+  });
+}
+
+// Plays parts side by side, each until its own end.
+class Chorus {
+ public:
+  Chorus(const Parts& parts, const Action::Subject& subject) : subject_(subject) {
+    for (const auto& part : parts) voices_.push_back({part->duration(), part->start(subject)});
+  }
+
+  void operator()(double seconds) {
+    for (auto& [duration, playback] : voices_) {
+      if (!playback || (subject_.stopped && duration > 0)) continue;
+      if (seconds >= duration) {
+        std::exchange(playback, nullptr)(duration);
+      } else {
+        playback(seconds);
+      }
+    }
+  }
+
+ private:
+  struct Voice {
+    double duration;
+    Action::Playback playback;
+  };
+
+  std::vector<Voice> voices_;
+  const Action::Subject& subject_;
+};
+
+}  // namespace
+
+Action* sequence(const std::vector<Action*>& actions) {
+  const Parts parts = withoutNulls(actions);
+  double duration = 0;
+  for (const auto& part : parts) duration += part->duration();
+  return chain(parts, parts.size(), duration);
+}
+
+Action* spawn(const std::vector<Action*>& actions) {
+  const Parts parts = withoutNulls(actions);
+  double duration = 0;
+  for (const auto& part : parts) duration = std::max(duration, part->duration());
+  return make<Action>(duration, [parts](const Action::Subject& subject) { return Chorus(parts, subject); });
+}
+
+Action* repeat(Action* action, int times) {
+  return action && times > 0 ? chain({action}, times, action->duration() * times) : delay(0);
+}
+
+Action* forever(Action* action) { return action ? chain({action}, Endless, Endless) : delay(0); }
+
+Action* after(float seconds, std::function<void()> callback) {
+  return sequence(delay(seconds), call(std::move(callback)));
+}
+
+}  // namespace engine::act

@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "Engine/core/Files.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/render/TextureCache.h"
+#include "Engine/scene/Clipper.h"
+#include "Engine/scene/Placing.h"
+#include "Engine/scene/Progress.h"
+#include "Engine/scene/RenderTarget.h"
+#include "Engine/scene/Shape.h"
+#include "Tests/support/StageFixture.h"
+#include "Tests/support/TemporaryFolder.h"
+
+using namespace engine;
+using namespace engine::colors;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+// A package of two pixels to the unit. "quarters.png" is 20 x 20 units: red and green above, blue and clear below.
+class DrawingTest : public StageFixture {
+ protected:
+  DrawingTest() : StageFixture({200, 100}) {
+    files::setPackageFolder(package.path());
+    write("package.json", R"({"pixelsPerUnit": 2})");
+    paint("quarters.png", 40, [](int x, int y) { return y < 20 ? (x < 20 ? Red : Green) : (x < 20 ? Blue : Clear); });
+  }
+
+  void write(const std::string& name, std::string_view bytes) { files::write(package.path() + name, bytes); }
+
+  void paint(const std::string& name, int side, const std::function<Color(int, int)>& colorAt) {
+    Image image(side, side);
+    for (int i = 0; i < side * side; ++i) image.pixels[i] = colorAt(i % side, i / side);
+    ASSERT_TRUE(image.save(package.path() + name));
+  }
+
+  // The colours at some points, as the initials of their names.
+  std::string colorsAt(std::initializer_list<Vec2> points) {
+    const std::pair<Color, char> names[] = {{Red, 'R'}, {Green, 'G'}, {Blue, 'B'}, {White, 'W'}, {Black, '.'}};
+    std::string initials;
+    for (const Vec2 point : points) {
+      const auto* name = std::ranges::find(names, pixel(point.x, point.y), &std::pair<Color, char>::first);
+      initials += name == std::end(names) ? '?' : name->second;
+    }
+    return initials;
+  }
+
+  Shape* rectangle(Rect rect) {
+    Shape* shape = make<Shape>();
+    shape->addRect(rect);
+    return shape;
+  }
+
+  TemporaryFolder package;
+};
+
+TEST_F(DrawingTest, SpritesAreMeasuredInUnitsAndFlipInPlace) {
+  Sprite* quarters = add(scene(), sprite("quarters.png")).at(10, 10);
+  EXPECT_EQ(quarters->size(), Size(20, 20));
+  const auto corners = [&] { return colorsAt({{5, 15}, {15, 15}, {5, 5}, {15, 5}}); };
+  EXPECT_EQ(corners(), "RGB.");
+  quarters->setFlippedX(true);
+  EXPECT_EQ(corners(), "GR.B");
+  place(quarters).flippedX(false).rotation(90);
+  EXPECT_EQ(corners(), "BR.G");
+  place(quarters).rotation(0).skew(0, 180);
+  EXPECT_EQ(corners(), "GR.B");
+}
+
+TEST_F(DrawingTest, AMissingPictureGivesNullAndPlacingItIsHarmless) {
+  Sprite* missing = add(scene(), sprite("missing.png")).at(1, 2).centered().z(3).flippedX();
+  EXPECT_EQ(missing, nullptr);
+  EXPECT_EQ(scene()->childCount(), 0);
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("missing.png")));
+}
+
+TEST_F(DrawingTest, DownloadedPicturesDecodeByContentAtOnePixelToTheUnit) {
+  const TemporaryFolder cache;
+  ASSERT_TRUE(Image(30, 10, Red).save(cache.path() + "photo.jpg"));
+  const std::string jpeg = *files::read(cache.path() + "photo.jpg");
+  files::write(cache.path() + "whole", jpeg);
+  files::write(cache.path() + "cut", files::read("quarters.png")->substr(0, 40));
+  write("photo.jpg", jpeg);
+
+  EXPECT_EQ(sprite(cache.path() + "whole")->size(), Size(30, 10));
+  EXPECT_EQ(sprite("photo.jpg")->size(), Size(15, 5));
+  EXPECT_EQ(sprite(cache.path() + "cut"), nullptr);
+  EXPECT_EQ(Texture::fromBytes("<html>"), nullptr);
+}
+
+TEST_F(DrawingTest, LoadingInTheBackgroundAnswersLaterAlsoOnFailure) {
+  std::vector<bool> loaded;
+  for (const char* path : {"quarters.png", "missing.png"}) {
+    textures().loadAsync(path, [&](Texture* texture) { loaded.push_back(texture); });
+  }
+  EXPECT_TRUE(loaded.empty());
+  step();
+  EXPECT_THAT(loaded, ElementsAre(true, false));
+  EXPECT_EQ(takeErrors().size(), 1u);
+}
+
+TEST_F(DrawingTest, SheetsAndPictureFontsCutTheirPartsFromThePicture) {
+  write("quarters.plist", R"(<plist><dict><key>frames</key><dict><key>green</key><dict>
+      <key>x</key><integer>20</integer><key>y</key><integer>0</integer>
+      <key>width</key><integer>20</integer><key>height</key><integer>20</integer></dict></dict></dict></plist>)");
+  write("font.fnt",
+        "common lineHeight=20\npage file=\"quarters.png\"\n"
+        "char id=19975 x=0 y=20 width=20 height=20 xoffset=0 yoffset=0 xadvance=24\n");
+  ASSERT_TRUE(sheets().load("quarters.plist"));
+  add(scene(), sheetSprite("green")).at(5, 5);
+  BitmapLabel* figures = add(scene(), bitmapLabel("万?万", "font.fnt")).kerning(8).anchor(0, 0).at(20, 0);
+  add(scene(), atlasLabel("21+0", "quarters.png", {10, 10})).at(100, 0);
+
+  EXPECT_EQ(colorsAt({{5, 5}}), "G");
+  EXPECT_EQ(figures->size(), Size(32, 10));
+  EXPECT_EQ(colorsAt({{25, 5}, {35, 5}, {45, 5}}), "B.B");
+  EXPECT_EQ(colorsAt({{105, 5}, {115, 5}, {125, 5}, {135, 5}}), "BG.R");
+}
+
+TEST_F(DrawingTest, ANineSliceStretchesOnlyItsMiddle) {
+  paint("frame.png", 60, [](int x, int y) { return x < 20 || y < 20 ? Red : x >= 40 || y >= 40 ? Green : Blue; });
+  NineSlice* frame = add(scene(), nineSlice("frame.png", {200, 100})).centered();
+  EXPECT_EQ(colorsAt({{8, 50}, {18, 50}, {182, 50}, {192, 50}, {100, 92}, {100, 80}, {100, 8}}), "RBBGRBG");
+  frame->setInsets({0, 0, 5, 30});
+  EXPECT_EQ(colorsAt({{150, 50}, {185, 50}, {195, 50}, {185, 70}}), "RBGR");
+  place(frame).size(10, 100)->setInsets({});
+  EXPECT_EQ(colorsAt({{93, 50}, {97, 50}, {102, 50}, {106, 50}}), ".RG.");
+}
+
+TEST_F(DrawingTest, TintAndOpacityReachChildrenOnlyWhenSwitchedOn) {
+  ColorLayer* parent = add(scene(), colorBlock(Red.withAlpha(0), {10, 10}));
+  add(parent, colorBlock(White, {10, 10}));
+  EXPECT_EQ(pixel(5, 5), White);
+  parent->setCascadesColor(true);
+  EXPECT_EQ(pixel(5, 5), Red);
+  parent->setCascadesOpacity(true);
+  EXPECT_EQ(pixel(5, 5), Black);
+}
+
+TEST_F(DrawingTest, GrayscaleCoversASubtree) {
+  Node* parent = add(scene(), group()).gray();
+  add(add(parent, group()), colorBlock(Green, {10, 10}));
+  add(scene(), colorBlock(Green, {10, 10})).at(10, 0);
+  EXPECT_EQ(pixel(5, 5), Color(182, 182, 182));
+  EXPECT_EQ(pixel(15, 5), Green);
+  parent->setGrayscale(false);
+  EXPECT_EQ(pixel(5, 5), Green);
+}
+
+TEST_F(DrawingTest, ClippingByAPictureHonoursItsAlphaThreshold) {
+  Clipper* clipper = show(make<Clipper>(place(sprite("quarters.png")).at(10, 10)));
+  add(clipper, make<ColorLayer>(White));
+  const auto probes = [&] { return colorsAt({{5, 15}, {15, 5}, {30, 5}}); };
+  EXPECT_EQ(probes(), "WW.");
+  clipper->setAlphaThreshold(0.5);
+  EXPECT_EQ(probes(), "W..");
+  clipper->setInverted(true);
+  EXPECT_EQ(probes(), ".WW");
+}
+
+TEST_F(DrawingTest, ClipsNestAndLeaveNothingBehind) {
+  Node* view = add(scene(), group({80, 10}));
+  view->setClipsChildren(true);
+  Clipper* outer = add(view, make<Clipper>(rectangle({20, 0, 20, 100})));
+  outer->setInverted(true);
+  add(add(outer, make<Clipper>(rectangle({10, 0, 100, 100}))), make<ColorLayer>(White));
+  add(show(make<Clipper>(rectangle({150, 0, 10, 100}))), make<ColorLayer>(Red));
+  EXPECT_EQ(colorsAt({{5, 5}, {15, 5}, {30, 5}, {60, 5}, {60, 15}, {90, 5}, {155, 5}}), ".W.W..R");
+}
+
+TEST_F(DrawingTest, ProgressShowsAPartOfItsPicture) {
+  using Fill = Progress::Fill;
+  const std::tuple<Fill, float, std::string> cases[] = {
+      {Fill::FromLeft, 50, "R.B"},  {Fill::FromRight, 50, ".G."},  {Fill::FromBottom, 50, "..B"},
+      {Fill::Clockwise, 25, ".G."}, {Fill::Clockwise, 75, ".GB"},  {Fill::CounterClockwise, 25, "R.."},
+      {Fill::Clockwise, 0, "..."},  {Fill::Clockwise, 140, "RGB"},
+  };
+  Progress* progress = add(scene(), make<Progress>(SpriteFrame::fromFile("quarters.png"))).at(10, 10);
+  for (const auto& [fill, percent, expected] : cases) {
+    progress->setFill(fill);
+    progress->setPercent(percent);
+    EXPECT_EQ(colorsAt({{5, 15}, {15, 15}, {5, 5}}), expected) << percent;
+  }
+}
+
+TEST_F(DrawingTest, ChineseTextIsDrawnInItsColourInsideItsOutline) {
+  add(scene(), label("十口", 80)).centered().textColor(Red).outline(Blue, 4);
+  // The crossing of 十, a corner that it leaves empty, and the hole of 口.
+  EXPECT_EQ(colorsAt({{60, 54}, {35, 25}, {140, 48}}), "R..");
+  EXPECT_EQ(colorsAt({{54, 30}, {60, 30}, {64, 30}}), "BRB");
+}
+
+TEST_F(DrawingTest, TextSurvivesTheGlyphAtlasFillingUp) {
+  std::string many;
+  for (int i = 0; i < 64; ++i) many += std::string("\xE5\x9B") + static_cast<char>(0x80 + i);
+  add(scene(), label("十", 80)).at(40, 50);
+  add(scene(), label(many, 256)).anchor(0, 0).at(300, 0);
+  add(scene(), label("十", 80)).at(140, 50);
+  EXPECT_EQ(colorsAt({{40, 54}, {140, 54}}), "WW");
+}
+
+TEST_F(DrawingTest, BatchingMergesAcrossOtherTexturesButKeepsWhatOverlapsInOrder) {
+  for (int i = 0; i < 6; ++i) {
+    add(scene(), sprite("quarters.png")).at(10 + 30 * i, 10);
+    add(scene(), colorBlock(White, {20, 5})).at(30 * i, 15);
+  }
+  stage().draw();
+  EXPECT_EQ(renderer().stats().drawCalls, 2);
+
+  add(scene(), sprite("quarters.png")).at(10, 10);
+  const Image shot = stage().screenshot();
+  EXPECT_EQ(shot.at(5, 82), Red);
+  EXPECT_EQ(shot.at(35, 82), White);
+}
+
+TEST_F(DrawingTest, ARenderTargetKeepsTransparencyAndReportsSaving) {
+  const RefPtr target = make<RenderTarget>(Size(20, 20));
+  ASSERT_TRUE(target->draw(place(sprite("quarters.png")).at(10, 10)));
+  ASSERT_TRUE(target->draw(place(colorBlock(White.withAlpha(128), {10, 10})).at(10, 0)));
+
+  std::vector<bool> saved;
+  target->save(package.path() + "copy.png", [&](bool ok) { saved.push_back(ok); });
+  target->save(package.path() + "no/such/folder.jpg", [&](bool ok) { saved.push_back(ok); });
+  step();
+  EXPECT_THAT(saved, ElementsAre(true, false));
+  const Image copy = *Image::decode(*files::read("copy.png"));
+  EXPECT_EQ(copy.at(5, 5), Red);
+  EXPECT_EQ(copy.at(15, 15), White.withAlpha(128));
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+// Compiled into every program of the `check` preset, where LeakSanitizer asks for it. The graphics driver keeps some
+// memory for good and is unloaded before the check, which leaves those allocations without a module.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\n"
+         "leak:libEGL\n"
+         "leak:<unknown module>\n";
+}
+
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
