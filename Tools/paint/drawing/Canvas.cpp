@@ -64,8 +64,8 @@ Ink::Ink(cairo_pattern_t* pattern, const std::vector<Color>& colors) : pattern_(
   for (std::size_t index = 0; index < colors.size(); ++index) {
     // A clear stop takes its neighbour's hue, or the fade would pass through grey.
     const Color hue = colors[index].alpha > 0 ? colors[index] : colors[index > 0 ? index - 1 : 1 % colors.size()];
-    cairo_pattern_add_color_stop_rgba(pattern, index / std::max(1.0, colors.size() - 1.0), hue.red, hue.green,
-                                      hue.blue, colors[index].alpha);
+    cairo_pattern_add_color_stop_rgba(pattern, index / std::max(1.0, colors.size() - 1.0), hue.red, hue.green, hue.blue,
+                                      colors[index].alpha);
   }
 }
 

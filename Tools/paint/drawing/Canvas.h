@@ -18,7 +18,9 @@ class Ink {
  public:
   Ink(Color color);
   static Ink along(Point from, Point to, const std::vector<Color>& colors);
-  static Ink down(const Box& box, const std::vector<Color>& colors) { return along(box.at(0, 0), box.at(0, 1), colors); }
+  static Ink down(const Box& box, const std::vector<Color>& colors) {
+    return along(box.at(0, 0), box.at(0, 1), colors);
+  }
   static Ink across(const Box& box, const std::vector<Color>& colors) {
     return along(box.at(0, 0), box.at(1, 0), colors);
   }

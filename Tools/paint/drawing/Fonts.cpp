@@ -95,7 +95,8 @@ Typeset typeset(const std::string& text, Font font, double size, Align align, do
 Image emojiImage(const std::string& emoji) {
   const Image scratch(kEmojiRoom, kEmojiRoom);
   const std::string asPicture = "\uFE0F";
-  const Layout layout(emoji.ends_with(asPicture) ? emoji : emoji + asPicture, "Noto Color Emoji", kEmojiStrikeSize, scratch);
+  const Layout layout(emoji.ends_with(asPicture) ? emoji : emoji + asPicture, "Noto Color Emoji", kEmojiStrikeSize,
+                      scratch);
   if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0) throw std::runtime_error("no emoji " + emoji);
   layout.show();
   return scratch.cropped(scratch.inkBounds().inset(-1));

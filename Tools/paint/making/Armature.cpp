@@ -19,8 +19,12 @@ struct Channel {
 };
 
 constexpr Channel kChannels[] = {
-    {"x", &Pose::x, 0.3},           {"y", &Pose::y, 0.3},           {"rotation", &Pose::rotation, 0.3},
-    {"scaleX", &Pose::scaleX, 0.003}, {"scaleY", &Pose::scaleY, 0.003}, {"opacity", &Pose::opacity, 0.015, 255},
+    {"x", &Pose::x, 0.3},
+    {"y", &Pose::y, 0.3},
+    {"rotation", &Pose::rotation, 0.3},
+    {"scaleX", &Pose::scaleX, 0.003},
+    {"scaleY", &Pose::scaleY, 0.003},
+    {"opacity", &Pose::opacity, 0.015, 255},
 };
 
 struct Bone {

@@ -65,7 +65,8 @@ void makeBitmapFont(const Entry& entry, const fs::path& path) {
   sheet.pack().save(pictureBeside(path));
 
   std::ostringstream text;
-  text << "common lineHeight=" << entry.size.height * kPixelsPerUnit << "\npage file=" << pictureBeside(path).filename();
+  text << "common lineHeight=" << entry.size.height * kPixelsPerUnit
+       << "\npage file=" << pictureBeside(path).filename();
   for (const auto& [character, image, x, y] : sheet.frames()) {
     text << "\nchar id=" << codePoint(character) << " x=" << x << " y=" << y << " width=" << image.width()
          << " height=" << image.height() << " xoffset=0 yoffset=0 xadvance=" << image.width();

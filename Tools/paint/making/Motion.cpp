@@ -49,8 +49,12 @@ Pose burst(const Moment& now) {
 Pose drift(const Moment& now, double direction) {
   const double way = now.staggered(), size = std::lerp(0.6, 1, now.luck(1));
   const double lane = now.share() + 0.5 / now.ordinal.count - 0.5;
-  return {lane * now.amount(0, 200), direction * (way - 0.5) * now.amount(1, 200),
-          std::lerp(-1, 1, now.luck(2)) * now.amount(2, 0) * way, size, size, softEnds(way)};
+  return {lane * now.amount(0, 200),
+          direction * (way - 0.5) * now.amount(1, 200),
+          std::lerp(-1, 1, now.luck(2)) * now.amount(2, 0) * way,
+          size,
+          size,
+          softEnds(way)};
 }
 
 Pose twinkle(const Moment& now) {
@@ -69,18 +73,23 @@ using Now = const Moment&;
 
 const std::map<std::string, Pose (*)(Now)> kMoves = {
     {"still", [](Now) { return Pose{}; }},
-    {"at", [](Now now) { return Pose{now.amount(0, 0), now.amount(1, 0), now.amount(2, 0)}; }},
+    {"at",
+     [](Now now) {
+       return Pose{now.amount(0, 0), now.amount(1, 0), now.amount(2, 0)};
+     }},
     {"show", [](Now now) { return Pose{.opacity = now.started && !now.over ? now.amount(0, 1) : 0}; }},
     {"fadein", [](Now now) { return Pose{.opacity = now.progress}; }},
     {"fadeout", [](Now now) { return Pose{.opacity = 1 - now.progress}; }},
     {"flash", [](Now now) { return Pose{.opacity = now.swell(now.amount(0, 1))}; }},
     {"blink", [](Now now) { return Pose{.opacity = 1 - 0.7 * now.swell(now.amount(0, 1))}; }},
     {"pop", pop},
-    {"stamp", [](Now now) { return scaled(std::lerp(now.amount(0, 3), 1, now.progress * now.progress), now.progress); }},
+    {"stamp",
+     [](Now now) { return scaled(std::lerp(now.amount(0, 3), 1, now.progress * now.progress), now.progress); }},
     {"grow", [](Now now) { return scaled(std::lerp(now.amount(0, 0), now.amount(1, 1), now.easedOut())); }},
     {"unroll", [](Now now) { return Pose{.scaleX = now.easedOut()}; }},
     {"pulse", [](Now now) { return scaled(1 + now.amount(0, 0.08) * now.swell(now.amount(1, 1))); }},
-    {"squash", [](Now now) {
+    {"squash",
+     [](Now now) {
        const double bulge = now.amount(0, 0.1) * now.wave(now.amount(1, 1));
        return Pose{.scaleX = 1 + bulge, .scaleY = 1 - bulge};
      }},
@@ -91,15 +100,19 @@ const std::map<std::string, Pose (*)(Now)> kMoves = {
     {"shake", [](Now now) { return Pose{.x = now.amount(0, 6) * now.wave(now.amount(1, 4))}; }},
     {"bob", [](Now now) { return Pose{.y = now.amount(0, 6) * now.wave(now.amount(1, 1))}; }},
     {"hop", [](Now now) { return Pose{.y = now.amount(0, 20) * now.hop(now.amount(1, 1))}; }},
-    {"move", [](Now now) { return Pose{now.amount(0, 0) * now.smooth(), now.amount(1, 0) * now.smooth()}; }},
-    {"enter", [](Now now) {
+    {"move",
+     [](Now now) {
+       return Pose{now.amount(0, 0) * now.smooth(), now.amount(1, 0) * now.smooth()};
+     }},
+    {"enter",
+     [](Now now) {
        return Pose{now.amount(0, 0) * (1 - now.easedOut()), now.amount(1, 0) * (1 - now.easedOut())};
      }},
-    {"sweep", [](Now now) {
-       return Pose{.x = now.amount(0, 200) * (now.progress - 0.5), .opacity = softEnds(now.progress)};
-     }},
+    {"sweep",
+     [](Now now) { return Pose{.x = now.amount(0, 200) * (now.progress - 0.5), .opacity = softEnds(now.progress)}; }},
     {"throw", arc},
-    {"orbit", [](Now now) { return placed(polar(now.amount(0, 60), 360 * (now.share() + now.amount(1, 1) * now.progress))); }},
+    {"orbit",
+     [](Now now) { return placed(polar(now.amount(0, 60), 360 * (now.share() + now.amount(1, 1) * now.progress))); }},
     {"burst", burst},
     {"rain", [](Now now) { return drift(now, -1); }},
     {"rise", [](Now now) { return drift(now, 1); }},

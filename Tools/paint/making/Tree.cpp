@@ -48,13 +48,13 @@ std::string joined(const Items& items, const char* separator, Write write) {
 std::string Tree::json() const {
   const auto item = [](const Tree& tree) { return tree.json(); };
   const auto member = [](const auto& pair) { return inQuotes(pair.first) + ": " + pair.second.json(); };
-  return std::visit(Overloaded{[](bool flag) { return std::string(flag ? "true" : "false"); },
-                               [](int number) { return std::to_string(number); },
-                               [](double number) { return decimal(number); },
-                               [](const std::string& text) { return inQuotes(text); },
-                               [&](const List& list) { return "[" + joined(list, ",\n", item) + "]"; },
-                               [&](const Map& map) { return "{" + joined(map, ", ", member) + "}"; }},
-                    content_);
+  return std::visit(
+      Overloaded{[](bool flag) { return std::string(flag ? "true" : "false"); },
+                 [](int number) { return std::to_string(number); }, [](double number) { return decimal(number); },
+                 [](const std::string& text) { return inQuotes(text); },
+                 [&](const List& list) { return "[" + joined(list, ",\n", item) + "]"; },
+                 [&](const Map& map) { return "{" + joined(map, ", ", member) + "}"; }},
+      content_);
 }
 
 std::string Tree::xml() const {

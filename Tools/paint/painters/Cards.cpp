@@ -35,7 +35,8 @@ void drawValue(Canvas& canvas, const std::string& value, const Box& box, Color i
   const double size = box.height * 0.8 / capital.height;
   const double height = std::min(bounds.height * size, box.height * 0.92);
   const double width = std::min(bounds.width * size, box.width - size / 24);
-  const Shape placed = letters.stretched(bounds, {box.centre().x - width / 2, box.y + box.height * 0.05, width, height});
+  const Shape placed =
+      letters.stretched(bounds, {box.centre().x - width / 2, box.y + box.height * 0.05, width, height});
   canvas.fill(placed, ink);
   canvas.stroke(placed, ink, size / 34);
 }
@@ -82,7 +83,8 @@ void drawWholeCard(Canvas& canvas, const std::string& name, const Box& box) {
   }
   const std::string sign = name.empty() ? name : characters(name).back();
   const std::string& suit = lookUp(kSuits, sign, "suit");
-  drawValue(canvas, name.substr(0, name.size() - sign.size()), box.part(0.042, 0.06, 0.224, 0.243), inkOf(isRedSuit(suit)));
+  drawValue(canvas, name.substr(0, name.size() - sign.size()), box.part(0.042, 0.06, 0.224, 0.243),
+            inkOf(isRedSuit(suit)));
   drawSuit(canvas, suit, box.part(0.058, 0.31, 0.192, 0.145));
   drawSuit(canvas, suit, box.part(0.38, 0.52, 0.52, 0.4));
 }

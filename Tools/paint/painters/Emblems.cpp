@@ -22,11 +22,13 @@ void paintAvatar(Canvas& canvas, const Arguments& arguments) {
 void paintBean(Canvas& canvas, const Arguments& arguments) {
   const Box box = canvas.box().square();
   const Tone tone = arguments.tone("gold");
-  const Shape bean =
-      Shape::sketch("M62 6 C84 4 97 24 94 46 C90 76 64 96 36 95 C14 94 3 78 7 62 C11 46 27 46 34 38 C42 29 42 8 62 6 Z", box);
-  canvas.fill(bean, Ink::along(box.at(0.3, 0.2), box.at(0.8, 0.95), {rgb(0xfff3b0), tone.light, tone.base, tone.base.mixed(tone.dark, 0.4)}));
+  const Shape bean = Shape::sketch(
+      "M62 6 C84 4 97 24 94 46 C90 76 64 96 36 95 C14 94 3 78 7 62 C11 46 27 46 34 38 C42 29 42 8 62 6 Z", box);
+  canvas.fill(bean, Ink::along(box.at(0.3, 0.2), box.at(0.8, 0.95),
+                               {rgb(0xfff3b0), tone.light, tone.base, tone.base.mixed(tone.dark, 0.4)}));
   canvas.stroke(bean, tone.dark, box.side() / 26);
-  canvas.stroke(Shape::sketch("M52 30 C54 20 60 16 68 17 M19 66 C21 60 26 57 31 55", box), kWhite.faded(0.85), box.side() / 15);
+  canvas.stroke(Shape::sketch("M52 30 C54 20 60 16 68 17 M19 66 C21 60 26 57 31 55", box), kWhite.faded(0.85),
+                box.side() / 15);
   canvas.stroke(Shape::sketch("M82 50 C77 68 62 81 44 84", box), tone.light.faded(0.7), box.side() / 24);
 }
 
@@ -65,16 +67,18 @@ void paintIngot(Canvas& canvas, const Arguments& arguments) {
   };
   piece("M4 36 C20 26 80 26 96 36 C80 66 20 66 4 36 Z", {tone.base, tone.dark});
   piece("M28 50 C24 8 76 8 72 50 C62 60 38 60 28 50 Z", {tone.light.mixed(kWhite, 0.6), tone.light, tone.base});
-  piece("M4 36 C30 58 70 58 96 36 C92 62 80 84 50 84 C20 84 8 62 4 36 Z", {tone.light.mixed(kWhite, 0.4), tone.light, tone.base});
-  canvas.stroke(Shape::sketch("M38 34 C39 29 43 26 47 25 M20 56 C25 60 31 62 37 63", box), kWhite.faded(0.85), box.side() / 24);
+  piece("M4 36 C30 58 70 58 96 36 C92 62 80 84 50 84 C20 84 8 62 4 36 Z",
+        {tone.light.mixed(kWhite, 0.4), tone.light, tone.base});
+  canvas.stroke(Shape::sketch("M38 34 C39 29 43 26 47 25 M20 56 C25 60 31 62 37 63", box), kWhite.faded(0.85),
+                box.side() / 24);
 }
 
 void paintTicket(Canvas& canvas, const Arguments& arguments) {
   const Box square = canvas.box().square();
   const Box box = Box::around(square.centre(), square.side() * 0.88, square.side() * 0.56);
   const Tone tone = arguments.tone("red");
-  const Shape slip = Shape::sketch(
-      "M0 0 L100 0 L100 36 C90 36 90 64 100 64 L100 100 L0 100 L0 64 C10 64 10 36 0 36 Z", box);
+  const Shape slip =
+      Shape::sketch("M0 0 L100 0 L100 36 C90 36 90 64 100 64 L100 100 L0 100 L0 64 C10 64 10 36 0 36 Z", box);
   canvas.transformed(box.centre(), -14, {1, 1}, [&] {
     canvas.fill(slip, Ink::down(box, {tone.light, tone.base}));
     canvas.stroke(slip, tone.dark, box.height / 20);

@@ -23,7 +23,8 @@ void paintSparkle(Canvas& canvas, const Arguments& arguments) {
 // A slanting streak of light, to sweep across something.
 void paintShine(Canvas& canvas, const Arguments& arguments) {
   const Box& box = canvas.box();
-  canvas.blur(Shape::sketch("M55 12 L80 12 L45 88 L20 88 Z", box), arguments.color("color", "white/0.7"), box.side() / 6);
+  canvas.blur(Shape::sketch("M55 12 L80 12 L45 88 L20 88 Z", box), arguments.color("color", "white/0.7"),
+              box.side() / 6);
 }
 
 // A glowing outline, which marks a thing as chosen.
@@ -82,7 +83,9 @@ void paintFlames(Canvas& canvas, const Arguments& arguments) {
                                 : Point{box.x + width / 2 + (box.width - width) * across, box.bottom()};
       const Box room{foot.x - width * shrink / 2, foot.y - height, width * shrink, height};
       const Shape tongue = Shape::sketch("M50 0 C56 30 96 44 96 72 C96 109 4 109 4 72 C4 48 44 34 50 0 Z", room)
-                               .mapped([&](Point at) { return at + Point{lean * std::pow((foot.y - at.y) / height, 2), 0}; })
+                               .mapped([&](Point at) {
+                                 return at + Point{lean * std::pow((foot.y - at.y) / height, 2), 0};
+                               })
                                .turned(isRing ? 360.0 * index / count : 0, box.centre());
       canvas.fill(tongue, colors[coat].faded(0.88));
     }

@@ -24,13 +24,14 @@ void paintBamboo(Canvas& canvas, const Arguments& arguments) {
     double turn;
     double length;
   };
-  constexpr Leaf kLeaves[] = {{{8, 5}, 52, 36},   {{20, 10}, 74, 33},  {{20, 10}, 24, 38}, {{36, 13}, 56, 36},
-                              {{36, 13}, -6, 30}, {{52, 14}, 38, 34},  {{60, 14}, 8, 36},  {{5, 26}, 18, 34},
-                              {{11, 38}, 84, 30}, {{13, 42}, 48, 36},  {{13, 42}, 12, 26}};
+  constexpr Leaf kLeaves[] = {{{8, 5}, 52, 36},   {{20, 10}, 74, 33}, {{20, 10}, 24, 38}, {{36, 13}, 56, 36},
+                              {{36, 13}, -6, 30}, {{52, 14}, 38, 34}, {{60, 14}, 8, 36},  {{5, 26}, 18, 34},
+                              {{11, 38}, 84, 30}, {{13, 42}, 48, 36}, {{13, 42}, 12, 26}};
   const Box& box = canvas.box();
   const Box grid{box.x, box.y, box.width, box.width};
   const Color color = arguments.color("color", "62c596");
-  canvas.stroke(Shape::sketch("M-2 0 C16 11 38 14 60 14 M-2 16 C4 24 10 34 13 42", grid), color.faded(0.3), box.width / 150);
+  canvas.stroke(Shape::sketch("M-2 0 C16 11 38 14 60 14 M-2 16 C4 24 10 34 13 42", grid), color.faded(0.3),
+                box.width / 150);
   int index = 0;
   for (const auto& [root, turn, length] : kLeaves) {
     const Point at = grid.at(root.x / 100, root.y / 100);
@@ -46,7 +47,8 @@ void paintWood(Canvas& canvas, const Arguments& arguments) {
   canvas.fill(Shape::rectangle(box), Ink::down(box, {rgb(0x7a4a26), rgb(0x4f2d16), rgb(0x3a2010)}));
   Dice dice(7);
   for (double y = box.y + 4; y < box.bottom(); y += dice.between(1.5, 5)) {
-    canvas.fill(Shape::rectangle({box.x, y, box.width, dice.between(0.4, 1.2)}), kBlack.faded(dice.between(0.03, 0.13)));
+    canvas.fill(Shape::rectangle({box.x, y, box.width, dice.between(0.4, 1.2)}),
+                kBlack.faded(dice.between(0.03, 0.13)));
   }
   canvas.fill(Shape::rectangle({box.x, box.y, box.width, 2}), rgb(0xc89858));
   canvas.fill(Shape::rectangle({box.x, box.y + 2, box.width, 1}), kBlack.faded(0.3));
@@ -81,7 +83,8 @@ void paintLandscape(Canvas& canvas, const Arguments& arguments) {
   }
   if (arguments.has("moon")) {
     const Box moon = Box::around(box.at(0.8, 0.25), box.height * 0.17);
-    canvas.fill(Shape::oval(moon.scaled(4)), Ink::outward(moon.scaled(4), {kCream.faded(0.4), kCream.faded(0.09), kClear}));
+    canvas.fill(Shape::oval(moon.scaled(4)),
+                Ink::outward(moon.scaled(4), {kCream.faded(0.4), kCream.faded(0.09), kClear}));
     canvas.fill(Shape::oval(moon), Ink::down(moon, {rgb(0xfff6d8), rgb(0xf0d898)}));
   }
   drawRidge(canvas, box.part(0, 0.3, 1, 0.6), 6, tone.dark.mixed(tone.base, 0.25).faded(0.8), dice);
