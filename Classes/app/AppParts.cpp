@@ -7,7 +7,7 @@ Application* app = nullptr;
 AppParts::AppParts() { app = &application_; }
 
 AppParts::~AppParts() {
-  if (app->workQueue) app->workQueue->Clear();
+  if (application_.workQueue) application_.workQueue->Clear();
   while (!parts_.empty()) parts_.pop_back();
   app = nullptr;
 }

@@ -1,9 +1,10 @@
 #include "util/ReaderWriter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "Engine/core/Base64.h"
 #include "Engine/core/Store.h"
-#include "util/CBase64.h"
 #include "util/Format.h"
 
 namespace util {
@@ -41,9 +42,13 @@ std::string ReaderWriter::LoadStringFromXML(std::string_view key, std::string_vi
 
 void ReaderWriter::Flush() { engine::store().flush(); }
 
-std::string ReaderWriter::Encode(std::string_view bytes) { return CBase64::Encode(bytes, '_'); }
+std::string ReaderWriter::Encode(std::string_view bytes) {
+  std::string text = engine::encodeBase64(bytes);
+  std::ranges::replace(text, '=', '_');
+  return text;
+}
 
-std::string ReaderWriter::Decode(std::string_view text) { return CBase64::Decode(text); }
+std::string ReaderWriter::Decode(std::string_view text) { return engine::decodeBase64Prefix(text); }
 
 void ReaderWriter::SaveStringForKey(const std::string& storedKey, std::string storedValue) {
   engine::store().set(storedKey, std::move(storedValue));

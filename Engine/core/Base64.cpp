@@ -22,13 +22,17 @@ std::string encodeBase64(std::string_view bytes) {
 
 std::optional<std::string> decodeBase64(std::string_view text) {
   while (text.ends_with('=')) text.remove_suffix(1);
-  if (text.size() % 4 == 1) return std::nullopt;
+  if (text.size() % 4 == 1 || text.find_first_not_of(Alphabet) != std::string_view::npos) return std::nullopt;
+  return decodeBase64Prefix(text);
+}
+
+std::string decodeBase64Prefix(std::string_view text) {
   std::string bytes;
   unsigned bits = 0;
   int count = 0;
   for (const char letter : text) {
     const size_t digit = Alphabet.find(letter);
-    if (digit == std::string_view::npos) return std::nullopt;
+    if (digit == std::string_view::npos) break;
     bits = bits << 6 | static_cast<unsigned>(digit);
     count += 6;
     if (count >= 8) {

@@ -145,6 +145,7 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   std::atomic<bool> abandoned{false};
   std::unordered_map<int, Callback> callbacks;
   int lastNumber = 0;
+  std::string resolveEntry;
 
   std::mutex mutex;
   std::condition_variable changed;
@@ -154,6 +155,7 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   bool queueHasWorker = false;
 
   Job accept(HttpRequest request, Callback done) {
+    if (request.resolve.empty()) request.resolve = resolveEntry;
     callbacks[++lastNumber] = std::move(done);
     const std::lock_guard lock(mutex);
     ++transferring;
@@ -228,6 +230,8 @@ void HttpClient::sendImmediately(HttpRequest request, Callback done) {
   state.startWorker(
       [&state, job = state.accept(std::move(request), std::move(done))](CURL* curl) { state.run(job, curl); });
 }
+
+void HttpClient::setResolveEntry(std::string entry) { state_->resolveEntry = std::move(entry); }
 
 int HttpClient::pendingCount() const { return static_cast<int>(state_->callbacks.size()); }
 

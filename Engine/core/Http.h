@@ -47,6 +47,9 @@ class HttpClient {
   // At once, on a worker of its own.
   void sendImmediately(HttpRequest request, Callback done);
 
+  // For all later requests that have no `resolve` of their own.
+  void setResolveEntry(std::string entry);
+
   // Requests whose callback has not run yet.
   int pendingCount() const;
   // Blocks until every request has been transferred. The callbacks run with the next frame.

@@ -6,6 +6,7 @@
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/ValueFormats.h"
+#include "util/AppStatistics.h"
 #include "util/platform/Jni.h"
 
 namespace {
@@ -60,6 +61,8 @@ bool PlatformFunction::canOpenAppMarket(const std::string& market) {
 
 void PlatformFunction::openSystemSettings() { Platform.call("openSystemSettings"); }
 void PlatformFunction::showFeedback() { Platform.call("showFeedback"); }
+
+void PlatformFunction::reportClickEvent(const std::string& name) { AppStatistics::getInstance()->doReportEvent(name); }
 
 float PlatformFunction::getBatteryLevel() { return Platform.call<float>("getBatteryLevel"); }
 int PlatformFunction::getConnectedType() { return Platform.call<int>("getConnectedType"); }

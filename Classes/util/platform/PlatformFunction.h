@@ -23,6 +23,9 @@ class PlatformFunction {
   static void openSystemSettings();
   static void showFeedback();
 
+  // Reports a click path, such as "大厅-商城-点击", to the event server.
+  static void reportClickEvent(const std::string& name);
+
   // From 0 to 1.
   static float getBatteryLevel();
   static int getConnectedType();

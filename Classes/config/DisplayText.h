@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Amounts, names and private data as the views show them.
+namespace config {
+
+// "99999", "12.34万", "1.2345亿": cut, never rounded up.
+std::string getCalculateMoney(uint64_t amount);
+// Whether the amount is shown with a unit, and whether that is 亿.
+constexpr bool isMoneyFormat(uint64_t amount) { return amount >= 100'000; }
+constexpr bool isBillionMoney(uint64_t amount) { return amount >= 100'000'000; }
+
+// The largest count that a prop's cell shows.
+constexpr int getMaxLimitNum() { return 100'000'000; }
+// A purchase or an exchange of more than this asks first.
+constexpr int getMoneyConfirmNum() { return 100'000; }
+
+// At most five Chinese characters or ten letters, then "...".
+std::string getTruncatedName(const std::string& name);
+
+enum RestrictedKind : int { RestrictedNumber = 0, RestrictedEmail = 1 };
+// Masks the middle of a phone or identity number, or the end of a mailbox's name.
+std::string getRestrictedData(const std::string& text, int kind);
+
+// The age of an account: "1年35天".
+std::string getCardAge(int days);
+
+}  // namespace config

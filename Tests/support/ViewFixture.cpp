@@ -1,0 +1,36 @@
+#include "Tests/support/ViewFixture.h"
+
+#include <cstdlib>
+
+#include "Engine/core/Http.h"
+#include "util/MusicUtil.h"
+#include "util/WindowUtil.h"
+
+ViewFixture::ViewFixture(engine::Size size) : StageFixture(size) {
+  util::WindowUtil::initialize(size);
+  util::MusicUtil::initialize();
+}
+
+// Views read the models as they leave, so they go first.
+ViewFixture::~ViewFixture() {
+  engine::stage().replaceScene(engine::make<engine::Scene>());
+  step();
+}
+
+testing::AssertionResult ViewFixture::shows(const std::string& target) const {
+  return testing::AssertionResult(sees(target)) << "looking for " << target << " in\n" << dump();
+}
+
+void ViewFixture::settleHttp() {
+  while (engine::http().pendingCount() > 0) {
+    engine::http().waitForTransfers();
+    step();
+  }
+}
+
+void ViewFixture::shot(const std::string& name) {
+  const char* folder = std::getenv("GOUJI_SHOTS");
+  if (!folder) return;
+  engine::files::makeFolder(folder);
+  screenshot(std::string(folder) + "/" + name + ".png");
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "Tests/support/AppHarness.h"
+#include "Tests/support/StageFixture.h"
+
+// The application's parts (see AppHarness) and an empty running scene (see StageFixture), for testing one view:
+//
+//     show(GiveUpDialog::create());
+//     tap("确 定");
+//     EXPECT_TRUE(recorder.saw("OPT_GIVE_UP"));
+class ViewFixture : public StageFixture, public AppHarness {
+ protected:
+  explicit ViewFixture(engine::Size size = {1280, 720});
+  ~ViewFixture() override;
+
+  // EXPECT_TRUE(shows("提 示")) also tells, when it fails, what is visible instead.
+  testing::AssertionResult shows(const std::string& target) const;
+  // Steps until every HTTP request, and any that its answer causes, has been answered.
+  void settleHttp();
+  // Saves the screen as NAME.png in the folder that the environment variable GOUJI_SHOTS names, if it is set.
+  void shot(const std::string& name);
+};
