@@ -63,9 +63,6 @@ class EditBox : public Node, private TextReceiver {
   void onExit() override;
   bool reactsToTouch() const override { return enabled_; }
 
- protected:
-  void drawTree(Renderer& renderer, const DrawState& state) override;
-
  private:
   void insertText(std::string_view text) override;
   void setComposition(std::string_view text) override;
@@ -76,22 +73,26 @@ class EditBox : public Node, private TextReceiver {
   bool accepts(char32_t character) const;
   void erase(size_t index);
   void moveCaret(size_t index);
+  Vec2 caretTop(size_t index) const;
   size_t indexNear(Vec2 inLabel) const;
+  void onTapped(Vec2 location);
+  std::string shownText() const;
   void reportChange();
   void refresh();
   void scrollToCaret(Vec2 caret);
+  void showCaret(Vec2 top);
 
   RefPtr<Node> background_;
   RefPtr<Node> window_;
   RefPtr<Label> label_;
   RefPtr<Label> placeholder_;
+  RefPtr<Node> caretBar_;
   EditBoxDelegate* delegate_ = nullptr;
 
   std::u32string text_;
   std::u32string composition_;
   size_t caret_ = 0;
-  uint64_t caretMovedFrame_ = 0;
-  Vec2 scroll_;
+  Vec2 scroll_;  // How far the text has moved left and up.
   Mode mode_ = Mode::SingleLine;
   int maxLength_ = Unlimited;
   bool password_ = false;

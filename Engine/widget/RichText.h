@@ -13,6 +13,7 @@ class RichText : public Node {
  public:
   RichText();
 
+  // A line break in the text shows as a blank.
   void addText(const std::string& text, Color color, float fontSize);
   void addPicture(const std::string& path);
   // The node becomes a child, anchored at its bottom-left corner. It is never split.

@@ -8,7 +8,7 @@
 namespace engine {
 
 // A thumb that is dragged along a track, which is filled up to it. It has the track's size, is anchored at its centre
-// and swallows its drag. Its range is 0 to 1 at first.
+// and swallows its drag. Tinting it tints all three parts. Its range is 0 to 1 at first.
 class Slider : public Node {
  public:
   Slider(Node* track, Node* fill, Node* thumb);

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "Engine/core/Http.h"
 #include "Engine/scene/Node.h"
 
 namespace engine {
 
 class Label;
 class ScrollView;
-struct HttpResponse;
 struct WebPage;
 
 // A panel, not a browser: it fetches an http(s) page, shows its text and links, and offers to open it in the system's
@@ -49,7 +50,7 @@ class WebView : public Node {
   Handlers handlers_;
   std::string scriptScheme_;
   std::string url_;
-  int loadNumber_ = 0;
+  std::shared_ptr<HttpClient::Callback> awaited_;  // Dropping it abandons the fetch.
   RefPtr<Node> sheet_;
   RefPtr<Node> titleBar_;
   RefPtr<Label> title_;

@@ -1,0 +1,137 @@
+#include "Engine/action/Actions.h"
+
+#include "Engine/scene/Placing.h"
+#include "Tests/support/StageFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Actions : public StageFixture {
+ protected:
+  Action* note(char mark) {
+    return act::call([this, mark] { notes += mark; });
+  }
+
+  RefPtr<Node> node = show(group());
+  std::string notes;
+};
+
+TEST_F(Actions, EndExactlyOnTheirTargets) {
+  const Vec2 target(10.1f, -33.3f);
+  for (Action* move : std::vector<RefPtr<Action>>{
+           act::moveTo(0.31f, target), act::jumpTo(0.31f, target, 50, 3), act::expoOut(act::moveTo(0.31f, target)),
+           act::bezierTo(0.31f, {{5, 500}, {300, 7}, target}), act::moveTo(0, target)}) {
+    place(node).at(777.7f, 0.3f).rotation(350).opacity(255).scale(3);
+    node->runAction(act::spawn(move, act::scaleTo(0.2f, 0.7f), act::fadeTo(0.1f, 13), act::rotateTo(0.25f, 15)));
+    wait(0.4f);
+    EXPECT_EQ(node->position(), target);
+    EXPECT_EQ(node->scale(), 0.7f);
+    EXPECT_EQ(node->opacity(), 13);
+    EXPECT_EQ(node->rotation(), 15);
+    EXPECT_EQ(node->actionCount(), 0);
+  }
+}
+
+TEST_F(Actions, TwoMovesAddUp) {
+  node->runAction(act::moveBy(1, {60, 0}));
+  node->runAction(act::moveTo(0.5f, {0, 40}));
+  wait(1);
+  EXPECT_NEAR(node->x(), 60, 0.01);
+  EXPECT_NEAR(node->y(), 40, 0.01);
+}
+
+TEST_F(Actions, EasingsBendTime) {
+  const std::pair<std::function<Action*(Action*)>, float> atAQuarter[] = {
+      {act::sineIn, 7.61f},
+      {act::sineOut, 38.27f},
+      {act::quadInOut, 12.5f},
+      {act::expoOut, 82.32f},
+      {[](Action* move) { return act::easeIn(move, 0.5f); }, 50},
+      {[](Action* move) { return act::easeIn(move, 0); }, 100}};
+  for (const auto& [ease, x] : atAQuarter) {
+    node->stopAllActions();
+    node->setX(0);
+    node->runAction(ease(act::moveTo(1, {100, 0})));
+    step(15);
+    EXPECT_NEAR(node->x(), x, 0.01);
+  }
+}
+
+TEST_F(Actions, ComeBeforeATimerOfTheSameDuration) {
+  node->scheduleOnce("timer", 0.3f, [this] { notes += 't'; });
+  node->runAction(act::sequence(act::delay(0.1f), act::delay(0.2f), note('a')));
+  step(17);
+  EXPECT_EQ(notes, "");
+  step();
+  EXPECT_EQ(notes, "at");
+}
+
+TEST_F(Actions, RepeatWithoutLosingStepsOrTime) {
+  Action* tick = act::sequence(note('.'), act::moveBy(0.005f, {1, 0}));
+  node->runAction(act::sequence(act::repeat(tick, 5), nullptr, note('!'), act::forever(act::rotateBy(0.025f, 1))));
+  step(3);
+  EXPECT_EQ(notes, ".....!");
+  EXPECT_NEAR(node->x(), 5, 0.001);
+  wait(10);
+  EXPECT_NEAR(node->rotation(), 401, 0.1);
+}
+
+TEST_F(Actions, AnEndlessCallComesOnceAFrame) {
+  node->runAction(act::forever(note('.')));
+  step(3);
+  EXPECT_EQ(notes, "...");
+}
+
+TEST_F(Actions, RemovalInsideACallStopsAllButTheInstantStepsBehindIt) {
+  Node* parent = show(group());
+  Node* child = add(parent, group());
+  child->runAction(act::sequence(act::call([parent] { parent->removeFromParent(); }), note('a'), act::delay(0.001f),
+                                 note('b')));
+  child->runAction(note('c'));
+  step(3);
+  EXPECT_EQ(notes, "a");
+}
+
+TEST_F(Actions, WaitOffTheSceneAndDieWithTheirNode) {
+  const RefPtr<Node> waiting = group();
+  waiting->runAction(act::sequence(note('a'), act::delay(0.1f), note('b')));
+  group()->runAction(note('x'));
+  wait(1);
+  show(waiting.get());
+  step();
+  waiting->removeFromParent(false);
+  wait(1);
+  EXPECT_EQ(notes, "a");
+  show(waiting.get());
+  wait(0.1f);
+  EXPECT_EQ(notes, "ab");
+}
+
+TEST_F(Actions, OneActionServesSeveralNodesAndStopsOnEach) {
+  Node* other = show(group());
+  Action* move = act::moveBy(1, {60, 0})->setTag(4);
+  node->runAction(move);
+  other->runAction(move);
+  step(30);
+  EXPECT_EQ(node->actionByTag(4), move);
+  node->stopActionByTag(4);
+  step(30);
+  EXPECT_NEAR(node->x(), 30, 0.01);
+  EXPECT_EQ(other->x(), 60);
+}
+
+TEST_F(Actions, FrameAnimationsKeepOrRestoreThePicture) {
+  auto* texture = make<Texture>("", Size(8, 8), 1, "sheet");
+  const auto frame = [&](const char* name) { return make<SpriteFrame>(texture, Rect(0, 0, 4, 4), name); };
+  const std::vector film{frame("1"), frame("2")};
+  Sprite* keeps = add(scene(), make<Sprite>(frame("0"))).run(act::animate(film, 0.1f));
+  Sprite* restores = add(scene(), make<Sprite>(frame("0"))).run(act::animate(film, 0.1f, act::AfterFrames::Restore));
+  step();
+  EXPECT_EQ(restores->frame()->name(), "1");
+  wait(0.2f);
+  EXPECT_EQ(keeps->frame()->name(), "2");
+  EXPECT_EQ(restores->frame()->name(), "0");
+}
+
+}  // namespace

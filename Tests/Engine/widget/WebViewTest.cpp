@@ -1,0 +1,85 @@
+#include "Engine/widget/WebView.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+#include "Engine/scene/Placing.h"
+#include "Engine/widget/WebPage.h"
+#include "Tests/support/StageFixture.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(WebPages, KeepWhatAReaderSees) {
+  const std::pair<const char*, std::vector<WebPage::Block>> cases[] = {
+      {"<H1>标题</H1><p>a <b>b</b>\n c<br>d", {{"标题", "", true}, {"a b c"}, {"d"}}},
+      {"<style>p{}</style><!-- <p>x --><script>if (a<b) go('</p>')</script>1 < 2", {{"1 < 2"}}},
+      {"&lt;&#22909;&#x597D;&bad;&#99999999;& x", {{"<好好&bad;&#99999999;& x"}}},
+      {"<a href='../c?x=1&amp;y=2'>c</a><a href=app://go?e30=>go</a><a href='#top'>top</a>",
+       {{"c", "http://host/c?x=1&y=2"}, {"go", "app://go?e30="}, {"top"}}},
+      {"text<a href=\"", {{"text"}}},
+      {"<script>never closed", {}},
+      {"<", {}}};
+  for (const auto& [html, blocks] : cases) EXPECT_EQ(WebPage::fromHtml(html, "http://host/a/b").blocks, blocks) << html;
+}
+
+class WebViews : public StageFixture {
+ protected:
+  WebViews() {
+    server.Get("/", [](auto&, auto& response) {
+      response.set_content("<title>活动</title><a href='app://shop'>商城</a><a href='/gone'>下一页</a>", "text/html");
+    });
+    home = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")) + "/";
+    serving = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    const auto note = [this](std::string what) { return [this, what](auto& url) { notes.push_back(what + url); }; };
+    view->setScriptScheme("app");
+    view->setHandlers({.loaded = note("loaded "), .failed = note("failed "), .scriptCalled = note("called ")});
+  }
+  ~WebViews() override {
+    server.stop();
+    serving.join();
+  }
+
+  void finishLoading() {
+    step(2);
+    http().waitForTransfers();
+    step();
+  }
+
+  httplib::Server server;
+  std::thread serving;
+  std::string home;
+  std::vector<std::string> notes;
+  RefPtr<WebView> view = add(scene(), make<WebView>(Size(1280, 720))).centered();
+};
+
+TEST_F(WebViews, FollowLinksAndHandOverScriptCalls) {
+  view->load(home);
+  finishLoading();
+  EXPECT_TRUE(sees("活动"));
+  tap("商城");
+  tap("下一页");
+  finishLoading();
+  EXPECT_EQ(notes, (std::vector<std::string>{"loaded " + home, "called app://shop", "failed " + home + "gone"}));
+}
+
+TEST_F(WebViews, ReadNoLocalFiles) {
+  view->load("file:///etc/passwd");
+  finishLoading();
+  EXPECT_EQ(notes, std::vector<std::string>{"failed file:///etc/passwd"});
+}
+
+TEST_F(WebViews, ReportNothingOnceRemoved) {
+  view->load(home);
+  step();
+  view->removeFromParent();
+  view.reset();
+  finishLoading();
+  EXPECT_TRUE(notes.empty());
+}
+
+}  // namespace
