@@ -50,7 +50,8 @@ Armature::Armature(std::shared_ptr<const ArmatureData> data) : Node(data->size),
   place(this).anchor(anchors::Center).cascading();
   Node* root = add(this, group()).centered().cascading();
   for (const ArmatureData::Bone& bone : data_->bones) {
-    Node* joint = add(bone.parent == ArmatureData::NoParent ? root : bones_[bone.parent].joint.get(), group()).cascading();
+    Node* joint =
+        add(bone.parent == ArmatureData::NoParent ? root : bones_[bone.parent].joint.get(), group()).cascading();
     Sprite* picture = add(joint, make<Sprite>()).z(-1);
     picture->setAdditive(bone.additive);
     bones_.push_back({joint, picture, nullptr});
@@ -63,7 +64,8 @@ Armature::Armature(std::shared_ptr<const ArmatureData> data) : Node(data->size),
 void Armature::play(const std::string& movement, Loop loop) {
   const auto& movements = data_->movements;
   const auto found = std::ranges::find(movements, movement, &ArmatureData::Movement::name);
-  if (found == movements.end()) return log::error("Armature %s has no movement %s", data_->name.c_str(), movement.c_str());
+  if (found == movements.end())
+    return log::error("Armature %s has no movement %s", data_->name.c_str(), movement.c_str());
   play(static_cast<int>(found - movements.begin()), loop);
 }
 

@@ -209,7 +209,8 @@ void EditBox::reportChange() {
 
 void EditBox::refresh() {
   const bool wraps = mode_ == Mode::MultiLine;
-  for (Label* label : {label_.get(), placeholder_.get()}) label->setWrapWidth(wraps ? window_->width() - CaretWidth : 0);
+  for (Label* label : {label_.get(), placeholder_.get()})
+    label->setWrapWidth(wraps ? window_->width() - CaretWidth : 0);
   label_->setText(shownText());
   placeholder_->setVisible(label_->text().empty());
 

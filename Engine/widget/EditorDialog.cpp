@@ -32,8 +32,10 @@ EditorDialog::EditorDialog(Node* owner, const EditorOptions& options, Callback c
                     .scale(options.fontSize / FontSize);
   add(panel, label(options.title, FontSize)).atFraction(anchors::Top, 0, -44).color(palette::Mint);
   addField(panel, options);
-  add(panel, plainButton("取 消", ButtonSize, palette::Green, [this] { close(); })).atFraction(anchors::Bottom, -130, 56);
-  add(panel, plainButton("确 定", ButtonSize, palette::Gold, [this] { confirm(); })).atFraction(anchors::Bottom, 130, 56);
+  add(panel, plainButton("取 消", ButtonSize, palette::Green, [this] { close(); }))
+      .atFraction(anchors::Bottom, -130, 56);
+  add(panel, plainButton("确 定", ButtonSize, palette::Gold, [this] { confirm(); }))
+      .atFraction(anchors::Bottom, 130, 56);
 
   setTouchEnabled(true);
   listenToBackKey([this] { close(); });
@@ -58,7 +60,8 @@ void EditorDialog::editBoxTextChanged(EditBox* box, const std::string& text) {
 }
 
 void EditorDialog::addField(Node* panel, const EditorOptions& options) {
-  Node* paper = add(panel, roundedPanel(FieldSize, 12, palette::Paper)).anchor(anchors::Top).atFraction(anchors::Top, 0, -88);
+  Node* paper =
+      add(panel, roundedPanel(FieldSize, 12, palette::Paper)).anchor(anchors::Top).atFraction(anchors::Top, 0, -88);
   field_ = add(paper, make<EditBox>(Size(FieldSize.width - 20, FieldSize.height - 6))).centered();
   field_->setMode(EditBox::Mode::MultiLine);
   field_->setFontSize(FontSize);

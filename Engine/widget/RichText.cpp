@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-// The longest start of a text that is no wider than `room`. Lines are filled to the last character, not to the last word,
-// because views work out the number of lines from the natural width.
+// The longest start of a text that is no wider than `room`. Lines are filled to the last character, not to the last
+// word, because views work out the number of lines from the natural width.
 std::string_view fittingPart(std::string_view text, float fontSize, float room) {
   if (Label::measure(text, fontSize) <= room) return text;
   size_t fits = 0;

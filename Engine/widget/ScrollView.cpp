@@ -92,7 +92,8 @@ void ScrollView::onTouchMoved(const Touch& touch) {
   if (rest.x != offset().x) movement.x *= OverscrollDrag;
   if (rest.y != offset().y) movement.y *= OverscrollDrag;
   // A mouse may report several moves in one frame.
-  velocity_ = std::exchange(lastMoveFrame_, clock::frameCount()) == clock::frameCount() ? velocity_ + movement : movement;
+  velocity_ =
+      std::exchange(lastMoveFrame_, clock::frameCount()) == clock::frameCount() ? velocity_ + movement : movement;
   moveContainer(bounces_ ? offset() + movement : restingOffset(offset() + movement));
 }
 

@@ -26,8 +26,9 @@ const std::set<std::string_view> HeadingTags = {"h1", "h2", "h3", "h4", "h5", "h
 const std::set<std::string_view> BreakingTags = {"p",  "div", "br",      "hr",      "li",     "ul",     "ol",  "dt",
                                                  "dd", "tr",  "section", "article", "header", "footer", "pre", "table"};
 const std::map<std::string_view, char32_t> NamedEntities = {
-    {"amp", U'&'},   {"lt", U'<'},    {"gt", U'>'},     {"quot", U'"'},  {"apos", U'\''}, {"nbsp", U' '},  {"copy", U'©'},
-    {"ldquo", U'“'}, {"rdquo", U'”'}, {"hellip", U'…'}, {"mdash", U'—'}, {"times", U'×'}, {"middot", U'·'}};
+    {"amp", U'&'},   {"lt", U'<'},    {"gt", U'>'},    {"quot", U'"'},  {"apos", U'\''},
+    {"nbsp", U' '},  {"copy", U'©'},  {"ldquo", U'“'}, {"rdquo", U'”'}, {"hellip", U'…'},
+    {"mdash", U'—'}, {"times", U'×'}, {"middot", U'·'}};
 
 std::string lowered(std::string_view text) {
   std::string result(text);

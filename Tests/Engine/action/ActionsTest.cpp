@@ -86,8 +86,8 @@ TEST_F(Actions, AnEndlessCallComesOnceAFrame) {
 TEST_F(Actions, RemovalInsideACallStopsAllButTheInstantStepsBehindIt) {
   Node* parent = show(group());
   Node* child = add(parent, group());
-  child->runAction(act::sequence(act::call([parent] { parent->removeFromParent(); }), note('a'), act::delay(0.001f),
-                                 note('b')));
+  child->runAction(
+      act::sequence(act::call([parent] { parent->removeFromParent(); }), note('a'), act::delay(0.001f), note('b')));
   child->runAction(note('c'));
   step(3);
   EXPECT_EQ(notes, "a");

@@ -33,7 +33,8 @@ TEST_F(Editing, AcceptsWhatItsModeAndLengthAllow) {
   const struct {
     EditBox::Mode mode;
     const char* kept;
-  } cases[] = {{EditBox::Mode::SingleLine, "够1级a"}, {EditBox::Mode::Numeric, "12"}, {EditBox::Mode::MultiLine, "够1\n级"}};
+  } cases[] = {
+      {EditBox::Mode::SingleLine, "够1级a"}, {EditBox::Mode::Numeric, "12"}, {EditBox::Mode::MultiLine, "够1\n级"}};
   box->setMaxLength(4);
   tap(box.get());
   for (const auto& [mode, kept] : cases) {

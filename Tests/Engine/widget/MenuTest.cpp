@@ -68,7 +68,8 @@ TEST_P(Button, MayRemoveItsAncestorAndReplaceItsCallback) {
 
 TEST_P(Button, ToggleChangesBeforeItsCallbackAndNotFromCode) {
   std::vector<int> seen;
-  ToggleItem* toggle = add(parent, toggleItem({menuItem(look(), nullptr), menuItem(look(), nullptr)}, nullptr)).at(outside);
+  ToggleItem* toggle =
+      add(parent, toggleItem({menuItem(look(), nullptr), menuItem(look(), nullptr)}, nullptr)).at(outside);
   toggle->setCallback([&] { seen.push_back(toggle->index()); });
   tap(outside);
   tap(outside);
