@@ -4,6 +4,7 @@
 
 #include "Engine/action/Actions.h"
 #include "Engine/core/Log.h"
+#include "Engine/render/ColorMix.h"
 #include "Engine/scene/Sprite.h"
 
 namespace engine::act {
@@ -26,7 +27,6 @@ Action* instant(std::function<void(Node&)> effect) {
 }
 
 Vec2 lerp(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
-int lerpLevel(int from, int to, float t) { return static_cast<int>(std::lround(from + (to - from) * t)); }
 
 // Moves the node along a path from its starting point, shifted by whatever else moves it meanwhile.
 Action* travel(float seconds, std::function<Vec2(Vec2 start, float t)> path) {
@@ -64,7 +64,7 @@ Action* scale(float seconds, std::function<Vec2(Vec2)> goal) {
 Action* fade(float seconds, std::function<int(int)> goal) {
   return overTime(seconds, [goal](Node& node) {
     return [&node, from = node.opacity(), to = std::clamp(goal(node.opacity()), 0, 255)](float t) {
-      node.setOpacity(lerpLevel(from, to, t));
+      node.setOpacity(mixLevel(from, to, t));
     };
   });
 }
@@ -132,9 +132,7 @@ Action* fadeOut(float seconds) { return fadeTo(seconds, 0); }
 
 Action* tintTo(float seconds, Color to) {
   return overTime(seconds, [=](Node& node) {
-    return [&node, from = node.color(), to](float t) {
-      node.setColor({lerpLevel(from.r, to.r, t), lerpLevel(from.g, to.g, t), lerpLevel(from.b, to.b, t)});
-    };
+    return [&node, from = node.color(), to](float t) { node.setColor(mix(from, to, t)); };
   });
 }
 

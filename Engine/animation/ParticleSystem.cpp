@@ -7,6 +7,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
 #include "Engine/core/ValueFormats.h"
+#include "Engine/render/ColorMix.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
 
@@ -19,11 +20,6 @@ Color readColor(const Value& value, Color fallback) {
   const ValueList& parts = value.asList();
   if (parts.size() < 3) return fallback;
   return {parts[0].asInt(), parts[1].asInt(), parts[2].asInt(), parts.size() > 3 ? parts[3].asInt() : 255};
-}
-
-Color blend(Color from, Color to, float t) {
-  const auto level = [t](int a, int b) { return static_cast<int>(a + (b - a) * t); };
-  return {level(from.r, to.r), level(from.g, to.g), level(from.b, to.b), level(from.a, to.a)};
 }
 
 Vec2 direction(float degrees) { return {std::cos(degrees * RadiansPerDegree), std::sin(degrees * RadiansPerDegree)}; }
@@ -49,7 +45,7 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
     const Size size = picture * (std::max(std::lerp(particle.startSize, particle.endSize, t), 0.f) / picture.width);
     const Vec2 right = direction(-particle.rotation);
     const DrawState own{state.toWorld * Transform{right, {-right.y, right.x}, particle.position},
-                        multiply(state.tint, blend(startColor, endColor, t)), state.gray};
+                        multiply(state.tint, mix(startColor, endColor, t)), state.gray};
     renderer.drawPicture(own, texture_, {{}, picture}, {-size.center(), size}, mode);
   }
 }

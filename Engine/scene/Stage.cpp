@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Engine/action/Action.h"
+#include "Engine/audio/Audio.h"
 #include "Engine/core/Clock.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/SystemFont.h"
@@ -56,6 +57,7 @@ void Stage::close() {
   endScene();
   if (nextScene_) std::exchange(nextScene_, nullptr)->onCleanUp();
   drainAutoreleasePool();
+  audio::shutDown();
   sheets().clear();
   textures().clear();
   window_.reset();

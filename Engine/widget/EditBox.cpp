@@ -15,7 +15,7 @@ constexpr float CaretWidth = 2;
 constexpr float CaretShareOfLine = 0.76f;
 constexpr float BlinkSeconds = 0.5f;
 constexpr const char* BlinkTimer = "blink";
-constexpr char32_t Bullet = U'•';
+constexpr char32_t PasswordMask = U'*';
 
 bool isControl(char32_t character) { return character < U' ' || character == 0x7F; }
 
@@ -197,7 +197,7 @@ void EditBox::onTapped(Vec2 location) {
 std::string EditBox::shownText() const {
   std::u32string shown = text_;
   shown.insert(caret_, composition_);
-  if (password_) std::ranges::fill(shown, Bullet);
+  if (password_) std::ranges::fill(shown, PasswordMask);
   if (mode_ != Mode::MultiLine) std::ranges::replace_if(shown, isControl, U' ');
   return utf8::encode(shown);
 }

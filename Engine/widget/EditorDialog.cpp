@@ -26,7 +26,7 @@ EditorDialog* EditorDialog::open(Node* owner, const EditorOptions& options, Call
 
 EditorDialog::EditorDialog(Node* owner, const EditorOptions& options, Callback confirmed)
     : ColorLayer(Shade), owner_(owner), confirmed_(std::move(confirmed)) {
-  Node* panel = add(this, roundedPanel(PanelSize, 20, palette::Deep))
+  Node* panel = add(this, roundedPanel(PanelSize, 20, palette::Deep, palette::Mint))
                     .anchor(anchors::Top)
                     .atFraction(anchors::Top, 0, -options.topMargin)
                     .scale(options.fontSize / FontSize);
@@ -60,8 +60,9 @@ void EditorDialog::editBoxTextChanged(EditBox* box, const std::string& text) {
 }
 
 void EditorDialog::addField(Node* panel, const EditorOptions& options) {
-  Node* paper =
-      add(panel, roundedPanel(FieldSize, 12, palette::Paper)).anchor(anchors::Top).atFraction(anchors::Top, 0, -88);
+  Node* paper = add(panel, roundedPanel(FieldSize, 12, palette::Paper, palette::Paper))
+                    .anchor(anchors::Top)
+                    .atFraction(anchors::Top, 0, -88);
   field_ = add(paper, make<EditBox>(Size(FieldSize.width - 20, FieldSize.height - 6))).centered();
   field_->setMode(EditBox::Mode::MultiLine);
   field_->setFontSize(FontSize);

@@ -7,7 +7,7 @@
 namespace engine {
 
 // The engine's own panels have no pictures to draw on; these autoreleased nodes need none.
-Node* roundedPanel(Size size, float radius, Color fill);
+Node* roundedPanel(Size size, float radius, Color fill, Color edge);
 MenuItem* plainButton(const std::string& caption, Size size, Color fill, MenuCallback callback);
 
 namespace palette {

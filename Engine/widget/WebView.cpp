@@ -17,7 +17,8 @@ namespace {
 
 constexpr float BarHeight = 76;
 constexpr float Margin = 40;
-constexpr float BlockGap = 16;
+constexpr float BlockGap = 20;
+constexpr float LineSpacing = 8;
 constexpr float MaxTextWidth = 960;
 constexpr float BodyFontSize = 26;
 constexpr float HeadingFontSize = 34;
@@ -47,6 +48,7 @@ WebPage pageOf(const HttpResponse& response) {
 Label* blockLabel(const WebPage::Block& block, float maxWidth) {
   Label* text = make<Label>(block.text, block.isHeading ? HeadingFontSize : BodyFontSize);
   text->setTextColor(!block.link.empty() ? LinkColor : block.isHeading ? palette::Deep : palette::Ink);
+  text->setLineSpacing(LineSpacing);
   if (text->width() > maxWidth) text->setWrapWidth(maxWidth);
   return text;
 }
