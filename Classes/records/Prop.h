@@ -24,6 +24,15 @@ struct QVPROPCOSTINFO {
   int64_t propnum = 0;
 };
 
+// A change of a prop that the game server pushes.
+struct QVPROPITEM {
+  int propid = 0;
+  int64_t num = 0;  // The count after it.
+  int type = 0;
+  int lefttime = 0;  // Seconds left of a timed prop.
+  int64_t change = 0;
+};
+
 // A prop in the player's package.
 struct tagQVPROPINFO {
   uint32_t id = 0;
