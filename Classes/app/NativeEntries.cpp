@@ -1,6 +1,7 @@
 #include "app/NativeEntries.h"
 
 #include "Engine/core/Scheduler.h"
+#include "app/AppDelegate.h"
 #include "util/platform/AppPermission.h"
 #include "util/platform/AppUpdate.h"
 #include "util/platform/Jni.h"
@@ -21,6 +22,12 @@ void onMainThread(std::function<void()> call) {
 }
 
 }  // namespace
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*) {
+  jni::setVirtualMachine(machine);
+  AppDelegate::instance();
+  return JNI_VERSION_1_4;
+}
 
 void Java_com_z4z4_jniutil_PlatformFunction_onShareFinish(JNIEnv*, jclass, jboolean success) {
   engine::scheduler().post([success] { PlatformFunction::onShareFinish(success); });

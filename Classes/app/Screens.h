@@ -8,4 +8,13 @@
 //
 // Every floor may include this header, so it includes nothing of ours: forward-declare a record that a function takes.
 // Each feature has one section, in alphabetical order, whose definitions are in app/screens/<Feature>.cpp.
-namespace screens {}  // namespace screens
+namespace screens {
+
+// Overlays
+void showWaiting(const std::string& text = "");
+void hideWaiting();
+void showConnecting(const std::string& text);
+void hideConnecting();
+void showToast(const std::string& text, float y = 300, int seconds = 3);
+
+}  // namespace screens

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Engine/core/Ref.h"
+#include "app/Screens.h"
 #include "util/platform/Jni.h"
 
 namespace {
@@ -30,7 +31,9 @@ void AppUpdate::doDownloadUpdate(const std::string& url, const std::string& appN
   AppUpdatePlatformAndroid::getInstance()->doDownloadUpdate(url, appName, progressText, title, forced);
 }
 
-void AppUpdate::onCheckUpdateBegan() {}
+void AppUpdate::onCheckUpdateBegan() {
+  if (manualCheck_) screens::showWaiting();
+}
 
 void AppUpdate::onCheckUpdateResultWithoutUpdate() {
   finishCheck(false);
@@ -46,6 +49,7 @@ void AppUpdate::finishCheck(bool updateFound) {
   manualCheck_ = false;
   checkRunning_ = false;
   updateFound_ = updateFound;
+  screens::hideWaiting();
 }
 
 AppUpdatePlatformAndroid* AppUpdatePlatformAndroid::getInstance() {

@@ -1,0 +1,26 @@
+#include "app/Screens.h"
+#include "ui/overlays/ConnectingLayer.h"
+#include "ui/overlays/WaitingLayer.h"
+
+// A program without a scene (a tool, the local server) shows nothing.
+namespace screens {
+
+void showWaiting(const std::string& text) {
+  if (engine::stage().scene()) WaitingLayer::sharedInstance()->show(text);
+}
+
+void hideWaiting() {
+  if (engine::stage().scene()) WaitingLayer::sharedInstance()->hide();
+}
+
+void showConnecting(const std::string& text) {
+  if (engine::stage().scene()) ConnectingLayer::getInstance()->show(text);
+}
+
+void hideConnecting() {
+  if (engine::stage().scene()) ConnectingLayer::getInstance()->hide();
+}
+
+void showToast(const std::string& text, float y, int seconds) { toast(text, y, seconds); }
+
+}  // namespace screens

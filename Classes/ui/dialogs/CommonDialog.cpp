@@ -1,0 +1,32 @@
+#include "ui/dialogs/CommonDialog.h"
+
+void CommonDialog::initView() {
+  initBox({660, 420}, win::scaleFit * win::scaleExtra);
+  initTitle(record_.title, 36, 60);
+  initLine("icon/set/line.png", 500, 95);
+  initMenu();
+  initContent();
+  initKey();
+}
+
+void CommonDialog::initMenu() {
+  if (!record_.hideClose) BaseDialog::initMenu();
+  addButtons({{record_.greenButton.text, LabelButtonStyle::Green, [this] { menuClick(record_.greenButton, true); }},
+              {record_.blueButton.text, LabelButtonStyle::Blue, [this] { menuClick(record_.blueButton, true); }}});
+}
+
+void CommonDialog::initContent() {
+  constexpr float TextWidth = 520;
+  Label* text = add(container, label(record_.content, 28)).centered(0, 10);
+  place(text).wrap(TextWidth, text->width() < TextWidth ? Align::Center : Align::Left);
+}
+
+void CommonDialog::onTouchBlank() {
+  if (record_.closeOnOutside) onClose(nullptr);
+}
+
+void CommonDialog::menuClick(const QVBUTTONINFO& button, bool playSound) {
+  if (playSound) playClick();
+  if (!button.event.empty()) dispatchEvent(button.event, button.payload);
+  removeFromParent();
+}

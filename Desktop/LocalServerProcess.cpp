@@ -1,0 +1,70 @@
+#include "Desktop/LocalServerProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Desktop/SettingsFiles.h"
+#include "Engine/core/Log.h"
+#include "config/Settings.h"
+
+namespace desktop {
+namespace {
+
+enum PipeEnd { Read = 0, Write = 1 };
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+pid_t spawn(std::vector<std::string> arguments, int input, int output) {
+  // The key is a secret, and a command line is there for every user to read.
+  std::vector<std::string> environment{"GOUJI_CONFIG_KEY=" + settings::CONFIG_KEY()};
+  for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, input, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
+  pid_t child = -1;
+  const int error = posix_spawn(&child, arguments[0].c_str(), &files, nullptr, pointersTo(arguments).data(),
+                                pointersTo(environment).data());
+  posix_spawn_file_actions_destroy(&files);
+  return error == 0 ? child : -1;
+}
+
+std::string readLine(int input) {
+  std::string line;
+  for (char byte; TEMP_FAILURE_RETRY(read(input, &byte, 1)) == 1 && byte != '\n';) line += byte;
+  return line;
+}
+
+}  // namespace
+
+LocalServerProcess::~LocalServerProcess() {
+  if (lifeline_ >= 0) close(lifeline_);
+  if (child_ > 0) waitpid(child_, nullptr, 0);
+}
+
+bool LocalServerProcess::start(const std::string& dataFolder, const std::vector<std::string>& extraArguments) {
+  std::vector<std::string> arguments{besideProgram("gouji-server"), "--child", "--data", dataFolder + "server"};
+  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+
+  int lifeline[2], answer[2];
+  if (pipe2(lifeline, O_CLOEXEC) == 0 && pipe2(answer, O_CLOEXEC) == 0) {
+    child_ = spawn(arguments, lifeline[Read], answer[Write]);
+    lifeline_ = lifeline[Write];
+    close(lifeline[Read]);
+    close(answer[Write]);
+    address_ = readLine(answer[Read]);
+    close(answer[Read]);
+  }
+  if (address_.empty()) engine::log::warning("the local server did not start; only the offline game is open");
+  return !address_.empty();
+}
+
+}  // namespace desktop

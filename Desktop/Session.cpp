@@ -1,0 +1,89 @@
+#include "Desktop/Session.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "Desktop/SettingsFiles.h"
+#include "Engine/core/Files.h"
+#include "Engine/core/Http.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/Store.h"
+#include "Engine/scene/Stage.h"
+#include "app/AppDelegate.h"
+#include "config/Settings.h"
+#include "ui/View.h"
+
+namespace desktop {
+namespace {
+
+// What the Android layer has to say stands above the game's own toasts, so that neither replaces the other.
+void tellPlayer(const std::string& text) {
+  constexpr int HolderTag = -3003;
+  Scene* scene = engine::stage().scene();
+  if (!scene) return;
+  scene->removeChildByTag(HolderTag);
+  Label* line = place(label(text, 24)).wrap(900, Align::Center).outline(colors::Black, 2);
+  add(scene, line)
+      .at(win::point(512, 690))
+      .scale(win::scaleFit)
+      .z(Node::TopZ)
+      .tag(HolderTag)
+      .run(act::sequence(act::delay(4), act::fadeOut(0.5f), act::removeSelf()));
+}
+
+}  // namespace
+
+Session::~Session() {
+  engine::http().shutDown();
+  engine::stage().close();
+  engine::store().close();
+  if (lock_ >= 0) close(lock_);
+}
+
+bool Session::start() {
+  engine::log::setTerminalLevel(options_.verbose ? engine::log::Level::Info : engine::log::Level::Warning);
+  const engine::StageOptions window{
+      .title = AppDelegate::WindowTitle, .size = options_.size, .offscreen = options_.headless};
+  if (!applySettings(options_) || !openDataFolder() || !engine::stage().open(window)) return false;
+  if (!options_.noServer && !settings::isSet("server_host")) startLocalServer();
+  return launch();
+}
+
+void Session::startLocalServer() {
+  if (server_.start(dataFolder_)) settings::set("server_host", server_.address());
+}
+
+bool Session::openDataFolder() {
+  dataFolder_ = dataFolderOf(options_);
+  engine::files::makeFolder(dataFolder_);
+  lock_ = open((dataFolder_ + "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock_ < 0) {
+    engine::log::error("cannot write to the data folder %s: %s", dataFolder_.c_str(), std::strerror(errno));
+    return false;
+  }
+  if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+    engine::log::error("the game is already running on the data folder %s", dataFolder_.c_str());
+    return false;
+  }
+  if (!engine::log::openFile(dataFolder_ + "gouji.log") || !engine::store().open(dataFolder_ + "store.db")) {
+    engine::log::error("cannot open the files in the data folder %s", dataFolder_.c_str());
+    return false;
+  }
+  engine::files::setWritableFolder(dataFolder_);
+  return true;
+}
+
+// The same steps as on a phone: the library's load entry, then the launch.
+bool Session::launch() {
+  android_ = std::make_unique<AndroidLayer>(
+      AndroidLayer::Options{.dataFolder = dataFolder_, .opensLinks = !options_.headless, .tell = tellPlayer});
+  JNI_OnLoad(android_->java().vm(), nullptr);
+  if (!options_.link.empty()) android_->openWithLink(options_.link);
+  return engine::stage().launch(AppDelegate::instance());
+}
+
+}  // namespace desktop

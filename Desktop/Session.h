@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Desktop/LaunchOptions.h"
+#include "Desktop/LocalServerProcess.h"
+#include "Desktop/android/AndroidLayer.h"
+
+namespace desktop {
+
+// One run of the application on the desktop: settings, the data folder, the window, the local server, the Android
+// layer and the launch. Whoever holds it then steps or runs the engine's stage. A process has only one.
+class Session {
+ public:
+  explicit Session(LaunchOptions options) : options_(std::move(options)) {}
+  Session(const Session&) = delete;
+  ~Session();
+
+  // False, with one logged line saying why, when the application cannot run.
+  bool start();
+
+  AndroidLayer& android() { return *android_; }
+  const std::string& dataFolder() const { return dataFolder_; }
+
+ private:
+  bool openDataFolder();
+  void startLocalServer();
+  bool launch();
+
+  LaunchOptions options_;
+  std::string dataFolder_;
+  int lock_ = -1;
+  LocalServerProcess server_;
+  std::unique_ptr<AndroidLayer> android_;
+};
+
+}  // namespace desktop

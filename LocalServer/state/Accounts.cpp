@@ -1,0 +1,72 @@
+#include "LocalServer/state/Accounts.h"
+
+#include "Engine/core/ValueFormats.h"
+#include "LocalServer/state/Secrets.h"
+#include "config/Faces.h"
+#include "config/Props.h"
+
+namespace server {
+namespace {
+
+// Above the ids that the client gives to its own computer players.
+constexpr int64_t FirstId = 100001;
+
+constexpr int64_t StartingBeans = 30000;
+constexpr int64_t StartingCoins = 2000;
+constexpr std::pair<int, int> StartingProps[] = {{prop::Praise, 5}, {prop::Bomb, 5},    {prop::Slipper, 5},
+                                                 {prop::Rose, 5},   {prop::Chicken, 5}, {prop::Knife, 5},
+                                                 {prop::Horn, 5}};
+
+std::string keyOfAccount(uint64_t id) { return "account/" + std::to_string(id); }
+std::string keyOfIdentity(const std::string& identity) { return "identity/" + hashToken(identity); }
+
+int64_t numberIn(const std::string& text) { return engine::Value(text).asInt64(); }
+
+}  // namespace
+
+Account* Accounts::find(uint64_t id) {
+  if (!loaded_.contains(id)) {
+    if (!store_.has(keyOfAccount(id))) return nullptr;
+    loaded_[id] = accountFrom(engine::parseJson(store_.get(keyOfAccount(id))));
+  }
+  return &loaded_[id];
+}
+
+Account* Accounts::findByIdentity(const std::string& identity) {
+  return find(numberIn(store_.get(keyOfIdentity(identity))));
+}
+
+Account& Accounts::create(const std::string& identity, const std::string& nickPrefix) {
+  const uint64_t id = std::max(FirstId, numberIn(store_.get("lastId")) + 1);
+  Account& account = loaded_[id] = {
+      .id = id,
+      .nick = nickPrefix + std::to_string(id),
+      .face = static_cast<int>(id % config::getCommonFaceTotal()),
+      .beans = StartingBeans,
+      .coins = StartingCoins,
+  };
+  for (const auto& [propId, count] : StartingProps) account.prop(propId) = count;
+
+  store_.set("lastId", std::to_string(id));
+  store_.set(keyOfIdentity(identity), std::to_string(id));
+  return account;
+}
+
+bool Accounts::save(const Account& account) {
+  store_.set(keyOfAccount(account.id), engine::toJson(toValue(account)));
+  return store_.flush();
+}
+
+// A token is "<account id>.<secret>".
+std::string Accounts::issueToken(Account& account, const char* kind) {
+  const std::string token = std::to_string(account.id) + '.' + newToken();
+  account.tokenHashes[kind] = hashToken(token);
+  return token;
+}
+
+Account* Accounts::findByToken(const std::string& token, const char* kind) {
+  Account* account = find(numberIn(token));
+  return account && account->tokenHashes[kind] == hashToken(token) ? account : nullptr;
+}
+
+}  // namespace server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Engine/core/Store.h"
+#include "LocalServer/state/Account.h"
+
+namespace server {
+
+// The kinds of token. An account has one of each, so a new login ends the earlier one.
+namespace tokens {
+inline constexpr const char* Cookie = "cookie";
+inline constexpr const char* GameSession = "game";  // The "session_key" that the socket login presents.
+inline constexpr const char* Verify = "verify";
+inline constexpr const char* WeChatVerify = "wechat";
+}  // namespace tokens
+
+// The players, kept in a file. An Account stays where it is for the life of this object; whoever changes one saves it.
+class Accounts {
+ public:
+  bool open(const std::string& path) { return store_.open(path); }
+
+  Account* find(uint64_t id);
+  // An identity is a way in, such as "guest:<device id>" or "name:<account name>".
+  Account* findByIdentity(const std::string& identity);
+  // A newcomer, with some beans, coins and props to start with. Nothing of it is kept until it is saved.
+  Account& create(const std::string& identity, const std::string& nickPrefix);
+  bool save(const Account& account);
+
+  std::string issueToken(Account& account, const char* kind);
+  // Null unless the token is the current one of its kind.
+  Account* findByToken(const std::string& token, const char* kind);
+
+ private:
+  engine::Store store_;
+  std::map<uint64_t, Account> loaded_;
+};
+
+}  // namespace server

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/core/Value.h"
+#include "LocalServer/state/World.h"
+
+namespace server {
+
+using engine::ValueList;
+using engine::ValueMap;
+
+// One request, as a route sees it.
+struct Call {
+  World& world;
+  std::multimap<std::string, std::string> parameters;
+  // Whom the cookie names. Never null in a route that needs a login; saved after the route has run.
+  Account* player = nullptr;
+  // Set by a login, to be sent with the reply.
+  std::string newCookie;
+
+  // Empty, or 0, when the parameter is absent.
+  std::string text(const std::string& name) const;
+  int64_t number(const std::string& name) const { return engine::Value(text(name)).asInt64(); }
+};
+
+// Gives the members of the reply; "code" is 0 unless it says otherwise.
+using Route = std::function<ValueMap(Call&)>;
+
+ValueMap refusal(int code, const std::string& reason, ValueMap errorOptions = {});
+
+// The routes, by path. Each feature adds its own from a file in routes/.
+struct Routes {
+  std::map<std::string, Route> open;         // For anyone.
+  std::map<std::string, Route> forPlayer;    // For a player who is logged in.
+  std::map<std::string, std::string> pages;  // HTML.
+};
+
+void addConfigRoutes(Routes& routes);
+void addLoginRoutes(Routes& routes);
+void addPages(Routes& routes);
+void addPlayerRoutes(Routes& routes);
+void addPropRoutes(Routes& routes);
+void addRoomRoutes(Routes& routes);
+void addShareRoutes(Routes& routes);
+// Last: gives an empty answer to every known path that has no route.
+void addIdleRoutes(Routes& routes);
+
+// What several routes say of a player.
+ValueMap profileOf(const Account& account);
+
+}  // namespace server

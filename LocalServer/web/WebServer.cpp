@@ -1,0 +1,97 @@
+#include "LocalServer/web/WebServer.h"
+
+#include <httplib.h>
+
+#include "Engine/core/ValueFormats.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view CookiePrefix = "session=";
+constexpr size_t MaxRequestBytes = 4 << 20;
+constexpr int NotLoggedIn = -11;
+constexpr int CouldNotSave = 500;
+constexpr const char* Json = "application/json";
+
+std::string cookieOf(const httplib::Request& request) {
+  const std::string header = request.get_header_value("Cookie");
+  const size_t start = header.find(CookiePrefix);
+  if (start == std::string::npos) return {};
+  const std::string rest = header.substr(start + CookiePrefix.size());
+  return rest.substr(0, rest.find(';'));
+}
+
+}  // namespace
+
+WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httplib::Server>()) {
+  for (auto add : {addConfigRoutes, addLoginRoutes, addPages, addPlayerRoutes, addPropRoutes, addRoomRoutes,
+                   addShareRoutes, addIdleRoutes}) {
+    add(routes_);
+  }
+  const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    serve(request, response);
+  };
+  http_->Get(".{1,200}", handler).Post(".{1,200}", handler);
+  http_->set_payload_max_length(MaxRequestBytes).set_tcp_nodelay(true);
+  // An idle connection would hold on to one of the few threads, and hold up the end of the process.
+  http_->set_keep_alive_max_count(1);
+}
+
+WebServer::~WebServer() {
+  http_->stop();
+  if (listener_.joinable()) listener_.join();
+}
+
+bool WebServer::start(int port) {
+  if (port == 0) {
+    port = http_->bind_to_any_port(Loopback);
+  } else if (!http_->bind_to_port(Loopback, port)) {
+    port = -1;
+  }
+  if (port < 0) return false;
+  world_.webAddress = std::string("http://") + Loopback + ':' + std::to_string(port);
+  listener_ = std::thread([this] { http_->listen_after_bind(); });
+  // Until it runs, it could not be stopped.
+  while (!http_->is_running()) std::this_thread::yield();
+  return true;
+}
+
+int WebServer::timesAsked(const std::string& path) const {
+  const auto entry = timesAsked_.find(path);
+  return entry == timesAsked_.end() ? 0 : entry->second;
+}
+
+void WebServer::serve(const httplib::Request& request, httplib::Response& response) {
+  const std::lock_guard lock(world_.mutex);
+  const std::string& path = request.path;
+  const auto page = routes_.pages.find(path);
+  if (page == routes_.pages.end() && !routes_.open.contains(path) && !routes_.forPlayer.contains(path)) {
+    response.status = 404;
+    return;
+  }
+  ++timesAsked_[path];
+
+  if (const auto scripted = scripted_.lower_bound(path); scripted != scripted_.end() && scripted->first == path) {
+    response.set_content(scripted_.extract(scripted).mapped(), page == routes_.pages.end() ? Json : "text/html");
+  } else if (page != routes_.pages.end()) {
+    response.set_content(page->second, "text/html; charset=utf-8");
+  } else {
+    Call call{world_, request.params, world_.accounts.findByToken(cookieOf(request), tokens::Cookie)};
+    response.set_content(engine::toJson(answer(path, call)), Json);
+    if (!call.newCookie.empty()) {
+      response.set_header("Set-Cookie", std::string(CookiePrefix) + call.newCookie + "; Path=/; HttpOnly");
+    }
+  }
+}
+
+ValueMap WebServer::answer(const std::string& path, Call& call) {
+  const bool isOpen = routes_.open.contains(path);
+  if (!isOpen && !call.player) return refusal(NotLoggedIn, "请先登录");
+
+  ValueMap reply = (isOpen ? routes_.open : routes_.forPlayer).at(path)(call);
+  reply.emplace("code", 0);
+  if (call.player && !world_.accounts.save(*call.player)) return refusal(CouldNotSave, "服务器无法保存数据");
+  return reply;
+}
+
+}  // namespace server

@@ -1,0 +1,100 @@
+// The ways in. Each makes an account the first time that it meets someone, as there is no other way to register here.
+
+#include "LocalServer/state/Secrets.h"
+#include "LocalServer/web/Call.h"
+
+namespace server {
+namespace {
+
+constexpr int BadAccount = 1040;
+constexpr int BadPassword = 1041;
+constexpr int BadCredential = 1042;
+constexpr int SessionLost = -101;
+
+ValueMap welcome(Call& call, Account& account) {
+  Accounts& accounts = call.world.accounts;
+  call.player = &account;
+  call.newCookie = accounts.issueToken(account, tokens::Cookie);
+
+  ValueMap reply = profileOf(account);
+  reply.insert({
+      {"session_key", accounts.issueToken(account, tokens::GameSession)},
+      {"verifytoken", accounts.issueToken(account, tokens::Verify)},
+      {"connsvrd", ValueMap{{"ip", Loopback}, {"port", call.world.gamePort}}},
+      {"authlevel", 1},
+      // Neither the daily sign-in nor the identity check holds the login up.
+      {"issigned", 1},
+      {"realnamelevel", 0},
+  });
+  return reply;
+}
+
+Account& findOrCreate(Call& call, const std::string& identity, const char* nickPrefix) {
+  Account* account = call.world.accounts.findByIdentity(identity);
+  return account ? *account : call.world.accounts.create(identity, nickPrefix);
+}
+
+ValueMap guestLogin(Call& call) {
+  if (call.text("deviceid").empty()) return refusal(BadCredential, "缺少设备号");
+  return welcome(call, findOrCreate(call, "guest:" + call.text("deviceid"), "游客"));
+}
+
+ValueMap passwordLogin(Call& call) {
+  const std::string name = call.text("user");
+  const std::string password = call.text("password");
+  if (name.empty()) return refusal(BadAccount, "账号不能为空");
+  if (password.empty()) return refusal(BadPassword, "密码不能为空");
+
+  Account& account = findOrCreate(call, "name:" + name, "玩家");
+  if (account.passwordHash.empty()) {
+    account.name = name;
+    account.passwordHash = hashPassword(password);
+  } else if (!isPasswordOf(account.passwordHash, password)) {
+    return refusal(BadPassword, "账号或密码错误");
+  }
+  return welcome(call, account);
+}
+
+// No outside service can be asked here, so only the desktop's pretend credentials pass.
+Route outsideLogin(const char* service, const char* userKey, const char* proofKey, const char* nickPrefix) {
+  return [=](Call& call) {
+    if (call.text(userKey).empty() || !call.text(proofKey).starts_with("pretend")) {
+      return refusal(BadCredential, "本地服务器只接受模拟的第三方登录");
+    }
+    return welcome(call, findOrCreate(call, std::string(service) + ':' + call.text(userKey), nickPrefix));
+  };
+}
+
+Route tokenLogin(const char* kind) {
+  return [=](Call& call) {
+    Account* account = call.world.accounts.findByToken(call.text("verifytoken"), kind);
+    return account ? welcome(call, *account) : refusal(BadCredential, "登录已过期，请重新登录");
+  };
+}
+
+Route withWeChatToken(Route login) {
+  return [=](Call& call) {
+    ValueMap reply = login(call);
+    if (!call.newCookie.empty()) {
+      reply["wxuserinfo"] =
+          ValueMap{{"verifytoken", call.world.accounts.issueToken(*call.player, tokens::WeChatVerify)}};
+    }
+    return reply;
+  };
+}
+
+}  // namespace
+
+void addLoginRoutes(Routes& routes) {
+  routes.open["/guestlogin/v2"] = guestLogin;
+  routes.open["/login/v2"] = passwordLogin;
+  routes.open["/login/verifytoken"] = tokenLogin(tokens::Verify);
+  routes.open["/wechat/login/app/refreshtoken"] =
+      withWeChatToken(outsideLogin("wechat", "openid", "refreshtoken", "微信"));
+  routes.open["/wechat/login/app/verifytoken"] = withWeChatToken(tokenLogin(tokens::WeChatVerify));
+  routes.open["/apple/login"] = outsideLogin("apple", "user", "identitytoken", "玩家");
+  routes.open["/deveza/login/v4"] = outsideLogin("deveza", "playerid", "playerssign", "玩家");
+  routes.open["/checklogin"] = [](Call& call) { return call.player ? ValueMap() : refusal(SessionLost, "登录已失效"); };
+}
+
+}  // namespace server

@@ -1,0 +1,50 @@
+// Profiles and game figures.
+
+#include "LocalServer/web/Call.h"
+#include "config/Faces.h"
+
+namespace server {
+namespace {
+
+constexpr int NoSuchPlayer = 1001;
+
+ValueMap figuresOf(const Account& account) {
+  ValueMap figures(account.figures.begin(), account.figures.end());
+  figures.insert(
+      {{"id", account.id}, {"money", account.beans}, {"creditlevel", 4}, {"creditscore", 100}, {"creditdesc", "良好"}});
+  return figures;
+}
+
+// Answers for each known player among the "u" parameters.
+Route forEachUser(ValueMap (*describe)(const Account&)) {
+  return [describe](Call& call) {
+    ValueList users;
+    for (const auto& [name, id] : call.parameters) {
+      const Account* account = name == "u" ? call.world.accounts.find(engine::Value(id).asInt64()) : nullptr;
+      if (account) users.push_back(describe(*account));
+    }
+    return ValueMap{{"users", users}};
+  };
+}
+
+ValueMap playerInfo(Call& call) {
+  const Account* account = call.world.accounts.find(call.number("userid"));
+  if (!account) return refusal(NoSuchPlayer, "没有这位玩家");
+  return {{"userinfo", profileOf(*account)}, {"gameinfo", figuresOf(*account)}};
+}
+
+}  // namespace
+
+ValueMap profileOf(const Account& account) {
+  return {{"id", account.id},         {"refid", account.name}, {"nick", account.nick},
+          {"gender", account.gender}, {"face", account.face},  {"avatar", config::getFaceAvatarName(account.face)},
+          {"coin", account.coins}};
+}
+
+void addPlayerRoutes(Routes& routes) {
+  routes.forPlayer["/gameinfo"] = forEachUser(figuresOf);
+  routes.forPlayer["/userinfo"] = forEachUser(profileOf);
+  routes.forPlayer["/player/info"] = playerInfo;
+}
+
+}  // namespace server

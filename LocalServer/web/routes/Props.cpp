@@ -1,0 +1,64 @@
+// The player's props, what throwing one costs, and the props of the offline game.
+
+#include "config/Props.h"
+
+#include <set>
+
+#include "LocalServer/state/Rooms.h"
+#include "LocalServer/web/Call.h"
+
+namespace server {
+namespace {
+
+constexpr int TooFewCoins = 1970;
+constexpr int NoSuchProduct = 1971;
+
+constexpr int OfflineProductCoins = 200;
+const std::set<std::string> OfflineProducts = {"offline_expcard20",    "offline_protectscore20",
+                                               "offline_goodluck10",   "offline_changecard10",
+                                               "offline_continuejg20", "offline_memorycard20"};
+
+ValueMap package(Call& call) {
+  ValueList props;
+  for (const auto& [id, count] : call.player->props) {
+    if (count > 0)
+      props.push_back(ValueMap{{"id", engine::Value(id).asInt()}, {"type", prop::Counted}, {"num", count}});
+  }
+  return {{"props", props}};
+}
+
+ValueMap costs(Call&) {
+  const ValueList oneStep{ValueMap{{"min", 0}, {"max", NoUpperLimit}, {"num", ThrowCost}}};
+  ValueList list;
+  for (const Charm& thrown : throwableProps()) {
+    list.push_back(ValueMap{{"propid", thrown.propId}, {"isvalid", 1}, {"usednum", 0}, {"propconfig", oneStep}});
+  }
+  return {{"propinfolist", list}};
+}
+
+ValueMap charms(Call&) {
+  ValueList list;
+  for (const Charm& thrown : throwableProps()) {
+    list.push_back(ValueMap{{"propid", thrown.propId}, {"usecharm", thrown.thrower}, {"arrivecharm", thrown.target}});
+  }
+  return {{"charmlist", list}};
+}
+
+// The props themselves are kept on the device.
+ValueMap buyOfflineProduct(Call& call) {
+  if (!OfflineProducts.contains(call.text("productid"))) return refusal(NoSuchProduct, "没有这件商品");
+  if (call.player->coins < OfflineProductCoins) return refusal(TooFewCoins, "沐禾币不足");
+  call.player->coins -= OfflineProductCoins;
+  return {};
+}
+
+}  // namespace
+
+void addPropRoutes(Routes& routes) {
+  routes.forPlayer["/package"] = package;
+  routes.forPlayer["/prop/cost/config"] = costs;
+  routes.forPlayer["/charm/config"] = charms;
+  routes.forPlayer["/offline/buy"] = buyOfflineProduct;
+}
+
+}  // namespace server

@@ -1,0 +1,104 @@
+// The room list, entering a room, and relief for a player who can afford none.
+
+#include "LocalServer/state/Rooms.h"
+
+#include "Engine/core/Clock.h"
+#include "LocalServer/web/Call.h"
+
+namespace server {
+namespace {
+
+constexpr int NoSuchRoom = 1130;
+constexpr int TooFewBeans = 1132;
+constexpr int NoRelief = 1140;
+
+constexpr int ReliefBeans = 3000;
+constexpr int ReliefsPerDay = 5;
+
+ValueMap describe(const PKROOM& room) {
+  return {
+      {"roomid", room.roomid},
+      {"roomtype", room.roomtype},
+      {"playtype", room.playtype},
+      {"matchtype", room.matchtype},
+      {"roomname", room.roomname},
+      {"second_name", room.second_name},
+      {"cost", room.cost},
+      {"base_point", room.base_point},
+      {"money_min", room.money_min},
+      {"money_max", room.money_max},
+      {"chatlevel", room.chatlevel},
+      {"cheatlevel", room.cheatlevel},
+      {"hacklevel", room.hacklevel},
+      {"pcnt", room.pcnt},
+      {"totalgames", room.totalgames},
+      {"scoremul", room.scoremul},
+      {"tribute", int{room.tribute}},
+      {"liuju_time", room.liuju_time},
+      {"xuandian_time", room.xuandian_time},
+      {"geming_time", room.geming_time},
+      {"wantdoor_time", room.wantdoor_time},
+      {"shaopai_time", room.shaopai_time},
+      {"maipai_time", room.maipai_time},
+      {"handcards_time", room.handcards_time},
+      {"followcards_time", room.followcards_time},
+      {"diangong_time", room.diangong_time},
+      {"shaogong_time", room.shaogong_time},
+      {"mengong_time", room.mengong_time},
+      {"lagong_time", room.lagong_time},
+      {"quangong_time", room.quangong_time},
+      {"huangong_time", room.huangong_time},
+      {"shangban_time", room.shangban_time},
+  };
+}
+
+ValueMap roomList(Call&) {
+  ValueList list;
+  for (const PKROOM& room : rooms()) list.push_back(describe(room));
+  return {{"rooms", list}};
+}
+
+ValueMap enter(const Account& player, const PKROOM* room) {
+  if (!room) return refusal(NoSuchRoom, "这个场次暂未开放");
+  if (player.beans < room->money_min) {
+    return refusal(TooFewBeans, "您的豆子不够进入这个场次",
+                   {{"minmoney", std::to_string(room->money_min)}, {"money", std::to_string(player.beans)}});
+  }
+  return {
+      {"roomid", room->roomid}, {"money", player.beans}, {"matchtype", room->matchtype}, {"roominfo", describe(*room)}};
+}
+
+// The room of the last visit if the player can still afford it, otherwise the cheapest of the play type.
+ValueMap quickEnter(Call& call) {
+  const PKROOM* last = findRoom(static_cast<int>(call.number("roomid")));
+  if (last && call.player->beans >= last->money_min) return enter(*call.player, last);
+
+  const int64_t playType = call.number("playtype");
+  const auto cheapest = playType == 0 ? rooms().begin() : std::ranges::find(rooms(), playType, &PKROOM::playtype);
+  return enter(*call.player, cheapest == rooms().end() ? nullptr : &*cheapest);
+}
+
+ValueMap relief(Call& call) {
+  constexpr int SecondsPerDay = 86400;
+  Account& player = *call.player;
+  const int64_t today = engine::clock::nowSeconds() / SecondsPerDay;
+  if (std::exchange(player.reliefDay, today) != today) player.reliefTimes = 0;
+  if (player.beans >= rooms().front().money_min) return refusal(NoRelief, "您的豆子还够用");
+  if (player.reliefTimes >= ReliefsPerDay) return refusal(NoRelief, "今天的救济已经领完");
+
+  player.beans += ReliefBeans;
+  return {{"presentmoney", ReliefBeans}, {"times", ++player.reliefTimes}, {"totaltimes", ReliefsPerDay}};
+}
+
+}  // namespace
+
+void addRoomRoutes(Routes& routes) {
+  routes.forPlayer["/roominfo"] = roomList;
+  routes.forPlayer["/enterroom"] = [](Call& call) {
+    return enter(*call.player, findRoom(static_cast<int>(call.number("roomid"))));
+  };
+  routes.forPlayer["/quickenterroom/v2"] = quickEnter;
+  routes.forPlayer["/freecharge"] = relief;
+}
+
+}  // namespace server

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <filesystem>
+
+#include "Engine/core/ValueFormats.h"
+#include "LocalServer/web/WebServer.h"
+#include "Tests/support/TemporaryFolder.h"
+
+namespace server {
+namespace {
+
+using engine::Value;
+
+struct WebServerTest : testing::Test {
+  WebServerTest() { restart(); }
+
+  void restart() {
+    web.reset();
+    world.emplace();
+    ASSERT_TRUE(world->accounts.open(folder.path() + "accounts.db"));
+    ASSERT_TRUE(web.emplace(*world).start(0));
+  }
+
+  Value post(const std::string& path, const httplib::Params& parameters = {}) {
+    const auto response = httplib::Client(world->webAddress).Post(path, {{"Cookie", cookie}}, parameters);
+    if (response->has_header("Set-Cookie")) cookie = response->get_header_value("Set-Cookie");
+    return engine::parseJson(response->body);
+  }
+  int codeOf(const std::string& path, const httplib::Params& parameters = {}) {
+    return post(path, parameters)["code"].asInt();
+  }
+  Account& logInAsGuest() { return *world->accounts.find(post("/guestlogin/v2", {{"deviceid", "d"}})["id"].asInt()); }
+
+  TemporaryFolder folder;
+  std::optional<World> world;
+  std::optional<WebServer> web;
+  std::string cookie;
+};
+
+TEST_F(WebServerTest, OnlyTheLatestCookieIsAnIdentity) {
+  EXPECT_EQ(codeOf("/roominfo"), -11);
+  const uint64_t id = logInAsGuest().id;
+  EXPECT_EQ(codeOf("/roominfo"), 0);
+
+  const std::string earlier = cookie;
+  EXPECT_EQ(logInAsGuest().id, id);
+  for (const std::string& stale : {earlier, "session=" + std::to_string(id) + ".guess"}) {
+    cookie = stale;
+    EXPECT_EQ(codeOf("/checklogin"), -101);
+  }
+}
+
+TEST_F(WebServerTest, PasswordsAndTokensAreCheckedAndNeverKeptInTheClear) {
+  const Value first = post("/login/v2", {{"user", "alice1"}, {"password", "s3cret-pw"}});
+  restart();
+  EXPECT_EQ(codeOf("/login/v2", {{"user", "alice1"}, {"password", "wrong"}}), 1041);
+  EXPECT_NE(codeOf("/login/verifytoken", {{"verifytoken", first["session_key"].asString()}}), 0);
+  EXPECT_NE(codeOf("/wechat/login/app/refreshtoken", {{"openid", "x"}, {"refreshtoken", "real"}}), 0);
+  EXPECT_EQ(post("/login/verifytoken", {{"verifytoken", first["verifytoken"].asString()}})["id"], first["id"]);
+  const Value last = post("/login/v2", {{"user", "alice1"}, {"password", "s3cret-pw"}});
+  EXPECT_EQ(last["id"], first["id"]);
+
+  for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+    const std::string bytes = engine::files::read(file.path()).value();
+    for (const Value& secret : {Value("s3cret-pw"), last["session_key"], last["verifytoken"]}) {
+      EXPECT_EQ(bytes.find(secret.asString()), std::string::npos) << file.path();
+    }
+  }
+}
+
+TEST_F(WebServerTest, CoinsThatWereSpentStaySpent) {
+  logInAsGuest().coins = 399;
+  EXPECT_EQ(codeOf("/offline/buy", {{"productid", "offline_goodluck10"}}), 0);
+  restart();
+  EXPECT_EQ(codeOf("/offline/buy", {{"productid", "offline_goodluck10"}}), 1970);
+  EXPECT_EQ(logInAsGuest().coins, 199);
+}
+
+TEST_F(WebServerTest, ABrokePlayerIsTurnedAwayUntilRelieved) {
+  Account& player = logInAsGuest();
+  EXPECT_NE(codeOf("/freecharge"), 0);
+  player.beans = 5;
+  const Value refused = post("/quickenterroom/v2", {{"playtype", "6"}});
+  EXPECT_EQ(refused["code"].asInt(), 1132);
+  EXPECT_EQ(refused["erroptions"]["money"], Value("5"));
+
+  EXPECT_EQ(codeOf("/freecharge"), 0);
+  const Value entered = post("/quickenterroom/v2", {{"playtype", "6"}, {"roomid", "604"}});
+  EXPECT_EQ(entered["roominfo"]["roomid"].asInt(), 601);
+  EXPECT_EQ(entered["money"].asInt(), 3005);
+}
+
+TEST_F(WebServerTest, MalformedRequestsGetAnError) {
+  logInAsGuest();
+  EXPECT_NE(codeOf("/enterroom", {{"roomid", "99999999999999999999999"}}), 0);
+  EXPECT_NE(codeOf("/login/v2", {{"user", "\xFF%"}}), 0);
+  EXPECT_NE(codeOf("/player/info", {{"userid", "-1"}}), 0);
+  for (const std::string& path : {std::string("/no/such/path"), '/' + std::string(8000, 'a')}) {
+    EXPECT_EQ(httplib::Client(world->webAddress).Get(path)->status, 404);
+  }
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,2 @@
+target_link_libraries(${suite} PRIVATE local_server)
+add_dependencies(${suite} gouji-server)
