@@ -6,7 +6,6 @@
 #include "Engine/action/Action.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/core/Clock.h"
-#include "Engine/render/Renderer.h"
 #include "Engine/render/SystemFont.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Application.h"
@@ -126,8 +125,7 @@ void Stage::endScene() {
 
 void Stage::draw() {
   if (!prepareToDraw()) return;
-  renderer().drawToWindow(size(), window_->viewport(), [this] {
-    if (scene_) scene_->render(renderer(), {});
+  window_->draw(scene_);
   });
   window_->present();
 }

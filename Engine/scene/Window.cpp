@@ -6,6 +6,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Input.h"
+#include "Engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -173,6 +174,12 @@ Rect Window::viewport() const {
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
   return letterbox(options_.size, {width, height});
+}
+
+void Window::draw(Scene* scene) {
+  renderer().drawToWindow(options_.size, viewport(), [scene] {
+    if (scene) scene->render(renderer(), {});
+  });
 }
 
 void Window::present() {

@@ -26,6 +26,8 @@ class Window {
   void readEvents();
   // Where the picture goes, in the surface's pixels.
   Rect viewport() const;
+  // Draws a scene, or just the black backdrop for null.
+  void draw(Scene* scene);
   // Shows what was drawn. Offscreen, waits until it has been drawn.
   void present();
 

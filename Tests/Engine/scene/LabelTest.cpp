@@ -1,0 +1,47 @@
+#include "Engine/core/Utf8.h"
+#include "Engine/scene/LineBreaking.h"
+#include "Engine/scene/Placing.h"
+#include "Tests/support/StageFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using LabelTest = StageFixture;
+
+TEST_F(LabelTest, IsMeasuredAtOnceWithoutOpenGl) {
+  Label* text = label("够级", 30);
+  EXPECT_EQ(text->size(), Size(60, 36));
+  text->setText("够级\n六人打");
+  EXPECT_EQ(text->size(), Size(90, 72));
+  EXPECT_EQ(text->caretPosition(0), Vec2(15, 36));
+  EXPECT_EQ(text->caretPosition(6), Vec2(90, 0));
+  text->setWrapWidth(70);
+  EXPECT_EQ(text->size(), Size(70, 108));
+  EXPECT_EQ(label("", 30)->size(), Size());
+  EXPECT_EQ(label("\xFF", 30)->width(), Label::measure("\uFFFD", 30));
+  EXPECT_EQ(stage().window(), nullptr);
+}
+
+TEST_F(LabelTest, LinesBreakWhereAReaderExpects) {
+  const std::tuple<const char*, float, std::string> cases[] = {
+      {"一二三四五", 30, "一二三|四五|"},
+      {"一二三，四", 30, "一二|三，四|"},
+      {"一二（三）", 30, "一二|（三）|"},
+      {"一二1234", 30, "一二|1234|"},
+      {"one two three", 45, "one two |three|"},
+      {"12345678", 30, "12345|678|"},
+      {"一二", 1, "一|二|"},
+      {"一\n\n二\n", 0, "一\n|\n|二\n||"},
+  };
+  for (const auto& [text, width, expected] : cases) {
+    const std::u32string characters = utf8::decode(text);
+    std::string broken;
+    for (const TextLine& line : breakLines(characters, 10, width)) {
+      broken += utf8::encode(characters.substr(line.begin, line.end - line.begin)) + '|';
+    }
+    EXPECT_EQ(broken, expected);
+  }
+}
+
+}  // namespace

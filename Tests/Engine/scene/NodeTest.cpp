@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "Engine/action/Actions.h"
+#include "Engine/scene/Application.h"
+#include "Engine/scene/Placing.h"
+#include "Tests/support/StageFixture.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// Writes its life into a trace, and runs a hook before the base's own step.
+class Witness : public Node {
+ public:
+  Witness(Trace& trace, std::string name) : trace_(trace) { setName(std::move(name)); }
+  ~Witness() override { trace_.push_back("~" + name()); }
+
+  void onEnter() override {
+    if (beforeEnter) beforeEnter();
+    Node::onEnter();
+    trace_.push_back("+" + name());
+  }
+  void onExit() override {
+    if (beforeExit) beforeExit();
+    Node::onExit();
+    trace_.push_back("-" + name());
+  }
+
+  std::function<void()> beforeEnter;
+  std::function<void()> beforeExit;
+
+ private:
+  Trace& trace_;
+};
+
+struct Traced {
+  Trace trace;
+};
+
+class NodeTest : protected Traced, public StageFixture {
+ protected:
+  Witness* witness(const char* name) { return make<Witness>(trace, name); }
+  auto note(const char* what) {
+    return [this, what] { trace.push_back(what); };
+  }
+  Trace takeTrace() { return std::exchange(trace, {}); }
+  Scene* sceneWith(Node* child) {
+    Scene* scene = make<Scene>();
+    scene->addChild(child);
+    return scene;
+  }
+};
+
+TEST_F(NodeTest, AFrameRunsActionsTimersPostedCallsAndThenTheSceneChange) {
+  Node* old = show(witness("old"));
+  takeTrace();
+  stage().replaceScene(sceneWith(witness("overtaken")));
+  stage().replaceScene(sceneWith(witness("new")));
+  scheduler().post(note("posted"));
+  old->scheduleOnce("timer", 0, note("timer"));
+  old->runAction(act::call(note("action")));
+  EXPECT_THAT(trace, IsEmpty());
+  step();
+  std::erase(trace, "~overtaken");
+  EXPECT_THAT(trace, ElementsAre("action", "timer", "posted", "-old", "~old", "+new"));
+}
+
+TEST_F(NodeTest, APausedStageHoldsActionsAndTimersButNotInput) {
+  scene()->scheduleOnce("timer", 0, note("timer"));
+  scene()->runAction(act::call(note("action")));
+  scene()->listenToBackKey(note("back"));
+  stage().pause();
+  press(Key::Back);
+  EXPECT_THAT(takeTrace(), ElementsAre("back"));
+  stage().resume();
+  step();
+  EXPECT_THAT(trace, ElementsAre("action", "timer"));
+}
+
+TEST_F(NodeTest, TheApplicationHearsEachChangeOfGroundOnce) {
+  struct : Application {
+    bool onLaunch() override { return true; }
+    void onEnterBackground() override { heard += "b"; }
+    void onEnterForeground() override { heard += "f"; }
+    std::string heard;
+  } application;
+  stage().launch(application);
+  for (const bool inBackground : {false, true, true, false}) stage().setInBackground(inBackground);
+  EXPECT_EQ(application.heard, "bf");
+}
+
+TEST_F(NodeTest, WorkWaitsOffTheSceneAndEndsWithCleanUp) {
+  const RefPtr node = group();
+  int ticks = 0;
+  node->schedule("tick", 0, [&](float) { ++ticks; });
+  node->runAction(act::moveBy(1, {60, 0}));
+  const auto expectAfterThreeFrames = [&](int expected) {
+    step(3);
+    EXPECT_EQ(ticks, expected);
+    EXPECT_NEAR(node->x(), expected, 0.01);
+  };
+  expectAfterThreeFrames(0);
+  add(scene(), node).hidden();
+  expectAfterThreeFrames(3);
+  node->removeFromParent(false);
+  expectAfterThreeFrames(3);
+  scene()->addChild(node);
+  expectAfterThreeFrames(6);
+  node->removeFromParent();
+  scene()->addChild(node);
+  expectAfterThreeFrames(6);
+}
+
+TEST_F(NodeTest, ARetainedNodeMovesToTheNextSceneWithItsListeners) {
+  const RefPtr kept = show(witness("kept"));
+  kept->listenToBackKey(note("back"));
+  kept->removeFromParent();
+  press(Key::Back);
+  stage().replaceScene(sceneWith(kept));
+  step();
+  press(Key::Back);
+  stage().replaceScene(make<Scene>());
+  step();
+  EXPECT_THAT(trace, ElementsAre("+kept", "-kept", "+kept", "back", "-kept"));
+  EXPECT_EQ(kept->parent(), nullptr);
+}
+
+TEST_F(NodeTest, ChildrenMayComeAndGoWhileTheirParentEntersOrExits) {
+  Witness* parent = witness("parent");
+  Witness* first = add(parent, witness("first"));
+  Witness* doomed = add(parent, witness("doomed"));
+  Witness* shy = add(parent, witness("shy"));
+  first->beforeEnter = [&] {
+    doomed->removeFromParent();
+    parent->addChild(witness("late"));
+  };
+  shy->beforeEnter = [&] { shy->removeFromParent(); };
+  show(parent);
+  EXPECT_THAT(takeTrace(), ElementsAre("+late", "+first", "+shy", "-shy", "+parent"));
+
+  first->beforeExit = [&] { parent->removeAllChildren(); };
+  parent->removeFromParent();
+  EXPECT_THAT(trace, ElementsAre("-late", "-first", "-parent"));
+}
+
+TEST_F(NodeTest, ANodeThatRemovesItsParentLivesToTheEndOfTheFrame) {
+  Witness* parent = show(witness("parent"));
+  add(parent, witness("child"))->scheduleOnce("close", 0.1f, [this, parent] {
+    parent->removeFromParent();
+    trace.push_back("still " + parent->name());
+  });
+  takeTrace();
+  wait(0.1f);
+  EXPECT_THAT(trace, ElementsAre("-child", "-parent", "still parent", "~parent", "~child"));
+}
+
+TEST_F(NodeTest, APlacedNodeEntersTheSceneAfterItsSettings) {
+  Witness* node = witness("node");
+  Vec2 seen;
+  node->beforeEnter = [&] { seen = node->position(); };
+  add(scene(), node).centered(10, 0);
+  EXPECT_EQ(seen, Vec2(650, 360));
+}
+
+TEST_F(NodeTest, DrawingOrderIsByZAndThenByAdding) {
+  scene()->setName("|");
+  for (const auto& [name, z] : {std::pair{"a", Node::TopZ}, {"b", 0}, {"c", -1}, {"d", 0}, {"e", 5}}) {
+    add(scene(), group()).name(name).z(z);
+  }
+  scene()->childByName("e")->setZ(0);
+  std::string order;
+  scene()->walk([&](Node& node) { order += node.name(); });
+  EXPECT_EQ(order, "c|bdea");
+}
+
+TEST_F(NodeTest, ChildrenArePlacedFromTheParentsCornerWhateverItsAnchor) {
+  Node* parent = add(scene(), group({100, 50})).anchor(anchors::Center).at(200, 200).scale(2);
+  Node* child = add(parent, group({10, 10})).at(5, 5);
+  EXPECT_EQ(parent->bounds(), Rect(100, 150, 200, 100));
+  EXPECT_EQ(child->worldBounds(), Rect(110, 160, 20, 20));
+  EXPECT_EQ(child->toLocal({120, 180}), Vec2(5, 10));
+
+  parent->setIgnoresAnchor(true);
+  EXPECT_EQ(parent->bounds(), Rect(150, 175, 200, 100));
+  parent->setScale(0);
+  EXPECT_FALSE(child->contains(child->toWorld({})));
+}
+
+}  // namespace
