@@ -126,7 +126,6 @@ void Stage::endScene() {
 void Stage::draw() {
   if (!prepareToDraw()) return;
   window_->draw(scene_);
-  });
   window_->present();
 }
 

@@ -37,6 +37,7 @@ class Stage {
   // Steps at 60 Hz and draws, until quit() or until the window is closed.
   void run();
   void quit() { quitting_ = true; }
+  void cancelQuit() { quitting_ = false; }
   bool isQuitting() const { return quitting_; }
 
   // Null until the first scene has entered.
