@@ -13,7 +13,9 @@ namespace {
 
 constexpr int Frames = 120;
 
-Texture* plainPicture(Size size, Color color) { return make<Texture>(Image(size.width * 2, size.height * 2, color), 2.f); }
+Texture* plainPicture(Size size, Color color) {
+  return make<Texture>(Image(size.width * 2, size.height * 2, color), 2.f);
+}
 
 Sprite* spriteOf(Texture* sheet, Rect rect) { return make<Sprite>(make<SpriteFrame>(sheet, rect, "")); }
 

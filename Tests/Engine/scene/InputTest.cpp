@@ -14,14 +14,15 @@ class InputTest : public StageFixture, public TextReceiver {
 
   // Claims the touches on a node, noting its letter when they begin and the capital when they end.
   InputListener* listen(Node* node, char letter, bool swallows = false) {
-    return node->listenToTouches({.began =
-                                      [=, this](const Touch& touch) {
-                                        if (node->contains(touch.location)) heard += letter;
-                                        return node->contains(touch.location);
-                                      },
-                                  .ended = [=, this](const Touch&) { heard += static_cast<char>(std::toupper(letter)); },
-                                  .cancelled = [this](const Touch&) { heard += '!'; },
-                                  .swallows = swallows});
+    return node->listenToTouches(
+        {.began =
+             [=, this](const Touch& touch) {
+               if (node->contains(touch.location)) heard += letter;
+               return node->contains(touch.location);
+             },
+         .ended = [=, this](const Touch&) { heard += static_cast<char>(std::toupper(letter)); },
+         .cancelled = [this](const Touch&) { heard += '!'; },
+         .swallows = swallows});
   }
   Node* square(Node* parent) { return add(parent, group({100, 100})); }
   std::string hearTap() {

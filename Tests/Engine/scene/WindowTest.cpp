@@ -47,13 +47,13 @@ class VirtualDisplay {
 class WindowTest : public testing::Test, public TextReceiver {
  protected:
   WindowTest() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "XMODIFIERS"}) unsetenv(name);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "XMODIFIERS"})
+      unsetenv(name);
   }
 
   static void sendToWindow(const std::string& commands) {
     ASSERT_EQ(std::system(("xdotool search --sync --name Probe " + commands).c_str()), 0);
   }
-
 
   static bool runUntil(const std::function<bool()>& condition) {
     for (const auto deadline = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < deadline;) {
@@ -80,8 +80,8 @@ TEST_F(WindowTest, TakesRealInputAfterBeingResizedAndClosesCleanly) {
   ASSERT_TRUE(stage().open({.title = "Probe", .size = {400, 200}}));
   std::optional<Vec2> touched;
   Scene* scene = make<Scene>();
-  scene->listenToTouches({.began = [](const Touch&) { return true; },
-                          .ended = [&](const Touch& touch) { touched = touch.location; }});
+  scene->listenToTouches(
+      {.began = [](const Touch&) { return true; }, .ended = [&](const Touch& touch) { touched = touch.location; }});
   bool wentBack = false;
   scene->listenToBackKey([&] { wentBack = true; });
   stage().replaceScene(scene);
