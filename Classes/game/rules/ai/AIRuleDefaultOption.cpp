@@ -43,10 +43,12 @@ Draw plainestAnswer(const Challenge& challenge, const ValueCounts& counts) {
   for (int value = challenge.value + 1; value <= Two; ++value) {
     if (counts[value] == challenge.n) return challenge.with(value, challenge.n);
   }
-  for (int value = challenge.value + 1; value <= Two; ++value) {
+  const bool foursGoWhole = challenge.value == Three && RuleCardPattern::isUnsliptableValue(Four);
+  const int first = foursGoWhole ? Five : challenge.value + 1;
+  for (int value = first; value <= Two; ++value) {
     if (counts[value] > challenge.n) return challenge.with(value, challenge.n);
   }
-  for (int value = challenge.value + 1; value <= Ace; ++value) {
+  for (int value = first; value <= Ace; ++value) {
     if (const Draw draw = challenge.filled(value); challenge.isMetBy(draw)) return draw;
   }
   return challenge.reserved;
