@@ -24,6 +24,8 @@ class AppParts {
   void initializeLogic();
 
  private:
+  void initializeModels();
+
   template <class Part>
   Part* create(Part*& member) {
     if constexpr (std::is_base_of_v<engine::Ref, Part>) {
