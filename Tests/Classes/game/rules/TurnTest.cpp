@@ -39,16 +39,21 @@ TEST_F(Turns, GoToTheNextSeatThatMayAnswer) {
     bool gokiPlay;
     int actor, action, next;
   } cases[] = {
-      {"......", false, 0, Play, 1},     {".p....", false, 1, Pass, 2},
-      {"......", true, 0, Play, 3},                                      // A goki play is for the opposite seat,
-      {"...x..", true, 0, Play, 1},                                      // unless the leader has no door,
-      {".....x", true, 0, Play, 2},                                      // a seat in between has none,
-      {"x.....", true, 0, Play, 1},                                      // the leader has gone out,
-      {"..x..x", true, 0, Play, 1},                                      // or only four seats are left.
-      {"...p..", true, 3, Pass, 0},      {".ppppp", false, 5, Pass, 3},  // The opposite was passed over.
-      {".xpppx", false, 4, Pass, 0},     {"..xg..", true, 3, Give, 5},
-      {".x.g..", true, 3, Give, 4},      {"...gnn", true, Unset, Unset, 3},
-      {"..xgn.", true, Unset, Unset, 5}, {".x.g.n", true, Unset, Unset, 4},
+      {"......", false, 0, Play, 1},      // An ordinary play goes round,
+      {".p....", false, 1, Pass, 2},      // seat by seat.
+      {"......", true, 0, Play, 3},       // A goki play is for the opposite seat,
+      {"...x..", true, 0, Play, 1},       // unless the leader has no door,
+      {".....x", true, 0, Play, 2},       // a seat in between has none,
+      {"x.....", true, 0, Play, 1},       // the leader has gone out,
+      {"..x..x", true, 0, Play, 1},       // or only four seats are left.
+      {"...p..", true, 3, Pass, 0},       // The opposite's pass ends the round.
+      {".ppppp", false, 5, Pass, 3},      // An opposite that was passed over gets its turn,
+      {".xpppx", false, 4, Pass, 0},      // in goki mode only.
+      {"..xg..", true, 3, Give, 5},       // It gives way to the neighbour
+      {".x.g..", true, 3, Give, 4},       // that has no door.
+      {"...gnn", true, Unset, Unset, 3},  // When nobody burns the turn is back with the giver,
+      {"..xgn.", true, Unset, Unset, 5},  // or with either neighbour
+      {".x.g.n", true, Unset, Unset, 4},  // that has no door.
   };
   for (const auto& [seats, gokiPlay, actor, action, next] : cases) {
     EXPECT_EQ(RuleOrder::nextSeatID(roundOf(seats, gokiPlay), actor, action), next) << seats;
