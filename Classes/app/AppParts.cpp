@@ -1,5 +1,14 @@
 #include "app/AppParts.h"
 
+#include "Net/Socket/ConnectProxy.h"
+#include "Net/Socket/Services/AttachedService.h"
+#include "Net/Socket/Services/CompeteService.h"
+#include "Net/Socket/Services/DDZGameService.h"
+#include "Net/Socket/Services/GameService.h"
+#include "Net/Socket/Services/GameSubScribeService.h"
+#include "Net/Socket/Services/HornService.h"
+#include "Net/Socket/Services/MatchService.h"
+#include "Net/Socket/Services/TableService.h"
 #include "config/OnlineParams.h"
 #include "models/games/AttachedGameModel.h"
 #include "models/games/DozezModel.h"
@@ -117,4 +126,17 @@ void AppParts::initializeModels() {
   create(app->dozezModel)->init();
 }
 
-void AppParts::initializeLogic() {}
+void AppParts::initializeLogic() { initializeConnectServices(); }
+
+void AppParts::initializeConnectServices() {
+  ConnectProxy* proxy = create(app->connectProxy);
+  proxy->Register(create(app->hornService));
+  proxy->Register(create(app->tableService));
+  proxy->Register(create(app->gameService));
+  proxy->Register(create(app->matchService));
+  proxy->Register(create(app->attachedService));
+  proxy->Register(create(app->competeService));
+  proxy->Register(create(app->ddzGameService));
+  proxy->Register(create(app->gameSubScribeService));
+  proxy->Configure();
+}

@@ -22,6 +22,8 @@ class AppParts {
   void initializeState();
   // The connection with its services, the web manager and the controllers.
   void initializeLogic();
+  // Only the first of those three.
+  void initializeConnectServices();
 
  private:
   void initializeModels();

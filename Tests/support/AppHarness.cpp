@@ -25,6 +25,11 @@ void AppHarness::startLogic() {
   parts_->initializeLogic();
 }
 
+ConnectProxy& AppHarness::startConnection() {
+  parts_->initializeConnectServices();
+  return *app->connectProxy;
+}
+
 void AppHarness::restartApp() {
   parts_.emplace().initializeState();
   if (logicStarted_) parts_->initializeLogic();

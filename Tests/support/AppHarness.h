@@ -23,6 +23,8 @@ class AppHarness {
   ~AppHarness();
 
   void startLogic();
+  // In place of that: the connection and its services alone, so that no controller answers their events.
+  ConnectProxy& startConnection();
   // Makes all parts anew from what the store holds, as the next run of the game would.
   void restartApp();
 
