@@ -24,6 +24,8 @@ std::optional<FontFile> findFontFile() {
   const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
   const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(Family)), FcPatternDestroy);
   if (!config || !wanted) return std::nullopt;
+  // The bold face stays legible on felt, gloss and pictures.
+  FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
   FcDefaultSubstitute(wanted.get());
   FcResult result = FcResultNoMatch;
   const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);

@@ -31,6 +31,8 @@ constexpr Look Looks[] = {
 };
 
 constexpr int LabelZ = 5;
+// Sets a white caption off from the gloss of its skin.
+constexpr Color CaptionEdge{0, 30, 30, 130};
 constexpr float TouchMargin = 15;
 
 const Look& lookOf(LabelButtonStyle style) { return Looks[static_cast<int>(style)]; }
@@ -65,7 +67,10 @@ LabelButton::LabelButton(LabelButtonStyle style, const std::string& text, float 
   const auto& [skin, caption] = lookOf(style);
   setSize({width, skin.rectangle.size.height});
   add(this, skinOf(skin, width));
-  label_ = add(this, label(text, caption.fontSize)).at(center() + skin.labelOffset).color(caption.color);
+  label_ = add(this, label(text, caption.fontSize))
+               .at(center() + skin.labelOffset)
+               .color(caption.color)
+               .outline(CaptionEdge, 2);
   pressedMask_ = add(this, skinOf(skin, width)).color(colors::Black).opacity(128).hidden();
 }
 
@@ -102,7 +107,7 @@ NineSlice* LabelButton::createButtonSprite(const std::string& picture, const std
   if (!skin) return nullptr;
   skin->setColor(color);
   skin->setCascadesOpacity(true);
-  add(skin, label(text, fontSize)).centered(0, 3).color(color).z(LabelZ);
+  add(skin, label(text, fontSize)).centered(0, 3).color(color).outline(CaptionEdge, 2).z(LabelZ);
   return skin;
 }
 
