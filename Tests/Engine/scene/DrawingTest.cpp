@@ -188,7 +188,7 @@ TEST_F(DrawingTest, ChineseTextIsDrawnInItsColourInsideItsOutline) {
   add(scene(), label("十口", 80)).centered().textColor(Red).outline(Blue, 4);
   // The crossing of 十, a corner that it leaves empty, and the hole of 口.
   EXPECT_EQ(colorsAt({{60, 54}, {35, 25}, {140, 48}}), "R..");
-  EXPECT_EQ(colorsAt({{54, 30}, {60, 30}, {64, 30}}), "BRB");
+  EXPECT_EQ(colorsAt({{51, 30}, {60, 30}, {67, 30}}), "BRB");
 }
 
 TEST_F(DrawingTest, TextSurvivesTheGlyphAtlasFillingUp) {
