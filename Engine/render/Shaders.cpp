@@ -20,6 +20,7 @@ constexpr const char* VertexSource = R"(
     color = tint;
   })";
 
+// The bias picks the sharper of two mipmaps.
 constexpr const char* FragmentStart = R"(
   precision highp float;
   uniform sampler2D picture;
@@ -27,7 +28,7 @@ constexpr const char* FragmentStart = R"(
   varying vec2 texel;
   varying vec4 color;
   void main() {
-    vec4 pixel = texture2D(picture, texel) * color;)";
+    vec4 pixel = texture2D(picture, texel, -0.6) * color;)";
 
 constexpr std::array<const char*, Shaders::KindCount> FragmentEnds = {
     "gl_FragColor = pixel; }",

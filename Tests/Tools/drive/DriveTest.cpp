@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "Engine/render/Image.h"
+#include "Tests/support/TemporaryFolder.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+// Runs the real program. That its commands reach the screens is what the journeys show.
+class DriveTest : public testing::Test {
+ protected:
+  int drive(const std::string& script) {
+    files::write(folder.path() + "test.journey", script);
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("drive");
+    const int status = std::system(("cd '" + folder.path() + "' && '" + program + "' test.journey >out 2>&1").c_str());
+    output = files::read(folder.path() + "out").value_or("");
+    return WEXITSTATUS(status);
+  }
+
+  TemporaryFolder folder;
+  std::string output;
+};
+
+TEST_F(DriveTest, RunsAScriptWithItsOptionsAndIncludesAcrossARestart) {
+  files::write(folder.path() + "look.steps", "stats 2\nshot shots/screen.png  # the whole window\n");
+  ASSERT_EQ(drive("options --size 640x360\n\n# A comment\nwait 1\nrestart\ninclude look.steps\n"), 0) << output;
+  EXPECT_THAT(output, HasSubstr("draw_calls="));
+  EXPECT_EQ(Image::measure(files::read(folder.path() + "shots/screen.png").value_or("")), Size(640, 360));
+}
+
+TEST_F(DriveTest, AFailedStepEndsTheScriptAndNamesItsLine) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"see 没有这句话", "nothing shows 没有这句话"},
+      {"dance", "there is no command dance"},
+      {"wait soon", "expected a number"},
+      {"send NO_SUCH_EVENT 3", "nobody listens"},
+  };
+  for (const auto& [line, complaint] : cases) {
+    EXPECT_EQ(drive("options --no-server --size 640x360\n" + line + "\nshot late.png\n"), 1) << line;
+    EXPECT_THAT(output, HasSubstr(complaint));
+    EXPECT_THAT(output, HasSubstr("test.journey:2 (" + line + ")"));
+  }
+  EXPECT_FALSE(files::exists(folder.path() + "late.png"));
+}
+
+TEST_F(DriveTest, AScriptThatIncludesItselfFails) {
+  EXPECT_EQ(drive("include test.journey\n"), 1);
+  EXPECT_THAT(output, HasSubstr("includes itself"));
+}
+
+}  // namespace

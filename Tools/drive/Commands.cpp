@@ -1,0 +1,117 @@
+#include "Tools/drive/Commands.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "Engine/core/Events.h"
+#include "Engine/core/Files.h"
+#include "Engine/core/ValueFormats.h"
+#include "Engine/scene/Input.h"
+#include "Engine/scene/Inspection.h"
+#include "Engine/scene/Stage.h"
+#include "Tools/drive/Failure.h"
+#include "Tools/drive/Pilot.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+using Argument = const std::string&;
+
+constexpr int DefaultStatsFrames = 300;
+
+// Empty unless the whole text is numbers.
+std::vector<float> numbersIn(Argument text) {
+  std::istringstream stream(text);
+  std::vector<float> numbers;
+  for (std::string word; stream >> word;) {
+    char* end = nullptr;
+    numbers.push_back(std::strtof(word.c_str(), &end));
+    if (*end) return {};
+  }
+  return numbers;
+}
+
+float number(Argument text) {
+  constexpr float Largest = 1e7;
+  const std::vector<float> numbers = numbersIn(text);
+  if (numbers.size() != 1 || !(numbers[0] >= 0 && numbers[0] <= Largest)) throw Failure("expected a number");
+  return numbers[0];
+}
+
+Argument required(Argument text) {
+  if (text.empty()) throw Failure("the command needs an argument");
+  return text;
+}
+
+void see(Pilot& pilot, Argument target) {
+  pilot.waitUntil([&] { return !inspection::find(required(target)).empty(); }, "nothing shows " + target);
+}
+
+void gone(Pilot& pilot, Argument target) {
+  pilot.waitUntil([&] { return inspection::find(required(target)).empty(); }, "something still shows " + target);
+}
+
+void tap(Pilot& pilot, Argument target) {
+  const std::vector<float> point = numbersIn(required(target));
+  if (point.size() == 2) return pilot.tap(Vec2(point[0], point[1]));
+  pilot.tap(target);
+}
+
+void drag(Pilot& pilot, Argument ends) {
+  const std::vector<float> numbers = numbersIn(ends);
+  if (numbers.size() != 4) throw Failure("expected X Y X Y");
+  pilot.drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
+}
+
+void type(Pilot& pilot, Argument text) {
+  pilot.waitUntil([] { return input().focus(); }, "no edit box has the focus");
+  input().typeText(required(text));
+  pilot.step();
+}
+
+void shot(Pilot&, Argument file) {
+  const std::filesystem::path path = std::filesystem::absolute(required(file));
+  files::makeFolder(path.parent_path());
+  if (!stage().screenshot().save(path)) throw Failure("cannot write " + file);
+}
+
+void stats(Pilot& pilot, Argument frames) {
+  printStats(pilot, frames.empty() ? DefaultStatsFrames : std::max(1, static_cast<int>(number(frames))));
+}
+
+// The value is read as JSON, and as a text when it is none.
+void send(Pilot& pilot, Argument eventAndValue) {
+  const auto [origin, event, text] = Step::parse({}, required(eventAndValue));
+  if (!events().hasListener(event)) throw Failure("nobody listens to " + event);
+  const Value json = parseJson(text);
+  events().dispatch(event, json.isNull() && !text.empty() ? Value(text) : json);
+  pilot.step();
+}
+
+const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
+    {"see", see},
+    {"gone", gone},
+    {"tap", tap},
+    {"drag", drag},
+    {"type", type},
+    {"back", [](Pilot& pilot, Argument) { pilot.press(Key::Back); }},
+    {"wait", [](Pilot& pilot, Argument seconds) { pilot.wait(number(seconds)); }},
+    {"monkey", [](Pilot& pilot, Argument moves) { monkey(pilot, static_cast<int>(number(moves))); }},
+    {"dump", [](Pilot&, Argument) { std::cout << inspection::dump(); }},
+    {"shot", shot},
+    {"stats", stats},
+    {"send", send},
+};
+
+}  // namespace
+
+void perform(Pilot& pilot, const Step& step) {
+  const auto command = Commands.find(step.command);
+  if (command == Commands.end()) throw Failure("there is no command " + step.command);
+  if (stage().isQuitting()) throw Failure("the application has quit");
+  command->second(pilot, step.argument);
+}
+
+}  // namespace drive

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "Tools/drive/Script.h"
+
+namespace drive {
+
+class Pilot;
+
+// Looks the step's command up in the table of those that act on the application, and performs it.
+void perform(Pilot& pilot, const Step& step);
+
+// The commands that have a file of their own.
+void monkey(Pilot& pilot, int moves);
+void printStats(Pilot& pilot, int frames);
+
+}  // namespace drive

@@ -1,0 +1,102 @@
+#include "Tools/drive/Director.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "Desktop/SettingsFiles.h"
+#include "Engine/core/Files.h"
+#include "Tools/drive/Failure.h"
+
+namespace drive {
+namespace {
+
+constexpr int64_t RestartMillis = 2000;
+constexpr const char* ServerSetting = "server_host=";
+
+std::string makeTemporaryFolder() {
+  std::string path = std::filesystem::temp_directory_path() / "gouji-drive-XXXXXX";
+  if (!mkdtemp(path.data())) throw Failure("cannot make the data folder " + path);
+  return path;
+}
+
+}  // namespace
+
+Director::~Director() {
+  app_.reset();
+  server_.reset();
+  if (!temporaryFolder_.empty()) engine::files::remove(temporaryFolder_);
+}
+
+bool Director::run() {
+  std::string where = "the start";
+  try {
+    Script script(options_.script);
+    while (const std::optional<Step> step = script.next()) {
+      where = step->origin + " (" + step->text() + ')';
+      perform(*step);
+    }
+    where = "the end";
+    app().finish();
+    return true;
+  } catch (const std::runtime_error& failure) {
+    std::cerr << "FAILED at " << where << ": " << failure.what() << '\n';
+    return false;
+  }
+}
+
+void Director::perform(const Step& step) {
+  static const std::map<std::string, void (Director::*)(const std::string&)> ownCommands{
+      {"options", &Director::setOptions},
+      {"restart", &Director::restart},
+  };
+  if (const auto own = ownCommands.find(step.command); own != ownCommands.end()) {
+    (this->*own->second)(step.argument);
+  } else {
+    app().perform(step);
+  }
+}
+
+// Started by the first step that needs it, so that a script can set options before.
+AppProcess& Director::app() {
+  if (!app_) {
+    app_ = std::make_unique<AppProcess>(prepareLaunch());
+    app_->awaitLaunch();
+  }
+  return *app_;
+}
+
+// Makes sure of the data folder and of the local server, and gives the options that lead the application to them.
+Options Director::prepareLaunch() {
+  if (options_.launch.dataFolder.empty()) options_.launch.dataFolder = temporaryFolder_ = makeTemporaryFolder();
+  Options prepared = options_;
+  desktop::LaunchOptions& launch = prepared.launch;
+  const auto namesServer = [](const std::string& setting) { return setting.starts_with(ServerSetting); };
+  if (launch.noServer || std::ranges::any_of(launch.settings, namesServer)) return prepared;
+
+  if (!server_) {
+    const std::string folder = desktop::dataFolderOf(launch);
+    engine::files::makeFolder(folder);
+    if (!server_.emplace().start(folder)) throw Failure("the local server did not start");
+  }
+  launch.settings.push_back(ServerSetting + server_->address());
+  return prepared;
+}
+
+// They hold from the next start of the application.
+void Director::setOptions(const std::string& line) {
+  std::vector<std::string> settings = std::exchange(options_.launch.settings, {});
+  CLI::App command;
+  addOptions(command, options_);
+  command.parse(line);
+  options_.launch.settings.insert(options_.launch.settings.begin(), settings.begin(), settings.end());
+}
+
+void Director::restart(const std::string&) {
+  options_.clockMillis = app().clockMillis() + RestartMillis;
+  // A new run must not deal the same cards again.
+  ++options_.seed;
+  app_.reset();
+  app();
+}
+
+}  // namespace drive

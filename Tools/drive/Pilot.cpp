@@ -1,0 +1,150 @@
+#include "Tools/drive/Pilot.h"
+
+#include <iostream>
+
+#include "Engine/core/Clock.h"
+#include "Engine/core/Files.h"
+#include "Engine/core/Http.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/Random.h"
+#include "Engine/scene/Input.h"
+#include "Engine/scene/Inspection.h"
+#include "Engine/scene/Stage.h"
+#include "Tools/drive/Channel.h"
+#include "Tools/drive/Commands.h"
+#include "Tools/drive/Failure.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+// Looking through the scene costs more than stepping it.
+constexpr int FramesBetweenLooks = 3;
+constexpr int FramesOfAPress = 2;
+constexpr int FramesOfADrag = 12;
+constexpr float SettlingSeconds = 5;
+constexpr float RestingDistance = 0.5f;
+constexpr size_t RecentLogLines = 12;
+
+int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / clock::FrameSeconds)); }
+
+std::filesystem::path failureShotOf(const std::string& script) {
+  const std::string name = script.empty() ? "stdin" : std::filesystem::path(script).stem().string();
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "failures" / (name + ".png");
+}
+
+}  // namespace
+
+Pilot::Pilot(const Options& options) : options_(options), session_(options.launch), chance_(options.seed) {
+  clock::simulate(options.clockMillis);
+  random::seed(options.seed);
+  log::setObserver(
+      [this](log::Level level, const std::string& line) { noteLogLine(level == log::Level::Error, line); });
+}
+
+Pilot::~Pilot() { log::setObserver(nullptr); }
+
+bool Pilot::serve() {
+  Channel director(options_.channel);
+  if (!session_.start()) return false;
+  try {
+    step();
+    for (;;) {
+      checkLog();
+      std::cout.flush();
+      director.send(std::to_string(clock::nowMillis()));
+      const std::optional<std::string> line = director.receive();
+      if (!line) return true;
+      perform(*this, Step::parse({}, *line));
+    }
+  } catch (const Failure& failure) {
+    report(failure.what());
+    return false;
+  }
+}
+
+void Pilot::step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    waitForNetwork();
+    stage().step();
+    checkLog();
+  }
+}
+
+void Pilot::wait(float seconds) { step(framesIn(seconds)); }
+
+void Pilot::waitUntil(const std::function<bool()>& condition, const std::string& complaint, float seconds) {
+  for (int framesLeft = framesIn(seconds); !condition(); framesLeft -= FramesBetweenLooks) {
+    if (framesLeft <= 0) throw Failure(complaint);
+    step(FramesBetweenLooks);
+  }
+}
+
+void Pilot::waitForNetwork() { http().waitForTransfers(); }
+
+void Pilot::tap(const std::string& target) {
+  std::optional<inspection::Aim> aim;
+  int settlingFrames = 0;
+  const auto isReady = [&] {
+    const std::optional<inspection::Aim> before = std::exchange(aim, inspection::aimAt(target));
+    if (!aim || !before) return false;
+    settlingFrames += FramesBetweenLooks;
+    const bool isResting = aim->point.distanceTo(before->point) < RestingDistance;
+    return (aim->isClear && isResting) || settlingFrames >= framesIn(SettlingSeconds);
+  };
+  waitUntil(isReady, "nothing shows " + target);
+  tap(aim->point);
+}
+
+void Pilot::tap(Vec2 point) {
+  input().touchDown(point);
+  step(FramesOfAPress);
+  input().touchUp(point);
+  step();
+}
+
+void Pilot::drag(Vec2 from, Vec2 to) {
+  input().touchDown(from);
+  for (int frame = 1; frame <= FramesOfADrag; ++frame) {
+    step();
+    input().touchMove(from + (to - from) * frame / FramesOfADrag);
+  }
+  step();
+  input().touchUp(to);
+  step();
+}
+
+void Pilot::press(Key key) {
+  input().keyDown(key);
+  step(FramesOfAPress);
+  input().keyUp(key);
+  step();
+}
+
+void Pilot::noteLogLine(bool isError, const std::string& line) {
+  const std::lock_guard lock(logMutex_);
+  if (isError && firstError_.empty()) firstError_ = line;
+  recentLog_.push_back(line);
+  if (recentLog_.size() > RecentLogLines) recentLog_.pop_front();
+}
+
+void Pilot::checkLog() {
+  const std::lock_guard lock(logMutex_);
+  if (!firstError_.empty()) throw Failure("an error was logged: " + firstError_);
+}
+
+void Pilot::report(const std::string& failure) {
+  std::cout.flush();
+  std::cerr << "On the screen:\n" << inspection::dump() << "The end of the log:\n";
+  {
+    const std::lock_guard lock(logMutex_);
+    for (const std::string& line : recentLog_) std::cerr << "  " << line << '\n';
+  }
+  const std::filesystem::path shot = failureShotOf(options_.script);
+  files::makeFolder(shot.parent_path());
+  if (stage().screenshot().save(shot)) std::cerr << "Screenshot: " << shot.string() << '\n';
+  std::cerr << "Failed: " << failure << '\n';
+}
+
+}  // namespace drive

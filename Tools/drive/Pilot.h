@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <string>
+
+#include "Desktop/Session.h"
+#include "Engine/scene/Listeners.h"
+#include "Tools/drive/Options.h"
+
+namespace drive {
+
+// The hands and eyes inside the application's process: launches it on a simulated clock, steps its frames and touches
+// it. Whatever goes wrong, also an error in the log, throws a Failure.
+class Pilot {
+ public:
+  static constexpr float PatienceSeconds = 60;
+
+  explicit Pilot(const Options& options);
+  ~Pilot();
+
+  // Launches, then performs the director's steps until there are no more. False when one failed.
+  bool serve();
+
+  void step(int frames = 1);
+  void wait(float seconds);
+  // `complaint` is what to say when the condition has not come true in time.
+  void waitUntil(const std::function<bool()>& condition, const std::string& complaint, float seconds = PatienceSeconds);
+  // Blocks until what the application has sent has been answered, so that simulated time never runs ahead of the
+  // network.
+  void waitForNetwork();
+
+  // Waits for the target, and a little for it to come to rest and for a shade over it to lift.
+  void tap(const std::string& target);
+  void tap(engine::Vec2 point);
+  void drag(engine::Vec2 from, engine::Vec2 to);
+  void press(engine::Key key);
+
+  desktop::Session& session() { return session_; }
+  // Seeded, and apart from the application's own chance.
+  std::mt19937& chance() { return chance_; }
+
+ private:
+  void noteLogLine(bool isError, const std::string& line);
+  void checkLog();
+  void report(const std::string& failure);
+
+  Options options_;
+  desktop::Session session_;
+  std::mt19937 chance_;
+  std::mutex logMutex_;
+  std::deque<std::string> recentLog_;
+  std::string firstError_;
+};
+
+}  // namespace drive
