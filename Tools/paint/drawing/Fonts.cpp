@@ -15,11 +15,11 @@ constexpr int kEmojiRoom = 180;
 constexpr std::array kFamilies = {"Noto Sans CJK SC Bold", "Noto Serif CJK SC Bold", "Noto Sans CJK SC"};
 constexpr std::array kAlignments = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
 
-// A text laid out on a scratch picture. All threads share one set of fonts, and take turns with it.
+// A text laid out on a scratch surface. All threads share one set of fonts, and take turns with it.
 class Layout {
  public:
-  Layout(const std::string& text, const char* family, double size, const Image& target)
-      : turn_(mutex_), cairo_(cairo_create(target.surface())), layout_(pango_layout_new(context())) {
+  Layout(const std::string& text, const char* family, double size, cairo_surface_t* target)
+      : turn_(mutex_), cairo_(cairo_create(target)), layout_(pango_layout_new(context())) {
     PangoFontDescription* font = pango_font_description_from_string(family);
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout_, font);
@@ -76,7 +76,9 @@ class Layout {
 
 Typeset typeset(const std::string& text, Font font, double size, Align align, double width) {
   const double scale = size / kMasterSize;
-  const Layout layout(text, kFamilies[static_cast<int>(font)], kMasterSize, Image(1, 1));
+  // It has no edges, for Cairo drops the glyphs that lie far outside a surface.
+  static cairo_surface_t* const boundless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+  const Layout layout(text, kFamilies[static_cast<int>(font)], kMasterSize, boundless);
   pango_layout_set_alignment(layout.get(), kAlignments[static_cast<int>(align)]);
   if (width > 0) {
     pango_layout_set_width(layout.get(), width / scale * PANGO_SCALE);
@@ -96,7 +98,7 @@ Image emojiImage(const std::string& emoji) {
   const Image scratch(kEmojiRoom, kEmojiRoom);
   const std::string asPicture = "\uFE0F";
   const Layout layout(emoji.ends_with(asPicture) ? emoji : emoji + asPicture, "Noto Color Emoji", kEmojiStrikeSize,
-                      scratch);
+                      scratch.surface());
   if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0) throw std::runtime_error("no emoji " + emoji);
   layout.show();
   return scratch.cropped(scratch.inkBounds().inset(-1));

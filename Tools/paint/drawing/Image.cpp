@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kPngCompression = 4;
 constexpr int kJpegQuality = 88;
 constexpr int kLargestSide = 8192;
 
@@ -35,13 +36,13 @@ void unpremultiply(const std::uint32_t* pixels, std::vector<png_byte>& bytes) {
   }
 }
 
-// Tuned for speed: one cheap filter, and the least compression.
+// Unfiltered rows are the fastest to write, and for painted pictures also the smallest.
 void savePng(const Image& image, std::FILE* file) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   png_init_io(png, file);
-  png_set_compression_level(png, 1);
-  png_set_filter(png, 0, PNG_FILTER_SUB);
+  png_set_compression_level(png, kPngCompression);
+  png_set_filter(png, 0, PNG_FILTER_NONE);
   png_set_IHDR(png, info, image.width(), image.height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);

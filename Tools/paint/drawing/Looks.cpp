@@ -97,7 +97,7 @@ void drawGlossy(Canvas& canvas, const Box& box, double radius, const Tone& tone)
   const Box gleam{box.x + 2 * outline + curve * 0.2, box.y + 2 * outline, box.width - 4 * outline - curve * 0.4,
                   box.height * 0.42};
   canvas.clipped(Shape::rounded(box.inset(2 * outline), radius - outline), [&] {
-    canvas.fill(Shape::rounded(gleam, curve), Ink::down(gleam, {kWhite.faded(0.36), kWhite.faded(0.12)}));
+    canvas.fill(Shape::rounded(gleam, curve), Ink::down(gleam, {kWhite.faded(0.36), kWhite.faded(0.06)}));
   });
 }
 

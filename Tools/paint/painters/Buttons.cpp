@@ -19,7 +19,9 @@ void paintButton(Canvas& canvas, const Arguments& arguments) {
   const Box body = bodyOf(canvas.box());
   const Tone tone = arguments.tone("gold");
   const double radius = arguments.number("radius", body.side() / 2);
-  drawBody(canvas, body, radius, tone);
+  // A bare skin gets a white label with no edge, which needs a deeper ground.
+  const Tone deeper{tone.light.mixed(tone.base, 0.8), tone.base.mixed(tone.dark, 0.45), tone.dark.mixed(kBlack, 0.2)};
+  drawBody(canvas, body, radius, arguments.has("text") || arguments.has("icon") ? tone : deeper);
 
   const Lettering lettering = Lettering::on(tone, body.side() / 2).adjusted(arguments);
   Box room = body.inset(std::min(radius, body.side() / 2) * 0.3 + body.side() * 0.1, body.side() * 0.12);

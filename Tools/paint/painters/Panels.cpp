@@ -4,6 +4,8 @@
 namespace paint {
 namespace {
 
+constexpr double kTallestSlice = 128;
+
 void drawCaption(Canvas& canvas, const Arguments& arguments, const Box& box, const Lettering& lettering) {
   if (arguments.has("text")) drawText(canvas, arguments.text("text"), box, lettering.adjusted(arguments));
 }
@@ -16,8 +18,11 @@ void paintPanel(Canvas& canvas, const Arguments& arguments) {
   const double radius = arguments.number("radius", std::min(20.0, box.side() / 4));
   const Color rim = arguments.color("edge", isDeep ? "2bbfa6" : "gilt");
   const Shape body = Shape::rounded(box, radius);
-  // The colour changes in the middle third only, which is the part that a nine-slice stretches.
-  canvas.fill(body, Ink::down(box, {tone.light, tone.light, tone.base, tone.base}));
+  const bool isMuted = isDeep || arguments.text("tone") == "paper";
+  const Color top = isMuted ? tone.light : tone.base, bottom = isMuted ? tone.base : tone.dark;
+  // A small panel is a nine-slice, whose colour must change only in the middle third, the part that stretches.
+  const bool isSlice = box.height <= kTallestSlice;
+  canvas.fill(body, isSlice ? Ink::down(box, {top, top, bottom, bottom}) : Ink::down(box, {top, bottom}));
   if (!arguments.has("plain")) canvas.stroke(Shape::rounded(box.inset(7), radius - 5), kGilt.faded(0.3), 1);
   canvas.stroke(body, Ink::down(box, {rim.mixed(kWhite, 0.15), rim.mixed(tone.base, 0.25)}), 2.5);
 }
@@ -72,7 +77,7 @@ void paintRibbon(Canvas& canvas, const Arguments& arguments) {
     canvas.fill(Shape::sketch("M60 76 L100 76 L100 100 Z", end), tone.dark.mixed(kBlack, 0.3));
   }
   const Box band{box.x + tail * 0.72, box.y, box.width - tail * 1.44, box.height * 0.82};
-  canvas.fill(Shape::rounded(band, 3), Ink::down(band, {tone.light.mixed(tone.base, 0.45), tone.base}));
+  canvas.fill(Shape::rounded(band, 3), Ink::down(band, {tone.light.mixed(tone.base, 0.75), tone.base.mixed(tone.dark, 0.2)}));
   for (const double down : {0.09, 0.91}) {
     canvas.stroke(Shape::line(band.at(0.005, down), band.at(0.995, down)), kCream.faded(0.8), box.height / 50);
   }
