@@ -57,9 +57,10 @@ class Paint : public testing::Test {
 };
 
 TEST_F(Paint, ListsGoInStepWithThePath) {
-  ASSERT_TRUE(run("{red,blue}_{09..10}.png 4x4 fill color=$1 radius={0,1,2,0}  # a comment\n"
-                  "other.png 4x4 blank\n"
-                  "  + fill \\\n color=blue radius=2\n"))
+  ASSERT_TRUE(
+      run("{red,blue}_{09..10}.png 4x4 fill color=$1 radius={0,1,2,0}  # a comment\n"
+          "other.png 4x4 blank\n"
+          "  + fill \\\n color=blue radius=2\n"))
       << output();
   EXPECT_EQ(content("blue_09.png"), content("other.png"));
   EXPECT_NE(content("blue_10.png"), content("other.png"));
@@ -107,8 +108,8 @@ TEST_F(Paint, MakesOnlyWhatHasChanged) {
 
 TEST_F(Paint, TheEndOfALongTextIsPainted) {
   const std::string start = "一二三四五六七八九十一二三四五六七八九十";
-  ASSERT_TRUE(run("line{1,2}.png 300x20 text text=" + start + "{甲,乙}\n" +
-                  "page{1,2}.png 30x900 page text=" + start + "{甲,乙}\n"))
+  ASSERT_TRUE(run("line{1,2}.png 300x20 text text=" + start + "{甲,乙}\n" + "page{1,2}.png 30x900 page text=" + start +
+                  "{甲,乙}\n"))
       << output();
   EXPECT_NE(content("line1.png"), content("line2.png"));
   EXPECT_NE(content("page1.png"), content("page2.png"));

@@ -77,7 +77,8 @@ void paintRibbon(Canvas& canvas, const Arguments& arguments) {
     canvas.fill(Shape::sketch("M60 76 L100 76 L100 100 Z", end), tone.dark.mixed(kBlack, 0.3));
   }
   const Box band{box.x + tail * 0.72, box.y, box.width - tail * 1.44, box.height * 0.82};
-  canvas.fill(Shape::rounded(band, 3), Ink::down(band, {tone.light.mixed(tone.base, 0.75), tone.base.mixed(tone.dark, 0.2)}));
+  canvas.fill(Shape::rounded(band, 3),
+              Ink::down(band, {tone.light.mixed(tone.base, 0.75), tone.base.mixed(tone.dark, 0.2)}));
   for (const double down : {0.09, 0.91}) {
     canvas.stroke(Shape::line(band.at(0.005, down), band.at(0.995, down)), kCream.faded(0.8), box.height / 50);
   }
