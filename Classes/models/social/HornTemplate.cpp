@@ -5,7 +5,6 @@
 
 #include "Engine/core/Value.h"
 #include "Engine/core/ValueFormats.h"
-#include "config/Settings.h"
 #include "models/social/HornLine.h"
 #include "models/social/HornModel.h"
 #include "records/Horn.h"
