@@ -17,6 +17,9 @@ struct PKMATCHINFO {
   int seatid = 0;
 };
 
+// The play type whose rules allow the double kill.
+inline constexpr int kDoubleKillPlayType = 2;
+
 // A game room: its stakes, its rules and the time limits of a hand's phases.
 struct PKROOM {
   int roomid = 0;

@@ -1,0 +1,80 @@
+#include "web/WebProxy.h"
+
+#include "Engine/core/Http.h"
+#include "Engine/core/Log.h"
+#include "web/LogMask.h"
+#include "web/SessionCookies.h"
+#include "web/WebCommand.h"
+
+namespace {
+
+constexpr float kConnectSeconds = 10;
+constexpr float kTransferSeconds = 30;
+constexpr int kDnsCacheSeconds = 3600;
+
+}  // namespace
+
+void WebProxy::init(engine::HttpClient* client, std::string host) {
+  client_ = client;
+  host_ = std::move(host);
+}
+
+bool WebProxy::get(std::unique_ptr<WebCommand> command, bool immediate) {
+  return send(std::move(command), Method::Get, immediate);
+}
+
+bool WebProxy::post(std::unique_ptr<WebCommand> command, bool immediate) {
+  return send(std::move(command), Method::Post, immediate);
+}
+
+engine::HttpRequest WebProxy::makeRequest(std::string url) {
+  return {.url = std::move(url),
+          .connectTimeout = kConnectSeconds,
+          .transferTimeout = kTransferSeconds,
+          .dnsCacheSeconds = kDnsCacheSeconds};
+}
+
+bool WebProxy::send(std::shared_ptr<const WebCommand> command, Method method, bool immediate) {
+  if (!client_) return false;
+  const std::string& path = command->getActionURI();
+
+  const engine::HttpRequest masked = configureRequest(path, maskedForm(path, command->getVariables()), method);
+  engine::log::info("WebProxy::send >>> URL=%s", masked.url.c_str());
+  engine::log::info("WebProxy::send >>> Method=%s", method == Method::Post ? "POST" : "GET");
+  engine::log::info("WebProxy::send >>> Data=%s", masked.body.c_str());
+
+  engine::HttpRequest request = configureRequest(path, command->getVariables().toURLEncodedString(), method);
+  const auto done = [command, client = client_](const engine::HttpResponse& response) {
+    saveSessionCookies(*client);
+    onHttpResponse(*command, response);
+  };
+  if (immediate) {
+    client_->sendImmediately(std::move(request), done);
+  } else {
+    client_->send(std::move(request), done);
+  }
+  return true;
+}
+
+engine::HttpRequest WebProxy::configureRequest(const std::string& path, const std::string& form, Method method) const {
+  engine::HttpRequest request = makeRequest(host_ + path);
+  if (method == Method::Post) {
+    request.method = engine::HttpRequest::Method::Post;
+    request.body = form;
+  } else if (!form.empty()) {
+    request.url += '?' + form;
+  }
+  return request;
+}
+
+void WebProxy::onHttpResponse(const WebCommand& command, const engine::HttpResponse& response) {
+  const std::string& path = command.getActionURI();
+  engine::log::info("WebProxy::onHttpResponse >>> ActionURI=%s", path.c_str());
+  engine::log::info("WebProxy::onHttpResponse >>> StatusCode=%ld", response.status);
+  engine::log::info("WebProxy::onHttpResponse >>> Succeed=%s", response.succeeded() ? "TRUE" : "FALSE");
+  if (!response.succeeded()) engine::log::info("WebProxy::onHttpResponse >>> Reason=%s", response.error.c_str());
+
+  const std::string_view body = response.succeeded() ? response.body : WebCommand::kNetworkFailureBody;
+  engine::log::info("WebProxy::onHttpResponse >>> Data=%s", maskedReply(path, body).c_str());
+  command.onRespond(body);
+}
