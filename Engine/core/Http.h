@@ -18,6 +18,7 @@ struct HttpRequest {
   std::string resolve;               // "host:port:address", to use instead of asking DNS.
   float connectTimeout = 30;
   float transferTimeout = 60;
+  int dnsCacheSeconds = 60;
   size_t maxBodyBytes = 16 << 20;
 };
 

@@ -1,3 +1,4 @@
+#include "config/BuildConstants.h"
 #include "web/operations/Command.h"
 #include "web/results/Account.h"
 

@@ -1,3 +1,5 @@
+#include "config/Profile.h"
+#include "config/Settings.h"
 #include "web/operations/Command.h"
 #include "web/results/Login.h"
 
@@ -37,7 +39,7 @@ bool WebManager::doGuestLogin(WebCallback<LoginResult> done) {
 }
 
 bool WebManager::doWeChatLogin(std::string_view openid, std::string_view refreshtoken, WebCallback<LoginResult> done) {
-  const WebVariables account{{"openid", openid}, {"refreshtoken", refreshtoken}, {"appid", WX_APP_ID}};
+  const WebVariables account{{"openid", openid}, {"refreshtoken", refreshtoken}, {"appid", settings::WX_APP_ID()}};
   return post<WeChatLoginCommand>(appendEnviromentVariables(account), done);
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "web/operations/Command.h"
 #include "web/results/Privy.h"
 #include "Engine/core/Base64.h"

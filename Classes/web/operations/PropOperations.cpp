@@ -39,7 +39,7 @@ static void read(JsonView json, PropCostConfigResult& result) { json("propinfoli
 static void read(JsonView json, CharmConfigResult& result) { json("charmlist", result.items); }
 
 using GetPropsDataCommand = Command<"/package", GetPropsDataResult>;
-using UsePropCommand = Command<"/resign", UsePropResult>;
+using UsePropCommand = Command<"/resign", UsePropResult>;  // The server's name for it.
 using PausePropTimesCommand = Command<"/timeprop/pause", PausePropTimesResult>;
 using EscapeCommand = Command<"/reset/escape", EscapeResult>;
 using ScoreClearCommand = Command<"/reset/score", ScoreClearResult>;

@@ -1,0 +1,88 @@
+#include "web/RemotePictureLoader.h"
+
+#include "Engine/core/Files.h"
+#include "Engine/core/Http.h"
+#include "Engine/core/Log.h"
+#include "Engine/render/Image.h"
+#include "Engine/scene/Sprite.h"
+#include "util/EventWrapper.h"
+#include "web/WebProxy.h"
+
+using engine::log::info;
+
+void RemotePictureLoader::clear() {
+  waiting_.clear();
+  queue_.clear();
+}
+
+void RemotePictureLoader::request(const ImageLoadInfo& asker, const std::string& url, const std::string& placeholder) {
+  if (!asker.container) return info("%s::loadImage >>> error: container is nullptr", policy_.logName);
+  if (!placeholder.empty()) attachImageToContainer(asker, placeholder);
+  if (url.empty()) return info("%s::loadImage >>> error: image url is empty", policy_.logName);
+
+  if (const std::string path = cache_.pathOf(url); engine::files::exists(path)) {
+    info("%s::loadImage >>> image exists[path=%s]", policy_.logName, path.c_str());
+    return serve(asker, path);
+  }
+  info("%s::loadImage >>> image url=%s", policy_.logName, url.c_str());
+  const auto [entry, isFirst] = waiting_.try_emplace(url, Waiting{.retriesLeft = policy_.retries});
+  entry->second.askers.push_back(asker);
+  if (isFirst) queue_.push_back(url);
+  loadNext();
+}
+
+void RemotePictureLoader::loadNext() {
+  while (!queue_.empty() && running_ < policy_.parallelDownloads) {
+    const std::string url = std::move(queue_.front());
+    queue_.pop_front();
+    info("%s::loadNext >>> loading count=%d", policy_.logName, ++running_);
+    engine::http().sendImmediately(WebProxy::makeRequest(url), [this, url](const engine::HttpResponse& response) {
+      onLoadComplete(url, response);
+      loadNext();
+    });
+  }
+}
+
+void RemotePictureLoader::onLoadComplete(const std::string& url, const engine::HttpResponse& response) {
+  info("%s::onLoadComplete >>> [url=%s]", policy_.logName, url.c_str());
+  info("%s::onLoadComplete >>> loading count=%d", policy_.logName, --running_);
+  auto entry = waiting_.extract(url);
+  if (!entry) return info("%s::onLoadComplete >>> error. Infos not exist.[url=%s]", policy_.logName, url.c_str());
+
+  Waiting& waiting = entry.mapped();
+  if (keep(url, response)) {
+    for (const ImageLoadInfo& asker : waiting.askers) serve(asker, cache_.pathOf(url));
+  } else if (waiting.retriesLeft > 0) {
+    info("%s::Retry >>> %d [url=%s]", policy_.logName, --waiting.retriesLeft, url.c_str());
+    waiting_.insert(std::move(entry));
+    queue_.push_back(url);
+  }
+}
+
+bool RemotePictureLoader::keep(const std::string& url, const engine::HttpResponse& response) const {
+  info("%s::onLoadComplete >>> [code=%ld]", policy_.logName, response.status);
+  if (!response.succeeded() || !engine::Image::decode(response.body)) {
+    info("%s::onLoadComplete >>> failed", policy_.logName);
+    return false;
+  }
+  const std::string path = cache_.pathOf(url);
+  info("%s::onLoadComplete >>> [file path=%s]", policy_.logName, path.c_str());
+  return cache_.save(path, response.body);
+}
+
+void RemotePictureLoader::serve(const ImageLoadInfo& asker, const std::string& path) const {
+  attachImageToContainer(asker, path);
+  if (!asker.finishEvent.empty()) EventWrapper::dispatchEvent(asker.finishEvent);
+}
+
+void RemotePictureLoader::attachImageToContainer(const ImageLoadInfo& asker, const std::string& path) const {
+  asker.container->removeAllChildren();
+  auto* picture = engine::make<engine::Sprite>();
+  if (!picture->setPicture(path)) return;
+  if (asker.size.width > 0 && asker.size.height > 0) {
+    const float scaleX = asker.size.width / picture->size().width;
+    picture->setScale(scaleX, policy_.keepsProportions ? scaleX : asker.size.height / picture->size().height);
+  }
+  picture->setAnchor(asker.anchor);
+  asker.container->addChild(picture);
+}
