@@ -58,6 +58,7 @@
 #include "models/user/UserShowInfoModel.h"
 #include "models/user/ViewerModel.h"
 #include "util/CWorkQueue.h"
+#include "web/WebManager.h"
 
 Application* app = nullptr;
 
@@ -139,4 +140,6 @@ void AppParts::initializeConnectServices() {
   proxy->Register(create(app->ddzGameService));
   proxy->Register(create(app->gameSubScribeService));
   proxy->Configure();
+
+  create(app->webManager)->initialize();
 }

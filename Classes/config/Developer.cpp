@@ -1,7 +1,9 @@
 #include "config/Developer.h"
 
+#include "app/Application.h"
 #include "config/Settings.h"
 #include "util/ReaderWriter.h"
+#include "web/WebManager.h"
 
 namespace developer {
 namespace {
@@ -16,7 +18,8 @@ std::string getServerHost() {
   return host.empty() ? settings::SERVER_HOST() : host;
 }
 
-void setServerHost(const std::string& host) { util::ReaderWriter::SaveStringToXML(ServerHostKey, host); }
+void setServerHost(const std::string& host) { util::ReaderWriter::SaveStringToXML(ServerHostKey, host);
+ if (app->webManager) app->webManager->reset(); }
 
 bool isOpenCredit() { return util::ReaderWriter::LoadBooleanFromXML(OpenCreditKey); }
 

@@ -20,7 +20,8 @@ std::string_view extensionOf(std::string_view url) {
 
 FileLoader* FileLoader::getInstance() { return &engine::immortal<FileLoader>(); }
 
-void FileLoader::loadFile(const std::string& url, const std::string& successEvent, const std::string& failureEvent) const {
+void FileLoader::loadFile(const std::string& url, const std::string& successEvent,
+                          const std::string& failureEvent) const {
   const std::string path = getSavePath(url);
   if (path.empty()) return EventWrapper::dispatchEvent(failureEvent);
   if (engine::files::exists(path)) {

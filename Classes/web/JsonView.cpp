@@ -54,7 +54,8 @@ std::vector<JsonView> JsonView::objects() const {
 std::vector<std::pair<std::string, JsonView>> JsonView::members() const {
   std::vector<std::pair<std::string, JsonView>> members;
   if (!isObject()) return members;
-  for (const auto& member : valueAt(value_).GetObject()) members.emplace_back(textOf(member.name), JsonView(&member.value));
+  for (const auto& member : valueAt(value_).GetObject())
+    members.emplace_back(textOf(member.name), JsonView(&member.value));
   return members;
 }
 

@@ -9,10 +9,14 @@ namespace {
 
 constexpr std::string_view kMask = "-masked-";
 
-constexpr std::string_view kSecretNames[] = {"password", "newpwd", "verifycode", "authcode", "safetytoken", "verifytoken", "refreshtoken", "accesstoken", "identitytoken", "authorizationcode", "session_key", "playerssign", "openidsign", "receipt", "purchasetoken", "excode"};
+constexpr std::string_view kSecretNames[] = {
+    "password",      "newpwd",        "verifycode",        "authcode",    "safetytoken", "verifytoken", "refreshtoken",
+    "accesstoken",   "identitytoken", "authorizationcode", "session_key", "playerssign", "openidsign",  "receipt",
+    "purchasetoken", "excode"};
 
 // "id" and "name" are harmless, except in these operations and in this object of the login's reply.
-constexpr std::string_view kIdentityPaths[] = {"/realname/info", "/realname/auth", "/mobile/register/commit", "/guestupgrade/commit"};
+constexpr std::string_view kIdentityPaths[] = {"/realname/info", "/realname/auth", "/mobile/register/commit",
+                                               "/guestupgrade/commit"};
 constexpr std::string_view kIdentityObject = "realnameinfo";
 
 bool carriesIdentity(std::string_view path) { return std::ranges::count(kIdentityPaths, path) > 0; }

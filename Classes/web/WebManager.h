@@ -39,18 +39,25 @@ class WebManager {
   bool doGuestLogin(WebCallback<LoginResult> done);
   bool doWeChatLogin(std::string_view openid, std::string_view refreshtoken, WebCallback<LoginResult> done);
   bool doWeChatVerifyLogin(std::string_view verifytoken, WebCallback<LoginResult> done);
-  bool doAppleLogin(std::string_view user, std::string_view authorizationcode, std::string_view identitytoken, WebCallback<LoginResult> done);
-  bool doHwLogin(std::string_view appid, std::string_view cpid, std::string_view playerid, std::string_view playerlevel, std::string_view playerssign, std::string_view ts, std::string_view openid, std::string_view openidsign, std::string_view accesstoken, WebCallback<LoginResult> done);
+  bool doAppleLogin(std::string_view user, std::string_view authorizationcode, std::string_view identitytoken,
+                    WebCallback<LoginResult> done);
+  bool doHwLogin(std::string_view appid, std::string_view cpid, std::string_view playerid, std::string_view playerlevel,
+                 std::string_view playerssign, std::string_view ts, std::string_view openid,
+                 std::string_view openidsign, std::string_view accesstoken, WebCallback<LoginResult> done);
   bool doVerifyTokenLogin(uint64_t userid, std::string_view verifytoken, WebCallback<LoginResult> done);
   bool doCheckLogin(WebCallback<> done);
 
   // Registration, real names and the time allowed without one: results/Register.h
   bool doRegisterVerifyCode(std::string_view mobile, WebCallback<> done);
-  bool doRegisterValidate(std::string_view mobile, std::string_view password, std::string_view verifycode, WebCallback<RegisterValidateResult> done);
-  bool doRegisterCommit(std::string_view mobile, std::string_view authcode, std::string_view name, std::string_view id, WebCallback<> done);
+  bool doRegisterValidate(std::string_view mobile, std::string_view password, std::string_view verifycode,
+                          WebCallback<RegisterValidateResult> done);
+  bool doRegisterCommit(std::string_view mobile, std::string_view authcode, std::string_view name, std::string_view id,
+                        WebCallback<> done);
   bool doGuestUpgradeVerifyCode(std::string_view mobile, WebCallback<> done);
-  bool doGuestUpgradeValidate(std::string_view mobile, std::string_view password, std::string_view verifycode, WebCallback<GuestUpgradeValidateResult> done);
-  bool doGuestUpgradeCommit(std::string_view mobile, std::string_view authcode, std::string_view name, std::string_view id, WebCallback<> done);
+  bool doGuestUpgradeValidate(std::string_view mobile, std::string_view password, std::string_view verifycode,
+                              WebCallback<GuestUpgradeValidateResult> done);
+  bool doGuestUpgradeCommit(std::string_view mobile, std::string_view authcode, std::string_view name,
+                            std::string_view id, WebCallback<> done);
   bool doGetRealNameInfo(WebCallback<RealNameInfoResult> done);
   bool doAuthRealName(std::string_view id, std::string_view name, WebCallback<RealNameAuthResult> done);
   bool doGetExperienceInfo(WebCallback<ExperienceInfoResult> done);
@@ -58,18 +65,25 @@ class WebManager {
 
   // Account safety, e-mail and phone, forgotten passwords: results/Account.h
   bool doAccountPrecheck(int action, WebCallback<AccountPrecheckResult> done);
-  bool doAccountSafetyVerifyCode(int verifytype, std::string_view verifytoken, WebCallback<AccountVerifyCodeResult> done);
-  bool doAccountSafetyVerify(std::string_view verifycode, std::string_view verifytoken, WebCallback<AccountVerifyResult> done);
+  bool doAccountSafetyVerifyCode(int verifytype, std::string_view verifytoken,
+                                 WebCallback<AccountVerifyCodeResult> done);
+  bool doAccountSafetyVerify(std::string_view verifycode, std::string_view verifytoken,
+                             WebCallback<AccountVerifyResult> done);
   bool doAccountModifyPassword(std::string_view password, std::string_view safetytoken, WebCallback<> done);
-  bool doAccountSetupRefId(std::string_view refid, std::string_view password, std::string_view safetytoken, WebCallback<> done);
-  bool doGetEmailBoxBindVerifyCode(std::string_view email, std::string_view safetytoken, WebCallback<EmailBoxVerifyCodeResult> done);
-  bool doBindEmailBox(std::string_view email, std::string_view verifycode, std::string_view safetytoken, WebCallback<EmailBoxBindValidateResult> done);
+  bool doAccountSetupRefId(std::string_view refid, std::string_view password, std::string_view safetytoken,
+                           WebCallback<> done);
+  bool doGetEmailBoxBindVerifyCode(std::string_view email, std::string_view safetytoken,
+                                   WebCallback<EmailBoxVerifyCodeResult> done);
+  bool doBindEmailBox(std::string_view email, std::string_view verifycode, std::string_view safetytoken,
+                      WebCallback<EmailBoxBindValidateResult> done);
   bool doUnbindEmailBox(std::string_view safetytoken, WebCallback<> done);
   bool doGetEmailBoxFindPWDVerifyCode(std::string_view emailbox, WebCallback<EmailBoxVerifyCodeResult> done);
-  bool doEmailBoxForgetPWD(std::string_view emailbox, std::string_view verifycode, WebCallback<EmailBoxFindPWDResult> done);
+  bool doEmailBoxForgetPWD(std::string_view emailbox, std::string_view verifycode,
+                           WebCallback<EmailBoxFindPWDResult> done);
   bool doEmailBoxResetPWD(std::string_view emailbox, int authcode, std::string_view newpwd, WebCallback<> done);
   bool doGetMobileBindVerifyCode(std::string_view mobile, std::string_view safetytoken, WebCallback<> done);
-  bool doBindMobile(std::string_view mobile, std::string_view verifycode, std::string_view safetytoken, WebCallback<MobileBindValidateResult> done);
+  bool doBindMobile(std::string_view mobile, std::string_view verifycode, std::string_view safetytoken,
+                    WebCallback<MobileBindValidateResult> done);
   bool doGetMobileFindPWDVerifyCode(std::string_view telnum, WebCallback<MobileVerifyCodeResult> done);
   bool doMobileFindPWD(std::string_view telnum, std::string_view verifycode, WebCallback<MobileFindPWDResult> done);
   bool doMobileResetPWD(std::string_view telnum, int authcode, std::string_view newpwd, WebCallback<> done);
@@ -124,7 +138,8 @@ class WebManager {
   bool doChangeTableMobileFee(WebCallback<MobileFeeChangeTableResult> done);
   bool doGetMobileFeeRewardInfo(int page, WebCallback<MobileFeeRewardInfoResult> done);
   bool doGetMobileFeeRewardInfoNew(int page, WebCallback<MobileFeeRewardInfoNewResult> done);
-  bool doGetMobileFeeReward(std::string_view mobile, std::string_view orderid, WebCallback<MobileFeeExchangeResult> done);
+  bool doGetMobileFeeReward(std::string_view mobile, std::string_view orderid,
+                            WebCallback<MobileFeeExchangeResult> done);
 
   // Replays: results/Replay.h
   bool doGetGameVideoList(WebCallback<GetGameVideoListResult> done);
@@ -132,16 +147,23 @@ class WebManager {
   bool doGetVideoAbstract(std::string_view playbackid, WebCallback<GetVideoAbstractResult> done);
 
   // Paying with real money: results/Payment.h
-  bool doAlipayAppGetOrder(std::string_view productid, std::string_view scene, WebCallback<AlipayAppGetOrderResult> done);
+  bool doAlipayAppGetOrder(std::string_view productid, std::string_view scene,
+                           WebCallback<AlipayAppGetOrderResult> done);
   bool doAlipayGetOrder(std::string_view productid, std::string_view scene, WebCallback<AlipayGetOrderResult> done);
-  bool doAlipayWapGetOrder(std::string_view productid, std::string_view scene, WebCallback<AlipayWapGetOrderResult> done);
+  bool doAlipayWapGetOrder(std::string_view productid, std::string_view scene,
+                           WebCallback<AlipayWapGetOrderResult> done);
   bool doPpGetOrder(std::string_view productid, std::string_view scene, WebCallback<PpGetOrderResult> done);
   bool doLepayGetOrder(std::string_view productid, std::string_view scene, WebCallback<LepayGetOrderResult> done);
-  bool doQQWalletGetOrder(std::string_view productid, std::string_view appid, std::string_view scene, WebCallback<QQWalletGetOrderResult> done);
-  bool doWeChatGetOrder(std::string_view productid, std::string_view appid, std::string_view scene, WebCallback<WeChatGetOrderResult> done);
-  bool doHwGetOrder(std::string_view productid, std::string_view appid, std::string_view payid, WebCallback<HwGetOrderResult> done);
-  bool doUniversalGetOrder(std::string_view productid, int method, std::string_view appid, std::string_view scene, WebCallback<UniversalGetOrderResult> done);
-  bool doHwPayCallback(std::string_view data, std::string_view sign, std::string_view algorithm, WebCallback<HwPayCallbackResult> done);
+  bool doQQWalletGetOrder(std::string_view productid, std::string_view appid, std::string_view scene,
+                          WebCallback<QQWalletGetOrderResult> done);
+  bool doWeChatGetOrder(std::string_view productid, std::string_view appid, std::string_view scene,
+                        WebCallback<WeChatGetOrderResult> done);
+  bool doHwGetOrder(std::string_view productid, std::string_view appid, std::string_view payid,
+                    WebCallback<HwGetOrderResult> done);
+  bool doUniversalGetOrder(std::string_view productid, int method, std::string_view appid, std::string_view scene,
+                           WebCallback<UniversalGetOrderResult> done);
+  bool doHwPayCallback(std::string_view data, std::string_view sign, std::string_view algorithm,
+                       WebCallback<HwPayCallbackResult> done);
   bool doPurchaseDeliver(WebCallback<DeliverResult> done);
   bool doAppStoreDeliver(std::string_view transactionid, std::string_view receipt, WebCallback<DeliverResult> done);
   bool doGetDiscounts(WebCallback<GetDiscountResult> done);
@@ -183,7 +205,8 @@ class WebManager {
   bool doGetExchangeDetailInfo(std::string_view orderid, WebCallback<ExchangeDetailResult> done);
   bool doGetExchangeFeeRecord(WebCallback<ExchangeFeeRecordResult> done);
   bool doGetExchangeCodeVerify(std::string_view excode, WebCallback<ExchangeCodeVerifyResult> done);
-  bool doGetExchangeCodeConfirm(std::string_view excode, std::string_view authcode, WebCallback<ExchangeCodeConfirmResult> done);
+  bool doGetExchangeCodeConfirm(std::string_view excode, std::string_view authcode,
+                                WebCallback<ExchangeCodeConfirmResult> done);
 
   // Tasks and free beans: results/Task.h
   bool doGetTaskInfo(WebCallback<TaskResult> done);

@@ -11,7 +11,7 @@ class WebFixture : public AppFixture {
  protected:
   WebFixture() {
     settings::set("server_host", server.url());
-    app->webManager->reset();
+    startLogic();
   }
 
   LoopbackHttpServer server;

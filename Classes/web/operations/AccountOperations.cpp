@@ -49,11 +49,13 @@ bool WebManager::doAccountPrecheck(int action, WebCallback<AccountPrecheckResult
   return post<AccountPrecheckCommand>({{"action", action}}, done);
 }
 
-bool WebManager::doAccountSafetyVerifyCode(int verifytype, std::string_view verifytoken, WebCallback<AccountVerifyCodeResult> done) {
+bool WebManager::doAccountSafetyVerifyCode(int verifytype, std::string_view verifytoken,
+                                           WebCallback<AccountVerifyCodeResult> done) {
   return get<AccountVerifyCodeCommand>({{"verifytype", verifytype}, {"verifytoken", verifytoken}}, done);
 }
 
-bool WebManager::doAccountSafetyVerify(std::string_view verifycode, std::string_view verifytoken, WebCallback<AccountVerifyResult> done) {
+bool WebManager::doAccountSafetyVerify(std::string_view verifycode, std::string_view verifytoken,
+                                       WebCallback<AccountVerifyResult> done) {
   return post<AccountVerifyCommand>({{"verifycode", verifycode}, {"verifytoken", verifytoken}}, done);
 }
 
@@ -61,16 +63,20 @@ bool WebManager::doAccountModifyPassword(std::string_view password, std::string_
   return post<AccountModifyPasswordCommand>({{"password", password}, {"safetytoken", safetytoken}}, done);
 }
 
-bool WebManager::doAccountSetupRefId(std::string_view refid, std::string_view password, std::string_view safetytoken, WebCallback<> done) {
+bool WebManager::doAccountSetupRefId(std::string_view refid, std::string_view password, std::string_view safetytoken,
+                                     WebCallback<> done) {
   return post<AccountSetupRefIdCommand>({{"refid", refid}, {"password", password}, {"safetytoken", safetytoken}}, done);
 }
 
-bool WebManager::doGetEmailBoxBindVerifyCode(std::string_view email, std::string_view safetytoken, WebCallback<EmailBoxVerifyCodeResult> done) {
+bool WebManager::doGetEmailBoxBindVerifyCode(std::string_view email, std::string_view safetytoken,
+                                             WebCallback<EmailBoxVerifyCodeResult> done) {
   return get<EmailBoxBindVerifyCodeCommand>({{"email", email}, {"safetytoken", safetytoken}}, done);
 }
 
-bool WebManager::doBindEmailBox(std::string_view email, std::string_view verifycode, std::string_view safetytoken, WebCallback<EmailBoxBindValidateResult> done) {
-  return post<EmailBoxBindValidateCommand>({{"email", email}, {"verifycode", verifycode}, {"safetytoken", safetytoken}}, done);
+bool WebManager::doBindEmailBox(std::string_view email, std::string_view verifycode, std::string_view safetytoken,
+                                WebCallback<EmailBoxBindValidateResult> done) {
+  return post<EmailBoxBindValidateCommand>({{"email", email}, {"verifycode", verifycode}, {"safetytoken", safetytoken}},
+                                           done);
 }
 
 bool WebManager::doUnbindEmailBox(std::string_view safetytoken, WebCallback<> done) {
@@ -81,11 +87,13 @@ bool WebManager::doGetEmailBoxFindPWDVerifyCode(std::string_view emailbox, WebCa
   return post<EmailBoxFindPWDVerifyCodeCommand>({{"emailbox", emailbox}, {"ver", LOGIC_VERSION}}, done);
 }
 
-bool WebManager::doEmailBoxForgetPWD(std::string_view emailbox, std::string_view verifycode, WebCallback<EmailBoxFindPWDResult> done) {
+bool WebManager::doEmailBoxForgetPWD(std::string_view emailbox, std::string_view verifycode,
+                                     WebCallback<EmailBoxFindPWDResult> done) {
   return post<EmailBoxFindPWDCommand>({{"emailbox", emailbox}, {"verifycode", verifycode}}, done);
 }
 
-bool WebManager::doEmailBoxResetPWD(std::string_view emailbox, int authcode, std::string_view newpwd, WebCallback<> done) {
+bool WebManager::doEmailBoxResetPWD(std::string_view emailbox, int authcode, std::string_view newpwd,
+                                    WebCallback<> done) {
   return post<EmailBoxResetPWDCommand>({{"emailbox", emailbox}, {"authcode", authcode}, {"newpwd", newpwd}}, done);
 }
 
@@ -93,15 +101,18 @@ bool WebManager::doGetMobileBindVerifyCode(std::string_view mobile, std::string_
   return get<MobileBindVerifyCodeCommand>({{"mobile", mobile}, {"safetytoken", safetytoken}}, done);
 }
 
-bool WebManager::doBindMobile(std::string_view mobile, std::string_view verifycode, std::string_view safetytoken, WebCallback<MobileBindValidateResult> done) {
-  return post<MobileBindValidateCommand>({{"mobile", mobile}, {"verifycode", verifycode}, {"safetytoken", safetytoken}}, done);
+bool WebManager::doBindMobile(std::string_view mobile, std::string_view verifycode, std::string_view safetytoken,
+                              WebCallback<MobileBindValidateResult> done) {
+  return post<MobileBindValidateCommand>({{"mobile", mobile}, {"verifycode", verifycode}, {"safetytoken", safetytoken}},
+                                         done);
 }
 
 bool WebManager::doGetMobileFindPWDVerifyCode(std::string_view telnum, WebCallback<MobileVerifyCodeResult> done) {
   return post<MobileFindPWDVerifyCodeCommand>({{"telnum", telnum}, {"ver", LOGIC_VERSION}}, done);
 }
 
-bool WebManager::doMobileFindPWD(std::string_view telnum, std::string_view verifycode, WebCallback<MobileFindPWDResult> done) {
+bool WebManager::doMobileFindPWD(std::string_view telnum, std::string_view verifycode,
+                                 WebCallback<MobileFindPWDResult> done) {
   return post<MobileFindPWDCommand>({{"telnum", telnum}, {"verifycode", verifycode}}, done);
 }
 

@@ -31,7 +31,8 @@ class Command final : public WebCommand {
  public:
   using Callback = WebCallback<Result>;
 
-  Command(WebVariables variables, Callback done) : WebCommand(Path.text, std::move(variables)), done_(std::move(done)) {}
+  Command(WebVariables variables, Callback done)
+      : WebCommand(Path.text, std::move(variables)), done_(std::move(done)) {}
 
  private:
   static Result parseResult(JsonView reply) {

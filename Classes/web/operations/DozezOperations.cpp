@@ -76,6 +76,4 @@ bool WebManager::doGetDozezBoxReward(int type, int boxid, int multiple, WebCallb
   return post<DozezBoxRewardCommand>({{"type", type}, {"boxid", boxid}, {"multiple", multiple}}, done);
 }
 
-bool WebManager::doGetDozezRecord(WebCallback<DozezRecordResult> done) {
-  return get<DozezRecordCommand>({}, done);
-}
+bool WebManager::doGetDozezRecord(WebCallback<DozezRecordResult> done) { return get<DozezRecordCommand>({}, done); }

@@ -100,6 +100,7 @@ bool WebManager::doGetExchangeCodeVerify(std::string_view excode, WebCallback<Ex
   return get<ExchangeCodeVerifyCommand>({{"excode", excode}}, done);
 }
 
-bool WebManager::doGetExchangeCodeConfirm(std::string_view excode, std::string_view authcode, WebCallback<ExchangeCodeConfirmResult> done) {
+bool WebManager::doGetExchangeCodeConfirm(std::string_view excode, std::string_view authcode,
+                                          WebCallback<ExchangeCodeConfirmResult> done) {
   return post<ExchangeCodeConfirmCommand>({{"excode", excode}, {"authcode", authcode}}, done);
 }

@@ -26,11 +26,10 @@ using FamilyHornSaveCommand = Command<"/family/horn/save", FamilyHornSaveResult>
 using FamilyHornSendCommand = Command<"/family/horn/send", FamilyHornSendResult>;
 using FamilyHornInfoCommand = Command<"/family/horn/info", FamilyHornInfoResult>;
 
-bool WebManager::doFamilyHornCfg(WebCallback<FamilyHornCfgResult> done) {
-  return get<FamilyHornCfgCommand>({}, done);
-}
+bool WebManager::doFamilyHornCfg(WebCallback<FamilyHornCfgResult> done) { return get<FamilyHornCfgCommand>({}, done); }
 
-bool WebManager::doFamilyHornSave(std::string_view content, std::string_view contact, WebCallback<FamilyHornSaveResult> done) {
+bool WebManager::doFamilyHornSave(std::string_view content, std::string_view contact,
+                                  WebCallback<FamilyHornSaveResult> done) {
   return post<FamilyHornSaveCommand>({{"content", content}, {"contact", contact}}, done);
 }
 

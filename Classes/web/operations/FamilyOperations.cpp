@@ -121,9 +121,7 @@ using FamilyScaleUpCommand = Command<"/family/scaleup", FamilyScaleUpResult>;
 using FamilyModifyInfoCommand = Command<"/family/modify/name", FamilyModifyInfoResult>;
 using FamilyNoticeCommand = Command<"/family/modify/notice", FamilyNoticeResult>;
 
-bool WebManager::doGetFamilyInfo(WebCallback<FamilyInfoResult> done) {
-  return get<FamilyInfoCommand>({}, done);
-}
+bool WebManager::doGetFamilyInfo(WebCallback<FamilyInfoResult> done) { return get<FamilyInfoCommand>({}, done); }
 
 bool WebManager::doGetFamilyListInfo(int page, WebCallback<FamilyListInfoResult> done) {
   return get<FamilyListInfoCommand>({{"page", page}}, done);
@@ -133,11 +131,10 @@ bool WebManager::doGetFamilyMemberList(WebCallback<FamilyMemberListResult> done)
   return get<FamilyMemberListCommand>({}, done);
 }
 
-bool WebManager::doGetFamilyLog(WebCallback<FamilyLogResult> done) {
-  return get<FamilyLogCommand>({}, done);
-}
+bool WebManager::doGetFamilyLog(WebCallback<FamilyLogResult> done) { return get<FamilyLogCommand>({}, done); }
 
-bool WebManager::doCreateFamily(std::string_view name, int cnt, std::string_view shortName, WebCallback<FamilyCreateResult> done) {
+bool WebManager::doCreateFamily(std::string_view name, int cnt, std::string_view shortName,
+                                WebCallback<FamilyCreateResult> done) {
   return post<FamilyCreateCommand>({{"name", name}, {"cnt", cnt}, {"short", shortName}}, done);
 }
 
@@ -153,9 +150,7 @@ bool WebManager::doBuyFamilyInvite(int num, WebCallback<FamilyBuyInviteResult> d
   return post<FamilyBuyInviteCommand>({{"num", num}}, done);
 }
 
-bool WebManager::doQuitFamily(WebCallback<> done) {
-  return post<FamilyQuitCommand>({}, done);
-}
+bool WebManager::doQuitFamily(WebCallback<> done) { return post<FamilyQuitCommand>({}, done); }
 
 bool WebManager::doKickFamily(uint64_t memberid, WebCallback<> done) {
   return post<FamilyKickCommand>({{"memberid", memberid}}, done);
@@ -185,9 +180,7 @@ bool WebManager::doUndissolveFamily(WebCallback<FamilyUndissolveResult> done) {
   return post<FamilyUndissolveCommand>({}, done);
 }
 
-bool WebManager::doScaleUpFamily(WebCallback<FamilyScaleUpResult> done) {
-  return post<FamilyScaleUpCommand>({}, done);
-}
+bool WebManager::doScaleUpFamily(WebCallback<FamilyScaleUpResult> done) { return post<FamilyScaleUpCommand>({}, done); }
 
 bool WebManager::doModifyFamilyInfo(const QVFAMILYINFO& family, WebCallback<FamilyModifyInfoResult> done) {
   return post<FamilyModifyInfoCommand>({{"name", family.name}, {"short", family.short_}}, done);

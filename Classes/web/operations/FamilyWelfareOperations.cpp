@@ -1,6 +1,6 @@
+#include "Engine/core/Base64.h"
 #include "web/operations/Command.h"
 #include "web/results/FamilyWelfare.h"
-#include "Engine/core/Base64.h"
 #include "zudedIvizodez.pb.h"
 
 using namespace CommonParser;
@@ -107,6 +107,7 @@ bool WebManager::doFamilyExchangeProp(std::string_view productid, int num, WebCa
   return post<FamilyExchangePropCommand>({{"productid", productid}, {"num", num}}, done);
 }
 
-bool WebManager::doFamilyExchangeCopper(const std::map<int, int>& counts, WebCallback<FamilyExchangeCopperResult> done) {
+bool WebManager::doFamilyExchangeCopper(const std::map<int, int>& counts,
+                                        WebCallback<FamilyExchangeCopperResult> done) {
   return post<FamilyExchangeCopperCommand>({{"options", getExchangeCopper(counts)}}, done);
 }

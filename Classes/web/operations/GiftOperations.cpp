@@ -58,9 +58,7 @@ bool WebManager::doGameSurpriseReward(std::string_view id, WebCallback<GameSurpr
   return post<GameSurpriseRewardCommand>({{"id", id}}, done);
 }
 
-bool WebManager::doGetApplyMagicBeanInfo(WebCallback<MagicBeanResult> done) {
-  return post<MagicBeanCommand>({}, done);
-}
+bool WebManager::doGetApplyMagicBeanInfo(WebCallback<MagicBeanResult> done) { return post<MagicBeanCommand>({}, done); }
 
 bool WebManager::doGetUpdateMagicBeanInfo(WebCallback<UpdateMagicBeanCommandResult> done) {
   return get<UpdateMagicBeanCommand>({}, done);

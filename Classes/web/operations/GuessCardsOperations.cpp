@@ -28,5 +28,6 @@ bool WebManager::doGuessCardsConfig(WebCallback<GuessCardsInfoResult> done, bool
 }
 
 bool WebManager::doGuessCardsInput(const QVGUESSINPUT& bet, WebCallback<GuessCardsInputResult> done) {
-  return post<GuessCardsInputCommand>({{"guesscardtype", bet.guesscardtype}, {"type", bet.type}, {"game", bet.game}, {"num", bet.num}}, done);
+  return post<GuessCardsInputCommand>(
+      {{"guesscardtype", bet.guesscardtype}, {"type", bet.type}, {"game", bet.game}, {"num", bet.num}}, done);
 }

@@ -47,13 +47,9 @@ using BeInvitedRewardCommand = Command<"/verifyinvitecode", BeInvitedRewardResul
 using ReturnActivityCfgCommand = Command<"/task/backuser/info", ReturnActivityCfgResult>;
 using ReturnActivityRewardCommand = Command<"/task/backuser/reward", ReturnActivityRewardResult>;
 
-bool WebManager::doGetInviteInfo(WebCallback<InviteInfoResult> done) {
-  return post<InviteInfoCommand>({}, done);
-}
+bool WebManager::doGetInviteInfo(WebCallback<InviteInfoResult> done) { return post<InviteInfoCommand>({}, done); }
 
-bool WebManager::doGetInviteReward(WebCallback<InviteRewardResult> done) {
-  return post<InviteRewardCommand>({}, done);
-}
+bool WebManager::doGetInviteReward(WebCallback<InviteRewardResult> done) { return post<InviteRewardCommand>({}, done); }
 
 bool WebManager::doGetInviteShareInfo(WebCallback<InviteCumulateResult> done) {
   return post<InviteCumulateCommand>({}, done);

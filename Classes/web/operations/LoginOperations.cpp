@@ -34,7 +34,8 @@ bool WebManager::doCommonLogin(std::string_view user, std::string_view password,
 }
 
 bool WebManager::doGuestLogin(WebCallback<LoginResult> done) {
-  const WebVariables switches{{"ignorecreation", profile::isAccountEnabled()}, {"ignorerealname", !profile::isRealNameVersion()}};
+  const WebVariables switches{{"ignorecreation", profile::isAccountEnabled()},
+                              {"ignorerealname", !profile::isRealNameVersion()}};
   return post<GuestLoginCommand>(appendEnviromentVariables(switches), done);
 }
 
@@ -47,13 +48,26 @@ bool WebManager::doWeChatVerifyLogin(std::string_view verifytoken, WebCallback<L
   return post<WeChatVerifyLoginCommand>(appendEnviromentVariables({{"verifytoken", verifytoken}}), done);
 }
 
-bool WebManager::doAppleLogin(std::string_view user, std::string_view authorizationcode, std::string_view identitytoken, WebCallback<LoginResult> done) {
-  const WebVariables account{{"user", user}, {"authorizationcode", authorizationcode}, {"identitytoken", identitytoken}};
+bool WebManager::doAppleLogin(std::string_view user, std::string_view authorizationcode, std::string_view identitytoken,
+                              WebCallback<LoginResult> done) {
+  const WebVariables account{
+      {"user", user}, {"authorizationcode", authorizationcode}, {"identitytoken", identitytoken}};
   return post<AppleLoginCommand>(appendEnviromentVariables(account), done);
 }
 
-bool WebManager::doHwLogin(std::string_view appid, std::string_view cpid, std::string_view playerid, std::string_view playerlevel, std::string_view playerssign, std::string_view ts, std::string_view openid, std::string_view openidsign, std::string_view accesstoken, WebCallback<LoginResult> done) {
-  const WebVariables account{{"appid", appid}, {"cpid", cpid}, {"playerid", playerid}, {"playerlevel", playerlevel}, {"playerssign", playerssign}, {"ts", ts}, {"openid", openid}, {"openidsign", openidsign}, {"accesstoken", accesstoken}};
+bool WebManager::doHwLogin(std::string_view appid, std::string_view cpid, std::string_view playerid,
+                           std::string_view playerlevel, std::string_view playerssign, std::string_view ts,
+                           std::string_view openid, std::string_view openidsign, std::string_view accesstoken,
+                           WebCallback<LoginResult> done) {
+  const WebVariables account{{"appid", appid},
+                             {"cpid", cpid},
+                             {"playerid", playerid},
+                             {"playerlevel", playerlevel},
+                             {"playerssign", playerssign},
+                             {"ts", ts},
+                             {"openid", openid},
+                             {"openidsign", openidsign},
+                             {"accesstoken", accesstoken}};
   return post<HwLoginCommand>(appendEnviromentVariables(account), done);
 }
 
@@ -62,6 +76,4 @@ bool WebManager::doVerifyTokenLogin(uint64_t userid, std::string_view verifytoke
   return post<VerifyTokenLoginCommand>(appendEnviromentVariables(account), done);
 }
 
-bool WebManager::doCheckLogin(WebCallback<> done) {
-  return get<CheckLoginCommand>({}, done);
-}
+bool WebManager::doCheckLogin(WebCallback<> done) { return get<CheckLoginCommand>({}, done); }

@@ -53,7 +53,10 @@ bool WebManager::doGetMailDetail(std::string_view mailid, WebCallback<GetMailDet
 }
 
 bool WebManager::doGetMailAttach(std::string_view mailid, WebCallback<GetMailAttachResult> done) {
-  const auto withMailId = [id = std::string(mailid), done](GetMailAttachResult result) { result.mailid = id; if (done) done(result); };
+  const auto withMailId = [id = std::string(mailid), done](GetMailAttachResult result) {
+    result.mailid = id;
+    if (done) done(result);
+  };
   return post<GetMailAttachCommand>({{"mailid", mailid}}, withMailId);
 }
 

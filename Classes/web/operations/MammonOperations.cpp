@@ -53,6 +53,4 @@ bool WebManager::doMammonDraw(int grade, int ver, WebCallback<MammonDrawResult> 
   return post<MammonDrawCommand>({{"grade", grade}, {"ver", ver}}, done);
 }
 
-bool WebManager::doGetMammonRecord(WebCallback<MammonRecordResult> done) {
-  return get<MammonRecordCommand>({}, done);
-}
+bool WebManager::doGetMammonRecord(WebCallback<MammonRecordResult> done) { return get<MammonRecordCommand>({}, done); }

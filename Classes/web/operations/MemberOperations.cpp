@@ -70,9 +70,7 @@ bool WebManager::doGetMemberInfo(uint64_t userid, WebCallback<MemberInfoResult> 
   return get<MemberInfoCommand>({{"userid", userid}}, done);
 }
 
-bool WebManager::doGetMemberConfig(WebCallback<MemberConfigResult> done) {
-  return get<MemberConfigCommand>({}, done);
-}
+bool WebManager::doGetMemberConfig(WebCallback<MemberConfigResult> done) { return get<MemberConfigCommand>({}, done); }
 
 bool WebManager::doGetMemberAwardInfo(WebCallback<MemberAwardResult> done) {
   return post<MemberAwardCommand>({}, done);

@@ -60,9 +60,7 @@ bool WebManager::doApplyMobileFee(WebCallback<MobileFeeApplyResult> done) {
   return post<MobileFeeApplyCommand>({}, done);
 }
 
-bool WebManager::doJoinMobileFee(WebCallback<MobileFeeJoinResult> done) {
-  return post<MobileFeeJoinCommand>({}, done);
-}
+bool WebManager::doJoinMobileFee(WebCallback<MobileFeeJoinResult> done) { return post<MobileFeeJoinCommand>({}, done); }
 
 bool WebManager::doChangeTableMobileFee(WebCallback<MobileFeeChangeTableResult> done) {
   return post<MobileFeeChangeTableCommand>({}, done);
@@ -76,6 +74,7 @@ bool WebManager::doGetMobileFeeRewardInfoNew(int page, WebCallback<MobileFeeRewa
   return get<MobileFeeRewardInfoNewCommand>({{"page", page}}, done);
 }
 
-bool WebManager::doGetMobileFeeReward(std::string_view mobile, std::string_view orderid, WebCallback<MobileFeeExchangeResult> done) {
+bool WebManager::doGetMobileFeeReward(std::string_view mobile, std::string_view orderid,
+                                      WebCallback<MobileFeeExchangeResult> done) {
   return post<MobileFeeExchangeCommand>({{"orderid", orderid}, {"mobile", mobile}}, done);
 }

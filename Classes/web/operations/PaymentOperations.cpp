@@ -57,15 +57,18 @@ using GetDiscountCommand = Command<"/purchase/discount", GetDiscountResult>;
 using CheckFirstChargeCommand = Command<"/firstcharge/check", CheckFirstChargeResult>;
 using BrokenFirstCommand = Command<"/firstcharge/bankrupt/check", BrokenFirstResult>;
 
-bool WebManager::doAlipayAppGetOrder(std::string_view productid, std::string_view scene, WebCallback<AlipayAppGetOrderResult> done) {
+bool WebManager::doAlipayAppGetOrder(std::string_view productid, std::string_view scene,
+                                     WebCallback<AlipayAppGetOrderResult> done) {
   return get<AlipayAppGetOrderCommand>({{"productid", productid}, {"scene", scene}}, done);
 }
 
-bool WebManager::doAlipayGetOrder(std::string_view productid, std::string_view scene, WebCallback<AlipayGetOrderResult> done) {
+bool WebManager::doAlipayGetOrder(std::string_view productid, std::string_view scene,
+                                  WebCallback<AlipayGetOrderResult> done) {
   return get<AlipayGetOrderCommand>({{"productid", productid}, {"scene", scene}}, done);
 }
 
-bool WebManager::doAlipayWapGetOrder(std::string_view productid, std::string_view scene, WebCallback<AlipayWapGetOrderResult> done) {
+bool WebManager::doAlipayWapGetOrder(std::string_view productid, std::string_view scene,
+                                     WebCallback<AlipayWapGetOrderResult> done) {
   return get<AlipayWapGetOrderCommand>({{"productid", productid}, {"scene", scene}}, done);
 }
 
@@ -73,41 +76,45 @@ bool WebManager::doPpGetOrder(std::string_view productid, std::string_view scene
   return get<PpGetOrderCommand>({{"productid", productid}, {"scene", scene}}, done);
 }
 
-bool WebManager::doLepayGetOrder(std::string_view productid, std::string_view scene, WebCallback<LepayGetOrderResult> done) {
+bool WebManager::doLepayGetOrder(std::string_view productid, std::string_view scene,
+                                 WebCallback<LepayGetOrderResult> done) {
   return get<LepayGetOrderCommand>({{"productid", productid}, {"scene", scene}}, done);
 }
 
-bool WebManager::doQQWalletGetOrder(std::string_view productid, std::string_view appid, std::string_view scene, WebCallback<QQWalletGetOrderResult> done) {
+bool WebManager::doQQWalletGetOrder(std::string_view productid, std::string_view appid, std::string_view scene,
+                                    WebCallback<QQWalletGetOrderResult> done) {
   return get<QQWalletGetOrderCommand>({{"productid", productid}, {"appid", appid}, {"scene", scene}}, done);
 }
 
-bool WebManager::doWeChatGetOrder(std::string_view productid, std::string_view appid, std::string_view scene, WebCallback<WeChatGetOrderResult> done) {
+bool WebManager::doWeChatGetOrder(std::string_view productid, std::string_view appid, std::string_view scene,
+                                  WebCallback<WeChatGetOrderResult> done) {
   return get<WeChatGetOrderCommand>({{"productid", productid}, {"appid", appid}, {"scene", scene}}, done);
 }
 
-bool WebManager::doHwGetOrder(std::string_view productid, std::string_view appid, std::string_view payid, WebCallback<HwGetOrderResult> done) {
+bool WebManager::doHwGetOrder(std::string_view productid, std::string_view appid, std::string_view payid,
+                              WebCallback<HwGetOrderResult> done) {
   return get<HwGetOrderCommand>({{"productid", productid}, {"appid", appid}, {"payid", payid}}, done);
 }
 
-bool WebManager::doUniversalGetOrder(std::string_view productid, int method, std::string_view appid, std::string_view scene, WebCallback<UniversalGetOrderResult> done) {
-  return get<UniversalGetOrderCommand>({{"productid", productid}, {"method", method}, {"appid", appid}, {"scene", scene}}, done);
+bool WebManager::doUniversalGetOrder(std::string_view productid, int method, std::string_view appid,
+                                     std::string_view scene, WebCallback<UniversalGetOrderResult> done) {
+  return get<UniversalGetOrderCommand>(
+      {{"productid", productid}, {"method", method}, {"appid", appid}, {"scene", scene}}, done);
 }
 
-bool WebManager::doHwPayCallback(std::string_view data, std::string_view sign, std::string_view algorithm, WebCallback<HwPayCallbackResult> done) {
+bool WebManager::doHwPayCallback(std::string_view data, std::string_view sign, std::string_view algorithm,
+                                 WebCallback<HwPayCallbackResult> done) {
   return post<HwPayCallbackCommand>({{"data", data}, {"sign", sign}, {"algorithm", algorithm}}, done);
 }
 
-bool WebManager::doPurchaseDeliver(WebCallback<DeliverResult> done) {
-  return post<PurchaseDeliverCommand>({}, done);
-}
+bool WebManager::doPurchaseDeliver(WebCallback<DeliverResult> done) { return post<PurchaseDeliverCommand>({}, done); }
 
-bool WebManager::doAppStoreDeliver(std::string_view transactionid, std::string_view receipt, WebCallback<DeliverResult> done) {
+bool WebManager::doAppStoreDeliver(std::string_view transactionid, std::string_view receipt,
+                                   WebCallback<DeliverResult> done) {
   return post<AppStoreDeliverCommand>({{"transactionid", transactionid}, {"receipt", receipt}}, done);
 }
 
-bool WebManager::doGetDiscounts(WebCallback<GetDiscountResult> done) {
-  return get<GetDiscountCommand>({}, done);
-}
+bool WebManager::doGetDiscounts(WebCallback<GetDiscountResult> done) { return get<GetDiscountCommand>({}, done); }
 
 bool WebManager::doCheckFirstCharge(WebCallback<CheckFirstChargeResult> done, bool immediate) {
   return get<CheckFirstChargeCommand>({}, done, immediate);

@@ -1,8 +1,8 @@
 #include <set>
 
+#include "Engine/core/Base64.h"
 #include "web/operations/Command.h"
 #include "web/results/Privy.h"
-#include "Engine/core/Base64.h"
 #include "zudedIvizodez.pb.h"
 
 using namespace CommonParser;
@@ -164,12 +164,22 @@ bool WebManager::doGetPrivyDuelConfig(WebCallback<PrivyDuelConfigResult> done) {
 }
 
 bool WebManager::doPrivyMoneyCreate(const QVPRIVYGAME& game, WebCallback<PrivyMoneyCreateResult> done) {
-  const WebVariables settings{{"playtype", game.playtype}, {"jg", game.jg}, {"btmoney", game.cost.btmoney}, {"watchnum", game.watchnum}, {"escape", game.escape}, {"options", getOptionString(game.options)}, {"scoringmodel", game.scoringmodel}};
+  const WebVariables settings{
+      {"playtype", game.playtype},        {"jg", game.jg},         {"btmoney", game.cost.btmoney},
+      {"watchnum", game.watchnum},        {"escape", game.escape}, {"options", getOptionString(game.options)},
+      {"scoringmodel", game.scoringmodel}};
   return post<PrivyMoneyCreateCommand>(settings, done);
 }
 
 bool WebManager::doPrivyCardCreate(const QVPRIVYGAME& game, WebCallback<PrivyCardCreateResult> done) {
-  const WebVariables settings{{"playtype", game.playtype}, {"jg", game.jg}, {"card", game.cost.card}, {"game", game.cost.game}, {"watchnum", game.watchnum}, {"escape", game.escape}, {"options", getOptionString(game.options)}, {"scoringmodel", game.scoringmodel}};
+  const WebVariables settings{{"playtype", game.playtype},
+                              {"jg", game.jg},
+                              {"card", game.cost.card},
+                              {"game", game.cost.game},
+                              {"watchnum", game.watchnum},
+                              {"escape", game.escape},
+                              {"options", getOptionString(game.options)},
+                              {"scoringmodel", game.scoringmodel}};
   return post<PrivyCardCreateCommand>(settings, done);
 }
 

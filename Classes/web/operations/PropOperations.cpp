@@ -68,9 +68,7 @@ bool WebManager::doScoreClear(int ver, WebCallback<ScoreClearResult> done) {
   return post<ScoreClearCommand>({{"ver", ver}}, done);
 }
 
-bool WebManager::doRecordClear(int ver, WebCallback<> done) {
-  return post<RecordClearCommand>({{"ver", ver}}, done);
-}
+bool WebManager::doRecordClear(int ver, WebCallback<> done) { return post<RecordClearCommand>({{"ver", ver}}, done); }
 
 bool WebManager::doGetPropConfig(int ver, WebCallback<PropConfigResult> done) {
   return get<PropConfigCommand>({{"ver", ver}}, done);

@@ -29,11 +29,13 @@ bool WebManager::doRegisterVerifyCode(std::string_view mobile, WebCallback<> don
   return get<RegisterVerifyCodeCommand>({{"mobile", mobile}, {"ver", LOGIC_VERSION}}, done);
 }
 
-bool WebManager::doRegisterValidate(std::string_view mobile, std::string_view password, std::string_view verifycode, WebCallback<RegisterValidateResult> done) {
+bool WebManager::doRegisterValidate(std::string_view mobile, std::string_view password, std::string_view verifycode,
+                                    WebCallback<RegisterValidateResult> done) {
   return post<RegisterValidateCommand>({{"mobile", mobile}, {"password", password}, {"verifycode", verifycode}}, done);
 }
 
-bool WebManager::doRegisterCommit(std::string_view mobile, std::string_view authcode, std::string_view name, std::string_view id, WebCallback<> done) {
+bool WebManager::doRegisterCommit(std::string_view mobile, std::string_view authcode, std::string_view name,
+                                  std::string_view id, WebCallback<> done) {
   const WebVariables account{{"mobile", mobile}, {"authcode", authcode}, {"name", name}, {"id", id}};
   return post<RegisterCommitCommand>(appendEnviromentVariables(account), done);
 }
@@ -42,17 +44,19 @@ bool WebManager::doGuestUpgradeVerifyCode(std::string_view mobile, WebCallback<>
   return get<GuestUpgradeVerifyCodeCommand>({{"mobile", mobile}}, done);
 }
 
-bool WebManager::doGuestUpgradeValidate(std::string_view mobile, std::string_view password, std::string_view verifycode, WebCallback<GuestUpgradeValidateResult> done) {
-  return post<GuestUpgradeValidateCommand>({{"mobile", mobile}, {"password", password}, {"verifycode", verifycode}}, done);
+bool WebManager::doGuestUpgradeValidate(std::string_view mobile, std::string_view password, std::string_view verifycode,
+                                        WebCallback<GuestUpgradeValidateResult> done) {
+  return post<GuestUpgradeValidateCommand>({{"mobile", mobile}, {"password", password}, {"verifycode", verifycode}},
+                                           done);
 }
 
-bool WebManager::doGuestUpgradeCommit(std::string_view mobile, std::string_view authcode, std::string_view name, std::string_view id, WebCallback<> done) {
-  return post<GuestUpgradeCommitCommand>({{"mobile", mobile}, {"authcode", authcode}, {"name", name}, {"id", id}}, done);
+bool WebManager::doGuestUpgradeCommit(std::string_view mobile, std::string_view authcode, std::string_view name,
+                                      std::string_view id, WebCallback<> done) {
+  return post<GuestUpgradeCommitCommand>({{"mobile", mobile}, {"authcode", authcode}, {"name", name}, {"id", id}},
+                                         done);
 }
 
-bool WebManager::doGetRealNameInfo(WebCallback<RealNameInfoResult> done) {
-  return get<RealNameInfoCommand>({}, done);
-}
+bool WebManager::doGetRealNameInfo(WebCallback<RealNameInfoResult> done) { return get<RealNameInfoCommand>({}, done); }
 
 bool WebManager::doAuthRealName(std::string_view id, std::string_view name, WebCallback<RealNameAuthResult> done) {
   return post<RealNameAuthCommand>({{"id", id}, {"name", name}}, done);

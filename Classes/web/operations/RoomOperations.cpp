@@ -25,9 +25,7 @@ using GetRoomInfoCommand = Command<"/roominfo", GetRoomInfoResult>;
 using FreeChargeCommand = Command<"/freecharge", FreeChargeResult>;
 using WinlessCheckCommand = Command<"/purchase/winless/check", WinlessCheckResult>;
 
-bool WebManager::doQuickEnterRoom(WebCallback<EnterRoomResult> done) {
-  return post<QuickEnterRoomCommand>({}, done);
-}
+bool WebManager::doQuickEnterRoom(WebCallback<EnterRoomResult> done) { return post<QuickEnterRoomCommand>({}, done); }
 
 bool WebManager::doQuickEnterRoom(int playtype, WebCallback<EnterRoomResult> done) {
   return post<QuickEnterRoomCommand>({{"playtype", playtype}}, done);
@@ -41,14 +39,8 @@ bool WebManager::doCommonEnterRoom(int roomid, WebCallback<EnterRoomResult> done
   return post<CommonEnterRoomCommand>({{"roomid", roomid}}, done);
 }
 
-bool WebManager::doGetRoomInfo(WebCallback<GetRoomInfoResult> done) {
-  return get<GetRoomInfoCommand>({}, done);
-}
+bool WebManager::doGetRoomInfo(WebCallback<GetRoomInfoResult> done) { return get<GetRoomInfoCommand>({}, done); }
 
-bool WebManager::doFreeCharge(WebCallback<FreeChargeResult> done) {
-  return post<FreeChargeCommand>({}, done);
-}
+bool WebManager::doFreeCharge(WebCallback<FreeChargeResult> done) { return post<FreeChargeCommand>({}, done); }
 
-bool WebManager::doWinLessCheck(WebCallback<WinlessCheckResult> done) {
-  return post<WinlessCheckCommand>({}, done);
-}
+bool WebManager::doWinLessCheck(WebCallback<WinlessCheckResult> done) { return post<WinlessCheckCommand>({}, done); }

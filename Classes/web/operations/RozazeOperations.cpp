@@ -44,6 +44,4 @@ bool WebManager::doGetRozazePa(int grade, int multiple, int ver, WebCallback<Roz
   return post<RozazeCommand>({{"grade", grade}, {"multiple", multiple}, {"ver", ver}}, done);
 }
 
-bool WebManager::doGetRozazeRecord(WebCallback<RozazeRecordResult> done) {
-  return get<RozazeRecordCommand>({}, done);
-}
+bool WebManager::doGetRozazeRecord(WebCallback<RozazeRecordResult> done) { return get<RozazeRecordCommand>({}, done); }

@@ -52,11 +52,13 @@ bool WebManager::doGetShopInfo(int type, int ver, WebCallback<ShopInfoResult> do
   return get<ShopInfoCommand>({{"type", type}, {"ver", ver}}, done);
 }
 
-bool WebManager::doShopbuyItem(std::string_view productid, int ver, int num, int type, WebCallback<ShopBuyItemResult> done) {
+bool WebManager::doShopbuyItem(std::string_view productid, int ver, int num, int type,
+                               WebCallback<ShopBuyItemResult> done) {
   return post<ShopBuyItemCommand>({{"productid", productid}, {"ver", ver}, {"num", num}, {"type", type}}, done);
 }
 
-bool WebManager::doShopbuyVipItem(std::string_view productid, int ver, int num, int type, WebCallback<VipBuyResult> done) {
+bool WebManager::doShopbuyVipItem(std::string_view productid, int ver, int num, int type,
+                                  WebCallback<VipBuyResult> done) {
   return post<VipBuyCommand>({{"productid", productid}, {"ver", ver}, {"num", num}, {"type", type}}, done);
 }
 

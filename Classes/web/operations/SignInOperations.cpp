@@ -23,14 +23,8 @@ using SignInfoCommand = Command<"/signinfo/v2", SignInfoResult>;
 using SignCommand = Command<"/sign/v2", SignResult>;
 using ResignCommand = Command<"/retroactive/v2", ResignResult>;
 
-bool WebManager::doGetSignInfo(WebCallback<SignInfoResult> done) {
-  return post<SignInfoCommand>({}, done);
-}
+bool WebManager::doGetSignInfo(WebCallback<SignInfoResult> done) { return post<SignInfoCommand>({}, done); }
 
-bool WebManager::doSign(WebCallback<SignResult> done) {
-  return post<SignCommand>({}, done);
-}
+bool WebManager::doSign(WebCallback<SignResult> done) { return post<SignCommand>({}, done); }
 
-bool WebManager::doResign(WebCallback<ResignResult> done) {
-  return post<ResignCommand>({}, done);
-}
+bool WebManager::doResign(WebCallback<ResignResult> done) { return post<ResignCommand>({}, done); }

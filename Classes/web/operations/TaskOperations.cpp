@@ -51,13 +51,9 @@ using GoodCommonCommand = Command<"/freemoney/comment/purchase", GoodCommonResul
 using FreeMoneyBrokeCfgCommand = Command<"/share/bankrupt/cfg", FreeMoneyBrokeCfgResult>;
 using FreeMoneyBrokeRewardCommand = Command<"/share/bankrupt/reward", FreeMoneyBrokeRewardResult>;
 
-bool WebManager::doGetTaskInfo(WebCallback<TaskResult> done) {
-  return get<TaskInfoCommand>({}, done);
-}
+bool WebManager::doGetTaskInfo(WebCallback<TaskResult> done) { return get<TaskInfoCommand>({}, done); }
 
-bool WebManager::doGetVipTaskInfo(WebCallback<TaskResult> done) {
-  return get<VipTaskInfoCommand>({}, done);
-}
+bool WebManager::doGetVipTaskInfo(WebCallback<TaskResult> done) { return get<VipTaskInfoCommand>({}, done); }
 
 bool WebManager::doGetTaskReward(int id, WebCallback<TaskRewardResult> done) {
   return post<TaskRewardCommand>({{"id", id}}, done);
@@ -67,21 +63,15 @@ bool WebManager::doGetVipTaskReward(int id, WebCallback<TaskRewardResult> done) 
   return post<VipTaskRewardCommand>({{"id", id}}, done);
 }
 
-bool WebManager::doGetFreeMoney(WebCallback<GetMoneyResult> done) {
-  return get<GetMoneyCommand>({}, done);
-}
+bool WebManager::doGetFreeMoney(WebCallback<GetMoneyResult> done) { return get<GetMoneyCommand>({}, done); }
 
-bool WebManager::doGetShareRewards(WebCallback<ShareRewardsResult> done) {
-  return post<ShareRewardsCommand>({}, done);
-}
+bool WebManager::doGetShareRewards(WebCallback<ShareRewardsResult> done) { return post<ShareRewardsCommand>({}, done); }
 
 bool WebManager::doGetChargeRewards(WebCallback<ChargeRewardsResult> done) {
   return post<ChargeRewardsCommand>({}, done);
 }
 
-bool WebManager::doGoodCommon(WebCallback<GoodCommonResult> done) {
-  return post<GoodCommonCommand>({}, done);
-}
+bool WebManager::doGoodCommon(WebCallback<GoodCommonResult> done) { return post<GoodCommonCommand>({}, done); }
 
 bool WebManager::doGetFreeMoneyBrokeCfg(WebCallback<FreeMoneyBrokeCfgResult> done) {
   return get<FreeMoneyBrokeCfgCommand>({{"sharetype", kBankruptShareType}}, done);

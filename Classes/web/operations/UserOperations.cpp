@@ -46,9 +46,7 @@ static void read(JsonView json, GetAddressResult& result) {
   if (result.succeeded()) json("url", result.url);
 }
 
-static void read(JsonView json, ViolationsResult& result) {
-  json("userid", result.userid)("message", result.message);
-}
+static void read(JsonView json, ViolationsResult& result) { json("userid", result.userid)("message", result.message); }
 
 static WebVariables listOfUsers(const std::vector<uint64_t>& userids) {
   WebVariables variables;
@@ -115,9 +113,7 @@ bool WebManager::doModifyGender(int gender, WebCallback<ModifyGenderResult> done
   return post<ModifyGenderCommand>({{"gender", gender}, {"cost", 0}}, done);
 }
 
-bool WebManager::doGetAddressCfg(WebCallback<GetAddressResult> done) {
-  return get<GetAddressCommand>({}, done);
-}
+bool WebManager::doGetAddressCfg(WebCallback<GetAddressResult> done) { return get<GetAddressCommand>({}, done); }
 
 bool WebManager::doPenalizeNick(uint64_t userid, WebCallback<ViolationsResult> done) {
   return post<PenalizaNickCommand>({{"userid", userid}}, done);

@@ -71,7 +71,8 @@ TEST_F(Downloads, OneDownloadServesAllWhoWaitAndThenTheCacheDoes) {
 
   ASSERT_EQ(scaled->childCount(), 1);
   const Node* shown = scaled->children()[0];
-  EXPECT_THAT(std::tuple(shown->size().width, shown->scaleX(), shown->scaleY(), shown->anchor().y), FieldsAre(200, 0.5f, 0.5f, 1));
+  EXPECT_THAT(std::tuple(shown->size().width, shown->scaleX(), shown->scaleY(), shown->anchor().y),
+              FieldsAre(200, 0.5f, 0.5f, 1));
   pictures.loadImage(container(), url, {}, "", "C");
   EXPECT_THAT(heard, ElementsAre("A", "B", "C"));
   EXPECT_THAT(server.paths(), SizeIs(1));
@@ -142,7 +143,8 @@ TEST_F(Downloads, AFileIsFetchedOnceAndInflatedWithinItsBound) {
 
 TEST_F(Downloads, FilesThatCannotBeHad) {
   server.reply("/bare", "data");
-  for (const std::string& url : {std::string(), server.url("/bare"), server.url("/missing.rec"), "file://" + picture(1, 1)}) {
+  for (const std::string& url :
+       {std::string(), server.url("/bare"), server.url("/missing.rec"), "file://" + picture(1, 1)}) {
     heard.clear();
     fileLoader.loadFile(url, "DONE", "FAILED");
     finishHttpRequests();
@@ -170,7 +172,8 @@ TEST_F(Downloads, AnUploadIsAlwaysAnswered) {
   };
   EXPECT_THAT(upload(R"({"avatarurl": "u"})"), FieldsAre(0, "", "", IsEmpty(), "u", ""));
   EXPECT_EQ(server.requests().at(0).body, bytes);
-  EXPECT_THAT(upload(R"({"code": -100, "reason": "r", "options": {"a": "b"}})"), FieldsAre(-100, "r", "", SizeIs(1), "", ""));
+  EXPECT_THAT(upload(R"({"code": -100, "reason": "r", "options": {"a": "b"}})"),
+              FieldsAre(-100, "r", "", SizeIs(1), "", ""));
   for (const LoopbackHttpServer::Reply& reply : {LoopbackHttpServer::Reply("{}", 500), {""}, {"<html>"}, {"[]"}}) {
     EXPECT_EQ(upload(reply).code, -10) << reply.body;
   }

@@ -6,7 +6,8 @@ using testing::ElementsAre;
 using testing::Pair;
 
 TEST(JsonView, AMemberOfAnotherTypeCountsAsAbsent) {
-  const JsonDocument document(R"({"text": "12", "number": 12, "real": 1.5, "null": null, "list": [1], "map": {"a": "b"}})");
+  const JsonDocument document(
+      R"({"text": "12", "number": 12, "real": 1.5, "null": null, "list": [1], "map": {"a": "b"}})");
   const JsonView json = document.root();
   for (const std::string key : {"missing", "text", "number", "real", "null", "list", "map"}) {
     int number = -1;
@@ -23,7 +24,8 @@ TEST(JsonView, AMemberOfAnotherTypeCountsAsAbsent) {
 }
 
 TEST(JsonView, IntegersKeepAllTheBitsThatTheirFieldHolds) {
-  const JsonDocument document(R"({"id": 18446744073709551615, "money": -5000000000, "time": 4294967303, "port": 70000})");
+  const JsonDocument document(
+      R"({"id": 18446744073709551615, "money": -5000000000, "time": 4294967303, "port": 70000})");
   uint64_t id = 0;
   int64_t money = 0;
   int time = 0;
@@ -56,7 +58,8 @@ TEST(JsonView, TheFourKindsOfFlag) {
 
 TEST(JsonView, KeepsTheOrderOfTheReplyAndTheFirstOfTwoNames) {
   const JsonDocument document(R"({"z": "1", "a": "\u591f\u0000!", "z": "2", "n": 3})");
-  EXPECT_THAT(document.root().members(), ElementsAre(testing::Key("z"), testing::Key("a"), testing::Key("z"), testing::Key("n")));
+  EXPECT_THAT(document.root().members(),
+              ElementsAre(testing::Key("z"), testing::Key("a"), testing::Key("z"), testing::Key("n")));
   EXPECT_EQ(document.root()["z"].asString(), "1");
   std::map<std::string, std::string> texts;
   read(document.root(), texts);

@@ -17,15 +17,23 @@ TEST_F(Requests, TheIrregularOnes) {
   web.setDeviceId("d 1");
   const std::string ver = std::string("&ver=") + LOGIC_VERSION;
   const std::string environment = "&deviceid=d%201" + ver + "&channelid=ch&channelgroupid=group&emulator=0";
-  const QVPRIVYGAME table{.playtype = 2, .options = {{1, 2}, {5, 0}}, .cost = {.game = 8, .card = 3, .btmoney = 500}, .watchnum = 4, .jg = true, .escape = 6, .scoringmodel = 7};
+  const QVPRIVYGAME table{.playtype = 2,
+                          .options = {{1, 2}, {5, 0}},
+                          .cost = {.game = 8, .card = 3, .btmoney = 500},
+                          .watchnum = 4,
+                          .jg = true,
+                          .escape = 6,
+                          .scoringmodel = 7};
 
   const std::pair<bool, std::string> cases[] = {
       {web.doCheckLogin({}), "GET /checklogin "},
       {web.doQuickEnterRoom({}), "POST /quickenterroom/v2 "},
       {web.doQuickEnterRoom(2, 31, {}), "POST /quickenterroom/v2 playtype=2&roomid=31"},
       {web.doGuestLogin({}), "POST /guestlogin/v2 ignorecreation=1&ignorerealname=1" + environment},
-      {web.doWeChatLogin("o", "r", {}), "POST /wechat/login/app/refreshtoken openid=o&refreshtoken=r&appid=wx1" + environment},
-      {web.doRegisterCommit("m", "a", "n", "i", {}), "POST /mobile/register/commit mobile=m&authcode=a&name=n&id=i" + environment},
+      {web.doWeChatLogin("o", "r", {}),
+       "POST /wechat/login/app/refreshtoken openid=o&refreshtoken=r&appid=wx1" + environment},
+      {web.doRegisterCommit("m", "a", "n", "i", {}),
+       "POST /mobile/register/commit mobile=m&authcode=a&name=n&id=i" + environment},
       {web.doGetShareInfo(7, {}), "GET /share/info shareid=7" + environment},
       {web.doRegisterVerifyCode("m", {}), "GET /mobile/register/verifycode mobile=m" + ver},
       {web.doGetBeInviteReward(9, {}), "POST /verifyinvitecode invitecode=9&deviceid=d%201"},
@@ -40,9 +48,13 @@ TEST_F(Requests, TheIrregularOnes) {
       {web.doMammonDeposit({.roomid = 3, .winmoney = 900}, {}), "POST /mammon/deposit winmoney=900"},
       {web.doModifyFamilyInfo({.id = 3, .name = "A", .short_ = "B"}, {}), "POST /family/modify/name name=A&short=B"},
       {web.doAttachedGameOpen(ATTACHEDGAMETYPE::Compete, {}), "GET /smallgame/open type=2"},
-      {web.doPrivyMoneyCreate(table, {}), "POST /privy/createtable playtype=2&jg=1&btmoney=500&watchnum=4&escape=6&options=CgQIARACCgQIBRAA&scoringmodel=7"},
-      {web.doPrivyCardCreate({.cost = table.cost}, {}), "POST /privy/card/createtable playtype=0&jg=0&card=3&game=8&watchnum=0&escape=0&options=&scoringmodel=0"},
-      {web.doFamilyExchangeCopper({{1019, 2}, {3, 5}}, {}), "POST /family/shop/familycopper/exchange options=CgQIAxAFCgUI%2BwcQAg%3D%3D"},
+      {web.doPrivyMoneyCreate(table, {}),
+       "POST /privy/createtable "
+       "playtype=2&jg=1&btmoney=500&watchnum=4&escape=6&options=CgQIARACCgQIBRAA&scoringmodel=7"},
+      {web.doPrivyCardCreate({.cost = table.cost}, {}),
+       "POST /privy/card/createtable playtype=0&jg=0&card=3&game=8&watchnum=0&escape=0&options=&scoringmodel=0"},
+      {web.doFamilyExchangeCopper({{1019, 2}, {3, 5}}, {}),
+       "POST /family/shop/familycopper/exchange options=CgQIAxAFCgUI%2BwcQAg%3D%3D"},
   };
   finishHttpRequests();
 

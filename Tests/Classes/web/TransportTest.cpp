@@ -46,7 +46,9 @@ TEST_F(Transport, QueuedRequestsKeepTheirOrderAndAnImmediateOnePassesThem) {
 }
 
 TEST_F(Transport, TheEnvelopeOfARefusal) {
-  server.replyOnce("/checklogin", R"({"code": -100, "reason": "冻结", "contacturl": "u", "erroptions": {"a": "1", "a": "2", "n": 5}})");
+  server.replyOnce(
+      "/checklogin",
+      R"({"code": -100, "reason": "冻结", "contacturl": "u", "erroptions": {"a": "1", "a": "2", "n": 5}})");
   server.replyOnce("/checklogin", "{}");
   std::vector<WebResult> results;
   for (int i = 0; i < 2; ++i) web.doCheckLogin([&](const WebResult& result) { results.push_back(result); });
@@ -60,7 +62,8 @@ TEST_F(Transport, TheEnvelopeOfARefusal) {
 }
 
 TEST_F(Transport, EveryUnusableReplyIsOneNetworkFailure) {
-  const LoopbackHttpServer::Reply replies[] = {{R"({"code": 0})", 500}, "", "  ", R"({"code": 0)", "[0]", "0", "<html>"};
+  const LoopbackHttpServer::Reply replies[] = {
+      {R"({"code": 0})", 500}, "", "  ", R"({"code": 0)", "[0]", "0", "<html>"};
   for (const auto& reply : replies) {
     server.replyOnce("/checklogin", reply);
     web.doCheckLogin(record());
