@@ -18,8 +18,10 @@ std::string getServerHost() {
   return host.empty() ? settings::SERVER_HOST() : host;
 }
 
-void setServerHost(const std::string& host) { util::ReaderWriter::SaveStringToXML(ServerHostKey, host);
- if (app->webManager) app->webManager->reset(); }
+void setServerHost(const std::string& host) {
+  util::ReaderWriter::SaveStringToXML(ServerHostKey, host);
+  if (app->webManager) app->webManager->reset();
+}
 
 bool isOpenCredit() { return util::ReaderWriter::LoadBooleanFromXML(OpenCreditKey); }
 

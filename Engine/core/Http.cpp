@@ -49,6 +49,7 @@ class Share {
   Handle newHandle() const {
     Handle handle(curl_easy_init(), curl_easy_cleanup);
     curl_easy_setopt(handle.get(), CURLOPT_SHARE, share_);
+    curl_easy_setopt(handle.get(), CURLOPT_COOKIEFILE, "");  // Reads no file, but without it the jar stays unused.
     return handle;
   }
 
@@ -82,12 +83,11 @@ class Transfer {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response_.status);
     response_.contentType = infoText(curl, CURLINFO_CONTENT_TYPE);
     response_.finalUrl = infoText(curl, CURLINFO_EFFECTIVE_URL);
-    // The handle keeps its connections for the next request.
-    curl_easy_reset(curl);
     return std::move(response_);
   }
 
  private:
+  // Sets every option that an earlier request may have set: the handle is used again, to keep its connections.
   void configure(CURL* curl) {
     curl_easy_setopt(curl, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, AllowedProtocols);
@@ -108,6 +108,8 @@ class Transfer {
     if (request_.method == HttpRequest::Method::Post) {
       curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
       curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request_.body.data());
+    } else {
+      curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     }
   }
 

@@ -374,4 +374,4 @@ TEST_P(WrongReplies, EveryOperationCallsBackExactlyOnce) {
 INSTANTIATE_TEST_SUITE_P(Shapes, WrongReplies,
                          testing::Values("null", "1e300", R"("text")", R"([1, "a", null, [[]], {}])",
                                          R"({"99999999999999999999": [], "game": -2147483648, "point": 1})",
-                                         "[{" + membersOf(kInnerKeys, "[7]") + "}]"));
+                                         "[{" + membersOf(kInnerKeys, "7") + "}]"));
