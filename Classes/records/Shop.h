@@ -49,7 +49,7 @@ struct QVGOTPROPITEMINFO {
 struct BuyRequest {
   QVSHOPITEMINFO item;
   int position = 0;  // Where the purchase started: 1 at an offer of membership, 4 at a lack of props …
-  int costType = 0;  // The currency offered first: 1 coins, 2 beans.
+  int costType = 0;  // The way to pay that is offered first: 0 coins, 1 beans, 2 cash.
 };
 
 // The payload of "NTF_TIP_TO_USE_SHOPITEM".
