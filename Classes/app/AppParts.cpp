@@ -127,7 +127,10 @@ void AppParts::initializeModels() {
   create(app->dozezModel)->init();
 }
 
-void AppParts::initializeLogic() { initializeConnectServices(); }
+void AppParts::initializeLogic() {
+  initializeConnectServices();
+  create(app->webManager)->initialize();
+}
 
 void AppParts::initializeConnectServices() {
   ConnectProxy* proxy = create(app->connectProxy);
@@ -140,6 +143,4 @@ void AppParts::initializeConnectServices() {
   proxy->Register(create(app->ddzGameService));
   proxy->Register(create(app->gameSubScribeService));
   proxy->Configure();
-
-  create(app->webManager)->initialize();
 }
