@@ -5,6 +5,7 @@
 #include "config/AppOnlineVars.h"
 #include "config/OnlineParams.h"
 #include "config/Settings.h"
+#include "models/session/RemoteModel.h"
 #include "util/AppStatistics.h"
 #include "util/MusicUtil.h"
 #include "util/WindowUtil.h"
@@ -50,4 +51,5 @@ void AppDelegate::onEnterForeground() {
   MusicUtil::ResumeBackgroundMusic();
   MusicUtil::ResumeEffect();
   AppOnlineVars::getInstance()->doCheckVars(false);
+  if (app->remoteModel) app->remoteModel->checkOnline();
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Scheduler.h"
 #include "app/AppDelegate.h"
+#include "util/payment/PaymentPlatformAndroid.h"
 #include "util/platform/AppPermission.h"
 #include "util/platform/AppUpdate.h"
 #include "util/platform/Jni.h"
@@ -20,6 +21,8 @@ void onMainThread(std::function<void()> call) {
     engine::scheduler().post(std::move(call));
   }
 }
+
+void endPayment() { PaymentPlatformAndroid::getInstance()->deliver(); }
 
 }  // namespace
 
@@ -78,13 +81,17 @@ void Java_com_z4z4_sdk_hw_HwSdkUtil_onLoginComplete(JNIEnv* env, jclass, jstring
   onMainThread([answer] { TPLogin::getInstance()->verifyCustomizedLogin(answer); });
 }
 
-void Java_com_z4z4_sdk_wechat_WeChatSdkUtil_onPayComplete(JNIEnv*, jclass) {}
+void Java_com_z4z4_sdk_wechat_WeChatSdkUtil_onPayComplete(JNIEnv*, jclass) { onMainThread(endPayment); }
 
-void Java_com_z4z4_sdk_qqwallet_QQWalletSdkUtil_onPayComplete(JNIEnv*, jclass) {}
+void Java_com_z4z4_sdk_qqwallet_QQWalletSdkUtil_onPayComplete(JNIEnv*, jclass) { onMainThread(endPayment); }
 
-void Java_com_z4z4_sdk_alipay_AlipaySdkUtil_onPayComplete(JNIEnv*, jclass) {}
+void Java_com_z4z4_sdk_alipay_AlipaySdkUtil_onPayComplete(JNIEnv*, jclass) { onMainThread(endPayment); }
 
-void Java_com_z4z4_sdk_hw_HwSdkUtil_onPayComplete(JNIEnv* env, jclass, jstring data, jstring sign, jstring algorithm) {}
+void Java_com_z4z4_sdk_hw_HwSdkUtil_onPayComplete(JNIEnv* env, jclass, jstring data, jstring sign, jstring algorithm) {
+  onMainThread([data = toText(env, data), sign = toText(env, sign), algorithm = toText(env, algorithm)] {
+    PaymentPlatformAndroid::getInstance()->verify(data, sign, algorithm);
+  });
+}
 
 void Java_com_z4z4_update_AppUpdateUtil_onNativeCheckUpdateBegan(JNIEnv*, jclass) {
   onMainThread([] { AppUpdate::getInstance()->onCheckUpdateBegan(); });

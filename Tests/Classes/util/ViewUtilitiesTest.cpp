@@ -84,3 +84,17 @@ TEST_F(ViewUtilities, RichTextWrapsOnceItReachesTheWidth) {
   EXPECT_EQ(RichTextUtil::setDimention(text, line.width * 0.6f, 4), Size(line.width * 0.6f, 12 + 2 * line.height));
   EXPECT_EQ(text->lineCount(), 2);
 }
+
+TEST_F(ViewUtilities, MusicAskedForWhileOffStartsWhenSwitchedOn) {
+  MusicUtil::set_is_background_music_on(false);
+  MusicUtil::PlayBackgroundMusic("music/sfx_click.mp3", true);
+  MusicUtil::ResumeBackgroundMusic();
+  EXPECT_FALSE(audio::isMusicPlaying());
+  MusicUtil::set_is_background_music_on(true);
+  EXPECT_TRUE(audio::isMusicPlaying());
+
+  MusicUtil::StopBackgroundMusic();
+  MusicUtil::set_is_background_music_on(false);
+  MusicUtil::set_is_background_music_on(true);
+  EXPECT_FALSE(audio::isMusicPlaying());
+}
