@@ -3,8 +3,8 @@
 #include "app/Application.h"
 #include "config/BuildConstants.h"
 #include "config/Settings.h"
-#include "models/table/PrivyModel.h"
 #include "models/session/RemoteModel.h"
+#include "models/table/PrivyModel.h"
 #include "models/user/UserModel.h"
 #include "util/TimeUtil.h"
 #include "util/WebVariables.h"
@@ -48,7 +48,8 @@ std::string formatContent(std::string text) {
 
   text = formatContent(text, "{userid}", std::to_string(app->userModel->getMyUserId()));
   text = formatContent(text, "{privyid}", std::to_string(app->privyModel->getPrivyId()));
-  return formatContent(text, "{privytype}", app->privyModel->getPlayConfig().playtype == LifeAndDeath ? "生死局" : "私人场");
+  return formatContent(text, "{privytype}",
+                       app->privyModel->getPlayConfig().playtype == LifeAndDeath ? "生死局" : "私人场");
 }
 
 std::string getDynamicRedirectLink(const std::string& link, const std::string& action, const std::string& data) {

@@ -59,14 +59,11 @@ bool requestOrder(const std::string& product, const std::string& scene, PayType 
   switch (method) {
     case PayType::Deveza:
       return web.doHwGetOrder(product, deveza.doSdkGetAppId(), deveza.doSdkGetPayId(), thenPay(payWithDeveza));
-    case PayType::Alipay:
-      return web.doAlipayAppGetOrder(product, scene, thenPay(payWithAlipay));
-    case PayType::WeChat:
-      return web.doWeChatGetOrder(product, settings::WX_APP_ID(), scene, thenPay(payWithWeChat));
+    case PayType::Alipay: return web.doAlipayAppGetOrder(product, scene, thenPay(payWithAlipay));
+    case PayType::WeChat: return web.doWeChatGetOrder(product, settings::WX_APP_ID(), scene, thenPay(payWithWeChat));
     case PayType::QQWallet:
       return web.doQQWalletGetOrder(product, settings::QQZONE_APP_ID(), scene, thenPay(payWithQQWallet));
-    case PayType::Lepay:
-      return web.doLepayGetOrder(product, scene, thenPay(payWithLepay));
+    case PayType::Lepay: return web.doLepayGetOrder(product, scene, thenPay(payWithLepay));
   }
   return false;
 }

@@ -11,7 +11,8 @@ TEST_F(CommerceTables, AShortfallPicksAPackThatIsOnSale) {
   QVSHOPCONFIG shop{.ver = 1};
   for (const GoodsInfo& pack : config::goods) shop.items.push_back({.type = 1, .id = pack.productId});
   app->shopModel->setShopConfig(shop);
-  const std::pair<uint64_t, int> cases[] = {{0, 0}, {60'000, 0}, {60'001, 1}, {520'001, 5}, {5'500'000, 12}, {UINT64_MAX, 13}};
+  const std::pair<uint64_t, int> cases[] = {{0, 0},       {60'000, 0},     {60'001, 1},
+                                            {520'001, 5}, {5'500'000, 12}, {UINT64_MAX, 13}};
   for (const auto& [shortfall, pack] : cases) EXPECT_EQ(config::getGoodsNameByExtraMoney(shortfall), pack) << shortfall;
 }
 

@@ -32,7 +32,8 @@ class RemoteConfiguration : public AppFixture {
   void launchWith(const std::vector<std::pair<std::string, std::string>>& parameters) {
     engine::ValueList list;
     for (const auto& [name, value] : parameters) list.push_back(engine::ValueMap{{"name", name}, {"value", value}});
-    const std::string data = engine::encodeBase64(AppOnlineVars::xorString(engine::toJson(list), settings::CONFIG_KEY()));
+    const std::string data =
+        engine::encodeBase64(AppOnlineVars::xorString(engine::toJson(list), settings::CONFIG_KEY()));
     launch(engine::toJson(engine::ValueMap{{"code", 0}, {"version", 7}, {"data", data}}));
   }
 
@@ -82,7 +83,8 @@ TEST_F(RemoteConfiguration, BettingWaitsForThreeGames) {
 }
 
 TEST_F(RemoteConfiguration, ABadAnswerChangesNothing) {
-  const LoopbackHttpServer::Reply replies[] = {{Unchanged, 500}, "", "<html>", "[0]", R"({"code":"0"})", R"({"code":2})"};
+  const LoopbackHttpServer::Reply replies[] = {{Unchanged, 500}, "", "<html>", "[0]", R"({"code":"0"})",
+                                               R"({"code":2})"};
   for (const auto& reply : replies) {
     launch(reply);
     EXPECT_TRUE(app->onlineParams->inReview()) << reply.body;

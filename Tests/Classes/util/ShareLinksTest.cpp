@@ -1,8 +1,8 @@
 #include "util/ShareLinks.h"
 
 #include "Tests/support/AppFixture.h"
-#include "models/table/PrivyModel.h"
 #include "models/session/RemoteModel.h"
+#include "models/table/PrivyModel.h"
 #include "models/user/UserModel.h"
 
 using testing::HasSubstr;
