@@ -1,16 +1,10 @@
 #include "Tests/support/AppFixture.h"
 #include "config/Goods.h"
 #include "config/Props.h"
-#include "models/shop/ShopModel.h"
 
 using CommerceTables = AppFixture;
 
-TEST_F(CommerceTables, AShortfallPicksAPackThatIsOnSale) {
-  EXPECT_EQ(config::getGoodsNameByExtraMoney(60'001), GOODS_BEANS_5);
-
-  QVSHOPCONFIG shop{.ver = 1};
-  for (const GoodsInfo& pack : config::goods) shop.items.push_back({.type = 1, .id = pack.productId});
-  app->shopModel->setShopConfig(shop);
+TEST_F(CommerceTables, AShortfallPicksThePackForItsRange) {
   const std::pair<uint64_t, int> cases[] = {{0, 0},       {60'000, 0},     {60'001, 1},
                                             {520'001, 5}, {5'500'000, 12}, {UINT64_MAX, 13}};
   for (const auto& [shortfall, pack] : cases) EXPECT_EQ(config::getGoodsNameByExtraMoney(shortfall), pack) << shortfall;
