@@ -1,0 +1,83 @@
+#include "table/Game.h"
+
+#include <cmath>
+
+#include "table/BackgroundLayer.h"
+#include "table/popups/MutexLayer.h"
+#include "util/MusicUtil.h"
+
+bool Game::init() {
+  initView();
+  listenToBackKey([this] { onExitGame(); });
+  return true;
+}
+
+void Game::onExit() {
+  unscheduleAll();
+  removeAllEventListeners();
+  util::MusicUtil::StopBackgroundMusic();
+  Layer::onExit();
+}
+
+MenuItem* Game::createMenuItem(const std::string& picture, MenuCallback callback) {
+  MenuItem* item = menuItem(sprite(picture), place(sprite(picture)).color(palette::Pressed), std::move(callback));
+  return place(item).at(-item->width() / 2, 0).scale(win::scaleFit);
+}
+
+Sprite* Game::createVerticalNormalSprite(const std::string& picture, const std::vector<std::string>& texts,
+                                         float angle) {
+  Sprite* plate = sprite(picture);
+  if (!plate) return nullptr;
+  if (std::abs(angle) == 90) {
+    Sprite* upright = place(make<Sprite>()).size(plate->height(), plate->width());
+    add(upright, plate).centered().rotation(angle);
+    plate = upright;
+  }
+  plate->setCascadesColor(true);
+
+  const float step = plate->height() / static_cast<float>(texts.size() + 1);
+  float y = plate->height();
+  for (const std::string& text : texts) {
+    y -= step;
+    add(plate, label(text, 24)).at(plate->width() / 2, y).textColor(palette::Figure).outline(palette::Figure);
+  }
+  return plate;
+}
+
+void Game::initView() {
+  initLayers();
+  initBackground();
+  initRoles();
+  initTribute();
+  initCard();
+  initChat();
+  initClock();
+  initTip();
+  initMenu();
+  initAnimation();
+  initMutex();
+  initResult();
+}
+
+void Game::initLayers() {
+  addLayers({&layerBackground, &layerRole, &layerCard, &layerRoleBar, &layerChat, &layerClock, &layerTip, &layerMenu,
+             &layerAnimation, &layerExtraMenu, &layerTribute, &layerResult, &layerMutex, &layerDialog, &layerTop});
+}
+
+void Game::addLayers(std::initializer_list<Layer**> fields) {
+  for (Layer** field : fields) *field = add(this, make<Layer>());
+}
+
+void Game::initBackground() { add(layerBackground, BackgroundLayer::create()); }
+
+void Game::initRoles() {}
+
+void Game::initCard() {}
+
+void Game::initClock() {}
+
+void Game::initTip() {}
+
+void Game::initAnimation() {}
+
+void Game::initMutex() { add(layerMutex, MutexLayer::create()); }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "ui/View.h"
+
+// The base of the online, offline and replay tables: a stack of containers, and the steps that fill them with the
+// table's views. A table overrides the steps that it needs, and is made with `build`.
+class Game : public Layer, public EventWrapper {
+ public:
+  virtual bool init();
+  void onExit() override;
+
+  // A button that darkens while it is pressed, at the scale of the window.
+  static MenuItem* createMenuItem(const std::string& picture, MenuCallback callback);
+  // The texts, one under the other, on a picture that may be turned by 90 or -90 degrees.
+  static Sprite* createVerticalNormalSprite(const std::string& picture, const std::vector<std::string>& texts,
+                                            float angle);
+
+ protected:
+  virtual void initView();
+  virtual void initLayers();
+  virtual void initBackground();
+  virtual void initRoles();
+  virtual void initTribute() {}
+  virtual void initCard();
+  virtual void initChat() {}
+  virtual void initClock();
+  virtual void initTip();
+  virtual void initMenu() {}
+  virtual void initAnimation();
+  virtual void initMutex();
+  virtual void initResult() {}
+  // Not one of initView()'s steps.
+  virtual void initDialog() {}
+  // The back key.
+  virtual void onExitGame() {}
+
+  // Makes an empty container for each field, the later ones above the earlier.
+  void addLayers(std::initializer_list<Layer**> fields);
+
+  Layer* layerBackground = nullptr;
+  Layer* layerRole = nullptr;
+  Layer* layerCard = nullptr;
+  Layer* layerRoleBar = nullptr;
+  Layer* layerChat = nullptr;
+  Layer* layerClock = nullptr;
+  Layer* layerTribute = nullptr;
+  Layer* layerTip = nullptr;
+  Layer* layerMenu = nullptr;
+  Layer* layerAnimation = nullptr;
+  Layer* layerExtraMenu = nullptr;
+  Layer* layerMutex = nullptr;
+  Layer* layerResult = nullptr;
+  Layer* layerDialog = nullptr;
+  Layer* layerTop = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "table/popups/MutexLayer.h"
+
+#include "app/Application.h"
+#include "models/table/GameModel.h"
+#include "models/user/UserModel.h"
+#include "util/PromptText.h"
+
+void MutexLayer::onEnter() {
+  Layer::onEnter();
+  addEventListener("SHOW_GAME_DIALOG", &MutexLayer::onShowDialog);
+  addEventListener("SHOW_GAME_USERINFO", &MutexLayer::onShowUserInfo);
+  addEventListener("SHOW_ONLOOKER_USERINFO", &MutexLayer::onShowOnlookerInfo);
+  addEventListener("SHOW_REPORT_DIALOG", &MutexLayer::onShowReport);
+  addEventListener("NTF_MUTEX_PROMPT_DIALOG", &MutexLayer::onPrompt);
+  addEventListener("SHOW_START", [this] { inGame_ = hasStarted_ = true; });
+  addEventListener("CLEAR_MUTEX_TAB", [this] { inGame_ = false; });
+  for (const char* name : {"CLEAR_GAME_DIASIGN", "NTF_ROZAZE_OPEN", "NTF_SHOW_KICK_DIALOG", "NTF_SHOW_BEKICK_DIALOG"}) {
+    addEventListener(name, &MutexLayer::closePopUp);
+  }
+}
+
+void MutexLayer::onExit() {
+  removeAllEventListeners();
+  Layer::onExit();
+}
+
+void MutexLayer::onShowDialog(Event* event) {
+  if (!event->hasPayload()) return;
+  closePopUp();
+}
+
+void MutexLayer::onShowUserInfo(const QVDETAILINFO& player) {
+  const bool isMe = player.displayed.id == app->userModel->getMyUserId();
+  if (!isMe && app->gameModel->isCheatDisableAll()) return;
+  closePopUp();
+}
+
+void MutexLayer::onShowOnlookerInfo(const QVDETAILINFO& onlooker) { closePopUp(); }
+
+void MutexLayer::onShowReport(Event* event) { closePopUp(); }
+
+void MutexLayer::onPrompt(Event* event) { PromptText(this, 300 * win::scaleY, event->asString(), 3); }

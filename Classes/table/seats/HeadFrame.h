@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/View.h"
+
+// A player's face, cut round and set in a ring. Its origin is the middle of the face.
+class HeadFrame : public Node {
+ public:
+  HeadFrame();
+
+  // Scales the picture to fill the frame. Null leaves the default head.
+  void setFace(Node* picture);
+  void setRingColor(Color color) { place(ring_).color(color); }
+  void setHighlighted(bool highlighted) { place(highlight_).visible(highlighted); }
+  bool isOnFace(Vec2 world) const { return defaultHead_ && defaultHead_->contains(world); }
+
+  // For marks that are cut round with the face: z -1 lies under it, z 1 over it.
+  Node* inside() const { return inside_; }
+
+ private:
+  Node* inside_ = nullptr;
+  Sprite* defaultHead_ = nullptr;
+  Node* face_ = nullptr;
+  Sprite* ring_ = nullptr;
+  Sprite* highlight_ = nullptr;
+};
