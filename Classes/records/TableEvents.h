@@ -20,6 +20,12 @@ struct EXPRESSION {
   int repeat = 0;
 };
 
+// A change of a player's charm, and where he sits on the screen: the payload of "NTF_EXEC_CHARM".
+struct CharmChange {
+  engine::Vec2 position;
+  int change = 0;
+};
+
 // The cards that one ally suggests to another: the payload of "NTF_GUIDE_ALLY".
 struct QVGUIDEALLY {
   uint64_t fromid = 0;
