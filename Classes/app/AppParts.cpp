@@ -10,6 +10,7 @@
 #include "Net/Socket/Services/MatchService.h"
 #include "Net/Socket/Services/TableService.h"
 #include "config/OnlineParams.h"
+#include "controllers/ControllerManager.h"
 #include "models/games/AttachedGameModel.h"
 #include "models/games/DozezModel.h"
 #include "models/games/GuessCardsModel.h"
@@ -130,6 +131,7 @@ void AppParts::initializeModels() {
 void AppParts::initializeLogic() {
   initializeConnectServices();
   create(app->webManager)->initialize();
+  create(app->controllerManager)->initialize();
 }
 
 void AppParts::initializeConnectServices() {

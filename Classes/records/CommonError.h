@@ -4,6 +4,19 @@
 
 // The payload of "EVT_COMMON_ERROR".
 struct QVCOMMONERROR {
+  enum Code {
+    kNetworkFailure = -10,
+    kNotLoggedIn = -11,
+    kAccountFrozen = -100,
+    kConnectionLost = -101,
+    kServerUnreachable = -102,
+    kDeviceFrozen = -105,
+    kMobileBlacklisted = -107,
+    kEmailBlacklisted = -108,
+    kSwitchAccount = -111,
+    kCreditLow = -114,
+  };
+
   int code = 0;
   std::string reason;
   std::string contacturl;  // A link to customer service, if any.

@@ -13,6 +13,7 @@
 #include "models/table/GameVideoModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/UserModel.h"
+#include "records/RoomType.h"
 #include "records/Turn.h"
 
 namespace {
@@ -20,7 +21,6 @@ namespace {
 constexpr float TickSeconds = 1;
 // The server's type of the turn that opens a round.
 constexpr int LeadToken = 5;
-constexpr int PrivyRoomType = 99;
 
 constexpr int ColorsPerGroup = 4;
 constexpr int LastColorGroup = 6;
@@ -245,7 +245,7 @@ void GameModel::setGameSchedule(int current, int last) {
 }
 
 bool GameModel::isShowLeaveMenu() const {
-  return isLastGameInTribute() && isRanked() && app->roomModel->getCurrentRoomInfo().roomtype != PrivyRoomType;
+  return isLastGameInTribute() && isRanked() && app->roomModel->getCurrentRoomInfo().roomtype != kPrivyRoomType;
 }
 
 void GameModel::setCurRoundResult(const std::map<int, RESULTALLITEM>& items) {

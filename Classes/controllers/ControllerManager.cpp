@@ -1,0 +1,27 @@
+#include "controllers/ControllerManager.h"
+
+#include "Engine/core/Log.h"
+#include "controllers/hall/RoomController.h"
+
+// Each controller's constructor lists its events.
+void ControllerManager::initialize() { add<RoomController>(); }
+
+const Controller* ControllerManager::controllerOf(const std::string& event) const {
+  const auto found = controllers_.find(event);
+  return found == controllers_.end() ? nullptr : found->second.get();
+}
+
+template <class ControllerClass>
+void ControllerManager::add() {
+  const auto controller = engine::makeOwned<ControllerClass>();
+  for (const EventRoute& route : controller->routes()) mapController(route.name(), controller);
+}
+
+void ControllerManager::mapController(const std::string& event, Controller* controller) {
+  if (const Controller* earlier = controllerOf(event))
+    engine::log::error("%s takes %s from %s", controller->name().c_str(), event.c_str(), earlier->name().c_str());
+  controllers_[event] = controller;
+  addEventListener(event, &ControllerManager::onEventReceived);
+}
+
+void ControllerManager::onEventReceived(engine::Event* event) { controllers_.at(event->name())->execute(event); }
