@@ -7,6 +7,7 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "models/user/UserModel.h"
+#include "ui/View.h"
 
 // All controllers, an empty scene for their overlay and toasts, a player who is logged in, and a scripted web server
 // that answers code 0 wherever the test says nothing else:
