@@ -33,7 +33,6 @@ constexpr Look Looks[] = {
 constexpr int LabelZ = 5;
 // Sets a white caption off from the gloss of its skin.
 constexpr Color CaptionEdge{0, 30, 30, 130};
-constexpr float TouchMargin = 15;
 
 const Look& lookOf(LabelButtonStyle style) { return Looks[static_cast<int>(style)]; }
 
@@ -53,7 +52,9 @@ NineSlice* stretchedTo(const std::string& picture, float width) {
 Node* pictureLook(const std::string& picture, bool margin) {
   Sprite* face = sprite(picture);
   if (!face || !margin) return face;
-  Node* holder = place(group({face->width() + 2 * TouchMargin, face->height() + 2 * TouchMargin})).cascading();
+  Node* holder =
+      place(group({face->width() + 2 * LabelButton::TouchMargin, face->height() + 2 * LabelButton::TouchMargin}))
+          .cascading();
   add(holder, face).centered();
   return holder;
 }

@@ -7,6 +7,8 @@ enum class LabelButtonStyle { Blue = 0, Green = 1, Gold = 2, Gray = 3, Back = 4,
 // The text button, and the makers of the other button looks. The click sound is the callback's business.
 class LabelButton : public MenuItem {
  public:
+  static constexpr float TouchMargin = 15;
+
   LabelButton(LabelButtonStyle style, const std::string& text, float width, MenuCallback callback);
 
   // The height is the style's.
@@ -18,7 +20,7 @@ class LabelButton : public MenuItem {
   static NineSlice* createButtonSprite(const std::string& picture, const std::string& text, float width, float fontSize,
                                        Color color);
 
-  // Picture buttons, darker while pressed. A margin widens the touch area by 15 units on every side.
+  // Picture buttons, darker while pressed. A margin widens the touch area by TouchMargin on every side.
   static MenuItem* createClickedGrayButton(const std::string& picture, MenuCallback callback, bool margin = false);
   static MenuItem* createDisabledButton(const std::string& picture, MenuCallback callback, bool margin = false);
   static MenuItem* createDisabledButton(const std::string& normalPicture, const std::string& pressedPicture,

@@ -1,0 +1,23 @@
+#include "ui/widgets/CurrentTime.h"
+
+#include <ctime>
+
+#include "util/TimeUtil.h"
+
+CurrentTime::CurrentTime(int fontSize) {
+  place(this).cascading();
+  label_ = add(this, label("", fontSize));
+  updateTime();
+}
+
+void CurrentTime::onEnter() {
+  Sprite::onEnter();
+  schedule(&CurrentTime::updateTime, 60);
+}
+
+void CurrentTime::updateTime() {
+  const std::time_t now = util::TimeUtil::MillisecondToNow() / 1000;
+  std::tm local{};
+  localtime_r(&now, &local);
+  label_->setText(str_format("%02d:%02d", local.tm_hour, local.tm_min));
+}
