@@ -6,6 +6,7 @@
 #include "config/OnlineParams.h"
 #include "config/Settings.h"
 #include "models/session/RemoteModel.h"
+#include "table/GameConfig.h"
 #include "util/AppStatistics.h"
 #include "util/MusicUtil.h"
 #include "util/WindowUtil.h"
@@ -36,6 +37,7 @@ void AppDelegate::initialize() {
   CSysUtil::CrashHandlerSetup();
   util::WindowUtil::initialize(engine::stage().size());
   MusicUtil::initialize();
+  game::GameConfig::initialize();
   parts_.initializeState();
   parts_.initializeLogic();
 }

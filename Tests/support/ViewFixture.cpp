@@ -3,12 +3,14 @@
 #include <cstdlib>
 
 #include "Engine/core/Http.h"
+#include "table/GameConfig.h"
 #include "util/MusicUtil.h"
 #include "util/WindowUtil.h"
 
 ViewFixture::ViewFixture(engine::Size size) : StageFixture(size) {
   util::WindowUtil::initialize(size);
   util::MusicUtil::initialize();
+  game::GameConfig::initialize();
 }
 
 // Views read the models as they leave, so they go first.

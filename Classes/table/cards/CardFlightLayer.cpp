@@ -1,0 +1,54 @@
+#include "table/cards/CardFlightLayer.h"
+
+#include "game/rules/cards/RuleCard.h"
+#include "game/rules/values/CardMoveVO.h"
+#include "table/GameConfig.h"
+#include "table/cards/Card.h"
+
+using game::GameConfig;
+
+namespace {
+
+constexpr float CardScale = 0.5f;
+constexpr float CardStep = 20;
+constexpr float FlightSeconds = 1.5f;
+constexpr float RestSeconds = 1.5f;
+constexpr float LocalHeadWidth = 0.67f * 120;
+
+// Where the first of so many cards lands: on the side of the seat that faces the table's middle.
+Vec2 rowStart(int seat, int cards) {
+  if (seat == LocalSeat) return GameConfig::posLocalInGame + win::fit((LocalHeadWidth + Card::Width * CardScale) / 2, 0);
+  const bool isOnTheRight = seat < oppositeOf(LocalSeat);
+  return GameConfig::posRoles[seat] + win::point(isOnTheRight ? -CardStep * cards - 50 : 70, 0);
+}
+
+}  // namespace
+
+void CardFlightLayer::onEnter() {
+  Layer::onEnter();
+  addEventListener("SHOW_CARD_MOVES", &CardFlightLayer::onShowCardMoves);
+  for (const char* event : {"SHOW_START", "SHOW_VIDEO_PROCESS"}) addEventListener(event, [this] { removeAllChildren(); });
+}
+
+void CardFlightLayer::onExit() {
+  removeAllEventListeners();
+  Layer::onExit();
+}
+
+void CardFlightLayer::launch(const CardMoveVO& moves, bool markAsTribute) {
+  PerSeat<std::vector<Card*>> received;
+  for (const QVCARDMOVE& move : moves.getMoves()) {
+    if (!isSeat(move.from) || !isSeat(move.to)) continue;
+    for (int id : markAsTribute ? RuleCard::transToTributes(move.cards) : move.cards) {
+      Card* card = add(this, Card::create(id)).at(GameConfig::posRoles[move.from]).scale(win::scaleFit * CardScale);
+      received[move.to].push_back(card);
+    }
+  }
+  for (int seat : AllSeats) {
+    Vec2 target = rowStart(seat, std::ssize(received[seat]));
+    for (Card* card : received[seat]) {
+      card->runAction(act::sequence(act::moveTo(FlightSeconds, target), act::delay(RestSeconds), act::removeSelf()));
+      target.x += CardStep * win::scaleX;
+    }
+  }
+}

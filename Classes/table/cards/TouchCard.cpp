@@ -1,0 +1,29 @@
+#include "table/cards/TouchCard.h"
+
+#include "util/MusicUtil.h"
+
+bool TouchCard::init() {
+  listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); }, .swallows = true});
+  return Card::init();
+}
+
+void TouchCard::select() {
+  if (!std::exchange(selected_, true)) setY(y() + Rise);
+}
+
+void TouchCard::unselect() {
+  if (std::exchange(selected_, false)) setY(y() - Rise);
+}
+
+bool TouchCard::onTouchBegan(const Touch& touch) {
+  if (!isShown() || !contains(touch.location)) return false;
+  if (selected_) {
+    unselect();
+    EventWrapper::dispatchEvent("UNSELECT_CARD_TAG", tag());
+  } else {
+    select();
+    util::MusicUtil::PlayEffectMusic("music/sfx_touch_card.mp3");
+    EventWrapper::dispatchEvent("SELECT_CARD_TAG", tag());
+  }
+  return true;
+}
