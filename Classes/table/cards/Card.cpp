@@ -72,4 +72,6 @@ Node* Card::getTypeSprite() const {
 
 Sprite* Card::getValueSprite() const { return place(valueMark()).at(isJoker() ? Vec2(18, 120) : Vec2(28, 140)); }
 
-Sprite* Card::getTributeSprite() const { return place(sheetSprite("card/card_tribute.png")).at(isJoker() ? 23 : 27, 100); }
+Sprite* Card::getTributeSprite() const {
+  return place(sheetSprite("card/card_tribute.png")).at(isJoker() ? 23 : 27, 100);
+}

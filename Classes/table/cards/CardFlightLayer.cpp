@@ -17,7 +17,8 @@ constexpr float LocalHeadWidth = 0.67f * 120;
 
 // Where the first of so many cards lands: on the side of the seat that faces the table's middle.
 Vec2 rowStart(int seat, int cards) {
-  if (seat == LocalSeat) return GameConfig::posLocalInGame + win::fit((LocalHeadWidth + Card::Width * CardScale) / 2, 0);
+  if (seat == LocalSeat)
+    return GameConfig::posLocalInGame + win::fit((LocalHeadWidth + Card::Width * CardScale) / 2, 0);
   const bool isOnTheRight = seat < oppositeOf(LocalSeat);
   return GameConfig::posRoles[seat] + win::point(isOnTheRight ? -CardStep * cards - 50 : 70, 0);
 }
@@ -27,7 +28,8 @@ Vec2 rowStart(int seat, int cards) {
 void CardFlightLayer::onEnter() {
   Layer::onEnter();
   addEventListener("SHOW_CARD_MOVES", &CardFlightLayer::onShowCardMoves);
-  for (const char* event : {"SHOW_START", "SHOW_VIDEO_PROCESS"}) addEventListener(event, [this] { removeAllChildren(); });
+  for (const char* event : {"SHOW_START", "SHOW_VIDEO_PROCESS"})
+    addEventListener(event, [this] { removeAllChildren(); });
 }
 
 void CardFlightLayer::onExit() {
