@@ -1,0 +1,146 @@
+#include "table/hand/AnimDealCards.h"
+
+#include <algorithm>
+#include <random>
+
+#include "Engine/core/Log.h"
+#include "app/Application.h"
+#include "game/rules/cards/RuleCard.h"
+#include "game/rules/turn/RuleFirstPlay.h"
+#include "models/table/GameModel.h"
+#include "models/table/GameVideoModel.h"
+#include "models/table/RoomModel.h"
+#include "models/user/UserModel.h"
+#include "records/PlayType.h"
+#include "util/MusicUtil.h"
+
+namespace {
+
+constexpr int FramesPerCard = 2;
+constexpr float PauseSeconds = 0.3f;
+constexpr float GatherSeconds = 0.2f;
+constexpr float FanOutSeconds = 0.5f;
+constexpr int LeastCardsOfAClaim = 2;
+
+// One hand is always dealt in one order: that of the 48-bit generator of POSIX, seeded with 0.
+Cards inDealOrder(Cards ids) {
+  std::linear_congruential_engine<uint64_t, 0x5DEECE66D, 0xB, uint64_t{1} << 48> generator(0x330E);
+  for (int& id : ids) std::swap(id, ids[(generator() >> 17) % ids.size()]);
+  return ids;
+}
+
+// How long the sorted hand stays for claims to the first play.
+int claimSeconds() {
+  const PKROOM room = app->roomModel->getCurrentRoomInfo();
+  if (!app->gameModel->getFstPlay() || room.playtype != PlayType::Qingdao) return 0;
+  const int seconds = app->gameModel->getFstPlayTime();
+  return seconds > 0 ? seconds : room.shangban_time;
+}
+
+}  // namespace
+
+void AnimDealCards::initView() {
+  handLayout_ = DeckLayer::create();
+  cardHolder_ = add(this, group()).at(win::width() / 2, 0).scale(win::scaleFit);
+  firstPlayBar_ = add(this, FirstPlayBar::create(CardValue::Three))
+                      .anchor(anchors::Bottom)
+                      .at(win::width() / 2, 267 * win::scaleY)
+                      .scale(win::scaleFit)
+                      .hidden();
+}
+
+void AnimDealCards::onEnter() {
+  Layer::onEnter();
+  addEventListener("SHOW_DEAL_ANIM", &AnimDealCards::onShowDealAnimationDeck);
+  addEventListener("SHOW_DECK_SWITCH", &AnimDealCards::onShowDealAnimationDeck);
+  addEventListener("NTF_FIRST_PLAY", &AnimDealCards::onUpdateFirstPlay);
+  addEventListener("EVT_FIRST_PLAY", &AnimDealCards::onHideFirstPlay);
+}
+
+void AnimDealCards::onExit() {
+  removeAllEventListeners();
+  unscheduleAll();
+  Layer::onExit();
+}
+
+void AnimDealCards::onShowDealAnimationDeck(Event* event) {
+  Cards ids;
+  for (const Value& id : event->value().asList()) ids.push_back(id.asInt());
+  animBegin(ids, FramesPerCard);
+}
+
+void AnimDealCards::animBegin(const Cards& ids, int speed) {
+  unscheduleAll();
+  cardHolder_->removeAllChildren();
+  firstPlayBar_->setVisible(false);
+  barDismissed_ = false;
+  dealSpeed_ = std::max(speed, FramesPerCard);
+  frameCount_ = dealtCount_ = 0;
+  dealOrder_ = inDealOrder(ids);
+  // Even an empty deal must not end before every listener has heard it begin.
+  if (ids.empty()) return scheduleOnce(&AnimDealCards::finishDeal, 0);
+  schedule(&AnimDealCards::animUpdate);
+}
+
+void AnimDealCards::animUpdate() {
+  if (++frameCount_ % dealSpeed_ != 0) return;
+  addCard(dealOrder_[dealtCount_++]);
+  const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), std::ssize(dealOrder_));
+  const std::vector<Node*> cards = cardHolder_->children();
+  for (size_t i = 0; i < cards.size(); ++i) cards[i]->setPosition(points[i]);
+  if (dealtCount_ == 1) gatherPoint_ = points.front();
+  if (dealtCount_ % 2 == 0) util::MusicUtil::PlayEffectMusic("music/dealcards.mp3");
+
+  const bool mayClaim = app->gameModel->getFstPlay();
+  firstPlayBar_->setVisible(mayClaim && !barDismissed_);
+  if (mayClaim) updateFirstPlay();
+
+  if (dealtCount_ < std::ssize(dealOrder_)) return;
+  unschedule(&AnimDealCards::animUpdate);
+  scheduleOnce(&AnimDealCards::animToCenter, PauseSeconds);
+}
+
+void AnimDealCards::animToCenter() {
+  for (Node* card : cardHolder_->children()) card->runAction(act::moveTo(GatherSeconds, gatherPoint_));
+  scheduleOnce(&AnimDealCards::animToFinal, GatherSeconds);
+}
+
+void AnimDealCards::animToFinal() {
+  cardHolder_->removeAllChildren();
+  std::ranges::sort(dealOrder_, app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare);
+  // At the cards' own scale, so that they come to rest where the hand will show them.
+  const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, std::ssize(dealOrder_));
+  for (size_t i = 0; i < points.size(); ++i) {
+    place(addCard(dealOrder_[i])).at(gatherPoint_).run(act::moveTo(FanOutSeconds, points[i]));
+  }
+  scheduleOnce(&AnimDealCards::finishDeal, FanOutSeconds + claimSeconds());
+}
+
+void AnimDealCards::finishDeal() {
+  cardHolder_->removeAllChildren();
+  firstPlayBar_->setVisible(false);
+  barDismissed_ = false;
+  dispatchEvent("SHOW_DEAL_ANIM_FINISH");
+}
+
+Card* AnimDealCards::addCard(int id) {
+  return add(cardHolder_, Card::create(id)).scale(DeckLayer::cardScaleFor(std::ssize(dealOrder_)));
+}
+
+void AnimDealCards::onUpdateFirstPlay() {
+  barDismissed_ = app->gameModel->getFstPlayUser() == app->userModel->getMyUserId();
+  updateFirstPlay();
+}
+
+void AnimDealCards::onHideFirstPlay() {
+  firstPlayBar_->setVisible(false);
+  barDismissed_ = true;
+}
+
+void AnimDealCards::updateFirstPlay() {
+  engine::log::info("AnimDealCards::updateFirstPlay");
+  const GameModel& game = *app->gameModel;
+  firstPlayBar_->update(RuleFirstPlay::getFirstPlayCardTypes(dealtCards(), game.getCardFirstPlay(), CardValue::Three,
+                                                             LeastCardsOfAClaim, game.getFstPlayUser(),
+                                                             app->userModel->getMyUserId()));
+}

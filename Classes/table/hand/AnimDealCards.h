@@ -1,0 +1,44 @@
+#pragma once
+
+#include "table/hand/DeckLayer.h"
+#include "table/hand/FirstPlayBar.h"
+
+// The deal: the local hand comes card by card, gathers in the middle and fans out sorted, while the first-play bar
+// follows what has come so far. Ends with "SHOW_DEAL_ANIM_FINISH".
+class AnimDealCards : public Layer, public EventWrapper {
+ public:
+  static AnimDealCards* create() { return make<AnimDealCards>(); }
+  AnimDealCards() { initView(); }
+
+  // `speed` is the number of frames for each card. Replaces a deal that is under way.
+  void animBegin(const Cards& ids, int speed);
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  void initView();
+  void onShowDealAnimationDeck(Event* event);
+
+  void animUpdate();
+  void animToCenter();
+  void animToFinal();
+  void finishDeal();
+  Card* addCard(int id);
+  Cards dealtCards() const { return {dealOrder_.begin(), dealOrder_.begin() + dealtCount_}; }
+
+  void onUpdateFirstPlay();
+  void onHideFirstPlay();
+  void updateFirstPlay();
+
+  RefPtr<DeckLayer> handLayout_;  // Asked for positions only.
+  RefPtr<Node> cardHolder_;
+  RefPtr<FirstPlayBar> firstPlayBar_;
+
+  Cards dealOrder_;
+  int dealtCount_ = 0;
+  int frameCount_ = 0;
+  int dealSpeed_ = 0;
+  Vec2 gatherPoint_;
+  bool barDismissed_ = false;
+};

@@ -1,0 +1,198 @@
+#include "table/hand/CardLayer.h"
+
+#include "Net/Socket/Services/GameService.h"
+#include "app/Application.h"
+#include "game/rules/values/CardMoveVO.h"
+#include "game/rules/values/DeckVO.h"
+#include "game/rules/values/RankVO.h"
+#include "models/table/GameModel.h"
+#include "models/table/GameVideoModel.h"
+#include "models/table/PrivyModel.h"
+#include "models/table/RoomModel.h"
+#include "table/GameConfig.h"
+#include "table/prompts/Tip.h"
+#include "ui/widgets/LabelButton.h"
+#include "util/MusicUtil.h"
+
+namespace {
+
+constexpr float NormalSpeed = 1;
+constexpr float FastSpeed = 0.25f;
+constexpr int SpeedMenuZ = 1000;
+
+Vec2 aboveBottom(float y) { return {win::width() / 2, y * win::scaleY}; }
+
+Node* pictureButton(const std::string& picture, float y, MenuCallback callback) {
+  return place(LabelButton::createClickedGrayButton(picture, std::move(callback)))
+      .at(aboveBottom(y))
+      .scale(win::scaleFit);
+}
+
+bool takeOverCostsBeans() {
+  if (app->roomModel->getCurrentRoomInfo().roomtype != RoomType::Privy) return true;
+  return app->privyModel->getPlayConfig().privytype != kCardPrivyType && app->privyModel->isEscape();
+}
+
+}  // namespace
+
+CardLayer::CardLayer() {
+  hand_ = add(this, DeckLayer::create());
+  const auto cancelTakeOver = [] { dispatchEvent("EVT_CANCEL_TAKE_OVER"); };
+  cancelTakeOverMenu_ = add(this, pictureButton("button/btn_cancel_take_over.png", 80, cancelTakeOver)).hidden();
+  takeOverWarning_ = add(this, label("长时间托管将按逃跑处理，会被扣除大量游戏豆。", 26))
+                         .at(win::center() + win::point(0, -50))
+                         .scale(win::scaleFit)
+                         .hidden();
+  addDeclareTip();
+}
+
+void CardLayer::addDeclareTip() {
+  Tip* tip = add(this, Tip::create()).at(win::center() + win::point(0, 100)).scale(win::scaleFit);
+  tip->setText("无开点牌，谨慎宣点", false);
+  declareTip_ = tip;
+}
+
+void CardLayer::onEnter() {
+  Layer::onEnter();
+  listenToTable();
+  listenToTurns();
+}
+
+void CardLayer::onExit() {
+  removeAllEventListeners();
+  unscheduleAll();
+  Layer::onExit();
+}
+
+void CardLayer::listenToTable() {
+  addEventListener("SHOW_DECK", [this](Event* event) {
+    if (event->hasPayload()) showDeck(event, false);
+  });
+  addEventListener("SHOW_TOUCH_DECK", [this](Event* event) { showDeck(event, true); });
+  addEventListener("SHOW_REMAIN", [this] { showRemain(false); });
+  addEventListener("SHOW_TOUCH_REMAIN", [this] { showRemain(true); });
+  addEventListener("SHOW_CARD_MOVES", &CardLayer::onCardMoves);
+  addEventListener("SHOW_DEAL_ANIM", [this] { setVisible(false); });
+  addEventListener("SHOW_DEAL_ANIM_FINISH", &CardLayer::onDealFinish);
+  addEventListener("SWITCH_DECK", &CardLayer::onDeckSwitch);
+  addEventListener("SHOW_DECK_SWITCH", &CardLayer::onDeckSwitch);
+  addEventListener("SHOW_TAKE_OVER", &CardLayer::showTakeOver);
+  addEventListener("SHOW_CANCEL_TAKE_OVER", &CardLayer::hideTakeOver);
+  addEventListener("SHOW_STATUS_RANK", &CardLayer::onRank);
+  addEventListener("SHOW_START", &CardLayer::onStart);
+  addEventListener("SHOW_GAME_RESULT", &CardLayer::onGameResult);
+  addEventListener("NTF_OFFLINE_STARTOVER", &CardLayer::clear);
+  addEventListener("EVT_CHANGE_TABLE", [this] {
+    if (!app->gameModel->isStarted()) hand_->clearAll();
+  });
+  for (const char* event : {"CLEAR_DECK", "EVT_GAME_READY", "EVT_AUTO_CHANGE_TABLE"}) {
+    addEventListener(event, [this] { hand_->clearAll(); });
+  }
+}
+
+void CardLayer::showDeck(Event* event, bool touchable) {
+  if (const DeckVO* deck = event->payload<DeckVO>()) {
+    handIds_ = deck->getCardIDs();
+    sameCounts_ = deck->getSameCount();
+    clearPrompt();
+  }
+  if (app->gameVideoModel->isVideoGame()) return hand_->resetVideo(handIds_);
+  hand_->reset(handIds_, touchable);
+  hand_->setGrayAll(cancelTakeOverMenu_->isVisible());
+  checkButtons();
+}
+
+void CardLayer::showRemain(bool touchable) {
+  if (app->gameVideoModel->isVideoGame()) return hand_->resetVideo(handIds_);
+  hand_->unselectAll();
+  hand_->reset(handIds_, touchable);
+  checkButtons();
+}
+
+void CardLayer::onCardMoves(const CardMoveVO& moves) {
+  for (const QVCARDMOVE& move : moves.getMoves()) {
+    if (move.from != LocalSeat) continue;
+    hand_->unselectAll();
+    hand_->removeCards(move.cards);
+  }
+}
+
+void CardLayer::onDealFinish() {
+  hand_->unselectAll();
+  setVisible(true);
+  if (app->gameModel->isOnlineGame()) app->gameService->SendDealAnimationEnd();
+}
+
+void CardLayer::onDeckSwitch() {
+  setVisible(false);
+  dispatchEvent("SHOW_CLOCK_STOP");
+  removeOptMenu();
+}
+
+void CardLayer::onStart(Event* event) {
+  if (event->hasPayload()) onlineTable_ = event->value()["match"].asInt() == 0;
+  util::MusicUtil::PlayBackgroundMusic("music/bgm_game.mp3", true);
+  tributeBackRecord_.reset();
+  roundMax_ = RuleCardPattern::getPatternClear();
+  handIds_.clear();
+  sameCounts_ = {};
+  clearPrompt();
+  removeOptMenu();
+  removeSpeedMenus();
+}
+
+void CardLayer::onGameResult() {
+  util::MusicUtil::StopBackgroundMusic();
+  clear();
+  hideTakeOverControls();
+}
+
+void CardLayer::onRank(const RankVO& rank) {
+  if (rank.getSeatID() != LocalSeat) return;
+  if (onlineTable_) return hideTakeOver();
+  if (!speedUpMenu_) addSpeedMenus();
+}
+
+void CardLayer::clear() {
+  removeOptMenu();
+  roundMax_ = lastPlayPattern_ = RuleCardPattern::getPatternClear();
+  pointDecided_ = false;
+  burning_ = false;
+  removeSpeedMenus();
+}
+
+void CardLayer::showTakeOver() {
+  removeOptMenu();
+  cancelTakeOverMenu_->setVisible(true);
+  takeOverWarning_->setVisible(takeOverCostsBeans());
+  hand_->unselectAll();
+  hand_->setGrayAll(true);
+}
+
+void CardLayer::hideTakeOver() {
+  hideTakeOverControls();
+  hand_->setGrayAll(false);
+}
+
+void CardLayer::hideTakeOverControls() {
+  cancelTakeOverMenu_->setVisible(false);
+  takeOverWarning_->setVisible(false);
+}
+
+void CardLayer::addSpeedMenus() {
+  speedUpMenu_ = add(this, pictureButton("button/btn_speed_up.png", 140, [this] { setSpeedUp(true); })).z(SpeedMenuZ);
+  speedCancelMenu_ =
+      add(this, pictureButton("button/btn_cancel.png", 140, [this] { setSpeedUp(false); })).z(SpeedMenuZ).hidden();
+}
+
+void CardLayer::setSpeedUp(bool fast) {
+  playClick();
+  speedUpMenu_->setVisible(!fast);
+  speedCancelMenu_->setVisible(fast);
+  dispatchEvent("CHANGE_SPEED", fast ? FastSpeed : NormalSpeed);
+}
+
+void CardLayer::removeSpeedMenus() {
+  removeChild(std::exchange(speedUpMenu_, nullptr));
+  removeChild(std::exchange(speedCancelMenu_, nullptr));
+}

@@ -1,0 +1,295 @@
+#include "table/hand/DeckLayer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/Application.h"
+#include "game/rules/cards/RuleCard.h"
+#include "game/rules/cards/RuleCardPattern.h"
+#include "game/rules/hand/RuleTribute.h"
+#include "models/table/GameVideoModel.h"
+#include "models/user/UserModel.h"
+#include "records/PlayType.h"
+#include "records/TableEvents.h"
+#include "table/cards/VideoCard.h"
+
+namespace {
+
+// A larger hand has smaller cards and narrower gaps.
+constexpr int LargestOrdinaryHand = 44;
+constexpr int OrdinaryStepsInARow = 22;
+constexpr float LeastCardStep = 38;
+constexpr float LowerRowY = 80;
+constexpr float UpperRowY = 160;
+// A single row stands on the seat bar, and grows until it reaches this height.
+constexpr float SeatBarHeight = 40;
+constexpr float SingleRowTop = 233;
+
+// Takes one occurrence out, and tells whether there was one.
+bool takeOne(std::vector<int>& items, int wanted) {
+  const auto found = std::ranges::find(items, wanted);
+  if (found == items.end()) return false;
+  items.erase(found);
+  return true;
+}
+
+bool startsNewValue(std::span<const int> ids, size_t index) {
+  return index > 0 && RuleCard::getCardValue(ids[index]) != RuleCard::getCardValue(ids[index - 1]);
+}
+
+template <class Wanted>
+std::vector<Wanted*> childrenOfClass(const Node& parent) {
+  std::vector<Wanted*> found;
+  for (Node* child : parent.children()) {
+    if (auto* wanted = dynamic_cast<Wanted*>(child)) found.push_back(wanted);
+  }
+  return found;
+}
+
+// Half-size replay cards, which stand on the middle of the group's bottom edge.
+Node* replayedHand(const Cards& ids, bool sixDecks) {
+  constexpr float Scale = 0.5f;
+  constexpr float RowHeight = 40;
+  constexpr int LongestRow = 39;
+
+  const int count = std::ssize(ids);
+  const int upperCount = count > LongestRow ? count / 2 : 0;
+  const float step = (sixDecks && upperCount == 0 ? 50 : 55) * Scale;
+  Node* hand = group({(count - upperCount - 1) * step + Card::Width * Scale, 0});
+  for (int i = 0; i < count; ++i) {
+    const Vec2 corner = i < upperCount ? Vec2(i * step, RowHeight) : Vec2((i - upperCount) * step, 0);
+    add(hand, VideoCard::create(ids[i])).anchor(anchors::BottomLeft).scale(Scale).at(corner);
+  }
+  return place(hand).anchor(anchors::Bottom).at(0, upperCount > 0 ? 0 : RowHeight);
+}
+
+}  // namespace
+
+DeckLayer::DeckLayer() : layerWidth_(win::width() / win::scaleFit) {
+  cardHolder_ = add(this, group()).at(win::width() / 2, 0).scale(win::scaleFit);
+}
+
+void DeckLayer::onEnter() {
+  Layer::onEnter();
+  addEventListener("SELECT_CARD_TAG", &DeckLayer::onSelectCard);
+  addEventListener("UNSELECT_CARD_TAG", &DeckLayer::onUnselectCard);
+  addEventListener("NTF_GUIDE_ALLY", &DeckLayer::onGuideAlly);
+  addEventListener("NTF_UPDATE_MENU_OPTION", [this](Event* event) { optionsShown_ = event->asBool(); });
+  schedule(&DeckLayer::sendMemoryOpacity);
+}
+
+void DeckLayer::onExit() {
+  removeAllEventListeners();
+  unscheduleAll();
+  Layer::onExit();
+}
+
+float DeckLayer::cardScaleFor(int count) { return count > LargestOrdinaryHand ? win::scaleExtra * 0.8f : 1; }
+
+void DeckLayer::reset(const Cards& ids, bool touchable) {
+  dispatchEvent("NTF_HIDE_BURNTIP");
+  touchable_ = touchable;
+  const Cards raised = getSelected();
+  rebuild(ids, [touchable](int id) { return touchable ? TouchCard::create(id) : Card::create(id); });
+  select(raised);
+}
+
+void DeckLayer::resetTriGray(const Cards& ids, bool naturalPoint) {
+  touchable_ = true;
+  rebuild(ids, [naturalPoint](int id) -> Card* {
+    if (!RuleCard::isTributeCard(id) && RuleTribute::isValidTribute(id, naturalPoint)) return TouchCard::create(id);
+    return place(Card::create(id)).color(colors::Gray);
+  });
+}
+
+void DeckLayer::resetVideo(const Cards& ids) {
+  clearAll();
+  if (ids.empty()) return;
+  Cards sorted = ids;
+  std::ranges::sort(sorted, RuleCard::compareDefault);
+  const bool sixDecks = app->gameVideoModel->getCurPlayBack().roominfo.playtype == PlayType::SixDecks;
+  cardHolder_->addChild(replayedHand(sorted, sixDecks));
+}
+
+void DeckLayer::rebuild(const Cards& ids, const std::function<Card*(int id)>& makeCard) {
+  clearAll();
+  std::map<int, int> countByValue;
+  for (int id : ids) {
+    const int value = RuleCard::getCardValue(id);
+    add(cardHolder_, makeCard(id)).tag(getTag(value, countByValue[value]++));
+  }
+  resetPosition();
+}
+
+void DeckLayer::resetPosition() {
+  const std::vector<Card*> hand = cards();
+  Cards ids;
+  for (const Card* card : hand) ids.push_back(card->getCardID());
+  const float scale = cardScaleFor(std::ssize(ids));
+  const std::vector<Vec2> points = getPositions(ids, scale);
+  for (size_t i = 0; i < hand.size(); ++i) place(hand[i]).scale(scale).at(points[i]);
+  for (TouchCard* card : touchCards()) {
+    if (card->getSelected()) card->setY(card->y() + TouchCard::Rise);
+  }
+}
+
+void DeckLayer::removeCards(Cards ids) {
+  for (int i = getSelectedCount() - 1; i >= 0; --i) {
+    TouchCard* card = touchCard(selectedTags_[i]);
+    if (card && !takeOne(ids, card->getCardID())) continue;
+    cardHolder_->removeChild(card);
+    selectedTags_.erase(selectedTags_.begin() + i);
+  }
+  std::vector<Card*> fromTheBack = cards();
+  std::ranges::reverse(fromTheBack);
+  for (Card* card : fromTheBack) {
+    if (takeOne(ids, card->getCardID())) card->removeFromParent();
+  }
+}
+
+void DeckLayer::clearAll() {
+  selectedTags_.clear();
+  cardHolder_->removeAllChildren();
+}
+
+void DeckLayer::setGrayAll(bool gray) {
+  for (Card* card : cards()) card->setGray(gray);
+}
+
+std::vector<Card*> DeckLayer::cards() const { return childrenOfClass<Card>(*cardHolder_); }
+
+std::vector<TouchCard*> DeckLayer::touchCards() const { return childrenOfClass<TouchCard>(*cardHolder_); }
+
+TouchCard* DeckLayer::touchCard(int tag) const { return cardHolder_->childByTag<TouchCard>(tag); }
+
+std::vector<Vec2> DeckLayer::getPositions(const Cards& ids, float cardScale) {
+  return layOut(ids, std::ssize(ids), cardScale);
+}
+
+std::vector<Vec2> DeckLayer::getDealPositions(const Cards& ids, int finalCount) {
+  return layOut(ids, finalCount, cardScaleFor(finalCount));
+}
+
+std::vector<Vec2> DeckLayer::layOut(const Cards& ids, int finalCount, float cardScale) {
+  std::vector<Vec2> points;
+  if (ids.empty()) return points;
+  const bool isLarge = finalCount > LargestOrdinaryHand;
+  valueGap_ = isLarge ? 7 : 10;
+  cardStep_ = getMarginW(isLarge ? (finalCount + 1) / 2 : OrdinaryStepsInARow, LeastCardStep);
+
+  const float total = getTotalWidth(ids, cardScale);
+  if (total > layerWidth_) {
+    cardHolder_->setScale(win::scaleFit);
+    appendRow(std::span(ids).first(ids.size() / 2), cardScale, UpperRowY, points);
+    appendRow(std::span(ids).subspan(ids.size() / 2), cardScale, LowerRowY, points);
+    return points;
+  }
+  const float barHeight = SeatBarHeight * win::scaleY / win::scaleFit;
+  const float growth = std::min((SingleRowTop - barHeight) / Card::Height, win::scaleX / win::scaleFit);
+  cardHolder_->setScale(win::scaleFit * (growth < 1 || total * growth > layerWidth_ ? 1 : growth));
+  appendRow(ids, cardScale, LowerRowY + barHeight, points);
+  return points;
+}
+
+void DeckLayer::appendRow(std::span<const int> ids, float cardScale, float y, std::vector<Vec2>& points) const {
+  float x = (Card::Width - getTotalWidth(ids, cardScale)) / 2;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (startsNewValue(ids, i)) x += cardScale * valueGap_;
+    points.emplace_back(x, y);
+    x += cardScale * cardStep_;
+  }
+}
+
+float DeckLayer::getTotalWidth(std::span<const int> ids, float cardScale) const {
+  if (ids.empty()) return 0;
+  float width = Card::Width;
+  for (size_t i = 1; i < ids.size(); ++i) width += cardStep_ + (startsNewValue(ids, i) ? valueGap_ : 0);
+  return width * cardScale;
+}
+
+float DeckLayer::getMarginW(int steps, float minimum) const {
+  return std::max(minimum, (layerWidth_ - Card::Width - valueGap_ * (CardValueCount - 1)) / steps);
+}
+
+Cards DeckLayer::getSelected() const {
+  Cards ids;
+  for (int tag : selectedTags_) {
+    if (const TouchCard* card = touchCard(tag)) ids.push_back(card->getCardID());
+  }
+  return ids;
+}
+
+int DeckLayer::getCardID(int tag) const {
+  const TouchCard* card = touchCard(tag);
+  return card ? card->getCardID() : Unset;
+}
+
+void DeckLayer::raise(TouchCard* card) {
+  card->select();
+  selectedTags_.push_back(card->tag());
+}
+
+void DeckLayer::select(Cards ids) {
+  for (TouchCard* card : touchCards()) {
+    if (!card->getSelected() && takeOne(ids, card->getCardID())) raise(card);
+  }
+}
+
+void DeckLayer::setSelected(const Cards& ids) {
+  unselectAll();
+  select(ids);
+}
+
+// A plain value starts a new play. 2s and jokers join the cards that are raised, or else make a play of their own.
+void DeckLayer::setSelected(int value, int total) {
+  if (value < CardValue::Two || RuleCardPattern::isUnattachableValue(value)) unselectAll();
+  for (int tag : std::vector(selectedTags_)) {
+    if (RuleCardPattern::isUnattachableValue(getValue(tag))) unselect(tag);
+  }
+  if (getSelectedCount() < 2) selectSameValue(value, total);
+}
+
+// Raises cards of the value until `total` cards are raised in all: every one of them for Unset.
+void DeckLayer::selectSameValue(int value, int total) {
+  for (TouchCard* card : touchCards()) {
+    if (getSelectedCount() == total) return;
+    if (!card->getSelected() && card->getCardValue() == value) raise(card);
+  }
+}
+
+void DeckLayer::unselect(int tag) {
+  TouchCard* card = touchCard(tag);
+  if (card && takeOne(selectedTags_, tag)) card->unselect();
+}
+
+void DeckLayer::unselectAll() {
+  for (TouchCard* card : touchCards()) card->unselect();
+  selectedTags_.clear();
+}
+
+void DeckLayer::onSelectCard(Event* event) {
+  const int tag = event->asInt();
+  if (!touchCard(tag)) return;
+  selectedTags_.push_back(tag);
+  dispatchEvent("DECK_ADD", tag);
+}
+
+void DeckLayer::onUnselectCard(Event* event) {
+  if (takeOne(selectedTags_, event->asInt())) dispatchEvent("DECK_DEL");
+}
+
+// The ids come in hand order.
+void DeckLayer::onGuideAlly(const QVGUIDEALLY& guidance) {
+  if (guidance.toid != app->userModel->getMyUserId()) return;
+  auto next = guidance.cards.begin();
+  for (TouchCard* card : touchCards()) {
+    const bool isNext = next != guidance.cards.end() && *next == card->getCardID();
+    card->setGuide(isNext);
+    if (isNext) ++next;
+  }
+}
+
+// The card counter fades while it could hide something that the player is choosing from.
+void DeckLayer::sendMemoryOpacity() {
+  dispatchEvent("NTF_UPDATE_MEMORY_OPACITY", optionsShown_ || !selectedTags_.empty() ? 0.7f : 1.f);
+}

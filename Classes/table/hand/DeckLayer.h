@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "table/cards/TouchCard.h"
+
+struct QVGUIDEALLY;
+
+// One hand along the bottom of the screen: lays the cards out in one or two rows, and keeps the raised ones.
+// A card's tag tells its value, and how many cards of that value came before it.
+class DeckLayer : public Layer, public EventWrapper {
+ public:
+  static DeckLayer* create() { return make<DeckLayer>(); }
+  DeckLayer();
+
+  static int getTag(int value, int n) { return value * TagsPerValue + n; }
+  static int getValue(int tag) { return tag / TagsPerValue; }
+  // The scale of the cards in a hand of this size.
+  static float cardScaleFor(int count);
+
+  // Cards that were raised are raised again.
+  void reset(const Cards& ids, bool touchable);
+  // Greys out what may not be returned as tribute.
+  void resetTriGray(const Cards& ids, bool naturalPoint);
+  void resetVideo(const Cards& ids);
+  void resetPosition();
+  // Takes raised cards first, and leaves the others where they are.
+  void removeCards(Cards ids);
+  void clearAll();
+  void setGrayAll(bool gray);
+  bool isTouchable() const { return touchable_; }
+
+  // The cards' centres, from the middle of the window's bottom edge. Both also scale the hand to suit.
+  std::vector<Vec2> getPositions(const Cards& ids, float cardScale);
+  std::vector<Vec2> getDealPositions(const Cards& ids, int finalCount);
+
+  // In the order in which they were raised.
+  Cards getSelected() const;
+  int getSelectedCount() const { return std::ssize(selectedTags_); }
+  // Unset unless the tag is that of a touchable card.
+  int getCardID(int tag) const;
+
+  void select(Cards ids);
+  void setSelected(const Cards& ids);
+  // Completes the selection after a card of this value was raised. `total` is the size of the play to beat, or Unset.
+  void setSelected(int value, int total);
+  void unselect(int tag);
+  void unselectAll();
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  static constexpr int TagsPerValue = 100;
+
+  void rebuild(const Cards& ids, const std::function<Card*(int id)>& makeCard);
+  std::vector<Card*> cards() const;
+  std::vector<TouchCard*> touchCards() const;
+  TouchCard* touchCard(int tag) const;
+
+  std::vector<Vec2> layOut(const Cards& ids, int finalCount, float cardScale);
+  void appendRow(std::span<const int> ids, float cardScale, float y, std::vector<Vec2>& points) const;
+  float getTotalWidth(std::span<const int> ids, float cardScale) const;
+  float getMarginW(int steps, float minimum) const;
+
+  void raise(TouchCard* card);
+  void selectSameValue(int value, int total);
+
+  void onSelectCard(Event* event);
+  void onUnselectCard(Event* event);
+  void onGuideAlly(const QVGUIDEALLY& guidance);
+  void sendMemoryOpacity();
+
+  RefPtr<Node> cardHolder_;
+  std::vector<int> selectedTags_;
+  float layerWidth_;
+  float cardStep_ = 0;
+  float valueGap_ = 0;  // Added to the step where the value changes.
+  bool touchable_ = false;
+  bool optionsShown_ = false;
+};

@@ -1,0 +1,56 @@
+#include "table/prompts/Clock.h"
+
+#include "Engine/animation/Armature.h"
+#include "util/MusicUtil.h"
+
+namespace {
+
+constexpr int WarningSeconds = 3;
+constexpr Vec2 DialCenter{0, 3};
+
+}  // namespace
+
+Clock::Clock() {
+  setCascadesOpacity(true);
+  add(this, sprite("bg/bg_clock.png"));
+  label_ = add(this, label("", 36)).at(DialCenter).textColor(palette::Figure).outline(palette::Figure);
+}
+
+void Clock::start(int seconds, Manner manner) {
+  manner_ = manner;
+  stop();
+  if (seconds <= 0) return;
+  setVisible(true);
+  left_ = seconds;
+  label_->setFontSize(manner.showDigits ? 36 : 26);
+  label_->setText(manner.showDigits ? std::to_string(left_) : "出牌");
+  if (manner.showDigits) schedule(&Clock::tick, 1, seconds);
+}
+
+void Clock::stop() {
+  place(this).opacity(255).hidden();
+  unschedule(&Clock::tick);
+  stopSound();
+}
+
+void Clock::startBurnAnim() {
+  add(this, engine::playingArmature("anim_shaopai_game", "shaopai_loop")).at(DialCenter).scale(0.6f);
+}
+
+void Clock::onExit() {
+  stopSound();
+  Sprite::onExit();
+}
+
+void Clock::tick() {
+  label_->setText(std::to_string(--left_));
+  if (left_ == WarningSeconds && manner_.playSound) soundId_ = util::MusicUtil::PlayEffectMusic("music/sfx_clock.mp3");
+  if (left_ > 0) return;
+  stopSound();
+  setVisible(manner_.blinkAtEnd);
+  if (manner_.blinkAtEnd) runAction(act::forever(act::sequence(act::fadeOut(0.5f), act::fadeIn(0.5f))));
+}
+
+void Clock::stopSound() {
+  if (soundId_ != 0) util::MusicUtil::StopEffect(std::exchange(soundId_, 0));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/View.h"
+
+// The alarm clock of a turn: it counts seconds down, or just says "出牌".
+class Clock : public Sprite {
+ public:
+  struct Manner {
+    bool showDigits = true;
+    bool playSound = false;   // Warns when three seconds are left.
+    bool blinkAtEnd = false;  // Instead of hiding.
+  };
+
+  static Clock* create() { return make<Clock>(); }
+  Clock();
+
+  // Stays hidden for no seconds.
+  void start(int seconds, Manner manner);
+  void stop();
+  void startBurnAnim();
+
+  void onExit() override;
+
+ private:
+  void tick();
+  void stopSound();
+
+  RefPtr<Label> label_;
+  Manner manner_;
+  int left_ = 0;
+  unsigned soundId_ = 0;
+};

@@ -1,0 +1,111 @@
+#include "table/prompts/ClockLayer.h"
+
+#include "Engine/core/Log.h"
+#include "game/rules/values/TokenVO.h"
+#include "table/prompts/ShownPhase.h"
+
+namespace {
+
+constexpr float FlightSeconds = 0.3f;
+
+// From tribute back to burn, some seat has a decision to make.
+bool isSomebodysTurn(const QVPROCESS& process) {
+  return process.process >= Phase::TributeBack && process.process <= ShownPhase::Burn;
+}
+
+bool isBurnAfterGiving(const QVPROCESS& process) {
+  return process.process == ShownPhase::Burn && Value(process.data)["give"].asBool();
+}
+
+// The clocks of the other tokens come with their phase.
+bool bringsItsOwnClock(int tokenType) {
+  return tokenType == TokenType::Revolt || tokenType == TokenType::Declare || tokenType == TokenType::BuyValue4 ||
+         tokenType == TokenType::WantDoor;
+}
+
+}  // namespace
+
+Vec2 ClockLayer::getPosition(int seat) {
+  constexpr PerSeat<Vec2> FromSeat{{{}, {-140, 45}, {-140, 45}, {113, 0}, {140, 45}, {140, 45}}};
+  if (seat == LocalSeat || !isSeat(seat)) return {win::width() / 2, 416 * win::scaleY};
+  return game::GameConfig::posRoles[seat] + win::point(FromSeat[seat].x, FromSeat[seat].y);
+}
+
+void ClockLayer::onEnter() {
+  Layer::onEnter();
+  addEventListener("SHOW_PROCESS", &ClockLayer::onProcess);
+  addEventListener("SHOW_VIDEO_PROCESS", &ClockLayer::onVideoProcess);
+  addEventListener("SHOW_TOKEN", &ClockLayer::onToken);
+  addEventListener("SHOW_CLOCK_STOP", &ClockLayer::onClockStop);
+  addEventListener("SHOW_CLOCK_RESET", [this] { removeAllChildren(); });
+  addEventListener("SHOW_READY_CLOCK", &ClockLayer::onReadyClock);
+  addEventListener("SHOW_BURNING_SELECTED", [this](Event* event) { burning_ |= event->asInt() == LocalSeat; });
+  for (const char* event : {"SHOW_START", "SHOW_BURN_CLEAR"}) addEventListener(event, [this] { burning_ = false; });
+}
+
+void ClockLayer::onExit() {
+  removeAllEventListeners();
+  Layer::onExit();
+}
+
+void ClockLayer::onProcess(const QVPROCESS& process) {
+  if (isBurnAfterGiving(process)) return countForBurners(process, process.countdown);
+  if (!isSomebodysTurn(process) || process.seat == Unset) return;
+  const bool isMine = process.seat == LocalSeat;
+  if (process.process == Phase::Play || (process.process == ShownPhase::Burn && isMine)) {
+    onCount(process.countdown, process.seat, process.time, process.countdown);
+  } else if (isMine && process.countdown) {
+    onCount(true, LocalSeat, process.time, false);
+  }
+  lastSeat_ = process.seat;
+}
+
+void ClockLayer::onVideoProcess(const QVPROCESS& process) {
+  if (isBurnAfterGiving(process)) return countForBurners(process, false);
+  if (!isSomebodysTurn(process)) return;
+  onCount(false, process.seat, process.time, false);
+  lastSeat_ = process.seat;
+}
+
+void ClockLayer::onToken(const TokenVO& token) {
+  const int seconds = static_cast<int>(token.getDelay());
+  if (token.getSeatID() != LocalSeat || seconds < 1 || !bringsItsOwnClock(token.getTokenType())) return;
+  onCount(true, LocalSeat, seconds, false);
+  lastSeat_ = LocalSeat;
+}
+
+void ClockLayer::onClockStop(Event* event) {
+  if (!event->hasPayload()) return removeAllChildren();
+  removeChildByTag(event->asInt());
+}
+
+void ClockLayer::onReadyClock(Event* event) {
+  add(this, Clock::create())
+      .tag(LocalSeat)
+      .at(getPosition(LocalSeat))
+      .scale(win::scaleFit)
+      ->start(event->value()["delay"].asInt(), {.playSound = true});
+}
+
+void ClockLayer::countForBurners(const QVPROCESS& process, bool showDigits) {
+  const Value data = process.data;
+  int first = Unset;
+  for (const Value& seat : data["seats"].asList()) {
+    onCount(showDigits, seat.asInt(), process.time, false);
+    if (first == Unset) first = seat.asInt();
+  }
+  if (first != Unset) lastSeat_ = first;
+}
+
+void ClockLayer::onCount(bool showDigits, int seat, int seconds, bool blinkAtEnd) {
+  if (!isSeat(seat)) return;
+  engine::log::info("ClockLayer::onCount >>> [seat=%d]", seat);
+  removeChildByTag(seat);
+
+  Clock* clock = add(this, Clock::create()).tag(seat).at(getPosition(lastSeat_)).scale(win::scaleFit);
+  clock->start(seconds, {showDigits, seat == LocalSeat, blinkAtEnd});
+  if (seat == LocalSeat && burning_) clock->startBurnAnim();
+  Action* fly = act::spawn(act::moveTo(FlightSeconds, getPosition(seat)), act::fadeIn(FlightSeconds));
+  Action* arrive = act::call([seat] { dispatchEvent("SHOW_CLEAR_OPTION", ValueMap{{"seat", seat}}); });
+  place(clock).opacity(0).run(act::sequence(fly, arrive));
+}

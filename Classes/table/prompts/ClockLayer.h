@@ -1,0 +1,34 @@
+#pragma once
+
+#include "records/Process.h"
+#include "table/GameConfig.h"
+#include "table/prompts/Clock.h"
+
+class TokenVO;
+
+// Puts a clock beside each seat that has to act. A clock's tag is its screen seat.
+class ClockLayer : public Layer, public EventWrapper {
+ public:
+  static ClockLayer* create() { return make<ClockLayer>(); }
+
+  // Where a seat's clock stands.
+  static Vec2 getPosition(int seat);
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  void onProcess(const QVPROCESS& process);
+  void onVideoProcess(const QVPROCESS& process);
+  void onToken(const TokenVO& token);
+  void onClockStop(Event* event);
+  void onReadyClock(Event* event);
+
+  // After a seat has given way, all that may burn decide at once.
+  void countForBurners(const QVPROCESS& process, bool showDigits);
+  // The seat's new clock flies in from the seat that acted last.
+  void onCount(bool showDigits, int seat, int seconds, bool blinkAtEnd);
+
+  int lastSeat_ = LocalSeat;
+  bool burning_ = false;
+};

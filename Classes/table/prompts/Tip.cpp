@@ -1,0 +1,13 @@
+#include "table/prompts/Tip.h"
+
+Tip::Tip() {
+  place(this).cascading().hidden();
+  background_ = add(this, nineSlice("bg/bg_prompt.png"));
+  label_ = add(this, label("", 26));
+}
+
+void Tip::setText(const std::string& text, bool hideBackground) {
+  label_->setText(text);
+  const Size least = background_->pictureSize();
+  place(background_).size(std::max(least.width, label_->width() + 40), least.height).visible(!hideBackground);
+}

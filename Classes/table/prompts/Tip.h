@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/View.h"
+
+// One line of text on a plate that grows with it. Hidden at first.
+class Tip : public Sprite {
+ public:
+  static Tip* create() { return make<Tip>(); }
+  Tip();
+
+  void setText(const std::string& text, bool hideBackground);
+
+ private:
+  RefPtr<NineSlice> background_;
+  RefPtr<Label> label_;
+};

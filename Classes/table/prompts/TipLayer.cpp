@@ -1,0 +1,251 @@
+#include "table/prompts/TipLayer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/Application.h"
+#include "models/table/GameModel.h"
+#include "models/table/MobileFeeModel.h"
+#include "models/table/RoomModel.h"
+#include "table/GameConfig.h"
+#include "table/prompts/ShownPhase.h"
+#include "util/MusicUtil.h"
+
+namespace {
+
+constexpr float BannerY = 480;
+constexpr float LowBannerY = 400;
+constexpr float BannerFontSize = 30;
+constexpr float FadeSeconds = 0.2f;
+constexpr Color Highlight{0, 255, 216};
+
+const std::map<int, const char*> TributePictures{
+    {Phase::PointTribute, "txt/txt_tri_point.png"},   {Phase::BurnTribute, "txt/txt_tri_burn.png"},
+    {Phase::StifleTribute, "txt/txt_tri_stifle.png"}, {Phase::LastTribute, "txt/txt_tri_last.png"},
+    {Phase::Top3Tribute, "txt/txt_tri_top3.png"},
+};
+
+const std::map<int, const char*> WaitingTexts{
+    {Phase::Revolt, "等待其他玩家革命"},
+    {Phase::Declare, "等待其他玩家宣点"},
+    {Phase::BuyValue4, "等待其他玩家买4"},
+    {Phase::WantDoor, "等待其他玩家要头"},
+};
+
+Action* flash(float heldSeconds, float outSeconds) {
+  return act::sequence(act::show(), act::fadeIn(FadeSeconds), act::delay(std::max(0.f, heldSeconds)),
+                       act::fadeOut(outSeconds), act::hide());
+}
+
+void flashWarning(Node* picture) {
+  picture->stopAllActions();
+  picture->runAction(flash(1, 0.5f));
+}
+
+// A dark band, on whose origin the content is centred.
+Node* addBanner(Node* box, float y = BannerY) {
+  Node* banner = add(box, group()).at(0, y).cascading();
+  add(banner, sprite("bg/bg_tip_black.png"));
+  return banner;
+}
+
+Node* addTributeBanner(Node* box, const char* heading, float headingX, float seconds) {
+  Node* banner = place(addBanner(box)).opacity(0).run(flash(seconds - 2 * FadeSeconds, FadeSeconds));
+  add(banner, sprite(heading)).at(headingX, -3);
+  return banner;
+}
+
+void getTributeStyle(Node* box, const char* kindPicture, float seconds) {
+  Action* stamp = act::spawn(act::fadeIn(FadeSeconds), act::scaleTo(FadeSeconds, 1));
+  add(addTributeBanner(box, "txt/txt_tri.png", -148, seconds), sprite(kindPicture))
+      .at(98, 24)
+      .scale(1.5f)
+      .opacity(0)
+      .run(act::sequence(act::delay(FadeSeconds), stamp));
+}
+
+Node* tributeBackLine(const std::string& nick, int count) {
+  const std::pair<std::string, Color> pieces[] = {{"请向", colors::White},
+                                                  {" " + nick + " ", Highlight},
+                                                  {"还贡", colors::White},
+                                                  {str_format(" %d ", count), Highlight},
+                                                  {"张", colors::White}};
+  Node* line = group();
+  for (const auto& [text, color] : pieces) {
+    const Label* piece = add(line, label(text, BannerFontSize)).textColor(color).anchor(anchors::Left).at(line->width(), 0);
+    line->setSize({line->width() + piece->width(), 0});
+  }
+  return place(line).anchor(anchors::Center);
+}
+
+const char* roomKind() {
+  if (app->gameModel->getOffline()) return "进贡场";
+  const PKROOM room = app->roomModel->getCurrentRoomInfo();
+  if (room.roomtype == RoomType::MobileFee) return "比赛场-每轮";
+  return room.tribute ? "进贡场" : "不进贡场";
+}
+
+}  // namespace
+
+TipLayer::TipLayer() {
+  const auto addAt = [this](auto* node, float y) -> decltype(node) {
+    return add(this, node).at(win::width() / 2, y * win::scaleY).scale(win::scaleFit);
+  };
+  const auto addWarning = [&](const char* picture, float y) -> Node* {
+    return place(addAt(sprite(picture), y)).hidden().opacity(0);
+  };
+  tipLabel_ = place(addAt(label("", 24), win::sizeDesign.height / 2 + 20)).outline({4, 40, 32}, 2).hidden().opacity(0);
+  feeLabel_ = add(this, label("", 26)).anchor(anchors::Left).at(win::point(37, win::sizeDesign.height - 100)).scale(win::scaleFit);
+  phaseTip_ = addAt(Tip::create(), 100);
+  viewerTip_ = place(addAt(TipViewer::create(), 170)).hidden();
+  gokiInvalid_ = addWarning("txt/txt_goki_invalid.png", 5);
+  patternUndefined_ = addWarning("txt/txt_pattern_undefined.png", 72);
+  unbeatable_ = addWarning("txt/txt_unbeatable.png", 72);
+  burnTip_ = place(addAt(sprite("txt/txt_burn_tip.png"), 72)).hidden();
+  processBox_ = addAt(group(), 0);
+  bigTipBox_ = addAt(group(), 0);
+  scheduleBox_ = addAt(group(), 0);
+  updateMobileFeeSchedule();
+}
+
+void TipLayer::onEnter() {
+  Layer::onEnter();
+  addEventListener("SHOW_PROCESS", &TipLayer::onProcess);
+  addEventListener("SHOW_VIDEO_PROCESS", &TipLayer::onVideoProcess);
+  addEventListener("SHOW_MY_PROCESS", &TipLayer::onMyProcess);
+  addEventListener("SHOW_GOKI_INVALID", [this] { flashWarning(gokiInvalid_); });
+  addEventListener("SHOW_PATTERN_UNDEFINED", [this] {
+    util::MusicUtil::PlayEffectMusic("music/sfx_wrong.mp3");
+    flashWarning(patternUndefined_);
+  });
+  addEventListener("SHOW_UNBEATABLE", [this] { flashWarning(unbeatable_); });
+  addEventListener("SHOW_TRI_BACK_INVALID", [this](Event* event) { showTip("对方没有" + event->asString() + "，请更换贡牌"); });
+  addEventListener("SHOW_TRI_BACK_AUTO", [this] { showTip("您已超时，系统自动还贡牌"); });
+  addEventListener("SHOW_TIP", [this](Event* event) { showTip(event->asString()); });
+  addEventListener("SHOW_BIG_TIP", [this](Event* event) { showBigTip(event->asString(), BannerY); });
+  addEventListener("SHOW_BIG_TIP_DOWN", [this](Event* event) { showBigTip(event->asString(), LowBannerY); });
+  addEventListener("SHOW_TRIBUTE_SCHEDULE", &TipLayer::showSchedule);
+  addEventListener("SHOW_MOBILEFEE_SCHEDULE", &TipLayer::updateMobileFeeSchedule);
+  addEventListener("SWITCH_DECK", &TipLayer::clearView);
+  addEventListener("NTF_SHOW_WATCH_TIP", [this] { viewerTip_->setVisible(true); });
+  addEventListener("NTF_HIDE_WATCH_TIP", [this] { viewerTip_->setVisible(false); });
+  addEventListener("NTF_FIRST_PLAY", &TipLayer::onFirstPlay);
+  addEventListener("NTF_SHOW_BURNTIP", [this] { burnTip_->setVisible(true); });
+  addEventListener("NTF_HIDE_BURNTIP", [this] { burnTip_->setVisible(false); });
+}
+
+void TipLayer::onExit() {
+  removeAllEventListeners();
+  unscheduleAll();
+  Layer::onExit();
+}
+
+void TipLayer::onProcess(const QVPROCESS& process) {
+  clearView();
+  const int phase = process.process;
+  if (TributePictures.contains(phase)) {
+    getTributeStyle(processBox_, TributePictures.at(phase), process.time);
+  } else if (WaitingTexts.contains(phase)) {
+    onCommonProcess(process, WaitingTexts.at(phase));
+  } else if (phase == Phase::TributeBack) {
+    addTributeBanner(processBox_, "txt/txt_tri_back.png", -14, process.time);
+  } else if (phase == ShownPhase::Burn) {
+    onBurnSelect(process);
+  } else if (phase == ShownPhase::Abandoned) {
+    add(processBox_, sprite("txt/txt_abandon.png")).at(0, 447);
+  } else if (const std::string name = phaseName(phase); phase != Phase::Play && !name.empty()) {
+    showPhaseTip(name, process.time);
+  }
+}
+
+void TipLayer::onVideoProcess(const QVPROCESS& process) {
+  QVPROCESS untimed = process;
+  untimed.countdown = false;
+  onProcess(untimed);
+}
+
+void TipLayer::onMyProcess(const QVPROCESS& process) {
+  clearView();
+  if (process.process != Phase::TributeBack) return;
+  const Value data = process.data;
+  Node* banner = addBanner(processBox_);
+  const Node* line = add(banner, tributeBackLine(data["nick"].asString(), data["count"].asInt()));
+  startCountdown(process, banner, line->width());
+}
+
+void TipLayer::onCommonProcess(const QVPROCESS& process, const std::string& text) {
+  Node* banner = addBanner(processBox_);
+  const Label* line = add(banner, label(text, BannerFontSize));
+  startCountdown(process, banner, line->width());
+}
+
+void TipLayer::onBurnSelect(const QVPROCESS& process) {
+  const Value data = process.data;
+  if (data["give"].asBool() || !data["showtip"].asBool() || process.seat == LocalSeat) return;
+  onCommonProcess(process, "等待其他玩家烧牌");
+}
+
+void TipLayer::onFirstPlay() {
+  clearView();
+  if (app->gameModel->getFstPlayUser() == 0) showPhaseTip("无人亮3，系统随机分配", 2);
+}
+
+void TipLayer::clearView() {
+  phaseTip_->stopAllActions();
+  phaseTip_->setVisible(false);
+  processBox_->removeAllChildren();
+  countLabel_ = nullptr;
+  unschedule(&TipLayer::tickCountdown);
+}
+
+void TipLayer::startCountdown(const QVPROCESS& process, Node* banner, float lineWidth) {
+  if (!process.countdown || process.time <= 0) return;
+  countLeft_ = process.time;
+  countLabel_ = add(banner, label(str_format("%d秒", countLeft_), BannerFontSize))
+                    .textColor(palette::Figure)
+                    .anchor(anchors::Left)
+                    .at(lineWidth / 2 + 10, 0);
+  schedule(&TipLayer::tickCountdown, 1, countLeft_);
+}
+
+void TipLayer::tickCountdown() { countLabel_->setText(str_format("%d秒", --countLeft_)); }
+
+void TipLayer::showPhaseTip(const std::string& text, float seconds) {
+  phaseTip_->setText(text, false);
+  place(phaseTip_).opacity(0).run(flash(seconds, 0.3f));
+}
+
+void TipLayer::showTip(const std::string& text) {
+  tipLabel_->setText(text);
+  tipLabel_->runAction(flash(2, 0.3f));
+}
+
+void TipLayer::showBigTip(const std::string& text, float y) {
+  bigTipBox_->removeAllChildren();
+  Node* banner = place(addBanner(bigTipBox_, y)).run(act::sequence(act::delay(2), act::fadeOut(1), act::removeSelf()));
+  add(banner, label(text, BannerFontSize));
+}
+
+void TipLayer::showSchedule(Event* event) {
+  const ValueList& schedule = event->value().asList();
+  if (schedule.size() < 2) return;
+  const int current = schedule[0].asInt();
+  const int total = schedule[1].asInt();
+
+  scheduleBox_->removeAllChildren();
+  Action* arrive = act::spawn(act::moveTo(0.5f, {0, BannerY}), act::fadeIn(0.5f));
+  Node* banner = place(addBanner(scheduleBox_, BannerY + 20))
+                     .opacity(0)
+                     .run(act::sequence(arrive, act::delay(2), act::fadeOut(0.5f), act::removeSelf()));
+  add(banner, label(str_format("%s连玩%d局，当前第%d局", roomKind(), total, current), 32)).textColor(palette::Figure);
+  dispatchEvent("NTF_TTIBUTETIP_SHOW ", str_format("第%d局", current));
+}
+
+void TipLayer::updateMobileFeeSchedule() {
+  const bool isMatch = app->gameModel->isOnlineGame() && app->roomModel->getCurrentRoomInfo().roomtype == RoomType::MobileFee;
+  feeLabel_->setVisible(isMatch);
+  if (!isMatch) return;
+  const auto [round, rounds, score] = app->mobileFeeModel->getMobileFeeSchedule();
+  feeLabel_->setText(round > rounds ? str_format("今日已完成%d局，最终比赛分%d", rounds, score)
+                                    : str_format("当日局数%d/%d 比赛分%d", round, rounds, score));
+}

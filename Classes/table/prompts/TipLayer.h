@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "records/Process.h"
+#include "table/prompts/Tip.h"
+#include "table/prompts/TipViewer.h"
+
+// Every passing text and banner of the table that belongs to no seat: the phase of the hand, warnings and tips.
+class TipLayer : public Layer, public EventWrapper {
+ public:
+  static TipLayer* create() { return make<TipLayer>(); }
+  TipLayer();
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  void onProcess(const QVPROCESS& process);
+  void onVideoProcess(const QVPROCESS& process);
+  void onMyProcess(const QVPROCESS& process);
+  void onCommonProcess(const QVPROCESS& process, const std::string& text);
+  void onBurnSelect(const QVPROCESS& process);
+  void onFirstPlay();
+  void clearView();
+
+  // Counts the phase's seconds down to the right of a line that is centred on a banner.
+  void startCountdown(const QVPROCESS& process, Node* banner, float lineWidth);
+  void tickCountdown();
+
+  void showPhaseTip(const std::string& text, float seconds);
+  void showTip(const std::string& text);
+  void showBigTip(const std::string& text, float y);
+  void showSchedule(Event* event);
+  void updateMobileFeeSchedule();
+
+  RefPtr<Label> tipLabel_;
+  RefPtr<Label> feeLabel_;
+  RefPtr<Label> countLabel_;
+  int countLeft_ = 0;
+  RefPtr<Tip> phaseTip_;
+  RefPtr<TipViewer> viewerTip_;
+  RefPtr<Node> gokiInvalid_;
+  RefPtr<Node> patternUndefined_;
+  RefPtr<Node> unbeatable_;
+  RefPtr<Node> burnTip_;
+  RefPtr<Node> processBox_;
+  RefPtr<Node> bigTipBox_;
+  RefPtr<Node> scheduleBox_;
+};
