@@ -9,7 +9,9 @@ constexpr const char* FirstWord = "txt/txt_anim_burn.png";
 constexpr const char* SecondWord = "txt/txt_anim_card.png";
 
 // The turn that makes a picture which points down point this way.
-float degreesFromDown(Vec2 direction) { return std::atan2(-direction.x, -direction.y) * 180 / std::numbers::pi_v<float>; }
+float degreesFromDown(Vec2 direction) {
+  return std::atan2(-direction.x, -direction.y) * 180 / std::numbers::pi_v<float>;
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ void AnimBurn::runFireAction() {
     runAction(act::sequence(act::delay(1.5f), fadeText()));
     return;
   }
-  Action* fly = act::sequence(act::rotateTo(0.01f, degreesFromDown(to_ - from_)), act::moveTo(travelSeconds(4, to_), to_));
+  Action* fly =
+      act::sequence(act::rotateTo(0.01f, degreesFromDown(to_ - from_)), act::moveTo(travelSeconds(4, to_), to_));
   Action* settle = act::sequence(act::fadeOut(0.1f), act::rotateTo(0.01f, 0), act::fadeIn(0.1f));
   add(this, make<Sprite>())
       .at(from_)
@@ -44,6 +47,7 @@ void AnimBurn::runCountAction() {
 
   runTextAction(FirstWord, left + WordWidth * 0.5f);
   runTextAction(SecondWord, left + WordWidth * 1.5f);
-  runPieceAction([&]() -> Node* { return place(atlasLabel(count, "num/num_burn_card.png", Glyph)).anchor(anchors::Center); },
-                 left + WordWidth * 2 + countWidth / 2);
+  runPieceAction(
+      [&]() -> Node* { return place(atlasLabel(count, "num/num_burn_card.png", Glyph)).anchor(anchors::Center); },
+      left + WordWidth * 2 + countWidth / 2);
 }

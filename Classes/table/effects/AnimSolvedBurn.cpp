@@ -17,7 +17,8 @@ void AnimSolvedBurn::runWaterAction() {
   const bool isOnTheLeft = isLocal || aimsAtColumnOf(GameConfig::posRoles.back());
   const Vec2 target = to_ + win::point(isLocal ? 20 : isOnTheLeft ? 40 : -40, 30);
 
-  Action* fly = act::spawn(act::moveTo(travelSeconds(6, target), target), act::scaleTo(travelSeconds(4, target), effectScale_));
+  Action* fly =
+      act::spawn(act::moveTo(travelSeconds(6, target), target), act::scaleTo(travelSeconds(4, target), effectScale_));
   add(this, sheetSprite("anim/pail_1.png"))
       .at(from_)
       .scale(win::scaleFit)
@@ -28,8 +29,9 @@ void AnimSolvedBurn::runWaterAction() {
 
 void AnimSolvedBurn::runFlowerAction() {
   EventWrapper::dispatchEvent("NTF_CLEAR_ALL_BURNANIM");
-  addSplash({-8, 40}, {4, 26})
-      ->runAction(act::sequence(frames("anim/water_down", 30), act::call([this] { runBurstAction(); })));
+  addSplash({-8, 40}, {4, 26})->runAction(act::sequence(frames("anim/water_down", 30), act::call([this] {
+                                                          runBurstAction();
+                                                        })));
 }
 
 void AnimSolvedBurn::runBurstAction() {

@@ -9,6 +9,7 @@
 #include "models/table/GameVideoModel.h"
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
+#include "records/RoomType.h"
 #include "table/GameConfig.h"
 #include "table/prompts/Tip.h"
 #include "ui/widgets/LabelButton.h"
@@ -29,7 +30,7 @@ Node* pictureButton(const std::string& picture, float y, MenuCallback callback) 
 }
 
 bool takeOverCostsBeans() {
-  if (app->roomModel->getCurrentRoomInfo().roomtype != RoomType::Privy) return true;
+  if (app->roomModel->getCurrentRoomInfo().roomtype != kPrivyRoomType) return true;
   return app->privyModel->getPlayConfig().privytype != kCardPrivyType && app->privyModel->isEscape();
 }
 

@@ -20,6 +20,9 @@ namespace {
 
 using Answer = CardLayer::Answer;
 
+// A second kind of "SHOW_STATUS_COUNT" for an opened point, which has no mark on the seat.
+constexpr int PointOpenedToo = 12;
+
 constexpr const char* PlayPicture = "button/btn_play.png";
 constexpr const char* TributeBackPicture = "button/btn_tribute_back.png";
 
@@ -40,16 +43,14 @@ std::vector<Answer> answersTo(const TokenVO& token) {
       return {{"button/btn_burn_no.png", "SELECT_BURN", Choice::No, "联网-不烧-点击"},
               {token.getCount() < 2 ? "button/btn_burn_yes.png" : "button/btn_burn_reverse.png", "SELECT_BURN",
                Choice::Yes, "联网-烧牌-点击"}};
-    case TokenType::BurnNot:
-      return {{Pass.picture, "SELECT_BURN_NOT", {}, "联网-不烧-点击"}};
+    case TokenType::BurnNot: return {{Pass.picture, "SELECT_BURN_NOT", {}, "联网-不烧-点击"}};
     case TokenType::BuyValue4:
       return {{"button/btn_buy_yes.png", "SELECT_BUY_VALUE4", Choice::Yes, nullptr},
               {"button/btn_buy_no.png", "SELECT_BUY_VALUE4", Choice::No, nullptr}};
     case TokenType::WantDoor:
       return {{"button/btn_want_door_yes.png", "SELECT_WANT_DOOR", Choice::Yes, "联网-要头-点击"},
               {"button/btn_want_door_no.png", "SELECT_WANT_DOOR", Choice::No, "联网-不要头-点击"}};
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -143,7 +144,7 @@ void CardLayer::onStatusCount(Event* event) {
   const Value& status = event->value();
   if (status["seat"].asInt() != LocalSeat || status["count"].asInt() <= 0) return;
   const int kind = status["type"].asInt();
-  pointDecided_ |= kind == StatusKind::KIND0 || kind == StatusKind::KIND1 || kind == StatusKind::KIND12;
+  pointDecided_ |= kind == StatusKind::PointOpened || kind == StatusKind::PointFailed || kind == PointOpenedToo;
 }
 
 void CardLayer::setRoundMax(const Cards& played) {
@@ -167,7 +168,9 @@ void CardLayer::addButtons(const std::vector<OptionButton>& buttons, float delay
     const auto& [picture, callback] = buttons[i];
     MenuItem* item = LabelButton::createDisabledButton(picture, callback);
     const float spacing = (item->width() + gapBetween(count)) * win::scaleFit;
-    add(optionMenu_, item).scale(win::scaleFit).at(win::width() / 2 + (i - (count - 1) / 2.f) * spacing, 306 * win::scaleY);
+    add(optionMenu_, item)
+        .scale(win::scaleFit)
+        .at(win::width() / 2 + (i - (count - 1) / 2.f) * spacing, 306 * win::scaleY);
     if (picture == PlayPicture || picture == TributeBackPicture) confirmButton_ = item;
   }
   checkButtons();
@@ -203,7 +206,8 @@ void CardLayer::onMenuPlay() {
   clearPrompt();
   const Cards selected = hand_->getSelected();
   if (selected.empty()) return;
-  if (const PlayCheck check = RuleCardsPlay::isPlayable(selected, sameCounts_, roundMax_); check != PlayCheck::Playable) {
+  if (const PlayCheck check = RuleCardsPlay::isPlayable(selected, sameCounts_, roundMax_);
+      check != PlayCheck::Playable) {
     dispatchEvent("SHOW_PATTERN_UNDEFINED");
     if (check == PlayCheck::NotBigger) playWrongMove();
     return;
@@ -243,7 +247,8 @@ void CardLayer::onMenuTriBack() {
   const QVTRIBUTE tribute = tributeBackRecord_.value_or(QVTRIBUTE());
   const int missing = tribute.count - hand_->getSelectedCount();
   if (tribute.count > 0 && missing != 0) {
-    return dispatchEvent("SHOW_TIP", missing < 0 ? "您所选择的还贡牌数量不符" : str_format("您还需要选%d张换贡牌", missing));
+    return dispatchEvent("SHOW_TIP",
+                         missing < 0 ? "您所选择的还贡牌数量不符" : str_format("您还需要选%d张换贡牌", missing));
   }
   removeOptMenu();
   tributeBackRecord_.reset();

@@ -7,6 +7,7 @@
 #include "models/table/GameModel.h"
 #include "models/table/MobileFeeModel.h"
 #include "models/table/RoomModel.h"
+#include "records/RoomType.h"
 #include "table/GameConfig.h"
 #include "table/prompts/ShownPhase.h"
 #include "util/MusicUtil.h"
@@ -72,7 +73,8 @@ Node* tributeBackLine(const std::string& nick, int count) {
                                                   {"张", colors::White}};
   Node* line = group();
   for (const auto& [text, color] : pieces) {
-    const Label* piece = add(line, label(text, BannerFontSize)).textColor(color).anchor(anchors::Left).at(line->width(), 0);
+    const Label* piece =
+        add(line, label(text, BannerFontSize)).textColor(color).anchor(anchors::Left).at(line->width(), 0);
     line->setSize({line->width() + piece->width(), 0});
   }
   return place(line).anchor(anchors::Center);
@@ -81,7 +83,7 @@ Node* tributeBackLine(const std::string& nick, int count) {
 const char* roomKind() {
   if (app->gameModel->getOffline()) return "进贡场";
   const PKROOM room = app->roomModel->getCurrentRoomInfo();
-  if (room.roomtype == RoomType::MobileFee) return "比赛场-每轮";
+  if (room.roomtype == kMobileFeeRoomType) return "比赛场-每轮";
   return room.tribute ? "进贡场" : "不进贡场";
 }
 
@@ -95,7 +97,10 @@ TipLayer::TipLayer() {
     return place(addAt(sprite(picture), y)).hidden().opacity(0);
   };
   tipLabel_ = place(addAt(label("", 24), win::sizeDesign.height / 2 + 20)).outline({4, 40, 32}, 2).hidden().opacity(0);
-  feeLabel_ = add(this, label("", 26)).anchor(anchors::Left).at(win::point(37, win::sizeDesign.height - 100)).scale(win::scaleFit);
+  feeLabel_ = add(this, label("", 26))
+                  .anchor(anchors::Left)
+                  .at(win::point(37, win::sizeDesign.height - 100))
+                  .scale(win::scaleFit);
   phaseTip_ = addAt(Tip::create(), 100);
   viewerTip_ = place(addAt(TipViewer::create(), 170)).hidden();
   gokiInvalid_ = addWarning("txt/txt_goki_invalid.png", 5);
@@ -119,7 +124,8 @@ void TipLayer::onEnter() {
     flashWarning(patternUndefined_);
   });
   addEventListener("SHOW_UNBEATABLE", [this] { flashWarning(unbeatable_); });
-  addEventListener("SHOW_TRI_BACK_INVALID", [this](Event* event) { showTip("对方没有" + event->asString() + "，请更换贡牌"); });
+  addEventListener("SHOW_TRI_BACK_INVALID",
+                   [this](Event* event) { showTip("对方没有" + event->asString() + "，请更换贡牌"); });
   addEventListener("SHOW_TRI_BACK_AUTO", [this] { showTip("您已超时，系统自动还贡牌"); });
   addEventListener("SHOW_TIP", [this](Event* event) { showTip(event->asString()); });
   addEventListener("SHOW_BIG_TIP", [this](Event* event) { showBigTip(event->asString(), BannerY); });
@@ -242,7 +248,8 @@ void TipLayer::showSchedule(Event* event) {
 }
 
 void TipLayer::updateMobileFeeSchedule() {
-  const bool isMatch = app->gameModel->isOnlineGame() && app->roomModel->getCurrentRoomInfo().roomtype == RoomType::MobileFee;
+  const bool isMatch =
+      app->gameModel->isOnlineGame() && app->roomModel->getCurrentRoomInfo().roomtype == kMobileFeeRoomType;
   feeLabel_->setVisible(isMatch);
   if (!isMatch) return;
   const auto [round, rounds, score] = app->mobileFeeModel->getMobileFeeSchedule();
