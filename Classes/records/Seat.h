@@ -4,6 +4,8 @@
 
 // Six seats, numbered in turn order. Even seats play against odd ones.
 inline constexpr int SeatCount = 6;
+// The screen seat of the local, or the watched, player. The others follow counter-clockwise.
+inline constexpr int LocalSeat = 0;
 
 template <class T>
 using PerSeat = std::array<T, SeatCount>;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Engine/core/Http.h"
-#include "table/GameConfig.h"
+#include "game/GameConfig.h"
 #include "util/MusicUtil.h"
 #include "util/WindowUtil.h"
 

@@ -1,8 +1,8 @@
 #include "table/cards/CardFlightLayer.h"
 
+#include "game/GameConfig.h"
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/values/CardMoveVO.h"
-#include "table/GameConfig.h"
 #include "table/cards/Card.h"
 
 using game::GameConfig;

@@ -1,6 +1,6 @@
 #include "table/effects/AnimBase.h"
 
-#include "table/GameConfig.h"
+#include "game/GameConfig.h"
 #include "util/NodeUtil.h"
 
 void AnimBase::setUserId(int fromSeat, int toSeat) {

@@ -1,7 +1,7 @@
 #include "table/effects/AnimLayer.h"
 
 #include "Engine/animation/Armature.h"
-#include "table/GameConfig.h"
+#include "game/GameConfig.h"
 #include "table/effects/AnimBadges.h"
 #include "table/effects/AnimBurn.h"
 #include "table/effects/AnimDoubleKill.h"

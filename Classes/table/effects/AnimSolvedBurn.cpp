@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "table/GameConfig.h"
+#include "game/GameConfig.h"
 
 using game::GameConfig;
 

@@ -10,7 +10,7 @@
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
 #include "records/RoomType.h"
-#include "table/GameConfig.h"
+#include "records/Seat.h"
 #include "table/prompts/Tip.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/MusicUtil.h"

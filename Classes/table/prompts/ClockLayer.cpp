@@ -1,6 +1,7 @@
 #include "table/prompts/ClockLayer.h"
 
 #include "Engine/core/Log.h"
+#include "game/GameConfig.h"
 #include "game/rules/values/TokenVO.h"
 #include "table/prompts/ShownPhase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/Process.h"
-#include "table/GameConfig.h"
+#include "records/Seat.h"
 #include "table/prompts/Clock.h"
 
 class TokenVO;

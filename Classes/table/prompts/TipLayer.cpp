@@ -8,7 +8,7 @@
 #include "models/table/MobileFeeModel.h"
 #include "models/table/RoomModel.h"
 #include "records/RoomType.h"
-#include "table/GameConfig.h"
+#include "records/Seat.h"
 #include "table/prompts/ShownPhase.h"
 #include "util/MusicUtil.h"
 

@@ -1,4 +1,4 @@
-#include "table/GameConfig.h"
+#include "game/GameConfig.h"
 
 #include "game/rules/cards/RuleShuffle.h"
 #include "util/WindowUtil.h"

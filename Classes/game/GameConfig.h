@@ -6,9 +6,6 @@
 #include "records/Card.h"
 #include "records/Seat.h"
 
-// The screen seat of the local, or the watched, player. The others follow counter-clockwise.
-inline constexpr int LocalSeat = 0;
-
 namespace game {
 
 // The layout that all table views share, in window pixels, and the piles that are dealt. Worked out once at start-up,
