@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "records/Offline.h"
 
-constexpr int DeckSwitchProp = 404;
+namespace {
 
 bool mayDecline(const std::vector<int>& options) {
   return std::ranges::any_of(options,
@@ -44,7 +44,7 @@ void LocalGamer::optTributeBack(float seconds, QVTRIBUTE tribute) {
   tribute.time_out = 0;
   warnOfNaturalPoint(tribute);
   dispatchEvent("SHOW_TOUCH_REMAIN");
-  if (isDeckSwitchEnabled()) showOfflinePropButton(DeckSwitchProp);
+  if (isDeckSwitchEnabled()) showOfflinePropButton(offlineprop::DeckSwitch);
   dispatchEvent("SHOW_TRIBUTE_BACK", &tribute);
 }
 
@@ -77,7 +77,7 @@ void LocalGamer::autoLastSet() { answerWith("OPT_PLAY", PlayVO::create(seat_, ca
 
 void LocalGamer::offerDeckSwitch() {
   hand_.setDeckSwitchAsked(true);
-  showOfflinePropButton(DeckSwitchProp);
+  showOfflinePropButton(offlineprop::DeckSwitch);
 }
 
 void LocalGamer::showOfflinePropButton(int propId) { dispatchEvent("SHOW_OFFLINE_PROP_BUTTON", propId); }

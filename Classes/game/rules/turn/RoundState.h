@@ -19,4 +19,6 @@ struct RoundState {
 
   // The seat is in the hand and has this Option.
   bool stands(int seat, int wanted) const { return is_operable[seat] && option[seat] == wanted; }
+
+  bool operator==(const RoundState&) const = default;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <set>
+
+#include "records/Card.h"
+#include "records/Seat.h"
+
+// What the card counter knows: the cards that the player has not seen yet, without their tribute marks. The offline
+// referee keeps it up to date, and changes are announced with "NTF_MEMORY_CARD".
+class MemoryCardData {
+ public:
+  static MemoryCardData* getInstance();
+
+  void resetCards();
+  // All these cards are unseen.
+  void setCardDataByVector(const PerSeat<Cards>& hands);
+  // One copy of each of these has been seen.
+  void removeCardsToVector(const Cards& cards, bool notify);
+  void trackCurplayerCards(const Cards& played) { removeCardsToVector(played, true); }
+
+  // The values of the unseen cards.
+  std::multiset<int> getFormatRemainCards() const;
+
+ private:
+  std::multiset<int> cardsPack_;
+};

@@ -1,0 +1,140 @@
+#include "models/offline/OfflineModel.h"
+
+#include <algorithm>
+
+#include "game/rules/cards/RuleCard.h"
+#include "game/rules/cards/RuleCardsPower.h"
+#include "models/Lookup.h"
+
+namespace {
+
+constexpr bool isOwed(int kind) { return kind >= TributeKind::Point && kind <= TributeKind::Back; }
+
+}  // namespace
+
+OfflineModel* OfflineModel::getInstance() { return &engine::immortal<OfflineModel>(); }
+
+void OfflineModel::initData() {
+  reset();
+  resetTribute();
+  updatePointDegree(false);
+  playType_ = Unset;
+  curProcess_ = Unset;
+}
+
+void OfflineModel::reset() {
+  hand_ = {};
+  finished_ = true;
+}
+
+const Cards& OfflineModel::getDeck(int seat) const {
+  static const Cards None;
+  return isSeat(seat) ? hand_.decks[seat] : None;
+}
+
+const ValueCounts& OfflineModel::getSameCount(int seat) const {
+  static constexpr ValueCounts None{};
+  return isSeat(seat) ? hand_.same_counts[seat] : None;
+}
+
+int OfflineModel::getRemainCount(int seat) const { return isSeat(seat) ? std::ssize(hand_.decks[seat]) : Unset; }
+
+void OfflineModel::setDeck(int seat, Cards cards) {
+  if (!isSeat(seat)) return;
+  std::ranges::sort(cards, RuleCard::compare);
+  hand_.same_counts[seat] = RuleCardsPower::getCardCount(cards);
+  hand_.decks[seat] = std::move(cards);
+}
+
+void OfflineModel::setDeck(const PerSeat<Cards>& hands) {
+  for (int seat : AllSeats) setDeck(seat, hands[seat]);
+  if (isPropSelected(offlineprop::GoodCards)) setLocalMaxPowerDeck();
+}
+
+void OfflineModel::addCards(int seat, const Cards& cards) {
+  Cards hand = getDeck(seat);
+  hand.insert(hand.end(), cards.begin(), cards.end());
+  setDeck(seat, std::move(hand));
+}
+
+void OfflineModel::removeCards(int seat, const Cards& cards) {
+  Cards hand = getDeck(seat);
+  for (int id : cards) eraseLast(hand, id);
+  setDeck(seat, std::move(hand));
+}
+
+float OfflineModel::powerOf(int seat) const { return RuleCardsPower::getPower(hand_.same_counts[seat]); }
+
+// The best power so far counts only with its whole part.
+int OfflineModel::strongestDealtSeat() const {
+  int strongest = 0;
+  int best = 0;
+  for (int seat : AllSeats) {
+    if (powerOf(seat) <= best) continue;
+    best = static_cast<int>(powerOf(seat));
+    strongest = seat;
+  }
+  return strongest;
+}
+
+void OfflineModel::exchangeWith(int seat) {
+  if (seat == 0) return;
+  std::swap(hand_.decks[0], hand_.decks[seat]);
+  std::swap(hand_.same_counts[0], hand_.same_counts[seat]);
+}
+
+void OfflineModel::setLocalMaxPowerDeck() { exchangeWith(strongestDealtSeat()); }
+
+void OfflineModel::setLocalNotMaxPowerDeck() {
+  if (strongestDealtSeat() == 0) exchangeWith(oppositeOf(0));
+}
+
+bool OfflineModel::isBestDeck() const {
+  return std::ranges::none_of(seatsAfter(0), [this](int seat) { return powerOf(seat) > powerOf(0); });
+}
+
+bool OfflineModel::switchDeck() {
+  if (getProp(offlineprop::DeckSwitch).count < 1) return false;
+  delProp(offlineprop::DeckSwitch, 1);
+
+  int strongest = 0;
+  for (int seat : seatsAfter(0)) {
+    if (powerOf(seat) >= powerOf(strongest)) strongest = seat;
+  }
+  hand_.is_deck_switched = true;
+  hand_.deck_switch_from = strongest;
+  exchangeWith(strongest);
+  saveData();
+  return strongest != 0;
+}
+
+void OfflineModel::setDeckBest() {
+  hand_.is_deck_switched = true;
+  hand_.deck_switch_from = 0;
+  saveData();
+}
+
+void OfflineModel::updatePointDegree(bool keep) {
+  if (!keep) pointNum_ = {};
+}
+
+int OfflineModel::getBurnCount(int seat) const { return getBurn(seat) == Unset ? 0 : hand_.burn_flag[seat] + 1; }
+
+int OfflineModel::getBeBurnCount(int seat) const {
+  int count = 0;
+  for (int burner : AllSeats) {
+    if (hand_.status_burn[burner] == seat) count += getBurnCount(burner);
+  }
+  return count;
+}
+
+void OfflineModel::setBurn(int seat, int burned, int level) {
+  put(hand_.status_burn, seat, burned);
+  put(hand_.burn_flag, seat, level);
+}
+
+OfflineModel::Tributes OfflineModel::getTribute(int kind) const { return isOwed(kind) ? tributes_[kind] : Tributes(); }
+
+void OfflineModel::setTribute(int kind, Tributes tributes) {
+  if (isOwed(kind)) tributes_[kind] = std::move(tributes);
+}
