@@ -1,39 +1,64 @@
-#include <poll.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 
-#include "Engine/core/Files.h"
+#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
-#include "LocalServer/web/WebServer.h"
+#include "Engine/core/Random.h"
+#include "LocalServer/Remote.h"
+#include "LocalServer/Server.h"
+
+namespace {
+
+// Steps the game with the real clock until something arrives on `lifeline` or it ends.
+void runFreely(server::Server& server, int lifeline) {
+  constexpr int FrameMillis = 16;
+  constexpr int MostFramesAtOnce = 60;
+  double stepped = engine::clock::steadySeconds();
+  while (server.waitForInput({lifeline}, FrameMillis).empty()) {
+    const int due = static_cast<int>((engine::clock::steadySeconds() - stepped) / engine::clock::FrameSeconds);
+    stepped += due * engine::clock::FrameSeconds;
+    server.advance(std::min(due, MostFramesAtOnce));
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string dataFolder = "gouji-server-data";
   int webPort = 0;
   bool asChild = false;
+  std::optional<uint64_t> seed;
+  std::optional<int64_t> drivenFrom;
   CLI::App command("A local server for Gouji: one player and five computer seats. It prints its web address.");
   command.add_option("--data", dataFolder, "Where the accounts are kept")->type_name("DIR")->capture_default_str();
   command.add_option("--port", webPort, "The web port; any free one by default")->check(CLI::Range(0, 65535));
+  command.add_option("--seed", seed, "Makes the deals repeatable");
   command.add_flag("--child", asChild, "Ends when the standard input does");
+  command.add_option("--driven", drivenFrom, "Lets drive run the clock, from this Unix time")->type_name("MILLIS");
   command.footer("GOUJI_CONFIG_KEY in the environment is the client's config_key setting.");
   CLI11_PARSE(command, argc, argv);
+
   std::signal(SIGPIPE, SIG_IGN);
+  if (seed) engine::random::seed(*seed);
+  if (drivenFrom) engine::clock::simulate(*drivenFrom);
 
-  server::World world;
-  if (const char* key = std::getenv("GOUJI_CONFIG_KEY")) world.configKey = key;
-  if (!engine::files::makeFolder(dataFolder) || !world.accounts.open(dataFolder + "/accounts.db")) {
-    engine::log::error("cannot keep the accounts in %s", dataFolder.c_str());
+  server::Server server;
+  server::Remote remote(server);
+  if (const char* key = std::getenv("GOUJI_CONFIG_KEY")) server.world.configKey = key;
+  if (!server.start(dataFolder, webPort)) return EXIT_FAILURE;
+  if (drivenFrom && !remote.listen(dataFolder + "/remote")) {
+    engine::log::error("cannot make a socket in %s", dataFolder.c_str());
     return EXIT_FAILURE;
   }
-  server::WebServer web(world);
-  if (!web.start(webPort)) {
-    engine::log::error("cannot listen on port %d", webPort);
-    return EXIT_FAILURE;
-  }
-  std::cout << world.webAddress << std::endl;
+  std::cout << server.world.webAddress << std::endl;
 
-  pollfd parent{.fd = asChild ? STDIN_FILENO : -1, .events = POLLIN};
-  while (poll(&parent, 1, -1) < 0) continue;
+  const int lifeline = asChild ? STDIN_FILENO : -1;
+  if (drivenFrom) {
+    remote.run(lifeline);
+  } else {
+    runFreely(server, lifeline);
+  }
   return EXIT_SUCCESS;
 }

@@ -15,6 +15,7 @@ void showWaiting(const std::string& text = "");
 void hideWaiting();
 void showConnecting(const std::string& text);
 void hideConnecting();
+void showNewVersion(const std::string& notes, const std::string& version, const std::string& url);
 void showToast(const std::string& text, float y = 300, int seconds = 3);
 
 }  // namespace screens

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Engine/action/Actions.h"
 #include "Engine/scene/Placing.h"
@@ -51,6 +52,12 @@ View* showOnScene(View* view, int z = 0) {
   if (Scene* scene = engine::stage().scene()) scene->addChild(view, z);
   return view;
 }
+
+// A message that is centred while it fits on a line, and otherwise wraps flush left.
+Label* fittedLabel(const std::string& text, float fontSize = 28, float width = 520);
+
+// Nodes side by side, centred on one line, in a holder that is anchored at its centre. Null ones are skipped.
+Node* row(const std::vector<Node*>& nodes, float gap = 0);
 
 // The sound of every button.
 void playClick();

@@ -56,11 +56,6 @@ bool WebServer::start(int port) {
   return true;
 }
 
-int WebServer::timesAsked(const std::string& path) const {
-  const auto entry = timesAsked_.find(path);
-  return entry == timesAsked_.end() ? 0 : entry->second;
-}
-
 void WebServer::serve(const httplib::Request& request, httplib::Response& response) {
   const std::lock_guard lock(world_.mutex);
   const std::string& path = request.path;
@@ -69,7 +64,7 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
     response.status = 404;
     return;
   }
-  ++timesAsked_[path];
+  seen_.insert(path);
 
   if (const auto scripted = scripted_.lower_bound(path); scripted != scripted_.end() && scripted->first == path) {
     response.set_content(scripted_.extract(scripted).mapped(), page == routes_.pages.end() ? Json : "text/html");

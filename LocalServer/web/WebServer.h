@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -26,7 +27,8 @@ class WebServer {
 
   // For scripts, with the world's mutex held. The next request to the path gets this body in place of its answer.
   void replyOnce(const std::string& path, const std::string& body) { scripted_.emplace(path, body); }
-  int timesAsked(const std::string& path) const;
+  // Whether the path has been asked for since the last time that this was true.
+  bool takeSeen(const std::string& path) { return seen_.erase(path) > 0; }
 
  private:
   void serve(const httplib::Request& request, httplib::Response& response);
@@ -35,7 +37,7 @@ class WebServer {
   World& world_;
   Routes routes_;
   std::multimap<std::string, std::string> scripted_;
-  std::map<std::string, int> timesAsked_;
+  std::set<std::string> seen_;
   std::unique_ptr<httplib::Server> http_;
   std::thread listener_;
 };

@@ -90,6 +90,15 @@ void send(Pilot& pilot, Argument eventAndValue) {
   pilot.step();
 }
 
+void server(Pilot& pilot, Argument order) {
+  if (required(order).starts_with("saw ")) {
+    pilot.waitUntil([&] { return pilot.server().order(order) == "yes"; }, "the server never " + order);
+  } else {
+    pilot.server().order(order);
+    pilot.step();
+  }
+}
+
 const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"see", see},
     {"gone", gone},
@@ -103,6 +112,8 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"shot", shot},
     {"stats", stats},
     {"send", send},
+    {"server", server},
+    {"fail", [](Pilot& pilot, Argument method) { pilot.session().android().setFailing(required(method)); }},
 };
 
 }  // namespace

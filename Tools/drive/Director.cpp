@@ -76,7 +76,9 @@ Options Director::prepareLaunch() {
   if (!server_) {
     const std::string folder = desktop::dataFolderOf(launch);
     engine::files::makeFolder(folder);
-    if (!server_.emplace().start(folder)) throw Failure("the local server did not start");
+    const std::vector<std::string> driven{"--seed", std::to_string(options_.seed), "--driven",
+                                          std::to_string(options_.clockMillis)};
+    if (!server_.emplace().start(folder, driven)) throw Failure("the local server did not start");
   }
   launch.settings.push_back(ServerSetting + server_->address());
   return prepared;

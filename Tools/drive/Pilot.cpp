@@ -48,6 +48,7 @@ Pilot::~Pilot() { log::setObserver(nullptr); }
 bool Pilot::serve() {
   Channel director(options_.channel);
   if (!session_.start()) return false;
+  server_.connect(session_.dataFolder());
   try {
     step();
     for (;;) {
@@ -81,7 +82,10 @@ void Pilot::waitUntil(const std::function<bool()>& condition, const std::string&
   }
 }
 
-void Pilot::waitForNetwork() { http().waitForTransfers(); }
+void Pilot::waitForNetwork() {
+  http().waitForTransfers();
+  server_.stepFrame();
+}
 
 void Pilot::tap(const std::string& target) {
   std::optional<inspection::Aim> aim;

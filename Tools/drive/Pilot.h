@@ -9,6 +9,7 @@
 #include "Desktop/Session.h"
 #include "Engine/scene/Listeners.h"
 #include "Tools/drive/Options.h"
+#include "Tools/drive/ServerLink.h"
 
 namespace drive {
 
@@ -39,6 +40,7 @@ class Pilot {
   void press(engine::Key key);
 
   desktop::Session& session() { return session_; }
+  ServerLink& server() { return server_; }
   // Seeded, and apart from the application's own chance.
   std::mt19937& chance() { return chance_; }
 
@@ -49,6 +51,7 @@ class Pilot {
 
   Options options_;
   desktop::Session session_;
+  ServerLink server_;
   std::mt19937 chance_;
   std::mutex logMutex_;
   std::deque<std::string> recentLog_;

@@ -1,4 +1,5 @@
 #include "app/Screens.h"
+#include "ui/dialogs/notices/CheckUpdateDialog.h"
 #include "ui/overlays/ConnectingLayer.h"
 #include "ui/overlays/WaitingLayer.h"
 
@@ -19,6 +20,10 @@ void showConnecting(const std::string& text) {
 
 void hideConnecting() {
   if (engine::stage().scene()) ConnectingLayer::getInstance()->hide();
+}
+
+void showNewVersion(const std::string& notes, const std::string& version, const std::string& url) {
+  showOnScene(CheckUpdateDialog::create(notes, version, url));
 }
 
 void showToast(const std::string& text, float y, int seconds) { toast(text, y, seconds); }

@@ -86,6 +86,10 @@ void BaseDialog::onExit() {
 
 void BaseDialog::enterSceneAnimation() {
   EffectUtil::doFadeInAndMoveAction(this, FadeSeconds, Shade.a, 0, nullptr);
+  fadeInBox();
+}
+
+void BaseDialog::fadeInBox() {
   EffectUtil::setEnableRecursiveCascading(container, true);
   EffectUtil::doFadeInAndMoveAction(container, FadeSeconds, 255, RiseUnits, nullptr);
 }

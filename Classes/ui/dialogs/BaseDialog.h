@@ -39,6 +39,9 @@ class BaseDialog : public util::ModalLayer {
   virtual void initMenu();
   virtual void initKey();
 
+  // The fit scale, enlarged on a wide window.
+  static float wideScale() { return win::scaleFit * win::scaleExtra; }
+
   // The opening of most initView()s: sets the size and the scale, and makes the container and its background.
   void initBox(Size size, float scale = win::scaleFit, const std::string& picture = "bg/dg_bg.png");
   void initBg(const std::string& picture) { initBg(picture, dialogSize); }
@@ -53,7 +56,8 @@ class BaseDialog : public util::ModalLayer {
   virtual void onClose(MenuItem* sender);
 
   void tip(const std::string& text) { toast(text); }
-  void enterSceneAnimation();
+  virtual void enterSceneAnimation();
+  void fadeInBox();
 
   RefPtr<Node> container;
   Size dialogSize;

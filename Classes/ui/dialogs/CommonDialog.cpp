@@ -1,7 +1,7 @@
 #include "ui/dialogs/CommonDialog.h"
 
 void CommonDialog::initView() {
-  initBox({660, 420}, win::scaleFit * win::scaleExtra);
+  initBox({660, 420}, wideScale());
   initTitle(record_.title, 36, 60);
   initLine("icon/set/line.png", 500, 95);
   initMenu();
@@ -15,11 +15,7 @@ void CommonDialog::initMenu() {
               {record_.blueButton.text, LabelButtonStyle::Blue, [this] { menuClick(record_.blueButton, true); }}});
 }
 
-void CommonDialog::initContent() {
-  constexpr float TextWidth = 520;
-  Label* text = add(container, label(record_.content, 28)).centered(0, 10);
-  place(text).wrap(TextWidth, text->width() < TextWidth ? Align::Center : Align::Left);
-}
+void CommonDialog::initContent() { add(container, fittedLabel(record_.content)).centered(0, 10); }
 
 void CommonDialog::onTouchBlank() {
   if (record_.closeOnOutside) onClose(nullptr);

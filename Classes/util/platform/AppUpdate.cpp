@@ -43,6 +43,7 @@ void AppUpdate::onCheckUpdateResultWithoutUpdate() {
 void AppUpdate::onCheckUpdateResultWithUpdate(const std::string& description, const std::string& newestVersion,
                                               const std::string& downloadLink) {
   finishCheck(true);
+  screens::showNewVersion(description, newestVersion, downloadLink);
 }
 
 void AppUpdate::finishCheck(bool updateFound) {

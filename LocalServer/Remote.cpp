@@ -1,0 +1,141 @@
+#include "LocalServer/Remote.h"
+
+#include <google/protobuf/text_format.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "zudedIvizodez.pb.h"
+
+namespace server {
+namespace {
+
+constexpr size_t MaxOrderBytes = 1 << 16;
+constexpr int Forever = -1;
+constexpr const char* Done = "done";
+
+struct MessageKind {
+  uint32_t id;
+  const google::protobuf::Message* prototype;
+};
+
+#define MESSAGE_KIND(Message, id) {#Message, {id, &Message::default_instance()}},
+const std::map<std::string, MessageKind> MessageKinds{FOR_EACH_MESSAGE_ID(MESSAGE_KIND)};
+#undef MESSAGE_KIND
+
+template <class T>
+T next(std::istream& order) {
+  T word{};
+  order >> word;
+  return word;
+}
+
+std::string rest(std::istream& order) {
+  std::string text;
+  std::getline(order >> std::ws, text, '\0');
+  return text;
+}
+
+}  // namespace
+
+Remote::~Remote() {
+  close(listener_);
+  close(driver_);
+}
+
+bool Remote::listen(const std::string& path) {
+  sockaddr_un address{.sun_family = AF_UNIX};
+  if (path.size() >= sizeof address.sun_path) return false;
+  path.copy(address.sun_path, path.size());
+  unlink(address.sun_path);
+  listener_ = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+  return bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(listener_, 1) == 0;
+}
+
+// The game's sockets are not watched here: what arrives on them is handled with the next step, so a seed gives one
+// game.
+void Remote::run(int lifeline) {
+  for (;;) {
+    pollfd watched[] = {{lifeline, POLLIN}, {driver_ < 0 ? listener_ : driver_, POLLIN}};
+    if (poll(watched, std::size(watched), Forever) < 0) continue;
+    if (watched[0].revents) return;
+    if (driver_ < 0) {
+      driver_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    } else {
+      obeyNext();
+    }
+  }
+}
+
+void Remote::obeyNext() {
+  static const std::map<std::string, std::string (Remote::*)(std::istream&)> orders{{"step", &Remote::step},
+                                                                                    {"drop", &Remote::drop},
+                                                                                    {"reply", &Remote::reply},
+                                                                                    {"push", &Remote::push},
+                                                                                    {"saw", &Remote::saw}};
+  static std::string packet(MaxOrderBytes, 0);
+  const ssize_t length = recv(driver_, packet.data(), packet.size(), 0);
+  if (length <= 0) return void(close(std::exchange(driver_, -1)));
+
+  std::istringstream order(packet.substr(0, length));
+  const auto known = orders.find(next<std::string>(order));
+  const std::string answer = known == orders.end() ? "!the server knows no such order" : (this->*known->second)(order);
+  send(driver_, answer.data(), answer.size(), MSG_NOSIGNAL);
+}
+
+std::string Remote::step(std::istream& order) {
+  const auto frames = next<int>(order);
+  const auto port = next<uint16_t>(order);
+  const auto expected = next<uint32_t>(order);
+
+  // The client has finished connecting and sending, so a connection that is not here by now has been closed.
+  server_.advance(0);
+  for (const Connection* client; (client = server_.game.connectionFrom(port)) && client->framesReceived() < expected;) {
+    server_.waitForInput({}, Forever);
+    server_.advance(0);
+  }
+  server_.advance(frames);
+  const Connection* client = server_.game.connectionFrom(port);
+  return client ? std::to_string(client->framesSent()) : "closed";
+}
+
+std::string Remote::drop(std::istream&) {
+  Connection* player = server_.game.connection();
+  if (!player) return "!no player is connected";
+  player->close();
+  return Done;
+}
+
+std::string Remote::reply(std::istream& order) {
+  const std::lock_guard lock(server_.world.mutex);
+  const auto path = next<std::string>(order);
+  server_.web.replyOnce(path, rest(order));
+  return Done;
+}
+
+std::string Remote::push(std::istream& order) {
+  const auto kind = MessageKinds.find(next<std::string>(order));
+  if (kind == MessageKinds.end()) return "!there is no such message";
+  if (!server_.game.connection()) return "!no player is connected";
+
+  const std::unique_ptr<google::protobuf::Message> message(kind->second.prototype->New());
+  google::protobuf::TextFormat::Parser parser;
+  parser.AllowPartialMessage(true);
+  if (!parser.ParseFromString(rest(order), message.get())) return "!the text does not fit the message";
+  server_.game.send(*message, kind->second.id);
+  return Done;
+}
+
+std::string Remote::saw(std::istream& order) {
+  const std::lock_guard lock(server_.world.mutex);
+  const auto name = next<std::string>(order);
+  if (name.starts_with('/')) return server_.web.takeSeen(name) ? "yes" : "no";
+  const auto kind = MessageKinds.find(name);
+  if (kind == MessageKinds.end()) return "!there is no such message";
+  return server_.game.takeSeen(kind->second.id) ? "yes" : "no";
+}
+
+}  // namespace server

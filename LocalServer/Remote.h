@@ -1,0 +1,42 @@
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "LocalServer/Server.h"
+
+namespace server {
+
+// Lets `drive` run the server: its clock moves only when told to, and scripts can interfere. Orders and answers are
+// packets on a Unix socket in the data folder; an answer that starts with "!" says why the order failed.
+//
+//   step FRAMES PORT COUNT   waits for the COUNTth frame from the client at PORT (0 for none), then steps. Answers how
+//                            many frames that client has been sent, or "closed"
+//   drop                     hangs up on the player
+//   reply PATH BODY          answers the next request to the path with the body
+//   push MESSAGE TEXT        sends the player a message, given in protobuf's text format
+//   saw PATH-OR-MESSAGE      "yes" when it has come since the last "yes"
+class Remote {
+ public:
+  explicit Remote(Server& server) : server_(server) {}
+  Remote(const Remote&) = delete;
+  ~Remote();
+
+  bool listen(const std::string& path);
+  // Obeys one driver after the other, until something arrives on `lifeline` or it ends.
+  void run(int lifeline);
+
+ private:
+  void obeyNext();
+  std::string step(std::istream& order);
+  std::string drop(std::istream& order);
+  std::string reply(std::istream& order);
+  std::string push(std::istream& order);
+  std::string saw(std::istream& order);
+
+  Server& server_;
+  int listener_ = -1;
+  int driver_ = -1;
+};
+
+}  // namespace server

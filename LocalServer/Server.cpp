@@ -1,0 +1,42 @@
+#include "LocalServer/Server.h"
+
+#include <poll.h>
+
+#include "Engine/core/Files.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
+
+namespace server {
+
+bool Server::start(const std::string& dataFolder, int webPort) {
+  if (!engine::files::makeFolder(dataFolder) || !world.accounts.open(dataFolder + "/accounts.db")) {
+    engine::log::error("cannot keep the accounts in %s", dataFolder.c_str());
+    return false;
+  }
+  if (!game.start() || !web.start(webPort)) {
+    engine::log::error("cannot listen on port %d", webPort);
+    return false;
+  }
+  return true;
+}
+
+std::vector<int> Server::waitForInput(const std::vector<int>& others, int millis) {
+  std::vector<pollfd> watched;
+  for (const int handle : others) watched.push_back({handle, POLLIN});
+  for (const int handle : game.handles()) watched.push_back({handle, POLLIN});
+  poll(watched.data(), watched.size(), millis);
+
+  std::vector<int> ready;
+  for (size_t i = 0; i < others.size(); ++i) {
+    if (watched[i].revents) ready.push_back(others[i]);
+  }
+  return ready;
+}
+
+void Server::advance(int frames) {
+  const std::lock_guard lock(world.mutex);
+  game.serve();
+  for (int frame = 0; frame < frames; ++frame) engine::stepWithoutStage();
+}
+
+}  // namespace server

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "LocalServer/game/GameServer.h"
+#include "LocalServer/web/WebServer.h"
+
+namespace server {
+
+// The whole local server. The web side has threads of its own; the game side moves when its owner calls.
+struct Server {
+  // False, with one logged line, when the accounts cannot be kept or a port is taken.
+  bool start(const std::string& dataFolder, int webPort);
+
+  // Sleeps until something arrives for the game side or on `others`, at most so long. Gives those of the others that
+  // are ready.
+  std::vector<int> waitForInput(const std::vector<int>& others, int millis);
+  // Handles what has arrived, then steps the game's clock.
+  void advance(int frames);
+
+  World world;
+  GameServer game{world};
+  WebServer web{world};
+};
+
+}  // namespace server

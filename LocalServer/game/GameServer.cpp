@@ -1,0 +1,82 @@
+#include "LocalServer/game/GameServer.h"
+
+#include "zudedIvizodez.pb.h"
+
+namespace server {
+namespace {
+
+constexpr size_t MaxConnections = 8;
+constexpr int BadSession = 1;
+
+}  // namespace
+
+bool GameServer::start() {
+  if (!listener_.Bind(0, CCSocketX::Reach::Loopback) || !listener_.Listen(MaxConnections)) return false;
+  world_.gamePort = listener_.GetLocalPort();
+  return true;
+}
+
+void GameServer::serve() {
+  if (listener_.WaitReadable({})) {
+    if (CCSocketX socket = listener_.Accept(); socket.IsOpen() && connections_.size() < MaxConnections) {
+      connections_.emplace_back(std::move(socket));
+    }
+  }
+  for (Connection& connection : connections_) {
+    while (const std::optional<Frame> frame = connection.receive()) handle(connection, *frame);
+  }
+  current_ = connection();
+  connections_.remove_if([](const Connection& connection) { return !connection.isOpen(); });
+}
+
+std::vector<int> GameServer::handles() const {
+  std::vector<int> handles{listener_.GetHandle()};
+  for (const Connection& connection : connections_) handles.push_back(connection.handle());
+  return handles;
+}
+
+void GameServer::onFrame(uint32_t id, std::function<bool(Account&, const std::string&)> handler) {
+  handlers_[id] = std::move(handler);
+}
+
+Connection* GameServer::connectionFrom(uint16_t peerPort) {
+  const auto found = std::ranges::find(connections_, peerPort, &Connection::peerPort);
+  return found != connections_.end() && found->isOpen() ? &*found : nullptr;
+}
+
+// A client sends the requests that it held back before it logs in. Nobody has vouched for those, so they are dropped.
+void GameServer::handle(Connection& connection, const Frame& frame) {
+  const uint32_t id = frame.header.msgId;
+  if (id == messageId<REQUserLogin>) {
+    logIn(connection, frame.body);
+  } else if (id == messageId<REQHold>) {
+    connection.send(ACKIsTimeout());
+  } else if (&connection != current_) {
+    return;
+  } else if (const auto handler = handlers_.find(id); handler != handlers_.end()) {
+    if (!handler->second(*player_, frame.body)) connection.close();
+  }
+  seen_.insert(id);
+}
+
+void GameServer::logIn(Connection& connection, const std::string& body) {
+  REQUserLogin request;
+  if (!request.ParsePartialFromString(body)) return connection.close();
+  Account* account = world_.accounts.findByToken(request.session_key(), tokens::GameSession);
+  const bool accepted = account && std::cmp_equal(account->id, request.user_id());
+
+  ACKUserLogin answer;
+  answer.set_result_id(accepted ? 0 : BadSession);
+  connection.send(answer);
+  if (!accepted) return;
+
+  if (current_ && current_ != &connection) {
+    current_->send(NTFMultipleLogin());
+    current_->close();
+  }
+  current_ = &connection;
+  player_ = account;
+  if (onLogin) onLogin(*account, request);
+}
+
+}  // namespace server

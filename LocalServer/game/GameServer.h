@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "LocalServer/game/Connection.h"
+#include "LocalServer/state/World.h"
+
+namespace server {
+
+// The game connection's front door: accepts clients, logs one player in, keeps him alive, and hands his requests to
+// whoever asked for them. A new login ends the earlier one. All of it runs with the world's mutex held.
+class GameServer {
+ public:
+  explicit GameServer(World& world) : world_(world) {}
+
+  // Listens on a free loopback port, and tells the world which.
+  bool start();
+  // Accepts and handles all that has arrived, without waiting.
+  void serve();
+  // The descriptors on which something may arrive.
+  std::vector<int> handles() const;
+
+  // A request that does not parse closes the connection; one that nobody asked for is ignored.
+  template <class Request>
+  void on(std::function<void(Account&, const Request&)> handler) {
+    onFrame(messageId<Request>, [handler](Account& player, const std::string& body) {
+      Request request;
+      if (!request.ParsePartialFromString(body)) return false;
+      handler(player, request);
+      return true;
+    });
+  }
+  void onFrame(uint32_t id, std::function<bool(Account&, const std::string& body)> handler);
+  // Called after a successful login has been answered.
+  std::function<void(Account&, const REQUserLogin&)> onLogin;
+
+  // To the player; dropped while he is not connected.
+  template <class Message>
+  void send(const Message& message, uint32_t id = messageId<Message>) {
+    if (current_) current_->send(message, id);
+  }
+  // The player's connection, or null.
+  Connection* connection() const { return current_ && current_->isOpen() ? current_ : nullptr; }
+  // An open connection, logged in or not, by the port at its other end.
+  Connection* connectionFrom(uint16_t peerPort);
+
+  // For scripts: whether a frame with this id has come since the last time that this was true.
+  bool takeSeen(uint32_t id) { return seen_.erase(id) > 0; }
+
+ private:
+  void handle(Connection& connection, const Frame& frame);
+  void logIn(Connection& connection, const std::string& body);
+
+  World& world_;
+  CCSocketX listener_;
+  std::list<Connection> connections_;
+  Connection* current_ = nullptr;
+  Account* player_ = nullptr;
+  std::map<uint32_t, std::function<bool(Account&, const std::string&)>> handlers_;
+  std::set<uint32_t> seen_;
+};
+
+}  // namespace server

@@ -1,0 +1,162 @@
+#include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
+#include "models/rewards/TaskModel.h"
+#include "models/session/LocalStorageModel.h"
+#include "models/session/RemoteModel.h"
+#include "models/table/GameModel.h"
+#include "models/table/RoomModel.h"
+#include "ui/dialogs/leaving/EscapeAgainConfirm.h"
+#include "ui/dialogs/leaving/ExitConfirmDialog.h"
+#include "ui/dialogs/leaving/ExitGameOnlineDialog.h"
+#include "ui/dialogs/leaving/NonMatchDialog.h"
+#include "ui/dialogs/leaving/OfflineExitDialog.h"
+#include "ui/dialogs/leaving/PrepayDialog.h"
+#include "ui/dialogs/leaving/PrivyOnlyOneDialog.h"
+#include "ui/dialogs/notices/CheckUpdateDialog.h"
+#include "ui/dialogs/notices/CmpeErrorDialog.h"
+#include "ui/dialogs/notices/CommonTipDialog.h"
+#include "ui/dialogs/notices/DegreeTipDialog.h"
+#include "ui/dialogs/notices/ErrorDialog.h"
+#include "ui/dialogs/notices/ForceLookDialog.h"
+#include "ui/dialogs/notices/RealNameTipDialog.h"
+#include "ui/dialogs/notices/ShopPayTipDialog.h"
+#include "ui/dialogs/notices/TipDialog.h"
+#include "ui/dialogs/notices/UpdatePromptDialog.h"
+#include "ui/dialogs/offers/BrokeDialog.h"
+#include "ui/dialogs/offers/NonMembersDialog.h"
+#include "ui/dialogs/questions/ComContentDialog.h"
+#include "ui/dialogs/questions/FrozenDialog.h"
+#include "ui/dialogs/questions/GPRSDownloadDialog.h"
+#include "ui/dialogs/questions/MammonTipDialog.h"
+#include "ui/dialogs/questions/OwnerKickTipDialog.h"
+#include "ui/dialogs/questions/WatchDialog.h"
+
+namespace {
+
+// A dialog, one way out of it, and what that must send.
+struct Row {
+  const char* name;
+  std::function<Node*()> open;
+  const char* button;
+  std::string event;
+  bool stays = false;
+};
+
+constexpr const char* Cross = "button/btn_x.png";
+constexpr bool Stays = true;
+
+const WatchDialogInfo GameStarted{"可观战",
+                                  "游戏开始啦，您是否愿意留下来观战？",
+                                  "离开",
+                                  "观战",
+                                  0,
+                                  1,
+                                  WatchDialogInfo::Leave,
+                                  WatchDialogInfo::Watch};
+const FORCELOOKTIP ChatRules{
+    "聊天提示", {"请文明聊天。", "不要透露手中的牌。", "违规者将被禁言。"}, "我知道了", "READ", "", 26, 50, true};
+
+const Row Rows[] = {
+    {"report", [] { return ComContentDialog::create(); }, "取消", ""},
+    {"exit", [] { return ExitConfirmDialog::create(); }, "为爱停留", ""},
+    {"watch", [] { return WatchDialog::create(GameStarted); }, Cross, "EVT_EXIT_GAME", Stays},
+    {"escape", [] { return TipDialog::create(TipDialog::EscapeWarning); }, "逃跑", "NTF_ESCAPE_AGAIN_CONFIRM"},
+    {"elsewhere", [] { return TipDialog::create(TipDialog::LoggedInElsewhere); }, "我要登录", "EVT_AUTO_LOGIN"},
+    {"policy", [] { return CommonTipDialog::create(CommonTipDialog::GuestsBlocked); }, "升级账号",
+     "NTF_LOGIN_RELATED_DIALOG"},
+    {"last-player", [] { return PrivyOnlyOneDialog::create(); }, "确认", "EVT_EXIT_GAME", Stays},
+    {"offline-exit", [] { return OfflineExitDialog::create(); }, "确认", "EVT_EXIT_OFFLINE", Stays},
+    {"no-match", [] { return NonMatchDialog::create(); }, Cross, "SHOW_AUTO_MATCH_ANIM"},
+    {"escape-again", [] { return EscapeAgainConfirm::create(); }, "确定逃跑", "EVT_ESCAPE", Stays},
+    {"prepay", [] { return PrepayDialog::create(PrepayDialog::PrepayAndLeave, 5000); }, "交银票离开",
+     "EVT_PREPAY_LEAVE"},
+    {"no-tickets", [] { return PrepayDialog::create(PrepayDialog::NotEnoughTickets, 5000); }, "补充银票",
+     "EVT_SHOW_BUY_DIALOG"},
+    {"broke",
+     [] {
+       return BrokeDialog::create({3000, 5, 1});
+     },
+     "button/btn_entryvip.png", "EVT_SHOW_BUY_DIALOG", Stays},
+    {"members", [] { return NonMembersDialog::create(NonMembersDialog::MemberProp); }, "成为会员", "NTF_SHOW_SHOP"},
+    {"error", [] { return ErrorDialog::create(7); }, "确定", ""},
+    {"compete-error", [] { return CmpeErrorDialog::create("比赛已经开始，请等待下一场。"); }, "txt/txt_cmpe_yes.png",
+     ""},
+    {"freeze", [] { return FrozenDialog::create(1234); }, "确认冻结", "EVT_MANAGER_FROZEN"},
+    {"mammon",
+     [] {
+       return MammonTipDialog::create({101, 3000});
+     },
+     "拜财神", "EVT_MAMMON_DEPOSIT"},
+    {"mobile-data", [] { return GPRSDownloadDialog::create("GO_ON"); }, "继续下载", "GO_ON"},
+    {"real-name", [] { return RealNameTipDialog::create({"GO_ON"}); }, Cross, "GO_ON"},
+    {"degrees", [] { return DegreeTipDialog::create(); }, Cross, ""},
+    {"late-payment", [] { return ShopPayTipDialog::create(); }, "我知道了", ""},
+    {"owner-kick",
+     [] {
+       return OwnerKickTipDialog::create({1, 2, 1234});
+     },
+     "我再想想", ""},
+    {"new-version",
+     [] { return CheckUpdateDialog::create("新增六副牌玩法。\n修复了一些问题。", "2.16.0", "https://example.com"); },
+     Cross, ""},
+    {"too-old", [] { return UpdatePromptDialog::create(); }, Cross, ""},
+    {"chat-rules", [] { return ForceLookDialog::create(ChatRules); }, "我知道了", "READ"},
+    {"leave-room", [] { return ExitGameOnlineDialog::create("", "", 0); }, "退出房间", "NTF_EXIT_GAME"},
+};
+
+struct EveryDialog : ViewFixture, testing::WithParamInterface<Size> {
+  EveryDialog() : ViewFixture(GetParam()) {}
+};
+
+TEST_P(EveryDialog, OpensAndAnswers) {
+  for (const auto& [name, open, button, event, stays] : Rows) {
+    SCOPED_TRACE(name);
+    const RefPtr<Node> dialog = show(open());
+    wait(0.5f);
+    shot(str_format("%s-%.0f", name, GetParam().width));
+    recorder.clear();
+    tap(button);
+    if (event.empty()) {
+      EXPECT_THAT(recorder.names(), testing::IsEmpty());
+    } else {
+      EXPECT_EQ(recorder.count(event), 1);
+    }
+    EXPECT_EQ(dialog->isRunning(), stays);
+    EXPECT_FALSE(engine::stage().isPaused());
+    dialog->removeFromParent();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryDialog, testing::Values(Size(1024, 768), Size(2340, 1080)));
+
+using DialogsTest = ViewFixture;
+
+TEST_F(DialogsTest, TheEscapeWarningNamesOnlyWhatItCosts) {
+  const std::tuple<int, int, const char*> cases[] = {{2, 3, "还会扣10积分、300豆，以及当天"},
+                                                     {2, 0, "还会扣10积分，以及当天"},
+                                                     {0, 3, "还会扣300豆，以及当天"},
+                                                     {0, 0, "还会扣当天"}};
+  app->roomModel->setCurrentRoom({.roomid = 1, .base_point = 100, .scoremul = 5});
+  for (const auto& [scoreMultiple, moneyMultiple, text] : cases) {
+    app->gameModel->setEscapeCostConfig(scoreMultiple, moneyMultiple);
+    show(TipDialog::create(TipDialog::EscapeWarning));
+    wait(0.5f);
+    EXPECT_TRUE(shows(text));
+    press(engine::Key::Back);
+  }
+}
+
+TEST_F(DialogsTest, TheExitDialogOffersTheNearestTask) {
+  app->localStorageModel->setCheckPolicy(true);
+  app->remoteModel->setOnline(true);
+  app->taskModel->setData({{.id = 1, .type = 1, .desc = "对局", .total = 5, .num = 3, .rewards = {{800, 100}}},
+                           {.id = 2, .type = 2, .desc = "获胜", .total = 10, .num = 9, .rewards = {{800, 500}}}},
+                          0);
+  show(ExitConfirmDialog::create());
+  wait(0.5f);
+  EXPECT_TRUE(shows("获胜（9/10）"));
+  EXPECT_TRUE(shows("×500"));
+  shot("exit-offer-1024");
+}
+
+}  // namespace
