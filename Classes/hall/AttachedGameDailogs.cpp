@@ -1,0 +1,16 @@
+#include "hall/AttachedGameDailogs.h"
+
+#include "records/EventInfo.h"
+#include "ui/dialogs/notices/RealNameTipDialog.h"
+
+void AttachedGameDailogs::onEnter() {
+  Layer::onEnter();
+  addEventListener("NTF_REALNAME_TIP", [this](Event* event) {
+    if (const auto* action = event->payload<QVEVENTINFO>()) addChild(RealNameTipDialog::create(*action));
+  });
+}
+
+void AttachedGameDailogs::onExit() {
+  removeAllEventListeners();
+  Layer::onExit();
+}

@@ -1,0 +1,89 @@
+#include "hall/CustomScene.h"
+
+#include "app/Application.h"
+#include "hall/AttachedGameDailogs.h"
+#include "hall/Home.h"
+#include "models/games/RozazeModel.h"
+#include "models/user/PropsDataModel.h"
+#include "records/Unset.h"
+
+namespace {
+
+constexpr int CompetitionJoined = 2;
+constexpr int BackZ = 1;
+constexpr int FrontZ = 2;
+
+}  // namespace
+
+bool CustomScene::init() {
+  rootLayer_ = add(this, make<Layer>());
+  gameContainer_ = add(rootLayer_, make<Layer>());
+  ddzContainer_ = add(gameContainer_, make<Layer>());
+  attachedGameContainer_ = add(gameContainer_, make<Layer>());
+  attachedDialogLayer_ = make<Layer>();
+  return true;
+}
+
+void CustomScene::setHome(Home* home) {
+  if (home_) home_->removeFromParent();
+  home_ = add(rootLayer_, home);
+  homeOnTop_ = false;
+  topHome();
+}
+
+void CustomScene::onEnter() {
+  Scene::onEnter();
+  addEventListener("NTF_COMPETE_FINISH", &CustomScene::onCompeteFinish);
+  addEventListener("DDZONLINE_START", &CustomScene::onDDZStart);
+  addEventListener("DDZONLINE_REMOVE", &CustomScene::onDDZRemove);
+  addEventListener("ATTACHED_GAME_START", &CustomScene::onAttachedGameStart);
+  addEventListener("ATTACHED_GAME_REMOVE", &CustomScene::onAttachedGameRemove);
+}
+
+void CustomScene::onExit() {
+  removeAllEventListeners();
+  Scene::onExit();
+}
+
+void CustomScene::topHome() {
+  if (homeOnTop_) return;
+  arrangeSides(true);
+  app->propsDataModel->setNextPropId(Unset);
+  home_->addCommonListeners();
+  app->rozazeModel->setAutoRozaze(false);
+  app->rozazeModel->setHide(false);
+}
+
+void CustomScene::lowerHome() {
+  if (!homeOnTop_) return;
+  arrangeSides(false);
+  clearDialog();
+  home_->removeCommonListeners();
+}
+
+void CustomScene::arrangeSides(bool homeOnTop) {
+  homeOnTop_ = homeOnTop;
+  place(home_).z(homeOnTop ? FrontZ : BackZ).visible(homeOnTop);
+  place(gameContainer_).z(homeOnTop ? BackZ : FrontZ).visible(!homeOnTop);
+}
+
+void CustomScene::clearDialog() {
+  attachedDialogLayer_->removeFromParent();
+  attachedDialogLayer_->removeAllChildren();
+}
+
+void CustomScene::onCompeteFinish(Event* event) {
+  if (event->asInt() == CompetitionJoined) topHome();
+}
+
+void CustomScene::onDDZStart() {
+  if (ddzContainer_->childCount() > 0) lowerHome();
+}
+
+void CustomScene::onAttachedGameStart() {
+  lowerHome();
+  ddzContainer_->removeAllChildren();
+  clearDialog();
+  addChild(attachedDialogLayer_);
+  attachedDialogLayer_->addChild(make<AttachedGameDailogs>());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/View.h"
+
+class Home;
+
+// The scene of the hall. Behind the hall it keeps room for the games that run without leaving it: a Dou Di Zhu table and
+// an attached game. Exactly one of the two sides is in front.
+class CustomScene : public Scene, public EventWrapper {
+ public:
+  bool init();
+  void setHome(Home* home);
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  void topHome();
+  void lowerHome();
+  void arrangeSides(bool homeOnTop);
+  void clearDialog();
+
+  void onCompeteFinish(Event* event);
+  void onDDZStart();
+  void onDDZRemove() { topHome(); }
+  void onAttachedGameStart();
+  void onAttachedGameRemove() { topHome(); }
+
+  RefPtr<Layer> rootLayer_;
+  Home* home_ = nullptr;  // A child of the root layer.
+  RefPtr<Layer> gameContainer_;
+  RefPtr<Layer> ddzContainer_;
+  RefPtr<Layer> attachedGameContainer_;
+  RefPtr<Layer> attachedDialogLayer_;  // On the scene only while an attached game runs.
+  bool homeOnTop_ = false;
+};

@@ -1,0 +1,93 @@
+#include "hall/Home.h"
+
+#include "Net/Socket/ConnectProxy.h"
+#include "app/Application.h"
+#include "hall/AwardLayer.h"
+#include "hall/CustomScene.h"
+#include "hall/HomeTipLayer.h"
+#include "models/table/GameModel.h"
+#include "models/user/UserModel.h"
+#include "records/Shop.h"
+#include "ui/dialogs/leaving/ExitConfirmDialog.h"
+#include "ui/dialogs/notices/ErrorDialog.h"
+#include "ui/dialogs/notices/TipDialog.h"
+#include "ui/overlays/WaitingLayer.h"
+
+Scene* Home::createScene(int mode, int tip, bool animate) {
+  CustomScene* scene = build<CustomScene>();
+  Home* home = make<Home>();
+  if (home->init(mode, tip, animate)) scene->setHome(home);
+  return scene;
+}
+
+bool Home::init(int mode, int tip, bool animate) {
+  layers_.initialize(this);
+  add(layers_.backgroundLayer, sprite("bg/bg_homeBg.png")).anchor(anchors::BottomLeft).scale(win::scaleX, win::scaleY);
+  layers_.awardHostLayer->addChild(AwardLayer::create());
+  layers_.tipLayer->addChild(make<HomeTipLayer>());
+
+  showStartTip(tip);
+  listenToBackKey([this] { open(ExitConfirmDialog::create()); });
+  return true;
+}
+
+void Home::showStartTip(int tip) {
+  switch (tip) {
+    case HallTip::Frozen:
+      return open(ErrorDialog::create("您的账号存在作弊等违规操作已被冻结！"));
+    case HallTip::NoWatching:
+    case HallTip::NotReady:
+    case HallTip::MatchClosed:
+    case HallTip::KickedByOwner:
+    case HallTip::CoinShop:
+    case HallTip::CrowdedOut:
+    case HallTip::LoginPanel:
+    case HallTip::LeftTable:
+      return;
+    default:
+      if (tip > HallTip::None) open(TipDialog::create(tip));
+  }
+}
+
+void Home::onEnter() {
+  app->gameModel->setOffline(false);
+  app->connectProxy->CheckRetry();
+  Layer::onEnter();
+  app->userModel->resetLastDisplayedInfo();
+
+  listenToLogin();
+  listenToRooms();
+  listenToShop();
+  listenToProps();
+  listenToRewards();
+  listenToFamily();
+  listenToSocial();
+  listenToUpdates();
+}
+
+void Home::onExit() {
+  removeAllEventListeners();
+  removeCommonListeners();
+  Layer::onExit();
+}
+
+void Home::addCommonListeners() {
+  listen(commonListeners_, {
+      {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { showBuyCommonDialog(request); }},
+  });
+}
+
+void Home::listen(EventWrapper& listener, Routes routes) {
+  for (const EventRoute& route : routes) {
+    listener.addEventListener(route.name(), [route](Event* event) { route.run(nullptr, event); });
+  }
+}
+
+void Home::onWaiting() { WaitingLayer::sharedInstance()->show(); }
+
+void Home::hideWaiting() { WaitingLayer::sharedInstance()->hide(); }
+
+void Home::finishWithText(const std::string& text) {
+  hideWaiting();
+  toast(text);
+}

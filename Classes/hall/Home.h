@@ -1,0 +1,72 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "controllers/EventRoute.h"
+#include "hall/HomeLayerManager.h"
+#include "records/HallStart.h"
+#include "ui/View.h"
+
+struct BuyRequest;
+
+// The hall: what is on the screen whenever the player is not at a table. It owns the pages, and opens the dialog of nearly
+// every feature when it hears that feature's notification. Each of its event tables is a file of hall/events/.
+class Home : public Layer, public EventWrapper {
+ public:
+  // The one way back to the hall. `mode` is the first page and `tip` a notice over it: see records/HallStart.h.
+  static Scene* createScene(int mode, int tip, bool animate);
+  bool init(int mode, int tip, bool animate);
+
+  // For the events that a game in the same scene answers itself while it is in front.
+  void addCommonListeners();
+  void removeCommonListeners() { commonListeners_.removeAllEventListeners(); }
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  // The rows of an event table. The parameter of a handler says how the payload is read, as in a controller's table.
+  using Routes = std::initializer_list<EventRoute>;
+  static void listen(EventWrapper& listener, Routes routes);
+  void listen(Routes routes) { listen(*this, routes); }
+
+  void showStartTip(int tip);
+  void open(Node* dialog) { layers_.dialogLayer->addChild(dialog); }
+  static void onWaiting();
+  static void hideWaiting();
+  // The end of a request that has something to say, as a text or as the "message" of a map.
+  static void finishWithText(const std::string& text);
+  static void finishWithMessage(const Value& failure) { finishWithText(failure["message"].asString()); }
+
+  // events/LoginEvents.cpp
+  void listenToLogin();
+  void onLoginFailed(const Value& failure);
+  void onLoginFinish();
+  void delayShowLoginSucceed();
+
+  // events/RoomEvents.cpp
+  void listenToRooms();
+  void onEnterFailed(const Value& failure);
+  void onStartFaild(const Value& failure);
+  void onMoneyNotEnough(const Value& shortfall);
+  void onShowFeeTicketNotEnough();
+  void onPrivyFinish(int step);
+
+  // events/ShopEvents.cpp
+  void listenToShop();
+  void listenToProps();
+  void createShopLayer(int tab);
+  void showBuyCommonDialog(const BuyRequest& request);
+
+  // events/RewardEvents.cpp
+  void listenToRewards();
+
+  // events/SocialEvents.cpp
+  void listenToFamily();
+  void listenToSocial();
+  void listenToUpdates();
+  void createTipDialog(int id);
+
+  HomeLayerManager layers_;
+  EventWrapper commonListeners_;
+};

@@ -1,0 +1,122 @@
+#include "hall/Splash.h"
+
+#include "Engine/animation/ArmatureLibrary.h"
+#include "Engine/core/Log.h"
+#include "Engine/render/TextureCache.h"
+#include "app/Application.h"
+#include "config/OnlineParams.h"
+#include "config/Profile.h"
+#include "hall/Home.h"
+#include "models/session/LocalStorageModel.h"
+#include "util/CWorkQueue.h"
+#include "util/TouchCollectorLayer.h"
+#include "util/platform/AppUpdate.h"
+#include "util/platform/PlatformFunction.h"
+
+namespace {
+
+constexpr float TickSeconds = 0.1f;
+constexpr int LeastTicks = 20;
+
+constexpr const char* Sheets[] = {
+    "card/card",       "anim/spark_red", "anim/fire",   "anim/burn_circle",     "anim/snow",         "anim/pail",
+    "anim/water_down", "anim/ice_break", "anim/effect", "anim/cardnum/cardnum", "ddz/card/ddz_card",
+};
+
+// clang-format off
+constexpr const char* JsonArmatures[] = {
+    "anim/surprise", "anim/anim_9years", "anim/getreward", "anim/getreward_text", "rozaze/anim_rozaze", "anim/bh_smrz",
+    "anim/gj_mryd_icon", "anim/answer_wrong", "anim/answer_right", "anim/anim_djs", "anim/anim_gxcz", "anim/gj_zcj",
+    "anim/bh_PiggyBank", "anim/bh_ManyWelfare", "anim/bh_FirstRecharge", "anim/bh_rozaze", "anim/gj_gdfl",
+    "anim/gj_csp", "anim/gj_dhzx", "anim/anim_shaopai_game", "anim/anim_fireLose", "dozez/Ani_dozez_bg",
+    "dozez/Ani_dozez_box", "dozez/Ani_dozez_btn", "dozez/Ani_dozez_gj_icon", "dozez/Ani_dozez_boxShine",
+};
+
+constexpr const char* XmlArmatures[] = {
+    "intexp/thumb1", "intexp/bomb2", "intexp/slipper", "intexp/rose", "intexp/chook", "intexp/knife",
+    "anim/jinbixialuo1", "ddz/anim/jingbaodeng", "ddz/anim/jinjijiesuan", "ddz/anim/feijidonghua",
+    "ddz/anim/dengdaijieshu", "ddz/anim/dengdaijieguo", "ddz/anim/baozha", "ddz/anim/wangzha", "ddz/anim/liandui",
+    "ddz/anim/shunzi", "ddz/anim/bisaikaishi",
+};
+// clang-format on
+
+}  // namespace
+
+Scene* Splash::createScene() {
+  Scene* scene = make<Scene>();
+  scene->addChild(build<Splash>());
+  return scene;
+}
+
+bool Splash::init() {
+  initView();
+  return true;
+}
+
+void Splash::initView() {
+  const float scale = win::scaleFit * win::scaleExtra;
+  add(this, nineSlice("bg/bg_ffffff.png", win::sizeDevice)).centered();
+  add(this, sprite("logo/bg_logo_icon.png")).centered(26 * scale, 10 * win::scaleY).scale(scale);
+  add(this, sprite("logo/bg_logo_text.png")).anchor(anchors::Bottom).atFraction(anchors::Bottom).scale(scale);
+  addChild(TouchCollectorLayer::create());
+}
+
+void Splash::onEnter() {
+  PlatformFunction::reportClickEvent("打开闪屏页");
+  Layer::onEnter();
+  if (profile::isAutoUpdateEnabled() && app->localStorageModel->getCheckPolicy()) {
+    AppUpdate::getInstance()->doAutoCheckUpdate();
+  }
+  load();
+  schedule(&Splash::replaceScene, TickSeconds);
+}
+
+void Splash::onExit() {
+  PlatformFunction::reportClickEvent("闪屏页结束");
+  Layer::onExit();
+}
+
+void Splash::load() {
+  loadedCount_ = 0;
+  loadNextRes();
+}
+
+void Splash::loadNextRes() {
+  if (loadedCount_ == std::size(Sheets)) return loadArmatures();
+  const std::string picture = str_format("%s.png", Sheets[loadedCount_]);
+  engine::log::info("Splash::loadNextRes >>> %s", picture.c_str());
+  engine::textures().loadAsync(picture, std::bind_front(&Splash::onResLoaded, RefPtr<Splash>(this)));
+}
+
+void Splash::onResLoaded(engine::Texture* texture) {
+  if (texture) engine::sheets().load(str_format("%s.plist", Sheets[loadedCount_]), texture);
+  ++loadedCount_;
+  loadNextRes();
+}
+
+void Splash::loadArmatures() {
+  const auto loadOne = [this](const std::string& stem, const char* extension) {
+    engine::armatures().loadAsync({stem + ".png", stem + ".plist", stem + extension},
+                                  std::bind_front(&Splash::onArmatureLoaded, RefPtr<Splash>(this)));
+  };
+  for (const char* stem : JsonArmatures) loadOne(stem, ".json");
+  for (const char* stem : XmlArmatures) loadOne(stem, ".xml");
+}
+
+void Splash::replaceScene() {
+  if (++ticks_ >= LeastTicks && armaturesLoaded_) onLoadComplete();
+}
+
+void Splash::onLoadComplete() {
+  unschedule(&Splash::replaceScene);
+  engine::stage().replaceScene(Home::createScene(HallPage::Main, HallTip::None, false));
+  app->workQueue->PushItem(this, &Splash::onDelayLogin);
+}
+
+// Runs once the hall is on the screen to answer.
+void Splash::onDelayLogin() {
+  engine::log::info("Splash::onDelayLogin");
+  if (!app->localStorageModel->getCheckPolicy()) return dispatchEvent("NTF_POLICY_DIALOG");
+  if (app->onlineParams->needShowPolicy()) return dispatchEvent("NTF_POLICY_UPDATE_DIALOG");
+  dispatchEvent("EVT_AUTO_CHECK_POLICY");
+}

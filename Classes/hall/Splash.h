@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/View.h"
+
+namespace engine {
+class Texture;
+}
+
+// The first screen: shows the logo for two seconds or until the sheets and armatures are loaded, then opens the hall and
+// starts the road to the login. A resource that fails to load has been logged by the engine, and is skipped.
+class Splash : public Layer, public EventWrapper {
+ public:
+  static Scene* createScene();
+  bool init();
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  void initView();
+
+  void load();
+  void loadNextRes();
+  void onResLoaded(engine::Texture* texture);
+  void loadArmatures();
+  void onArmatureLoaded(float progress) { armaturesLoaded_ |= progress >= 1; }
+
+  void replaceScene();
+  void onLoadComplete();
+  void onDelayLogin();
+
+  size_t loadedCount_ = 0;
+  int ticks_ = 0;
+  bool armaturesLoaded_ = false;
+};

@@ -1,0 +1,25 @@
+// The hall's answers to the rewards: sign-in, free beans, tasks and gifts.
+#include "hall/Home.h"
+#include "records/Task.h"
+#include "ui/dialogs/notices/DegreeTipDialog.h"
+
+void Home::listenToRewards() {
+  listen({
+      {"NTF_GET_SIGNINFO_BEGIN", onWaiting},
+      {"NTF_GET_SIGNINFO_FAILED", hideWaiting},
+      {"NTF_GET_SINGINGO_FINISH",
+       [] {
+         hideWaiting();
+         dispatchEvent("NTF_SHOW_SIGN");
+       }},
+      {"NTF_GET_FREE_MONEY_INFO_BEGIN", onWaiting},
+      {"NTF_GET_FREE_MONEY_INFO_FAILED", finishWithMessage},
+      {"NTF_SHARE_FEE_MONEY_SUCCESS", [](bool shared) { toast(shared ? "分享成功" : ""); }},
+      {"NTF_TASK_FINISH", hideWaiting},
+      {"NTF_TASK_FAILED", [](const QVTASKDATA& failure) { finishWithText(failure.value.asString()); }},
+      {"NTF_EXCLUSIVEGIFT_BEGIN", onWaiting},
+      {"NTF_EXCLUSIVEGIFT_FAILED", [](std::optional<std::string> text) { finishWithText(text.value_or("")); }},
+      {"NTF_EXCLUSIVEGIFT_FINISH", hideWaiting},
+      {"NTF_SCORE_DIALOG", [this] { open(DegreeTipDialog::create()); }},
+  });
+}

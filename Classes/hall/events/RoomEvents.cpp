@@ -1,0 +1,82 @@
+// The hall's answers when the player asks for a room, a table, a competition or a private table.
+#include "config/Profile.h"
+#include "hall/Home.h"
+#include "records/CommonError.h"
+#include "ui/dialogs/notices/CmpeErrorDialog.h"
+#include "ui/dialogs/notices/ErrorDialog.h"
+#include "ui/dialogs/notices/TipDialog.h"
+
+namespace {
+
+enum EnterRefusal { TooFewBeansToEnter = 1132, TooManyBeansToEnter = 1133 };
+enum StartRefusal { TooFewBeans = 2, TooManyBeans = 3, EscapedHandRunning = 4, NotConnected = 6, CreditLow = 7 };
+enum PrivyStep { TableConfigLoaded = 3, RuleConfigLoaded = 5 };
+
+void showTip(TipDialog::Id id) { EventWrapper::dispatchEvent("NTF_SHOW_TIP_DIALOG", static_cast<int>(id)); }
+
+}  // namespace
+
+void Home::listenToRooms() {
+  listen({
+      {"NTF_ENTER_BEGIN", onWaiting},
+      {"NTF_ENTER_FINISH", hideWaiting},
+      {"NTF_ENTER_FAILED", [this](const Value& failure) { onEnterFailed(failure); }},
+      {"NTF_START_BEGIN", onWaiting},
+      {"NTF_START_FINISH", hideWaiting},
+      {"NTF_START_FAILED", [this](const Value& failure) { onStartFaild(failure); }},
+      {"NTF_MONEY_NOT_ENOUGH", [this](const Value& shortfall) { onMoneyNotEnough(shortfall); }},
+      {"SHOW_FEENOTENOUGH_DIALOG", [this] { onShowFeeTicketNotEnough(); }},
+      {"NTF_COMPETE_BEGIN", onWaiting},
+      {"NTF_COMPETE_FINISH", hideWaiting},
+      {"NTF_COMPETE_FAILED", hideWaiting},
+      {"EVT_CMPE_ERROR_DIALOG", [this](const std::string& text) { open(CmpeErrorDialog::create(text)); }},
+      {"NTF_PRIVY_FINISH", [this](int step) { onPrivyFinish(step); }},
+  });
+}
+
+void Home::onEnterFailed(const Value& failure) {
+  hideWaiting();
+  switch (failure["code"].asInt()) {
+    case TooFewBeansToEnter:
+      return dispatchEvent("NTF_MONEY_NOT_ENOUGH", ValueMap{{"minmoney", failure["minmoney"]},
+                                                            {"mymoney", failure["mymoney"]},
+                                                            {"toshop", false},
+                                                            {"haswatchgame", false}});
+    case TooManyBeansToEnter:
+      return showTip(TipDialog::TooRichForRoom);
+    default:
+      return open(ErrorDialog::create(failure["message"].asString()));
+  }
+}
+
+void Home::onStartFaild(const Value& failure) {
+  hideWaiting();
+  switch (failure["code"].asInt()) {
+    case TooFewBeans:
+      return dispatchEvent("NTF_MONEY_NOT_ENOUGH", ValueMap{{"toshop", true}});
+    case TooManyBeans:
+      return showTip(TipDialog::TooRichForRoom);
+    case EscapedHandRunning:
+      return showTip(TipDialog::EscapedHandRunning);
+    case NotConnected: {
+      const QVCOMMONERROR error{QVCOMMONERROR::kConnectionLost, "您的游戏连接已断开，请尝试重新登录。"};
+      return dispatchEvent("EVT_COMMON_ERROR", &error);
+    }
+    case CreditLow:
+      return dispatchEvent("NTF_CREDIT_LOW", failure["message"].asString());
+    default:
+      return open(ErrorDialog::create(failure["message"].asString()));
+  }
+}
+
+void Home::onMoneyNotEnough(const Value& shortfall) {
+  if (shortfall["toshop"].asBool()) showTip(TipDialog::TooFewBeans);
+}
+
+void Home::onShowFeeTicketNotEnough() {
+  if (!profile::isBetEnabled()) toast("兑换券不足了，快去获取吧！");
+}
+
+void Home::onPrivyFinish(int step) {
+  if (step == TableConfigLoaded || step == RuleConfigLoaded) dispatchEvent("NTF_CREATEPRIVY_UPDATEVIEW");
+}

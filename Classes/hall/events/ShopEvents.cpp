@@ -1,0 +1,114 @@
+// The hall's answers to the shop, membership, the exchange centre and the use of props.
+#include "app/Application.h"
+#include "config/Goods.h"
+#include "hall/HallKit.h"
+#include "hall/Home.h"
+#include "models/shop/ShopModel.h"
+#include "ui/dialogs/notices/ShopPayTipDialog.h"
+#include "ui/dialogs/offers/NonMembersDialog.h"
+#include "ui/dialogs/questions/ComContentDialog.h"
+
+namespace {
+
+constexpr int TooFewCoins = 1451;
+constexpr int TooFewBeans = 1457;
+
+// Buy positions: where a purchase started.
+constexpr int AtMemberOffer = 1;
+constexpr int InShop = 2;
+constexpr int AtTopUp = 4;
+constexpr int AtBeanExchange = 5;
+constexpr int LastWithTopUp = 7;  // From AtBeanExchange to here, a lack of coins is met with the offer of a pack.
+
+constexpr int PayWithCash = 2;
+
+void offerPack(GoodsName pack, const std::string& why) {
+  toast(why);
+  const BuyRequest request{app->shopModel->getShopItemInfoByItemId(config::goods[pack].productId), AtTopUp, PayWithCash};
+  EventWrapper::dispatchEvent("EVT_SHOW_BUY_DIALOG", &request);
+}
+
+void offerCoins(int position) {
+  if (position != AtMemberOffer) EventWrapper::dispatchEvent("EVT_SHOW_COIN_LESS_DIALOG", position);
+}
+
+void onShopBuyInfoFailed(const Value& failure) {
+  const int position = app->shopModel->getBuyPosition();
+  switch (failure["code"].asInt()) {
+    case TooFewCoins:
+      if (position < AtBeanExchange || position > LastWithTopUp) return offerCoins(position);
+      return offerPack(GOODS_COINS_10, "您的沐禾币不够啦，补充后再来购买吧！");
+    case TooFewBeans:
+      if (position != AtBeanExchange) return EventWrapper::dispatchEvent("EVT_SHOW_QDOU_LESS_DIALOG", position);
+      return offerPack(GOODS_BEANS_5, "您的游戏豆不够啦，补充后再来兑换吧！");
+    default:
+      return toast(failure["message"].asString());
+  }
+}
+
+void onBuyVIPInfoFailed(const Value& failure) {
+  if (failure["code"].asInt() == TooFewCoins) return offerCoins(app->shopModel->getBuyPosition());
+  toast(failure["message"].asString());
+}
+
+}  // namespace
+
+void Home::listenToShop() {
+  listen({
+      {"NTF_SHOW_SHOP", [this](int tab) { createShopLayer(tab); }},
+      {"NTF_SHOP_BUY_INFO_FINISH", hideWaiting},
+      {"NTF_SHOP_BUY_INFO_FAILED",
+       [](const Value& failure) {
+         hideWaiting();
+         onShopBuyInfoFailed(failure);
+       }},
+      {"NTF_BUY_SHOPVIP_FINISH", hideWaiting},
+      {"NTF_BUY_SHOPVIP_FAILED",
+       [](const Value& failure) {
+         hideWaiting();
+         onBuyVIPInfoFailed(failure);
+       }},
+      {"NTF_SHOW_SHOPPAYTIPDIALOG",
+       [this] {
+         reportClick("商城-充值帮助-安卓");
+         open(ShopPayTipDialog::create());
+       }},
+      {"NTF_TIP_TO_SHOW_GOOD_COMMON", [this](const COMMONCONTENT& content) { open(ComContentDialog::create(content)); }},
+      {"NTF_GET_GOODCOMMON_BEGIN", onWaiting},
+      {"NTF_GET_GOODCOMMON_FAILED", finishWithMessage},
+      {"NTF_GET_GOODCOMMON_FINISH",
+       [](int beans) {
+         hideWaiting();
+         dispatchEvent("EVT_SHOW_AWARD_ACTION", str_format("恭喜获赠五星好评%d豆", beans));
+       }},
+      {"SHOW_NON_MEMBER_DIALOG", [this](int kind) { open(NonMembersDialog::create(kind)); }},
+      {"EVT_EXCHANG_TICKET_FINISH", hideWaiting},
+  });
+}
+
+void Home::listenToProps() {
+  listen({
+      {"NTF_USE_ESCAPE_PROP_BEGIN", onWaiting},
+      {"NTF_USE_ESCAPE_PROP_FAILED", hideWaiting},
+      {"NTF_USE_ESCAPE_PROP_FINISH", finishWithText},
+      {"NTF_USE_SCORE_CLEAR_BEGIN", onWaiting},
+      {"NTF_USE_SCORE_CLEAR_FAILED", hideWaiting},
+      {"NTF_USE_SCORE_CLEAR_FINISH", finishWithText},
+      {"NTF_USE_RECORD_CLEAR_BEGIN", onWaiting},
+      {"NTF_USE_RECORD_CLEAR_FAILED", hideWaiting},
+      {"NTF_USE_RECORD_CLEAR_FINISH", finishWithText},
+      {"NTF_PAUSE_PROP_TIME_BEGIN", onWaiting},
+      {"NTF_PAUSE_PROP_TIME_FAILED", hideWaiting},
+      {"NTF_PAUSE_PROP_TIME_END", [] { finishWithText("暂停成功！"); }},
+  });
+}
+
+void Home::createShopLayer(int tab) { dispatchEvent("NTF_CLOSE_EXCHANGE_COPPER"); }
+
+void Home::showBuyCommonDialog(const BuyRequest& request) {
+  if (app->shopModel->getShopPropsConfig().empty()) {
+    toast("商品正在抓紧准备中，请稍后再来");
+    return dispatchEvent("NTF_GET_SHOP_INFO");
+  }
+  if (request.item.buypropid < 0 && request.position != InShop) toast("无法获取道具信息，请前往商城购买！");
+}

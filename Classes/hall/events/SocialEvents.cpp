@@ -1,0 +1,67 @@
+// The hall's answers to the family, the moderators, notices and help, replays and updates.
+#include "Engine/core/Log.h"
+#include "config/Settings.h"
+#include "hall/Home.h"
+#include "records/FamilyEvent.h"
+#include "ui/dialogs/CommonDialog.h"
+#include "ui/dialogs/notices/CheckUpdateDialog.h"
+#include "ui/dialogs/notices/ForceLookDialog.h"
+#include "ui/dialogs/notices/TipDialog.h"
+#include "ui/dialogs/notices/UpdatePromptDialog.h"
+#include "ui/dialogs/questions/FrozenDialog.h"
+#include "ui/dialogs/questions/GPRSDownloadDialog.h"
+
+namespace {
+
+void onShowFAQDialog() {
+  EventWrapper::dispatchEvent("NTF_SHOW_WEBVIEW", ValueMap{{"url", settings::FAQ_LINK()}, {"title", ""}});
+}
+
+void showSaveImageResult(bool saved) { toast(saved ? "已保存到相册" : "保存失败，请检查是否开启访问相册的权限"); }
+
+}  // namespace
+
+void Home::listenToFamily() {
+  listen({
+      {"NTF_FAMILY_BEGIN", onWaiting},
+      {"NTF_FAMILY_FAILED",
+       [](Event* event) {
+         const auto* failure = event->payload<FamilyEvent>();
+         finishWithText(failure ? failure->value.asString() : "");
+       }},
+      {"NTF_FAMILY_FINISH", hideWaiting},
+      {"NTF_FAMILY_COPPER_NOT_ENOUGH", hideWaiting},
+  });
+}
+
+void Home::listenToSocial() {
+  listen({
+      {"SHOW_FROZEN_DIALOG", [this](uint64_t userId) { open(FrozenDialog::create(userId)); }},
+      {"SHOW_FAQ_DIALOG", onShowFAQDialog},
+      {"NTF_SAVEIMAGE_RESULT_TIP", showSaveImageResult},
+      {"NTF_SHOW_PROMPT", [](const std::string& text) { toast(text); }},
+      {"NTF_SHOW_TIP_DIALOG", [this](int id) { createTipDialog(id); }},
+      {"NTF_SHOW_COMMON_DIALOG",
+       [this](const QVCOMMONDIALOG& dialog) { layers_.tipLayer->addChild(CommonDialog::create(dialog)); }},
+      {"SHOW_CHANGEAVATAR_DIALOG", [this](const FORCELOOKTIP& notice) { open(ForceLookDialog::create(notice)); }},
+      {"NTF_GET_VIDEO_LIST_END", hideWaiting},
+      {"NTF_GET_VIDEO_LIST_FAILED", hideWaiting},
+  });
+}
+
+void Home::listenToUpdates() {
+  listen({
+      {"NTF_GPRS_ALERT", [this](const std::string& event) { open(GPRSDownloadDialog::create(event)); }},
+      {"SHOW_CHECKUPDATE_DIALOG",
+       [this](const Value& update) {
+         open(CheckUpdateDialog::create(update["content"].asString(), update["version"].asString(),
+                                        update["url"].asString()));
+       }},
+      {"SHOW_UPDATE_PROMPT", [this] { open(UpdatePromptDialog::create()); }},
+  });
+}
+
+void Home::createTipDialog(int id) {
+  if (id < 1) return engine::log::warning("Home::createTipDialog +++ create failed!");
+  open(TipDialog::create(id));
+}

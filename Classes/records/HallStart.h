@@ -1,0 +1,22 @@
+#pragma once
+
+// The page that a new hall opens on. A play type (1 to 6) means its rooms; see also records/RoomType.h.
+namespace HallPage {
+inline constexpr int MorePlayTypes = -2;
+inline constexpr int Main = -1;
+inline constexpr int Offline = 0;
+}  // namespace HallPage
+
+// What a new hall shows over its first page. Any other positive number is the id of a TipDialog.
+namespace HallTip {
+inline constexpr int None = 0;
+inline constexpr int NoWatching = 13;  // This one and the next are shown by the page of the private tables.
+inline constexpr int NotReady = 14;
+inline constexpr int MatchClosed = 15;
+inline constexpr int KickedByOwner = 18;
+inline constexpr int Frozen = 19;
+inline constexpr int CoinShop = 20;
+inline constexpr int CrowdedOut = 22;
+inline constexpr int LoginPanel = 25;
+inline constexpr int LeftTable = 26;
+}  // namespace HallTip
