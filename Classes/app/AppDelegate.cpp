@@ -1,11 +1,11 @@
 #include "app/AppDelegate.h"
 
-#include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
 #include "config/AppOnlineVars.h"
 #include "config/OnlineParams.h"
 #include "config/Settings.h"
 #include "game/GameConfig.h"
+#include "hall/Splash.h"
 #include "models/session/RemoteModel.h"
 #include "util/AppStatistics.h"
 #include "util/MusicUtil.h"
@@ -29,7 +29,7 @@ bool AppDelegate::onLaunch() {
   AppOnlineVars::getInstance()->doCheckVars(true);
   AppStatistics::getInstance()->doInit();
 
-  engine::stage().replaceScene(engine::make<engine::Scene>());
+  engine::stage().replaceScene(Splash::createScene());
   return true;
 }
 

@@ -10,6 +10,10 @@
 // Each feature has one section, in alphabetical order, whose definitions are in app/screens/<Feature>.cpp.
 namespace screens {
 
+// Hall
+// Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
+void openHall(int mode, int tip, bool animate);
+
 // Overlays
 void showWaiting(const std::string& text = "");
 void hideWaiting();

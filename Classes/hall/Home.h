@@ -8,6 +8,7 @@
 #include "ui/View.h"
 
 struct BuyRequest;
+struct COMMONCONTENT;
 
 // The hall: what is on the screen whenever the player is not at a table. It owns the pages, and opens the dialog of nearly
 // every feature when it hears that feature's notification. Each of its event tables is a file of hall/events/.
@@ -55,6 +56,7 @@ class Home : public Layer, public EventWrapper {
   // events/ShopEvents.cpp
   void listenToShop();
   void listenToProps();
+  void createTipToShowGoodCommon(const COMMONCONTENT& content);
   void createShopLayer(int tab);
   void showBuyCommonDialog(const BuyRequest& request);
 

@@ -10,6 +10,7 @@ inline constexpr int Offline = 0;
 // What a new hall shows over its first page. Any other positive number is the id of a TipDialog.
 namespace HallTip {
 inline constexpr int None = 0;
+inline constexpr int LoggedInElsewhere = 10;
 inline constexpr int NoWatching = 13;  // This one and the next are shown by the page of the private tables.
 inline constexpr int NotReady = 14;
 inline constexpr int MatchClosed = 15;

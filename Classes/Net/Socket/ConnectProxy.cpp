@@ -10,6 +10,7 @@
 #include "models/table/GameModel.h"
 #include "models/user/UserModel.h"
 #include "records/CommonError.h"
+#include "records/HallStart.h"
 #include "util/CWorkQueue.h"
 #include "util/Format.h"
 #include "zudedIvizodez.pb.h"
@@ -170,6 +171,7 @@ void ConnectProxy::OnNTFMultipleLogin() {
   dispatchEvent("NTF_CLOSE_ATTACHED_GAME");
   app->remoteModel->clearMatchInfo();
   app->remoteModel->setOnline(false);
+  screens::openHall(HallPage::Main, HallTip::LoggedInElsewhere, true);
 }
 
 // Arming a timer that is running leaves its deadline alone.

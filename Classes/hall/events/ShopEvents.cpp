@@ -73,7 +73,7 @@ void Home::listenToShop() {
          reportClick("商城-充值帮助-安卓");
          open(ShopPayTipDialog::create());
        }},
-      {"NTF_TIP_TO_SHOW_GOOD_COMMON", [this](const COMMONCONTENT& content) { open(ComContentDialog::create(content)); }},
+      {"NTF_TIP_TO_SHOW_GOOD_COMMON", [this](const COMMONCONTENT& content) { createTipToShowGoodCommon(content); }},
       {"NTF_GET_GOODCOMMON_BEGIN", onWaiting},
       {"NTF_GET_GOODCOMMON_FAILED", finishWithMessage},
       {"NTF_GET_GOODCOMMON_FINISH",
@@ -101,6 +101,10 @@ void Home::listenToProps() {
       {"NTF_PAUSE_PROP_TIME_FAILED", hideWaiting},
       {"NTF_PAUSE_PROP_TIME_END", [] { finishWithText("暂停成功！"); }},
   });
+}
+
+void Home::createTipToShowGoodCommon(const COMMONCONTENT& content) {
+  add(layers_.dialogLayer, ComContentDialog::create(content))->setContent();
 }
 
 void Home::createShopLayer(int tab) { dispatchEvent("NTF_CLOSE_EXCHANGE_COPPER"); }
