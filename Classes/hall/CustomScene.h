@@ -4,8 +4,8 @@
 
 class Home;
 
-// The scene of the hall. Behind the hall it keeps room for the games that run without leaving it: a Dou Di Zhu table and
-// an attached game. Exactly one of the two sides is in front.
+// The scene of the hall. Behind the hall it keeps room for the games that run without leaving it: a Dou Di Zhu table
+// and an attached game. Exactly one of the two sides is in front.
 class CustomScene : public Scene, public EventWrapper {
  public:
   bool init();

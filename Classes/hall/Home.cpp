@@ -33,8 +33,7 @@ bool Home::init(int mode, int tip, bool animate) {
 
 void Home::showStartTip(int tip) {
   switch (tip) {
-    case HallTip::Frozen:
-      return open(ErrorDialog::create("您的账号存在作弊等违规操作已被冻结！"));
+    case HallTip::Frozen: return open(ErrorDialog::create("您的账号存在作弊等违规操作已被冻结！"));
     case HallTip::NoWatching:
     case HallTip::NotReady:
     case HallTip::MatchClosed:
@@ -42,8 +41,7 @@ void Home::showStartTip(int tip) {
     case HallTip::CoinShop:
     case HallTip::CrowdedOut:
     case HallTip::LoginPanel:
-    case HallTip::LeftTable:
-      return;
+    case HallTip::LeftTable: return;
     default:
       if (tip > HallTip::None) open(TipDialog::create(tip));
   }
@@ -72,9 +70,10 @@ void Home::onExit() {
 }
 
 void Home::addCommonListeners() {
-  listen(commonListeners_, {
-      {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { showBuyCommonDialog(request); }},
-  });
+  listen(commonListeners_,
+         {
+             {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { showBuyCommonDialog(request); }},
+         });
 }
 
 void Home::listen(EventWrapper& listener, Routes routes) {

@@ -10,8 +10,8 @@
 struct BuyRequest;
 struct COMMONCONTENT;
 
-// The hall: what is on the screen whenever the player is not at a table. It owns the pages, and opens the dialog of nearly
-// every feature when it hears that feature's notification. Each of its event tables is a file of hall/events/.
+// The hall: what is on the screen whenever the player is not at a table. It owns the pages, and opens the dialog of
+// nearly every feature when it hears that feature's notification. Each of its event tables is a file of hall/events/.
 class Home : public Layer, public EventWrapper {
  public:
   // The one way back to the hall. `mode` is the first page and `tip` a notice over it: see records/HallStart.h.

@@ -4,10 +4,10 @@
 #include "util/TouchCollectorLayer.h"
 
 void HomeLayerManager::initialize(Node* hall) {
-  for (Layer** layer : {&backgroundLayer, &pageLayer, &spareLayer1, &userCenterLayer, &hornLayer, &helpLayer, &taskLayer,
-                        &guideLayer, &rankLayer, &familyLayer, &attachedGameLayer, &spareLayer2, &shopLayer,
-                        &exchangeLayer, &sideGameLayer, &signLayer, &loginLayer, &dialogLayer, &realNameLayer,
-                        &awardHostLayer, &tipLayer}) {
+  for (Layer** layer :
+       {&backgroundLayer, &pageLayer, &spareLayer1, &userCenterLayer,   &hornLayer,     &helpLayer,      &taskLayer,
+        &guideLayer,      &rankLayer, &familyLayer, &attachedGameLayer, &spareLayer2,   &shopLayer,      &exchangeLayer,
+        &sideGameLayer,   &signLayer, &loginLayer,  &dialogLayer,       &realNameLayer, &awardHostLayer, &tipLayer}) {
     *layer = createLayer(hall);
   }
   hall->addChild(TouchCollectorLayer::create());

@@ -6,8 +6,8 @@ namespace engine {
 class Texture;
 }
 
-// The first screen: shows the logo for two seconds or until the sheets and armatures are loaded, then opens the hall and
-// starts the road to the login. A resource that fails to load has been logged by the engine, and is skipped.
+// The first screen: shows the logo for two seconds or until the sheets and armatures are loaded, then opens the hall
+// and starts the road to the login. A resource that fails to load has been logged by the engine, and is skipped.
 class Splash : public Layer, public EventWrapper {
  public:
   static Scene* createScene();

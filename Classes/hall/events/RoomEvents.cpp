@@ -42,30 +42,23 @@ void Home::onEnterFailed(const Value& failure) {
                                                             {"mymoney", failure["mymoney"]},
                                                             {"toshop", false},
                                                             {"haswatchgame", false}});
-    case TooManyBeansToEnter:
-      return showTip(TipDialog::TooRichForRoom);
-    default:
-      return open(ErrorDialog::create(failure["message"].asString()));
+    case TooManyBeansToEnter: return showTip(TipDialog::TooRichForRoom);
+    default: return open(ErrorDialog::create(failure["message"].asString()));
   }
 }
 
 void Home::onStartFaild(const Value& failure) {
   hideWaiting();
   switch (failure["code"].asInt()) {
-    case TooFewBeans:
-      return dispatchEvent("NTF_MONEY_NOT_ENOUGH", ValueMap{{"toshop", true}});
-    case TooManyBeans:
-      return showTip(TipDialog::TooRichForRoom);
-    case EscapedHandRunning:
-      return showTip(TipDialog::EscapedHandRunning);
+    case TooFewBeans: return dispatchEvent("NTF_MONEY_NOT_ENOUGH", ValueMap{{"toshop", true}});
+    case TooManyBeans: return showTip(TipDialog::TooRichForRoom);
+    case EscapedHandRunning: return showTip(TipDialog::EscapedHandRunning);
     case NotConnected: {
       const QVCOMMONERROR error{QVCOMMONERROR::kConnectionLost, "您的游戏连接已断开，请尝试重新登录。"};
       return dispatchEvent("EVT_COMMON_ERROR", &error);
     }
-    case CreditLow:
-      return dispatchEvent("NTF_CREDIT_LOW", failure["message"].asString());
-    default:
-      return open(ErrorDialog::create(failure["message"].asString()));
+    case CreditLow: return dispatchEvent("NTF_CREDIT_LOW", failure["message"].asString());
+    default: return open(ErrorDialog::create(failure["message"].asString()));
   }
 }
 

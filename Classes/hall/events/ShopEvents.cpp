@@ -24,7 +24,8 @@ constexpr int PayWithCash = 2;
 
 void offerPack(GoodsName pack, const std::string& why) {
   toast(why);
-  const BuyRequest request{app->shopModel->getShopItemInfoByItemId(config::goods[pack].productId), AtTopUp, PayWithCash};
+  const BuyRequest request{app->shopModel->getShopItemInfoByItemId(config::goods[pack].productId), AtTopUp,
+                           PayWithCash};
   EventWrapper::dispatchEvent("EVT_SHOW_BUY_DIALOG", &request);
 }
 
@@ -41,8 +42,7 @@ void onShopBuyInfoFailed(const Value& failure) {
     case TooFewBeans:
       if (position != AtBeanExchange) return EventWrapper::dispatchEvent("EVT_SHOW_QDOU_LESS_DIALOG", position);
       return offerPack(GOODS_BEANS_5, "您的游戏豆不够啦，补充后再来兑换吧！");
-    default:
-      return toast(failure["message"].asString());
+    default: return toast(failure["message"].asString());
   }
 }
 
