@@ -1,10 +1,24 @@
 #include "controllers/ControllerManager.h"
 
 #include "Engine/core/Log.h"
+#include "controllers/account/UserController.h"
 #include "controllers/hall/RoomController.h"
+#include "controllers/login/CommonErrorController.h"
+#include "controllers/login/LoginController.h"
+#include "controllers/login/PolicyController.h"
+#include "controllers/table/MenuOptionController.h"
+#include "controllers/table/ScreenSecureController.h"
 
 // Each controller's constructor lists its events.
-void ControllerManager::initialize() { add<RoomController>(); }
+void ControllerManager::initialize() {
+  add<PolicyController>();
+  add<LoginController>();
+  add<UserController>();
+  add<RoomController>();
+  add<MenuOptionController>();
+  add<CommonErrorController>();
+  add<ScreenSecureController>();
+}
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {
   const auto found = controllers_.find(event);

@@ -16,6 +16,8 @@ struct QVCOMMONERROR {
     kSwitchAccount = -111,
     kCreditLow = -114,
   };
+  static constexpr const char* kAccountFrozenText =
+      "因您存在违规行为或超过6个月未登录游戏，该账号被冻结无法登录，如有疑问请联系客服。";
 
   int code = 0;
   std::string reason;

@@ -7,6 +7,7 @@
 #include "models/table/RoomModel.h"
 #include "models/user/UserModel.h"
 #include "records/RoomType.h"
+#include "records/TableEvents.h"
 #include "web/WebManager.h"
 #include "web/results/Room.h"
 
@@ -115,7 +116,8 @@ void RoomController::doFreeCharge() {
   if (freeChargeInProgress_) return;
   const auto credit = [](const FreeChargeResult& result) {
     app->userModel->updateMyQdou(app->userModel->getMyGameInfo().money + result.presentmoney);
-    dispatchEvent("NTF_FREE_CHARGE", &result);
+    const FREECHARGEINFO relief{static_cast<uint64_t>(result.presentmoney), result.totaltimes, result.times};
+    dispatchEvent("NTF_FREE_CHARGE", &relief);
   };
   app->webManager->doFreeCharge(
       request().silent().holding(freeChargeInProgress_).logs("RoomController >>> 检查免充赠送完成").then(credit));

@@ -1,16 +1,8 @@
 #pragma once
 
+#include "records/GameDialog.h"
 #include "records/DisplayedInfo.h"
 #include "ui/View.h"
-
-// The "dialogid" of "SHOW_GAME_DIALOG".
-namespace GameDialog {
-inline constexpr int Rules = 0;
-inline constexpr int Help = 1;
-inline constexpr int Settings = 2;
-inline constexpr int Chat = 3;
-inline constexpr int PrivyRules = 4;
-}  // namespace GameDialog
 
 // Hosts the pop-ups of a table, and closes the open one before it opens the next.
 class MutexLayer : public Layer, public EventWrapper {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace links {
+
+// Opens an address in the in-app web view, if it is an http or https one.
+void showWebPage(const std::string& url);
+
+}  // namespace links
