@@ -3,8 +3,8 @@
 #include "models/table/GameTableModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/ViewerModel.h"
-#include "records/RoomType.h"
 #include "records/GameDialog.h"
+#include "records/RoomType.h"
 #include "util/platform/PlatformFunction.h"
 
 using engine::ValueList, engine::ValueMap;

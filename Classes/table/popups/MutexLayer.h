@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/GameDialog.h"
 #include "records/DisplayedInfo.h"
+#include "records/GameDialog.h"
 #include "ui/View.h"
 
 // Hosts the pop-ups of a table, and closes the open one before it opens the next.
