@@ -28,6 +28,7 @@
 #include "ui/dialogs/questions/FrozenDialog.h"
 #include "ui/dialogs/questions/GPRSDownloadDialog.h"
 #include "ui/dialogs/questions/MammonTipDialog.h"
+#include "ui/dialogs/questions/ManagerPunishConfirmDialog.h"
 #include "ui/dialogs/questions/OwnerKickTipDialog.h"
 #include "ui/dialogs/questions/WatchDialog.h"
 
@@ -82,6 +83,11 @@ const Row Rows[] = {
     {"compete-error", [] { return CmpeErrorDialog::create("比赛已经开始，请等待下一场。"); }, "txt/txt_cmpe_yes.png",
      ""},
     {"freeze", [] { return FrozenDialog::create(1234); }, "确认冻结", "EVT_MANAGER_FROZEN"},
+    {"punish",
+     [] {
+       return ManagerPunishConfirmDialog::create({"赵春生", "发言违规", "EVT_MANAGER_MUTE", {.userid = 1234}});
+     },
+     "确定", "EVT_MANAGER_MUTE"},
     {"mammon",
      [] {
        return MammonTipDialog::create({101, 3000});
