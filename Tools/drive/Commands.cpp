@@ -1,6 +1,7 @@
 #include "Tools/drive/Commands.h"
 
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "Engine/core/Events.h"
@@ -77,6 +78,10 @@ void shot(Pilot&, Argument file) {
   if (!stage().screenshot().save(path)) throw Failure("cannot write " + file);
 }
 
+void playTurns(Pilot& pilot, Argument turns) {
+  play(pilot, turns.empty() ? std::numeric_limits<int>::max() : static_cast<int>(number(turns)));
+}
+
 void stats(Pilot& pilot, Argument frames) {
   printStats(pilot, frames.empty() ? DefaultStatsFrames : std::max(1, static_cast<int>(number(frames))));
 }
@@ -107,6 +112,7 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"type", type},
     {"back", [](Pilot& pilot, Argument) { pilot.press(Key::Back); }},
     {"wait", [](Pilot& pilot, Argument seconds) { pilot.wait(number(seconds)); }},
+    {"play", playTurns},
     {"monkey", [](Pilot& pilot, Argument moves) { monkey(pilot, static_cast<int>(number(moves))); }},
     {"dump", [](Pilot&, Argument) { std::cout << inspection::dump(); }},
     {"shot", shot},

@@ -13,6 +13,7 @@ void perform(Pilot& pilot, const Step& step);
 
 // The commands that have a file of their own.
 void monkey(Pilot& pilot, int moves);
+void play(Pilot& pilot, int turns);
 void printStats(Pilot& pilot, int frames);
 
 }  // namespace drive

@@ -73,5 +73,5 @@ Node* Card::getTypeSprite() const {
 Sprite* Card::getValueSprite() const { return place(valueMark()).at(isJoker() ? Vec2(18, 120) : Vec2(28, 140)); }
 
 Sprite* Card::getTributeSprite() const {
-  return place(sheetSprite("card/card_tribute.png")).at(isJoker() ? 23 : 27, 100);
+  return place(sheetSprite("card/card_tribute.png")).at(isJoker() ? Vec2(27, 87) : Vec2(27, 100));
 }

@@ -72,8 +72,7 @@ void AnimLayer::onShowGuessWin(Event* event) {
                      .opacity(0)
                      .run(act::sequence(act::delay(2), rise, act::delay(2), act::fadeOut(0.2f), act::removeSelf()));
   NineSlice* plate = add(prompt, nineSlice("bg/bg_prompt.png"));
-  const Label* text =
-      add(prompt, label(prize["content"].asString() + "  ", 26)).textColor(palette::Figure).outline(palette::Figure);
+  const Label* text = add(prompt, label(prize["content"].asString() + "  ", 26)).textColor(palette::Figure);
   plate->setSize({text->width() + 20, plate->height()});
 }
 

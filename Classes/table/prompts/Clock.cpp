@@ -13,7 +13,7 @@ constexpr Vec2 DialCenter{0, 3};
 Clock::Clock() {
   setCascadesOpacity(true);
   add(this, sprite("bg/bg_clock.png"));
-  label_ = add(this, label("", 36)).at(DialCenter).textColor(palette::Figure).outline(palette::Figure);
+  label_ = add(this, label("", 36)).at(DialCenter).textColor(palette::Figure);
 }
 
 void Clock::start(int seconds, Manner manner) {

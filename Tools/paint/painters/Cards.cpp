@@ -42,7 +42,13 @@ void drawValue(Canvas& canvas, const std::string& value, const Box& box, Color i
 }
 
 void drawJokerName(Canvas& canvas, bool isBig, const Box& box) {
-  drawText(canvas, isBig ? "大\n王" : "小\n王", box, {.font = Font::Serif, .fill = {inkOf(isBig)}});
+  const std::vector<std::string> name = characters(isBig ? "大王" : "小王");
+  for (std::size_t line = 0; line < name.size(); ++line) {
+    const Shape letter = typeset(name[line], Font::Serif, 1).shape;
+    const Shape placed = letter.stretched(letter.bounds(), box.part(0.04, 0.02 + 0.53 * line, 0.92, 0.43));
+    canvas.fill(placed, inkOf(isBig));
+    canvas.stroke(placed, inkOf(isBig), box.width / 24);
+  }
 }
 
 void drawJokerBeast(Canvas& canvas, bool isBig, const Box& box) {

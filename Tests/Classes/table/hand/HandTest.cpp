@@ -1,0 +1,320 @@
+#include <algorithm>
+
+#include "Tests/support/CardText.h"
+#include "Tests/support/TableFixture.h"
+#include "app/Application.h"
+#include "game/rules/values/CardMoveVO.h"
+#include "game/rules/values/DeckVO.h"
+#include "game/rules/values/PlayVO.h"
+#include "game/rules/values/RankVO.h"
+#include "game/rules/values/TokenVO.h"
+#include "models/table/GameModel.h"
+#include "models/table/RoomModel.h"
+#include "records/PlayType.h"
+#include "table/hand/AnimDealCards.h"
+#include "table/hand/CardLayer.h"
+
+using cardtext::cards;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* FullHand = "Bs222AAAKKQQQJJJTTT998887766655 43";
+constexpr const char* Play = "button/btn_play.png";
+constexpr const char* Hint = "button/btn_prompt.png";
+constexpr const char* GiveBack = "button/btn_tribute_back.png";
+
+class Hand : public TableFixture {
+ protected:
+  Hand() : TableFixture({1024, 768}) {
+    RuleCardPattern::reset();
+    layer = show(CardLayer::create());
+    deal = show(AnimDealCards::create());
+  }
+
+  void hold(const Cards& ids) { send("SHOW_TOUCH_DECK", DeckVO::create(0, ids, RuleCardsPower::getCardCount(ids))); }
+  void hold(const char* text) { hold(cards(text)); }
+  void mustBeat(const char* text) { send("SHOW_CARD_PLAYED", PlayVO::create(5, cards(text))); }
+  void offer(int type, std::vector<int> options = {}, float seconds = 0, int count = 0) {
+    send("SHOW_TOKEN", TokenVO::create(0, type, std::move(options), seconds, count));
+  }
+  void offerTurn() { offer(TokenType::Play, {PlayOption::Pass, PlayOption::Prompt, PlayOption::Play}); }
+  void startDeal(const Cards& ids) { send("SHOW_DEAL_ANIM", ValueList(ids.begin(), ids.end())); }
+
+  static std::vector<Card*> cardsIn(Node* root) {
+    std::vector<Card*> found;
+    root->walk([&](Node& node) {
+      if (auto* card = dynamic_cast<Card*>(&node)) found.push_back(card);
+    });
+    return found;
+  }
+  // On the corner that the next card leaves free.
+  void touch(int index) { tap(cardsIn(layer).at(index)->toWorld({15, 140})); }
+  std::string raised() const {
+    Cards ids;
+    for (Card* card : cardsIn(layer)) {
+      if (auto* touchable = dynamic_cast<TouchCard*>(card); touchable && touchable->getSelected()) {
+        ids.push_back(card->getCardID());
+      }
+    }
+    return cardtext::text(ids);
+  }
+
+  CardLayer* layer;
+  AnimDealCards* deal;
+};
+
+TEST_F(Hand, AShortHandIsOneRowWithGapsBetweenValuesAndALongOneTwo) {
+  DeckLayer* deck = DeckLayer::create();
+  EXPECT_THAT(deck->getPositions(cards("KK5"), 1), ElementsAre(Vec2(-43, 120), Vec2(-5, 120), Vec2(43, 120)));
+
+  const std::vector<Vec2> points = deck->getPositions(cards(FullHand), 1);
+  EXPECT_EQ(std::ranges::count(points, 160, &Vec2::y), 16);
+  EXPECT_EQ(std::ranges::count(points, 80, &Vec2::y), 17);
+  EXPECT_FLOAT_EQ(points[0].x, -points[15].x);
+  EXPECT_FLOAT_EQ(points[16].x, -points[32].x);
+}
+
+TEST_F(Hand, EveryHandStaysInsideEveryWindow) {
+  const Cards largest = cards("BBss2222AAAAKKKKQQQQJJJJTTTT999988887777666655554444 3");
+  for (const Size window : {Size(1024, 768), Size(1920, 1080), Size(2340, 1080)}) {
+    win::initialize(window);
+    for (size_t count = 1; count <= largest.size(); ++count) {
+      DeckLayer* deck = DeckLayer::create();
+      deck->reset({largest.begin(), largest.begin() + count}, false);
+      for (const Card* card : cardsIn(deck)) {
+        ASSERT_GE(card->worldBounds().left(), 0) << count << " cards, width " << window.width;
+        ASSERT_LE(card->worldBounds().right(), window.width) << count << " cards, width " << window.width;
+      }
+    }
+  }
+}
+
+TEST_F(Hand, ATouchRaisesWhatTheTurnNeeds) {
+  const struct {
+    const char* toBeat;
+    std::vector<int> touches;
+    const char* raised;
+  } cases[] = {
+      {"", {5}, "KKK"},   {"99", {6}, "KK"},  {"", {2}, "222"},         {"99", {3}, "22"},   {"", {4, 0}, "KKKs"},
+      {"", {4, 7}, "55"}, {"", {4, 5}, "KK"}, {"9999", {4, 1}, "KKK2"}, {"", {0, 4}, "KKK"},
+  };
+  for (const auto& [toBeat, touches, expected] : cases) {
+    send("CLEAR_DECK");
+    send("CLEAR_ROUND_MAX");
+    hold("s 222 KKK 55");
+    if (*toBeat) mustBeat(toBeat);
+    for (int index : touches) touch(index);
+    EXPECT_EQ(raised(), expected) << "against " << toBeat << ", first touch " << touches[0];
+  }
+}
+
+TEST_F(Hand, RaisedCardsSurviveARedraw) {
+  hold("KKK55");
+  touch(3);
+  hold("AKKK55");
+  EXPECT_EQ(raised(), "55");
+  EXPECT_EQ(cardsIn(layer)[4]->y(), cardsIn(layer)[0]->y() + 20);
+}
+
+TEST_F(Hand, OnlyAPlayThatBeatsTheTableGoesOut) {
+  const auto& plays = recorder.collect<PlayVO>("SELECT_PLAY");
+  hold("KKK55");
+  mustBeat("99");
+  offerTurn();
+  tap(Play);
+  EXPECT_FALSE(recorder.saw("SHOW_PATTERN_UNDEFINED"));
+  touch(3);
+  tap(Play);
+  EXPECT_TRUE(recorder.saw("SHOW_PATTERN_UNDEFINED"));
+  touch(0);
+  tap(Play);
+
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].getCardIDs(), cards("KK"));
+  EXPECT_EQ(cardsIn(layer).size(), 3u);
+  EXPECT_FALSE(sees(Play));
+}
+
+TEST_F(Hand, EachButtonSendsItsAnswer) {
+  const struct {
+    int token;
+    std::string button;
+    const char* event;
+    Value choice;
+  } cases[] = {
+      {1, "revolt_yes", "SELECT_REVOLT", 1},
+      {1, "revolt_no", "SELECT_REVOLT", 0},
+      {2, "declare_yes", "SELECT_DECLARE", 2},
+      {2, "declare_no", "SELECT_DECLARE", 3},
+      {3, "pass", "SELECT_PASS", {}},
+      {3, "give", "SELECT_GIVE", {}},
+      {3, "cover", "SELECT_COVER", {}},
+      {4, "burn_reverse", "SELECT_BURN", 0},
+      {4, "burn_no", "SELECT_BURN", 1},
+      {5, "pass", "SELECT_BURN_NOT", {}},
+      {6, "buy_yes", "SELECT_BUY_VALUE4", 0},
+      {6, "buy_no", "SELECT_BUY_VALUE4", 1},
+      {7, "want_door_yes", "SELECT_WANT_DOOR", 0},
+      {7, "want_door_no", "SELECT_WANT_DOOR", 1},
+  };
+  for (const auto& [token, button, event, choice] : cases) {
+    offer(token, {PlayOption::Pass, PlayOption::Give, PlayOption::Cover}, 0, 2);
+    recorder.clear();
+    tap("button/btn_" + button + ".png");
+    EXPECT_EQ(recorder.count(event), 1) << button;
+    EXPECT_EQ(recorder.last(event), choice) << button;
+    EXPECT_EQ(recorder.saw("SHOW_CLOCK_STOP"), token != 4 && token != 5) << button;
+  }
+}
+
+TEST_F(Hand, ButtonsGoWhenTheirTimeIsUpAndNotWithTheTimeOfEarlierOnes) {
+  offer(TokenType::Revolt, {}, 2);
+  wait(1);
+  offer(TokenType::Declare, {}, 5);
+  wait(4.5f);
+  EXPECT_TRUE(shows("button/btn_declare_no.png"));
+  wait(1);
+  EXPECT_FALSE(sees("button/btn_declare_no.png"));
+  EXPECT_FALSE(recorder.saw("SELECT_DECLARE"));
+}
+
+TEST_F(Hand, HintsComeRoundAgain) {
+  hold("KKJJ55");
+  mustBeat("99");
+  offerTurn();
+  for (const char* expected : {"JJ", "KK", "JJ"}) {
+    tap(Hint);
+    EXPECT_EQ(raised(), expected);
+  }
+}
+
+TEST_F(Hand, AHintWithNothingToPlayAnswersOnlyWithWhatWasOffered) {
+  hold("55");
+  mustBeat("99");
+  offerTurn();
+  tap(Hint);
+  offer(TokenType::Play, {PlayOption::Pass, PlayOption::Cover, PlayOption::Prompt});
+  tap(Hint);
+  offer(TokenType::Play, {PlayOption::Give, PlayOption::Prompt});
+  tap(Hint);
+
+  EXPECT_EQ(recorder.count("SHOW_UNBEATABLE"), 3);
+  EXPECT_EQ(recorder.count("SELECT_PASS"), 1);
+  EXPECT_EQ(recorder.count("SELECT_COVER"), 1);
+  EXPECT_TRUE(shows("button/btn_give.png"));
+}
+
+TEST_F(Hand, ReturnsExactlyTheTributeThatIsOwed) {
+  const auto& moves = recorder.collect<QVCARDMOVE>("SELECT_TRIBUTE_BACK");
+  Cards ids = cards("2K9863");
+  ids[0] = RuleCard::transToTribute(ids[0]);
+  hold(ids);
+  const QVTRIBUTE tribute{.seat_from = 0, .seat_to = 3, .count = 2, .is_natural_point = true};
+  send("SHOW_TRIBUTE_BACK", &tribute);
+
+  for (int refused : {0, 1, 5}) touch(refused);
+  EXPECT_EQ(raised(), "");
+  EXPECT_EQ(recorder.last("SHOW_TIP").asString(), "所选还贡牌不符合规则（贡牌、3、4不能还贡）");
+  touch(2);
+  tap(GiveBack);
+  EXPECT_EQ(recorder.last("SHOW_TIP").asString(), "您还需要选1张换贡牌");
+  touch(3);
+  touch(4);
+  tap(GiveBack);
+  EXPECT_EQ(recorder.last("SHOW_TIP").asString(), "您所选择的还贡牌数量不符");
+  touch(3);
+  tap(GiveBack);
+
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].to, 3);
+  EXPECT_EQ(moves[0].cards, cards("96"));
+}
+
+TEST_F(Hand, WarnsABurnerWhoLeadsWithoutAJoker) {
+  hold("sKK5");
+  send("SHOW_BURNING_SELECTED", 0);
+  offerTurn();
+  touch(1);
+  EXPECT_EQ(recorder.count("NTF_SHOW_BURNTIP"), 1);
+  touch(0);
+  EXPECT_EQ(recorder.count("NTF_SHOW_BURNTIP"), 1);
+}
+
+TEST_F(Hand, OnlyMyOwnMovesTakeCardsOut) {
+  hold("K55");
+  send("SHOW_CARD_MOVES", CardMoveVO::create({{2, 0, cards("K")}, {0, 3, cards("5")}}, TributeKind::Point));
+  ASSERT_EQ(cardsIn(layer).size(), 2u);
+  EXPECT_EQ(cardsIn(layer)[0]->getCardValue(), CardValue::King);
+}
+
+TEST_F(Hand, StaysGreyWhileTakenOver) {
+  offerTurn();
+  send("SHOW_TAKE_OVER");
+  hold("K5");
+  EXPECT_FALSE(sees(Play));
+  EXPECT_TRUE(cardsIn(layer)[0]->getGray());
+  tap("button/btn_cancel_take_over.png");
+  EXPECT_TRUE(recorder.saw("EVT_CANCEL_TAKE_OVER"));
+  send("SHOW_CANCEL_TAKE_OVER");
+  EXPECT_FALSE(cardsIn(layer)[0]->getGray());
+}
+
+TEST_F(Hand, AnOfflinePlayerWhoIsOutMaySpeedTheOthersUp) {
+  send("SHOW_START", ValueMap{{"match", Unset}});
+  send("SHOW_STATUS_RANK", RankVO::create(0, 1));
+  send("SHOW_STATUS_RANK", RankVO::create(0, 1));
+  tap("button/btn_speed_up.png");
+  EXPECT_EQ(recorder.last("CHANGE_SPEED").asFloat(), 0.25f);
+  EXPECT_FALSE(sees("button/btn_speed_up.png"));
+
+  send("SHOW_START", ValueMap{{"match", 0}});
+  send("SHOW_STATUS_RANK", RankVO::create(0, 1));
+  EXPECT_FALSE(sees("button/btn_cancel.png") || sees("button/btn_speed_up.png"));
+}
+
+TEST_F(Hand, TheDealEndsOnceWithTheCardsWhereTheHandShowsThem) {
+  const Cards ids = cards("BBss2222AAAAKKKKQQQQJJJJTTTT99998888777766665555 443");
+  hold(ids);
+  startDeal(cards("KK5"));
+  wait(0.5f);
+  startDeal(ids);
+  EXPECT_FALSE(layer->isVisible());
+
+  std::vector<Vec2> last;
+  for (int frame = 0; frame < 300 && !recorder.saw("SHOW_DEAL_ANIM_FINISH"); ++frame, step()) {
+    last.clear();
+    for (const Card* card : cardsIn(deal)) last.push_back(card->position());
+  }
+  ASSERT_EQ(last.size(), ids.size());
+  EXPECT_LT(last.back().distanceTo(cardsIn(layer).back()->position()), 25);
+  wait(2);
+  EXPECT_EQ(recorder.count("SHOW_DEAL_ANIM_FINISH"), 1);
+  EXPECT_TRUE(layer->isVisible());
+}
+
+TEST_F(Hand, AnEmptyDealEndsAtOnce) {
+  startDeal({});
+  step(2);
+  EXPECT_TRUE(layer->isVisible());
+}
+
+TEST_F(Hand, TheDealWaitsForClaimsToTheFirstPlay) {
+  const auto& claims = recorder.collect<QVCARDFSTPLAY>("EVT_FIRST_PLAY");
+  app->roomModel->setCurrentRoom({.playtype = PlayType::Qingdao, .shangban_time = 3});
+  app->gameModel->setFstPlay(true);
+  app->gameModel->setFstPlayUser(77);
+  app->gameModel->setCardFirstPlay({RuleCard::createCardID(CardType::Hearts, CardValue::Three), 2});
+  startDeal(cards("333"));
+  wait(3);
+  tap("icon/icon_cardtype_2_0.png");
+  tap("icon/icon_cardtype_1_1.png");
+
+  EXPECT_THAT(claims, ElementsAre(QVCARDFSTPLAY{cards("3")[0], 3}));
+  EXPECT_FALSE(sees("icon/icon_cardtype_1_1.png"));
+  EXPECT_FALSE(recorder.saw("SHOW_DEAL_ANIM_FINISH"));
+  wait(1.2f);
+  EXPECT_TRUE(recorder.saw("SHOW_DEAL_ANIM_FINISH"));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "Tests/support/TableFixture.h"
+#include "app/Application.h"
+#include "game/rules/values/TokenVO.h"
+#include "models/table/GameModel.h"
+#include "models/table/MobileFeeModel.h"
+#include "models/table/RoomModel.h"
+#include "records/RoomType.h"
+#include "table/prompts/AnimGameStart.h"
+#include "table/prompts/ClockLayer.h"
+#include "table/prompts/TipLayer.h"
+
+namespace {
+
+class Prompts : public TableFixture {
+ protected:
+  static void announce(const QVPROCESS& process, const char* event = "SHOW_PROCESS") { send(event, &process); }
+};
+
+TEST_F(Prompts, EachPhaseHasItsBannerAndTakesTheLastOneAway) {
+  show(TipLayer::create());
+  const std::pair<QVPROCESS, const char*> cases[] = {
+      {{0, 2}, "发牌中"},
+      {{3, 2}, "txt/txt_tri_point.png"},
+      {{7, 2}, "txt/txt_tri_top3.png"},
+      {{8, 2}, "txt/txt_tri_back.png"},
+      {{17, 2}, "等待其他玩家要头"},
+      {{12, 2, 2, false, {{"showtip", true}}}, "等待其他玩家烧牌"},
+      {{14}, "txt/txt_abandon.png"},
+  };
+  for (const auto& [process, shown] : cases) {
+    announce(process);
+    wait(1);
+    EXPECT_TRUE(shows(shown));
+    announce({Phase::Play});
+    EXPECT_EQ(dump(), "") << shown;
+  }
+  for (const QVPROCESS& silent :
+       {QVPROCESS{18, 2}, QVPROCESS{12, 2, 0, false, {{"showtip", true}}}, QVPROCESS{12, 2, 2}}) {
+    announce(silent);
+    wait(1);
+    EXPECT_EQ(dump(), "");
+  }
+}
+
+TEST_F(Prompts, ACountdownStopsAtZeroAndStartsAfreshWithTheNextBanner) {
+  show(TipLayer::create());
+  announce({Phase::Revolt, 15, 1, true});
+  wait(2.5f);
+  EXPECT_TRUE(shows("13秒"));
+  announce({Phase::TributeBack, 2, 0, true, {{"nick", "上家"}, {"count", 3}}}, "SHOW_MY_PROCESS");
+  wait(0.8f);
+  EXPECT_TRUE(shows("2秒"));
+  EXPECT_TRUE(shows(" 上家 "));
+  wait(4);
+  EXPECT_TRUE(shows("0秒"));
+  announce({Phase::Revolt, 15, 1, true}, "SHOW_VIDEO_PROCESS");
+  EXPECT_FALSE(sees("秒"));
+}
+
+TEST_F(Prompts, TellsHowFarAMatchHasCome) {
+  app->gameModel->setOnlineGame(true);
+  app->roomModel->setCurrentRoom({.roomtype = kMobileFeeRoomType});
+  app->mobileFeeModel->setMobileFeeSchedule({6, 5, 40});
+  show(TipLayer::create());
+  send("SHOW_TRIBUTE_SCHEDULE", ValueList{2, 5});
+  wait(1);
+  EXPECT_TRUE(shows("今日已完成5局，最终比赛分40"));
+  EXPECT_TRUE(shows("比赛场-每轮连玩5局，当前第2局"));
+  EXPECT_EQ(recorder.last("NTF_TTIBUTETIP_SHOW ").asString(), "第2局");
+}
+
+TEST_F(Prompts, TheDotsOfTheWaitingBannerRun) {
+  show(AnimGameStart::create());
+  send("SHOW_GAME_START", ValueMap{{"first", "即将开始"}, {"second", "请稍候"}});
+  wait(1.7f);
+  EXPECT_TRUE(shows("即将开始..."));
+  wait(0.5f);
+  EXPECT_FALSE(sees("即将开始.."));
+}
+
+TEST_F(Prompts, AClockFliesFromSeatToSeat) {
+  ClockLayer* clocks = show(ClockLayer::create());
+  announce({Phase::Play, 10, 2, false});
+  wait(2);
+  EXPECT_TRUE(shows("出牌"));
+  send("SHOW_CLOCK_STOP");
+
+  announce({Phase::Play, 3, 3, true});
+  const Node* clock = clocks->childByTag(3);
+  EXPECT_EQ(clock->position(), ClockLayer::getPosition(2));
+  wait(1.1f);
+  EXPECT_EQ(clock->position(), ClockLayer::getPosition(3));
+  EXPECT_EQ(recorder.last("SHOW_CLEAR_OPTION")["seat"].asInt(), 3);
+  EXPECT_TRUE(shows("2"));
+  wait(3.1f);
+  EXPECT_TRUE(shows("0")) << "a play clock blinks when the time is up";
+}
+
+TEST_F(Prompts, EveryBurnerHasAClockOfHisOwn) {
+  ClockLayer* clocks = show(ClockLayer::create());
+  announce({12, 3, 1, true, {{"give", true}, {"seats", ValueList{Unset, 1, 4}}}});
+  send("SHOW_CLOCK_STOP", Unset);
+  EXPECT_EQ(clocks->childCount(), 2);
+  send("SHOW_CLOCK_STOP", 1);
+  EXPECT_EQ(clocks->childCount(), 1);
+  EXPECT_TRUE(clocks->childByTag(4));
+}
+
+TEST_F(Prompts, MyOwnDecisionsBringAClockThatBurnsWithMe) {
+  ClockLayer* clocks = show(ClockLayer::create());
+  send("SHOW_TOKEN", TokenVO::create(3, TokenType::Revolt, {}, 5, 0));
+  send("SHOW_TOKEN", TokenVO::create(0, TokenType::Revolt, {}, 0.5f, 0));
+  send("SHOW_TOKEN", TokenVO::create(0, TokenType::Play, {}, 5, 0));
+  EXPECT_EQ(clocks->childCount(), 0);
+
+  send("SHOW_BURNING_SELECTED", 0);
+  send("SHOW_TOKEN", TokenVO::create(0, TokenType::WantDoor, {}, 2, 0));
+  wait(0.5f);
+  EXPECT_TRUE(shows("anim_shaopai_game"));
+  wait(2);
+  EXPECT_FALSE(sees("bg/bg_clock.png"));
+}
+
+}  // namespace
