@@ -111,6 +111,12 @@ TEST_F(Downloads, AFailingPictureIsTriedThreeTimesAndLeavesThePlaceholder) {
   pictures.loadImage(node, server.url("/face"), {}, "", "A");
   finishHttpRequests();
   EXPECT_THAT(heard, ElementsAre("A"));
+
+  Node* local = container();
+  pictures.loadImage(local, "file://" + picture(200, 200), {}, picture(10, 10), "B");
+  finishHttpRequests();
+  EXPECT_THAT(heard, ElementsAre("A"));
+  EXPECT_EQ(local->children().at(0)->size().width, 10);
 }
 
 TEST_F(Downloads, AContainerIsHeldWhileItWaitsUntilTheLoaderIsCleared) {
