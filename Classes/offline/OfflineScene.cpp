@@ -59,9 +59,10 @@ void OfflineScene::initView() {
   modeArea_ = add(this, group());
 
   Menu* menu = add(this, menuAtOrigin());
-  MenuItem* back = addButton(menu, "button/btn_back.png", [this] { backMenuCallBack(); });
-  const float backHalf = (back->width() - 30) * fit / 2;
-  place(back).at(game::GameConfig::posRoles[4].x - 60 * fit + backHalf - 9 * fit, H - 60 * win::scaleY);
+  // Where the offline table has its back button, over the upper-left seat.
+  place(addButton(menu, "button/btn_back.png", [this] {
+    backMenuCallBack();
+  })).at(game::GameConfig::posRoles[4].x, H - 60 * win::scaleY);
 
   const float tabScale = fit * win::scaleExtra;
   add(menu, menuItem(createPropSprite(false), createPropSprite(true), [this] { propMenuCallBack(); }))

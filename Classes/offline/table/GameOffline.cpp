@@ -119,18 +119,15 @@ void GameOffline::initMenu() {
   initMenuResult(menu);
 }
 
+// The back and help buttons stand over the upper seats, clear of their heads.
 void GameOffline::initMenuExit(Menu* menu) {
-  MenuItem* back = add(menu, createMenuItem("button/btn_back.png", [this] { onMenuCall(Exit); }));
-  const float fit = win::scaleFit;
-  place(back).at(game::GameConfig::posRoles[4].x - 60 * fit + (back->width() - 30) * fit / 2 - 9 * fit,
-                 win::height() - 60 * win::scaleY);
+  add(menu, createMenuItem("button/btn_back.png", [this] { onMenuCall(Exit); }))
+      .at(game::GameConfig::posRoles[4].x, win::height() - 60 * win::scaleY);
 }
 
 void GameOffline::initMenuHelpAndSetting(Menu* menu) {
-  const float fit = win::scaleFit;
-  MenuItem* help = add(menu, createMenuItem("button/btn_help.png", [this] { onMenuCall(Help); }));
-  place(help).at(game::GameConfig::posRoles[2].x + 60 * fit - (help->width() - 30) * fit / 2 + 9 * fit,
-                 win::height() - 60 * win::scaleY);
+  MenuItem* help = add(menu, createMenuItem("button/btn_help.png", [this] { onMenuCall(Help); }))
+                       .at(game::GameConfig::posRoles[2].x, win::height() - 60 * win::scaleY);
   add(menu, createMenuItem("button/btn_setting.png", [this] { onMenuCall(Setting); }))
       .at(help->x() - 100 * win::scaleX, help->y());
 }
