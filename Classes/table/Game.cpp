@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "table/BackgroundLayer.h"
+#include "table/effects/AnimLayer.h"
+#include "table/hand/AnimDealCards.h"
+#include "table/hand/CardLayer.h"
 #include "table/popups/MutexLayer.h"
+#include "table/prompts/ClockLayer.h"
+#include "table/prompts/TipLayer.h"
 #include "util/MusicUtil.h"
 
 bool Game::init() {
@@ -72,12 +77,15 @@ void Game::initBackground() { add(layerBackground, BackgroundLayer::create()); }
 
 void Game::initRoles() {}
 
-void Game::initCard() {}
+void Game::initCard() {
+  add(layerCard, CardLayer::create());
+  add(layerCard, AnimDealCards::create());
+}
 
-void Game::initClock() {}
+void Game::initClock() { add(layerClock, ClockLayer::create()); }
 
-void Game::initTip() {}
+void Game::initTip() { add(layerTip, TipLayer::create()); }
 
-void Game::initAnimation() {}
+void Game::initAnimation() { add(layerAnimation, AnimLayer::create()); }
 
 void Game::initMutex() { add(layerMutex, MutexLayer::create()); }
