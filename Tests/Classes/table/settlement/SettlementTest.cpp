@@ -31,7 +31,7 @@ const std::vector<Row> SixRows = {{1, 0, "赵春生", 1200}, {3, 2, "林晓", 80
 
 class Settlement : public TableFixture {
  protected:
-  Settlement() {
+  explicit Settlement(engine::Size size = {1280, 720}) : TableFixture(size) {
     app->userModel->setMyUserId(Me);
     for (int seat = 0; seat < SeatCount; ++seat) {
       app->userModel->addTableUser(seat == MySeat ? Me : FirstUser + seat, seat, 0);
@@ -235,7 +235,13 @@ TEST_F(Settlement, OnlyACappedWinThatOffersATopUpAsksForIt) {
   EXPECT_EQ(app->gameModel->getWinLessType(), 3);
 }
 
-TEST_F(Settlement, Screenshot) {
+class SettlementShots : public Settlement, public testing::WithParamInterface<engine::Size> {
+ protected:
+  SettlementShots() : Settlement(GetParam()) {}
+};
+
+TEST_P(SettlementShots, Screenshot) {
+  const std::string size = str_format("%dx%d", int(GetParam().width), int(GetParam().height));
   playOnline();
   std::vector<Row> rows = SixRows;
   rows[0].props = {1004};
@@ -243,8 +249,21 @@ TEST_F(Settlement, Screenshot) {
   show(BackgroundLayer::create());
   ResultVO* result = makeResult(rows);
   result->setRoomCost(300);
-  open(result);
-  shot("settlement");
+  ResultLayer* layer = open(result);
+  shot("settlement_" + size);
+  layer->removeFromParent();
+  // Inside a series the hands between have no buttons, only the count-down to the next.
+  result = makeResult(rows, TeamResult::WonTop3, ResultVO::Type::Interim);
+  result->setCountDown(8);
+  layer = open(result);
+  shot("settlement_series_" + size);
+  layer->removeFromParent();
+  app->gameModel->setOnlineGame(false);
+  open(makeResult(SixRows, TeamResult::Lost));
+  shot("settlement_offline_lost_" + size);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettlementShots,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
 }  // namespace
