@@ -42,6 +42,7 @@ class Home : public Layer, public EventWrapper {
   // events/LoginEvents.cpp
   void listenToLogin();
   void onLoginFailed(const Value& failure);
+  void createLoginPanel();
   void onLoginFinish();
   void delayShowLoginSucceed();
 

@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include "app/Application.h"
+#include "features/account/consent/PolicyDialogs.h"
+#include "features/account/login/GuestLoginTipDialog.h"
+#include "features/account/login/LoginPanel.h"
 #include "hall/Home.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
@@ -27,6 +30,10 @@ void Home::listenToLogin() {
       {"NTF_LOGIN_FAILED", [this](const Value& failure) { onLoginFailed(failure); }},
       {"NTF_LOGIN_FINISH", [this] { onLoginFinish(); }},
       {"NTF_LOGIN_DIALOG", hideWaiting},
+      {"NTF_SELECTLOGIN_PANEL", [this] { createLoginPanel(); }},
+      {"NTF_GUESTLOGIN_TIP_DIALOG", [this] { open(GuestLoginTipDialog::create()); }},
+      {"NTF_POLICY_DIALOG", [this] { open(PolicyDialog::create()); }},
+      {"NTF_POLICY_UPDATE_DIALOG", [this] { open(PolicyUpdateDialog::create()); }},
       {"NTF_UPGRADE_PROMPT_DIALOG", [](std::optional<std::string> text) { toast(text.value_or("")); }},
       {"NTF_SHOW_COMMON_TIP_DIALOG", [this](int id) { open(CommonTipDialog::create(id)); }},
       {"EVT_COMMON_ERROR_DIALOG", [this](const std::string& text) { open(ErrorDialog::create(text)); }},
@@ -46,6 +53,12 @@ void Home::onLoginFailed(const Value& failure) {
     layers_.dialogLayer->removeAllChildren();
   }
   toast(failure["message"].asString());
+}
+
+// At most one panel.
+void Home::createLoginPanel() {
+  layers_.loginLayer->removeAllChildren();
+  layers_.loginLayer->addChild(LoginPanel::create());
 }
 
 void Home::onLoginFinish() {
