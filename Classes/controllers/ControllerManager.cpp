@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "controllers/account/UserController.h"
+#include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
@@ -18,6 +19,7 @@ void ControllerManager::initialize() {
   add<MenuOptionController>();
   add<CommonErrorController>();
   add<ScreenSecureController>();
+  add<NavPanelController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {
