@@ -64,12 +64,19 @@ class OfflineFixture : public TableFixture {
     return false;
   }
 
+  // Taps a button that shows and is enabled, and only that.
+  bool tapIfShown(const std::string& target) {
+    const Node* node = find(target);
+    while (node && !dynamic_cast<const MenuItem*>(node)) node = node->parent();
+    if (!node || !static_cast<const MenuItem*>(node)->isEnabled()) return false;
+    tap(target);
+    return true;
+  }
+
   // Anything but a turn. True when there was something to answer.
   bool answerQuestion() {
     for (const char* button : Answers) {
-      if (!sees(button)) continue;
-      tap(button);
-      return true;
+      if (tapIfShown(button)) return true;
     }
     if (!sees(GiveBack)) return false;
     raiseEachUntilGone(GiveBack);
@@ -78,12 +85,9 @@ class OfflineFixture : public TableFixture {
 
   void answer() {
     if (answerQuestion()) return;
-    if (sees(Play) && sees(Hint)) {
-      tap(Hint);
-      tap(Play);
-    }
+    if (tapIfShown(Hint)) tapIfShown(Play);
     for (const char* button : Declines) {
-      if (sees(button)) return tap(button);
+      if (tapIfShown(button)) return;
     }
     if (sees(Play)) raiseEachUntilGone(Play);
   }
@@ -92,7 +96,7 @@ class OfflineFixture : public TableFixture {
     for (TouchCard* card : hand()) {
       if (!sees(button)) return;
       tap(card->toWorld({15, 140}));
-      tap(button);
+      tapIfShown(button);
     }
   }
 

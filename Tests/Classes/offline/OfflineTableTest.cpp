@@ -12,17 +12,26 @@ TEST_F(OfflineTable, ShowsTheVariantAndDealsAHand) {
   shot("offline_table");
 }
 
-TEST_F(OfflineTable, PlaysAHandToItsResultAndStartsTheNext) {
+TEST_F(OfflineTable, PlaysAHandToItsSettlementAndStartsTheNext) {
   open(OfflinePlayType::FourDecks);
   ASSERT_TRUE(playHand()) << dump();
-  wait(3);
+  wait(4);
   shot("offline_result");
-  ASSERT_TRUE(shows(Start));
+  ASSERT_TRUE(shows("确 定"));
+  EXPECT_FALSE(sees(Start));
+  tap("确 定");
+  EXPECT_TRUE(shows(Start));
+  // The settlement can be looked at again.
+  tap("查");
+  EXPECT_TRUE(shows("确 定"));
+  tap("确 定");
+
   tap(Start);
   tap("开始游戏");
   wait(8);
   EXPECT_EQ(recorder.count("SHOW_START"), 2);
   EXPECT_FALSE(sees(Start));
+  EXPECT_FALSE(sees("确 定"));
 }
 
 }  // namespace
