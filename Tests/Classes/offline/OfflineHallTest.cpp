@@ -1,5 +1,8 @@
 #include "Tests/Classes/offline/OfflineFixture.h"
+#include "app/Application.h"
 #include "game/GameConfig.h"
+#include "hall/CustomScene.h"
+#include "models/table/GameModel.h"
 #include "offline/hall/OfflineInfoBar.h"
 #include "offline/hall/OfflineScoreLayer.h"
 
@@ -73,6 +76,17 @@ TEST_F(OfflineHall, TheHeadOpensTheStatisticsAndATapOutsideClosesThem) {
   // Below the folded explanation.
   tap(Vec2(win::width() / 2, 10));
   EXPECT_FALSE(sees("我的战绩"));
+}
+
+TEST_F(OfflineHall, TheBackKeyReturnsToTheMainHall) {
+  startLogic();
+  openHall();
+  EXPECT_TRUE(app->gameModel->getOffline());
+  press(engine::Key::Back);
+  step(2);
+  EXPECT_FALSE(sees("button/btn_kdf4.png"));
+  EXPECT_FALSE(app->gameModel->getOffline());
+  EXPECT_NE(dynamic_cast<CustomScene*>(scene()), nullptr);
 }
 
 TEST(OfflineStatistics, RatesAreSharesOfTheGamesPlayed) {
