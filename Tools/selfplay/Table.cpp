@@ -18,6 +18,7 @@
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
 #include "records/Offline.h"
+#include "records/PlayType.h"
 #include "records/SeatStatus.h"
 
 using engine::random::between;
@@ -116,7 +117,13 @@ void Table::listen() {
     if (!restoring_) onDeal();
     queue([] { dispatchEvent("SHOW_DEAL_ANIM_FINISH"); });
   });
-  addEventListener("SHOW_DECK_SWITCH", [this] { queue([] { dispatchEvent("SHOW_DEAL_ANIM_FINISH"); }); });
+  addEventListener("SHOW_DECK_SWITCH", [this] {
+    exchanged_ = true;
+    queue([this] {
+      dispatchEvent("SHOW_DEAL_ANIM_FINISH");
+      switching_ = false;
+    });
+  });
   addEventListener("SHOW_CARD_MOVES", [this](engine::Event* event) {
     const CardMoveVO* moves = event->payload<CardMoveVO>();
     if (moves && moves->getType() == TributeKind::Buy) queue([] { dispatchEvent("EVT_BUY_ANIM_END"); });
@@ -139,8 +146,14 @@ void Table::listen() {
   addEventListener("SHOW_TRIBUTE_BACK", &Table::onTributeBack);
   addEventListener("SHOW_OFFLINE_PROP_BUTTON", [this](engine::Event* event) {
     if (event->asInt() != offlineprop::DeckSwitch || !chance(6)) return;
+    // The player taps the prop in place of answering, and answers once the switch is done or refused.
+    switching_ = true;
     const int choice = chance(2) ? Choice::Yes : Choice::No;
-    queue([choice] { dispatchEvent("SELECT_DECK_SWITCH", choice); });
+    queue([this, choice] {
+      propUsed_ = false;
+      dispatchEvent("SELECT_DECK_SWITCH", choice);
+      if (!propUsed_) switching_ = false;
+    });
   });
   addEventListener("EVT_OFFLINE_PROP_USE", [this](engine::Event* event) { answerPropUse(event->asInt()); });
   addEventListener("SHOW_GAME_RESULT", &Table::onResult);
@@ -170,7 +183,7 @@ void Table::abandonHand(int& counter, const std::string& what) {
   fault(counter, what);
   ++tally_.hands;
   answers_.clear();
-  asked_ = restoring_ = handOpen_ = false;
+  asked_ = restoring_ = handOpen_ = switching_ = false;
   expected_.reset();
   open();
 }
@@ -236,19 +249,13 @@ void Table::onToken(const TokenVO& token) {
   asked_ = true;
   const int asked = ++tokens_;
   const auto answer = [this, asked](const char* event, engine::Value choice) {
-    queue([this, asked, event, choice] {
-      if (asked != tokens_) return;
-      asked_ = false;
-      dispatchEvent(event, choice);
-    });
+    answerLater(asked, [event, choice] { dispatchEvent(event, choice); });
   };
   const auto yesOrNo = [] { return chance(2) ? Choice::Yes : Choice::No; };
   switch (token.getTokenType()) {
     case TokenType::Play: {
       const std::vector<int> options = token.getOptList();
-      return queue([this, asked, options] {
-        if (asked == tokens_) answerPlay(options);
-      });
+      return answerLater(asked, [this, options] { answerPlay(options); });
     }
     case TokenType::Revolt: return answer("SELECT_REVOLT", chance(10) ? RevoltState::Revolted : RevoltState::Stayed);
     case TokenType::Declare:
@@ -261,8 +268,17 @@ void Table::onToken(const TokenVO& token) {
   }
 }
 
+// An answer to the player's latest question, once the deck switch that the player asked for has been made.
+void Table::answerLater(int asked, std::function<void()> answer) {
+  queue([this, asked, answer] {
+    if (asked != tokens_) return;
+    if (switching_) return answerLater(asked, answer);
+    asked_ = false;
+    answer();
+  });
+}
+
 void Table::answerPlay(const std::vector<int>& options) {
-  asked_ = false;
   std::vector<const char*> declines;
   if (offers(options, PlayOption::Pass)) declines.push_back("SELECT_PASS");
   if (offers(options, PlayOption::Give)) declines.push_back("SELECT_GIVE");
@@ -298,14 +314,11 @@ Cards Table::pickPlay() const {
 void Table::onTributeBack(const QVTRIBUTE& debt) {
   asked_ = true;
   const int asked = ++tokens_;
-  queue([this, asked, debt] {
-    if (asked == tokens_) answerTributeBack(debt);
-  });
+  answerLater(asked, [this, debt] { answerTributeBack(debt); });
 }
 
 // The hand view lets the player choose exactly as many cards as are owed, none of them a tribute received.
 void Table::answerTributeBack(QVTRIBUTE debt) {
-  asked_ = false;
   const Cards unmarked = filtered(model_->getDeck(Player), [](int id) { return !RuleCard::isTributeCard(id); });
   Cards wanted = RuleTribute::getTributeAccepted(model_->getSameCount(debt.seat_to), unmarked, debt.is_natural_point);
   Cards others = RuleTribute::getTributeRejected(model_->getSameCount(debt.seat_to), unmarked, debt.is_natural_point);
@@ -321,9 +334,21 @@ void Table::answerTributeBack(QVTRIBUTE debt) {
 
 // The prop controller: the deck switch needs one in stock, and a hand that is not already the best.
 void Table::answerPropUse(int prop) {
-  if (prop != offlineprop::DeckSwitch || model_->getProp(prop).count < 1) return;
-  const char* answer = model_->isBestDeck() ? "CLEAR_OFFLINE_PROP_BUTTON" : "SWITCH_DECK";
-  queue([answer] { dispatchEvent(answer); });
+  propUsed_ = true;
+  if (prop != offlineprop::DeckSwitch || model_->getProp(prop).count < 1) {
+    switching_ = false;
+  } else if (model_->isBestDeck()) {
+    queue([this] {
+      dispatchEvent("CLEAR_OFFLINE_PROP_BUTTON");
+      switching_ = false;
+    });
+  } else {
+    queue([this] {
+      exchanged_ = false;
+      dispatchEvent("SWITCH_DECK");
+      if (!exchanged_) switching_ = false;
+    });
+  }
 }
 
 void Table::onResult(const ResultVO& result) {
@@ -349,13 +374,17 @@ void Table::checkCards() {
 
 void Table::checkSavedForm() {
   const OfflineGameState& state = logic_->getState();
-  const std::optional<OfflineGameState> read =
-      OfflineGameState::parse(state.serialize(playType_, state.process), playType_);
+  std::optional<OfflineGameState> read = OfflineGameState::parse(state.serialize(playType_, state.process), playType_);
   if (!read) return fault(tally_.broken, "the saved game does not read back");
+  // The six-deck record holds no opening patterns: a resumed hand takes them from the model's natural points.
+  if (playType_ == OfflinePlayType::SixDecks) read->has_open_pattern = state.has_open_pattern;
   if (*read != state) fault(tally_.broken, "the saved game reads back with other " + differences(state, *read));
 }
 
 void Table::leaveAndComeBack() {
+  // What the player was about to tap goes with the table.
+  answers_.clear();
+  switching_ = false;
   logic_ = nullptr;
   model_ = std::make_unique<OfflineModel>();
   model_->loadData();

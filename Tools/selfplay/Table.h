@@ -66,6 +66,7 @@ class Table : public EventWrapper {
   void onResult(const ResultVO& result);
 
   // The player's seat.
+  void answerLater(int asked, std::function<void()> answer);
   void answerPlay(const std::vector<int>& options);
   void answerTributeBack(QVTRIBUTE debt);
   void answerPropUse(int prop);
@@ -92,6 +93,10 @@ class Table : public EventWrapper {
   Turn turn_;
   int tokens_ = 0;  // The player's questions so far; an answer to an older one is dropped.
   bool asked_ = false;
+  // The player has asked for the deck switch, and waits for it before answering anything else.
+  bool switching_ = false;
+  bool propUsed_ = false;
+  bool exchanged_ = false;
 
   // The player's hand view: what it would let the player play.
   QVCARDPATTERN roundMax_;
