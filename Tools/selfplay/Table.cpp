@@ -14,8 +14,10 @@
 #include "game/rules/values/PlayVO.h"
 #include "game/rules/values/ResultVO.h"
 #include "game/rules/values/TokenVO.h"
+#include "goujiOfflineProtocol.pb.h"
 #include "models/Lookup.h"
 #include "models/offline/OfflineModel.h"
+#include "models/offline/SavedForm.h"
 #include "offline/referee/OfflineLogic.h"
 #include "records/Offline.h"
 #include "records/PlayType.h"
@@ -46,6 +48,14 @@ bool chance(int odds) { return between(1, odds) == 1; }
 template <class Range>
 auto pick(const Range& items) {
   return items[between(0, static_cast<int>(std::size(items)) - 1)];
+}
+
+// A stored model, less whether the deck switch was offered: the resumed hand offers it again.
+std::string comparable(const std::string& model) {
+  OfflineModelData stored;
+  stored.ParseFromString(model);
+  stored.clear_is_deck_switch_asked();
+  return stored.SerializeAsString();
 }
 
 bool offers(const std::vector<int>& options, int option) { return std::ranges::find(options, option) != options.end(); }
@@ -115,7 +125,10 @@ void Table::open() {
 void Table::listen() {
   addEventListener("SHOW_DEAL_ANIM", [this] {
     if (!restoring_) onDeal();
-    queue([] { dispatchEvent("SHOW_DEAL_ANIM_FINISH"); });
+    queue([this] {
+      dispatchEvent("SHOW_DEAL_ANIM_FINISH");
+      redrawn_ = restoring_;
+    });
   });
   addEventListener("SHOW_DECK_SWITCH", [this] {
     exchanged_ = true;
@@ -131,7 +144,13 @@ void Table::listen() {
   addEventListener("SHOW_PROCESS", [this](engine::Event* event) {
     const QVPROCESS* step = event->payload<QVPROCESS>();
     if (!step) return fault(tally_.broken, "a step without its record");
-    if (step->process == Phase::Play && isSeat(step->seat)) onTurn(step->seat);
+    // A resumed hand goes on from here.
+    if (redrawn_) restoring_ = redrawn_ = false;
+    if (step->process == Phase::Play && isSeat(step->seat)) {
+      onTurn(step->seat);
+    } else {
+      onStep(step->process);
+    }
     if (step->process == OfflinePhase::Abandoned) handOpen_ = false;
   });
   addEventListener("SHOW_CARD_PLAYED", &Table::onCardPlayed);
@@ -183,7 +202,7 @@ void Table::abandonHand(int& counter, const std::string& what) {
   fault(counter, what);
   ++tally_.hands;
   answers_.clear();
-  asked_ = restoring_ = handOpen_ = switching_ = false;
+  asked_ = restoring_ = redrawn_ = handOpen_ = switching_ = leaving_ = false;
   expected_.reset();
   open();
 }
@@ -212,22 +231,41 @@ void Table::onTurn(int seat) {
   const bool leads = state.played_id == Unset || state.played_id == seat;
   turn_ = {seat, model_->getDeck(seat), leads ? RuleCardPattern::getPatternClear() : state.round_max};
 
-  if (restoring_) {
-    restoring_ = false;
-    compareResumed();
-  }
+  if (expected_) compareResumed(state);
   checkCards();
+  if (state.burn_id != Unset && state.option[state.burn_id] != Option::ChosenToBurn &&
+      state.option[state.burn_id] != Option::Burning) {
+    fault(tally_.broken, "a burn that is over still names seat " + std::to_string(state.burn_id));
+  }
   checkSavedForm();
   if (chance(200)) {
     const float speed = chance(2) ? 0.25f : 1.f;
     queue([speed] { dispatchEvent("CHANGE_SPEED", speed); });
   }
-  if (chance(ResumeOdds)) {
-    expected_ = state;
-    expectedModel_ = model_->getDataString();
-    // Before the player's answer to this turn, which the resumed hand asks for again.
-    answers_.push_front([this] { leaveAndComeBack(); });
+  if (chance(ResumeOdds)) leaveLater();
+}
+
+// Any other step that the table is told of.
+void Table::onStep(int step) {
+  const OfflineGameState& state = logic_->getState();
+  if (step == OfflinePhase::BurnChoice && (!isSeat(state.played_id) || !state.is_operable[state.played_id])) {
+    fault(tally_.broken, "a burn is offered on the play of a seat that has left the hand");
   }
+  if (step != OfflinePhase::Abandoned && step != OfflinePhase::Result && !restoring_ && chance(ResumeOdds)) {
+    leaveLater();
+  }
+}
+
+// Once the referee waits for time or for a seat, and before the player's answer, which the resumed hand asks for again.
+void Table::leaveLater() {
+  if (leaving_) return;
+  leaving_ = true;
+  answers_.push_front([this] {
+    leaving_ = false;
+    expected_ = logic_->getState();
+    expectedModel_ = model_->getDataString();
+    leaveAndComeBack();
+  });
 }
 
 void Table::onCardPlayed(const PlayVO& play) {
@@ -376,7 +414,6 @@ void Table::checkSavedForm() {
   const OfflineGameState& state = logic_->getState();
   std::optional<OfflineGameState> read = OfflineGameState::parse(state.serialize(playType_, state.process), playType_);
   if (!read) return fault(tally_.broken, "the saved game does not read back");
-  // The six-deck record holds no opening patterns: a resumed hand takes them from the model's natural points.
   if (playType_ == OfflinePlayType::SixDecks) read->has_open_pattern = state.has_open_pattern;
   if (*read != state) fault(tally_.broken, "the saved game reads back with other " + differences(state, *read));
 }
@@ -388,6 +425,16 @@ void Table::leaveAndComeBack() {
   logic_ = nullptr;
   model_ = std::make_unique<OfflineModel>();
   model_->loadData();
+  // Between the steps of a hand in play, the saved game is the whole of it; a turn is offered again when resumed.
+  if (expected_->process != Phase::Play) {
+    OfflineGameState stored = OfflineGameState::parse(util::ReaderWriter::LoadStringFromXML(saved::GameKey), playType_)
+                                  .value_or(OfflineGameState());
+    // The six-deck record holds no opening patterns: a resumed hand takes them from the model's natural points.
+    if (playType_ == OfflinePlayType::SixDecks) stored.has_open_pattern = expected_->has_open_pattern;
+    // A step that is still asking is stored as the one before it, so that the resumed hand asks again.
+    stored.process = expected_->process;
+    compareResumed(stored);
+  }
   restoring_ = true;
   asked_ = false;
   ++tokens_;
@@ -395,12 +442,12 @@ void Table::leaveAndComeBack() {
   logic_->continueGame();
 }
 
-void Table::compareResumed() {
+void Table::compareResumed(const OfflineGameState& resumed) {
   const OfflineGameState expected = *std::exchange(expected_, std::nullopt);
-  if (logic_->getState() != expected) {
-    fault(tally_.broken, "the resumed hand has other " + differences(expected, logic_->getState()));
-  }
-  if (model_->getDataString() != expectedModel_) fault(tally_.broken, "the resumed hand has another model");
+  const std::string left = "left at step " + std::to_string(expected.process) + ", ";
+  if (resumed != expected) fault(tally_.broken, left + "the resumed hand has other " + differences(expected, resumed));
+  if (comparable(model_->getDataString()) != comparable(expectedModel_))
+    fault(tally_.broken, left + "the resumed hand has another model");
 }
 
 }  // namespace selfplay

@@ -60,6 +60,7 @@ class Table : public EventWrapper {
   // What the views hear.
   void onDeal();
   void onTurn(int seat);
+  void onStep(int step);
   void onCardPlayed(const PlayVO& play);
   void onToken(const TokenVO& token);
   void onTributeBack(const QVTRIBUTE& debt);
@@ -75,8 +76,9 @@ class Table : public EventWrapper {
   void checkCards();
   void checkSavedForm();
   // Leaves the hand at a play token as a player who quits would, and comes back to it.
+  void leaveLater();
   void leaveAndComeBack();
-  void compareResumed();
+  void compareResumed(const OfflineGameState& resumed);
 
   const int playType_;
   std::unique_ptr<OfflineModel> model_;
@@ -89,6 +91,7 @@ class Table : public EventWrapper {
   ValueTally played_;
   bool handOpen_ = false;
   bool restoring_ = false;
+  bool redrawn_ = false;  // The resumed hand has redrawn its table, and goes on at the next step.
   float handSeconds_ = 0;
   Turn turn_;
   int tokens_ = 0;  // The player's questions so far; an answer to an older one is dropped.
@@ -104,6 +107,7 @@ class Table : public EventWrapper {
   bool burning_ = false;
 
   // A resume under way, and what it must come back to.
+  bool leaving_ = false;
   std::optional<OfflineGameState> expected_;
   std::string expectedModel_;
 };
