@@ -50,12 +50,25 @@ auto pick(const Range& items) {
   return items[between(0, static_cast<int>(std::size(items)) - 1)];
 }
 
+std::string describeSettlement(const ResultVO& result) {
+  std::string text = std::to_string(result.getRltTypeA()) + "/" + std::to_string(result.getRltTypeB());
+  for (const auto& line : result.getResultRanks()) {
+    for (int64_t number : {int64_t{line->getSeatID()}, int64_t{line->getRank()}, int64_t{line->getScoreGroup()},
+                           int64_t{line->getScorePoint()}, int64_t{line->getScoreBurn()},
+                           int64_t{line->getScoreStifled()}, int64_t{line->getScoreTotal()}, line->getChangeScore()}) {
+      text += " " + std::to_string(number);
+    }
+    for (int prop : line->getProps()) text += " prop" + std::to_string(prop);
+  }
+  return text;
+}
+
 // A stored model, less whether the deck switch was offered: the resumed hand offers it again.
 std::string comparable(const std::string& model) {
   OfflineModelData stored;
-  stored.ParseFromString(model);
+  stored.ParsePartialFromString(model);
   stored.clear_is_deck_switch_asked();
-  return stored.SerializeAsString();
+  return stored.SerializePartialAsString();
 }
 
 bool offers(const std::vector<int>& options, int option) { return std::ranges::find(options, option) != options.end(); }
@@ -93,7 +106,7 @@ Table::Table(int playType, uint64_t seed) : playType_(playType) {
   listen();
 }
 
-Table::~Table() { logic_ = nullptr; }
+Table::~Table() { retire(); }
 
 Tally Table::play(int hands) {
   open();
@@ -109,12 +122,18 @@ Tally Table::play(int hands) {
       handSeconds_ += FrameSeconds;
     }
   }
-  logic_ = nullptr;
+  retire();
   return tally_;
 }
 
-void Table::open() {
+// The referee goes at once, with its seats and their listeners, before the model that it reads.
+void Table::retire() {
   logic_ = nullptr;
+  engine::drainAutoreleasePool();
+}
+
+void Table::open() {
+  retire();
   model_ = std::make_unique<OfflineModel>();
   model_->loadData();
   logic_ = OfflineLogic::create(playType_, {.model = model_.get()});
@@ -390,11 +409,18 @@ void Table::answerPropUse(int prop) {
 }
 
 void Table::onResult(const ResultVO& result) {
-  if (restoring_) return;
-  if (!handOpen_) fault(tally_.broken, "a second result of a hand");
-  if (const std::string wrong = checkResult(result); !wrong.empty()) fault(tally_.broken, wrong);
-  handOpen_ = false;
-  ++tally_.hands;
+  const std::string settlement = describeSettlement(result);
+  if (restoring_) {
+    // The settlement of a hand that was left on it shows again as it was booked.
+    if (settlement != settlement_) fault(tally_.broken, "the resumed settlement shows other scores");
+  } else {
+    if (!handOpen_) fault(tally_.broken, "a second result of a hand");
+    if (const std::string wrong = checkResult(result); !wrong.empty()) fault(tally_.broken, wrong);
+    handOpen_ = false;
+    ++tally_.hands;
+    settlement_ = settlement;
+    if (chance(ResumeOdds)) leaveLater();
+  }
   queue([this] {
     chooseProps();
     dispatchEvent("START_OVER");
@@ -422,7 +448,7 @@ void Table::leaveAndComeBack() {
   // What the player was about to tap goes with the table.
   answers_.clear();
   switching_ = false;
-  logic_ = nullptr;
+  retire();
   model_ = std::make_unique<OfflineModel>();
   model_->loadData();
   // Between the steps of a hand in play, the saved game is the whole of it; a turn is offered again when resumed.
@@ -435,10 +461,16 @@ void Table::leaveAndComeBack() {
     stored.process = expected_->process;
     compareResumed(stored);
   }
-  restoring_ = true;
   asked_ = false;
   ++tokens_;
   logic_ = OfflineLogic::create(playType_, {.model = model_.get()});
+  // As the table does: a series that has ended is not resumed, and a new one begins.
+  if (model_->isFinished()) {
+    expected_.reset();
+    chooseProps();
+    return logic_->start();
+  }
+  restoring_ = true;
   logic_->continueGame();
 }
 

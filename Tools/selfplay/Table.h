@@ -47,6 +47,7 @@ class Table : public EventWrapper {
     QVCARDPATTERN toBeat;
   };
 
+  void retire();
   void open();
   void resume();
   void listen();
@@ -110,6 +111,7 @@ class Table : public EventWrapper {
   bool leaving_ = false;
   std::optional<OfflineGameState> expected_;
   std::string expectedModel_;
+  std::string settlement_;
 };
 
 }  // namespace selfplay
