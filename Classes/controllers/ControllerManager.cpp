@@ -6,6 +6,7 @@
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
+#include "controllers/offline/OfflinePropController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
 
@@ -18,6 +19,8 @@ void ControllerManager::initialize() {
   add<MenuOptionController>();
   add<CommonErrorController>();
   add<ScreenSecureController>();
+  add<OfflinePropController>();
+  add<OfflineBuyController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {
