@@ -389,10 +389,11 @@ void Role::updateView() {
   head_->setFace(face);
 }
 
-Node* Role::createRandomHead() const {
+Node* Role::createRandomHead() {
+  if (!randomColor_) randomColor_ = GameModel::getRandomColor(seat());
   Node* head = place(group({206, 206})).anchor(anchors::Center);
   add(head, colorBlock(colors::White, {206, 206}));
-  add(head, colorBlock(randomColor_, {206, 206}));
+  add(head, colorBlock(*randomColor_, {206, 206}));
   add(head, sheetSprite("card/card_type_1.png")).centered().scale(0.75f);
   return head;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,7 @@ class Role : public Sprite, public EventWrapper {
   void updateNickPosition();
   void updateView();
   void checkGroup();
-  Node* createRandomHead() const;
+  Node* createRandomHead();
   void refreshPoses(RoleStatus* mark);
   void showFamily(const struct QVUSERSHOWINFO& info);
   bool isMine() const;
@@ -113,7 +114,8 @@ class Role : public Sprite, public EventWrapper {
   bool roleEnable_ = true;
   int side_ = 1;
   bool headOnly_ = false;
-  Color randomColor_ = colors::White;
+  // Drawn only when details are hidden, so that a table where they are shown leaves the game's random numbers alone.
+  std::optional<Color> randomColor_;
   bool naturalPointPending_ = false;
   bool dealFinished_ = true;
 

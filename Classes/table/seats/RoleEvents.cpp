@@ -122,7 +122,7 @@ void Role::onShowRole(const RoleVO& role) {
       engine::log::info("Role::onShowRole >>> same user.");
       return;
     }
-    randomColor_ = GameModel::getRandomColor(seat());
+    randomColor_.reset();
     engine::log::info("Role::onShowRole >>> different user.");
     role_ = RoleVO::create(seat(), role.getUserID());
     user_ = nullptr;
