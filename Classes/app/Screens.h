@@ -10,7 +10,14 @@ struct QVOFFLINEPROP;
 //
 // Every floor may include this header, so it includes nothing of ours: forward-declare a record that a function takes.
 // Each feature has one section, in alphabetical order, whose definitions are in app/screens/<Feature>.cpp.
+struct QVFREZENERROR;
+
 namespace screens {
+
+// Account
+// The one dialog of the common errors, with the buttons that the code calls for.
+void showCommonError(int code, const std::string& message, const std::string& contactUrl);
+void showFrozenError(const QVFREZENERROR& frozen);
 
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "controllers/account/UserController.h"
+#include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
@@ -21,6 +22,7 @@ void ControllerManager::initialize() {
   add<ScreenSecureController>();
   add<OfflinePropController>();
   add<OfflineBuyController>();
+  add<NavPanelController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

@@ -78,19 +78,19 @@ void Game::addLayers(std::initializer_list<Layer**> fields) {
 void Game::initBackground() { add(layerBackground, BackgroundLayer::create()); }
 
 void Game::initRoles() {
-  add(layerRole, RoleLayer::create());
-  add(layerRoleBar, RoleBar::create());
+  add(layerRole, RoleLayer::create()).anchor(0, 0).at(0, 0);
+  add(layerRoleBar, RoleBar::create()).at(0, 0);
 }
 
 void Game::initCard() {
-  add(layerCard, CardLayer::create());
-  add(layerCard, AnimDealCards::create());
+  add(layerCard, CardLayer::create()).anchor(0, 0).at(0, 0);
+  add(layerCard, AnimDealCards::create()).at(0, 0);
 }
 
-void Game::initClock() { add(layerClock, ClockLayer::create()); }
+void Game::initClock() { add(layerClock, ClockLayer::create()).anchor(0, 0).at(0, 0); }
 
-void Game::initTip() { add(layerTip, TipLayer::create()); }
+void Game::initTip() { add(layerTip, TipLayer::create()).anchor(0, 0).at(0, 0); }
 
-void Game::initAnimation() { add(layerAnimation, AnimLayer::create()); }
+void Game::initAnimation() { add(layerAnimation, AnimLayer::create()).anchor(0, 0).at(0, 0); }
 
 void Game::initMutex() { add(layerMutex, MutexLayer::create()); }
