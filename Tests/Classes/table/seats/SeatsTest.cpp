@@ -7,6 +7,9 @@
 #include "game/rules/values/RankVO.h"
 #include "game/rules/values/RoleVO.h"
 #include "game/rules/values/UserVO.h"
+#include "models/table/GameModel.h"
+#include "models/user/UserModel.h"
+#include "models/user/UserShowInfoModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/OnlineHand.h"
 #include "records/Turn.h"
@@ -15,6 +18,7 @@
 #include "table/seats/Role.h"
 #include "table/seats/RoleBar.h"
 #include "table/seats/RoleLayer.h"
+#include "table/seats/RoleOnlooking.h"
 #include "table/seats/RoleStatus.h"
 
 using cardtext::cards;
@@ -239,6 +243,29 @@ TEST_F(SeatBar, MoneyBetweenOtherSeatsFloatsNothing) {
   send("SHOW_GAME_MONEY", ValueMap{{"fromid", 0}, {"toid", 4}, {"money", 30}, {"type", 3}});
   wait(0.5f);
   EXPECT_TRUE(shows("icon/icon_add.png"));
+}
+
+TEST_F(Seats, ASpectatorCellMarksWatchersAndTheOwnerAtOnlineTablesOnly) {
+  QVDISPLAYEDINFO info;
+  info.id = 300;
+  RoleOnlooking* cell = show(RoleOnlooking::create());
+  place(cell).at(win::center());
+  cell->setUserVo(UserVO::create(info));
+  EXPECT_EQ(cell->getUser()->getDisplayedInfo().id, 300u);
+  EXPECT_FALSE(shows("icon/icon_viewer.png"));
+
+  app->gameModel->setOnlineGame(true);
+  app->userModel->addTableUser(300, Unset, 2);
+  QVUSERSHOWINFO badges;
+  badges.owner = 1;
+  app->userShowInfoModel->addUserShowInfo(300, badges);
+  cell->setUserVo(UserVO::create(info));
+  EXPECT_TRUE(shows("icon/icon_viewer.png"));
+  EXPECT_TRUE(shows("icon/icon_roomowner.png"));
+  cell->unselectHighlight();
+  cell->selectHighlight();
+  EXPECT_TRUE(shows("bg/bg_select_head.png"));
+  app->gameModel->setOnlineGame(false);
 }
 
 }  // namespace
