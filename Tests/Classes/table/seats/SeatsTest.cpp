@@ -188,6 +188,34 @@ TEST_F(SeatLayer, TouchingAnEmptySeatWhileWatchingOnlyExplains) {
   app->viewerModel->setMyViewStatus(ViewerModel::NotWatching);
 }
 
+TEST_F(SeatLayer, TouchingASeatedPlayerAsksForHisCardWithHisSeat) {
+  const auto& asked = recorder.collect<QVDETAILINFO>("SHOW_GAME_USERINFO");
+  app->userModel->setMyUserId(100);
+  app->userModel->addTableUser(100, 0, 1);
+  app->userModel->addTableUser(104, 4, 1);
+  seatEveryone();
+  tap(game::GameConfig::posRoles[4]);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].displayed.id, 104u);
+  EXPECT_EQ(asked[0].seat, 4);
+
+  // A player who is not at the table (a computer of the offline game) has no card.
+  tap(game::GameConfig::posRoles[2]);
+  EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(SeatLayer, TheFirstPlayShowsItsClaimedCardsAtMostAHandful) {
+  app->userModel->setMyUserId(100);
+  app->userModel->addTableUser(100, 0, 1);
+  app->userModel->addTableUser(103, 3, 1);
+  app->gameModel->setFstPlayUser(103);
+  for (const auto& [claimed, shown] : {std::pair{3, 3}, {100000, 51}, {-4, 0}}) {
+    app->gameModel->setCardFirstPlay({cards("3")[0], claimed});
+    send("NTF_FIRST_PLAY");
+    EXPECT_EQ(all<Card>(layer->getRole(3)).size(), static_cast<size_t>(shown)) << claimed;
+  }
+}
+
 class SeatBar : public Seats {
  protected:
   SeatBar() { bar = show(RoleBar::create()); }
