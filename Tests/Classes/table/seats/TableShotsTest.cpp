@@ -10,6 +10,7 @@
 #include "game/rules/values/TokenVO.h"
 #include "game/rules/values/UserVO.h"
 #include "models/user/UserModel.h"
+#include "records/OnlineHand.h"
 #include "records/Tribute.h"
 #include "records/Turn.h"
 #include "table/Game.h"
@@ -81,6 +82,11 @@ TEST_P(TableShots, AHandFromDealToBurn) {
   send("SHOW_CARD_PASSED", 5);
   wait(0.4f);
   shot(name("goki"));
+
+  const QVMYPLAYOPTION mine{PlayOption::Play, cards("AAA"), false};
+  send("SHOW_MY_PLAY_OPTION", &mine);
+  wait(0.3f);
+  shot(name("my_play"));
 
   send("SHOW_BURN_SELECTED", RuleStatusVO::create(1, 5, RuleStatusVO::Type::Burn, 2));
   wait(0.9f);
