@@ -8,6 +8,7 @@
 #include "game/rules/values/RoleVO.h"
 #include "game/rules/values/UserVO.h"
 #include "records/Card.h"
+#include "records/DisplayedInfo.h"
 #include "records/Seat.h"
 #include "ui/View.h"
 
@@ -93,7 +94,7 @@ class Role : public Sprite, public EventWrapper {
   void checkGroup();
   Node* createRandomHead();
   void refreshPoses(RoleStatus* mark);
-  void showFamily(const struct QVUSERSHOWINFO& info);
+  void showFamily(const QVUSERSHOWINFO& info);
   bool isMine() const;
   bool matches(uint64_t userId) const { return userId != 0 && userId == role_->getUserID(); }
   bool rankShown() const;
@@ -105,7 +106,7 @@ class Role : public Sprite, public EventWrapper {
   void onClearRole();
   void onLeave(bool emptyMark);
   void onGameMoney(Event* event);
-  void onUserShow(Event* event);
+  void onUserShow(const QVUSERSHOWINFO& shown);
   void onMyInfoUpdate();
   bool onTouchBegan(const Touch& touch);
 
