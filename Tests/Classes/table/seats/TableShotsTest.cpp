@@ -5,6 +5,7 @@
 #include "game/rules/values/CardMoveVO.h"
 #include "game/rules/values/DeckVO.h"
 #include "game/rules/values/PlayVO.h"
+#include "game/rules/values/RankVO.h"
 #include "game/rules/values/RoleVO.h"
 #include "game/rules/values/RuleStatusVO.h"
 #include "game/rules/values/TokenVO.h"
@@ -91,6 +92,30 @@ TEST_P(TableShots, AHandFromDealToBurn) {
   send("SHOW_BURN_SELECTED", RuleStatusVO::create(1, 5, RuleStatusVO::Type::Burn, 2));
   wait(0.9f);
   shot(name("burn"));
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_P(TableShots, SeatsBeforeAndAfterAHand) {
+  send("SHOW_READY", 102);
+  send("SHOW_READY", 100);
+  send("CLEAR_ROLE", ValueMap{{"seat", 3}});
+  send("SHOW_TAKEOVER", 104);
+  send("SHOW_ESCAPE_TAG", int64_t{105});
+  send("NTF_PREPAY_LEAVE", 101);
+  wait(0.5f);
+  shot(name("seating"));
+
+  send("SHOW_START");
+  wait(1.2f);
+  send("SHOW_STATUS_REVOLTED", 1);
+  for (const auto& [seat, rank] : {std::pair{4, 0}, {5, 2}, {0, 1}})
+    send("SHOW_STATUS_RANK", RankVO::create(seat, rank));
+  send("SHOW_REMAIN_CARDS", PlayVO::create(2, cards("KKQ9743")));
+  send("SHOW_REMAINCARD_LESSTEN", ValueMap{{"seat", 1}, {"count", 6}});
+  send("SHOW_GAME_MONEY", ValueMap{{"fromid", 4}, {"toid", 1}, {"money", 1200}, {"type", 3}});
+  send("SHOW_GAME_MONEY", ValueMap{{"fromid", 0}, {"toid", 2}, {"money", 800}, {"type", 3}});
+  wait(0.6f);
+  shot(name("hand_end"));
   EXPECT_TRUE(takeErrors().empty());
 }
 
