@@ -23,7 +23,7 @@ using cardtext::cards;
 namespace {
 
 constexpr const char* Hand33 = "Bs222AAAKKQQQJJJTTT998887766655 43";
-constexpr const char* Hand51 = "BBss2222AAAAKKKKQQQQJJJJTTTT999988887777666655554444 3";
+constexpr const char* Hand51 = "BBs2222AAAAKKKKQQQQJJJJTTTT99998888777766665555444 3";
 
 // A whole table, as the offline scene builds it, in the three windows that players use most. With GOUJI_SHOTS set, it
 // saves what it shows at each moment of a hand.
