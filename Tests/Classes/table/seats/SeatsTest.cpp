@@ -216,6 +216,22 @@ TEST_F(SeatLayer, TheFirstPlayShowsItsClaimedCardsAtMostAHandful) {
   }
 }
 
+TEST_F(SeatLayer, WithDetailsHiddenOnlineOthersAreFacelessAndNameless) {
+  app->gameModel->setOnlineGame(true);
+  app->gameModel->setAntiCheat(GameModel::NoDetails, 0);
+  app->userModel->setMyUserId(100);
+  app->userModel->addTableUser(100, 0, 1);
+  seatEveryone();
+  send("SHOW_START");
+  EXPECT_EQ(std::ranges::count_if(all<Sprite>(layer),
+                                  [](Sprite* s) { return s->describe().picture == "card/card_type_1.png"; }),
+            5);
+  EXPECT_TRUE(shows("下家"));
+  EXPECT_FALSE(shows("玩家1"));
+  shot("details_hidden");
+  app->gameModel->setOnlineGame(false);
+}
+
 class SeatBar : public Seats {
  protected:
   SeatBar() { bar = show(RoleBar::create()); }
