@@ -1,4 +1,5 @@
 #include "table/settlement/ResultAllLayer.h"
+#include "table/settlement/ResultCells.h"
 
 #include "app/Application.h"
 #include "config/TableTexts.h"
@@ -88,11 +89,6 @@ void ResultAllLayer::onExit() {
   ColorLayer::onExit();
 }
 
-Label* ResultAllLayer::figure(int value, bool slashed, bool highlighted) const {
-  const Color color = highlighted ? palette::Figure : colors::White;
-  return place(label(slashed ? "/" : str_format("%d", value), 28)).textColor(color).outline(color);
-}
-
 Nickname* ResultAllLayer::getNickName(const RESULTALLITEM& member) const {
   Nickname* nick = Nickname::create("", Nickname::Colored, 28, colors::White, false);
   if (app->gameModel->isNickShowable() || member.userId == app->userModel->getMyUserId()) {
@@ -118,12 +114,13 @@ void ResultAllLayer::initResultContent(Node* area) {
     for (const RESULTALLITEM& member : team.members) {
       const float y = top - 118 - 56 * k;
       const bool highlighted = k < 3;
-      add(area, sprite(member.seat % 2 ? "icon/team/icon_team_red.png" : "icon/team/icon_team_blue.png")).at(65, y);
+      add(area, sprite(resultcell::teamMark(member.seat % 2 != 0))).at(65, y);
       add(area, getNickName(member)).at(190, y);
       const int values[] = {member.points, member.burns, member.stifled, member.group,
                             member.points + member.burns + member.stifled + member.group};
       for (int column = 0; column < 5; ++column) {
-        add(area, figure(values[column], slashed && column < 3, highlighted)).at(PlayerColumns[column + 1], y);
+        add(area, resultcell::score(values[column], slashed && column < 3, highlighted))
+            .at(PlayerColumns[column + 1], y);
       }
       ++k;
     }
@@ -144,9 +141,7 @@ void ResultAllLayer::initScoreTeamView(Node* area) {
     NineSlice* band = add(area, nineSlice(red ? "result/bg_score_mode_red.png" : "result/bg_score_mode_blue.png"))
                           .at(AreaSize.width / 2, barY[bar]);
     const float half = band ? band->size().height / 2 : 0;
-    add(area, sprite(red ? "icon/team/icon_team_red.png" : "icon/team/icon_team_blue.png"))
-        .anchor(anchors::Top)
-        .at(50, barY[bar] + half);
+    add(area, sprite(resultcell::teamMark(red))).anchor(anchors::Top).at(50, barY[bar] + half);
   }
   int k = 0;
   for (const RESULTTEAM& team : teams) {
@@ -160,7 +155,7 @@ void ResultAllLayer::initScoreTeamView(Node* area) {
     const RESULTTEAM& team = teams[index];
     const int values[] = {team.points, team.burns, team.stifled, team.group, team.score};
     for (int column = 0; column < 5; ++column) {
-      add(area, figure(values[column], slashed && column < 3, index == 0))
+      add(area, resultcell::score(values[column], slashed && column < 3, index == 0))
           .at(TeamColumns[column + 1], 240 - 168 * static_cast<float>(index))
           .z(1);
     }

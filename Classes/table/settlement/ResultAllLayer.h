@@ -24,7 +24,6 @@ class ResultAllLayer : public ColorLayer, public EventWrapper {
   void initResultContent(Node* area);
   void initScoreTeamView(Node* area);
   Nickname* getNickName(const RESULTALLITEM& member) const;
-  Label* figure(int value, bool slashed, bool highlighted) const;
   void countDown();
   void delayCountDown();
   void onClose();

@@ -42,7 +42,6 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   void updateView();
   void updateViewRailBg();
   void updataScoreBar(int score, int toNext);
-  Label* numberLabel(int value, bool slashed, bool highlighted) const;
   Label* figureLabel(const std::string& text) const;
 
   // The buttons, the count-down and what follows a close (ResultLayerMenu.cpp).
