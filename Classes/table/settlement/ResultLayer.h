@@ -52,6 +52,8 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   void countDown();
   void delayCountDown();
   void showTip();
+  // Why the series starts again: who escaped or went broke; "" when it simply ended.
+  std::string getReasonText() const;
   void showGameStartTip();
   void showResultAllLayer();
   void popRechargeWindow(const ResultVO::Ranks& ranks);

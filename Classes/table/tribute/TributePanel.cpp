@@ -47,7 +47,7 @@ bool TributePanel::init() {
   engine::TouchHandlers touches;
   touches.swallows = true;
   touches.began = [this](const Touch& touch) {
-    if (animating_ || !frame_) return false;
+    if (animating || !frame_) return false;
     if (frame_->isVisible() && frame_->worldBounds().contains(touch.location)) return true;
     // A tap outside closes the record and goes on to what lies beneath.
     if (frame_->isVisible()) shrinkPanel();
@@ -60,21 +60,20 @@ bool TributePanel::init() {
 
 void TributePanel::callBack() {
   playClick();
-  if (animating_ || !frame_) return;
-  animating_ = true;
+  if (animating || !frame_) return;
+  animating = true;
   if (frame_->isVisible()) {
     shrinkPanel();
     return;
   }
   frame_->setVisible(true);
   frame_->setScale(0);
-  frame_->runAction(act::sequence(act::scaleTo(OpenSeconds, 1), act::call([this] { animating_ = false; })));
+  frame_->runAction(act::sequence(act::scaleTo(OpenSeconds, 1), act::call([this] { animating = false; })));
 }
 
 void TributePanel::shrinkPanel() {
-  animating_ = true;
-  frame_->runAction(
-      act::sequence(act::scaleTo(OpenSeconds, 0), act::hide(), act::call([this] { animating_ = false; })));
+  animating = true;
+  frame_->runAction(act::sequence(act::scaleTo(OpenSeconds, 0), act::hide(), act::call([this] { animating = false; })));
 }
 
 void TributePanel::runAnimAction() {
@@ -129,7 +128,6 @@ void TributePanel::displayTributeInfo(const QVTRIBUTELIST& list, int color) {
     list_->setContentSize({frame_->size().width, std::floor(lineCount_ * rowHeight) + rowHeight / 2});
     list_->setOffset(list_->maxOffset());
   }
-  lastRows_ = rows;
 }
 
 void TributePanel::cleanUpPanelInfo() {

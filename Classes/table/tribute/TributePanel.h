@@ -44,10 +44,9 @@ class TributePanel : public Sprite {
   RefPtr<Node> container_;
   std::vector<RefPtr<Node>> lines_;
   int lineCount_ = 0;
-  int lastRows_ = 0;
   int fontSize_ = 24;
   int lineWidth_ = 340;
-  bool animating_ = false;
+  bool animating = false;
 };
 
 // The tribute layer of a table: the record panel, and the layers that move tributes and bought cards between seats.
