@@ -371,7 +371,8 @@ void ResultLayer::initScoreBar() {
   const float height = scoreBarBack_->size().height;
   place(scoreBarBack_).size(width, height).at(0, height / 2);
   scoreBarFront_ = add(bar, nineSlice("bg/fg_progress.png")).anchor(anchors::Left).at(0, height / 2);
-  place(bar).size(width, height).at(465 + extraWidth_ / 2, 113 + height / 2);
+  // Centred on the line of its text.
+  place(bar).size(width, height).at(465 + extraWidth_ / 2, 113);
   degreeLabel_ = add(panel_, label(str_format("%s（%d级）%d / %d", info.degreename.c_str(),
                                               config::getDegreeLevel(score), score, score + toNext),
                                    24))
