@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct QVOFFLINEPROP;
+
 // Includes point down the floors, yet a lower floor must sometimes open a scene or a view of a higher one: a controller
 // returns to the hall, the purchase flow shows the waiting overlay. It calls one of these functions, and the linker
 // checks that the screen exists.
@@ -20,6 +22,11 @@ void showFrozenError(const QVFREZENERROR& frozen);
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
 void openHall(int mode, int tip, bool animate);
+
+// Offline
+void showOfflinePropBuy(const QVOFFLINEPROP& prop);
+void showOfflineDeckSwitchUse();
+void showOfflineLackCoin();
 
 // Overlays
 void showWaiting(const std::string& text = "");

@@ -7,6 +7,7 @@
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
+#include "controllers/offline/OfflinePropController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
 
@@ -19,6 +20,8 @@ void ControllerManager::initialize() {
   add<MenuOptionController>();
   add<CommonErrorController>();
   add<ScreenSecureController>();
+  add<OfflinePropController>();
+  add<OfflineBuyController>();
   add<NavPanelController>();
 }
 

@@ -6,6 +6,7 @@
 
 #include "controllers/EventRoute.h"
 #include "hall/HomeLayerManager.h"
+#include "hall/pages/ScenarioMediator.h"
 #include "records/HallStart.h"
 #include "ui/View.h"
 
@@ -75,5 +76,6 @@ class Home : public Layer, public EventWrapper {
   void createTipDialog(int id);
 
   HomeLayerManager layers_;
+  ScenarioMediator pages_;
   EventWrapper commonListeners_;
 };
