@@ -1,5 +1,7 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "config/Settings.h"
+#include "features/account/consent/PolicyDialogs.h"
 #include "features/account/login/LoginDialog.h"
 #include "features/account/login/LoginFeedBackDialog.h"
 #include "models/session/LocalStorageModel.h"
@@ -58,6 +60,34 @@ TEST_F(LoginDialogTest, ThePasswordShownInClearIsTheOneTyped) {
   EXPECT_TRUE(shows("通行证登录"));
   tap("button/btn_x.png");
   EXPECT_TRUE(recorder.saw("SHOW_DIALOG_CLOSE"));
+}
+
+using PolicyDialogTest = LoginDialogTest;
+
+TEST_F(PolicyDialogTest, OnlyAnAnswerEndsTheConsent) {
+  const RefPtr<Node> first = open(PolicyDialog::create());
+  tap("沐禾游戏用户服务协议");
+  EXPECT_EQ(recorder.last("NTF_SHOW_WEBVIEW")["url"].asString(), settings::CONTRACT_LINK());
+  press(engine::Key::Back);
+  tap(Vec2(10, 10));
+  EXPECT_TRUE(first->isRunning());
+  tap("拒 绝");
+  EXPECT_FALSE(app->localStorageModel->getCheckPolicy());
+  EXPECT_TRUE(recorder.saw("NTF_SELECTLOGIN_PANEL"));
+  EXPECT_FALSE(first->isRunning());
+
+  const RefPtr<Node> update = open(PolicyUpdateDialog::create());
+  tap("同意并继续");
+  EXPECT_TRUE(app->localStorageModel->getCheckPolicy());
+  EXPECT_TRUE(recorder.saw("EVT_AUTO_CHECK_POLICY"));
+  EXPECT_FALSE(update->isRunning());
+
+  // Its cross refuses the new texts.
+  recorder.clear();
+  open(PolicyUpdateDialog::create());
+  tap("button/btn_x.png");
+  EXPECT_FALSE(app->localStorageModel->getCheckPolicy());
+  EXPECT_TRUE(recorder.saw("NTF_SELECTLOGIN_PANEL"));
 }
 
 using LoginFeedBackDialogTest = LoginDialogTest;
