@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 #include "controllers/EventRoute.h"
 #include "hall/HomeLayerManager.h"
@@ -43,6 +45,9 @@ class Home : public Layer, public EventWrapper {
   // events/LoginEvents.cpp
   void listenToLogin();
   void onLoginFailed(const Value& failure);
+  void createLoginPanel();
+  void showLoginDialog(const std::string& tip);
+  void createLoginRelatedDialog(std::optional<int> which);
   void onLoginFinish();
   void delayShowLoginSucceed();
 
