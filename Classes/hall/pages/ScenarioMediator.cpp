@@ -4,6 +4,7 @@
 #include "hall/pages/ScenarioLevel.h"
 #include "hall/pages/ScenarioTheme.h"
 #include "models/table/RoomModel.h"
+#include "offline/OfflineScene.h"
 #include "records/HallStart.h"
 #include "ui/overlays/WaitingLayer.h"
 
@@ -62,6 +63,7 @@ void ScenarioMediator::showLayer(bool animate, int mode, int parameter) {
   switch (mode) {
     case HallPage::Main:
     case HallPage::WithMatches: return themePage_->showTheme(animate);
+    case HallPage::Offline: return engine::stage().replaceScene(OfflineScene::createScene());
     case HallPage::Privy: return levelPage_->showPrivyLayer(parameter);
     default: return;
   }
