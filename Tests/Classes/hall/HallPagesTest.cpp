@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/animation/ArmatureLibrary.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
@@ -14,7 +15,13 @@ constexpr int OpenWithFours = 1;
 
 class HallPages : public ViewFixture {
  protected:
-  HallPages() : ViewFixture({1024, 768}) { startConnection(); }
+  HallPages() : ViewFixture({1024, 768}) {
+    startConnection();
+    // The splash loads them in the game.
+    for (const std::string stem : {"anim/gj_dhzx", "anim/gj_gdfl"}) {
+      engine::armatures().load({stem + ".png", stem + ".plist", stem + ".json"});
+    }
+  }
 
   static void onlineWithRooms(int count) {
     std::vector<PKROOM> rooms;
