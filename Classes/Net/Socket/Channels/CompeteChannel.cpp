@@ -80,7 +80,8 @@ void CompeteChannel::OnACKLeaveCompete(const ACKLeaveCompete& message) {
 void CompeteChannel::OnACKQuitCompete(const ACKQuitCompete& message) {
   engine::log::info("CompeteChannel::OnACKQuitCompete");
   if (message.resultid() != 0) {
-    dispatchEvent("NTF_COMPETE_FAILED", engine::ValueMap{{"type", Quit}, {"code", message.resultid()}});
+    // Its listeners toast a text, as for a refused leave.
+    dispatchEvent("NTF_COMPETE_FAILED", leaveRefusal(message.resultid()));
     return;
   }
   DDZFacade::finalize();

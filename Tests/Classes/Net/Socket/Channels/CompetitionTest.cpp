@@ -108,12 +108,12 @@ TEST_F(Competition, JoiningStartsTheGameAndSeatsAreSeenFromMine) {
 
 TEST_F(Competition, ARefusedJoinSaysWhyAndStartsNothing) {
   server.send<ACKJoinCompete>("resultid: 3");
-  server.send<ACKQuitCompete>("resultid: 3");
+  server.send<ACKQuitCompete>("resultid: 2");
   server.send<NTFCompeteBeKicked>("userid: 5 reason: 1");
   server.deliver();
   EXPECT_EQ(gddz, nullptr);
   EXPECT_EQ(app->onlineModel->getDDZGameChannel(), nullptr);
-  EXPECT_EQ(events.last("NTF_COMPETE_FAILED")["code"].asInt(), 3);
+  EXPECT_EQ(events.last("NTF_COMPETE_FAILED").asString(), "比赛已开始，无法退赛");
   EXPECT_FALSE(events.saw("EVT_COMPETE_BEKICKED"));
   const std::vector<std::string> heard = events.names();
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "NTF_COMPETE_FAILED"), 2);

@@ -227,7 +227,7 @@ TEST_F(GameTable, AnAllyGuidesInAGuidedRoomAndTheLastPartnerIsNamed) {
   deliver<NTFRank>("user_id: 10001 rank: 1");
   EXPECT_FALSE(events.saw("NTF_GUIDE_LAST"));
   deliver<NTFRank>("user_id: " + std::to_string(userOnScreen(2)) + " rank: 2");
-  EXPECT_EQ(static_cast<uint64_t>(events.last("NTF_GUIDE_LAST").asInt64()), app->userModel->getRealUserId(4));
+  EXPECT_EQ(static_cast<uint64_t>(events.last("NTF_GUIDE_LAST").asInt64()), userOnScreen(4));
 }
 
 // Play types 3 to 5 count cards and mark seats in their own way.
