@@ -9,7 +9,6 @@
 #include "Engine/core/Scheduler.h"
 #include "Net/Socket/Services/DDZGameService.h"
 #include "app/Application.h"
-#include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/CompeteModel.h"
 #include "records/CommonError.h"

@@ -3,7 +3,7 @@
 
 #include "Engine/core/Log.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
-#include "Net/Socket/Channels/Game/Helpers.h"
+#include "Net/Socket/Channels/Game/Seating.h"
 #include "Net/Socket/Channels/TableUsers.h"
 #include "game/rules/values/RoleVO.h"
 #include "game/rules/values/UserVO.h"
