@@ -106,6 +106,19 @@ TEST_F(Competition, JoiningStartsTheGameAndSeatsAreSeenFromMine) {
   EXPECT_THAT(announced, ElementsAre(0, 1, 2));
 }
 
+TEST_F(Competition, ASeatThatTheTableDoesNotHaveIsIgnored) {
+  join();
+  NTFTableEvent table;
+  TableEventItem* item = table.add_event_list();
+  item->set_event_type(2);
+  item->set_user_id(40000);
+  item->set_seat_id(5);
+  server.send(table);
+  server.deliver();
+  EXPECT_EQ(gddz->seatModel->getRealSeat(40000), -1);
+  EXPECT_EQ(gddz->seatModel->getTopoSeat(40000), -1);
+}
+
 TEST_F(Competition, ARefusedJoinSaysWhyAndStartsNothing) {
   server.send<ACKJoinCompete>("resultid: 3");
   server.send<ACKQuitCompete>("resultid: 2");
