@@ -6,6 +6,7 @@
 #include "hall/bars/NavBannerHome.h"
 #include "hall/bars/NavModule.h"
 #include "hall/pages/HallView.h"
+#include "hall/playtypes/CommonSelectLayer.h"
 #include "hall/welfare/MoreWelfare.h"
 #include "models/session/RemoteModel.h"
 #include "ui/widgets/LabelButton.h"
@@ -93,6 +94,14 @@ void ScenarioTheme::exitSceneAnimation(float seconds) {
   slideBarsOut(banner_, bottom_, seconds);
   for (Node* layer : {buttonLayer.get(), contentLayer.get(), textLayer.get(), overlayLayer.get()}) fadeOutLayer(layer);
   runAction(act::after(0.5f, [this] { resetLayers(); }));
+}
+
+void ScenarioTheme::showCommonTheme() { add(overlayLayer, CommonSelectLayer::create()).anchor(0, 0).at(0, 0); }
+
+void ScenarioTheme::exitCommonAnimation(float seconds) {
+  stopAllActions();
+  slideBarsOut(banner_, bottom_, seconds, 0);
+  runAction(act::after(0.3f, [this] { resetLayers(); }));
 }
 
 void ScenarioTheme::onQuickStart() {
