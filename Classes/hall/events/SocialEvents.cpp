@@ -10,6 +10,7 @@
 #include "ui/dialogs/notices/UpdatePromptDialog.h"
 #include "ui/dialogs/questions/FrozenDialog.h"
 #include "ui/dialogs/questions/GPRSDownloadDialog.h"
+#include "ui/dialogs/questions/ManagerPunishConfirmDialog.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void Home::listenToFamily() {
 
 void Home::listenToSocial() {
   listen({
+      {"SHOW_MANAGER_PUNISH_CONFIRM_DIALOG",
+       [this](const QVMANAGERPUNISHINFO& punishment) { open(ManagerPunishConfirmDialog::create(punishment)); }},
       {"SHOW_FROZEN_DIALOG", [this](uint64_t userId) { open(FrozenDialog::create(userId)); }},
       {"SHOW_FAQ_DIALOG", onShowFAQDialog},
       {"NTF_SAVEIMAGE_RESULT_TIP", showSaveImageResult},
