@@ -11,6 +11,7 @@
 #include "ui/dialogs/questions/FrozenDialog.h"
 #include "ui/dialogs/questions/GPRSDownloadDialog.h"
 #include "ui/dialogs/questions/ManagerPunishConfirmDialog.h"
+#include "ui/overlays/ProgressBar.h"
 
 namespace {
 
@@ -61,10 +62,26 @@ void Home::listenToUpdates() {
                                         update["url"].asString()));
        }},
       {"SHOW_UPDATE_PROMPT", [this] { open(UpdatePromptDialog::create()); }},
+      {"SHOW_DOWNLOAD_VALUE", [this](const Value& progress) { onDownloadValue(progress); }},
+      {"SHOW_DOWNLOAD_MOVE", [this] { onDownloadMove(); }},
   });
 }
 
 void Home::createTipDialog(int id) {
   if (id < 1) return engine::log::warning("Home::createTipDialog +++ create failed!");
   open(TipDialog::create(id));
+}
+
+void Home::onDownloadValue(const Value& progress) {
+  if (!downloadBar_) {
+    downloadBar_ = ProgressBar::create("bg/bg_download.png", "bg/fg_download.png", 3);
+    if (!downloadBar_) return;
+    open(downloadBar_);
+  }
+  downloadBar_->setProgressValue(progress["value"].asFloat());
+}
+
+void Home::onDownloadMove() {
+  if (downloadBar_) downloadBar_->removeFromParent();
+  downloadBar_ = nullptr;
 }
