@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "config/BuildConstants.h"
+#include "config/Profile.h"
 #include "hall/HallKit.h"
 #include "hall/bars/NavBannerHome.h"
 #include "hall/bars/NavModule.h"
@@ -60,6 +61,7 @@ void ScenarioTheme::initBaseView() {
   const float W = win::width();
   const float H = win::height();
 
+  createQRCode();
   add(textLayer, label(str_format("%s渠道H定制%s版", "", CLIENT_VERSION), 24))
       .anchor(1, 0.5f)
       .color(palette::Mint)
@@ -80,6 +82,26 @@ void ScenarioTheme::initBaseView() {
   welfare_->updatePanelView(MoreWelfare::Hall);
   welfare_->updateMenuView();
   welfare_->setVisible(welfare_->isShowWelfare());
+}
+
+void ScenarioTheme::createQRCode() {
+  const float f = win::scaleFit;
+  Node* holder =
+      add(buttonLayer, group()).at(0, 0).visible(profile::isMoreContactWayEnabled() || profile::isMoreGameEnabled());
+  MenuItem* button = place(LabelButton::createClickedGrayButton("icon/icon_qr_code_black.png",
+                                                                [] {
+                                                                  playClick();
+                                                                  reportClick("大厅-右下角二维码-点击");
+                                                                  dispatchEvent("NTF_SHOW_QRCODE_PANEL");
+                                                                }))
+                         .scale(f)
+                         .anchor(anchors::Right)
+                         .at(win::width() - 10 * win::scaleX, win::height() / 4 - 42 * win::scaleY);
+  add(holder, sprite("icon/icon_qrcode_light.png"))
+      .scale(f)
+      .at(button->x() - 41 * f, button->y())
+      .run(act::forever(act::sequence(act::scaleTo(0.5f, 0.8f * f), act::scaleTo(0.5f, f))));
+  add(holder, menuAtOrigin({button}));
 }
 
 void ScenarioTheme::initView() { add(contentLayer, HallView::create()).at(0, 0); }

@@ -27,6 +27,7 @@ class ScenarioTheme : public Scenario, public EventWrapper {
  private:
   void resetLayers();
   void initBaseView();
+  void createQRCode();
   void initView();
   void enterSceneAnimation(float seconds);
   void onQuickStart();
