@@ -11,6 +11,7 @@
 #include "hall/welfare/MoreWelfare.h"
 #include "models/session/RemoteModel.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/ScrollNotice.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void ScenarioTheme::onExit() {
 void ScenarioTheme::showTheme(bool animate) {
   resetLayers();
   initBaseView();
+  add(contentLayer, ScrollNotice::create());
   initView();
   if (animate) enterSceneAnimation(0.5f);
 }
