@@ -23,7 +23,7 @@ constexpr float CarouselWidth = 272;
 bool ScenarioTheme::init() {
   if (!Scenario::init()) return false;
   banner_ = add(barLayer, NavBannerHome::create()).hidden();
-  bottom_ = add(barLayer, NavModule::create(NavModule::Home)).hidden();
+  bottom_ = add(barLayer, NavModuleHome::create()).hidden();
   return banner_ && bottom_;
 }
 
@@ -46,7 +46,7 @@ void ScenarioTheme::onExit() {
 void ScenarioTheme::showTheme(bool animate) {
   resetLayers();
   initBaseView();
-  add(contentLayer, ScrollNotice::create());
+  initNotice();
   initView();
   if (animate) enterSceneAnimation(0.5f);
 }
@@ -64,11 +64,7 @@ void ScenarioTheme::initBaseView() {
   const float H = win::height();
 
   createQRCode();
-  add(textLayer, label(str_format("%s渠道H定制%s版", "", CLIENT_VERSION), 24))
-      .anchor(1, 0.5f)
-      .color(palette::Mint)
-      .scale(f)
-      .at(W - 10 * sx, H / 4 - 32 * sy - 41 * f - 13 * f);
+  addVersionText();
 
   banner_->setVisible(true);
   bottom_->setVisible(true);
@@ -85,6 +81,17 @@ void ScenarioTheme::initBaseView() {
   welfare_->updateMenuView();
   welfare_->setVisible(welfare_->isShowWelfare());
 }
+
+void ScenarioTheme::addVersionText() {
+  const float f = win::scaleFit;
+  add(textLayer, label(str_format("%s渠道H定制%s版", "", CLIENT_VERSION), 24))
+      .anchor(1, 0.5f)
+      .color(palette::Mint)
+      .scale(f)
+      .at(win::width() - 10 * win::scaleX, win::height() / 4 - 32 * win::scaleY - 41 * f - 13 * f);
+}
+
+void ScenarioTheme::initNotice() { add(contentLayer, ScrollNotice::create()); }
 
 void ScenarioTheme::createQRCode() {
   const float f = win::scaleFit;

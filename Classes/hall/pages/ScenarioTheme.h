@@ -27,6 +27,8 @@ class ScenarioTheme : public Scenario, public EventWrapper {
  private:
   void resetLayers();
   void initBaseView();
+  void addVersionText();
+  void initNotice();
   void createQRCode();
   void initView();
   void enterSceneAnimation(float seconds);
