@@ -79,7 +79,7 @@ class Home : public Layer, public EventWrapper {
   void onDownloadMove();
 
   HomeLayerManager layers_;
-  ScenarioMediator pages_;
+  ScenarioMediator scenarioMediator_;
   EventWrapper commonListeners_;
   RefPtr<ProgressBar> downloadBar_;  // While a new version downloads.
 };
