@@ -1,6 +1,5 @@
 #include "Tests/support/ControllerFixture.h"
 
-#include "Engine/animation/ArmatureLibrary.h"
 #include "config/Settings.h"
 #include "ui/overlays/WaitingLayer.h"
 
@@ -8,10 +7,6 @@ ControllerFixture::ControllerFixture() {
   settings::set("server_host", server.url());
   server.replyToOthers(R"({"code": 0})");
   startLogic();
-  // An error after which the player cannot go on returns to the hall, whose welfare buttons play what the splash loads.
-  for (const std::string stem : {"anim/gj_zcj", "anim/gj_dhzx", "anim/gj_mryd_icon", "anim/gj_csp", "anim/gj_gdfl"}) {
-    engine::armatures().load({stem + ".png", stem + ".plist", stem + ".json"});
-  }
   app->userModel->setMyUserId(Me);
   recorder.clear();
 }
