@@ -4,10 +4,8 @@
 
 #include "app/Application.h"
 #include "config/Degrees.h"
-#include "config/Profile.h"
 #include "config/Props.h"
 #include "config/TableTexts.h"
-#include "models/games/MammonModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/MobileFeeModel.h"
 #include "models/table/PrivyModel.h"
@@ -103,12 +101,6 @@ void ResultLayer::onExit() {
 }
 
 void ResultLayer::delayShow() { setVisible(true); }
-
-bool ResultLayer::offersMammon() const {
-  const auto& ranks = result_->getResultRanks();
-  return !ranks.empty() && ranks.front()->getScoreTotal() > 0 && profile::isBetEnabled() && online_ &&
-         !app->mammonModel->getConfigs().empty() && app->roomModel->getCurrentRoomInfo().roomtype != kPrivyRoomType;
-}
 
 void ResultLayer::initView() {
   const Size panelSize{PanelSize.width + extraWidth_, PanelSize.height + extraHeight_};
