@@ -82,6 +82,17 @@ TEST_F(Chat, PhrasesAndTextsGoToTheSpeakersSeatBubble) {
   EXPECT_TRUE(shows("大家好"));
 }
 
+TEST_F(Chat, ASpeakerWhoseIdOutgrowsAnIntIsFoundByItsLowBits) {
+  constexpr uint64_t BigId = 5'000'000'005;
+  app->userModel->addTableUser(BigId, 5, 0);
+  app->gameTableModel->updateUserSeated(BigId, 5);
+  show(ChatShowLayer::create());
+  // The channel sends the low 32 bits of the id.
+  send("SHOW_PRESET_CHAT", ValueMap{{"userid", static_cast<int>(static_cast<uint32_t>(BigId))}, {"msgid", 2}});
+  wait(0.5f);
+  EXPECT_TRUE(shows(config::getChatText(2)));
+}
+
 TEST_F(Chat, ChatsThatNoSeatCanShowAreIgnored) {
   show(ChatShowLayer::create());
   presetChat(9999, 0);      // Not at the table.
