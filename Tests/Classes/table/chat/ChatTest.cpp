@@ -3,6 +3,7 @@
 #include "config/QuickChat.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/RoleVO.h"
+#include "models/session/LocalStorageModel.h"
 #include "models/table/ChatModel.h"
 #include "models/table/GameTableModel.h"
 #include "models/user/MemberModel.h"
@@ -175,6 +176,28 @@ TEST_F(ChatPanel, TheRecordTabShowsWhatWasSaid) {
   EXPECT_TRUE(shows("8004 说:早上好"));
   customChat({Me, "你好", Unset});
   EXPECT_TRUE(shows("你好"));
+}
+
+TEST_F(ChatPanel, WithTheChatShieldOnTheInputIsCoveredAndTheSettingsAreOneTapAway) {
+  app->localStorageModel->setChatShield(true);
+  show(ChatLayer::create(true));
+  EXPECT_TRUE(shows("你已设置屏蔽世界喇叭/游戏聊天"));
+  tap("切换设置>>");
+  EXPECT_EQ(recorder.last("EVT_MENUOPT_CLICK").asInt(), 2);
+  tap("常用语");
+  EXPECT_FALSE(recorder.saw("CHAT_CLOSE"));
+}
+
+TEST_F(ChatPanel, AnEmptyLineCannotBeSentAndTypedEmojiAreDropped) {
+  show(ChatLayer::create(true));
+  tap("发送");
+  EXPECT_FALSE(recorder.saw("CHAT_CLOSE"));
+  tap("请输入聊天信息......");
+  type("好牌😀打得好");
+  tap("常用语");
+  EXPECT_EQ(app->chatModel->getMyLastChat(), "好牌打得好");
+  tap("发送");
+  EXPECT_TRUE(recorder.saw("CHAT_CLOSE"));
 }
 
 class ChatShots : public Chat, public testing::WithParamInterface<engine::Size> {
