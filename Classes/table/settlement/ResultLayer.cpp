@@ -20,10 +20,10 @@
 #include "table/settlement/ResultCells.h"
 #include "ui/user/Nickname.h"
 #include "ui/widgets/LabelButton.h"
+#include "util/ModalLayer.h"
 
 namespace {
 
-constexpr Color Dimmed{0, 0, 0, 147};
 constexpr Color Faded = palette::Pressed;
 constexpr Size PanelSize{930, 620};
 constexpr Size ContentSize{900, 412};
@@ -58,7 +58,7 @@ ResultLayer* ResultLayer::create(ResultVO* result) {
 }
 
 bool ResultLayer::init(ResultVO* result) {
-  setFill(Dimmed);
+  setFill(util::ModalLayer::Shade);
   setSize(win::sizeDevice);
   setTouchEnabled(true);
 
