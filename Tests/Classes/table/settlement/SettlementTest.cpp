@@ -173,6 +173,26 @@ TEST_F(Settlement, ConfirmClosesItAndAsksForTheNextHandsBannerOnce) {
   EXPECT_FALSE(recorder.saw("NTF_PRIVYCARD_RESULT_CLOSE"));
 }
 
+TEST_F(Settlement, APrivateTableOpensItsTotalsAndClosesItsRoomAfterTheLastHand) {
+  playOnline({.roomtype = kPrivyRoomType});
+  app->privyModel->setPlayConfig({.privytype = 2});
+  ResultVO* result = makeResult(SixRows, TeamResult::Lost);
+  result->setCountDown(9);
+  ResultLayer* layer = open(result);
+  tap("button/btn_result_all.png");
+  EXPECT_FALSE(layer->isVisible());
+  EXPECT_TRUE(recorder.last("NTF_UPDATE_RESULT_ALL")["lastgame"].asBool());
+  EXPECT_EQ(recorder.last("NTF_UPDATE_RESULT_ALL")["counttime"].asInt(), 7);
+  EXPECT_EQ(recorder.last("SHOW_GAME_START")["second"].asString(), "（离开会遭联邦画圈圈哦）");
+  EXPECT_FALSE(recorder.saw("SHOW_RESULT_MENU"));
+
+  layer->setVisible(true);
+  tap("确 定");
+  EXPECT_TRUE(recorder.saw("SHOW_RESULT_MENU"));
+  EXPECT_TRUE(recorder.saw("NTF_PRIVYCARD_RESULT_CLOSE"));
+  EXPECT_EQ(recorder.count("SHOW_GAME_START"), 1);
+}
+
 TEST_F(Settlement, TheButtonsFollowTheResultAndWhoIsLooking) {
   open(makeResult(SixRows, TeamResult::Lost));
   EXPECT_TRUE(shows("确 定"));
