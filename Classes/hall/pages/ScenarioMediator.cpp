@@ -23,7 +23,6 @@ constexpr float PointerInset = 54;  // From the drop-down's right edge to its po
 }  // namespace
 
 void ScenarioMediator::initialize(Layer* parent) {
-  parent_ = parent;
   themePage_ = add(parent, ScenarioTheme::create());
   levelPage_ = add(parent, ScenarioLevel::create());
   menuLayer_ = add(parent, make<Layer>());
