@@ -34,8 +34,10 @@ void sound(const char* path) { util::MusicUtil::PlayEffectMusic(path); }
 
 void RoleBar::listen() {
   addEventListener("SHOW_READY", [this](Event* event) {
-    const auto id = static_cast<uint64_t>(event->asInt64());
-    if (user_ && head_ && id == user_->getDisplayedInfo().id && id == head_->getRole()->getUserID()) {
+    // The event carries the low 32 bits of the user id.
+    const auto id = static_cast<uint32_t>(event->asInt());
+    const auto low = [](uint64_t userId) { return static_cast<uint32_t>(userId); };
+    if (user_ && head_ && id == low(user_->getDisplayedInfo().id) && id == low(head_->getRole()->getUserID())) {
       readyMark_->setVisible(true);
     }
   });
