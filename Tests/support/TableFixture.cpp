@@ -12,4 +12,8 @@ TableFixture::TableFixture(engine::Size size) : ViewFixture(size) {
   for (const std::string name : {"anim/anim_shaopai_game", "anim/anim_fireLose", "anim/anim_djs", "anim/surprise"}) {
     engine::armatures().load({name + ".png", name + ".plist", name + ".json"});
   }
+  // The expressions that players throw at each other.
+  for (const std::string name : {"thumb1", "bomb2", "slipper", "rose", "chook", "knife"}) {
+    engine::armatures().load({"intexp/" + name + ".png", "intexp/" + name + ".plist", "intexp/" + name + ".xml"});
+  }
 }
