@@ -1,6 +1,7 @@
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
+#include "game/GameConfig.h"
 #include "game/rules/cards/RuleCardsPower.h"
 #include "game/rules/values/CardMoveVO.h"
 #include "game/rules/values/DeckVO.h"
@@ -12,11 +13,14 @@
 #include "game/rules/values/UserVO.h"
 #include "models/user/UserModel.h"
 #include "records/OnlineHand.h"
+#include "records/TableEvents.h"
 #include "records/Tribute.h"
 #include "records/Turn.h"
 #include "table/Game.h"
 #include "table/cards/CardTribute.h"
+#include "table/effects/ExpressionAnimation.h"
 #include "table/seats/RoleLayer.h"
+#include "table/thrown/CIExpression.h"
 
 using cardtext::cards;
 
@@ -33,6 +37,7 @@ class TableShots : public TableFixture, public testing::WithParamInterface<Size>
     app->userModel->setMyUserId(100);
     table = show(build<Game>());
     show(CardTribute::create());
+    show(ExpressionAnimation::create());
     for (const int seat : AllSeats) {
       const uint64_t id = 100 + static_cast<uint64_t>(seat);
       send("SHOW_ROLE", RoleVO::create(seat, id));
@@ -88,6 +93,13 @@ TEST_P(TableShots, AHandFromDealToBurn) {
   send("SHOW_MY_PLAY_OPTION", &mine);
   wait(0.3f);
   shot(name("my_play"));
+
+  const auto [rose, style] = CIntExpStyleFactory::create(4);
+  const EXPRESSION thrown{game::GameConfig::posRoles[2], game::GameConfig::posRoles[5], rose, 1};
+  send("NTF_EXEC_EXPRESSION", &thrown);
+  wait(0.5f);
+  shot(name("throw"));
+  wait(3);
 
   send("SHOW_BURN_SELECTED", RuleStatusVO::create(1, 5, RuleStatusVO::Type::Burn, 2));
   wait(0.9f);
