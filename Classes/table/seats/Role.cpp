@@ -12,6 +12,7 @@
 #include "models/user/ViewerModel.h"
 #include "records/Privy.h"
 #include "records/RoomType.h"
+#include "records/TableStatus.h"
 #include "table/cards/GuideCardPane.h"
 #include "table/effects/AnimRole.h"
 #include "table/seats/HeadFrame.h"
@@ -41,8 +42,6 @@ constexpr int MarkKinds[] = {RoleStatus::Declare, RoleStatus::Point,  RoleStatus
                              RoleStatus::Burned,  RoleStatus::Stifle, RoleStatus::Stifled,
                              RoleStatus::Revolt,  RoleStatus::Door,   RoleStatus::NaturalPoint};
 
-constexpr std::array<const char*, SeatCount> SeatNames{"我", "下家", "下联", "对家", "上联", "上家"};
-
 // The arc beside the head on which the status marks stand, for an odd and an even number of them.
 constexpr std::array<Vec2, 5> OddArc{{{35, 66}, {68, 39}, {77, 0}, {68, -39}, {35, -66}}};
 constexpr std::array<Vec2, 6> EvenArc{{{18, 74}, {54, 53}, {76, 20}, {76, -20}, {54, -53}, {18, -74}}};
@@ -64,8 +63,6 @@ Sprite* wordMark(const char* word) {
 }
 
 }  // namespace
-
-const std::array<const char*, SeatCount>& Role::seatNames() { return SeatNames; }
 
 Role* Role::create(RoleVO* role) { return role ? make<Role>(role) : nullptr; }
 
@@ -91,7 +88,7 @@ void Role::initView() {
   escapeMark_ = add(inside, wordMark("逃跑")).z(4).hidden();
 
   effects_ = add(this, AnimRole::create(seat()));
-  name_ = add(this, UserShowPanel::create(SeatNames[seat()], 0, 26, colors::White, true)).at(0, NameY);
+  name_ = add(this, UserShowPanel::create(relativeSeatName(seat()), 0, 26, colors::White, true)).at(0, NameY);
   name_->setNickCutSize(NameCut);
   name_->updateColor(even ? colors::White : OddSeatName);
   memberCircle_ = add(this, RoleCircle::create());
@@ -310,7 +307,7 @@ void Role::clearUser() {
   head_->setFace(nullptr);
   memberCircle_->removeRoleCircle();
   badge_->removeRoleBadge();
-  name_->updateAll(SeatNames[seat()], 1, colors::White);
+  name_->updateAll(relativeSeatName(seat()), 1, colors::White);
   updateNickPosition();
 }
 
@@ -343,7 +340,7 @@ void Role::showFamily(const QVUSERSHOWINFO& info) {
 }
 
 void Role::updateNick() {
-  name_->updateAll(SeatNames[seat()], 0, colors::White);
+  name_->updateAll(relativeSeatName(seat()), 0, colors::White);
   name_->updateFamily("", 1, 0, false, 0);
   badge_->removeRoleBadge();
   memberCircle_->removeRoleCircle();

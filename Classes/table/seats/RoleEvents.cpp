@@ -11,13 +11,11 @@
 #include "table/seats/Role.h"
 #include "table/seats/RoleBadge.h"
 #include "table/seats/RoleStatus.h"
+#include "table/seats/SeatMarks.h"
 #include "ui/user/UserShowPanel.h"
 #include "util/MusicUtil.h"
 
 namespace {
-
-// The money events that "fromid" gains and "toid" loses; the others go the other way.
-constexpr int GainTypes[] = {2, 3};
 
 uint64_t userIdOf(const Event* event) { return static_cast<uint64_t>(event->asInt64()); }
 
@@ -172,8 +170,7 @@ void Role::onGameMoney(Event* event) {
   const Value& change = event->value();
   const int money = change["money"].asInt();
   if (money == 0) return;
-  const int type = change["type"].asInt();
-  const bool gain = std::ranges::find(GainTypes, type) != std::end(GainTypes);
+  const bool gain = seatmarks::fromGains(change["type"].asInt());
   const int from = change["fromid"].asInt();
   const int to = change["toid"].asInt();
   if (from != LocalSeat && from == seat()) changeMoneyAnim(money, gain);
