@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int TopSeat = 3;
-constexpr float FaceWidth = 105;
 constexpr float NameY = -90;
 constexpr float NameCut = 140;
 constexpr float WideName = 130;
@@ -335,8 +334,9 @@ bool Role::isMine() const {
   return matches(me);
 }
 
+// The family's badge carries its short name.
 void Role::showFamily(const QVUSERSHOWINFO& info) {
-  name_->updateFamily(info.familyname, info.familylevel, info.badgetype, info.authority == 1);
+  name_->updateFamily(info.familyshort, info.familylevel, info.badgetype, info.authority == 1);
 }
 
 void Role::updateNick() {
@@ -382,7 +382,6 @@ void Role::updateView() {
   const QVDISPLAYEDINFO& info = user_->getDisplayedInfo();
   Node* face = online() || replaying() ? static_cast<Node*>(Avatar::create(info.avatar, info.avatarurl))
                                        : sprite(config::getFaceFilename(info.face));
-  if (face && face->width() <= 0) face->setSize({FaceWidth, FaceWidth});
   head_->setFace(face);
 }
 
