@@ -24,8 +24,8 @@ void showFrozenError(const QVFREZENERROR& frozen);
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
 void openHall(int mode, int tip, bool animate);
-// The rules guide, at the page of a play type, in a table's pop-up host.
-void showRulesGuide(engine::Node* host, int playType);
+// "玩法说明" of a play type, as a table's rules option shows it: in the table's pop-up host, or over the running scene.
+void showPlayRules(int playType, engine::Node* host = nullptr);
 
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);

@@ -32,7 +32,7 @@ void MutexLayer::onShowDialog(Event* event) {
   closePopUp();
   const Value& request = event->value();
   switch (request["dialogid"].asInt()) {
-    case GameDialog::Rules: screens::showRulesGuide(this, request["playtype"].asInt()); break;
+    case GameDialog::Rules: screens::showPlayRules(request["playtype"].asInt(), this); break;
     case GameDialog::Chat: add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool())); break;
     default: break;
   }
