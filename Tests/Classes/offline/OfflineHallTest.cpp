@@ -1,4 +1,3 @@
-#include "Engine/animation/ArmatureLibrary.h"
 #include "Tests/Classes/offline/OfflineFixture.h"
 #include "app/Application.h"
 #include "game/GameConfig.h"
@@ -81,10 +80,6 @@ TEST_F(OfflineHall, TheHeadOpensTheStatisticsAndATapOutsideClosesThem) {
 
 TEST_F(OfflineHall, TheBackKeyReturnsToTheMainHall) {
   startLogic();
-  // What the splash loads for the hall.
-  for (const std::string stem : {"anim/gj_dhzx", "anim/gj_gdfl"}) {
-    engine::armatures().load({stem + ".png", stem + ".plist", stem + ".json"});
-  }
   openHall();
   EXPECT_TRUE(app->gameModel->getOffline());
   press(engine::Key::Back);
