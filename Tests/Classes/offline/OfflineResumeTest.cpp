@@ -113,13 +113,8 @@ TEST_F(OfflineResume, AtTheSettlementWithTheScoresThatWereBooked) {
 }
 
 TEST_F(OfflineResume, ACardCounterBoughtAtTheSettlementIsKeptAndPaidOnce) {
-  constexpr const char* CounterHint = "提示：本局无记牌器，点击使用。";
   open(OfflinePlayType::FourDecks);
-  ASSERT_TRUE(playHand());
-  wait(4);
-  tap("确 定");
-  tap(CounterHint);
-  tap("立即使用");
+  buyCounterAtTheSettlement();
   ASSERT_EQ(model().getProp(offlineprop::CardCounter).count, 4);
 
   killAndContinue();
