@@ -7,6 +7,8 @@
 #include "Engine/core/Ref.h"
 #include "app/Application.h"
 
+class Model;
+
 // Creates and owns what `app` points to. None of the steps needs a window, so a test or a tool takes as many of them
 // as it wants, in the order given here. The game keeps its parts for the life of the process.
 class AppParts {
@@ -25,6 +27,9 @@ class AppParts {
   // Only the first of those three.
   void initializeConnectServices();
 
+  // The models, in the order in which they were created and initialised.
+  const std::vector<const Model*>& models() const { return models_; }
+
  private:
   void initializeModels();
 
@@ -42,6 +47,13 @@ class AppParts {
     return member;
   }
 
+  template <class SomeModel>
+  void createModel(SomeModel*& member) {
+    create(member)->init();
+    models_.push_back(member);
+  }
+
   Application application_;
   std::vector<std::shared_ptr<void>> parts_;
+  std::vector<const Model*> models_;
 };

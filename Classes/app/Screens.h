@@ -2,17 +2,31 @@
 
 #include <string>
 
+struct QVOFFLINEPROP;
+
 // Includes point down the floors, yet a lower floor must sometimes open a scene or a view of a higher one: a controller
 // returns to the hall, the purchase flow shows the waiting overlay. It calls one of these functions, and the linker
 // checks that the screen exists.
 //
 // Every floor may include this header, so it includes nothing of ours: forward-declare a record that a function takes.
 // Each feature has one section, in alphabetical order, whose definitions are in app/screens/<Feature>.cpp.
+struct QVFREZENERROR;
+
 namespace screens {
+
+// Account
+// The one dialog of the common errors, with the buttons that the code calls for.
+void showCommonError(int code, const std::string& message, const std::string& contactUrl);
+void showFrozenError(const QVFREZENERROR& frozen);
 
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
 void openHall(int mode, int tip, bool animate);
+
+// Offline
+void showOfflinePropBuy(const QVOFFLINEPROP& prop);
+void showOfflineDeckSwitchUse();
+void showOfflineLackCoin();
 
 // Overlays
 void showWaiting(const std::string& text = "");

@@ -19,8 +19,8 @@ const QVCOMMONTHEME PlayTypeEntries[SlotCount] = {
     {2, 1, "icon/icon_hall_image2.png", "txt/txt_hall_kdfs.png"},
     {9, 6, "icon/icon_hall_image4.png", "txt/txt_hall_lfpgj.png"},
     {7, 3, "icon/icon_hall_image3.png", "txt/txt_hall_jdpg.png"},
-    {8, 4, "icon/icon_hall_image3.png", "txt/txt_hall_wstk.png"},
-    {10, 5, "icon/icon_hall_image3.png", "txt/txt_hall_qdpg.png"},
+    {8, 4, "icon/icon_hall_image5.png", "txt/txt_hall_wstk.png"},
+    {10, 5, "icon/icon_hall_image6.png", "txt/txt_hall_qdpg.png"},
 };
 
 const QVCOMMONTHEMEMORE MoreTiles[] = {

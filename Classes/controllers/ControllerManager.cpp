@@ -2,10 +2,12 @@
 
 #include "Engine/core/Log.h"
 #include "controllers/account/UserController.h"
+#include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
+#include "controllers/offline/OfflinePropController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
 
@@ -18,6 +20,9 @@ void ControllerManager::initialize() {
   add<MenuOptionController>();
   add<CommonErrorController>();
   add<ScreenSecureController>();
+  add<OfflinePropController>();
+  add<OfflineBuyController>();
+  add<NavPanelController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

@@ -2,6 +2,10 @@
 
 #include "app/Application.h"
 #include "models/session/RemoteModel.h"
+#include "models/user/MemberModel.h"
+#include "models/user/UserModel.h"
+#include "ui/user/MemberNameplateNode.h"
+#include "ui/user/Nickname.h"
 #include "ui/widgets/TipSprite.h"
 #include "util/EffectUtil.h"
 #include "util/platform/PlatformFunction.h"
@@ -39,3 +43,13 @@ bool requireOnline() {
 }
 
 void reportClick(const std::string& path) { PlatformFunction::reportClickEvent(path); }
+
+void showMyNickname(Nickname* nickname, MemberNameplateNode* nameplate, float gap) {
+  const MemberModel& member = *app->memberModel;
+  nickname->updateAll(app->userModel->getMyDisplayedInfo().nick, member.getMemberNickType(),
+                      member.getMemberNickColor());
+  nameplate->updateNameplateFrame(member.getMyMemberType(), member.getMyMemberLevel(), member.getYearMemberStatus(),
+                                  member.getMaxShowLevel());
+  const Rect nick = nickname->bounds();
+  place(nameplate).anchor(anchors::Left).at(nick.right() + gap, nickname->y());
+}

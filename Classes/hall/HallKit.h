@@ -22,3 +22,9 @@ void showTipBadge(Node* parent, int look, const std::string& text);
 bool requireOnline();
 // Reports a click path to the usage statistics.
 void reportClick(const std::string& path);
+
+class Nickname;
+class MemberNameplateNode;
+
+// Shows the player's own nick in his member's colour, and puts his member's nameplate `gap` to the right of it.
+void showMyNickname(Nickname* nickname, MemberNameplateNode* nameplate, float gap);

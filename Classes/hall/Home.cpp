@@ -25,6 +25,8 @@ bool Home::init(int mode, int tip, bool animate) {
   add(layers_.backgroundLayer, sprite("bg/bg_homeBg.png")).anchor(anchors::BottomLeft).scale(win::scaleX, win::scaleY);
   layers_.awardHostLayer->addChild(AwardLayer::create());
   layers_.tipLayer->addChild(make<HomeTipLayer>());
+  pages_.initialize(layers_.pageLayer);
+  pages_.showLayer(animate, mode, tip);
 
   showStartTip(tip);
   listenToBackKey([this] { open(ExitConfirmDialog::create()); });
@@ -51,6 +53,7 @@ void Home::onEnter() {
   app->gameModel->setOffline(false);
   app->connectProxy->CheckRetry();
   Layer::onEnter();
+  pages_.registerEvents();
   app->userModel->resetLastDisplayedInfo();
 
   listenToLogin();
@@ -66,6 +69,7 @@ void Home::onEnter() {
 void Home::onExit() {
   removeAllEventListeners();
   removeCommonListeners();
+  pages_.removeEvents();
   Layer::onExit();
 }
 

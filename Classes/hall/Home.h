@@ -1,9 +1,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 #include "controllers/EventRoute.h"
 #include "hall/HomeLayerManager.h"
+#include "hall/pages/ScenarioMediator.h"
 #include "records/HallStart.h"
 #include "ui/View.h"
 
@@ -42,6 +45,9 @@ class Home : public Layer, public EventWrapper {
   // events/LoginEvents.cpp
   void listenToLogin();
   void onLoginFailed(const Value& failure);
+  void createLoginPanel();
+  void showLoginDialog(const std::string& tip);
+  void createLoginRelatedDialog(std::optional<int> which);
   void onLoginFinish();
   void delayShowLoginSucceed();
 
@@ -70,5 +76,6 @@ class Home : public Layer, public EventWrapper {
   void createTipDialog(int id);
 
   HomeLayerManager layers_;
+  ScenarioMediator pages_;
   EventWrapper commonListeners_;
 };

@@ -33,10 +33,8 @@
 #include "models/user/UserShowInfoModel.h"
 #include "models/user/ViewerModel.h"
 
-void resetModelsForLogin() {
-  app->localStorageModel->clearRecordLogin();
-
-  Model* const models[] = {
+std::vector<Model*> modelsResetForLogin() {
+  return {
       app->userModel,     app->roomModel,          app->gameModel,          app->mobileFeeModel,
       app->rankInfoModel, app->signModel,          app->remoteModel,        app->propsDataModel,
       app->taskModel,     app->shopModel,          app->memberModel,        app->userShowInfoModel,
@@ -46,5 +44,9 @@ void resetModelsForLogin() {
       app->questionModel, app->experienceModel,    app->exclusiveGiftModel, app->promotionModel,
       app->remoteModel,   app->familyRecruitModel,
   };
-  for (Model* model : models) model->reset();
+}
+
+void resetModelsForLogin() {
+  app->localStorageModel->clearRecordLogin();
+  for (Model* model : modelsResetForLogin()) model->reset();
 }

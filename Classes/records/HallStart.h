@@ -5,6 +5,8 @@ namespace HallPage {
 inline constexpr int MorePlayTypes = -2;
 inline constexpr int Main = -1;
 inline constexpr int Offline = 0;
+inline constexpr int WithMatches = 98;  // The home page, under the competition hall.
+inline constexpr int Privy = 99;
 }  // namespace HallPage
 
 // What a new hall shows over its first page. Any other positive number is the id of a TipDialog.

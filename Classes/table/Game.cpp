@@ -3,7 +3,14 @@
 #include <cmath>
 
 #include "table/BackgroundLayer.h"
+#include "table/effects/AnimLayer.h"
+#include "table/hand/AnimDealCards.h"
+#include "table/hand/CardLayer.h"
 #include "table/popups/MutexLayer.h"
+#include "table/prompts/ClockLayer.h"
+#include "table/prompts/TipLayer.h"
+#include "table/seats/RoleBar.h"
+#include "table/seats/RoleLayer.h"
 #include "util/MusicUtil.h"
 
 bool Game::init() {
@@ -70,14 +77,20 @@ void Game::addLayers(std::initializer_list<Layer**> fields) {
 
 void Game::initBackground() { add(layerBackground, BackgroundLayer::create()); }
 
-void Game::initRoles() {}
+void Game::initRoles() {
+  add(layerRole, RoleLayer::create()).anchor(0, 0).at(0, 0);
+  add(layerRoleBar, RoleBar::create()).at(0, 0);
+}
 
-void Game::initCard() {}
+void Game::initCard() {
+  add(layerCard, CardLayer::create()).anchor(0, 0).at(0, 0);
+  add(layerCard, AnimDealCards::create()).at(0, 0);
+}
 
-void Game::initClock() {}
+void Game::initClock() { add(layerClock, ClockLayer::create()).anchor(0, 0).at(0, 0); }
 
-void Game::initTip() {}
+void Game::initTip() { add(layerTip, TipLayer::create()).anchor(0, 0).at(0, 0); }
 
-void Game::initAnimation() {}
+void Game::initAnimation() { add(layerAnimation, AnimLayer::create()).anchor(0, 0).at(0, 0); }
 
 void Game::initMutex() { add(layerMutex, MutexLayer::create()); }

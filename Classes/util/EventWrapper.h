@@ -20,7 +20,7 @@ class EventWrapper {
 
   // The same for a callback that ignores the event.
   template <class Callback>
-    requires std::is_invocable_v<Callback>
+  requires std::is_invocable_v<Callback>
   void addEventListener(const std::string& name, Callback callback) {
     addEventListener(name, [callback](engine::Event*) { callback(); });
   }
@@ -37,6 +37,16 @@ class EventWrapper {
       } else if (auto* record = event->payload<std::remove_cvref_t<Parameter>...>()) {
         (owner->*method)(*record);
       }
+    });
+  }
+
+  // The same for a callback that takes the payload as a `const Record&`; it is not called without one:
+  //     addEventListener<RankVO>("SHOW_STATUS_RANK", [this](const RankVO& rank) { … });
+  template <class Record, class Callback>
+  requires std::is_invocable_v<Callback, const Record&>
+  void addEventListener(const std::string& name, Callback callback) {
+    addEventListener(name, [callback](engine::Event* event) {
+      if (const Record* record = event->payload<Record>()) callback(*record);
     });
   }
 

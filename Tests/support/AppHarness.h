@@ -29,6 +29,7 @@ class AppHarness {
   void restartApp();
 
   const std::string& dataFolder() const { return folder_.path(); }
+  const AppParts& parts() const { return *parts_; }
 
  private:
   TemporaryFolder folder_;

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "records/Dialog.h"
+#include "records/HallStart.h"
 #include "util/CWorkQueue.h"
 
 namespace {
@@ -53,6 +54,8 @@ void onErrorMessage(const QVCOMMONERROR& error) {
                 .content = "客官，您当前未登录，请登录后再试试吧！",
                 .blueButton = {"确 定", "NTF_SELECTLOGIN_PANEL"},
                 .hideClose = true});
+  } else if (!error.reason.empty()) {
+    screens::showCommonError(error.code, error.reason, error.contacturl);
   }
 }
 
@@ -71,6 +74,7 @@ void CommonErrorController::onError(QVCOMMONERROR error) {
   if (error.reason.empty()) error.reason = known.message;
 
   if (known.backToHall) {
+    screens::openHall(HallPage::Main, HallTip::None, true);
     pendingError_ = error;
     app->workQueue->PushItem(this, &CommonErrorController::onDelayError);
   } else {
@@ -85,12 +89,11 @@ void CommonErrorController::onDelayError() {
 
 void CommonErrorController::onFrozenError(const QVFREZENERROR& frozen) {
   screens::hideWaiting();
+  screens::openHall(HallPage::Main, HallTip::None, true);
   pendingFrozen_ = frozen;
   app->workQueue->PushItem(this, &CommonErrorController::onDelayFrozen);
 }
 
 void CommonErrorController::onDelayFrozen() {
-  const auto frozen = std::exchange(pendingFrozen_, std::nullopt);
-  if (!frozen) return;
-  engine::log::info("CommonErrorController >>> frozen: %s", frozen->violation.c_str());
+  if (const auto frozen = std::exchange(pendingFrozen_, std::nullopt)) screens::showFrozenError(*frozen);
 }

@@ -1,7 +1,15 @@
 // The hall's answers on the road to the login.
 #include <algorithm>
 
+#include "Engine/core/Log.h"
 #include "app/Application.h"
+#include "features/account/consent/PolicyDialogs.h"
+#include "features/account/login/GuestLoginTipDialog.h"
+#include "features/account/login/LoginDialog.h"
+#include "features/account/login/LoginFeedBackDialog.h"
+#include "features/account/login/LoginPanel.h"
+#include "features/account/login/LoginSuccessDialog.h"
+#include "features/account/switch/SwitchAccountDialog.h"
 #include "hall/Home.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
@@ -17,16 +25,35 @@ constexpr int VersionTooOld = 1046;
 // The account or the password was refused: the player may correct them.
 constexpr int RefusedEntry[] = {NoSuchAccount, 1041, 1043, 1044, 1055};
 
+// The values of "NTF_LOGIN_RELATED_DIALOG".
+constexpr int PassAccountLogin = 1;
+
 }  // namespace
 
 void Home::listenToLogin() {
   listen({
       {"NTF_LOGIN_BEGIN", onWaiting},
       {"NTF_LOGIN_PAUSE", hideWaiting},
-      {"NTF_LOGIN_ERROR", hideWaiting},
+      {"NTF_LOGIN_ERROR",
+       [this] {
+         hideWaiting();
+         open(LoginFeedBackDialog::create(LoginFeedBackDialog::LoginFailed));
+       }},
       {"NTF_LOGIN_FAILED", [this](const Value& failure) { onLoginFailed(failure); }},
       {"NTF_LOGIN_FINISH", [this] { onLoginFinish(); }},
-      {"NTF_LOGIN_DIALOG", hideWaiting},
+      {"NTF_LOGIN_DIALOG",
+       [this] {
+         hideWaiting();
+         showLoginDialog("");
+       }},
+      {"NTF_SHOW_LOGIN_SUCCEED", [this] { layers_.tipLayer->addChild(LoginSuccessDialog::create()); }},
+      {"NTF_LOGIN_RELATED_DIALOG", [this](std::optional<int> which) { createLoginRelatedDialog(which); }},
+      {"NTF_SHOW_SWITCH_ACCOUNT_DIALOG", [this](std::optional<int> which) { createLoginRelatedDialog(which); }},
+      {"NTF_SHOW_FEEDBACK_DIALOG", [this](int index) { open(LoginFeedBackDialog::create(index)); }},
+      {"NTF_SELECTLOGIN_PANEL", [this] { createLoginPanel(); }},
+      {"NTF_GUESTLOGIN_TIP_DIALOG", [this] { open(GuestLoginTipDialog::create()); }},
+      {"NTF_POLICY_DIALOG", [this] { open(PolicyDialog::create()); }},
+      {"NTF_POLICY_UPDATE_DIALOG", [this] { open(PolicyUpdateDialog::create()); }},
       {"NTF_UPGRADE_PROMPT_DIALOG", [](std::optional<std::string> text) { toast(text.value_or("")); }},
       {"NTF_SHOW_COMMON_TIP_DIALOG", [this](int id) { open(CommonTipDialog::create(id)); }},
       {"EVT_COMMON_ERROR_DIALOG", [this](const std::string& text) { open(ErrorDialog::create(text)); }},
@@ -41,11 +68,35 @@ void Home::onLoginFailed(const Value& failure) {
     return dispatchEvent("NTF_SHOW_COMMON_TIP_DIALOG", 0);
   }
 
+  // The login dialog that is open counts the refusals itself; otherwise the player gets his entry back to correct.
   const bool correctable = std::ranges::count(RefusedEntry, code) > 0;
   if (!correctable || !app->localStorageModel->getShowLogin()) {
+    createLoginPanel();
     layers_.dialogLayer->removeAllChildren();
+    if (correctable) open(LoginDialog::create(failure["username"].asString(), failure["password"].asString()));
   }
   toast(failure["message"].asString());
+}
+
+// The accounts that this device remembers, when there are any.
+void Home::showLoginDialog(const std::string& tip) {
+  const auto show = [this, &tip](auto* dialog) {
+    open(dialog);
+    if (dialog) dialog->showTip(tip);
+  };
+  if (app->localStorageModel->hasRecordAccount()) return show(SwitchAccountDialog::create());
+  show(LoginDialog::create("", ""));
+}
+
+void Home::createLoginRelatedDialog(std::optional<int> which) {
+  if (!which) return engine::log::info("Home::createLoginRelatedDialog Faild! data can't be null!");
+  if (*which == PassAccountLogin) open(LoginDialog::create("", ""));
+}
+
+// At most one panel.
+void Home::createLoginPanel() {
+  layers_.loginLayer->removeAllChildren();
+  layers_.loginLayer->addChild(LoginPanel::create());
 }
 
 void Home::onLoginFinish() {

@@ -1,16 +1,45 @@
 #pragma once
 
+#include "Engine/core/Ref.h"
 #include "models/Model.h"
 
-// The player's link to an online table, and whether he is still being matched to one.
+class GameChannel;
+class GameSubscribeChannel;
+class HornChannel;
+class MatchChannel;
+class TableChannel;
+class TableEventHandler;
+
+// The player's link to an online table: the channels that turn its messages into model updates and table events,
+// each plugged into its socket service while the model holds it; and whether he is still being matched to a table.
 class OnlineModel : public Model {
  public:
   OnlineModel() : Model("OnlineModel") {}
 
+  // Destroys every channel but the subscription's.
   void reset() override;
 
-  // Also forgets the hand.
+  HornChannel* getHornChannel() const { return hornChannel_; }
+  GameChannel* getGameChannel() const { return gameChannel_; }
+  TableChannel* getTableChannel() const { return tableChannel_; }
+  MatchChannel* getMatchChannel() const { return matchChannel_; }
+  GameSubscribeChannel* getSubscribeChannel() const { return subscribeChannel_; }
+
+  // After the socket login. Each replaces the channel of its kind.
+  void createHornChannel();
+  void destroyHornChannel();
+  void createMatchChannel();
+  void destroyMatchChannel();
+  void createSubscribeChannel();
+  void destroySubscribeChannel();
+
+  // For joining or watching a Gouji table: a fresh channel, a fresh sequence number and a fresh table model.
+  void createGameChannel();
+  // Also forgets the hand, whether or not there was a channel.
   void destroyGameChannel();
+  // Table messages go to the handler from now on.
+  void createTableChannel(TableEventHandler* handler);
+  void destroyTableChannel();
 
   bool isMatching() const { return matching_; }
   void finishMatching() { matching_ = false; }
@@ -18,6 +47,11 @@ class OnlineModel : public Model {
   void setAutoMatch(bool autoMatch) { autoMatch_ = autoMatch; }
 
  private:
+  engine::RefPtr<HornChannel> hornChannel_;
+  engine::RefPtr<GameChannel> gameChannel_;
+  engine::RefPtr<TableChannel> tableChannel_;
+  engine::RefPtr<MatchChannel> matchChannel_;
+  engine::RefPtr<GameSubscribeChannel> subscribeChannel_;
   bool matching_ = false;
   bool autoMatch_ = false;
 };

@@ -111,6 +111,12 @@ TEST_F(Downloads, AFailingPictureIsTriedThreeTimesAndLeavesThePlaceholder) {
   pictures.loadImage(node, server.url("/face"), {}, "", "A");
   finishHttpRequests();
   EXPECT_THAT(heard, ElementsAre("A"));
+
+  Node* local = container();
+  pictures.loadImage(local, "file://" + picture(200, 200), {}, picture(10, 10), "B");
+  finishHttpRequests();
+  EXPECT_THAT(heard, ElementsAre("A"));
+  EXPECT_EQ(local->children().at(0)->size().width, 10);
 }
 
 TEST_F(Downloads, AContainerIsHeldWhileItWaitsUntilTheLoaderIsCleared) {
@@ -137,6 +143,13 @@ TEST_F(Downloads, AFileIsFetchedOnceAndInflatedWithinItsBound) {
   EXPECT_THAT(heard, ElementsAre("DONE" + url, "DONE" + url));
   EXPECT_THAT(server.paths(), SizeIs(1));
   EXPECT_EQ(fileLoader.getSavePath(url), data.path() + "filecache/" + md5Hex(url) + ".rec");
+  // Written aside and renamed: nothing but the file is left behind, and the folder is its owner's alone.
+  std::vector<std::string> cached;
+  for (const auto& entry : std::filesystem::directory_iterator(data.path() + "filecache")) {
+    cached.push_back(entry.path().string());
+  }
+  EXPECT_THAT(cached, ElementsAre(fileLoader.getSavePath(url)));
+  EXPECT_EQ(std::filesystem::status(data.path() + "filecache").permissions(), std::filesystem::perms::owner_all);
   EXPECT_EQ(fileLoader.getFileDataFromPath(url, 1000), replay);
   EXPECT_EQ(fileLoader.getFileDataFromPath(url, 999), "");
 }

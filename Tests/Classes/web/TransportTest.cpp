@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Engine/core/Base64.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Http.h"
@@ -72,6 +74,31 @@ TEST_F(Transport, EveryUnusableReplyIsOneNetworkFailure) {
   web.doCheckLogin(record());
   finishHttpRequests();
   EXPECT_EQ(codes, std::vector(std::size(replies) + 1, WebResult::kNetworkFailure));
+}
+
+// The one slow test of the web API: the limit on a transfer is thirty seconds.
+TEST_F(Transport, ASilentServerIsOneNetworkFailureAfterThirtySecondsAndTheQueueMovesOn) {
+  server.hold("/checklogin");
+  web.doCheckLogin(record());
+  web.doGetRoomInfo(record());
+  const auto start = std::chrono::steady_clock::now();
+  finishHttpRequests();
+  const auto waited = std::chrono::steady_clock::now() - start;
+
+  EXPECT_THAT(codes, ElementsAre(WebResult::kNetworkFailure, 0));
+  EXPECT_GE(waited, std::chrono::seconds(29));
+  EXPECT_LT(waited, std::chrono::seconds(45));
+  server.release("/checklogin");
+}
+
+TEST_F(Transport, AnUntrustedCertificateIsRefusedBeforeAnythingIsSent) {
+  LoopbackHttpServer impostor(LoopbackHttpServer::Security::SelfSignedCertificate);
+  impostor.replyToOthers(R"({"code": 0})");
+  developer::setServerHost(impostor.url());
+  web.doCommonLogin("me", "secret", [this](const LoginResult& result) { codes.push_back(result.code); });
+  finishHttpRequests();
+  EXPECT_THAT(codes, ElementsAre(WebResult::kNetworkFailure));
+  EXPECT_THAT(impostor.paths(), testing::IsEmpty());
 }
 
 TEST_F(Transport, AChangedHostServesOnlyLaterRequests) {

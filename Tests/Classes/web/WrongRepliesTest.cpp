@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <span>
 
@@ -36,6 +37,7 @@
 namespace {
 
 constexpr size_t kOperationCount = 209;
+constexpr long kPostCount = 114;
 
 template <class Parameter>
 Parameter argument(int& calls) {
@@ -369,6 +371,9 @@ TEST_P(WrongReplies, EveryOperationCallsBackExactlyOnce) {
   EXPECT_THAT(calls, testing::Each(1));
   const std::vector<std::string> paths = server.paths();
   EXPECT_EQ(std::set(paths.begin(), paths.end()).size(), kOperationCount);
+  // 116 of the 213 methods post; three operations have seven methods between them, and two of those seven post.
+  const auto requests = server.requests();
+  EXPECT_EQ(std::ranges::count(requests, "POST", &LoopbackHttpServer::Request::method), kPostCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WrongReplies,

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "controllers/BaseController.h"
+
+// A tap on an offline prop during a hand: the purchase when the player has none, and for the deck switch either the
+// word that the hand is the best already or the last question before it is spent.
+class OfflinePropController : public BaseController {
+ public:
+  OfflinePropController();
+
+ private:
+  void onUse(int propId);
+};
+
+// Buys a pack of offline props with coins, and hands the outcome to the offline model.
+class OfflineBuyController : public BaseController {
+ public:
+  OfflineBuyController();
+
+ private:
+  void onBuy(const std::string& productId);
+  void onBuyResult(const WebResult& result);
+};

@@ -1,0 +1,103 @@
+#include "hall/pages/ScenarioTheme.h"
+
+#include "app/Application.h"
+#include "config/BuildConstants.h"
+#include "hall/HallKit.h"
+#include "hall/bars/NavBannerHome.h"
+#include "hall/bars/NavModule.h"
+#include "hall/pages/HallView.h"
+#include "hall/welfare/MoreWelfare.h"
+#include "models/session/RemoteModel.h"
+#include "ui/widgets/LabelButton.h"
+
+namespace {
+
+constexpr float GridWidth = 716;
+constexpr float CarouselWidth = 272;
+
+}  // namespace
+
+bool ScenarioTheme::init() {
+  if (!Scenario::init()) return false;
+  banner_ = add(barLayer, NavBannerHome::create()).hidden();
+  bottom_ = add(barLayer, NavModule::create(NavModule::Home)).hidden();
+  return banner_ && bottom_;
+}
+
+void ScenarioTheme::onEnter() {
+  Scenario::onEnter();
+  addEventListener("NTF_WELFAREBUTTON_UPDATE", [this] {
+    if (welfare_) welfare_->setVisible(welfare_->isShowWelfare());
+  });
+  addEventListener("NTF_WELFAREPANEL_SHRINK", [this] {
+    if (welfare_) welfare_->shrinkPanel();
+  });
+  dispatchEvent("NTF_UPDATE_MAGICBEAN_INFO");
+}
+
+void ScenarioTheme::onExit() {
+  unscheduleAll();
+  Scenario::onExit();
+}
+
+void ScenarioTheme::showTheme(bool animate) {
+  resetLayers();
+  initBaseView();
+  initView();
+  if (animate) enterSceneAnimation(0.5f);
+}
+
+void ScenarioTheme::resetLayers() {
+  emptyLayers({buttonLayer, contentLayer, textLayer, overlayLayer});
+  welfare_ = nullptr;
+}
+
+void ScenarioTheme::initBaseView() {
+  const float sx = win::scaleX;
+  const float sy = win::scaleY;
+  const float f = win::scaleFit;
+  const float W = win::width();
+  const float H = win::height();
+
+  add(textLayer, label(str_format("%s渠道H定制%s版", "", CLIENT_VERSION), 24))
+      .anchor(1, 0.5f)
+      .color(palette::Mint)
+      .scale(f)
+      .at(W - 10 * sx, H / 4 - 32 * sy - 41 * f - 13 * f);
+
+  banner_->setVisible(true);
+  bottom_->setVisible(true);
+
+  const float gap = (W - (CarouselWidth * f + GridWidth * sx)) / 3;
+  MenuItem* quick = LabelButton::createClickedGrayButton("button/btn_quick.png", [this] { onQuickStart(); });
+  place(quick).scale(f).at(gap * 2 + CarouselWidth * f + GridWidth / 2 * sx, H / 4 - 45 * sy);
+  add(buttonLayer, menuAtOrigin({quick}));
+
+  welfare_ = add(buttonLayer, MoreWelfare::create(-45, 180, !app->remoteModel->isLoginSuccess()))
+                 .scale(f)
+                 .at(W / 2 - 216 * sx + 50 * f, H / 4 - 32 * sy);
+  welfare_->updatePanelView(MoreWelfare::Hall);
+  welfare_->updateMenuView();
+  welfare_->setVisible(welfare_->isShowWelfare());
+}
+
+void ScenarioTheme::initView() { add(contentLayer, HallView::create()).at(0, 0); }
+
+void ScenarioTheme::enterSceneAnimation(float seconds) {
+  stopAllActions();
+  slideBarsIn(banner_, bottom_, seconds);
+}
+
+void ScenarioTheme::exitSceneAnimation(float seconds) {
+  stopAllActions();
+  slideBarsOut(banner_, bottom_, seconds);
+  for (Node* layer : {buttonLayer.get(), contentLayer.get(), textLayer.get(), overlayLayer.get()}) fadeOutLayer(layer);
+  runAction(act::after(0.5f, [this] { resetLayers(); }));
+}
+
+void ScenarioTheme::onQuickStart() {
+  playClick();
+  if (!app->remoteModel->isOnline()) return dispatchEvent("NTF_SHOW_FEEDBACK_DIALOG", 0);
+  reportClick("大厅-快速开始-点击");
+  dispatchEvent("EVT_QUICK_ENTER");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "hall/pages/Scenario.h"
+
+class NavBannerHome;
+class NavModule;
+class MoreWelfare;
+
+// The home page: the banner with the player and the top buttons, the carousel and the play types, quick start and the
+// bottom bar. Each show builds the middle afresh from the models.
+class ScenarioTheme : public Scenario, public EventWrapper {
+ public:
+  static ScenarioTheme* create() { return build<ScenarioTheme>(); }
+  bool init();
+
+  void showTheme(bool animate);
+  // Leaving for a level page: the bars slide out and the rest fades.
+  void exitSceneAnimation(float seconds);
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  void resetLayers();
+  void initBaseView();
+  void initView();
+  void enterSceneAnimation(float seconds);
+  void onQuickStart();
+
+  RefPtr<NavBannerHome> banner_;
+  RefPtr<NavModule> bottom_;
+  RefPtr<MoreWelfare> welfare_;
+};

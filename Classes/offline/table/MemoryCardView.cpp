@@ -1,0 +1,100 @@
+#include "offline/table/MemoryCardView.h"
+
+#include <array>
+
+#include "Engine/scene/Listeners.h"
+#include "models/offline/MemoryCardData.h"
+#include "models/offline/OfflineGameState.h"
+#include "models/offline/OfflineModel.h"
+#include "records/Card.h"
+
+namespace {
+
+constexpr int Values = 15;
+constexpr float Pitch = 25.3f;
+const std::string NoCounter = "提示：本局无记牌器，点击使用。";
+
+bool counterSelected() { return OfflineModel::getInstance()->isPropSelected(offlineprop::CardCounter); }
+
+}  // namespace
+
+bool MemoryCardView::init() {
+  initView();
+  setCascadesOpacity(true);
+  touches_ = listenToTouches({.began =
+                                  [this](const Touch& touch) {
+                                    touchOnPanel_ =
+                                        panel_ && isVisible() && !counterSelected() && panel_->contains(touch.location);
+                                    touches_->setSwallowing(touchOnPanel_);
+                                    return true;
+                                  },
+                              .ended =
+                                  [this](const Touch&) {
+                                    if (std::exchange(touchOnPanel_, false)) dispatchEvent("NTF_USE_MEMORY_CARD");
+                                    touches_->setSwallowing(false);
+                                  },
+                              .cancelled = [this](const Touch&) { touchOnPanel_ = false; }});
+  updateView();
+  return true;
+}
+
+void MemoryCardView::initView() {
+  panel_ = add(this, sprite("bg/bg_memory_card.png"))
+               .anchor(anchors::Bottom)
+               .at(win::width() / 2, 40 * win::scaleY)
+               .scale(win::scaleFit)
+               .cascading();
+  if (!panel_) return;
+  numbers_ = add(panel_, group()).hidden().cascading();
+  tip_ = add(panel_, label("提示：每天免费体验5次记牌器哦！", 20)).at(10 + panel_->width() / 2, 22);
+  for (int value = 0; value < Values; ++value) {
+    add(numbers_, label("0", 20)).tag(value).at(50 + Pitch * static_cast<float>(14 - value), 22);
+  }
+}
+
+void MemoryCardView::onEnter() {
+  Layer::onEnter();
+  addEventListener("NTF_MEMORY_CARD", [this] { updateView(); });
+  addEventListener("NTF_UPDATE_MEMORY_CARD", [this](Event* event) { onUpdateTipLabel(event->asBool()); });
+  addEventListener("NTF_UPDATE_MEMORY_OPACITY",
+                   [this](Event* event) { setOpacity(static_cast<int>(event->asFloat() * 255)); });
+}
+
+void MemoryCardView::onExit() {
+  removeAllEventListeners();
+  Layer::onExit();
+}
+
+void MemoryCardView::showTip(const std::string& text) {
+  if (!tip_) return;
+  tip_->setText(text);
+  tip_->setVisible(true);
+  numbers_->setVisible(false);
+}
+
+void MemoryCardView::updateView() {
+  if (counterSelected()) {
+    onUpdateData();
+  } else {
+    showTip(NoCounter);
+  }
+}
+
+void MemoryCardView::onUpdateTipLabel(bool selected) {
+  if (!selected) return showTip(NoCounter);
+  if (OfflineModel::getInstance()->getCurProcess() == OfflinePhase::Result)
+    return showTip("提示：下局开始，记牌器自动生效。");
+  onUpdateData();
+}
+
+void MemoryCardView::onUpdateData() {
+  if (!numbers_) return;
+  const std::multiset<int> remaining = MemoryCardData::getInstance()->getFormatRemainCards();
+  numbers_->setVisible(!remaining.empty());
+  tip_->setVisible(remaining.empty());
+  for (int value = 0; value < Values; ++value) {
+    if (auto* count = numbers_->childByTag<Label>(value)) {
+      count->setText(str_format("%d", static_cast<int>(remaining.count(value))));
+    }
+  }
+}

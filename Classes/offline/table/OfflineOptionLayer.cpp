@@ -1,0 +1,48 @@
+#include "offline/table/OfflineOptionLayer.h"
+
+#include "models/offline/OfflineModel.h"
+#include "offline/props/OfflinePropInfo.h"
+#include "offline/props/OfflinePropSprite.h"
+#include "ui/widgets/LabelButton.h"
+
+void OfflineOptionLayer::onEnter() {
+  Layer::onEnter();
+  addEventListener("SHOW_OFFLINE_PROP_BUTTON", [this](Event* event) { onOffilinePropButton(event->asInt()); });
+  for (const char* answer : {"SELECT_BUY_VALUE4", "SELECT_TRIBUTE_BACK", "SELECT_REVOLT", "SELECT_WANT_DOOR",
+                             "SELECT_DECLARE", "SELECT_PLAY", "SWITCH_DECK", "CLEAR_OFFLINE_PROP_BUTTON"}) {
+    addEventListener(answer, [this] { onClearOption(); });
+  }
+}
+
+void OfflineOptionLayer::onExit() {
+  removeAllEventListeners();
+  Layer::onExit();
+}
+
+Node* OfflineOptionLayer::createPropButton(int id, bool framed) {
+  Node* look = group({160, 160});
+  if (framed) add(look, nineSlice("bg/bg_outline_green.png", {170, 170})).at(80, 80);
+  add(look, sprite(str_format("icon/offline/%d.png", id))).at(80, 60);
+  return look;
+}
+
+void OfflineOptionLayer::onOffilinePropButton(int id) {
+  removeAllChildren();
+  const QVOFFLINEPROP prop = OfflineModel::getInstance()->getProp(id);
+  Node* holder =
+      add(this, group())
+          .at(win::width() / 2 + win::scaleFit * 200 + win::scaleX * 105, win::height() / 2 - win::scaleY * 22)
+          .scale(win::scaleFit);
+  add(holder, OfflinePropSprite::create(id, false)).centered();
+  const auto use = [id] {
+    playClick();
+    dispatchEvent("EVT_OFFLINE_PROP_USE", id);
+  };
+  MenuItem* plain = place(menuItem(createPropButton(id, false), createPropButton(id, true), use)).tag(id);
+  MenuItem* framed = place(menuItem(createPropButton(id, true), createPropButton(id, false), use)).tag(-id).hidden();
+  MenuItem* help = LabelButton::createClickedGrayButton("button/btn_help_circle.png", [prop] {
+    playClick();
+    showOnScene(OfflinePropInfo::create(prop));
+  });
+  add(holder, menuAtOrigin({plain, framed, place(help).at(75, 75)}));
+}

@@ -1,0 +1,416 @@
+#include "table/seats/Role.h"
+
+#include "app/Application.h"
+#include "config/Faces.h"
+#include "game/GameConfig.h"
+#include "models/table/GameModel.h"
+#include "models/table/GameVideoModel.h"
+#include "models/table/PrivyModel.h"
+#include "models/table/RoomModel.h"
+#include "models/user/UserModel.h"
+#include "models/user/UserShowInfoModel.h"
+#include "models/user/ViewerModel.h"
+#include "records/Privy.h"
+#include "records/RoomType.h"
+#include "table/cards/GuideCardPane.h"
+#include "table/effects/AnimRole.h"
+#include "table/seats/HeadFrame.h"
+#include "table/seats/RoleBadge.h"
+#include "table/seats/RolePop.h"
+#include "table/seats/RoleStatus.h"
+#include "table/seats/SeatMarks.h"
+#include "ui/user/Avatar.h"
+#include "ui/user/UserShowPanel.h"
+#include "util/MusicUtil.h"
+
+namespace {
+
+constexpr int TopSeat = 3;
+constexpr float FaceWidth = 105;
+constexpr float NameY = -90;
+constexpr float NameCut = 140;
+constexpr float WideName = 130;
+// A private table of this kind lets partners see each other's cards.
+constexpr int GuidedPrivyType = 3;
+constexpr Color OddSeatName{0, 255, 216};
+constexpr Color EvenTeamRing{0, 96, 255};
+constexpr Color OddTeamRing{231, 0, 48};
+
+// The nine marks of a seat, bottom to top. The point mark takes the look of each of the point kinds.
+constexpr int MarkKinds[] = {RoleStatus::Declare, RoleStatus::Point,  RoleStatus::Burn,
+                             RoleStatus::Burned,  RoleStatus::Stifle, RoleStatus::Stifled,
+                             RoleStatus::Revolt,  RoleStatus::Door,   RoleStatus::NaturalPoint};
+
+constexpr std::array<const char*, SeatCount> SeatNames{"我", "下家", "下联", "对家", "上联", "上家"};
+
+// The arc beside the head on which the status marks stand, for an odd and an even number of them.
+constexpr std::array<Vec2, 5> OddArc{{{35, 66}, {68, 39}, {77, 0}, {68, -39}, {35, -66}}};
+constexpr std::array<Vec2, 6> EvenArc{{{18, 74}, {54, 53}, {76, 20}, {76, -20}, {54, -53}, {18, -74}}};
+
+bool replaying() { return app->gameVideoModel->isVideoGame(); }
+bool online() { return app->gameModel->isOnlineGame(); }
+bool watching() { return app->viewerModel->isWatching(); }
+
+bool guidedPrivyTable() {
+  return app->roomModel->getCurrentRoomInfo().roomtype == kPrivyRoomType &&
+         app->privyModel->getPlayConfig().privytype == GuidedPrivyType;
+}
+
+// A round mark over the head with a word on it.
+Sprite* wordMark(const char* word) {
+  Sprite* mark = sprite("bg/bg_privy_circle.png");
+  if (mark) add(mark, label(word, 30)).centered();
+  return mark;
+}
+
+}  // namespace
+
+const std::array<const char*, SeatCount>& Role::seatNames() { return SeatNames; }
+
+Role* Role::create(RoleVO* role) { return role ? make<Role>(role) : nullptr; }
+
+Role::Role(RoleVO* role) : role_(role) {
+  const int seat = role->getSeatID();
+  side_ = seat >= 1 && seat <= TopSeat ? -1 : 1;
+  initView();
+  listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+                   .ended = [this](const Touch&) { head_->setHighlighted(false); }});
+}
+
+void Role::initView() {
+  const float s = static_cast<float>(side_);
+  const bool top = seat() == TopSeat;
+  const bool even = seat() % 2 == 0;
+
+  head_ = add(this, make<HeadFrame>());
+  Node* inside = head_->inside();
+  emptyMark_ = add(inside, wordMark("空座")).z(1).visible(role_->getUserID() == 0);
+  takeOverMark_ = add(inside, wordMark("托管中")).z(2).hidden();
+  leaveMark_ = add(inside, nineSlice("bg/bg_black.png", {110, 110})).z(3).opacity(153).hidden();
+  if (leaveMark_) add(leaveMark_, label("离开", 30)).at(55, 55).textColor(palette::Figure);
+  escapeMark_ = add(inside, wordMark("逃跑")).z(4).hidden();
+
+  effects_ = add(this, AnimRole::create(seat()));
+  name_ = add(this, UserShowPanel::create(SeatNames[seat()], 0, 26, colors::White, true)).at(0, NameY);
+  name_->setNickCutSize(NameCut);
+  name_->updateColor(even ? colors::White : OddSeatName);
+  memberCircle_ = add(this, RoleCircle::create());
+  badge_ = add(this, RoleBadge::create());
+  addMarks();
+
+  readyMark_ = add(this, sprite("status/sta_ready.png")).at(115 * s, 25).hidden();
+  const bool wing = !top && seat() != LocalSeat;
+  lessTenMark_ = add(this, sprite("status/sta_less_ten.png"))
+                     .at(wing  ? Vec2(150 * s, 1)
+                         : top ? Vec2(123, -32)
+                               : Vec2())
+                     .hidden();
+  const Vec2 countAt = wing ? Vec2(120 * s, -8) : top ? Vec2(-100, 0) : Vec2();
+  countBackground_ = add(this, sprite("status/sta_lessten_bg.png")).at(countAt).hidden();
+  countLabel_ = add(this, label("", 36)).at(countAt).textColor(palette::Figure).hidden();
+  handHolder_ = add(this, make<Sprite>()).at(100 * s, top ? 10 : 0);
+  guidePane_ = add(this, GuideCardPane::create(0, side_ > 0, online() && guidedPrivyTable())).at(75 * s, 19);
+  remainHolder_ = add(this, make<Sprite>()).at(100 * s, -20);
+  const Vec2 optionAt = top ? Vec2(70, 25) : Vec2(95 * s, 60);
+  maxHolder_ = add(this, make<Sprite>()).at(optionAt);
+  optionHolder_ = add(this, make<Sprite>()).at(optionAt);
+  countAnimHolder_ = add(this, make<Sprite>()).at(top ? Vec2(70, -20) : Vec2(95 * s, 15));
+  rankHolder_ = add(this, make<Sprite>()).at(-37 * s, 7);
+  bubble_ = add(this, RolePop::create(even ? RolePop::Green : RolePop::Yellow, side_ < 0));
+  if (bubble_) bubble_->setLocation({20 * s, 45});
+  moneyHolder_ = add(this, make<Sprite>()).at(0, 20);
+  checkGroup();
+}
+
+void Role::addMarks() {
+  const float s = static_cast<float>(side_);
+  for (const int kind : MarkKinds) {
+    marks_[kind] = add(this, RoleStatus::create(kind));
+  }
+  marks_[RoleStatus::PointRefused] = marks_[RoleStatus::DegreePoint] = marks_[RoleStatus::Point];
+  place(marks_[RoleStatus::Revolt]).at(seat() == TopSeat ? Vec2(108, 20) : Vec2(120 * s, 50));
+  place(marks_[RoleStatus::Door]).at(-42 * s, -6);
+  place(marks_[RoleStatus::NaturalPoint]).at(18 * s, 30).rotation(45 * s);
+}
+
+void Role::onEnter() {
+  Sprite::onEnter();
+  listen();
+}
+
+void Role::onExit() {
+  removeAllEventListeners();
+  stopAllActions();
+  Sprite::onExit();
+}
+
+void Role::showReady(bool ready) {
+  readyMark_->setVisible(ready);
+  if (ready) clearButOption();
+}
+
+void Role::showName(bool shown) { name_->setVisible(shown); }
+
+void Role::showOption(Node* picture, Option, bool max) {
+  optionHolder_->removeAllChildren();
+  if (!picture) return;
+  maxHolder_->removeAllChildren();
+  const float x = picture->width() / 2 * (seat() == TopSeat ? 1 : side_);
+  add(max ? maxHolder_.get() : optionHolder_.get(), picture).at(x, 0);
+}
+
+void Role::showPop(int text) {
+  if (bubble_) bubble_->pop(static_cast<RolePop::TEXT>(text));
+}
+void Role::showPopCount(int count) {
+  if (bubble_) bubble_->popCount(count);
+}
+void Role::showPopChat(const std::string& text) {
+  if (bubble_) bubble_->popChatInfo(text);
+}
+
+void Role::updateStatus(int kind, int value) {
+  switch (kind) {
+    case RoleStatus::Point:
+    case RoleStatus::PointRefused:
+    case RoleStatus::DegreePoint: marks_[RoleStatus::Point]->updateData(kind, value); break;
+    case RoleStatus::Burn:
+    case RoleStatus::Burned:
+    case RoleStatus::Stifle:
+    case RoleStatus::Stifled:
+    case RoleStatus::Declare:
+    case RoleStatus::Revolt:
+    case RoleStatus::Door: marks_[kind]->updateData(value); break;
+    case RoleStatus::NaturalPoint:
+      naturalPointPending_ = value != 0;
+      if (dealFinished_) marks_[RoleStatus::NaturalPoint]->updateData(value);
+      break;
+    default: break;
+  }
+  if (kind <= RoleStatus::Declare) refreshPoses(marks_[kind].get());
+
+  if (kind == RoleStatus::Point && value >= 1) showPop(RolePop::OpenPoint);
+  if (kind == RoleStatus::PointRefused) showPop(RolePop::NoPoint);
+  if (kind == RoleStatus::Declare && value != Unset) showPop(RolePop::Declare);
+  if (kind == RoleStatus::NotDeclared) showPop(RolePop::NotDeclare);
+  if (kind == RoleStatus::Revolt) showPop(RolePop::Revolt);
+}
+
+void Role::refreshPoses(RoleStatus* mark) {
+  if (mark && mark->isVisible() && std::ranges::find(statusRow_, mark) == statusRow_.end()) {
+    statusRow_.insert(statusRow_.begin() + (std::ssize(statusRow_) + 1) / 2, mark);
+  }
+  const int count = static_cast<int>(statusRow_.size());
+  const bool odd = count % 2 == 1;
+  const int first = odd ? (5 - count) / 2 : (6 - count) / 2;
+  for (int i = 0; i < count && first + i < (odd ? 5 : 6); ++i) {
+    const Vec2 point = odd ? OddArc[first + i] : EvenArc[first + i];
+    statusRow_[i]->setPosition({point.x * side_, point.y});
+  }
+}
+
+bool Role::rankShown() const { return rankHolder_->childCount() > 0; }
+
+void Role::updateRank(int rank) {
+  removeBurnAnim();
+  rankHolder_->removeAllChildren();
+  if (Sprite* picture = seatmarks::rankPicture(rank)) {
+    add(rankHolder_, picture).scale(0.8f);
+    setHideRemain();
+    marks_[RoleStatus::Door]->updateData(0);
+    hideGuide();
+  }
+}
+
+void Role::showRemainLess(int count) {
+  if (!name_->isVisible()) util::MusicUtil::PlayEffectMusic("music/sfx_ten.mp3");
+  countLabel_->setVisible(false);
+  countBackground_->setVisible(false);
+  lessTenMark_->setVisible(!rankShown() && !replaying() && count > 0);
+}
+
+void Role::showRemainCount(int count) {
+  if (!name_->isVisible()) util::MusicUtil::PlayEffectMusic("music/sfx_ten.mp3");
+  lessTenMark_->setVisible(false);
+  countLabel_->setText(str_format("%d", count));
+  const bool shown = count > 0 && !rankShown() && !guidePane_->isVisible() && !replaying();
+  countLabel_->setVisible(shown);
+  countBackground_->setVisible(shown);
+}
+
+void Role::setHideRemain() {
+  countLabel_->setVisible(false);
+  lessTenMark_->setVisible(false);
+  countBackground_->setVisible(false);
+}
+
+void Role::showCardNumAnim(float width, int count) {
+  Node* number = seatmarks::cardCount(count);
+  if (!number) return;
+  const Vec2 at(width / 2 * (seat() == TopSeat ? 1 : side_), 0);
+  add(countAnimHolder_, number)
+      .anchor(anchors::Center)
+      .at(at)
+      .scale(0.5f)
+      .cascading()
+      .opacity(0)
+      .run(act::sequence(act::spawn(act::scaleTo(0.3f, 1.3f), act::fadeIn(0.3f)), act::scaleTo(0.1f, 0.6f),
+                         act::scaleTo(0.05f, 1.1f), act::scaleTo(0.05f, 0.6f), act::delay(1.5f),
+                         act::spawn(act::scaleTo(0.1f, 1.3f), act::fadeOut(0.1f)), act::removeSelf()));
+  add(countAnimHolder_, seatmarks::playFlash()).at(at);
+}
+
+void Role::changeMoneyAnim(int amount, bool gain) {
+  moneyHolder_->stopAllActions();
+  moneyHolder_->removeAllChildren();
+  place(moneyHolder_).visible(true).at(0, 20).cascading().opacity(0);
+  add(moneyHolder_, seatmarks::moneyChange(amount, gain));
+  moneyHolder_->runAction(
+      act::sequence(act::spawn(act::fadeIn(0.2f), act::moveTo(1, {0, 70})), act::delay(0.2f), act::hide()));
+}
+
+void Role::showTestDeck(Node* picture, float offset) {
+  handHolder_->removeAllChildren();
+  if (!picture) return;
+  const Vec2 anchor = seat() == TopSeat            ? anchors::Right
+                      : seat() == 1 || seat() == 2 ? anchors::TopRight
+                                                   : anchors::TopLeft;
+  add(handHolder_, picture).anchor(anchor).at(offset * side_, 0);
+}
+
+void Role::setTestDeckVisible() { handHolder_->setVisible(!handHolder_->isVisible()); }
+
+void Role::showRemainCards(Node* picture) {
+  remainHolder_->removeAllChildren();
+  if (picture) add(remainHolder_, picture).anchor(side_ < 1 ? Vec2(1, 0.5f) : Vec2(0, 0.5f));
+  guidePane_->setVisible(false);
+}
+
+void Role::showOtherDeck(uint64_t userId, const Cards& cards) {
+  guidePane_->update(userId);
+  guidePane_->update(cards);
+  lessTenMark_->setVisible(false);
+  countLabel_->setVisible(false);
+  countBackground_->setVisible(false);
+  if (rankShown()) hideGuide();
+}
+
+void Role::hideGuide() { guidePane_->setVisible(guidedPrivyTable()); }
+
+void Role::displayBurnAnim() { effects_->displayBurnAnim(); }
+void Role::displayBeburnAnim() { effects_->displayBeburnAnim(); }
+void Role::displayBurnFailAnim() { effects_->displayBurnFailAnim(); }
+void Role::removeBurnAnim() { effects_->removeBurnAnim(); }
+void Role::removeBurnFailAnim() { effects_->removeBurnFailAnim(); }
+
+void Role::clearUser() {
+  readyMark_->setVisible(false);
+  takeOverMark_->setVisible(false);
+  escapeMark_->setVisible(false);
+  head_->setFace(nullptr);
+  memberCircle_->removeRoleCircle();
+  badge_->removeRoleBadge();
+  name_->updateAll(SeatNames[seat()], 1, colors::White);
+  updateNickPosition();
+}
+
+void Role::clearHolders() {
+  handHolder_->removeAllChildren();
+  optionHolder_->removeAllChildren();
+  maxHolder_->removeAllChildren();
+}
+
+void Role::clearButOption() {
+  statusRow_.clear();
+  for (const int kind : MarkKinds) {
+    marks_[kind]->updateData(0);
+  }
+  naturalPointPending_ = false;
+  dealFinished_ = true;
+  rankHolder_->removeAllChildren();
+  setHideRemain();
+  clearHolders();
+  remainHolder_->removeAllChildren();
+}
+
+bool Role::isMine() const {
+  const uint64_t me = replaying() ? app->gameVideoModel->getMyUserId() : app->userModel->getMyUserId();
+  return matches(me);
+}
+
+void Role::showFamily(const QVUSERSHOWINFO& info) {
+  name_->updateFamily(info.familyname, info.familylevel, info.badgetype, info.authority == 1);
+}
+
+void Role::updateNick() {
+  name_->updateAll(SeatNames[seat()], 0, colors::White);
+  name_->updateFamily("", 1, 0, false, 0);
+  badge_->removeRoleBadge();
+  memberCircle_->removeRoleCircle();
+  const uint64_t id = role_->getUserID();
+  const bool details = app->gameModel->isDetailEnabled();
+  if (id != 0 && details && (online() || replaying())) {
+    const std::string nick =
+        replaying() ? app->gameVideoModel->getDisplayedInfo(id).nick : app->userModel->getDisplayedInfo(id).nick;
+    name_->updateAll(nick, app->userShowInfoModel->getUserNickType(id), app->userShowInfoModel->getUserNickColor(id));
+    const QVUSERSHOWINFO info = app->userShowInfoModel->findUserShowInfo(id);
+    if (online()) showFamily(info);
+    memberCircle_->displayRoleCircle(info, 0);
+    badge_->displayRoleBadge(info, side_);
+  } else if (id != 0 && replaying()) {
+    name_->updateNick(str_format("%d号", app->gameVideoModel->getRealSeatIdByUserId(id)));
+  }
+  updateNickPosition();
+}
+
+void Role::updateNickPosition() {
+  const bool wide = name_->width() > WideName;
+  if (wide && (seat() == 1 || seat() == 2)) {
+    place(name_).anchor(anchors::Right).at(60, NameY);
+  } else if (wide && (seat() == 4 || seat() == 5)) {
+    place(name_).anchor(anchors::Left).at(-60, NameY);
+  } else {
+    place(name_).anchor(anchors::Center).at(0, NameY);
+  }
+}
+
+void Role::updateView() {
+  if (!user_) return;
+  head_->setFace(nullptr);
+  if (!app->gameModel->isDetailEnabled() && (replaying() || (online() && !isMine()))) {
+    head_->setFace(createRandomHead());
+    return;
+  }
+  updateNick();
+  const QVDISPLAYEDINFO& info = user_->getDisplayedInfo();
+  Node* face = online() || replaying() ? static_cast<Node*>(Avatar::create(info.avatar, info.avatarurl))
+                                       : sprite(config::getFaceFilename(info.face));
+  if (face && face->width() <= 0) face->setSize({FaceWidth, FaceWidth});
+  head_->setFace(face);
+}
+
+Node* Role::createRandomHead() {
+  if (!randomColor_) randomColor_ = GameModel::getRandomColor(seat());
+  Node* head = place(group({206, 206})).anchor(anchors::Center);
+  add(head, colorBlock(colors::White, {206, 206}));
+  add(head, colorBlock(*randomColor_, {206, 206}));
+  add(head, sheetSprite("card/card_type_1.png")).centered().scale(0.75f);
+  return head;
+}
+
+void Role::checkGroup() {
+  int seatNumber = seat();
+  if (replaying()) {
+    const int mine = app->gameVideoModel->getMySeatId();
+    if (isSeat(mine)) seatNumber = seatAfter(seat(), mine);
+  } else if (online()) {
+    const int mine = app->userModel->getMySeatId();
+    if (isSeat(mine)) {
+      seatNumber = seatAfter(seat(), mine);
+    } else if (!watching()) {
+      return;
+    }
+  }
+  const bool plain = online() && !app->gameModel->isDetailEnabled();
+  head_->setRingColor(plain ? colors::White : seatNumber % 2 == 0 ? EvenTeamRing : OddTeamRing);
+}

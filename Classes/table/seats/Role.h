@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/rules/values/RoleVO.h"
+#include "game/rules/values/UserVO.h"
+#include "records/Card.h"
+#include "records/DisplayedInfo.h"
+#include "records/Seat.h"
+#include "ui/View.h"
+
+class AnimRole;
+class GuideCardPane;
+class HeadFrame;
+class RoleBadge;
+class RoleCircle;
+class RolePop;
+class RoleStatus;
+class UserShowPanel;
+
+// One seat of the table as the players see it: the head in its team ring and the name below, the marks of an empty
+// seat, of the computer playing for someone, of a player who left or escaped, the readiness mark, the status marks on
+// an arc beside the head, the speech bubble, the fire of a burn, the fan of the last play, the count of cards left,
+// the rank after going out and the floating money change. The seat layer drives the plays; the seat itself hears the
+// events about who sits here.
+class Role : public Sprite, public EventWrapper {
+ public:
+  // The kinds of showOption(); they all look alike.
+  enum Option : int { Play, Pass, Cover, Give };
+
+  static Role* create(RoleVO* role);
+  explicit Role(RoleVO* role);
+
+  virtual RoleVO* getRole() const { return role_.get(); }
+  virtual UserVO* getUser() const { return user_.get(); }
+  virtual bool getRoleEnable() const { return roleEnable_; }
+  virtual void setRoleEnable(bool enable) { roleEnable_ = enable; }
+
+  int seat() const { return role_->getSeatID(); }
+  // -1 for the seats on the right and at the top, whose items are mirrored.
+  int side() const { return side_; }
+
+  void showReady(bool ready);
+  void showName(bool shown);
+  // For the seat bar's head, which has its own ready mark.
+  void setDisplayHeadOnly(bool headOnly) { headOnly_ = headOnly; }
+
+  // Null only empties the option holder.
+  void showOption(Node* picture, Option option, bool max);
+  void showPop(int text);
+  void showPopCount(int count);
+  void showPopChat(const std::string& text);
+
+  // A RoleStatus kind.
+  void updateStatus(int kind, int value);
+  void updateRank(int rank);
+  void showRemainLess(int count);
+  void showRemainCount(int count);
+  void setHideRemain();
+  void showCardNumAnim(float width, int count);
+  void changeMoneyAnim(int amount, bool gain);
+
+  void showTestDeck(Node* picture, float offset);
+  void setTestDeckVisible();
+  void showRemainCards(Node* picture);
+  void showOtherDeck(uint64_t userId, const Cards& cards);
+  void hideGuide();
+
+  void displayBurnAnim();
+  void displayBeburnAnim();
+  void displayBurnFailAnim();
+  void removeBurnAnim();
+  void removeBurnFailAnim();
+
+  void onEnter() override;
+  void onExit() override;
+
+  // For the seat layer's placing of plays.
+  static const std::array<const char*, SeatCount>& seatNames();
+
+ private:
+  void initView();
+  void addMarks();
+
+  void clearUser();
+  void clearButOption();
+  void clearHolders();
+  void updateNick();
+  void updateNickPosition();
+  void updateView();
+  void checkGroup();
+  Node* createRandomHead();
+  void refreshPoses(RoleStatus* mark);
+  void showFamily(const QVUSERSHOWINFO& info);
+  bool isMine() const;
+  bool matches(uint64_t userId) const { return userId != 0 && userId == role_->getUserID(); }
+  bool rankShown() const;
+
+  void listen();
+  void onStart();
+  void onShowRole(const RoleVO& role);
+  void onShowUser(const UserVO& user);
+  void onClearRole();
+  void onLeave(bool emptyMark);
+  void onGameMoney(Event* event);
+  void onUserShow(const QVUSERSHOWINFO& shown);
+  void onMyInfoUpdate();
+  bool onTouchBegan(const Touch& touch);
+
+  RefPtr<RoleVO> role_;
+  RefPtr<UserVO> user_;
+  bool roleEnable_ = true;
+  int side_ = 1;
+  bool headOnly_ = false;
+  // Drawn only when details are hidden, so that a table where they are shown leaves the game's random numbers alone.
+  std::optional<Color> randomColor_;
+  bool naturalPointPending_ = false;
+  bool dealFinished_ = true;
+
+  RefPtr<HeadFrame> head_;
+  RefPtr<NineSlice> leaveMark_;
+  RefPtr<Sprite> emptyMark_;
+  RefPtr<Sprite> takeOverMark_;
+  RefPtr<Sprite> escapeMark_;
+  RefPtr<UserShowPanel> name_;
+  RefPtr<RoleCircle> memberCircle_;
+  RefPtr<RoleBadge> badge_;
+  RefPtr<AnimRole> effects_;
+  std::array<RefPtr<RoleStatus>, 12> marks_;  // By kind; NotDeclared has none.
+  std::vector<RoleStatus*> statusRow_;
+  RefPtr<Sprite> readyMark_;
+  RefPtr<Sprite> lessTenMark_;
+  RefPtr<Sprite> countBackground_;
+  RefPtr<Label> countLabel_;
+  RefPtr<Sprite> handHolder_;
+  RefPtr<GuideCardPane> guidePane_;
+  RefPtr<Sprite> remainHolder_;
+  RefPtr<Sprite> maxHolder_;
+  RefPtr<Sprite> optionHolder_;
+  RefPtr<Sprite> countAnimHolder_;
+  RefPtr<Sprite> rankHolder_;
+  RefPtr<RolePop> bubble_;
+  RefPtr<Sprite> moneyHolder_;
+};

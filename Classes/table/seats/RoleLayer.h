@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/rules/values/RoleVO.h"
+#include "records/Card.h"
+#include "records/Seat.h"
+#include "ui/View.h"
+
+class Role;
+
+// The six seats of a table, and what the plays, statuses and ranks of a hand show at them: the fan of a play, the
+// pass, cover and give marks, the status marks, the bubbles and the sound of each play. It asks the animation layer
+// for the effects that cross the table. From the first hand on the local player is drawn by the seat bar, so events
+// for seat 0 only sound here.
+class RoleLayer : public Layer, public EventWrapper {
+ public:
+  static RoleLayer* create() { return build<RoleLayer>(); }
+  bool init();
+
+  void onEnter() override;
+  void onExit() override;
+
+  Role* getRole(int seat) const { return isSeat(seat) ? seats_[seat].get() : nullptr; }
+  static Vec2 getSeatPosition(int seat);
+
+  // A seat's play as a small fan of cards, its set mark at the top right when it wants the door; null without cards.
+  static Node* createThumbs(const Cards& ids, bool wantDoor, int wantDoorSets);
+  // A replayed hand: one row up to 10 cards, two from 11.
+  static Node* createVideoThumbs(const Cards& ids);
+
+  // Asks the animation layer for an effect between two points.
+  static void dispathAnim(int type, int fromSeat, int toSeat, Vec2 from, Vec2 to, float scale);
+
+ private:
+  void initRoles();
+  void listen();
+
+  void onPlayed(int seat, const Cards& ids, bool wantDoor, int wantDoorSets, bool doubleKill);
+  void onPassed(int seat);
+  void onCovered(int seat);
+  void onGived(int seat);
+  void onStatusCount(Event* event);
+  void onFirstPlay();
+  void onMutual(Event* event);
+  void pointAnim(int kind, int seat);
+
+  RefPtr<Layer> holder_;
+  PerSeat<RefPtr<Role>> seats_;
+  bool gokiOff_ = false;
+};

@@ -1,0 +1,69 @@
+#include "table/seats/RoleStatus.h"
+
+#include "records/Unset.h"
+
+namespace {
+
+struct Look {
+  const char* circle;
+  const char* symbol;
+  bool grayNumber = false;
+};
+
+Look lookOf(int kind, int value) {
+  switch (kind) {
+    case RoleStatus::Point: return {"bg/bg_red_circle.png", "status/sta_point.png"};
+    case RoleStatus::PointRefused: return {"bg/bg_gray_circle.png", "status/sta_pointed.png", true};
+    case RoleStatus::DegreePoint: return {"bg/bg_degree_point.png", nullptr};
+    case RoleStatus::Burn: return {"bg/bg_red_circle.png", "status/sta_burn.png"};
+    case RoleStatus::Burned: return {"bg/bg_gray_circle.png", "status/sta_burned.png", true};
+    case RoleStatus::Stifle: return {"bg/bg_red_circle.png", "status/sta_stifle.png"};
+    case RoleStatus::Stifled: return {"bg/bg_gray_circle.png", "status/sta_stifled.png"};
+    case RoleStatus::Declare:
+      if (value == Unset) return {"bg/bg_gray_circle.png", "status/sta_declared.png"};
+      return {"bg/bg_red_circle.png", "status/sta_declare.png"};
+    case RoleStatus::Revolt: return {nullptr, "status/sta_revolt.png"};
+    case RoleStatus::Door: return {nullptr, "status/sta_door.png"};
+    case RoleStatus::NaturalPoint: return {nullptr, "status/sta_natural_point.png"};
+    default: return {nullptr, nullptr};
+  }
+}
+
+}  // namespace
+
+RoleStatus* RoleStatus::create(int kind) {
+  RoleStatus* mark = make<RoleStatus>(kind);
+  mark->setCascadesColor(true);
+  mark->holder_ = add(mark, make<Sprite>());
+  mark->holder_->setCascadesColor(true);
+  mark->updateView();
+  mark->setVisible(false);
+  return mark;
+}
+
+void RoleStatus::updateData(int value) {
+  value_ = value;
+  if (value != 0) updateView();
+  setVisible(value != 0);
+}
+
+void RoleStatus::updateData(int kind, int value) {
+  kind_ = kind;
+  updateData(value);
+}
+
+void RoleStatus::updateView() {
+  holder_->removeAllChildren();
+  const Look look = lookOf(kind_, value_);
+  if (look.circle) add(holder_, sprite(look.circle));
+  if (look.symbol) add(holder_, sprite(look.symbol));
+
+  // The blue degree number shows from 1, the others from 2: a single one goes without saying.
+  const bool blue = kind_ == DegreePoint;
+  if (value_ < (blue ? 1 : 2)) return;
+  const char* digits = blue ? "num/num_blue_stroke.png" : "num/num_red_stroke.png";
+  add(holder_, atlasLabel(str_format("%d", value_), digits, {16, 24}))
+      .anchor(anchors::Left)
+      .at(10, -6)
+      .gray(look.grayNumber);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "records/Card.h"
+#include "ui/View.h"
+
+// What a seat and the local seat bar draw alike.
+namespace seatmarks {
+
+// The cards of a play in the order of a hand: the replay keeps its suits as dealt.
+Cards sortedForShow(const Cards& ids);
+
+// "N张" for a play of 5 to 11 cards, the number and "张" from 12 on; null below 5. Anchored at its middle.
+Node* cardCount(int count);
+// The flash behind a large play, which removes itself.
+Node* playFlash();
+
+// The amount with its sign, centred.
+Node* moneyChange(int amount, bool gain);
+
+// The rank picture after going out, for ranks 0 to 5; null otherwise.
+Sprite* rankPicture(int rank);
+
+}  // namespace seatmarks

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/rules/values/ResultVO.h"
+#include "records/DisplayedInfo.h"
+#include "ui/View.h"
+
+class LimitPrompt;
+class Nickname;
+
+// The settlement of a hand: on a dimmed table, one panel with the result's title, the six players' places and scores
+// (or the two teams' totals), my own gains, my degree, and the buttons that close it. The table that receives the
+// result makes it, adds it above itself and removes it before the next hand. It answers only with table events.
+class ResultLayer : public ColorLayer, public EventWrapper {
+ public:
+  // What the buttons under the table do.
+  enum MenuCode : int { Confirm = 0, Share = 2, KeepWatching = 3, JoinGame = 4, ResultAll = 5, LeaveWatching = 6 };
+
+  static ResultLayer* create(ResultVO* result);
+  bool init(ResultVO* result);
+
+  bool isTributing() const { return seriesRunning_; }
+  // The name cell of one rank.
+  Nickname* getNickName(const ResultRankVO& rank, Vec2 position, Vec2 anchor) const;
+  // Opens the explanation of a capped win for the row that the sender's tag names.
+  void onMenuCall(MenuItem* sender);
+
+  void onEnter() override;
+  void onExit() override;
+  bool onTouchBegan(const Touch& touch) override { return isVisible(); }
+
+ private:
+  // The panel.
+  void initView();
+  void initResultContent();
+  void initScoreView();
+  void initScoreTeamView();
+  void initUserView();
+  void initScoreBar();
+  void updateView();
+  void updateViewRailBg();
+  void updataScoreBar(int score, int toNext);
+  Label* figureLabel(const std::string& text) const;
+
+  // The buttons, the count-down and what follows a close (ResultLayerMenu.cpp).
+  void initMenu();
+  void initResultAllMenu();
+  void onMenuHandler(int code);
+  void onMenuMember();
+  void countDown();
+  void delayCountDown();
+  void showTip();
+  // Why the series starts again: who escaped or went broke; "" when it simply ended.
+  std::string getReasonText() const;
+  void showGameStartTip();
+  void showResultAllLayer();
+  void popRechargeWindow(const ResultVO::Ranks& ranks);
+  void onMammonDeposit();
+  void delayRemove();
+  void delayShow();
+
+  // Where a row of the score table lies, from the top of the content.
+  float rowY(int row) const;
+  bool isCompact() const { return scoreOnly_ || spectating_; }
+  bool offersMammon() const;
+
+  RefPtr<ResultVO> result_;
+  RefPtr<Node> panel_;
+  RefPtr<NineSlice> panelBackground_;
+  RefPtr<Node> content_;
+  RefPtr<NineSlice> contentForeground_;
+  std::vector<RefPtr<NineSlice>> rails_;
+  RefPtr<NineSlice> scoreBarBack_;
+  RefPtr<NineSlice> scoreBarFront_;
+  RefPtr<Sprite> title_;
+  RefPtr<Label> degreeLabel_;
+  RefPtr<Label> countDownLabel_;
+  RefPtr<Label> matchScoreLabel_;
+  RefPtr<Label> baseScoreLabel_;
+  RefPtr<AtlasLabel> countDownDigits_;
+  RefPtr<MenuItem> confirmButton_;
+  RefPtr<MenuItem> shareButton_;
+
+  int countDown_ = -65535;
+  float extraHeight_ = 0;
+  float extraWidth_ = 0;
+  bool seriesRunning_ = false;
+  bool startTipPending_ = true;
+  int lastDegreeScore_ = 0;
+  int lastPointsToNext_ = 0;
+  bool scoreOnly_ = false;
+  bool teamScoring_ = false;
+  bool online_ = false;
+  bool spectating_ = false;
+  std::vector<QVDETAILINFO> details_;
+};

@@ -1,0 +1,37 @@
+#include "Tests/Classes/offline/OfflineFixture.h"
+
+namespace {
+
+using OfflineTable = OfflineFixture;
+
+TEST_F(OfflineTable, ShowsTheVariantAndDealsAHand) {
+  open(OfflinePlayType::FourDecks);
+  wait(15);
+  EXPECT_TRUE(shows("theme/txt_theme_1.png"));
+  EXPECT_EQ(hand<Card>().size(), 33u);
+  shot("offline_table");
+}
+
+TEST_F(OfflineTable, PlaysAHandToItsSettlementAndStartsTheNext) {
+  open(OfflinePlayType::FourDecks);
+  ASSERT_TRUE(playHand()) << dump();
+  wait(4);
+  shot("offline_result");
+  ASSERT_TRUE(shows("确 定"));
+  EXPECT_FALSE(sees(Start));
+  tap("确 定");
+  EXPECT_TRUE(shows(Start));
+  // The settlement can be looked at again.
+  tap("查");
+  EXPECT_TRUE(shows("确 定"));
+  tap("确 定");
+
+  tap(Start);
+  tap("开始游戏");
+  wait(8);
+  EXPECT_EQ(recorder.count("SHOW_START"), 2);
+  EXPECT_FALSE(sees(Start));
+  EXPECT_FALSE(sees("确 定"));
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+#include "Tests/support/CardText.h"
+#include "Tests/support/TableFixture.h"
+#include "app/Application.h"
+#include "game/GameConfig.h"
+#include "game/rules/values/DeckVO.h"
+#include "game/rules/values/PlayVO.h"
+#include "game/rules/values/RankVO.h"
+#include "game/rules/values/RoleVO.h"
+#include "game/rules/values/UserVO.h"
+#include "models/table/GameModel.h"
+#include "models/user/UserModel.h"
+#include "models/user/UserShowInfoModel.h"
+#include "models/user/ViewerModel.h"
+#include "records/OnlineHand.h"
+#include "records/Turn.h"
+#include "table/Game.h"
+#include "table/cards/Card.h"
+#include "table/seats/Role.h"
+#include "table/seats/RoleBar.h"
+#include "table/seats/RoleLayer.h"
+#include "table/seats/RoleOnlooking.h"
+#include "table/seats/RoleStatus.h"
+
+using cardtext::cards;
+
+namespace {
+
+constexpr float CardW = 130;
+constexpr float CardH = 173;
+
+// The seats of a table with six players sat down, as the offline referee seats them.
+class Seats : public TableFixture {
+ protected:
+  explicit Seats(Size window = {1024, 768}) : TableFixture(window) {}
+
+  void seatEveryone() {
+    for (const int seat : AllSeats) {
+      const uint64_t id = 100 + static_cast<uint64_t>(seat);
+      send("SHOW_ROLE", RoleVO::create(seat, id));
+      QVDISPLAYEDINFO info;
+      info.id = id;
+      info.nick = str_format("玩家%d", seat);
+      info.face = seat;
+      info.score = 1200;
+      send("SHOW_USER", UserVO::create(info));
+    }
+  }
+  static void status(int seat, int type, int count) {
+    send("SHOW_STATUS_COUNT", ValueMap{{"seat", seat}, {"type", type}, {"count", count}});
+  }
+  static void play(int seat, const char* text, bool doubleKill = false) {
+    PlayVO* vo = PlayVO::create(seat, cards(text));
+    vo->setDoubleKill(doubleKill);
+    send("SHOW_CARD_PLAYED", vo);
+  }
+
+  template <class T>
+  static std::vector<T*> all(Node* root) {
+    std::vector<T*> found;
+    root->walk([&](Node& node) {
+      if (auto* typed = dynamic_cast<T*>(&node); typed && typed->isShown()) found.push_back(typed);
+    });
+    return found;
+  }
+};
+
+class SeatLayer : public Seats {
+ protected:
+  SeatLayer() { layer = show(RoleLayer::create()); }
+  RoleLayer* layer;
+};
+
+TEST_F(SeatLayer, APlayLiesAsAFanOfHalfSizeCards) {
+  const Node* one = RoleLayer::createThumbs(cards("K"), false, 0);
+  EXPECT_EQ(one->size(), Size(CardW / 2, CardH / 2));
+  const Node* five = RoleLayer::createThumbs(cards("KKKKK"), false, 0);
+  EXPECT_FLOAT_EQ(five->width(), 76 + CardW / 2);
+  EXPECT_EQ(RoleLayer::createThumbs({}, false, 0), nullptr);
+}
+
+TEST_F(SeatLayer, AReplayedHandOfElevenOrMoreLiesInTwoRows) {
+  auto rows = [](const Node* fan) {
+    std::map<float, int> perRow;
+    for (const Node* card : fan->children()) ++perRow[card->position().y];
+    return perRow;
+  };
+  EXPECT_EQ(rows(RoleLayer::createVideoThumbs(cards("3456789TJQ"))), (std::map<float, int>{{0, 10}}));
+  EXPECT_EQ(rows(RoleLayer::createVideoThumbs(cards("3456789TJQKA2"))), (std::map<float, int>{{0, 6}, {60, 7}}));
+}
+
+TEST_F(SeatLayer, ABigJokerWithTheDoubleKillFlagAsksForOneEffectAtMySeat) {
+  play(2, "BB", true);
+  ASSERT_EQ(recorder.count("SHOW_ANIMATION"), 1);
+  const Value request = recorder.last("SHOW_ANIMATION");
+  EXPECT_EQ(request["type"].asInt(), 5);
+  EXPECT_FLOAT_EQ(request["toX"].asFloat(), game::GameConfig::posRoles[0].x);
+  EXPECT_FLOAT_EQ(request["toY"].asFloat(), game::GameConfig::posRoles[0].y);
+}
+
+TEST_F(SeatLayer, MyGokiIsAnnouncedToTheBarAndDrawsNothingAtSeatZero) {
+  send("SHOW_START");
+  const QVMYPLAYOPTION option{PlayOption::Play, cards("22222"), false};
+  send("SHOW_MY_PLAY_OPTION", &option);
+  EXPECT_EQ(recorder.count("SHOW_LOCAL_GOKI"), 1);
+  EXPECT_TRUE(all<Card>(layer->getRole(0)).empty());
+}
+
+TEST_F(SeatLayer, WithGokiEffectsOffAGokiHasNoCallOut) {
+  send("SHOW_GOKI_INVALID");
+  play(1, "22222");
+  EXPECT_FALSE(shows("够级"));
+  send("SHOW_GOKI_VALIDITY");
+  play(2, "22222");
+  wait(0.5f);
+  EXPECT_TRUE(shows("够级"));
+}
+
+TEST_F(SeatLayer, APointAtMySeatStillFliesToTheBar) {
+  status(0, 0, 3);
+  const Value request = recorder.last("SHOW_ANIMATION");
+  EXPECT_EQ(request["type"].asInt(), 1);
+  EXPECT_FLOAT_EQ(request["toX"].asFloat(), win::width() / 2);
+  EXPECT_FLOAT_EQ(request["toY"].asFloat(), 100 * win::scaleY);
+}
+
+TEST_F(SeatLayer, StatusMarksStandOnAnArcBesideTheHead) {
+  status(4, 6, 1);  // burn
+  status(4, 8, 1);  // stifle
+  auto places = [this] {
+    std::vector<Vec2> found;
+    for (const RoleStatus* mark : all<RoleStatus>(layer->getRole(4))) found.push_back(mark->position());
+    std::ranges::sort(found, [](Vec2 a, Vec2 b) { return a.y > b.y; });
+    return found;
+  };
+  EXPECT_EQ(places(), (std::vector<Vec2>{{76, 20}, {76, -20}}));
+  status(4, 3, 2);  // declare
+  EXPECT_EQ(places(), (std::vector<Vec2>{{68, 39}, {77, 0}, {68, -39}}));
+  status(1, 6, 1);
+  EXPECT_EQ(all<RoleStatus>(layer->getRole(1)).front()->position(), Vec2(-77, 0));
+}
+
+TEST_F(SeatLayer, ASeatOutsideTheTableIsIgnored) {
+  for (const int seat : {-1, 6, Unset}) {
+    status(seat, 6, 1);
+    play(seat, "KK");
+    send("SHOW_STATUS_RANK", RankVO::create(seat, 1));
+    send("SHOW_REMAIN_CARDS", PlayVO::create(seat, cards("33")));
+    send("SHOW_CARD_PASSED", seat);
+  }
+  send("SHOW_REMAIN_CARDS", PlayVO::create(0, cards("33")));
+  EXPECT_TRUE(all<Card>(layer).empty());
+}
+
+TEST_F(SeatLayer, MoneyFloatsFromTheGainerToTheLoser) {
+  seatEveryone();
+  send("SHOW_GAME_MONEY", ValueMap{{"fromid", 2}, {"toid", 4}, {"money", 30}, {"type", 3}});
+  wait(0.5f);
+  auto shownIn = [this](int seat, const char* picture) { return find(picture) && layer->getRole(seat)->isShown(); };
+  EXPECT_TRUE(shownIn(2, "icon/icon_add.png"));
+  EXPECT_TRUE(shownIn(4, "icon/icon_minus.png"));
+}
+
+TEST_F(SeatLayer, AnEscapedPlayerIsNotShownAsTakenOver) {
+  seatEveryone();
+  send("SHOW_ESCAPE_TAG", int64_t{103});
+  send("SHOW_TAKEOVER", int64_t{103});
+  EXPECT_TRUE(shows("逃跑"));
+  EXPECT_FALSE(shows("托管中"));
+  send("HIDE_ESCAPE_TAG", int64_t{103});
+  send("SHOW_TAKEOVER", int64_t{103});
+  EXPECT_TRUE(shows("托管中"));
+}
+
+TEST_F(SeatLayer, ANaturalPointWaitsForTheDealToEnd) {
+  send("SHOW_DEAL_ANIM");
+  status(2, 11, 1);
+  EXPECT_FALSE(shows("status/sta_natural_point.png"));
+  send("SHOW_DEAL_ANIM_FINISH");
+  EXPECT_TRUE(shows("status/sta_natural_point.png"));
+}
+
+TEST_F(SeatLayer, TouchingAnEmptySeatWhileWatchingOnlyExplains) {
+  tap(game::GameConfig::posRoles[3]);
+  EXPECT_FALSE(shows("观战状态不能坐下哦"));
+  app->viewerModel->setMyViewStatus(ViewerModel::Watching);
+  tap(game::GameConfig::posRoles[3]);
+  EXPECT_TRUE(shows("观战状态不能坐下哦"));
+  app->viewerModel->setMyViewStatus(ViewerModel::NotWatching);
+}
+
+TEST_F(SeatLayer, TouchingASeatedPlayerAsksForHisCardWithHisSeat) {
+  const auto& asked = recorder.collect<QVDETAILINFO>("SHOW_GAME_USERINFO");
+  app->userModel->setMyUserId(100);
+  app->userModel->addTableUser(100, 0, 1);
+  app->userModel->addTableUser(104, 4, 1);
+  seatEveryone();
+  tap(game::GameConfig::posRoles[4]);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].displayed.id, 104u);
+  EXPECT_EQ(asked[0].seat, 4);
+
+  // A player who is not at the table (a computer of the offline game) has no card.
+  tap(game::GameConfig::posRoles[2]);
+  EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(SeatLayer, TheFirstPlayShowsItsClaimedCardsAtMostAHandful) {
+  app->userModel->setMyUserId(100);
+  app->userModel->addTableUser(100, 0, 1);
+  app->userModel->addTableUser(103, 3, 1);
+  app->gameModel->setFstPlayUser(103);
+  for (const auto& [claimed, shown] : {std::pair{3, 3}, {100000, 51}, {-4, 0}}) {
+    app->gameModel->setCardFirstPlay({cards("3")[0], claimed});
+    send("NTF_FIRST_PLAY");
+    EXPECT_EQ(all<Card>(layer->getRole(3)).size(), static_cast<size_t>(shown)) << claimed;
+  }
+}
+
+TEST_F(SeatLayer, WithDetailsHiddenOnlineOthersAreFacelessAndNameless) {
+  app->gameModel->setOnlineGame(true);
+  app->gameModel->setAntiCheat(GameModel::NoDetails, 0);
+  app->userModel->setMyUserId(100);
+  app->userModel->addTableUser(100, 0, 1);
+  seatEveryone();
+  send("SHOW_START");
+  EXPECT_EQ(std::ranges::count_if(all<Sprite>(layer),
+                                  [](Sprite* s) { return s->describe().picture == "card/card_type_1.png"; }),
+            5);
+  EXPECT_TRUE(shows("下家"));
+  EXPECT_FALSE(shows("玩家1"));
+  shot("details_hidden");
+  app->gameModel->setOnlineGame(false);
+}
+
+class SeatBar : public Seats {
+ protected:
+  SeatBar() { bar = show(RoleBar::create()); }
+  RoleBar* bar;
+};
+
+TEST_F(SeatBar, StaysHiddenUntilTheHandStartsAndIgnoresOtherSeats) {
+  send("SHOW_ROLE", RoleVO::create(2, 102));
+  EXPECT_TRUE(all<Role>(bar).empty());
+  send("SHOW_ROLE", RoleVO::create(0, 100));
+  EXPECT_FALSE(bar->isShown());
+  send("SHOW_START");
+  EXPECT_TRUE(bar->isShown());
+  EXPECT_EQ(all<Role>(bar).size(), 1u);
+}
+
+TEST_F(SeatBar, StatusMarksLineUpInTheOrderTheyCame) {
+  send("SHOW_START");
+  for (const int type : {8, 0, 6}) status(0, type, 1);
+  std::vector<RoleStatus*> marks = all<RoleStatus>(bar);
+  ASSERT_EQ(marks.size(), 3u);
+  std::ranges::sort(marks, {}, [](const RoleStatus* mark) { return mark->position().x; });
+  EXPECT_EQ(marks[0]->getKind(), RoleStatus::Stifle);
+  EXPECT_EQ(marks[1]->getKind(), RoleStatus::Point);
+  EXPECT_FLOAT_EQ(marks[0]->position().x, 520 * win::scaleX);
+  EXPECT_FLOAT_EQ(marks[2]->position().x - marks[1]->position().x, 60 * win::scaleX);
+}
+
+TEST_F(SeatBar, ADeclareWithoutCountIsSilentAndUnmarked) {
+  send("SHOW_START");
+  status(0, 3, 0);
+  EXPECT_TRUE(all<RoleStatus>(bar).empty());
+  EXPECT_FALSE(shows("宣点"));
+}
+
+TEST_F(SeatBar, OnlyAGokiShowsTheWantDoorMark) {
+  send("SHOW_START");
+  PlayVO* plain = PlayVO::create(0, cards("55"));
+  plain->setWantDoor(true, 2);
+  send("SHOW_CARD_PLAYED", plain);
+  EXPECT_FALSE(shows("card/card_set_2.png"));
+  PlayVO* goki = PlayVO::create(0, cards("22222"));
+  goki->setWantDoor(true, 2);
+  send("SHOW_CARD_PLAYED", goki);
+  EXPECT_TRUE(shows("card/card_set_2.png"));
+}
+
+TEST_F(SeatBar, MoneyBetweenOtherSeatsFloatsNothing) {
+  send("SHOW_START");
+  send("SHOW_GAME_MONEY", ValueMap{{"fromid", 2}, {"toid", 4}, {"money", 30}, {"type", 3}});
+  wait(0.5f);
+  EXPECT_FALSE(shows("icon/icon_add.png"));
+  send("SHOW_GAME_MONEY", ValueMap{{"fromid", 0}, {"toid", 4}, {"money", 30}, {"type", 3}});
+  wait(0.5f);
+  EXPECT_TRUE(shows("icon/icon_add.png"));
+}
+
+TEST_F(Seats, ASpectatorCellMarksWatchersAndTheOwnerAtOnlineTablesOnly) {
+  QVDISPLAYEDINFO info;
+  info.id = 300;
+  RoleOnlooking* cell = show(RoleOnlooking::create());
+  place(cell).at(win::center());
+  cell->setUserVo(UserVO::create(info));
+  EXPECT_EQ(cell->getUser()->getDisplayedInfo().id, 300u);
+  EXPECT_FALSE(shows("icon/icon_viewer.png"));
+
+  app->gameModel->setOnlineGame(true);
+  app->userModel->addTableUser(300, Unset, 2);
+  QVUSERSHOWINFO badges;
+  badges.owner = 1;
+  app->userShowInfoModel->addUserShowInfo(300, badges);
+  cell->setUserVo(UserVO::create(info));
+  EXPECT_TRUE(shows("icon/icon_viewer.png"));
+  EXPECT_TRUE(shows("icon/icon_roomowner.png"));
+  cell->unselectHighlight();
+  cell->selectHighlight();
+  EXPECT_TRUE(shows("bg/bg_select_head.png"));
+  app->gameModel->setOnlineGame(false);
+}
+
+}  // namespace

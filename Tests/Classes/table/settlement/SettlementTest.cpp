@@ -1,0 +1,370 @@
+#include "Tests/support/TableFixture.h"
+#include "app/Application.h"
+#include "models/table/GameModel.h"
+#include "models/table/PrivyModel.h"
+#include "models/table/RoomModel.h"
+#include "models/user/UserModel.h"
+#include "models/user/ViewerModel.h"
+#include "records/RoomType.h"
+#include "table/BackgroundLayer.h"
+#include "table/settlement/ResultAllLayer.h"
+#include "table/settlement/ResultDigestLayer.h"
+#include "table/settlement/ResultLayer.h"
+
+namespace {
+
+constexpr uint64_t Me = 7001;
+constexpr uint64_t FirstUser = 7100;
+constexpr int MySeat = 1;
+
+struct Row {
+  int seat;
+  int rank;
+  const char* nick;
+  int total;
+  int enough = 0;
+  std::vector<int> props = {};
+  bool bust = false;
+};
+
+// My team's three lines first, as the referees send them.
+const std::vector<Row> SixRows = {{1, 0, "赵春生", 1200}, {3, 2, "林晓", 800},  {5, 3, "周明远", 400},
+                                  {0, 1, "孙雨桐", -900}, {2, 4, "郑海", -700}, {4, 5, "李想", -800}};
+
+class Settlement : public TableFixture {
+ protected:
+  explicit Settlement(engine::Size size = {1280, 720}) : TableFixture(size) {
+    app->userModel->setMyUserId(Me);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+      app->userModel->addTableUser(seat == MySeat ? Me : FirstUser + seat, seat, 0);
+    }
+  }
+
+  static ResultVO* makeResult(std::vector<Row> rows = SixRows, int kind = TeamResult::Won,
+                              ResultVO::Type type = ResultVO::Type::Final) {
+    ResultVO::Ranks ranks;
+    for (const Row& row : rows) {
+      ResultRankVO::Line line{.seat = row.seat,
+                              .rank = row.rank,
+                              .nickname = row.nick,
+                              .scoreGroup = row.total / 4,
+                              .scoreTotal = row.total,
+                              .scorePoint = row.total / 2,
+                              .scoreBurn = row.total / 8,
+                              .scoreStifled = row.total / 8,
+                              .enough = row.enough,
+                              .changeScore = row.total / 10,
+                              .props = row.props};
+      auto* rank = ResultRankVO::create(std::move(line));
+      rank->setBust(row.bust);
+      ranks.push_back(rank);
+    }
+    return ResultVO::create(std::move(ranks), true, kind, TeamResult::Lost, type);
+  }
+
+  ResultLayer* open(ResultVO* result) {
+    ResultLayer* layer = show(ResultLayer::create(result));
+    wait(2.1f);
+    return layer;
+  }
+
+  void playOnline(PKROOM room = {.roomtype = 2, .base_point = 50}) {
+    app->gameModel->setOnlineGame(true);
+    app->roomModel->setCurrentRoom(room);
+  }
+};
+
+TEST_F(Settlement, ShowsEachRankWithItsScoresAfterTwoSeconds) {
+  ResultLayer* layer = show(ResultLayer::create(makeResult()));
+  wait(1.5f);
+  EXPECT_FALSE(layer->isVisible());
+  wait(0.6f);
+  EXPECT_TRUE(shows("txt/txt_rlt_win.png"));
+  for (const char* shown : {"赵春生", "林晓", "周明远", "孙雨桐", "郑海", "李想", "1200", "600", "-900", "-450",
+                            "txt/txt_rlt_rank1.png", "txt/txt_rlt_rank6.png", "txt/txt_rlt_score.png"}) {
+    EXPECT_TRUE(shows(shown)) << shown;
+  }
+}
+
+TEST_F(Settlement, TheTitleFollowsTheResult) {
+  const std::pair<int, const char*> cases[] = {{TeamResult::Lost, "txt/txt_rlt_lose.png"},
+                                               {TeamResult::LostToTop3, "txt/txt_rlt_top3_gray.png"},
+                                               {TeamResult::WonTop3, "txt/txt_rlt_top3.png"},
+                                               {TeamResult::Draw, "txt/txt_rlt_deuce.png"},
+                                               {TeamResult::Won, "txt/txt_rlt_win.png"}};
+  for (const auto& [kind, title] : cases) {
+    ResultLayer* layer = open(makeResult(SixRows, kind));
+    EXPECT_TRUE(shows(title)) << kind;
+    layer->removeFromParent();
+  }
+}
+
+TEST_F(Settlement, MarksPropsCappedWinsAndBrokePlayers) {
+  std::vector<Row> rows = SixRows;
+  rows[0].props = {1001, 1004};
+  rows[0].enough = 1;
+  rows[3].bust = true;
+  playOnline();
+  open(makeResult(rows));
+  EXPECT_TRUE(shows("txt/txt_go_broke.png"));
+  EXPECT_TRUE(shows("txt/txt_game_money.png"));
+  tap("txt/txt_limit.png");
+  EXPECT_TRUE(shows("1.胜利玩家本局所赢的豆不能超过身上携带的豆数量；"));
+  tap(engine::Vec2{20, 20});
+  EXPECT_FALSE(sees("1.胜利玩家本局所赢的豆不能超过身上携带的豆数量；"));
+}
+
+TEST_F(Settlement, AScoreOnlyTableHidesCapsAndBrokeMarks) {
+  std::vector<Row> rows = SixRows;
+  rows[0].enough = 2;
+  rows[1].bust = true;
+  playOnline({.roomtype = kPrivyRoomType});
+  app->privyModel->setPlayConfig({.privytype = 2});
+  open(makeResult(rows));
+  EXPECT_FALSE(sees("txt/txt_limit.png"));
+  EXPECT_FALSE(sees("txt/txt_go_broke.png"));
+  EXPECT_TRUE(shows("txt/txt_mark_score.png"));
+  EXPECT_TRUE(shows("txt/txt_rlt_privy.png"));
+  EXPECT_FALSE(recorder.saw("EVT_CHECK_WINLESS"));
+}
+
+TEST_F(Settlement, AGroupOnlyRoomSlashesThePointBurnAndStifleColumns) {
+  playOnline({.roomtype = 2, .playtype = 3});
+  open(makeResult());
+  EXPECT_TRUE(shows("/"));
+  EXPECT_TRUE(shows("300"));  // The group score of the first line.
+  EXPECT_FALSE(sees("600"));
+}
+
+TEST_F(Settlement, HiddenNicknamesGiveSeatNames) {
+  playOnline();
+  app->gameModel->setAntiCheat(GameModel::RatingOnly, 0);
+  open(makeResult());
+  for (const char* name : {"我", "下家", "下联", "对家", "上联", "上家"}) EXPECT_TRUE(shows(name)) << name;
+  EXPECT_FALSE(sees("赵春生"));
+}
+
+TEST_F(Settlement, TeamScoringShowsTheTwoSidesTotals) {
+  playOnline({.roomtype = kPrivyRoomType});
+  app->privyModel->setScoreMode(1);
+  open(makeResult());
+  EXPECT_TRUE(shows("result/bg_score_mode_blue.png"));
+  EXPECT_TRUE(shows("result/bg_score_mode_red.png"));
+  // The points and burns of the three add up; the group score is the team's own. The total is their sum.
+  EXPECT_TRUE(shows("1200"));
+  EXPECT_TRUE(shows("1900"));
+  EXPECT_TRUE(shows("-1998"));
+  EXPECT_FALSE(sees("800"));
+}
+
+TEST_F(Settlement, ConfirmClosesItAndAsksForTheNextHandsBannerOnce) {
+  ResultVO* result = makeResult();
+  result->setCountDown(5);
+  ResultLayer* layer = open(result);
+  EXPECT_TRUE(layer->isTributing());
+  tap("确 定");
+  EXPECT_FALSE(layer->isVisible());
+  layer->setVisible(true);
+  tap("确 定");
+  EXPECT_EQ(recorder.count("SHOW_RESULT_MENU"), 2);
+  EXPECT_EQ(recorder.count("SHOW_GAME_START"), 1);
+  EXPECT_EQ(recorder.last("SHOW_GAME_START")["second"].asString(), "（离开会按逃跑处理扣大量豆）");
+  EXPECT_FALSE(recorder.saw("NTF_PRIVYCARD_RESULT_CLOSE"));
+}
+
+TEST_F(Settlement, TheButtonsFollowTheResultAndWhoIsLooking) {
+  open(makeResult(SixRows, TeamResult::Lost));
+  EXPECT_TRUE(shows("确 定"));
+  EXPECT_FALSE(sees("炫耀一下"));
+
+  app->viewerModel->setMyViewStatus(1);
+  ResultLayer* watched = open(makeResult());
+  EXPECT_TRUE(shows("继续观战"));
+  tap("加入游戏");
+  EXPECT_TRUE(recorder.saw("NTF_WATCH_GAME_BACK"));
+  EXPECT_TRUE(watched->isVisible());
+  tap("继续观战");
+  EXPECT_FALSE(watched->isVisible());
+  EXPECT_TRUE(recorder.saw("SHOW_RESULT_MENU"));
+}
+
+TEST_F(Settlement, AnInterimResultHasNoButtonsButItsCloseButton) {
+  ResultLayer* layer = open(makeResult(SixRows, TeamResult::Won, ResultVO::Type::Interim));
+  EXPECT_FALSE(sees("确 定"));
+  tap("button/btn_x.png");
+  EXPECT_FALSE(layer->isVisible());
+  EXPECT_TRUE(recorder.saw("SHOW_RESULT_MENU"));
+}
+
+TEST_F(Settlement, TheSeriesCountDownRunsOutAndHides) {
+  ResultVO* result = makeResult();
+  result->setCountDown(5);
+  open(result);
+  EXPECT_TRUE(sees("连打还未结束，请不要离开\n离开会按逃跑处理扣大量豆"));
+  EXPECT_TRUE(sees("3"));
+  wait(1);
+  EXPECT_TRUE(sees("2"));
+  wait(2);
+  EXPECT_FALSE(sees("连打还未结束，请不要离开\n离开会按逃跑处理扣大量豆"));
+}
+
+TEST_F(Settlement, TheTipSaysWhyASeriesEnded) {
+  playOnline();
+  const std::tuple<std::vector<ResultVO::Reason>, int, const char*> cases[] = {
+      {{ResultVO::Reason::Completed}, 4, "连打局已结束，您可以安全换桌或继续开始"},
+      {{ResultVO::Reason::Escaped, ResultVO::Reason::Broke}, 3, "有玩家逃跑、破产，重新开始连打3局"},
+  };
+  for (const auto& [reasons, rounds, text] : cases) {
+    ResultVO* result = makeResult();
+    result->setReason(reasons);
+    result->setRoundTotal(rounds);
+    ResultLayer* layer = show(ResultLayer::create(result));
+    wait(2.5f);
+    EXPECT_TRUE(shows(text));
+    layer->removeFromParent();
+  }
+}
+
+TEST_F(Settlement, OnlyACappedWinThatOffersATopUpAsksForIt) {
+  playOnline();
+  for (int kind : {1, 2, 3}) {
+    std::vector<Row> rows = SixRows;
+    rows[0].enough = kind;
+    recorder.clear();
+    show(ResultLayer::create(makeResult(rows)))->removeFromParent();
+    EXPECT_EQ(recorder.saw("EVT_CHECK_WINLESS"), kind != 1) << kind;
+  }
+  EXPECT_EQ(app->gameModel->getWinLessType(), 3);
+}
+
+class SettlementShots : public Settlement, public testing::WithParamInterface<engine::Size> {
+ protected:
+  SettlementShots() : Settlement(GetParam()) {}
+};
+
+TEST_P(SettlementShots, Screenshot) {
+  const std::string size = str_format("%dx%d", int(GetParam().width), int(GetParam().height));
+  playOnline();
+  std::vector<Row> rows = SixRows;
+  rows[0].props = {1004};
+  rows[1].enough = 2;
+  show(BackgroundLayer::create());
+  ResultVO* result = makeResult(rows);
+  result->setRoomCost(300);
+  ResultLayer* layer = open(result);
+  shot("settlement_" + size);
+  layer->removeFromParent();
+  // Inside a series the hands between have no buttons, only the count-down to the next.
+  result = makeResult(rows, TeamResult::WonTop3, ResultVO::Type::Interim);
+  result->setCountDown(8);
+  layer = open(result);
+  shot("settlement_series_" + size);
+  layer->removeFromParent();
+  app->gameModel->setOnlineGame(false);
+  open(makeResult(SixRows, TeamResult::Lost));
+  shot("settlement_offline_lost_" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettlementShots,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
+}  // namespace
+
+namespace {
+
+class Summaries : public Settlement {
+ protected:
+  using Settlement::Settlement;
+
+  // By screen seat: my team at 0, 2 and 4 against 1, 3 and 5. I sit at real seat 1.
+  static void roundResult(int players = SeatCount, int myPoints = 30, int theirPoints = 10) {
+    std::map<int, RESULTALLITEM> items;
+    for (int local = 0; local < players; ++local) {
+      const int seat = seatAfter(local, MySeat);
+      const uint64_t user = seat == MySeat ? Me : FirstUser + seat;
+      const int points = local % 2 ? theirPoints : myPoints;
+      items[local] = {user, str_format("玩家%d", seat), points, 2, 1, 5, seat, seat == MySeat ? 15000 : -5000};
+    }
+    app->gameModel->setCurRoundResult(items);
+  }
+};
+
+TEST_F(Summaries, TheSheetNeedsSixPlayersAndCountsDownWhileTheSeriesRuns) {
+  roundResult(5);
+  EXPECT_EQ(ResultAllLayer::create(), nullptr);
+  roundResult();
+  ResultAllLayer* sheet = show(ResultAllLayer::create());
+  EXPECT_FALSE(sheet->isVisible());
+  sheet->updateView(10, false);
+  EXPECT_TRUE(shows("连打还未结束，请不要离开\n离开会遭联邦画圈圈哦"));
+  EXPECT_TRUE(shows("10"));
+  wait(10.05f);
+  EXPECT_FALSE(sees("连打还未结束，请不要离开\n离开会遭联邦画圈圈哦"));
+  EXPECT_TRUE(sheet->isVisible());
+  tap("button/btn_x.png");
+  EXPECT_FALSE(sheet->isVisible());
+  EXPECT_TRUE(recorder.saw("SHOW_RESULT_MENU"));
+}
+
+TEST_F(Summaries, ADuelRoomSlashesThePointBurnAndStifleTotals) {
+  app->roomModel->setCurrentRoom({.roomtype = kPrivyRoomType, .playtype = 3});
+  app->privyModel->setScoreMode(1);
+  roundResult();
+  show(ResultAllLayer::create())->updateView(0, true);
+  EXPECT_TRUE(shows("/"));
+  EXPECT_TRUE(shows("5"));    // The team's group score.
+  EXPECT_TRUE(shows("104"));  // 90 points, 6 burns, 3 stifles and the group.
+  EXPECT_FALSE(sees("90"));
+}
+
+TEST_F(Summaries, TheDigestTellsMyTeamsResultAndMoney) {
+  roundResult(SeatCount, 30, 10);
+  show(ResultDigestLayer::create());
+  wait(2.1f);
+  EXPECT_TRUE(shows("txt/txt_rlt_win.png"));
+  EXPECT_TRUE(shows("+15000"));
+  tap("结算单");
+  EXPECT_EQ(recorder.last("NTF_UPDATE_RESULT_ALL")["lastgame"].asBool(), true);
+}
+
+TEST_F(Summaries, EqualScoresDrawAndASpectatorSeesTheFirstPlayersMoneyWithoutButtons) {
+  roundResult(SeatCount, 20, 20);
+  app->userModel->setMyUserId(9999);
+  app->viewerModel->setMyViewStatus(1);
+  show(ResultDigestLayer::create());
+  wait(2.1f);
+  EXPECT_TRUE(shows("txt/txt_rlt_deuce.png"));
+  EXPECT_TRUE(shows("+15000"));
+  EXPECT_FALSE(sees("再来一局"));
+}
+
+TEST_F(Summaries, ADigestWithoutTeamsShowsNoMoney) {
+  show(ResultDigestLayer::create());
+  wait(2.1f);
+  EXPECT_TRUE(shows("+0"));
+}
+
+class SummaryShots : public Summaries, public testing::WithParamInterface<engine::Size> {
+ protected:
+  SummaryShots() : Summaries(GetParam()) {}
+};
+
+TEST_P(SummaryShots, Screenshot) {
+  const std::string size = str_format("%dx%d", int(GetParam().width), int(GetParam().height));
+  app->gameModel->setOnlineGame(true);
+  app->roomModel->setCurrentRoom({.roomtype = kPrivyRoomType});
+  show(BackgroundLayer::create());
+  roundResult(SeatCount, 10, 30);
+  ResultAllLayer* sheet = show(ResultAllLayer::create());
+  sheet->updateView(6, false);
+  shot("result_all_" + size);
+  sheet->removeFromParent();
+  show(ResultDigestLayer::create());
+  wait(2.5f);
+  shot("result_digest_" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SummaryShots,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
+}  // namespace
