@@ -21,6 +21,7 @@ struct QVTRIBUTE;
 
 namespace selfplay {
 
+// The hands played, and the faults found in them.
 struct Tally {
   int hands = 0;
   int stuck = 0;
