@@ -3,6 +3,7 @@
 #include "Engine/core/Random.h"
 #include "Tests/support/CardText.h"
 #include "Tests/support/EventRecorder.h"
+#include "game/rules/cards/RuleCard.h"
 #include "game/rules/values/OptionVO.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
@@ -21,6 +22,7 @@ class TableUnderTest : public OfflineLogic {
                      {.model = &model, .saved = false}) {}
 
   using OfflineLogic::declare;
+  using OfflineLogic::onBuyItem;
   using OfflineLogic::updateBurnables;
   using OfflineLogic::updatePlayToken;
   OfflineGameState& game() { return game_; }
@@ -99,4 +101,14 @@ TEST_F(OfflineSteps, AFailedBurnersPlayIsClearedFromTheTable) {
   EXPECT_EQ(game.played_id, Unset);
   EXPECT_TRUE(game.round_max.isClear());
   EXPECT_TRUE(recorder.saw("CLEAR_ROUND_MAX"));
+}
+
+// A 2 or a joker that came in marked, as a tribute or a purchase, still pays for a purchase.
+TEST_F(OfflineSteps, AMarkedWildCardPaysForAPurchase) {
+  const Cards marked = RuleCard::transToTributes(cards("2"));
+  model.setDeck(1, marked);
+  const QVCARDMOVE move = table->onBuyItem(1, 4, CardValue::Two);
+  EXPECT_EQ(move.cards, marked);
+  EXPECT_TRUE(model.getDeck(1).empty());
+  EXPECT_EQ(model.getDeck(4), marked);
 }
