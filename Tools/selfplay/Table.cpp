@@ -270,7 +270,7 @@ void Table::onStep(int step) {
   if (step == OfflinePhase::BurnChoice && (!isSeat(state.played_id) || !state.is_operable[state.played_id])) {
     fault(tally_.broken, "a burn is offered on the play of a seat that has left the hand");
   }
-  if (step != OfflinePhase::Abandoned && step != OfflinePhase::Result && !restoring_ && chance(ResumeOdds)) {
+  if (step != OfflinePhase::Result && !restoring_ && chance(ResumeOdds)) {
     leaveLater();
   }
 }
