@@ -2,6 +2,7 @@
 
 #include <string>
 
+struct QVFREZENERROR;
 struct QVOFFLINEPROP;
 
 // Includes point down the floors, yet a lower floor must sometimes open a scene or a view of a higher one: a controller
@@ -10,8 +11,6 @@ struct QVOFFLINEPROP;
 //
 // Every floor may include this header, so it includes nothing of ours: forward-declare a record that a function takes.
 // Each feature has one section, in alphabetical order, whose definitions are in app/screens/<Feature>.cpp.
-struct QVFREZENERROR;
-
 namespace screens {
 
 // Account
@@ -22,6 +21,8 @@ void showFrozenError(const QVFREZENERROR& frozen);
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
 void openHall(int mode, int tip, bool animate);
+// "玩法说明" of a play type over the running scene, as a table's rules option shows it.
+void showPlayRules(int playType);
 
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);
