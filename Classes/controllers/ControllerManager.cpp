@@ -1,6 +1,7 @@
 #include "controllers/ControllerManager.h"
 
 #include "Engine/core/Log.h"
+#include "controllers/account/AccountController.h"
 #include "controllers/account/UserController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
@@ -8,21 +9,25 @@
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/register/PassAccountController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
 
-// Each controller's constructor lists its events.
+// The event map, in the order that the controllers take their events: each constructor lists its own.
 void ControllerManager::initialize() {
   add<PolicyController>();
   add<LoginController>();
+  add<RegisterController>();
+  add<GuestUpgradeController>();
   add<UserController>();
   add<RoomController>();
   add<MenuOptionController>();
   add<CommonErrorController>();
-  add<ScreenSecureController>();
-  add<OfflinePropController>();
   add<OfflineBuyController>();
+  add<OfflinePropController>();
   add<NavPanelController>();
+  add<AccountController>();
+  add<ScreenSecureController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {
