@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "controllers/account/AccountController.h"
+#include "controllers/account/BoundContactController.h"
 #include "controllers/account/UserController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
@@ -25,6 +26,8 @@ void ControllerManager::initialize() {
   add<CommonErrorController>();
   add<OfflineBuyController>();
   add<OfflinePropController>();
+  add<EmailBoxController>();
+  add<MobileController>();
   add<NavPanelController>();
   add<AccountController>();
   add<ScreenSecureController>();
