@@ -19,10 +19,14 @@ add_compile_options(-fPIC -pthread -Wall -Wextra -Wno-unused-parameter -Wno-miss
                     "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld -pthread)
 
+# A check build can run another sanitizer instead, in a build folder of its own: -DGOUJI_SANITIZE=thread.
+set(GOUJI_SANITIZE "address,undefined" CACHE STRING "The sanitizers of a check build")
 if(GOUJI_CHECK)
-  add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                      -fsanitize-address-outline-instrumentation
+  add_compile_options(-Werror -fsanitize=${GOUJI_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt)
+  if(GOUJI_SANITIZE MATCHES "address")
+    add_compile_options(-fsanitize-address-outline-instrumentation)
+  endif()
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=${GOUJI_SANITIZE})
 endif()

@@ -2,6 +2,7 @@
 
 #include <string>
 
+struct QVFREZENERROR;
 struct QVOFFLINEPROP;
 
 // Includes point down the floors, yet a lower floor must sometimes open a scene or a view of a higher one: a controller
@@ -10,8 +11,6 @@ struct QVOFFLINEPROP;
 //
 // Every floor may include this header, so it includes nothing of ours: forward-declare a record that a function takes.
 // Each feature has one section, in alphabetical order, whose definitions are in app/screens/<Feature>.cpp.
-struct QVFREZENERROR;
-
 namespace screens {
 
 // Account

@@ -103,6 +103,12 @@ void Splash::loadArmatures() {
   for (const char* stem : XmlArmatures) loadOne(stem, ".xml");
 }
 
+void Splash::loadAllNow() {
+  for (const std::string sheet : Sheets) engine::sheets().load(sheet + ".plist");
+  for (const std::string stem : JsonArmatures) engine::armatures().load({stem + ".png", stem + ".plist", stem + ".json"});
+  for (const std::string stem : XmlArmatures) engine::armatures().load({stem + ".png", stem + ".plist", stem + ".xml"});
+}
+
 void Splash::replaceScene() {
   if (++ticks_ >= LeastTicks && armaturesLoaded_) onLoadComplete();
 }

@@ -11,6 +11,8 @@ class Texture;
 class Splash : public Layer, public EventWrapper {
  public:
   static Scene* createScene();
+  // Loads at once, on this thread, what the splash loads in the background: for a start that skips the splash.
+  static void loadAllNow();
   bool init();
 
   void onEnter() override;

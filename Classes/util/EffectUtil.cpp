@@ -22,6 +22,14 @@ void EffectUtil::doFadeInAndMoveAction(Node* node, float duration, int opacity, 
   runThen(node, act::spawn(act::moveBy(duration, {0, offset}), act::fadeTo(duration, opacity)), std::move(done));
 }
 
+void EffectUtil::doDialogEntrance(Node* shade, int shadeOpacity, Node* box) {
+  constexpr float Seconds = 0.3f;
+  constexpr float Rise = 20;
+  doFadeInAndMoveAction(shade, Seconds, shadeOpacity, 0);
+  setEnableRecursiveCascading(box, true);
+  doFadeInAndMoveAction(box, Seconds, 255, Rise);
+}
+
 void EffectUtil::doFadeOutAction(Node* node, float duration, int opacity, std::function<void()> done) {
   if (node) runThen(node, act::fadeTo(duration, opacity), std::move(done));
 }

@@ -12,6 +12,9 @@ class EffectUtil {
   // The node appears `offset` below its place, and rises to it while fading in.
   static void doFadeInAndMoveAction(engine::Node* node, float duration, int opacity, float offset,
                                     std::function<void()> done = nullptr);
+  // The opening of a pop-up that is not a BaseDialog: its shade darkens to `shadeOpacity` while its box rises into
+  // view.
+  static void doDialogEntrance(engine::Node* shade, int shadeOpacity, engine::Node* box);
   static void doFadeOutAction(engine::Node* node, float duration, int opacity, std::function<void()> done = nullptr);
   // Lets a fade or a tint of the node reach all that is now below it.
   static void setEnableRecursiveCascading(engine::Node* node, bool enable);

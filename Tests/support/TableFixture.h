@@ -2,7 +2,7 @@
 
 #include "Tests/support/ViewFixture.h"
 
-// A ViewFixture with the sheets and armatures that the splash loads for a Gouji table.
+// A ViewFixture for a Gouji table, at the size of a phone held sideways.
 class TableFixture : public ViewFixture {
  protected:
   explicit TableFixture(engine::Size size = {1280, 720});

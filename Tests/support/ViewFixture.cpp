@@ -4,13 +4,16 @@
 
 #include "Engine/core/Http.h"
 #include "game/GameConfig.h"
+#include "hall/Splash.h"
 #include "util/MusicUtil.h"
 #include "util/WindowUtil.h"
 
+// The views start as after the splash, with its sheets and armatures loaded.
 ViewFixture::ViewFixture(engine::Size size) : StageFixture(size) {
   util::WindowUtil::initialize(size);
   util::MusicUtil::initialize();
   game::GameConfig::initialize();
+  Splash::loadAllNow();
 }
 
 // Views read the models as they leave, so they go first.

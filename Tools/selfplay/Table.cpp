@@ -14,10 +14,13 @@
 #include "game/rules/values/PlayVO.h"
 #include "game/rules/values/ResultVO.h"
 #include "game/rules/values/TokenVO.h"
+#include "goujiOfflineProtocol.pb.h"
 #include "models/Lookup.h"
 #include "models/offline/OfflineModel.h"
+#include "models/offline/SavedForm.h"
 #include "offline/referee/OfflineLogic.h"
 #include "records/Offline.h"
+#include "records/PlayType.h"
 #include "records/SeatStatus.h"
 
 using engine::random::between;
@@ -45,6 +48,27 @@ bool chance(int odds) { return between(1, odds) == 1; }
 template <class Range>
 auto pick(const Range& items) {
   return items[between(0, static_cast<int>(std::size(items)) - 1)];
+}
+
+std::string describeSettlement(const ResultVO& result) {
+  std::string text = std::to_string(result.getRltTypeA()) + "/" + std::to_string(result.getRltTypeB());
+  for (const auto& line : result.getResultRanks()) {
+    for (int64_t number : {int64_t{line->getSeatID()}, int64_t{line->getRank()}, int64_t{line->getScoreGroup()},
+                           int64_t{line->getScorePoint()}, int64_t{line->getScoreBurn()},
+                           int64_t{line->getScoreStifled()}, int64_t{line->getScoreTotal()}, line->getChangeScore()}) {
+      text += " " + std::to_string(number);
+    }
+    for (int prop : line->getProps()) text += " prop" + std::to_string(prop);
+  }
+  return text;
+}
+
+// A stored model, less whether the deck switch was offered: the resumed hand offers it again.
+std::string comparable(const std::string& model) {
+  OfflineModelData stored;
+  stored.ParsePartialFromString(model);
+  stored.clear_is_deck_switch_asked();
+  return stored.SerializePartialAsString();
 }
 
 bool offers(const std::vector<int>& options, int option) { return std::ranges::find(options, option) != options.end(); }
@@ -82,7 +106,7 @@ Table::Table(int playType, uint64_t seed) : playType_(playType) {
   listen();
 }
 
-Table::~Table() { logic_ = nullptr; }
+Table::~Table() { retire(); }
 
 Tally Table::play(int hands) {
   open();
@@ -98,12 +122,18 @@ Tally Table::play(int hands) {
       handSeconds_ += FrameSeconds;
     }
   }
-  logic_ = nullptr;
+  retire();
   return tally_;
 }
 
-void Table::open() {
+// The referee goes at once, with its seats and their listeners, before the model that it reads.
+void Table::retire() {
   logic_ = nullptr;
+  engine::drainAutoreleasePool();
+}
+
+void Table::open() {
+  retire();
   model_ = std::make_unique<OfflineModel>();
   model_->loadData();
   logic_ = OfflineLogic::create(playType_, {.model = model_.get()});
@@ -114,9 +144,18 @@ void Table::open() {
 void Table::listen() {
   addEventListener("SHOW_DEAL_ANIM", [this] {
     if (!restoring_) onDeal();
-    queue([] { dispatchEvent("SHOW_DEAL_ANIM_FINISH"); });
+    queue([this] {
+      dispatchEvent("SHOW_DEAL_ANIM_FINISH");
+      redrawn_ = restoring_;
+    });
   });
-  addEventListener("SHOW_DECK_SWITCH", [this] { queue([] { dispatchEvent("SHOW_DEAL_ANIM_FINISH"); }); });
+  addEventListener("SHOW_DECK_SWITCH", [this] {
+    exchanged_ = true;
+    queue([this] {
+      dispatchEvent("SHOW_DEAL_ANIM_FINISH");
+      switching_ = false;
+    });
+  });
   addEventListener("SHOW_CARD_MOVES", [this](engine::Event* event) {
     const CardMoveVO* moves = event->payload<CardMoveVO>();
     if (moves && moves->getType() == TributeKind::Buy) queue([] { dispatchEvent("EVT_BUY_ANIM_END"); });
@@ -124,7 +163,13 @@ void Table::listen() {
   addEventListener("SHOW_PROCESS", [this](engine::Event* event) {
     const QVPROCESS* step = event->payload<QVPROCESS>();
     if (!step) return fault(tally_.broken, "a step without its record");
-    if (step->process == Phase::Play && isSeat(step->seat)) onTurn(step->seat);
+    // A resumed hand goes on from here.
+    if (redrawn_) restoring_ = redrawn_ = false;
+    if (step->process == Phase::Play && isSeat(step->seat)) {
+      onTurn(step->seat);
+    } else {
+      onStep(step->process);
+    }
     if (step->process == OfflinePhase::Abandoned) handOpen_ = false;
   });
   addEventListener("SHOW_CARD_PLAYED", &Table::onCardPlayed);
@@ -139,8 +184,14 @@ void Table::listen() {
   addEventListener("SHOW_TRIBUTE_BACK", &Table::onTributeBack);
   addEventListener("SHOW_OFFLINE_PROP_BUTTON", [this](engine::Event* event) {
     if (event->asInt() != offlineprop::DeckSwitch || !chance(6)) return;
+    // The player taps the prop in place of answering, and answers once the switch is done or refused.
+    switching_ = true;
     const int choice = chance(2) ? Choice::Yes : Choice::No;
-    queue([choice] { dispatchEvent("SELECT_DECK_SWITCH", choice); });
+    queue([this, choice] {
+      propUsed_ = false;
+      dispatchEvent("SELECT_DECK_SWITCH", choice);
+      if (!propUsed_) switching_ = false;
+    });
   });
   addEventListener("EVT_OFFLINE_PROP_USE", [this](engine::Event* event) { answerPropUse(event->asInt()); });
   addEventListener("SHOW_GAME_RESULT", &Table::onResult);
@@ -170,7 +221,7 @@ void Table::abandonHand(int& counter, const std::string& what) {
   fault(counter, what);
   ++tally_.hands;
   answers_.clear();
-  asked_ = restoring_ = handOpen_ = false;
+  asked_ = restoring_ = redrawn_ = handOpen_ = switching_ = leaving_ = false;
   expected_.reset();
   open();
 }
@@ -199,22 +250,41 @@ void Table::onTurn(int seat) {
   const bool leads = state.played_id == Unset || state.played_id == seat;
   turn_ = {seat, model_->getDeck(seat), leads ? RuleCardPattern::getPatternClear() : state.round_max};
 
-  if (restoring_) {
-    restoring_ = false;
-    compareResumed();
-  }
+  if (expected_) compareResumed(state);
   checkCards();
+  if (state.burn_id != Unset && state.option[state.burn_id] != Option::ChosenToBurn &&
+      state.option[state.burn_id] != Option::Burning) {
+    fault(tally_.broken, "a burn that is over still names seat " + std::to_string(state.burn_id));
+  }
   checkSavedForm();
   if (chance(200)) {
     const float speed = chance(2) ? 0.25f : 1.f;
     queue([speed] { dispatchEvent("CHANGE_SPEED", speed); });
   }
-  if (chance(ResumeOdds)) {
-    expected_ = state;
-    expectedModel_ = model_->getDataString();
-    // Before the player's answer to this turn, which the resumed hand asks for again.
-    answers_.push_front([this] { leaveAndComeBack(); });
+  if (chance(ResumeOdds)) leaveLater();
+}
+
+// Any other step that the table is told of.
+void Table::onStep(int step) {
+  const OfflineGameState& state = logic_->getState();
+  if (step == OfflinePhase::BurnChoice && (!isSeat(state.played_id) || !state.is_operable[state.played_id])) {
+    fault(tally_.broken, "a burn is offered on the play of a seat that has left the hand");
   }
+  if (step != OfflinePhase::Abandoned && step != OfflinePhase::Result && !restoring_ && chance(ResumeOdds)) {
+    leaveLater();
+  }
+}
+
+// Once the referee waits for time or for a seat, and before the player's answer, which the resumed hand asks for again.
+void Table::leaveLater() {
+  if (leaving_) return;
+  leaving_ = true;
+  answers_.push_front([this] {
+    leaving_ = false;
+    expected_ = logic_->getState();
+    expectedModel_ = model_->getDataString();
+    leaveAndComeBack();
+  });
 }
 
 void Table::onCardPlayed(const PlayVO& play) {
@@ -236,19 +306,13 @@ void Table::onToken(const TokenVO& token) {
   asked_ = true;
   const int asked = ++tokens_;
   const auto answer = [this, asked](const char* event, engine::Value choice) {
-    queue([this, asked, event, choice] {
-      if (asked != tokens_) return;
-      asked_ = false;
-      dispatchEvent(event, choice);
-    });
+    answerLater(asked, [event, choice] { dispatchEvent(event, choice); });
   };
   const auto yesOrNo = [] { return chance(2) ? Choice::Yes : Choice::No; };
   switch (token.getTokenType()) {
     case TokenType::Play: {
       const std::vector<int> options = token.getOptList();
-      return queue([this, asked, options] {
-        if (asked == tokens_) answerPlay(options);
-      });
+      return answerLater(asked, [this, options] { answerPlay(options); });
     }
     case TokenType::Revolt: return answer("SELECT_REVOLT", chance(10) ? RevoltState::Revolted : RevoltState::Stayed);
     case TokenType::Declare:
@@ -261,8 +325,17 @@ void Table::onToken(const TokenVO& token) {
   }
 }
 
+// An answer to the player's latest question, once the deck switch that the player asked for has been made.
+void Table::answerLater(int asked, std::function<void()> answer) {
+  queue([this, asked, answer] {
+    if (asked != tokens_) return;
+    if (switching_) return answerLater(asked, answer);
+    asked_ = false;
+    answer();
+  });
+}
+
 void Table::answerPlay(const std::vector<int>& options) {
-  asked_ = false;
   std::vector<const char*> declines;
   if (offers(options, PlayOption::Pass)) declines.push_back("SELECT_PASS");
   if (offers(options, PlayOption::Give)) declines.push_back("SELECT_GIVE");
@@ -298,14 +371,11 @@ Cards Table::pickPlay() const {
 void Table::onTributeBack(const QVTRIBUTE& debt) {
   asked_ = true;
   const int asked = ++tokens_;
-  queue([this, asked, debt] {
-    if (asked == tokens_) answerTributeBack(debt);
-  });
+  answerLater(asked, [this, debt] { answerTributeBack(debt); });
 }
 
 // The hand view lets the player choose exactly as many cards as are owed, none of them a tribute received.
 void Table::answerTributeBack(QVTRIBUTE debt) {
-  asked_ = false;
   const Cards unmarked = filtered(model_->getDeck(Player), [](int id) { return !RuleCard::isTributeCard(id); });
   Cards wanted = RuleTribute::getTributeAccepted(model_->getSameCount(debt.seat_to), unmarked, debt.is_natural_point);
   Cards others = RuleTribute::getTributeRejected(model_->getSameCount(debt.seat_to), unmarked, debt.is_natural_point);
@@ -321,17 +391,36 @@ void Table::answerTributeBack(QVTRIBUTE debt) {
 
 // The prop controller: the deck switch needs one in stock, and a hand that is not already the best.
 void Table::answerPropUse(int prop) {
-  if (prop != offlineprop::DeckSwitch || model_->getProp(prop).count < 1) return;
-  const char* answer = model_->isBestDeck() ? "CLEAR_OFFLINE_PROP_BUTTON" : "SWITCH_DECK";
-  queue([answer] { dispatchEvent(answer); });
+  propUsed_ = true;
+  if (prop != offlineprop::DeckSwitch || model_->getProp(prop).count < 1) {
+    switching_ = false;
+  } else if (model_->isBestDeck()) {
+    queue([this] {
+      dispatchEvent("CLEAR_OFFLINE_PROP_BUTTON");
+      switching_ = false;
+    });
+  } else {
+    queue([this] {
+      exchanged_ = false;
+      dispatchEvent("SWITCH_DECK");
+      if (!exchanged_) switching_ = false;
+    });
+  }
 }
 
 void Table::onResult(const ResultVO& result) {
-  if (restoring_) return;
-  if (!handOpen_) fault(tally_.broken, "a second result of a hand");
-  if (const std::string wrong = checkResult(result); !wrong.empty()) fault(tally_.broken, wrong);
-  handOpen_ = false;
-  ++tally_.hands;
+  const std::string settlement = describeSettlement(result);
+  if (restoring_) {
+    // The settlement of a hand that was left on it shows again as it was booked.
+    if (settlement != settlement_) fault(tally_.broken, "the resumed settlement shows other scores");
+  } else {
+    if (!handOpen_) fault(tally_.broken, "a second result of a hand");
+    if (const std::string wrong = checkResult(result); !wrong.empty()) fault(tally_.broken, wrong);
+    handOpen_ = false;
+    ++tally_.hands;
+    settlement_ = settlement;
+    if (chance(ResumeOdds)) leaveLater();
+  }
   queue([this] {
     chooseProps();
     dispatchEvent("START_OVER");
@@ -349,29 +438,48 @@ void Table::checkCards() {
 
 void Table::checkSavedForm() {
   const OfflineGameState& state = logic_->getState();
-  const std::optional<OfflineGameState> read =
-      OfflineGameState::parse(state.serialize(playType_, state.process), playType_);
+  std::optional<OfflineGameState> read = OfflineGameState::parse(state.serialize(playType_, state.process), playType_);
   if (!read) return fault(tally_.broken, "the saved game does not read back");
+  if (playType_ == OfflinePlayType::SixDecks) read->has_open_pattern = state.has_open_pattern;
   if (*read != state) fault(tally_.broken, "the saved game reads back with other " + differences(state, *read));
 }
 
 void Table::leaveAndComeBack() {
-  logic_ = nullptr;
+  // What the player was about to tap goes with the table.
+  answers_.clear();
+  switching_ = false;
+  retire();
   model_ = std::make_unique<OfflineModel>();
   model_->loadData();
-  restoring_ = true;
+  // Between the steps of a hand in play, the saved game is the whole of it; a turn is offered again when resumed.
+  if (expected_->process != Phase::Play) {
+    OfflineGameState stored = OfflineGameState::parse(util::ReaderWriter::LoadStringFromXML(saved::GameKey), playType_)
+                                  .value_or(OfflineGameState());
+    // The six-deck record holds no opening patterns: a resumed hand takes them from the model's natural points.
+    if (playType_ == OfflinePlayType::SixDecks) stored.has_open_pattern = expected_->has_open_pattern;
+    // A step that is still asking is stored as the one before it, so that the resumed hand asks again.
+    stored.process = expected_->process;
+    compareResumed(stored);
+  }
   asked_ = false;
   ++tokens_;
   logic_ = OfflineLogic::create(playType_, {.model = model_.get()});
+  // As the table does: a series that has ended is not resumed, and a new one begins.
+  if (model_->isFinished()) {
+    expected_.reset();
+    chooseProps();
+    return logic_->start();
+  }
+  restoring_ = true;
   logic_->continueGame();
 }
 
-void Table::compareResumed() {
+void Table::compareResumed(const OfflineGameState& resumed) {
   const OfflineGameState expected = *std::exchange(expected_, std::nullopt);
-  if (logic_->getState() != expected) {
-    fault(tally_.broken, "the resumed hand has other " + differences(expected, logic_->getState()));
-  }
-  if (model_->getDataString() != expectedModel_) fault(tally_.broken, "the resumed hand has another model");
+  const std::string left = "left at step " + std::to_string(expected.process) + ", ";
+  if (resumed != expected) fault(tally_.broken, left + "the resumed hand has other " + differences(expected, resumed));
+  if (comparable(model_->getDataString()) != comparable(expectedModel_))
+    fault(tally_.broken, left + "the resumed hand has another model");
 }
 
 }  // namespace selfplay

@@ -47,6 +47,7 @@ class Table : public EventWrapper {
     QVCARDPATTERN toBeat;
   };
 
+  void retire();
   void open();
   void resume();
   void listen();
@@ -60,12 +61,14 @@ class Table : public EventWrapper {
   // What the views hear.
   void onDeal();
   void onTurn(int seat);
+  void onStep(int step);
   void onCardPlayed(const PlayVO& play);
   void onToken(const TokenVO& token);
   void onTributeBack(const QVTRIBUTE& debt);
   void onResult(const ResultVO& result);
 
   // The player's seat.
+  void answerLater(int asked, std::function<void()> answer);
   void answerPlay(const std::vector<int>& options);
   void answerTributeBack(QVTRIBUTE debt);
   void answerPropUse(int prop);
@@ -74,8 +77,9 @@ class Table : public EventWrapper {
   void checkCards();
   void checkSavedForm();
   // Leaves the hand at a play token as a player who quits would, and comes back to it.
+  void leaveLater();
   void leaveAndComeBack();
-  void compareResumed();
+  void compareResumed(const OfflineGameState& resumed);
 
   const int playType_;
   std::unique_ptr<OfflineModel> model_;
@@ -88,10 +92,15 @@ class Table : public EventWrapper {
   ValueTally played_;
   bool handOpen_ = false;
   bool restoring_ = false;
+  bool redrawn_ = false;  // The resumed hand has redrawn its table, and goes on at the next step.
   float handSeconds_ = 0;
   Turn turn_;
   int tokens_ = 0;  // The player's questions so far; an answer to an older one is dropped.
   bool asked_ = false;
+  // The player has asked for the deck switch, and waits for it before answering anything else.
+  bool switching_ = false;
+  bool propUsed_ = false;
+  bool exchanged_ = false;
 
   // The player's hand view: what it would let the player play.
   QVCARDPATTERN roundMax_;
@@ -99,8 +108,10 @@ class Table : public EventWrapper {
   bool burning_ = false;
 
   // A resume under way, and what it must come back to.
+  bool leaving_ = false;
   std::optional<OfflineGameState> expected_;
   std::string expectedModel_;
+  std::string settlement_;
 };
 
 }  // namespace selfplay

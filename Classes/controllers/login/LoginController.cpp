@@ -280,6 +280,9 @@ WebRequest LoginController::chainRequest(const char* completionLog) {
 // What each value means is the business of the controller that hears it; most read 0 as "silently".
 void LoginController::onLoginFinish() {
   app->onlineModel->reset();
+  app->onlineModel->createHornChannel();
+  app->onlineModel->createMatchChannel();
+  app->onlineModel->createSubscribeChannel();
   app->competeModel->reset();
 
   dispatchEvent("EVT_GUESS_CARDS_CONFIG", 0);

@@ -1,6 +1,8 @@
 #include "hall/bars/NavBannerHome.h"
 
 #include "hall/HallKit.h"
+#include "hall/bars/NavBannerPanel.h"
+#include "hall/bars/UserInfoPanel.h"
 
 NineSlice* addBannerBackground(Node* banner) {
   constexpr float Height = 120;
@@ -22,6 +24,8 @@ bool NavBannerHome::init() {
                          .anchor(anchors::Bottom)
                          .at(win::width() / 2, win::height() - 119 * f);
   if (backdrop) add(backdrop, sprite("bg/bg_game_title.png")).centered();
+  add(this, UserInfoPanel::create()).anchor(0, 0).at(0, 0);
+  add(this, NavBannerPanel::create()).anchor(0, 0).at(0, 0);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "config/PlayTypes.h"
 #include "hall/HallKit.h"
 #include "hall/bars/NavBannerHome.h"
+#include "hall/bars/NavBannerPanel.h"
 #include "models/session/RemoteModel.h"
 #include "models/user/UserModel.h"
 #include "ui/amounts/CurrencyPanel.h"
@@ -79,6 +80,7 @@ bool NavBannerLevel::init() {
                               .scale(f)
                               .at(W / 2, H - 119 * win::scaleY + backdrop.height * f / 2);
   add(this, menuAtOrigin({titleButton}));
+  panel_ = add(this, NavBannerPanel::create()).anchor(0, 0).at(0, 0);
 
   if (app->remoteModel->isOnline()) onUpdateUserInfo();
   return true;

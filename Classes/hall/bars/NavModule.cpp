@@ -1,6 +1,7 @@
 #include "hall/bars/NavModule.h"
 
 #include "hall/HallKit.h"
+#include "hall/bars/NavModulePanel.h"
 
 bool NavModule::init() {
   const std::string picture = "bg/bg_bottom_com.png";
@@ -13,5 +14,6 @@ bool NavModule::init() {
                               .at(win::width() / 2, whole.height * f / 2);
   if (!background) return false;
   setSize({win::width(), whole.height * f});
+  add(this, NavModulePanel::create()).anchor(0, 0).at(0, 0);
   return true;
 }

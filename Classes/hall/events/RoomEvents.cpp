@@ -1,6 +1,8 @@
 // The hall's answers when the player asks for a room, a table, a competition or a private table.
 #include "config/Profile.h"
 #include "hall/Home.h"
+#include "hall/guide/InstructionLayer.h"
+#include "hall/playtypes/RoomSelectPanel.h"
 #include "records/CommonError.h"
 #include "ui/dialogs/notices/CmpeErrorDialog.h"
 #include "ui/dialogs/notices/ErrorDialog.h"
@@ -26,6 +28,10 @@ void Home::listenToRooms() {
       {"NTF_START_FAILED", [this](const Value& failure) { onStartFaild(failure); }},
       {"NTF_MONEY_NOT_ENOUGH", [this](const Value& shortfall) { onMoneyNotEnough(shortfall); }},
       {"SHOW_FEENOTENOUGH_DIALOG", [this] { onShowFeeTicketNotEnough(); }},
+      {"NTF_ROOM_SELECT_LAYER",
+       [this](int roomType) { add(layers_.dialogLayer, RoomSelectPanel::create())->setTableInfo(roomType); }},
+      {"NTF_SHOW_INSTRUCTION",
+       [this](int playType) { layers_.guideLayer->addChild(InstructionLayer::create(playType, false)); }},
       {"NTF_COMPETE_BEGIN", onWaiting},
       {"NTF_COMPETE_FINISH", hideWaiting},
       {"NTF_COMPETE_FAILED", hideWaiting},

@@ -7,6 +7,7 @@
 #include "hall/bars/NavBannerLevel.h"
 #include "hall/bars/NavModule.h"
 #include "hall/rooms/RoomLayer.h"
+#include "hall/rooms/RoomPrivyLayer.h"
 #include "models/session/RemoteModel.h"
 #include "records/HallStart.h"
 #include "records/PlayType.h"
@@ -53,6 +54,7 @@ void ScenarioLevel::showPrivyLayer(int tip) {
   banner_->setVisible(true);
   banner_->setVisNavBannerPanel(true);
   banner_->updateTitle(HallPage::Privy);
+  add(contentLayer, RoomPrivyLayer::create(tip));
   enterSceneAnimation(0.5f);
 }
 

@@ -1,11 +1,15 @@
 #include "hall/pages/ScenarioMediator.h"
 
 #include "app/Application.h"
+#include "hall/HallKit.h"
 #include "hall/pages/ScenarioLevel.h"
 #include "hall/pages/ScenarioTheme.h"
 #include "models/table/RoomModel.h"
+#include "offline/OfflineScene.h"
 #include "records/HallStart.h"
+#include "records/SelectMenu.h"
 #include "ui/overlays/WaitingLayer.h"
+#include "ui/widgets/SelectMenuPanel.h"
 
 namespace {
 
@@ -13,6 +17,7 @@ constexpr int FirstPlayType = 1;
 constexpr int LastPlayType = 6;
 constexpr float LevelExitSeconds = 0.5f;
 constexpr float ThemeExitSeconds = 0.5f;
+constexpr float PointerInset = 54;  // From the drop-down's right edge to its pointer.
 
 }  // namespace
 
@@ -43,6 +48,34 @@ void ScenarioMediator::registerEvents() {
     const int mode = event->asInt();
     after(levelPage_, LevelExitSeconds, [this, mode] { showLayer(true, mode, 0); });
   });
+  for (const bool fromTop : {false, true}) {
+    addEventListener(fromTop ? "NTF_SHOW_TOPEXTEND_LAYER" : "NTF_SHOW_DOWNEXTEND_LAYER", [this, fromTop](Event* event) {
+      if (const auto* menu = event->payload<QVSELECTIMGMENUOBJ>()) showDropDown(*menu, fromTop);
+    });
+  }
+}
+
+void ScenarioMediator::showDropDown(const QVSELECTIMGMENUOBJ& menu, bool fromTop) {
+  menuLayer_->removeAllChildren();
+  SelectMenuPanel* panel = SelectMenuPanel::create();
+  const float scale = win::scaleFit * win::scaleExtra;
+  const float width = menu.panelSize.width;
+  const float pointerX = width - PointerInset;
+  panel->setAnimTop(fromTop);
+  panel->updateSelectImgInfo(menu, "NTF_SHOW_MORE_MENU_RESULT", fromTop ? "NTF_UPDATE_TOPMOREMENUEND" : "");
+  if (fromTop) {
+    panel->initTriangleView(0, anchors::Bottom, {pointerX, menu.panelSize.height});
+    const Size settings = pictureSize("bg/bg_icon_set.png");
+    const Size box{(settings.width + 30) * scale, settings.height * scale};
+    place(panel)
+        .anchor(1 - PointerInset / width, 1)
+        .at(win::width() - 15 * win::scaleX - box.width / 2, win::height() - 53 * win::scaleY - box.height / 2);
+  } else {
+    panel->initTriangleView(180, anchors::Bottom, {pointerX, 0});
+    place(panel).anchor(1 - PointerInset / width, 0).at(win::width() - 102 * scale, 70 * win::scaleFit);
+  }
+  add(menuLayer_, panel).scale(scale);
+  panel->magnifyPanel();
 }
 
 void ScenarioMediator::after(Node* page, float seconds, std::function<void()> call) {
@@ -62,6 +95,7 @@ void ScenarioMediator::showLayer(bool animate, int mode, int parameter) {
   switch (mode) {
     case HallPage::Main:
     case HallPage::WithMatches: return themePage_->showTheme(animate);
+    case HallPage::Offline: return engine::stage().replaceScene(OfflineScene::createScene());
     case HallPage::Privy: return levelPage_->showPrivyLayer(parameter);
     default: return;
   }

@@ -4,6 +4,8 @@
 
 #include "ui/View.h"
 
+struct QVSELECTIMGMENUOBJ;
+
 class ScenarioLevel;
 class ScenarioTheme;
 
@@ -22,7 +24,8 @@ class ScenarioMediator : public EventWrapper {
  private:
   // Runs as an action of the page that animates, so that it is dropped when the page leaves the screen first.
   static void after(Node* page, float seconds, std::function<void()> call);
-  void showLevelLater(float seconds, int mode);
+  // The drop-down of the bottom bar's "更多", or of the top bar's. Only one is open at a time.
+  void showDropDown(const QVSELECTIMGMENUOBJ& menu, bool fromTop);
 
   Layer* parent_ = nullptr;
   RefPtr<ScenarioTheme> themePage_;

@@ -6,6 +6,7 @@
 #include "hall/bars/NavBannerHome.h"
 #include "hall/bars/NavModule.h"
 #include "hall/pages/HallView.h"
+#include "hall/welfare/MoreWelfare.h"
 #include "models/session/RemoteModel.h"
 #include "ui/widgets/LabelButton.h"
 
@@ -25,6 +26,12 @@ bool ScenarioTheme::init() {
 
 void ScenarioTheme::onEnter() {
   Scenario::onEnter();
+  addEventListener("NTF_WELFAREBUTTON_UPDATE", [this] {
+    if (welfare_) welfare_->setVisible(welfare_->isShowWelfare());
+  });
+  addEventListener("NTF_WELFAREPANEL_SHRINK", [this] {
+    if (welfare_) welfare_->shrinkPanel();
+  });
   dispatchEvent("NTF_UPDATE_MAGICBEAN_INFO");
 }
 
@@ -40,7 +47,10 @@ void ScenarioTheme::showTheme(bool animate) {
   if (animate) enterSceneAnimation(0.5f);
 }
 
-void ScenarioTheme::resetLayers() { emptyLayers({buttonLayer, contentLayer, textLayer, overlayLayer}); }
+void ScenarioTheme::resetLayers() {
+  emptyLayers({buttonLayer, contentLayer, textLayer, overlayLayer});
+  welfare_ = nullptr;
+}
 
 void ScenarioTheme::initBaseView() {
   const float sx = win::scaleX;
@@ -62,6 +72,13 @@ void ScenarioTheme::initBaseView() {
   MenuItem* quick = LabelButton::createClickedGrayButton("button/btn_quick.png", [this] { onQuickStart(); });
   place(quick).scale(f).at(gap * 2 + CarouselWidth * f + GridWidth / 2 * sx, H / 4 - 45 * sy);
   add(buttonLayer, menuAtOrigin({quick}));
+
+  welfare_ = add(buttonLayer, MoreWelfare::create(-45, 180, !app->remoteModel->isLoginSuccess()))
+                 .scale(f)
+                 .at(W / 2 - 216 * sx + 50 * f, H / 4 - 32 * sy);
+  welfare_->updatePanelView(MoreWelfare::Hall);
+  welfare_->updateMenuView();
+  welfare_->setVisible(welfare_->isShowWelfare());
 }
 
 void ScenarioTheme::initView() { add(contentLayer, HallView::create()).at(0, 0); }

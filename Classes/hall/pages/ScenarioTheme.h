@@ -4,6 +4,7 @@
 
 class NavBannerHome;
 class NavModule;
+class MoreWelfare;
 
 // The home page: the banner with the player and the top buttons, the carousel and the play types, quick start and the
 // bottom bar. Each show builds the middle afresh from the models.
@@ -28,4 +29,5 @@ class ScenarioTheme : public Scenario, public EventWrapper {
 
   RefPtr<NavBannerHome> banner_;
   RefPtr<NavModule> bottom_;
+  RefPtr<MoreWelfare> welfare_;
 };

@@ -8,6 +8,7 @@
 #include "hall/HallKit.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/RoomModel.h"
+#include "offline/OfflineScene.h"
 #include "records/PlayType.h"
 #include "records/RoomType.h"
 #include "ui/scroll/ScrollViewMenu.h"
@@ -192,6 +193,6 @@ void HallPlayTypeView::onMenuCall(int themeId) {
     case QVCOMMONTHEME::Privy: return dispatchEvent("NTF_SHOW_LEVEL", kPrivyRoomType);
     case QVCOMMONTHEME::Offline:
       if (!online && !profile::isWeakNetworkEnabled()) return dispatchEvent("NTF_SHOW_FEEDBACK_DIALOG", 0);
-      return;
+      return engine::stage().replaceScene(OfflineScene::createScene());
   }
 }

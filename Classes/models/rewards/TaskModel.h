@@ -16,6 +16,13 @@ struct TaskProfile : TASKITEM {
   int kind = 0;  // The list that it belongs to.
 };
 
+// A task that the server reports finished: the payload of "EVT_TASK_UPDATE". The kind is a QVTASKDATA::Kind.
+struct QVTASKSUBDATA {
+  int kind = 0;
+  engine::Value value;  // The task's id.
+  TaskProfile profile;
+};
+
 // My tasks: the general list, which is kind 0, and the members' list, which is any other kind.
 class TaskModel : public Model {
  public:

@@ -1,23 +1,52 @@
 #include "models/session/OnlineModel.h"
 
 #include "Net/Socket/Channels/Game/GameChannel.h"
+#include "Net/Socket/Channels/GameSubscribeChannel.h"
+#include "Net/Socket/Channels/HornChannel.h"
+#include "Net/Socket/Channels/MatchChannel.h"
 #include "Net/Socket/Channels/TableChannel.h"
 #include "Net/Socket/Services/GameService.h"
+#include "Net/Socket/Services/GameSubScribeService.h"
+#include "Net/Socket/Services/HornService.h"
+#include "Net/Socket/Services/MatchService.h"
 #include "Net/Socket/Services/TableService.h"
 #include "app/Application.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"
 
+namespace {
+
+// Plugs a new channel of the kind into its service in place of the old one.
+template <class Channel, class Service>
+void replace(engine::RefPtr<Channel>& held, Service* service, Channel* channel) {
+  if (service) service->setDelegate(channel);
+  held = channel;
+}
+
+}  // namespace
+
 void OnlineModel::reset() {
+  destroyHornChannel();
+  destroyMatchChannel();
   destroyTableChannel();
   destroyGameChannel();
 }
 
+void OnlineModel::createHornChannel() { replace(hornChannel_, app->hornService, HornChannel::create()); }
+void OnlineModel::destroyHornChannel() { replace<HornChannel>(hornChannel_, app->hornService, nullptr); }
+void OnlineModel::createMatchChannel() { replace(matchChannel_, app->matchService, MatchChannel::create()); }
+void OnlineModel::destroyMatchChannel() { replace<MatchChannel>(matchChannel_, app->matchService, nullptr); }
+void OnlineModel::createSubscribeChannel() {
+  replace(subscribeChannel_, app->gameSubScribeService, GameSubscribeChannel::create());
+}
+void OnlineModel::destroySubscribeChannel() {
+  replace<GameSubscribeChannel>(subscribeChannel_, app->gameSubScribeService, nullptr);
+}
+
 void OnlineModel::createGameChannel() {
   destroyGameChannel();
-  gameChannel_ = GameChannel::create();
   app->gameService->ClearSeq();
-  app->gameService->setDelegate(gameChannel_);
+  replace(gameChannel_, app->gameService, GameChannel::create());
   app->gameTableModel->reset();
   matching_ = true;
   createTableChannel(gameChannel_);
@@ -27,18 +56,13 @@ void OnlineModel::destroyGameChannel() {
   destroyTableChannel();
   matching_ = false;
   autoMatch_ = false;
-  if (app->gameService) app->gameService->setDelegate(nullptr);
-  gameChannel_.reset();
+  replace<GameChannel>(gameChannel_, app->gameService, nullptr);
   app->gameModel->reset();
 }
 
 void OnlineModel::createTableChannel(TableEventHandler* handler) {
   destroyTableChannel();
-  tableChannel_ = TableChannel::create(handler);
-  app->tableService->setDelegate(tableChannel_);
+  replace(tableChannel_, app->tableService, TableChannel::create(handler));
 }
 
-void OnlineModel::destroyTableChannel() {
-  if (app->tableService) app->tableService->setDelegate(nullptr);
-  tableChannel_.reset();
-}
+void OnlineModel::destroyTableChannel() { replace<TableChannel>(tableChannel_, app->tableService, nullptr); }

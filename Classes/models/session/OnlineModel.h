@@ -4,6 +4,9 @@
 #include "models/Model.h"
 
 class GameChannel;
+class GameSubscribeChannel;
+class HornChannel;
+class MatchChannel;
 class TableChannel;
 class TableEventHandler;
 
@@ -13,11 +16,22 @@ class OnlineModel : public Model {
  public:
   OnlineModel() : Model("OnlineModel") {}
 
-  // Destroys the channels of the table.
+  // Destroys every channel but the subscription's.
   void reset() override;
 
+  HornChannel* getHornChannel() const { return hornChannel_; }
   GameChannel* getGameChannel() const { return gameChannel_; }
   TableChannel* getTableChannel() const { return tableChannel_; }
+  MatchChannel* getMatchChannel() const { return matchChannel_; }
+  GameSubscribeChannel* getSubscribeChannel() const { return subscribeChannel_; }
+
+  // After the socket login. Each replaces the channel of its kind.
+  void createHornChannel();
+  void destroyHornChannel();
+  void createMatchChannel();
+  void destroyMatchChannel();
+  void createSubscribeChannel();
+  void destroySubscribeChannel();
 
   // For joining or watching a Gouji table: a fresh channel, a fresh sequence number and a fresh table model.
   void createGameChannel();
@@ -33,8 +47,11 @@ class OnlineModel : public Model {
   void setAutoMatch(bool autoMatch) { autoMatch_ = autoMatch; }
 
  private:
+  engine::RefPtr<HornChannel> hornChannel_;
   engine::RefPtr<GameChannel> gameChannel_;
   engine::RefPtr<TableChannel> tableChannel_;
+  engine::RefPtr<MatchChannel> matchChannel_;
+  engine::RefPtr<GameSubscribeChannel> subscribeChannel_;
   bool matching_ = false;
   bool autoMatch_ = false;
 };

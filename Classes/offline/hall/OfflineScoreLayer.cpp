@@ -2,7 +2,9 @@
 
 #include "Engine/widget/ScrollView.h"
 #include "models/offline/OfflineModel.h"
+#include "records/Unset.h"
 #include "table/seats/RoleHead.h"
+#include "table/seats/RoleStatus.h"
 #include "ui/scroll/SlideModule.h"
 #include "ui/widgets/LabelButton.h"
 
@@ -16,6 +18,12 @@ constexpr Color Note{0, 255, 216};
 // A share of all games, in per cent, as single precision prints it.
 float rate(int part, int total) {
   return total < 1 ? 0.f : static_cast<float>(part) / static_cast<float>(total) * 100.f;
+}
+
+RoleStatus* mark(int kind, int value) {
+  RoleStatus* status = RoleStatus::create(kind);
+  if (status) status->updateData(value);
+  return status;
 }
 
 }  // namespace
@@ -65,6 +73,11 @@ void OfflineScoreLayer::initStatistics() {
     add(panel, label(texts[i], 26)).anchor(anchors::Left).at(places[i]).align(Align::Left);
   }
   add(panel, sprite("txt/txt_win.png")).at(-255, 58);
+  add(panel, sprite("result/rlt_rank_0.png")).at(-255, 1).scale(0.48f);
+  add(panel, sprite("result/rlt_rank_5.png")).at(55, 1).scale(0.48f);
+  add(panel, mark(RoleStatus::Point, 1)).at(-255, -55);
+  add(panel, mark(RoleStatus::Point, Unset)).at(55, -55);
+  add(panel, mark(RoleStatus::Declare, 1)).at(-255, -112);
 
   add(panel, label("战绩只存于本设备，更换设备或卸载重装将丢失。", 24))
       .anchor(anchors::BottomLeft)

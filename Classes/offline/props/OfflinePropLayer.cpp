@@ -42,7 +42,7 @@ bool OfflinePropLayer::initFrame(const std::string& title, std::size_t count) {
   addTitle(title, titleY);
   Node* inner = add(container, group()).at(0, large_ ? 5 : 28);
   panel_ = add(inner, nineSlice("bg/bg_000000.png", {730, large_ ? 390.f : 300.f})).opacity(77);
-  menu_ = add(inner, menuAtOrigin());
+  menu_ = add(inner, menuAtOrigin()).z(1);  // Above the tiles.
   addCloseButton({BoxSize.width / 2 - 15, BoxSize.height / 2 - 15});
   add(container, CurrencyPanel::create("bg/bg_qdou.png", CurrencyPanel::TYPE_COIN, 135, false, nullptr, 0, true, false,
                                        false, false, 50, 1.0f))

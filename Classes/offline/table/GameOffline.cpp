@@ -19,6 +19,7 @@
 #include "records/Shop.h"
 #include "table/cards/CardBuy.h"
 #include "table/cards/CardTribute.h"
+#include "table/settlement/ResultLayer.h"
 #include "ui/dialogs/leaving/OfflineExitDialog.h"
 #include "util/MusicUtil.h"
 #include "util/TouchCollectorLayer.h"
@@ -247,9 +248,7 @@ void GameOffline::onShowGameResult(Event* event) {
   if (!result) return;
   app->localStorageModel->addRecordOfflineGameCount();
   layerResult->removeAllChildren();
-  resultLayer_ = nullptr;
-  // Until the settlement screen closes, the start button waits behind it.
-  onShowResultMenu();
+  resultLayer_ = add(layerResult, ResultLayer::create(result));
   const ResultVO::Ranks& ranks = result->getResultRanks();
   const int group = ranks.empty() ? 0 : ranks.front()->getScoreGroup();
   const char* sound = group < 0                ? "music/sfx_lose.mp3"

@@ -176,9 +176,11 @@ void ChatLayer::initFaces(const std::vector<std::pair<int, int>>& faces, bool me
     const auto [id, frame] = faces[i];
     const std::string icon = str_format("exps/%d/%d.png", id, frame);
     auto* item = menuItem(sprite(icon), place(sprite(icon)).color(palette::Pressed), [this, id, member] {
-      playClick();
-      PlatformFunction::reportClickEvent(member ? "对局-聊天框-会员表情-点击" : "对局-聊天框-表情-点击");
-      sendChatMsg("", id, member ? kMsgTypeVipExp : kMsgTypeExp);
+      if (member) {
+        onTouchVipExp(id);
+      } else {
+        onTouchExp(id);
+      }
     });
     add(menu, item).tag(id).scale(0.4f).at(GridX[i % 4], GridY[i / 4]);
   }
@@ -204,6 +206,23 @@ MenuItem* ChatLayer::makeTab(const std::string& text, int tag, MenuCallback call
   return tab;
 }
 
+void ChatLayer::onTouchExp(int id) {
+  playClick();
+  PlatformFunction::reportClickEvent("对局-聊天框-表情-点击");
+  sendChatMsg("", id, kMsgTypeExp);
+}
+
+void ChatLayer::onTouchVipExp(int id) {
+  playClick();
+  PlatformFunction::reportClickEvent("对局-聊天框-会员表情-点击");
+  sendChatMsg("", id, kMsgTypeVipExp);
+}
+
+void ChatLayer::onMenuExp(int tag) {
+  playClick();
+  selectExp(tag);
+}
+
 void ChatLayer::initTabs() {
   struct TabRow {
     Node* panel;
@@ -219,10 +238,10 @@ void ChatLayer::initTabs() {
   for (const TabRow& row : rows) {
     const int tag = row.tag;
     MenuItem* tab = makeTab(row.text, tag, [this, tag] {
-      playClick();
       if (tag == Faces || tag == MemberFaces) {
-        selectExp(tag);
+        onMenuExp(tag);
       } else {
+        playClick();
         onTouchTab(tag);
       }
     });

@@ -74,6 +74,9 @@ class ChatLayer : public util::ModalLayer,
   void initDisabledInput();
   void initFaces(const std::vector<std::pair<int, int>>& faces, bool member);
   void initTabs();
+  void onTouchExp(int id);
+  void onTouchVipExp(int id);
+  void onMenuExp(int tag);
   void initVipMenu();
   void onUpdateState();
   void sendNormalPreset(int id);

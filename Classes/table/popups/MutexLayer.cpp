@@ -3,6 +3,8 @@
 #include "app/Application.h"
 #include "models/table/GameModel.h"
 #include "models/user/UserModel.h"
+#include "table/chat/ChatAllLayer.h"
+#include "ui/dialogs/questions/ComContentDialog.h"
 #include "util/PromptText.h"
 
 void MutexLayer::onEnter() {
@@ -27,6 +29,9 @@ void MutexLayer::onExit() {
 void MutexLayer::onShowDialog(Event* event) {
   if (!event->hasPayload()) return;
   closePopUp();
+  const Value& request = event->value();
+  if (request["dialogid"].asInt() == GameDialog::Chat)
+    add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool()));
 }
 
 void MutexLayer::onShowUserInfo(const QVDETAILINFO& player) {
@@ -37,6 +42,10 @@ void MutexLayer::onShowUserInfo(const QVDETAILINFO& player) {
 
 void MutexLayer::onShowOnlookerInfo(const QVDETAILINFO& onlooker) { closePopUp(); }
 
-void MutexLayer::onShowReport(Event* event) { closePopUp(); }
+void MutexLayer::onShowReport(Event* event) {
+  closePopUp();
+  ComContentDialog* report = add(this, ComContentDialog::create());
+  if (report) report->getCurrentUserId(static_cast<uint64_t>(event->asInt64()));
+}
 
 void MutexLayer::onPrompt(Event* event) { PromptText(this, 300 * win::scaleY, event->asString(), 3); }

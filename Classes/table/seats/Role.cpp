@@ -84,7 +84,7 @@ void Role::initView() {
 
   head_ = add(this, make<HeadFrame>());
   Node* inside = head_->inside();
-  emptyMark_ = add(inside, wordMark("空座")).z(1);
+  emptyMark_ = add(inside, wordMark("空座")).z(1).visible(role_->getUserID() == 0);
   takeOverMark_ = add(inside, wordMark("托管中")).z(2).hidden();
   leaveMark_ = add(inside, nineSlice("bg/bg_black.png", {110, 110})).z(3).opacity(153).hidden();
   if (leaveMark_) add(leaveMark_, label("离开", 30)).at(55, 55).textColor(palette::Figure);
@@ -389,10 +389,11 @@ void Role::updateView() {
   head_->setFace(face);
 }
 
-Node* Role::createRandomHead() const {
+Node* Role::createRandomHead() {
+  if (!randomColor_) randomColor_ = GameModel::getRandomColor(seat());
   Node* head = place(group({206, 206})).anchor(anchors::Center);
   add(head, colorBlock(colors::White, {206, 206}));
-  add(head, colorBlock(randomColor_, {206, 206}));
+  add(head, colorBlock(*randomColor_, {206, 206}));
   add(head, sheetSprite("card/card_type_1.png")).centered().scale(0.75f);
   return head;
 }

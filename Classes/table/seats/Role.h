@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/rules/values/RoleVO.h"
 #include "game/rules/values/UserVO.h"
 #include "records/Card.h"
+#include "records/DisplayedInfo.h"
 #include "records/Seat.h"
 #include "ui/View.h"
 
@@ -90,9 +92,9 @@ class Role : public Sprite, public EventWrapper {
   void updateNickPosition();
   void updateView();
   void checkGroup();
-  Node* createRandomHead() const;
+  Node* createRandomHead();
   void refreshPoses(RoleStatus* mark);
-  void showFamily(const struct QVUSERSHOWINFO& info);
+  void showFamily(const QVUSERSHOWINFO& info);
   bool isMine() const;
   bool matches(uint64_t userId) const { return userId != 0 && userId == role_->getUserID(); }
   bool rankShown() const;
@@ -104,7 +106,7 @@ class Role : public Sprite, public EventWrapper {
   void onClearRole();
   void onLeave(bool emptyMark);
   void onGameMoney(Event* event);
-  void onUserShow(Event* event);
+  void onUserShow(const QVUSERSHOWINFO& shown);
   void onMyInfoUpdate();
   bool onTouchBegan(const Touch& touch);
 
@@ -113,7 +115,8 @@ class Role : public Sprite, public EventWrapper {
   bool roleEnable_ = true;
   int side_ = 1;
   bool headOnly_ = false;
-  Color randomColor_ = colors::White;
+  // Drawn only when details are hidden, so that a table where they are shown leaves the game's random numbers alone.
+  std::optional<Color> randomColor_;
   bool naturalPointPending_ = false;
   bool dealFinished_ = true;
 

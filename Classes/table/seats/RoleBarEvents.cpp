@@ -46,7 +46,10 @@ void RoleBar::listen() {
   }
   addEventListener("SHOW_ROLE", &RoleBar::onShowRole);
   addEventListener<UserVO>("SHOW_USER", [this](const UserVO& user) {
-    if (!role_ || user.getDisplayedInfo().id != app->userModel->getMyUserId()) return;
+    // Offline the local player is whoever the referee seats at seat 0.
+    const bool offline = !app->gameModel->isOnlineGame() && !app->gameVideoModel->isVideoGame();
+    const uint64_t mine = offline && role_ ? role_->getUserID() : app->userModel->getMyUserId();
+    if (!role_ || user.getDisplayedInfo().id != mine) return;
     user_ = make<UserVO>(user.getDisplayedInfo());
     updateView();
     resetNickName();

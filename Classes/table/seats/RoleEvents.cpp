@@ -122,7 +122,7 @@ void Role::onShowRole(const RoleVO& role) {
       engine::log::info("Role::onShowRole >>> same user.");
       return;
     }
-    randomColor_ = GameModel::getRandomColor(seat());
+    randomColor_.reset();
     engine::log::info("Role::onShowRole >>> different user.");
     role_ = RoleVO::create(seat(), role.getUserID());
     user_ = nullptr;
@@ -175,8 +175,8 @@ void Role::onGameMoney(Event* event) {
   if (to != LocalSeat && to == seat()) changeMoneyAnim(money, !gain);
 }
 
-void Role::onUserShow(Event* event) {
-  const uint64_t id = userIdOf(event);
+void Role::onUserShow(const QVUSERSHOWINFO& shown) {
+  const uint64_t id = shown.userid;
   if (!matches(id)) return;
   if (!app->gameModel->isDetailEnabled() && (app->gameVideoModel->isVideoGame() || !isMine())) return;
   const QVUSERSHOWINFO info = app->userShowInfoModel->findUserShowInfo(id);

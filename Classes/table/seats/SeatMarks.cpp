@@ -49,7 +49,8 @@ Node* playFlash() {
 Node* moneyChange(int amount, bool gain) {
   Node* change = place(group()).cascading();
   AtlasLabel* number = add(change, atlasLabel(str_format("%d", std::abs(amount)),
-                                              gain ? "num/num_add_money.png" : "num/num_minus_money.png", {24, 43}));
+                                              gain ? "num/num_add_money.png" : "num/num_minus_money.png", {24, 43}))
+                           .anchor(anchors::Center);
   const float left = number ? -number->width() / 2 : 0;
   add(change, sprite(gain ? "icon/icon_add.png" : "icon/icon_minus.png")).anchor(1, 0.5f).at(left, 0);
   return change;

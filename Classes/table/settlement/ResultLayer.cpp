@@ -19,6 +19,7 @@
 #include "records/RoomType.h"
 #include "records/TableStatus.h"
 #include "table/settlement/LimitPrompt.h"
+#include "table/settlement/ResultCells.h"
 #include "ui/user/Nickname.h"
 #include "ui/widgets/LabelButton.h"
 
@@ -50,8 +51,6 @@ constexpr float BrokeX = 860;
 std::string signedText(int64_t value) { return str_format(value >= 0 ? "+%lld" : "%lld", (long long)value); }
 
 bool isOddSeat(int seat) { return seat % 2 != 0; }
-
-std::string teamMark(bool odd) { return odd ? "icon/team/icon_team_red.png" : "icon/team/icon_team_blue.png"; }
 
 }  // namespace
 
@@ -210,11 +209,6 @@ void ResultLayer::updateViewRailBg() {
 
 float ResultLayer::rowY(int row) const { return content_->size().height - FirstRowFromTop - RowHeight * row; }
 
-Label* ResultLayer::numberLabel(int value, bool slashed, bool highlighted) const {
-  const Color color = highlighted ? palette::Figure : colors::White;
-  return place(label(slashed ? "/" : str_format("%d", value), 28)).textColor(color).outline(color);
-}
-
 Label* ResultLayer::figureLabel(const std::string& text) const {
   return place(label(text, 28)).anchor(anchors::Left).textColor(palette::Figure).outline(palette::Figure);
 }
@@ -242,13 +236,13 @@ void ResultLayer::initScoreView() {
     const ResultRankVO& rank = *ranks[i];
     const float y = rowY(i);
     const bool highlighted = i < 3;
-    add(content_, sprite(teamMark(isOddSeat(rank.getSeatID())))).at(20, y);
+    add(content_, sprite(resultcell::teamMark(isOddSeat(rank.getSeatID())))).at(20, y);
     add(content_, sprite(config::getResultRank(rank.getRank()))).at(columnX[0], y);
     add(content_, getNickName(rank, {columnX[1], y}, anchors::Center));
     const int scores[] = {rank.getScorePoint(), rank.getScoreBurn(), rank.getScoreStifled(), rank.getScoreGroup(),
                           rank.getScoreTotal()};
     for (int column = 0; column < 5; ++column) {
-      add(content_, numberLabel(scores[column], slashed && column < 3, highlighted)).at(columnX[column + 2], y);
+      add(content_, resultcell::score(scores[column], slashed && column < 3, highlighted)).at(columnX[column + 2], y);
     }
     for (int prop : rank.getProps()) {
       const std::string icon = online_ ? config::getPropIconFile(prop) : str_format("icon/offline/%d.png", prop);
@@ -283,7 +277,7 @@ void ResultLayer::initScoreTeamView() {
     NineSlice* bar = add(content_, nineSlice(odd ? "result/bg_score_mode_red.png" : "result/bg_score_mode_blue.png"))
                          .at(content_->size().width / 2, bandY[band]);
     const float barHeight = bar ? bar->size().height : 0;
-    add(content_, sprite(teamMark(odd))).anchor(anchors::Top).at(20, bandY[band] + barHeight / 2).z(1);
+    add(content_, sprite(resultcell::teamMark(odd))).anchor(anchors::Top).at(20, bandY[band] + barHeight / 2).z(1);
   }
   for (int i = 0; i < static_cast<int>(ranks.size()) && i < SeatCount; ++i) {
     const float y = top - FirstRowFromTop - RowHeight * i;
@@ -295,7 +289,7 @@ void ResultLayer::initScoreTeamView() {
     const ResultVO::TeamTotals totals = result_->getOneTotalResultInfo(band == 0);
     const int values[] = {totals.point, totals.burn, totals.stifled, totals.group, totals.total};
     for (int column = 0; column < 5; ++column) {
-      add(content_, numberLabel(values[column], slashed && column < 3, band == 0))
+      add(content_, resultcell::score(values[column], slashed && column < 3, band == 0))
           .at(columnX[column + 2], bandY[band])
           .z(1);
     }
@@ -377,7 +371,8 @@ void ResultLayer::initScoreBar() {
   const float height = scoreBarBack_->size().height;
   place(scoreBarBack_).size(width, height).at(0, height / 2);
   scoreBarFront_ = add(bar, nineSlice("bg/fg_progress.png")).anchor(anchors::Left).at(0, height / 2);
-  place(bar).size(width, height).at(465 + extraWidth_ / 2, 113 + height / 2);
+  // Centred on the line of its text.
+  place(bar).size(width, height).at(465 + extraWidth_ / 2, 113);
   degreeLabel_ = add(panel_, label(str_format("%s（%d级）%d / %d", info.degreename.c_str(),
                                               config::getDegreeLevel(score), score, score + toNext),
                                    24))

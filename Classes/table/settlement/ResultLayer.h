@@ -42,7 +42,6 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   void updateView();
   void updateViewRailBg();
   void updataScoreBar(int score, int toNext);
-  Label* numberLabel(int value, bool slashed, bool highlighted) const;
   Label* figureLabel(const std::string& text) const;
 
   // The buttons, the count-down and what follows a close (ResultLayerMenu.cpp).
@@ -53,6 +52,8 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   void countDown();
   void delayCountDown();
   void showTip();
+  // Why the series starts again: who escaped or went broke; "" when it simply ended.
+  std::string getReasonText() const;
   void showGameStartTip();
   void showResultAllLayer();
   void popRechargeWindow(const ResultVO::Ranks& ranks);

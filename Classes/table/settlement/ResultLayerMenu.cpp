@@ -167,11 +167,7 @@ void ResultLayer::showTip() {
   }
   const int rounds = result_->getRoundTotal();
   if (rounds > 0 && !result_->getReason().empty()) {
-    text.clear();
-    for (ResultVO::Reason reason : result_->getReason()) {
-      if (reason == ResultVO::Reason::Escaped) text += text.empty() ? "有玩家逃跑" : "、逃跑";
-      if (reason == ResultVO::Reason::Broke) text += text.empty() ? "有玩家破产" : "、破产";
-    }
+    text = getReasonText();
     if (!text.empty()) {
       text += str_format("，重新开始连打%d局", rounds);
     } else if (online_) {
@@ -186,6 +182,15 @@ void ResultLayer::showTip() {
   add(tip, label(text, 36)).centered().textColor(TipColor);
   tip->runAction(
       act::sequence(act::fadeIn(0.5f), act::moveTo(1, {465, 300}), act::delay(2), act::fadeOut(1), act::removeSelf()));
+}
+
+std::string ResultLayer::getReasonText() const {
+  std::string text;
+  for (ResultVO::Reason reason : result_->getReason()) {
+    if (reason == ResultVO::Reason::Escaped) text += text.empty() ? "有玩家逃跑" : "、逃跑";
+    if (reason == ResultVO::Reason::Broke) text += text.empty() ? "有玩家破产" : "、破产";
+  }
+  return text;
 }
 
 void ResultLayer::popRechargeWindow(const ResultVO::Ranks& ranks) {

@@ -13,7 +13,6 @@ constexpr Size BoxSize{690, 470};
 constexpr float ButtonsY = 65;
 constexpr float TextLeft = 60;
 constexpr float DetailLeft = 190;
-constexpr float FadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -100,7 +99,5 @@ void FrozenErrorDialog::initMenu() {
 
 void FrozenErrorDialog::onEnter() {
   ModalLayer::onEnter();
-  EffectUtil::doFadeInAndMoveAction(this, FadeSeconds, Shade.a, 0);
-  EffectUtil::setEnableRecursiveCascading(content_, true);
-  EffectUtil::doFadeInAndMoveAction(content_, FadeSeconds, 255, 20);
+  EffectUtil::doDialogEntrance(this, Shade.a, content_);
 }

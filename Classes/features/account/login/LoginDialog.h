@@ -52,6 +52,8 @@ class FailOptionPanel : public util::ModalLayer, public EventWrapper {
  private:
   void initView();
   static MenuItem* createMenuItem(const std::string& text, MenuCallback callback);
+  static void onForgetPWD();
+  static void onHelp();
 
   RefPtr<Node> content_;
 };

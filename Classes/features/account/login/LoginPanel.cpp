@@ -16,11 +16,19 @@
 
 namespace {
 
-const LoginTypeButtonProfile PassAccount{kCommonLogin, "button/btn_login_common.png"};
-const LoginTypeButtonProfile WeChat{kWeChatLogin, "button/btn_login_wechat.png"};
-const LoginTypeButtonProfile LoginNow{kNoLogin, "button/btn_login_promptly.png"};
-const LoginTypeButtonProfile Apple{kAppleLogin, "button/btn_login_apple.png"};  // Never offered here.
-const LoginTypeButtonProfile Guest{kGuestLogin, "button/btn_login_guest.png"};
+// Every route that a panel may offer. Apple's never is on this platform.
+const LoginTypeButtonProfile Profiles[] = {
+    {kCommonLogin, "button/btn_login_common.png"}, {kWeChatLogin, "button/btn_login_wechat.png"},
+    {kNoLogin, "button/btn_login_promptly.png"},   {kAppleLogin, "button/btn_login_apple.png"},
+    {kGuestLogin, "button/btn_login_guest.png"},
+};
+
+std::vector<LoginTypeButtonProfile> offered(std::initializer_list<LoginType> types) {
+  std::vector<LoginTypeButtonProfile> routes;
+  for (const LoginType type : types)
+    routes.push_back(*std::ranges::find(Profiles, type, &LoginTypeButtonProfile::loginType));
+  return routes;
+}
 
 constexpr const char* AgreeFirst = "请同意并勾选下方沐禾游戏用户服务协议和沐禾游戏隐私保护指引";
 constexpr float ButtonWidth = 270;
@@ -51,7 +59,7 @@ RowLayout layOutRows(int routes) {
 
 bool LoginPanel::init() {
   if (!ModalLayer::init()) return false;
-  profiles_ = profile::isAccountEnabled() ? std::vector{PassAccount, WeChat, Guest} : std::vector{LoginNow};
+  profiles_ = profile::isAccountEnabled() ? offered({kCommonLogin, kWeChatLogin, kGuestLogin}) : offered({kNoLogin});
   listenToKeys({.released = [this](engine::KeyEvent& event) { onKeyReleased(event); }});
   initView();
   return true;

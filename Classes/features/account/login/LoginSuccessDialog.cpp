@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float ShownSeconds = 2;
-constexpr float FadeSeconds = 0.3f;
 constexpr float FaceWidth = 165;
 
 std::string accountKind() {
@@ -73,9 +72,7 @@ void LoginSuccessDialog::delayRemove() { runAction(act::sequence({act::delay(Sho
 void LoginSuccessDialog::onEnter() {
   ModalLayer::onEnter();
   addEventListener("NTF_MY_INFO_UPDATE", [this] { onUpdateUserInfo(); });
-  EffectUtil::doFadeInAndMoveAction(this, FadeSeconds, Shade.a, 0);
-  EffectUtil::setEnableRecursiveCascading(content_, true);
-  EffectUtil::doFadeInAndMoveAction(content_, FadeSeconds, 255, 20);
+  EffectUtil::doDialogEntrance(this, Shade.a, content_);
   delayRemove();
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr Size BoxSize{695, 535};
 constexpr Size ListSize{640, 256};
-constexpr float FadeSeconds = 0.3f;
 constexpr float HintDelay = 0.3f;
 constexpr int LoginDialog = 1;
 
@@ -99,9 +98,7 @@ void SwitchAccountDialog::onRemoveCell() {
 
 void SwitchAccountDialog::onEnter() {
   ModalLayer::onEnter();
-  EffectUtil::doFadeInAndMoveAction(this, FadeSeconds, Shade.a, 0);
-  EffectUtil::setEnableRecursiveCascading(content_, true);
-  EffectUtil::doFadeInAndMoveAction(content_, FadeSeconds, 255, 20);
+  EffectUtil::doDialogEntrance(this, Shade.a, content_);
   addEventListener("REMOVE_CELL", [this] { onRemoveCell(); });
   for (const char* ending : {"NTF_SHOW_SWITCH_ACCOUNT_DIALOG", "NTF_LOGIN_FAILED", "NTF_LOGIN_PAUSE"}) {
     addEventListener(ending, [this] { onRemoveSelf(); });

@@ -1,8 +1,10 @@
+#include "Engine/core/Scheduler.h"
 #include "Tests/support/ControllerFixture.h"
 #include "app/Screens.h"
 #include "models/session/RemoteModel.h"
 #include "records/CommonError.h"
 #include "records/Dialog.h"
+#include "ui/View.h"
 
 namespace {
 
@@ -35,6 +37,30 @@ TEST_F(CommonErrorControllerTest, EveryErrorEndsTheWaitButOnlyALostConnectionThe
   EXPECT_TRUE(app->remoteModel->isOnline());
   report({-101});
   EXPECT_FALSE(app->remoteModel->isOnline());
+}
+
+TEST_F(CommonErrorControllerTest, AnErrorWithSomethingToSayShowsItsDialog) {
+  const Scene* before = scene();
+  report({-10});
+  EXPECT_TRUE(shows("检查网络"));
+  tap("我知道了");
+  report({-3});
+  EXPECT_FALSE(sees("确定"));
+  report({-3, "服务器的话"});
+  EXPECT_TRUE(shows("服务器的话"));
+  tap("确定");
+  step(2);
+  EXPECT_EQ(scene(), before);
+
+  // As a server's answer arrives: after the frame's timers, so that the new hall is up before the queue runs again.
+  engine::scheduler().post([] {
+    const QVFREZENERROR frozen{"您的账号已被冻结。", "100001", "使用外挂", "", "", ""};
+    dispatch("EVT_FROZEN_ERROR", &frozen);
+  });
+  step(4);
+  EXPECT_NE(scene(), before);  // On a new hall.
+  wait(0.5f);
+  EXPECT_TRUE(shows("使用外挂"));
 }
 
 }  // namespace

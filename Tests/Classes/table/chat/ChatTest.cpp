@@ -1,6 +1,8 @@
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
 #include "config/QuickChat.h"
+#include "game/GameConfig.h"
+#include "game/rules/values/RoleVO.h"
 #include "models/table/ChatModel.h"
 #include "models/table/GameTableModel.h"
 #include "models/user/MemberModel.h"
@@ -11,6 +13,7 @@
 #include "table/chat/ChatLayer.h"
 #include "table/chat/ChatRecPanel.h"
 #include "table/chat/ChatShowLayer.h"
+#include "table/chat/SeatChat.h"
 
 namespace {
 
@@ -99,6 +102,31 @@ TEST_F(Chat, AFacePlaysTwoSecondsAndASecondOneRestartsIt) {
               sees("exps/3009/10004.png") || sees("exps/3009/10005.png"));
   wait(1.1f);
   EXPECT_EQ(dump(), "");
+}
+
+TEST_F(Chat, TheLobbySeatsSpeakOnlyForWhoSitsThere) {
+  show(SeatChatLayer::create());
+  RefPtr<RoleVO> seated = RoleVO::create(4, Other);
+  send("SHOW_SEAT", seated.get());
+  send("SHOW_SEAT_CHAT", ValueMap{{"userid", int64_t{9999}}, {"msgid", 1}});
+  wait(0.5f);
+  EXPECT_EQ(dump(), "");
+  send("SHOW_SEAT_CHAT", ValueMap{{"userid", int64_t{Other}}, {"msgid", 1}});
+  wait(0.5f);
+  EXPECT_TRUE(shows(config::getChatText(1)));
+  send("SHOW_USER_LEAVE", int64_t{Other});
+  send("SHOW_SEAT_CHAT", ValueMap{{"userid", int64_t{Other}}, {"msgid", 3009}});
+  wait(0.5f);
+  EXPECT_FALSE(sees("exps/3009/10001.png"));
+}
+
+TEST_F(Chat, TheLobbySeatsMoveToTheTableWhenItStarts) {
+  SeatChatLayer* layer = show(SeatChatLayer::create());
+  send("SHOW_SEAT", RoleVO::create(4, Other));
+  send("SHOW_SEAT_MOVE");
+  wait(0.6f);
+  // My real seat is 2, so seat 4 sits two seats on.
+  EXPECT_EQ(layer->children()[4]->position(), game::GameConfig::posRoles[2]);
 }
 
 class ChatPanel : public Chat {

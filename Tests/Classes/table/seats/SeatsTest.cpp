@@ -7,6 +7,9 @@
 #include "game/rules/values/RankVO.h"
 #include "game/rules/values/RoleVO.h"
 #include "game/rules/values/UserVO.h"
+#include "models/table/GameModel.h"
+#include "models/user/UserModel.h"
+#include "models/user/UserShowInfoModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/OnlineHand.h"
 #include "records/Turn.h"
@@ -15,6 +18,7 @@
 #include "table/seats/Role.h"
 #include "table/seats/RoleBar.h"
 #include "table/seats/RoleLayer.h"
+#include "table/seats/RoleOnlooking.h"
 #include "table/seats/RoleStatus.h"
 
 using cardtext::cards;
@@ -184,6 +188,50 @@ TEST_F(SeatLayer, TouchingAnEmptySeatWhileWatchingOnlyExplains) {
   app->viewerModel->setMyViewStatus(ViewerModel::NotWatching);
 }
 
+TEST_F(SeatLayer, TouchingASeatedPlayerAsksForHisCardWithHisSeat) {
+  const auto& asked = recorder.collect<QVDETAILINFO>("SHOW_GAME_USERINFO");
+  app->userModel->setMyUserId(100);
+  app->userModel->addTableUser(100, 0, 1);
+  app->userModel->addTableUser(104, 4, 1);
+  seatEveryone();
+  tap(game::GameConfig::posRoles[4]);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].displayed.id, 104u);
+  EXPECT_EQ(asked[0].seat, 4);
+
+  // A player who is not at the table (a computer of the offline game) has no card.
+  tap(game::GameConfig::posRoles[2]);
+  EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(SeatLayer, TheFirstPlayShowsItsClaimedCardsAtMostAHandful) {
+  app->userModel->setMyUserId(100);
+  app->userModel->addTableUser(100, 0, 1);
+  app->userModel->addTableUser(103, 3, 1);
+  app->gameModel->setFstPlayUser(103);
+  for (const auto& [claimed, shown] : {std::pair{3, 3}, {100000, 51}, {-4, 0}}) {
+    app->gameModel->setCardFirstPlay({cards("3")[0], claimed});
+    send("NTF_FIRST_PLAY");
+    EXPECT_EQ(all<Card>(layer->getRole(3)).size(), static_cast<size_t>(shown)) << claimed;
+  }
+}
+
+TEST_F(SeatLayer, WithDetailsHiddenOnlineOthersAreFacelessAndNameless) {
+  app->gameModel->setOnlineGame(true);
+  app->gameModel->setAntiCheat(GameModel::NoDetails, 0);
+  app->userModel->setMyUserId(100);
+  app->userModel->addTableUser(100, 0, 1);
+  seatEveryone();
+  send("SHOW_START");
+  EXPECT_EQ(std::ranges::count_if(all<Sprite>(layer),
+                                  [](Sprite* s) { return s->describe().picture == "card/card_type_1.png"; }),
+            5);
+  EXPECT_TRUE(shows("下家"));
+  EXPECT_FALSE(shows("玩家1"));
+  shot("details_hidden");
+  app->gameModel->setOnlineGame(false);
+}
+
 class SeatBar : public Seats {
  protected:
   SeatBar() { bar = show(RoleBar::create()); }
@@ -239,6 +287,29 @@ TEST_F(SeatBar, MoneyBetweenOtherSeatsFloatsNothing) {
   send("SHOW_GAME_MONEY", ValueMap{{"fromid", 0}, {"toid", 4}, {"money", 30}, {"type", 3}});
   wait(0.5f);
   EXPECT_TRUE(shows("icon/icon_add.png"));
+}
+
+TEST_F(Seats, ASpectatorCellMarksWatchersAndTheOwnerAtOnlineTablesOnly) {
+  QVDISPLAYEDINFO info;
+  info.id = 300;
+  RoleOnlooking* cell = show(RoleOnlooking::create());
+  place(cell).at(win::center());
+  cell->setUserVo(UserVO::create(info));
+  EXPECT_EQ(cell->getUser()->getDisplayedInfo().id, 300u);
+  EXPECT_FALSE(shows("icon/icon_viewer.png"));
+
+  app->gameModel->setOnlineGame(true);
+  app->userModel->addTableUser(300, Unset, 2);
+  QVUSERSHOWINFO badges;
+  badges.owner = 1;
+  app->userShowInfoModel->addUserShowInfo(300, badges);
+  cell->setUserVo(UserVO::create(info));
+  EXPECT_TRUE(shows("icon/icon_viewer.png"));
+  EXPECT_TRUE(shows("icon/icon_roomowner.png"));
+  cell->unselectHighlight();
+  cell->selectHighlight();
+  EXPECT_TRUE(shows("bg/bg_select_head.png"));
+  app->gameModel->setOnlineGame(false);
 }
 
 }  // namespace

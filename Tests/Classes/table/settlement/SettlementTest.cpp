@@ -7,6 +7,8 @@
 #include "models/user/ViewerModel.h"
 #include "records/RoomType.h"
 #include "table/BackgroundLayer.h"
+#include "table/settlement/ResultAllLayer.h"
+#include "table/settlement/ResultDigestLayer.h"
 #include "table/settlement/ResultLayer.h"
 
 namespace {
@@ -264,6 +266,105 @@ TEST_P(SettlementShots, Screenshot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SettlementShots,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
+}  // namespace
+
+namespace {
+
+class Summaries : public Settlement {
+ protected:
+  using Settlement::Settlement;
+
+  // By screen seat: my team at 0, 2 and 4 against 1, 3 and 5. I sit at real seat 1.
+  static void roundResult(int players = SeatCount, int myPoints = 30, int theirPoints = 10) {
+    std::map<int, RESULTALLITEM> items;
+    for (int local = 0; local < players; ++local) {
+      const int seat = seatAfter(local, MySeat);
+      const uint64_t user = seat == MySeat ? Me : FirstUser + seat;
+      const int points = local % 2 ? theirPoints : myPoints;
+      items[local] = {user, str_format("玩家%d", seat), points, 2, 1, 5, seat, seat == MySeat ? 15000 : -5000};
+    }
+    app->gameModel->setCurRoundResult(items);
+  }
+};
+
+TEST_F(Summaries, TheSheetNeedsSixPlayersAndCountsDownWhileTheSeriesRuns) {
+  roundResult(5);
+  EXPECT_EQ(ResultAllLayer::create(), nullptr);
+  roundResult();
+  ResultAllLayer* sheet = show(ResultAllLayer::create());
+  EXPECT_FALSE(sheet->isVisible());
+  sheet->updateView(10, false);
+  EXPECT_TRUE(shows("连打还未结束，请不要离开\n离开会遭联邦画圈圈哦"));
+  EXPECT_TRUE(shows("10"));
+  wait(10.05f);
+  EXPECT_FALSE(sees("连打还未结束，请不要离开\n离开会遭联邦画圈圈哦"));
+  EXPECT_TRUE(sheet->isVisible());
+  tap("button/btn_x.png");
+  EXPECT_FALSE(sheet->isVisible());
+  EXPECT_TRUE(recorder.saw("SHOW_RESULT_MENU"));
+}
+
+TEST_F(Summaries, ADuelRoomSlashesThePointBurnAndStifleTotals) {
+  app->roomModel->setCurrentRoom({.roomtype = kPrivyRoomType, .playtype = 3});
+  app->privyModel->setScoreMode(1);
+  roundResult();
+  show(ResultAllLayer::create())->updateView(0, true);
+  EXPECT_TRUE(shows("/"));
+  EXPECT_TRUE(shows("5"));    // The team's group score.
+  EXPECT_TRUE(shows("104"));  // 90 points, 6 burns, 3 stifles and the group.
+  EXPECT_FALSE(sees("90"));
+}
+
+TEST_F(Summaries, TheDigestTellsMyTeamsResultAndMoney) {
+  roundResult(SeatCount, 30, 10);
+  show(ResultDigestLayer::create());
+  wait(2.1f);
+  EXPECT_TRUE(shows("txt/txt_rlt_win.png"));
+  EXPECT_TRUE(shows("+15000"));
+  tap("结算单");
+  EXPECT_EQ(recorder.last("NTF_UPDATE_RESULT_ALL")["lastgame"].asBool(), true);
+}
+
+TEST_F(Summaries, EqualScoresDrawAndASpectatorSeesTheFirstPlayersMoneyWithoutButtons) {
+  roundResult(SeatCount, 20, 20);
+  app->userModel->setMyUserId(9999);
+  app->viewerModel->setMyViewStatus(1);
+  show(ResultDigestLayer::create());
+  wait(2.1f);
+  EXPECT_TRUE(shows("txt/txt_rlt_deuce.png"));
+  EXPECT_TRUE(shows("+15000"));
+  EXPECT_FALSE(sees("再来一局"));
+}
+
+TEST_F(Summaries, ADigestWithoutTeamsShowsNoMoney) {
+  show(ResultDigestLayer::create());
+  wait(2.1f);
+  EXPECT_TRUE(shows("+0"));
+}
+
+class SummaryShots : public Summaries, public testing::WithParamInterface<engine::Size> {
+ protected:
+  SummaryShots() : Summaries(GetParam()) {}
+};
+
+TEST_P(SummaryShots, Screenshot) {
+  const std::string size = str_format("%dx%d", int(GetParam().width), int(GetParam().height));
+  app->gameModel->setOnlineGame(true);
+  app->roomModel->setCurrentRoom({.roomtype = kPrivyRoomType});
+  show(BackgroundLayer::create());
+  roundResult(SeatCount, 10, 30);
+  ResultAllLayer* sheet = show(ResultAllLayer::create());
+  sheet->updateView(6, false);
+  shot("result_all_" + size);
+  sheet->removeFromParent();
+  show(ResultDigestLayer::create());
+  wait(2.5f);
+  shot("result_digest_" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SummaryShots,
                          testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
 }  // namespace

@@ -72,7 +72,7 @@ int getResultType(const ResultVO::Ranks& ranks, int side) {
 
 ResultVO* createResultVO(const google::protobuf::RepeatedPtrField<ResultItem>& items, ResultVO::Type type) {
   if (items.size() != SeatCount) {
-    engine::log::error("createResultVO >>> %d items in a result, not six", items.size());
+    engine::log::warning("createResultVO >>> %d items in a result, not six", items.size());
     return nullptr;
   }
   const bool scoreMode = isScoreMode();

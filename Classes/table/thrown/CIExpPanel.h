@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/widget/ScrollView.h"
+#include "ui/View.h"
+
+// One thrown expression of the picker: its stock, or "购买" when there is none, and the charm that a throw changes.
+class CIExpItem : public MenuItem, public EventWrapper {
+ public:
+  static constexpr const char* TEXT_DEFAULT = "购买";
+
+  static CIExpItem* create(int propId);
+  bool init(int propId);
+
+  void updateData(int64_t count);
+  std::pair<int, int> getData() const { return {m_nPropId, m_nCount}; }
+  Size getViewSize() const { return m_sizeItem; }
+
+ private:
+  void initView();
+  void menuCallback();
+  void doBuyProp();
+
+  int m_nPropId = 0;
+  int m_nCount = 0;
+  RefPtr<Label> m_pCountLabel;
+  Size m_sizeItem;
+};
+
+// The strip of six thrown expressions on a player's pop-up at the table, aimed at that player, once or ten in a row.
+class CIExpPanel : public Sprite, public EventWrapper {
+ public:
+  static constexpr float BG_WIDTH = 630;
+  static constexpr float BG_HEIGHT = 160;
+
+  static CIExpPanel* create() { return build<CIExpPanel>(); }
+  bool init();
+
+  static void setTargetUserID(uint64_t user) { m_nTargetUserID = user; }
+  static uint64_t getTargetUserID() { return m_nTargetUserID; }
+
+  void onEnter() override;
+  void onExit() override;
+
+  void updateData();
+  static int64_t getIntExpNum(int propId);
+
+ private:
+  void initView();
+  void showSelectState();
+
+  static inline uint64_t m_nTargetUserID = 0;
+  std::vector<RefPtr<CIExpItem>> m_vecItems;
+  RefPtr<Node> m_pContainer;
+  RefPtr<engine::ScrollView> m_pScrollView;
+  Size m_sizeView{580, 180};
+  RefPtr<Sprite> m_pTick;
+};

@@ -1,0 +1,180 @@
+#include "table/tribute/TributePanel.h"
+
+#include <cmath>
+
+#include "table/cards/CardBuy.h"
+#include "table/cards/CardTribute.h"
+#include "table/cards/TributeCard.h"
+#include "util/CharsetUtil.h"
+
+namespace {
+
+constexpr engine::Color LineColors[] = {{0, 255, 0}, {255, 255, 255}, {255, 110, 100}};
+constexpr Vec2 FrameAnchor{0.53f, 0};
+constexpr Size FrameSize{376, 480};
+constexpr float ListHeight = 410;
+constexpr float OpenSeconds = 0.1f;
+constexpr int RowsBeforeScrolling = 12;
+
+// The colour of a line by its kind, or -1 for a kind that is not drawn.
+int colorOf(int kind) {
+  switch (kind) {
+    case QVTRIBUTELIST::Heading: return TributePanel::White;
+    case QVTRIBUTELIST::OurGain: return TributePanel::Green;
+    case QVTRIBUTELIST::OurLoss: return TributePanel::LightRed;
+    case QVTRIBUTELIST::Other: return TributePanel::White;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+bool TributePanel::init() {
+  Sprite* normal = sprite(buttonPicture_);
+  button_ = menuItem(normal, place(sprite(buttonPicture_)).color(palette::Pressed), [this] { callBack(); });
+  add(this, menuAtOrigin({button_})).z(2);
+  place(button_).at(0, 0);
+
+  frame_ = add(this, nineSlice(framePicture_, {}, {20, 20, 316, 37})).anchor(FrameAnchor).at(-5, 20).hidden().scale(0);
+  if (frame_) {
+    frame_->setSize(FrameSize);
+    list_ = add(frame_, make<engine::ScrollView>(Size(FrameSize.width, ListHeight))).at(0, 45);
+    container_ = list_->container();
+    list_->setTouchEnabled(false);
+    list_->scrollToStart();
+  }
+
+  engine::TouchHandlers touches;
+  touches.swallows = true;
+  touches.began = [this](const Touch& touch) {
+    if (animating || !frame_) return false;
+    if (frame_->isVisible() && frame_->worldBounds().contains(touch.location)) return true;
+    // A tap outside closes the record and goes on to what lies beneath.
+    if (frame_->isVisible()) shrinkPanel();
+    return false;
+  };
+  touches.ended = [](const Touch&) {};
+  listenToTouches(std::move(touches));
+  return true;
+}
+
+void TributePanel::callBack() {
+  playClick();
+  if (animating || !frame_) return;
+  animating = true;
+  if (frame_->isVisible()) {
+    shrinkPanel();
+    return;
+  }
+  frame_->setVisible(true);
+  frame_->setScale(0);
+  frame_->runAction(act::sequence(act::scaleTo(OpenSeconds, 1), act::call([this] { animating = false; })));
+}
+
+void TributePanel::shrinkPanel() {
+  animating = true;
+  frame_->runAction(act::sequence(act::scaleTo(OpenSeconds, 0), act::hide(), act::call([this] { animating = false; })));
+}
+
+void TributePanel::runAnimAction() {
+  if (button_) button_->runAction(act::sequence(act::scaleTo(0.25f, 1.2f), act::scaleTo(0.25f, 1)));
+}
+
+Node* TributePanel::getCardImage(const QVTRIBUTELIST& list, int color) {
+  const float rowHeight = label("高度", fontSize_)->size().height;
+  const float width = static_cast<float>(lineWidth_);
+  Node* line = group();
+  int row = 0;
+  float running = 0;
+  auto placeAt = [&](Node* node, float lift) {
+    if (!node) return;
+    const float nodeWidth = node->bounds().size.width;
+    if (running + nodeWidth >= width * (row + 1)) {
+      running = width * (row + 1);
+      ++row;
+    }
+    add(line, node).anchor(0, 0).at(running - row * width, -row * rowHeight + lift);
+    running += nodeWidth;
+  };
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const QVTRIBUTECONTENT& item = list.items[i];
+    std::string text = item.text;
+    if (i == 0 && list.kind == QVTRIBUTELIST::Heading) text = "【" + text + "】";
+    for (const std::string& character : CharsetUtil::getUTF8CharVector(text)) {
+      placeAt(place(label(character, fontSize_)).textColor(LineColors[color]), 0);
+    }
+    if (item.card != QVTRIBUTECONTENT::NoCard) placeAt(TributeCard::create(item.card), 2);
+  }
+  // Row 0 stands at the origin and later rows go down; the node's origin is its lowest row.
+  for (Node* child : line->children()) child->setPosition(child->position() + Vec2(0, row * rowHeight));
+  line->setSize({width, (row + 1) * rowHeight});
+  return line;
+}
+
+void TributePanel::displayTributeInfo(const QVTRIBUTELIST& list, int color) {
+  if (!container_) return;
+  list_->setTouchEnabled(false);
+  const float rowHeight = label("高度", fontSize_)->size().height;
+  Node* line = getCardImage(list, color);
+  const int rows = static_cast<int>(std::lround(line->size().height / rowHeight));
+  add(container_, line).anchor(0, 0).at(20, 0);
+  lines_.emplace_back(line);
+  lineCount_ += rows;
+  if (lineCount_ > RowsBeforeScrolling) list_->setTouchEnabled(true);
+  if (lines_.size() >= 2) {
+    for (size_t i = 0; i + 1 < lines_.size(); ++i) {
+      lines_[i]->setPosition(lines_[i]->position() + Vec2(0, rows * rowHeight));
+    }
+    list_->setContentSize({frame_->size().width, std::floor(lineCount_ * rowHeight) + rowHeight / 2});
+    list_->setOffset(list_->maxOffset());
+  }
+}
+
+void TributePanel::cleanUpPanelInfo() {
+  for (const auto& line : lines_) line->removeFromParent();
+  lines_.clear();
+  lineCount_ = 0;
+  if (list_) list_->setTouchEnabled(false);
+}
+
+bool TributeLayer::init() {
+  setSize(win::sizeDevice);
+  cardBuy_ = add(this, CardBuy::create()).anchor(0, 0).at(0, 0);
+  cardTribute_ = add(this, CardTribute::create()).anchor(0, 0).at(0, 0);
+  panel_ = add(this, TributePanel::create("button/btn_tribute.png", "bg/bg_tribute_panel.png"))
+               .scale(win::scaleFit)
+               .at(win::adaptX + win::sizeAdapt.width - 42 * win::scaleX - 268 * win::scaleFit, 30 * win::scaleY)
+               .hidden();
+  panel_->setPanelTextFontSize(24);
+  panel_->setPanelTextLineWidth(340);
+  return true;
+}
+
+void TributeLayer::onEnter() {
+  Layer::onEnter();
+  addEventListener("SHOW_START", [this] { panel_->setVisible(true); });
+  addEventListener("SHOW_TRIBUTE_RECORD", &TributeLayer::onRecord);
+  addEventListener("SHOW_GAME_RESULT", &TributeLayer::onGameResult);
+  addEventListener("SHOW_ABANDON", [this] { panel_->cleanUpPanelInfo(); });
+}
+
+void TributeLayer::onExit() {
+  removeAllEventListeners();
+  Layer::onExit();
+}
+
+void TributeLayer::onRecord(const QVTRIBUTELIST& list) {
+  const int color = colorOf(list.kind);
+  if (color < 0) return;
+  if (!isVisible()) {
+    setVisible(true);
+    panel_->setVisible(true);
+    panel_->runAnimAction();
+  }
+  panel_->displayTributeInfo(list, color);
+}
+
+void TributeLayer::onGameResult() {
+  panel_->cleanUpPanelInfo();
+  setVisible(false);
+}

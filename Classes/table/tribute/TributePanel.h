@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/widget/ScrollView.h"
+#include "records/Tribute.h"
+#include "ui/View.h"
+
+// The written record of a hand, behind a button in the table's corner: tributes, bought cards, who showed the first
+// card, wanted the door or went out, each line with small pictures of its cards. The newest line is at the bottom.
+class TributePanel : public Sprite {
+ public:
+  enum Color : int { Green, White, LightRed };
+
+  TributePanel(std::string buttonPicture, std::string framePicture)
+      : buttonPicture_(std::move(buttonPicture)), framePicture_(std::move(framePicture)) {}
+  static TributePanel* create(const std::string& buttonPicture, const std::string& framePicture) {
+    return build<TributePanel>(buttonPicture, framePicture);
+  }
+  bool init();
+
+  void setPanelTextFontSize(int size) { fontSize_ = size; }
+  void setPanelTextLineWidth(int width) { lineWidth_ = width; }
+
+  void callBack();
+  void shrinkPanel();
+  void runAnimAction();
+  void displayTributeInfo(const QVTRIBUTELIST& list, int color);
+  void cleanUpPanelInfo();
+
+  bool isOpen() const { return frame_ && frame_->isVisible(); }
+  int lineCount() const { return lineCount_; }
+  bool scrolls() const { return list_ && list_->isTouchEnabled(); }
+
+ private:
+  Node* getCardImage(const QVTRIBUTELIST& list, int color);
+
+  std::string buttonPicture_;
+  std::string framePicture_;
+  RefPtr<MenuItem> button_;
+  RefPtr<NineSlice> frame_;
+  RefPtr<engine::ScrollView> list_;
+  RefPtr<Node> container_;
+  std::vector<RefPtr<Node>> lines_;
+  int lineCount_ = 0;
+  int fontSize_ = 24;
+  int lineWidth_ = 340;
+  bool animating = false;
+};
+
+// The tribute layer of a table: the record panel, and the layers that move tributes and bought cards between seats.
+class TributeLayer : public Layer, public EventWrapper {
+ public:
+  static TributeLayer* create() { return build<TributeLayer>(); }
+  bool init();
+
+  void onEnter() override;
+  void onExit() override;
+
+  TributePanel* panel() const { return panel_; }
+
+ private:
+  void onRecord(const QVTRIBUTELIST& list);
+  void onGameResult();
+
+  RefPtr<TributePanel> panel_;
+  RefPtr<Node> cardBuy_;
+  RefPtr<Node> cardTribute_;
+};

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "Engine/animation/ArmatureLibrary.h"
+#include "Tests/support/EventRecorder.h"
+#include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
+#include "hall/Home.h"
+#include "models/session/RemoteModel.h"
+#include "models/table/RoomModel.h"
+#include "records/HallStart.h"
+
+namespace {
+
+constexpr int OpenWithFours = 1;
+
+class HallPages : public ViewFixture {
+ protected:
+  HallPages() : ViewFixture({1024, 768}) {
+    startConnection();
+    // The splash loads them in the game.
+    for (const std::string stem : {"anim/gj_dhzx", "anim/gj_gdfl"}) {
+      engine::armatures().load({stem + ".png", stem + ".plist", stem + ".json"});
+    }
+  }
+
+  static void onlineWithRooms(int count) {
+    std::vector<PKROOM> rooms;
+    for (int i = 1; i <= count; ++i) {
+      rooms.push_back({.roomid = 100 + i,
+                       .roomtype = OpenWithFours,
+                       .playtype = OpenWithFours,
+                       .roomname = "场" + std::to_string(i),
+                       .base_point = 100 * i,
+                       .money_min = 1000,
+                       .money_max = -1});
+    }
+    app->roomModel->setListRoomInfo(rooms);
+    app->remoteModel->setOnline(true);
+  }
+
+  void openHall(int mode) {
+    engine::stage().replaceScene(Home::createScene(mode, HallTip::None, false));
+    wait(1);
+  }
+
+  EventRecorder recorder;
+};
+
+}  // namespace
+
+TEST_F(HallPages, APlayTypeOpensOnItsRoomList) {
+  onlineWithRooms(2);
+  openHall(OpenWithFours);
+  EXPECT_TRUE(shows("在线人数"));
+  EXPECT_TRUE(shows("场2"));
+  EXPECT_FALSE(recorder.saw("EVT_COMMON_ENTER"));
+}
+
+// Without a list to show, the player stays on the home page, also while the only room is entered.
+TEST_F(HallPages, APlayTypeWithoutAListShowsTheHomePage) {
+  for (const int rooms : {0, 1}) {
+    recorder.clear();
+    onlineWithRooms(rooms);
+    openHall(OpenWithFours);
+    EXPECT_TRUE(shows("button/btn_quick.png")) << rooms;
+    EXPECT_FALSE(sees("在线人数")) << rooms;
+    EXPECT_EQ(recorder.count("EVT_COMMON_ENTER"), rooms) << rooms;
+  }
+  EXPECT_EQ(recorder.last("EVT_COMMON_ENTER").asInt(), 101);
+}
+
+TEST_F(HallPages, ATapOnARowEntersItsRoomAndADragOnlyScrolls) {
+  onlineWithRooms(4);
+  openHall(OpenWithFours);
+  const engine::Node* row = find("场3");
+  ASSERT_TRUE(row);
+  const engine::Vec2 at = row->worldBounds().center();
+  drag(at, at + engine::Vec2{0, 60});
+  wait(1);
+  EXPECT_FALSE(recorder.saw("EVT_COMMON_ENTER"));
+
+  tap("场3");
+  EXPECT_EQ(recorder.count("EVT_COMMON_ENTER"), 1);
+  EXPECT_EQ(recorder.last("EVT_COMMON_ENTER").asInt(), 103);
+}
+
+TEST_F(HallPages, TheBackKeyLeavesTheRoomListOnceThenAsksToQuit) {
+  onlineWithRooms(2);
+  openHall(OpenWithFours);
+  press(engine::Key::Back);
+  EXPECT_EQ(recorder.count("NTF_SHOW_THEME"), 1);
+  wait(1.5f);
+  EXPECT_FALSE(sees("在线人数"));
+  EXPECT_TRUE(shows("button/btn_quick.png"));
+  EXPECT_FALSE(sees("退出"));
+
+  press(engine::Key::Back);
+  wait(0.5f);
+  EXPECT_EQ(recorder.count("NTF_SHOW_THEME"), 1);
+  EXPECT_TRUE(shows("退出"));
+}
+
+// A play type of exactly one room is entered from its tile; any other count opens its list.
+TEST_F(HallPages, ATileEntersAnOnlyRoomAndOtherwiseOpensTheList) {
+  onlineWithRooms(1);
+  openHall(HallPage::Main);
+  tap("txt/txt_hall_kdfs.png");
+  EXPECT_EQ(recorder.last("EVT_COMMON_ENTER").asInt(), 101);
+  EXPECT_FALSE(recorder.saw("NTF_SHOW_LEVEL"));
+
+  onlineWithRooms(3);
+  openHall(HallPage::Main);
+  tap("txt/txt_hall_kdfs.png");
+  EXPECT_EQ(recorder.last("NTF_SHOW_LEVEL").asInt(), OpenWithFours);
+  wait(1.5f);
+  EXPECT_TRUE(shows("场3"));
+}

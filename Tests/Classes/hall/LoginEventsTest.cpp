@@ -1,0 +1,78 @@
+#include "Tests/support/ControllerFixture.h"
+#include "config/Settings.h"
+#include "hall/Home.h"
+#include "models/session/LocalStorageModel.h"
+#include "records/Stored.h"
+
+namespace {
+
+// The hall on the screen, answering the login road's notifications.
+struct LoginEventsTest : ControllerFixture {
+  LoginEventsTest() {
+    settings::set("account_level", "0");
+    engine::stage().replaceScene(Home::createScene(HallPage::Main, HallTip::None, false));
+    step(2);
+  }
+
+  void refuse(int code, int loginType = kCommonLogin) {
+    dispatch("NTF_LOGIN_FAILED", ValueMap{{"code", code},
+                                          {"message", "账号或密码错误"},
+                                          {"username", "lihua88"},
+                                          {"password", "secret"},
+                                          {"logintype", loginType}});
+    step();
+  }
+
+  int countOf(const std::string& target) const {
+    const std::string all = dump();
+    int count = 0;
+    for (size_t at = all.find(target); at != std::string::npos; at = all.find(target, at + 1)) ++count;
+    return count;
+  }
+};
+
+TEST_F(LoginEventsTest, ThereIsAtMostOneLoginPanel) {
+  dispatch("NTF_SELECTLOGIN_PANEL");
+  dispatch("NTF_SELECTLOGIN_PANEL");
+  step();
+  EXPECT_EQ(countOf("button/btn_login_guest.png"), 1);
+}
+
+TEST_F(LoginEventsTest, ARefusedEntryComesBackToBeCorrected) {
+  refuse(1043);
+  wait(0.5f);
+  EXPECT_TRUE(shows("lihua88"));
+  EXPECT_TRUE(shows("账号或密码错误"));
+  EXPECT_TRUE(sees("button/btn_login_guest.png"));
+
+  // With the dialog open, it counts the refusal itself and no second one opens.
+  refuse(1043);
+  wait(0.5f);
+  EXPECT_EQ(countOf("通行证登录"), 1);
+}
+
+TEST_F(LoginEventsTest, OtherRefusalsLeaveThePanelAndTheReason) {
+  dispatch("NTF_LOGIN_RELATED_DIALOG", 1);
+  refuse(1042);
+  wait(0.5f);
+  EXPECT_FALSE(sees("通行证登录"));
+  EXPECT_TRUE(shows("账号或密码错误"));
+  EXPECT_TRUE(sees("button/btn_login_guest.png"));
+
+  refuse(1040, kGuestLogin);
+  EXPECT_TRUE(recorder.saw("NTF_SHOW_COMMON_TIP_DIALOG"));
+}
+
+TEST_F(LoginEventsTest, ThePassAccountButtonOffersTheRememberedAccountsFirst) {
+  dispatch("NTF_LOGIN_DIALOG");
+  wait(0.5f);
+  EXPECT_TRUE(shows("通行证登录"));
+  tap("button/btn_x.png");
+
+  app->localStorageModel->saveRecordAccountInfo({.name = "lihua88", .password = "secret", .userid = 7});
+  dispatch("NTF_LOGIN_DIALOG");
+  wait(0.5f);
+  EXPECT_TRUE(shows("账号切换"));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Engine/core/Store.h"
+#include "game/rules/values/ResultVO.h"
+#include "models/offline/OfflineGameState.h"
+#include "models/offline/OfflineModel.h"
+#include "models/offline/SavedForm.h"
+#include "records/Offline.h"
+#include "records/PlayType.h"
+#include "util/ReaderWriter.h"
+
+using util::ReaderWriter;
+
+namespace {
+
+// A double-kill hand in play, with a burn running, and a field of every kind set.
+OfflineGameState handInPlay() {
+  OfflineGameState game;
+  game.series = {.user_id = {99, 1, 2, 3, 4, 5}, .nick_name = {"我", "a", "b", "c", "d", "e"}, .cnt_game = 2};
+  game.process = Phase::Play;
+  game.current_id = 4;
+  game.played_id = 2;
+  game.is_operable[3] = false;
+  game.has_door[0] = false;
+  game.option[4] = Option::Burning;
+  game.burn_id = 4;
+  game.be_burned_id = 2;
+  game.burn_flag = 1;
+  game.rank_out[3] = 0;
+  game.cnt_out = 1;
+  game.round_max = RuleCardPattern::getPatternOrignal({RuleCard::createCardID(CardType::Hearts, CardValue::Nine),
+                                                       RuleCard::createCardID(CardType::Spades, CardValue::Nine)});
+  game.record_option[2] = {PlayOption::Play, {RuleCard::createCardID(CardType::Hearts, CardValue::Nine)}};
+  game.record_buy_3 = {{QVTRIBUTELIST::Other, {{RuleCard::createCardID(CardType::Clubs, CardValue::Three), "送"}}}};
+  game.want_door_id = 5;
+  game.count_want_door_set = 2;
+  return game;
+}
+
+class OfflineSave : public testing::Test {
+ protected:
+  OfflineSave() {
+    for (const char* key : {saved::GameKey, saved::ModelKey}) engine::store().remove(key);
+  }
+};
+
+}  // namespace
+
+TEST_F(OfflineSave, ReadsBackWhatWasWritten) {
+  const OfflineGameState game = handInPlay();
+  EXPECT_EQ(
+      OfflineGameState::parse(game.serialize(OfflinePlayType::DoubleKill, Phase::Play), OfflinePlayType::DoubleKill),
+      game);
+  // A game is stored with the step that it resumes after.
+  EXPECT_EQ(OfflineGameState::parse(game.serialize(OfflinePlayType::DoubleKill, OfflinePhase::BurnChoice),
+                                    OfflinePlayType::DoubleKill)
+                ->process,
+            OfflinePhase::BurnChoice);
+  EXPECT_EQ(OfflineGameState().current_id, Unset);
+}
+
+// The six-deck record has no doors: they follow from who is still in the hand.
+TEST_F(OfflineSave, OfSixDecksDerivesTheDoorsFromTheOppositeSeats) {
+  OfflineGameState game = handInPlay();
+  game.want_door_id = Unset;
+  game.count_want_door_set = 0;
+  game.has_door = everySeat(true);
+  const auto read =
+      OfflineGameState::parse(game.serialize(OfflinePlayType::SixDecks, Phase::Play), OfflinePlayType::SixDecks);
+  ASSERT_TRUE(read);
+  const PerSeat<bool> doors{false, true, true, true, true, true};
+  EXPECT_EQ(read->has_door, doors);
+}
+
+TEST_F(OfflineSave, ThatCannotBeResumedIsNone) {
+  const struct {
+    const char* what;
+    std::function<void(OfflineGameState&)> damage;
+    int playType = OfflinePlayType::DoubleKill;
+  } cases[] = {
+      {"a seat past the table", [](OfflineGameState& game) { game.current_id = SeatCount; }},
+      {"a negative seat", [](OfflineGameState& game) { game.burn_id = -2; }},
+      {"a burner past the table",
+       [](OfflineGameState& game) {
+         game.burn_selected_id = {1, 7};
+       }},
+      {"a place past the last", [](OfflineGameState& game) { game.rank_last[1] = SeatCount; }},
+      {"a computer with user id 0", [](OfflineGameState& game) { game.series.user_id[5] = 0; }},
+      {"a turn of a seat that is out", [](OfflineGameState& game) { game.current_id = 3; }},
+      {"an option that is none", [](OfflineGameState& game) { game.option[1] = 99; }},
+      {"a card that is none", [](OfflineGameState& game) { game.record_option[2].card_id = {9999}; }},
+      {"an end before the result", [](OfflineGameState& game) { game.is_end = true; }},
+      {"a step of the other variants", [](OfflineGameState& game) { game.process = Phase::Buy; }},
+      {"a step that no variant has", [](OfflineGameState& game) { game.process = 40; }},
+      {"a step of double kill", [](OfflineGameState& game) { game.process = Phase::WantDoor; },
+       OfflinePlayType::FourDecks},
+  };
+  for (const auto& [what, damage, playType] : cases) {
+    OfflineGameState game = handInPlay();
+    damage(game);
+    EXPECT_FALSE(OfflineGameState::parse(game.serialize(playType, game.process), playType)) << what;
+  }
+  EXPECT_FALSE(OfflineGameState::parse("\x08\xff\xff garbage", OfflinePlayType::FourDecks));
+  EXPECT_FALSE(OfflineGameState::parse("", OfflinePlayType::FourDecks));
+}
+
+// A damaged saved game means that there is none to continue; the player's statistics and props stay.
+TEST_F(OfflineSave, DamagedLeavesStatisticsAndProps) {
+  OfflineModel before;
+  before.loadData();
+  before.addProp(offlineprop::DeckSwitch, 3);
+  before.addScores(TeamResult::Won, 40);
+  PerSeat<Cards> hands;
+  for (int seat : AllSeats) hands[seat] = {RuleCard::createCardID(CardType::Spades, CardValue::Five + seat)};
+  before.setPlayType(OfflinePlayType::DoubleKill);
+  before.setDeck(hands);
+  before.setFinished(false);
+  before.saveData();
+  ReaderWriter::SaveStringToXML(saved::GameKey, handInPlay().serialize(OfflinePlayType::DoubleKill, Phase::Play));
+
+  OfflineModel sound;
+  sound.loadData();
+  EXPECT_FALSE(sound.isFinished());
+  EXPECT_EQ(sound.getDeck(5), hands[5]);
+
+  OfflineGameState damaged = handInPlay();
+  damaged.played_id = 8;
+  ReaderWriter::SaveStringToXML(saved::GameKey, damaged.serialize(OfflinePlayType::DoubleKill, Phase::Play));
+  OfflineModel after;
+  after.loadData();
+  EXPECT_TRUE(after.isFinished());
+  EXPECT_TRUE(after.getDeck(5).empty());
+  EXPECT_EQ(after.getScore(), before.getScore());
+  EXPECT_EQ(after.getProp(offlineprop::DeckSwitch).count, before.getProp(offlineprop::DeckSwitch).count);
+}

@@ -1,0 +1,57 @@
+#include "Tests/support/TableFixture.h"
+#include "models/offline/OfflineModel.h"
+#include "offline/OfflineScene.h"
+#include "offline/table/GameOffline.h"
+#include "records/PlayType.h"
+
+namespace {
+
+// The offline hall and table on the window sizes that players have: nothing is cut off by the edge, and the
+// buttons do not overlap.
+class OfflineLayout : public TableFixture, public testing::WithParamInterface<engine::Size> {
+ protected:
+  OfflineLayout() : TableFixture(GetParam()) {}
+
+  void expectInsideAndApart(const std::vector<std::string>& pictures) {
+    const Rect window{{0, 0}, engine::stage().size()};
+    std::vector<Rect> boxes;
+    for (const std::string& picture : pictures) {
+      const Node* node = find(picture);
+      ASSERT_NE(node, nullptr) << picture;
+      const Rect box = node->worldBounds();
+      EXPECT_TRUE(window.contains(box.origin) && window.contains(box.origin + Vec2(box.size.width, box.size.height)))
+          << picture << " is cut off";
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_FALSE(box.intersects(boxes[i])) << picture << " overlaps " << pictures[i];
+      }
+      boxes.push_back(box);
+    }
+  }
+
+  std::string sizeName() const {
+    return str_format("%dx%d", static_cast<int>(GetParam().width), static_cast<int>(GetParam().height));
+  }
+};
+
+TEST_P(OfflineLayout, Hall) {
+  OfflineModel::getInstance()->loadData();
+  engine::stage().replaceScene(OfflineScene::createScene());
+  step(40);
+  expectInsideAndApart({"button/btn_back.png", "button/btn_kdf4.png", "button/btn_dwesy.png", "button/btn_6fpgj.png",
+                        "战绩和道具只存于本设备，更换设备或卸载重装将丢失。"});
+  shot("offline_hall_" + sizeName());
+}
+
+TEST_P(OfflineLayout, Table) {
+  OfflineModel::getInstance()->loadData();
+  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
+  wait(15);
+  expectInsideAndApart({"button/btn_back.png", "button/btn_setting.png", "button/btn_help.png", "theme/txt_theme_6.png",
+                        "icon/offline/406.png"});
+  shot("offline_table_" + sizeName());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OfflineLayout,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <functional>
+
+#include "Tests/Classes/offline/OfflineFixture.h"
+#include "game/rules/values/ResultVO.h"
+#include "records/Process.h"
+
+namespace {
+
+// The application is killed in the middle of a step, started again, and the game continued from the offline hall.
+class OfflineResume : public OfflineFixture {
+ protected:
+  OfflineResume() {
+    phases_ = engine::events().listen("SHOW_PROCESS", [this](Event* event) { notePhase(event); });
+    myPhases_ = engine::events().listen("SHOW_MY_PROCESS", [this](Event* event) { notePhase(event); });
+    results_ = engine::events().listen("SHOW_GAME_RESULT", [this](Event* event) {
+      if (const auto* result = event->payload<ResultVO>())
+        myTotals_.push_back(result->getResultRanks().front()->getScoreTotal());
+    });
+  }
+  ~OfflineResume() override {
+    for (auto handle : {phases_, myPhases_, results_}) engine::events().remove(handle);
+  }
+
+  void notePhase(Event* event) {
+    if (const auto* process = event->payload<QVPROCESS>()) phase_ = process->process;
+  }
+
+  // Plays on, a little at a time, until the hand reaches the phase. False when it ends first.
+  bool playUntil(const std::function<bool(int)>& reached, float seconds = 1200) {
+    const int settled = recorder.count("SHOW_GAME_RESULT");
+    for (float waited = 0; waited < seconds; waited += 0.1f) {
+      if (reached(phase_)) return true;
+      if (recorder.count("SHOW_GAME_RESULT") > settled) return false;
+      answer();
+      wait(0.1f);
+    }
+    return false;
+  }
+
+  void startNextHand() {
+    wait(4);
+    tap("确 定");
+    tap(Start);
+    tap("开始游戏");
+  }
+
+  // As a kill would: nothing is saved on the way out.
+  void killAndContinue() {
+    engine::stage().replaceScene(make<Scene>());
+    step(2);
+    restartApp();
+    phase_ = Unset;
+    openHall();
+    ASSERT_TRUE(shows("button/btn_continue.png"));
+    tap("button/btn_continue.png");
+    step(2);
+  }
+
+  int phase_ = Unset;
+  std::vector<int> myTotals_;
+
+ private:
+  engine::EventBus::Handle phases_, myPhases_, results_;
+};
+
+TEST_F(OfflineResume, DuringTheDeal) {
+  open(OfflinePlayType::FourDecks);
+  step(10);
+  killAndContinue();
+  EXPECT_TRUE(playHand());
+}
+
+TEST_F(OfflineResume, DuringPlay) {
+  open(OfflinePlayType::DoubleKill);
+  ASSERT_TRUE(playUntil([](int phase) { return phase >= Phase::Play && phase <= Phase::PlayPassOrGive; }));
+  wait(3);
+  const Cards held = model().getDeck(0);
+  killAndContinue();
+  wait(10);
+  EXPECT_EQ(model().getDeck(0).size(), held.size());
+  EXPECT_TRUE(playHand());
+}
+
+TEST_F(OfflineResume, DuringATributeAndItsReturn) {
+  open(OfflinePlayType::SixDecks);
+  ASSERT_TRUE(playHand());
+  startNextHand();
+  ASSERT_TRUE(playUntil([](int phase) { return phase >= Phase::PointTribute && phase <= Phase::Top3Tribute; }));
+  killAndContinue();
+  ASSERT_TRUE(playUntil([](int phase) { return phase == Phase::TributeBack; }));
+  killAndContinue();
+  EXPECT_TRUE(playHand());
+  EXPECT_EQ(model().getScore().game_total, 2);
+}
+
+TEST_F(OfflineResume, AtTheSettlementWithTheScoresThatWereBooked) {
+  open(OfflinePlayType::FourDecks);
+  ASSERT_TRUE(playHand());
+  wait(4);
+  const QVOFFLINESCORE booked = model().getScore();
+  killAndContinue();
+  wait(15);
+  ASSERT_EQ(myTotals_.size(), 2u);
+  EXPECT_EQ(myTotals_[1], myTotals_[0]);
+  EXPECT_EQ(model().getScore(), booked);
+  EXPECT_TRUE(shows("确 定"));
+  startNextHand();
+  EXPECT_TRUE(playHand());
+}
+
+}  // namespace

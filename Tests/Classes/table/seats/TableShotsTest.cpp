@@ -1,0 +1,140 @@
+#include "Tests/support/CardText.h"
+#include "Tests/support/TableFixture.h"
+#include "app/Application.h"
+#include "game/rules/cards/RuleCardsPower.h"
+#include "game/rules/values/CardMoveVO.h"
+#include "game/rules/values/DeckVO.h"
+#include "game/rules/values/PlayVO.h"
+#include "game/rules/values/RankVO.h"
+#include "game/rules/values/RoleVO.h"
+#include "game/rules/values/RuleStatusVO.h"
+#include "game/rules/values/TokenVO.h"
+#include "game/rules/values/UserVO.h"
+#include "models/user/UserModel.h"
+#include "records/OnlineHand.h"
+#include "records/Tribute.h"
+#include "records/Turn.h"
+#include "table/Game.h"
+#include "table/cards/CardTribute.h"
+#include "table/seats/RoleLayer.h"
+
+using cardtext::cards;
+
+namespace {
+
+constexpr const char* Hand33 = "Bs222AAAKKQQQJJJTTT998887766655 43";
+constexpr const char* Hand51 = "BBs2222AAAAKKKKQQQQJJJJTTTT99998888777766665555444 3";
+
+// A whole table, as the offline scene builds it, in the three windows that players use most. With GOUJI_SHOTS set, it
+// saves what it shows at each moment of a hand.
+class TableShots : public TableFixture, public testing::WithParamInterface<Size> {
+ protected:
+  TableShots() : TableFixture(GetParam()) {
+    app->userModel->setMyUserId(100);
+    table = show(build<Game>());
+    show(CardTribute::create());
+    for (const int seat : AllSeats) {
+      const uint64_t id = 100 + static_cast<uint64_t>(seat);
+      send("SHOW_ROLE", RoleVO::create(seat, id));
+      QVDISPLAYEDINFO info;
+      info.id = id;
+      info.face = seat + 1;
+      info.score = 2600;
+      send("SHOW_USER", UserVO::create(info));
+    }
+  }
+
+  std::string name(const char* moment) const {
+    return str_format("%s_%dx%d", moment, static_cast<int>(GetParam().width), static_cast<int>(GetParam().height));
+  }
+  static void hold(const char* text) {
+    const Cards ids = cards(text);
+    send("SHOW_TOUCH_DECK", DeckVO::create(0, ids, RuleCardsPower::getCardCount(ids)));
+  }
+  static void turn() {
+    send("SHOW_TOKEN",
+         TokenVO::create(0, TokenType::Play, {PlayOption::Give, PlayOption::Pass, PlayOption::Prompt, PlayOption::Play},
+                         0, 0));
+  }
+  static void count(int seat, int cards) { send("SHOW_REMAINCARD_COUNT", ValueMap{{"seat", seat}, {"count", cards}}); }
+
+  Game* table;
+};
+
+TEST_P(TableShots, AHandFromDealToBurn) {
+  const Cards dealt = cards(Hand33);
+  send("SHOW_DEAL_ANIM", ValueList(dealt.begin(), dealt.end()));
+  wait(0.6f);
+  shot(name("deal"));
+  wait(6);
+  send("SHOW_DEAL_ANIM_FINISH");
+
+  send("SHOW_START");
+  wait(1.2f);
+  hold(Hand33);
+  for (const int seat : seatsAfter(LocalSeat)) count(seat, 33);
+  send("SHOW_STATUS_COUNT", ValueMap{{"seat", 4}, {"type", 0}, {"count", 2}});
+  send("SHOW_CARD_PLAYED", PlayVO::create(4, cards("QQQ")));
+  turn();
+  wait(0.5f);
+  shot(name("hand33_options"));
+
+  send("SHOW_CARD_PLAYED", PlayVO::create(3, cards("22222")));
+  send("SHOW_CARD_PASSED", 5);
+  wait(0.4f);
+  shot(name("goki"));
+
+  const QVMYPLAYOPTION mine{PlayOption::Play, cards("AAA"), false};
+  send("SHOW_MY_PLAY_OPTION", &mine);
+  wait(0.3f);
+  shot(name("my_play"));
+
+  send("SHOW_BURN_SELECTED", RuleStatusVO::create(1, 5, RuleStatusVO::Type::Burn, 2));
+  wait(0.9f);
+  shot(name("burn"));
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_P(TableShots, SeatsBeforeAndAfterAHand) {
+  send("SHOW_READY", 102);
+  send("SHOW_READY", 100);
+  send("CLEAR_ROLE", ValueMap{{"seat", 3}});
+  send("SHOW_TAKEOVER", 104);
+  send("SHOW_ESCAPE_TAG", int64_t{105});
+  send("NTF_PREPAY_LEAVE", 101);
+  wait(0.5f);
+  shot(name("seating"));
+
+  send("SHOW_START");
+  wait(1.2f);
+  send("SHOW_STATUS_REVOLTED", 1);
+  for (const auto& [seat, rank] : {std::pair{4, 0}, {5, 2}, {0, 1}})
+    send("SHOW_STATUS_RANK", RankVO::create(seat, rank));
+  send("SHOW_REMAIN_CARDS", PlayVO::create(2, cards("KKQ9743")));
+  send("SHOW_REMAINCARD_LESSTEN", ValueMap{{"seat", 1}, {"count", 6}});
+  send("SHOW_GAME_MONEY", ValueMap{{"fromid", 4}, {"toid", 1}, {"money", 1200}, {"type", 3}});
+  send("SHOW_GAME_MONEY", ValueMap{{"fromid", 0}, {"toid", 2}, {"money", 800}, {"type", 3}});
+  wait(0.6f);
+  shot(name("hand_end"));
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_P(TableShots, ASixDeckHandAndATribute) {
+  send("SHOW_START");
+  wait(1.2f);
+  hold(Hand51);
+  send("SHOW_CARD_MOVES", CardMoveVO::create({{2, 0, cards("B")}, {0, 2, cards("3")}}, TributeKind::Point));
+  wait(0.3f);
+  shot(name("tribute"));
+  wait(3);
+  shot(name("hand51"));
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TableShots, testing::Values(Size(1024, 768), Size(1920, 1080), Size(2340, 1080)),
+                         [](const auto& info) {
+                           return str_format("w%d", static_cast<int>(info.param.width)) + "x" +
+                                  str_format("%d", static_cast<int>(info.param.height));
+                         });
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "Tests/support/TableFixture.h"
+#include "records/Tribute.h"
+#include "table/BackgroundLayer.h"
+#include "table/tribute/TributePanel.h"
+
+namespace {
+
+class TributeRecords : public TableFixture {
+ protected:
+  explicit TributeRecords(engine::Size size = {1280, 720}) : TableFixture(size) {}
+
+  static void record(const QVTRIBUTELIST& list) { send("SHOW_TRIBUTE_RECORD", &list); }
+
+  TributeLayer* openRecord() {
+    TributeLayer* layer = show(TributeLayer::create());
+    send("SHOW_START");
+    tap("button/btn_tribute.png");
+    wait(0.2f);
+    return layer;
+  }
+};
+
+TEST_F(TributeRecords, AHeadingIsBracketedAndACardShowsAfterItsText) {
+  TributeLayer* layer = openRecord();
+  record({QVTRIBUTELIST::Heading, {{QVTRIBUTECONTENT::NoCard, "进贡"}, {QVTRIBUTECONTENT::NoCard, "下家"}}});
+  EXPECT_FALSE(sees("card/bg_card_tribute.png"));
+  record({QVTRIBUTELIST::OurGain, {{53, "对家贡"}}});
+  EXPECT_TRUE(shows("【"));
+  EXPECT_TRUE(shows("】"));
+  EXPECT_TRUE(shows("card/bg_card_tribute.png"));
+  EXPECT_EQ(layer->panel()->lineCount(), 2);
+  record({7, {{QVTRIBUTECONTENT::NoCard, "不是一行"}}});
+  EXPECT_EQ(layer->panel()->lineCount(), 2);
+}
+
+TEST_F(TributeRecords, ALongLineWrapsAndTheThirteenthRowScrolls) {
+  TributeLayer* layer = openRecord();
+  const std::string longText = "对家向我进贡一张大王，我还了一张小三";
+  record({QVTRIBUTELIST::Other, {{QVTRIBUTECONTENT::NoCard, longText}}});
+  EXPECT_EQ(layer->panel()->lineCount(), 2);
+  for (int i = 0; i < 10; ++i) record({QVTRIBUTELIST::Other, {{QVTRIBUTECONTENT::NoCard, "上家买3"}}});
+  EXPECT_EQ(layer->panel()->lineCount(), 12);
+  EXPECT_FALSE(layer->panel()->scrolls());
+  record({QVTRIBUTELIST::OurLoss, {{QVTRIBUTECONTENT::NoCard, "我方烧牌"}}});
+  EXPECT_TRUE(layer->panel()->scrolls());
+}
+
+TEST_F(TributeRecords, ATapOutsideClosesItAndTheResultClearsIt) {
+  TributeLayer* layer = openRecord();
+  record({QVTRIBUTELIST::Other, {{QVTRIBUTECONTENT::NoCard, "对家要头"}}});
+  EXPECT_TRUE(layer->panel()->isOpen());
+  tap(engine::Vec2{100, 600});
+  wait(0.2f);
+  EXPECT_FALSE(layer->panel()->isOpen());
+
+  send("SHOW_GAME_RESULT");
+  EXPECT_FALSE(layer->isVisible());
+  EXPECT_EQ(layer->panel()->lineCount(), 0);
+  record({QVTRIBUTELIST::Other, {{QVTRIBUTECONTENT::NoCard, "新的一局"}}});
+  EXPECT_TRUE(layer->isVisible());
+  EXPECT_EQ(layer->panel()->lineCount(), 1);
+}
+
+class TributeShots : public TributeRecords, public testing::WithParamInterface<engine::Size> {
+ protected:
+  TributeShots() : TributeRecords(GetParam()) {}
+};
+
+TEST_P(TributeShots, Screenshot) {
+  show(BackgroundLayer::create());
+  openRecord();
+  record({QVTRIBUTELIST::Heading, {{QVTRIBUTECONTENT::NoCard, "第1局"}, {QVTRIBUTECONTENT::NoCard, " 开始"}}});
+  record({QVTRIBUTELIST::OurGain, {{QVTRIBUTECONTENT::NoCard, "上家向我进贡"}, {53, ""}}});
+  record({QVTRIBUTELIST::OurLoss,
+          {{QVTRIBUTECONTENT::NoCard, "我向对家进贡"}, {12, ""}, {QVTRIBUTECONTENT::NoCard, "，还"}, {3, ""}}});
+  record({QVTRIBUTELIST::Other, {{QVTRIBUTECONTENT::NoCard, "下联买了一张"}, {1, ""}}});
+  shot(str_format("tribute_record_%dx%d", int(GetParam().width), int(GetParam().height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TributeShots,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
+}  // namespace
