@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Starts the game where it cannot run: each attempt must end at once with one clear line and a non-zero exit, not a
-# crash. Run it under xvfb-run, so that only the missing display is really missing.
+# crash. It brings an X server of its own, on whichever display is free, so that only what is taken away is missing.
 set -uo pipefail
 gouji=${1:?usage: start-failures.sh PATH-OF-GOUJI}
 work=$(mktemp -d)
-trap 'kill $first 2>/dev/null; rm -rf "$work"' EXIT
+first= server=
+trap 'kill $first $server 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work LC_ALL=C.UTF-8
 failed=0
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+for _ in {1..100}; do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display")
 
 # expect NAME WORDS -- COMMAND...: the command fails with a single line that holds WORDS.
 expect() {
