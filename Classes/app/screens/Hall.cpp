@@ -1,10 +1,20 @@
 #include "app/Screens.h"
 #include "hall/Home.h"
+#include "hall/guide/InstructionLayer.h"
 
 namespace screens {
 
 void openHall(int mode, int tip, bool animate) {
   if (engine::stage().scene()) engine::stage().replaceScene(Home::createScene(mode, tip, animate));
+}
+
+void showPlayRules(int playType, engine::Node* host) {
+  InstructionLayer* rules = InstructionLayer::create(playType, false);
+  if (host) {
+    host->addChild(rules);
+  } else {
+    showOnScene(rules);
+  }
 }
 
 }  // namespace screens

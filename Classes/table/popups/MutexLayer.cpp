@@ -1,6 +1,7 @@
 #include "table/popups/MutexLayer.h"
 
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "models/table/GameModel.h"
 #include "models/user/UserModel.h"
 #include "table/chat/ChatAllLayer.h"
@@ -30,8 +31,11 @@ void MutexLayer::onShowDialog(Event* event) {
   if (!event->hasPayload()) return;
   closePopUp();
   const Value& request = event->value();
-  if (request["dialogid"].asInt() == GameDialog::Chat)
-    add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool()));
+  switch (request["dialogid"].asInt()) {
+    case GameDialog::Rules: screens::showPlayRules(request["playtype"].asInt(), this); break;
+    case GameDialog::Chat: add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool())); break;
+    default: break;
+  }
 }
 
 void MutexLayer::onShowUserInfo(const QVDETAILINFO& player) {
