@@ -10,6 +10,7 @@
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/profile/ModifyController.h"
 #include "controllers/register/PassAccountController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
@@ -20,6 +21,7 @@ void ControllerManager::initialize() {
   add<LoginController>();
   add<RegisterController>();
   add<GuestUpgradeController>();
+  add<ModifyController>();
   add<UserController>();
   add<RoomController>();
   add<MenuOptionController>();

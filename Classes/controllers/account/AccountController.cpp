@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "app/Screens.h"
+#include "controllers/account/RememberedAccount.h"
 #include "models/session/AccountModel.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/user/UserModel.h"
+#include "records/Stored.h"
 #include "records/Verification.h"
 #include "web/WebManager.h"
 #include "web/results/Account.h"
@@ -131,14 +133,7 @@ void AccountController::doModifyPassword(int verifyType, const std::string& pass
 void AccountController::onPasswordModified(int verifyType) {
   const std::string password = std::exchange(newPassword_, {});
   dispatchEvent(verifyType == AccountModel::ByPhone ? "NTF_MOBILE_FINISH" : "NTF_EMAILBOX_FINISH");
-  LocalStorageModel* storage = app->localStorageModel;
-  const uint64_t me = app->userModel->getMyUserId();
-  if (storage->hasAccountInfo(me)) {
-    QVACCOUNTINFO remembered = storage->getAccountInfo(me);
-    remembered.password = password;
-    storage->saveRecordAccountInfo(remembered);
-    if (storage->getCurLoginAccount().userid == me) storage->setRecordLogin(remembered.name, password);
-  }
+  updateRememberedAccount([&](QVACCOUNTINFO& account) { account.password = password; });
   toastNotice("密码修改成功");
 }
 

@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "Engine/core/Log.h"
+#include "controllers/account/RememberedAccount.h"
 #include "models/session/AccountModel.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/user/UserModel.h"
+#include "records/Stored.h"
 #include "records/Verification.h"
 #include "util/InputChecks.h"
 #include "web/WebManager.h"
@@ -70,16 +72,6 @@ void BoundContactController::onReset() {
   dispatchEvent(events_.finish);
 }
 
-void BoundContactController::updateRememberedAccount(const std::string& renamedTo) {
-  LocalStorageModel* storage = app->localStorageModel;
-  const uint64_t me = app->userModel->getMyUserId();
-  if (!storage->hasAccountInfo(me)) return;
-  QVACCOUNTINFO remembered = storage->getAccountInfo(me);
-  if (IsNumbers(remembered.name) && IsValidMobile(remembered.name)) remembered.name = renamedTo;
-  storage->saveRecordAccountInfo(remembered);
-  if (storage->getCurLoginAccount().userid == me) storage->setRecordLogin(remembered.name, remembered.password);
-}
-
 MobileController::MobileController()
     : BoundContactController("MobileController", {"NTF_MOBILE_BEGIN", "NTF_MOBILE_FAILED", "NTF_MOBILE_FINISH"}) {
   handle({
@@ -110,7 +102,9 @@ void MobileController::onBound(const MobileBindValidateResult& result) {
   app->userModel->updateMyMobileNum(result.mobile);
   app->userModel->setChangeBindTime(result.time);
   dispatchEvent("NTF_UPDATE_BINDINFO");
-  updateRememberedAccount(result.mobile);
+  updateRememberedAccount([&](QVACCOUNTINFO& account) {
+    if (IsNumbers(account.name) && IsValidMobile(account.name)) account.name = result.mobile;
+  });
   show("手机号绑定成功");
   dispatchEvent("NTF_MOBILE_FINISH");
 }

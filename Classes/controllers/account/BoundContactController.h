@@ -37,9 +37,6 @@ class BoundContactController : public BaseController {
   // The new password goes to the remembered account of that name and, when it is the current one, to the login.
   void onReset();
 
-  // The device remembers the account under the player's id: a name that is a mobile number becomes `renamedTo`.
-  static void updateRememberedAccount(const std::string& renamedTo);
-
  private:
   Events events_;
   int authCode_ = 0;
