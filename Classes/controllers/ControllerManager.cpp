@@ -6,6 +6,8 @@
 #include "controllers/account/UserController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
+#include "controllers/identity/ExperienceController.h"
+#include "controllers/identity/RealNameController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
@@ -31,8 +33,10 @@ void ControllerManager::initialize() {
   add<EmailBoxController>();
   add<MobileController>();
   add<NavPanelController>();
+  add<RealNameController>();
   add<AccountController>();
   add<ScreenSecureController>();
+  add<ExperienceController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {
