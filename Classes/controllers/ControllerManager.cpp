@@ -4,6 +4,7 @@
 #include "controllers/account/AccountController.h"
 #include "controllers/account/BoundContactController.h"
 #include "controllers/account/UserController.h"
+#include "controllers/compete/CompeteController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/identity/ExperienceController.h"
@@ -34,6 +35,7 @@ void ControllerManager::initialize() {
   add<MobileController>();
   add<NavPanelController>();
   add<RealNameController>();
+  add<CompeteController>();
   add<AccountController>();
   add<ScreenSecureController>();
   add<ExperienceController>();
