@@ -12,6 +12,7 @@
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
+#include "controllers/manager/ManagerController.h"
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/profile/ModifyController.h"
 #include "controllers/register/PassAccountController.h"
@@ -29,6 +30,7 @@ void ControllerManager::initialize() {
   add<RoomController>();
   add<MenuOptionController>();
   add<CommonErrorController>();
+  add<ManagerController>();
   add<OfflineBuyController>();
   add<OfflinePropController>();
   add<EmailBoxController>();
