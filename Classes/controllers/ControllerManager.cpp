@@ -4,6 +4,7 @@
 #include "controllers/account/AccountController.h"
 #include "controllers/account/BoundContactController.h"
 #include "controllers/account/UserController.h"
+#include "controllers/chat/ChatController.h"
 #include "controllers/compete/CompeteController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
@@ -29,6 +30,7 @@ void ControllerManager::initialize() {
   add<UserController>();
   add<RoomController>();
   add<MenuOptionController>();
+  add<ChatController>();
   add<CommonErrorController>();
   add<ManagerController>();
   add<OfflineBuyController>();
@@ -37,6 +39,7 @@ void ControllerManager::initialize() {
   add<MobileController>();
   add<NavPanelController>();
   add<RealNameController>();
+  add<ForceLookController>();
   add<CompeteController>();
   add<AccountController>();
   add<ScreenSecureController>();
