@@ -4,6 +4,9 @@
 
 struct QVFREZENERROR;
 struct QVOFFLINEPROP;
+namespace engine {
+class Node;
+}
 
 // Includes point down the floors, yet a lower floor must sometimes open a scene or a view of a higher one: a controller
 // returns to the hall, the purchase flow shows the waiting overlay. It calls one of these functions, and the linker
@@ -17,6 +20,10 @@ namespace screens {
 // The one dialog of the common errors, with the buttons that the code calls for.
 void showCommonError(int code, const std::string& message, const std::string& contactUrl);
 void showFrozenError(const QVFREZENERROR& frozen);
+
+// Features
+// The settings panel of a table, added to `host`.
+void showTableSettings(engine::Node* host);
 
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.

@@ -75,6 +75,9 @@ class Home : public Layer, public EventWrapper {
   void listenToUpdates();
   void createTipDialog(int id);
 
+  // events/FeatureEvents.cpp
+  void listenToFeatures();
+
   HomeLayerManager layers_;
   ScenarioMediator pages_;
   EventWrapper commonListeners_;

@@ -1,6 +1,7 @@
 #include "table/popups/MutexLayer.h"
 
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "models/table/GameModel.h"
 #include "models/user/UserModel.h"
 #include "table/chat/ChatAllLayer.h"
@@ -32,6 +33,7 @@ void MutexLayer::onShowDialog(Event* event) {
   const Value& request = event->value();
   if (request["dialogid"].asInt() == GameDialog::Chat)
     add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool()));
+  if (request["dialogid"].asInt() == GameDialog::Settings) screens::showTableSettings(this);
 }
 
 void MutexLayer::onShowUserInfo(const QVDETAILINFO& player) {
