@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "Engine/scene/SpriteFrame.h"
+#include "app/Application.h"
 #include "config/QuickChat.h"
+#include "models/table/GameTableModel.h"
+#include "models/user/UserModel.h"
 #include "records/Seat.h"
 
 namespace chatface {
@@ -46,6 +49,19 @@ Sprite* createFace(int id) {
   Sprite* face = make<Sprite>(frames.front());
   face->runAction(act::forever(act::animate(frames, FrameSeconds)));
   return face;
+}
+
+bool isUser(uint64_t user, const Value& userId) {
+  return user != 0 && static_cast<uint32_t>(user) == static_cast<uint32_t>(userId.asInt64());
+}
+
+uint64_t speaker(const Value& userId) {
+  const auto widened = static_cast<uint64_t>(static_cast<int64_t>(userId.asInt()));
+  if (isUser(app->userModel->getMyUserId(), userId)) return app->userModel->getMyUserId();
+  for (int seat : AllSeats) {
+    if (const uint64_t user = app->gameTableModel->getUserSeated(seat); isUser(user, userId)) return user;
+  }
+  return widened;
 }
 
 std::string faceSound(int id) { return config::isValidChatVipExp(id) ? config::getVipExp(id) : ""; }

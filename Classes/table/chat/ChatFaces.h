@@ -4,7 +4,7 @@
 
 #include "ui/View.h"
 
-// What the two chat layers share: which bubble a screen seat gets, and the animated chat faces.
+// What the chat layers share: which bubble a screen seat gets, the animated chat faces, and who spoke.
 namespace chatface {
 
 struct BubbleChoice {
@@ -20,5 +20,10 @@ bool isFace(int id);
 Sprite* createFace(int id);
 // The sound of a member face, or "".
 std::string faceSound(int id);
+
+// User ids travel in int values as their low 32 bits. The speaker is me or a player seated at the table whose id ends
+// so; otherwise the value widened.
+uint64_t speaker(const Value& userId);
+bool isUser(uint64_t user, const Value& userId);
 
 }  // namespace chatface

@@ -12,6 +12,7 @@
 #include "records/Dialog.h"
 #include "records/Shop.h"
 #include "records/Unset.h"
+#include "table/chat/ChatFaces.h"
 #include "table/chat/ChatRecPanel.h"
 #include "ui/overlays/ShieldLayer.h"
 #include "ui/scroll/SlideModule.h"
@@ -284,7 +285,7 @@ void ChatLayer::onEnter() {
   });
   addEventListener("SHOW_PRESET_CHAT", [this](Event* event) {
     const int id = event->value()["msgid"].asInt();
-    const auto user = static_cast<uint64_t>(static_cast<int64_t>(event->value()["userid"].asInt()));
+    const uint64_t user = chatface::speaker(event->value()["userid"]);
     if (config::isValidChatText(id)) record_->displayChatInfo(config::getChatText(id), user, id);
   });
   addEventListener("EVT_COPY_CHAT_TEXT", [this](Event* event) {

@@ -58,7 +58,7 @@ int ChatShowLayer::screenSeatOf(uint64_t userId) {
 }
 
 void ChatShowLayer::onShowPresetChat(Event* event) {
-  const uint64_t user = static_cast<uint64_t>(static_cast<int64_t>(event->value()["userid"].asInt()));
+  const uint64_t user = chatface::speaker(event->value()["userid"]);
   const int seat = screenSeatOf(user);
   if (!isSeat(seat)) return;
   doPresetChat(event->value()["msgid"].asInt(), seat, app->userModel->getDisplayedInfo(user).gender);

@@ -46,7 +46,7 @@ void SeatChat::onEnter() {
     }
   });
   addEventListener("SHOW_USER_LEAVE", [this](Event* event) {
-    if (isSeatUser(static_cast<uint64_t>(event->asInt64()))) m_pRoleVO = RoleVO::create(seat_, 0);
+    if (chatface::isUser(m_pRoleVO->getUserID(), event->value())) m_pRoleVO = RoleVO::create(seat_, 0);
   });
   addEventListener("SHOW_STAND_UP", [this](Event* event) {
     const auto* user = event->payload<UserVO>();
@@ -88,8 +88,8 @@ void SeatChat::updatePos() {
 }
 
 void SeatChat::onSeatChat(Event* event) {
-  const uint64_t user = static_cast<uint64_t>(event->value()["userid"].asInt64());
-  if (!isSeatUser(user)) return;
+  if (!chatface::isUser(m_pRoleVO->getUserID(), event->value()["userid"])) return;
+  const uint64_t user = m_pRoleVO->getUserID();
   const int id = event->value()["msgid"].asInt();
   if (chatface::isFace(id)) {
     unscheduleAll();

@@ -31,9 +31,10 @@ void MutexLayer::onShowDialog(Event* event) {
   if (!event->hasPayload()) return;
   closePopUp();
   const Value& request = event->value();
-  if (request["dialogid"].asInt() == GameDialog::Chat)
-    add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool()));
-  if (request["dialogid"].asInt() == GameDialog::Settings) screens::showTableSettings(this);
+  const int dialog = request["dialogid"].asInt();
+  if (dialog == GameDialog::Rules) screens::showPlayRules(request["playtype"].asInt());
+  if (dialog == GameDialog::Chat) add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool()));
+  if (dialog == GameDialog::Settings) screens::showTableSettings(this);
 }
 
 void MutexLayer::onShowUserInfo(const QVDETAILINFO& player) {

@@ -17,8 +17,11 @@ bool PrepapeTip::init() {
   holder_ = add(this, group()).hidden();
   picture_ = add(holder_, sprite("txt/txt_prepapetip.png")).at(-SlideX, PictureY).scale(SmallScale).opacity(0);
   const float middle = holder_->size().width / 2;
-  ring_ = add(holder_, engine::armature("anim_djs")).at(middle, 45).scale(1.2f);
-  digits_ = add(holder_, atlasLabel("0", "txt/txt_mulit_yellow.png", {56, 86})).at(middle, 41).scale(1.15f);
+  ring_ = add(holder_, engine::armature("anim_djs")).anchor(anchors::Center).at(middle, 45).scale(1.2f);
+  digits_ = add(holder_, atlasLabel("0", "txt/txt_mulit_yellow.png", {56, 86}))
+                .anchor(anchors::Center)
+                .at(middle, 41)
+                .scale(1.15f);
   return true;
 }
 

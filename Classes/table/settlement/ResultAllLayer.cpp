@@ -10,10 +10,10 @@
 #include "models/user/UserShowInfoModel.h"
 #include "ui/user/Nickname.h"
 #include "ui/widgets/LabelButton.h"
+#include "util/ModalLayer.h"
 
 namespace {
 
-constexpr Color Dimmed{0, 0, 0, 147};
 constexpr Size PanelSize{934, 600};
 constexpr Size AreaSize{909, 430};
 constexpr int Players = 6;
@@ -40,7 +40,7 @@ ResultAllLayer* ResultAllLayer::create() {
 }
 
 bool ResultAllLayer::init() {
-  setFill(Dimmed);
+  setFill(util::ModalLayer::Shade);
   setSize(win::sizeDevice);
   setTouchEnabled(true);
   setSwallowsTouches(false);

@@ -4,10 +4,8 @@
 
 #include "app/Application.h"
 #include "config/Degrees.h"
-#include "config/Profile.h"
 #include "config/Props.h"
 #include "config/TableTexts.h"
-#include "models/games/MammonModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/MobileFeeModel.h"
 #include "models/table/PrivyModel.h"
@@ -22,10 +20,10 @@
 #include "table/settlement/ResultCells.h"
 #include "ui/user/Nickname.h"
 #include "ui/widgets/LabelButton.h"
+#include "util/ModalLayer.h"
 
 namespace {
 
-constexpr Color Dimmed{0, 0, 0, 147};
 constexpr Color Faded = palette::Pressed;
 constexpr Size PanelSize{930, 620};
 constexpr Size ContentSize{900, 412};
@@ -60,7 +58,7 @@ ResultLayer* ResultLayer::create(ResultVO* result) {
 }
 
 bool ResultLayer::init(ResultVO* result) {
-  setFill(Dimmed);
+  setFill(util::ModalLayer::Shade);
   setSize(win::sizeDevice);
   setTouchEnabled(true);
 
@@ -103,12 +101,6 @@ void ResultLayer::onExit() {
 }
 
 void ResultLayer::delayShow() { setVisible(true); }
-
-bool ResultLayer::offersMammon() const {
-  const auto& ranks = result_->getResultRanks();
-  return !ranks.empty() && ranks.front()->getScoreTotal() > 0 && profile::isBetEnabled() && online_ &&
-         !app->mammonModel->getConfigs().empty() && app->roomModel->getCurrentRoomInfo().roomtype != kPrivyRoomType;
-}
 
 void ResultLayer::initView() {
   const Size panelSize{PanelSize.width + extraWidth_, PanelSize.height + extraHeight_};

@@ -64,7 +64,6 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   // Where a row of the score table lies, from the top of the content.
   float rowY(int row) const;
   bool isCompact() const { return scoreOnly_ || spectating_; }
-  bool offersMammon() const;
 
   RefPtr<ResultVO> result_;
   RefPtr<Node> panel_;

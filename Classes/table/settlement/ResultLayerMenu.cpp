@@ -54,10 +54,6 @@ void ResultLayer::initMenu() {
   } else if (scoreOnly_) {
     confirmButton_->setVisible(false);
     shareButton_->setPosition({middle, y});
-  } else if (offersMammon()) {
-    // Room for the Mammon deposit at the right.
-    confirmButton_->setPosition({175 + extraWidth_ / 2, y});
-    shareButton_->setPosition({500 + extraWidth_ / 2, y});
   }
 }
 

@@ -21,6 +21,15 @@ constexpr int SloganCount = 2;
 
 std::string signedText(int64_t value) { return str_format(value > 0 ? "+%lld" : "%lld", (long long)value); }
 
+// A player's portrait at the size of a seat's head, times `scale`.
+Avatar* portrait(const QVDISPLAYEDINFO& info, float scale) {
+  constexpr float HeadSize = 105;
+  Avatar* avatar = Avatar::create(info.avatar, info.avatarurl);
+  const float width = avatar->size().width > 0 ? avatar->size().width : HeadSize;
+  avatar->setScale(scale * HeadSize / width);
+  return avatar;
+}
+
 QVCOMMONVIPINFO memberInfo(uint64_t user, const std::string& nick, const QVUSERSHOWINFO& show) {
   return {user, nick, show.viptype, show.viplevel, show.yearflag};
 }
@@ -144,10 +153,11 @@ void ResultShareLayer::creatLine(const std::string& title, const std::string& li
   const float fit = win::scaleFit;
   add(this, colorBlock({0, 0, 0, 76}, {win::width(), BandHeight * win::scaleY})).at(0, 0);
   add(this, nineSlice(line)).anchor(anchors::Left).scale(win::scaleX, 1).at(0, BandHeight * win::scaleY);
+  // Kept within the 2 : 1 area of a very wide window, where it would otherwise fall off the edge.
   add(this, sprite("bg/bg_logo.png"))
       .anchor(anchors::TopRight)
       .scale(0.43f * fit)
-      .at(win::width() + 80 * 0.43f * fit + win::adaptX, win::height());
+      .at(win::width() + 80 * 0.43f * fit - win::adaptX, win::height());
   if (!title.empty()) {
     add(this, sprite(title)).anchor(anchors::Bottom).scale(fit).at(win::width() / 2 + 130 * fit, -20 * win::scaleY);
   }
@@ -157,9 +167,7 @@ void ResultShareLayer::creatHead() {
   const float fit = win::scaleFit;
   const float x = win::adaptX;
   const QVDISPLAYEDINFO mine = app->userModel->getMyDisplayedInfo();
-  add(this, Avatar::create(mine.avatar, mine.avatarurl))
-      .scale(0.8f * fit)
-      .at(x + 52.5f * win::scaleY, 52.5f * win::scaleY);
+  add(this, portrait(mine, 0.8f * fit)).at(x + 52.5f * win::scaleY, 52.5f * win::scaleY);
   const uint64_t me = app->userModel->getMyUserId();
   VIPNickname* nick =
       add(this, VIPNickname::create(24, false, 0)).anchor(anchors::Left).scale(fit).at(x + 106 * fit, 66 * win::scaleY);
@@ -197,7 +205,7 @@ Node* ResultShareLayer::creatFriend(const QVDETAILINFO& detail, const std::strin
   Sprite* card = sprite("bg/bg_rlt_share_line_head.png");
   if (!card) return nullptr;
   const float height = card->size().height;
-  add(card, Avatar::create(detail.displayed.avatar, detail.displayed.avatarurl)).scale(0.9f).at(0, height / 2 + 10);
+  add(card, portrait(detail.displayed, 0.9f)).at(0, height / 2 + 10);
   VIPNickname* nick = add(card, VIPNickname::create(24, false, 0)).anchor(anchors::Left).at(64, 66);
   nick->updateData(memberInfo(detail.displayed.id, nickname, detail.show), app->memberModel->getMaxShowLevel());
   Sprite* bean = add(card, sprite("icon/icon_bean_small.png")).anchor(anchors::Left).scale(0.7f).at(54, 30);

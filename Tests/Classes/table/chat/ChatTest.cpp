@@ -3,6 +3,7 @@
 #include "config/QuickChat.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/RoleVO.h"
+#include "models/session/LocalStorageModel.h"
 #include "models/table/ChatModel.h"
 #include "models/table/GameTableModel.h"
 #include "models/user/MemberModel.h"
@@ -80,6 +81,17 @@ TEST_F(Chat, PhrasesAndTextsGoToTheSpeakersSeatBubble) {
   wait(0.5f);
   EXPECT_TRUE(shows(config::getChatText(0)));
   EXPECT_TRUE(shows("大家好"));
+}
+
+TEST_F(Chat, ASpeakerWhoseIdOutgrowsAnIntIsFoundByItsLowBits) {
+  constexpr uint64_t BigId = 5'000'000'005;
+  app->userModel->addTableUser(BigId, 5, 0);
+  app->gameTableModel->updateUserSeated(BigId, 5);
+  show(ChatShowLayer::create());
+  // The channel sends the low 32 bits of the id.
+  send("SHOW_PRESET_CHAT", ValueMap{{"userid", static_cast<int>(static_cast<uint32_t>(BigId))}, {"msgid", 2}});
+  wait(0.5f);
+  EXPECT_TRUE(shows(config::getChatText(2)));
 }
 
 TEST_F(Chat, ChatsThatNoSeatCanShowAreIgnored) {
@@ -164,6 +176,28 @@ TEST_F(ChatPanel, TheRecordTabShowsWhatWasSaid) {
   EXPECT_TRUE(shows("8004 说:早上好"));
   customChat({Me, "你好", Unset});
   EXPECT_TRUE(shows("你好"));
+}
+
+TEST_F(ChatPanel, WithTheChatShieldOnTheInputIsCoveredAndTheSettingsAreOneTapAway) {
+  app->localStorageModel->setChatShield(true);
+  show(ChatLayer::create(true));
+  EXPECT_TRUE(shows("你已设置屏蔽世界喇叭/游戏聊天"));
+  tap("切换设置>>");
+  EXPECT_EQ(recorder.last("EVT_MENUOPT_CLICK").asInt(), 2);
+  tap("常用语");
+  EXPECT_FALSE(recorder.saw("CHAT_CLOSE"));
+}
+
+TEST_F(ChatPanel, AnEmptyLineCannotBeSentAndTypedEmojiAreDropped) {
+  show(ChatLayer::create(true));
+  tap("发送");
+  EXPECT_FALSE(recorder.saw("CHAT_CLOSE"));
+  tap("请输入聊天信息......");
+  type("好牌😀打得好");
+  tap("常用语");
+  EXPECT_EQ(app->chatModel->getMyLastChat(), "好牌打得好");
+  tap("发送");
+  EXPECT_TRUE(recorder.saw("CHAT_CLOSE"));
 }
 
 class ChatShots : public Chat, public testing::WithParamInterface<engine::Size> {

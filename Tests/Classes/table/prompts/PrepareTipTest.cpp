@@ -1,4 +1,5 @@
 #include "Tests/support/TableFixture.h"
+#include "table/BackgroundLayer.h"
 #include "table/prompts/PrepapeTip.h"
 
 namespace {
@@ -23,6 +24,14 @@ TEST_F(PrepareTip, CountsDownAndStartsAfreshAfterAHide) {
   EXPECT_EQ(tip->getCurLeftTime(), 5);
   send("NTF_SHOW_PREPAPE_TIP", 0);
   EXPECT_FALSE(sees("anim_djs"));
+}
+
+TEST_F(PrepareTip, Screenshot) {
+  show(BackgroundLayer::create());
+  show(PrepapeTip::create())->setPosition(win::center());
+  send("NTF_SHOW_PREPAPE_TIP", 8);
+  wait(0.5f);
+  shot("prepare_tip");
 }
 
 }  // namespace

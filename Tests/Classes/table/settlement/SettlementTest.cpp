@@ -10,6 +10,7 @@
 #include "table/settlement/ResultAllLayer.h"
 #include "table/settlement/ResultDigestLayer.h"
 #include "table/settlement/ResultLayer.h"
+#include "table/settlement/ResultShareLayer.h"
 
 namespace {
 
@@ -172,6 +173,26 @@ TEST_F(Settlement, ConfirmClosesItAndAsksForTheNextHandsBannerOnce) {
   EXPECT_FALSE(recorder.saw("NTF_PRIVYCARD_RESULT_CLOSE"));
 }
 
+TEST_F(Settlement, APrivateTableOpensItsTotalsAndClosesItsRoomAfterTheLastHand) {
+  playOnline({.roomtype = kPrivyRoomType});
+  app->privyModel->setPlayConfig({.privytype = 2});
+  ResultVO* result = makeResult(SixRows, TeamResult::Lost);
+  result->setCountDown(9);
+  ResultLayer* layer = open(result);
+  tap("button/btn_result_all.png");
+  EXPECT_FALSE(layer->isVisible());
+  EXPECT_TRUE(recorder.last("NTF_UPDATE_RESULT_ALL")["lastgame"].asBool());
+  EXPECT_EQ(recorder.last("NTF_UPDATE_RESULT_ALL")["counttime"].asInt(), 7);
+  EXPECT_EQ(recorder.last("SHOW_GAME_START")["second"].asString(), "（离开会遭联邦画圈圈哦）");
+  EXPECT_FALSE(recorder.saw("SHOW_RESULT_MENU"));
+
+  layer->setVisible(true);
+  tap("确 定");
+  EXPECT_TRUE(recorder.saw("SHOW_RESULT_MENU"));
+  EXPECT_TRUE(recorder.saw("NTF_PRIVYCARD_RESULT_CLOSE"));
+  EXPECT_EQ(recorder.count("SHOW_GAME_START"), 1);
+}
+
 TEST_F(Settlement, TheButtonsFollowTheResultAndWhoIsLooking) {
   open(makeResult(SixRows, TeamResult::Lost));
   EXPECT_TRUE(shows("确 定"));
@@ -237,6 +258,18 @@ TEST_F(Settlement, OnlyACappedWinThatOffersATopUpAsksForIt) {
   EXPECT_EQ(app->gameModel->getWinLessType(), 3);
 }
 
+TEST_F(Settlement, TheSharePosterClosesOnATouchOrWhenTheShareEnds) {
+  show(ResultShareLayer::create(makeResult(), {}));
+  EXPECT_TRUE(shows("bg/bg_result_share_win.jpg"));
+  tap(engine::Vec2{640, 360});
+  EXPECT_FALSE(sees("bg/bg_result_share_win.jpg"));
+  show(ResultShareLayer::createDuel(1'500'000));
+  EXPECT_TRUE(shows("txt/txt_num_ten_thousand.png"));
+  EXPECT_TRUE(shows("150"));
+  send("NTF_CLOSE_RLT_SHARE");
+  EXPECT_FALSE(sees("bg/bg_result_share_win.jpg"));
+}
+
 class SettlementShots : public Settlement, public testing::WithParamInterface<engine::Size> {
  protected:
   SettlementShots() : Settlement(GetParam()) {}
@@ -261,8 +294,16 @@ TEST_P(SettlementShots, Screenshot) {
   shot("settlement_series_" + size);
   layer->removeFromParent();
   app->gameModel->setOnlineGame(false);
-  open(makeResult(SixRows, TeamResult::Lost));
+  layer = open(makeResult(SixRows, TeamResult::Lost));
   shot("settlement_offline_lost_" + size);
+  layer->removeFromParent();
+  ResultShareLayer* poster = show(ResultShareLayer::create(makeResult(rows, TeamResult::WonTop3), {}));
+  step();
+  shot("share_top3_" + size);
+  poster->removeFromParent();
+  show(ResultShareLayer::createDuel(1'500'000));
+  step();
+  shot("share_duel_" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SettlementShots,
