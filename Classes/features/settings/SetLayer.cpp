@@ -57,8 +57,9 @@ bool entryShown(Shown shown) {
 // Only the confirmation switches personalised recommendations off.
 void askPersonalized() {
   QVCOMMONDIALOG question{.title = "提 示",
-                          .content = "关闭后，您看到的广告和推荐数量不会减少，但其精准度会相对降低；"
-                                     "卸载重装后会再次开启，到时仍可选择再次关闭。",
+                          .content =
+                              "关闭后，您看到的广告和推荐数量不会减少，但其精准度会相对降低；"
+                              "卸载重装后会再次开启，到时仍可选择再次关闭。",
                           .greenButton = {"取 消"},
                           .blueButton = {"确 认", "NTF_UPDATE_PERSONALIZED", false},
                           .closeOnOutside = true};
@@ -145,9 +146,8 @@ void SetLayer::initMenu(float x) {
   using enum LabelButtonStyle;
   Menu* menu = add(content_, menuAtOrigin()).z(10);
   const auto button = [&](LabelButtonStyle style, const char* text, int tag) {
-    LabelButton* item = add(menu, LabelButton::create(style, text, 190, [this, tag] { menuCall(tag); }))
-                            .scale(0.8F)
-                            .tag(tag);
+    LabelButton* item =
+        add(menu, LabelButton::create(style, text, 190, [this, tag] { menuCall(tag); })).scale(0.8F).tag(tag);
     return place(item);
   };
   const bool accounts = profile::isAccountEnabled();
@@ -229,9 +229,10 @@ void SetLayer::initDownView() {
       cacheTip_ = add(item, group()).visible(!text.empty());
       Sprite* tail = add(cacheTip_, sprite("bg/bg_set_tip2.png")).anchor(anchors::Bottom).at(55, 95);
       Label* size = label(text.empty() ? "0.0M" : text, 22);
-      NineSlice* bubble = add(cacheTip_, nineSlice("bg/bg_set_tip1.png", Size{size->size().width + 20, size->size().height + 20}))
-                              .anchor(anchors::Bottom)
-                              .at(55, (tail ? tail->size().height : 0) + 95);
+      NineSlice* bubble =
+          add(cacheTip_, nineSlice("bg/bg_set_tip1.png", Size{size->size().width + 20, size->size().height + 20}))
+              .anchor(anchors::Bottom)
+              .at(55, (tail ? tail->size().height : 0) + 95);
       if (bubble) add(bubble, size).centered();
     }
     if (entry.tag == CheckUpdate) {
