@@ -28,8 +28,8 @@ void showTableSettings(engine::Node* host);
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
 void openHall(int mode, int tip, bool animate);
-// "玩法说明" of a play type over the running scene, as a table's rules option shows it.
-void showPlayRules(int playType);
+// "玩法说明" of a play type, as a table's rules option shows it: in the table's pop-up host, or over the running scene.
+void showPlayRules(int playType, engine::Node* host = nullptr);
 
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);
