@@ -125,7 +125,12 @@ void ShareImageLayer::onRender(Node* view, bool bar) {
     RefPtr<engine::RenderTarget> composed = make<engine::RenderTarget>(picture->size());
     if (composed->draw(picture)) capture = composed;
   }
-  const std::string path = engine::files::writableFolder() + "/" + FileName;
+  const std::string folder = engine::files::writableFolder();
+  const std::string path = folder + (folder.ends_with('/') ? "" : "/") + FileName;
+  if (!engine::files::makeFolder(folder)) {
+    engine::log::warning("ShareImageLayer::onRender >>> no folder for the picture");
+    return reset();
+  }
   capture->save(path, [this, path](bool saved) { onRenderAllComplete(saved, path); });
   add(this, colorBlock(colors::White, win::sizeDevice)).run(act::sequence(act::fadeOut(1), act::call([this] {
                                                                             onDisplayEnd();
@@ -208,6 +213,12 @@ void ShareImageLayer::onTouchEnded(const Touch& touch) {
 void ShareImageLayer::hide() {
   if (!shown_) return;
   reset();
+}
+
+void ShareImageLayer::onExit() {
+  Layer::onExit();
+  previewBox_ = nullptr;
+  shown_ = saved_ = flashed_ = false;
 }
 
 void ShareImageLayer::reset() {

@@ -22,6 +22,8 @@ class ShareImageLayer : public Layer, public EventWrapper {
   void hide();
   bool isShowing() const { return shown_; }
 
+  // Leaving the scene, as when the scene is replaced during a capture, ends the capture: a later one can start.
+  void onExit() override;
   bool onTouchBegan(const Touch& touch) override { return true; }
   void onTouchEnded(const Touch& touch) override;
 
