@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct QVFREZENERROR;
 struct QVOFFLINEPROP;
@@ -20,6 +21,14 @@ namespace screens {
 // The one dialog of the common errors, with the buttons that the code calls for.
 void showCommonError(int code, const std::string& message, const std::string& contactUrl);
 void showFrozenError(const QVFREZENERROR& frozen);
+
+// Features
+// The settings panel of a table, added to `host`.
+void showTableSettings(engine::Node* host);
+// Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.
+// `captureEvent` is sent once the picture is taken.
+void showScreenshotShare(const std::vector<int>& platforms, const std::string& finishEvent,
+                         const std::string& captureEvent, bool plain);
 
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.

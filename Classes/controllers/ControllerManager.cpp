@@ -4,6 +4,7 @@
 #include "controllers/account/UserController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
+#include "controllers/links/InnerLinkController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
@@ -23,6 +24,7 @@ void ControllerManager::initialize() {
   add<OfflinePropController>();
   add<OfflineBuyController>();
   add<NavPanelController>();
+  add<InnerLinkController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {
