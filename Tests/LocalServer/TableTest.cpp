@@ -1,0 +1,323 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "LocalServer/Server.h"
+#include "Tests/support/TemporaryFolder.h"
+#include "game/rules/cards/RuleCardPattern.h"
+#include "game/rules/hints/IntelliPlay.h"
+#include "zudedIvizodez.pb.h"
+
+namespace server {
+namespace {
+
+template <class Message>
+Message parsed(const Frame& frame) {
+  Message message;
+  EXPECT_TRUE(message.ParsePartialFromString(frame.body));
+  return message;
+}
+
+// A client that plays its seat as a careful player would: it leads with the hints of its own hand and follows with
+// them or passes, and says no to every other question.
+struct TableTest : testing::Test {
+  TableTest() { startServer(); }
+
+  void startServer() {
+    server = std::make_unique<Server>();
+    ASSERT_TRUE(server->start(folder.path(), 0));
+  }
+
+  Connection logIn(const std::string& device = "guest:table") {
+    Accounts& accounts = server->world.accounts;
+    Account* account = accounts.findByIdentity(device);
+    if (!account) {
+      account = &accounts.create(device, "游客");
+      accounts.save(*account);
+    }
+    me = account->id;
+    REQUserLogin login;
+    login.set_user_id(static_cast<int64_t>(account->id));
+    login.set_session_key(accounts.issueToken(*account, tokens::GameSession));
+    CCSocketX socket;
+    EXPECT_TRUE(socket.Connect(Loopback, server->world.gamePort));
+    Connection client(std::move(socket));
+    client.send(login);
+    EXPECT_EQ(parsed<ACKUserLogin>(next(client).value()).result_id(), 0);
+    return client;
+  }
+
+  // Steps the server's clock a little at a time until a frame comes; nothing when it hangs up.
+  std::optional<Frame> next(Connection& client, int patienceFrames = 60 * 120) {
+    for (int frames = 0; frames < patienceFrames && client.isOpen(); frames += StepFrames) {
+      if (auto frame = client.receive()) return frame;
+      server->advance(StepFrames);
+      server->waitForInput({client.handle()}, 1);
+    }
+    return std::nullopt;
+  }
+
+  // Frames up to and with the first of this id.
+  std::vector<Frame> until(Connection& client, uint32_t id) {
+    std::vector<Frame> frames;
+    while (std::optional<Frame> frame = next(client)) {
+      frames.push_back(*frame);
+      if (frame->header.msgId == id) return frames;
+    }
+    ADD_FAILURE() << "no frame " << id;
+    return frames;
+  }
+
+  void match(Connection& client, int roomId) {
+    REQMatchTable request;
+    request.set_roomid(roomId);
+    client.send(request);
+    EXPECT_EQ(parsed<ACKMatchTable>(next(client).value()).code(), 0);
+    EXPECT_EQ(parsed<NTFMatchTable>(next(client).value()).ri().roomid(), roomId);
+    const NTFTableEvent seating = parsed<NTFTableEvent>(next(client).value());
+    ASSERT_EQ(seating.event_list_size(), 1 + 6 * 3 + 1);
+    EXPECT_EQ(seating.event_list(0).event_type(), 16);
+    EXPECT_EQ(seating.event_list(seating.event_list_size() - 1).event_type(), 2);
+  }
+
+  // Plays the hand to its result. The answer to each token is counted by what the server made of it.
+  NTFResult playHand(Connection& client) {
+    while (std::optional<Frame> frame = next(client)) {
+      const uint32_t id = frame->header.msgId;
+      if (id == messageId<NTFDealCards>) {
+        const NTFDealCards deal = parsed<NTFDealCards>(*frame);
+        hand.assign(deal.card_id().begin(), deal.card_id().end());
+        client.send(REQDealEnd());
+      } else if (id == messageId<NTFBuyCards>) {
+        client.send(REQBuyEnd());
+      } else if (id == messageId<NTFResetCards>) {
+        const NTFResetCards reset = parsed<NTFResetCards>(*frame);
+        hand.assign(reset.card_id().begin(), reset.card_id().end());
+      } else if (id == messageId<NTFPlayCards>) {
+        const NTFPlayCards play = parsed<NTFPlayCards>(*frame);
+        const Cards cards(play.card_id().begin(), play.card_id().end());
+        roundMax = RuleCardPattern::getPatternFormatted(cards);
+        if (std::cmp_equal(play.user_id(), me)) {
+          ++plays;
+          for (int card : cards) std::erase(hand, card);
+        }
+      } else if (id == messageId<NTFToken>) {
+        answer(client, parsed<NTFToken>(*frame));
+      } else if (id == messageId<NTFResult>) {
+        return parsed<NTFResult>(*frame);
+      }
+    }
+    ADD_FAILURE() << "the hand did not end";
+    return {};
+  }
+
+  void answer(Connection& client, const NTFToken& token) {
+    if (token.token_type() == 5) roundMax = RuleCardPattern::getPatternClear();
+    if (std::ranges::find(token.user_id(), static_cast<int64_t>(me)) == token.user_id().end()) return;
+    const int seq = token.token_seq();
+    // Asked again for the same turn: the last try was refused.
+    tries = seq == lastSeq + 1 && token.token_type() == lastType ? tries + 1 : 0;
+    lastSeq = seq;
+    lastType = token.token_type();
+    const auto decline = [&]<class Request>(Request request) {
+      request.set_result_id(1);
+      request.set_token_seq(seq);
+      client.send(request);
+    };
+    switch (token.token_type()) {
+      case 0: return;
+      case 3: return decline(REQRevolt());
+      case 4: return decline(REQDeclare());
+      case 8:
+      case 15: return decline(REQBurnCards());
+      case 17: return decline(REQBuy4());
+      case 18: return decline(REQDoor());
+      case 5:
+      case 6:
+      case 7:
+      case 20: return playOrPass(client, token.token_type(), seq);
+      default: ADD_FAILURE() << "a token of type " << token.token_type();
+    }
+  }
+
+  void playOrPass(Connection& client, int type, int seq) {
+    const bool leads = type == 5;
+    std::vector<Cards> tries_;
+    if (type != 20) {
+      for (bool pointOpen : {false, true}) {
+        const IntelliPlay::Hints hints =
+            leads ? IntelliPlay::getPlayPromptCardId(hand, !pointOpen, false, RuleCardPattern::getPatternClear())
+                  : IntelliPlay::getBeatPromptCardId(hand, roundMax, false, !pointOpen);
+        tries_.insert(tries_.end(), hints.begin(), hints.end());
+      }
+      if (leads) {
+        for (int card : hand) tries_.push_back({card});
+      }
+    }
+    if (tries < std::ssize(tries_) && (leads || tries < 2)) {
+      REQPlayCards play;
+      for (int card : tries_[tries]) play.add_card_id(card);
+      play.set_token_seq(seq);
+      return client.send(play);
+    }
+    ASSERT_FALSE(leads) << "nothing to lead with";
+    REQPassCards pass;
+    pass.set_token_seq(seq);
+    client.send(pass);
+  }
+
+  static constexpr int StepFrames = 15;
+  TemporaryFolder folder;
+  std::unique_ptr<Server> server;
+  uint64_t me = 0;
+  Cards hand;
+  QVCARDPATTERN roundMax = RuleCardPattern::getPatternClear();
+  int plays = 0;
+  int tries = 0;
+  int lastSeq = 0;
+  int lastType = -1;
+};
+
+TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
+  int64_t beans = 0;
+  for (int room : {101, 201, 601}) {
+    SCOPED_TRACE(room);
+    Connection client = logIn();
+    beans = server->world.accounts.find(me)->beans;
+    match(client, room);
+    client.send(REQReady());
+    EXPECT_EQ(parsed<ACKReady>(next(client).value()).result_id(), 0);
+
+    plays = 0;
+    const NTFResult result = playHand(client);
+    ASSERT_EQ(result.result_list_size(), 6);
+    EXPECT_EQ(result.result_list(0).user_id(), static_cast<int64_t>(me));
+    EXPECT_EQ(result.has_double_kill(), 1);
+    EXPECT_GT(plays, 0);
+    const NTFTableEvent ended = parsed<NTFTableEvent>(next(client).value());
+    EXPECT_EQ(ended.event_list(0).event_type(), 13);
+    const NTFMoneyChange money = parsed<NTFMoneyChange>(next(client).value());
+    EXPECT_EQ(money.money_chg(), result.result_list(0).money_chg());
+    beans += money.money_chg();
+    EXPECT_EQ(money.curr_money(), beans);
+  }
+  server.reset();
+  startServer();
+  EXPECT_EQ(server->world.accounts.find(me)->beans, beans);
+  EXPECT_EQ(server->world.accounts.find(me)->figure("game"), 3);
+}
+
+TEST_F(TableTest, TheAutomaticRoomDealsWithoutAReady) {
+  Connection client = logIn();
+  match(client, 102);
+  const std::vector<Frame> frames = until(client, messageId<NTFDealCards>);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.front().header.msgId, messageId<ACKReady>);
+}
+
+TEST_F(TableTest, AMoveThatDoesNotFitIsRefusedAndASilentPlayerIsPlayedFor) {
+  Connection client = logIn();
+  match(client, 101);
+  client.send(REQReady());
+  std::optional<NTFToken> mine;
+  while (!mine) {
+    const Frame frame = next(client).value();
+    if (frame.header.msgId == messageId<NTFDealCards>) {
+      const NTFDealCards deal = parsed<NTFDealCards>(frame);
+      hand.assign(deal.card_id().begin(), deal.card_id().end());
+      client.send(REQDealEnd());
+    } else if (frame.header.msgId == messageId<NTFBuyCards>) {
+      client.send(REQBuyEnd());
+    } else if (frame.header.msgId == messageId<NTFToken>) {
+      const NTFToken token = parsed<NTFToken>(frame);
+      if (token.user_id_size() == 1 && std::cmp_equal(token.user_id(0), me) && token.token_type() >= 5)
+        mine = token;
+      else if (token.user_id_size() == 1 && std::cmp_equal(token.user_id(0), me))
+        answer(client, token);
+    }
+  }
+  // A card that is not his, a stale sequence and a stray purchase end are none of them a move.
+  const int notHeld = std::ranges::find(hand, 0) == hand.end() ? 0 : 1 + *std::ranges::max_element(hand);
+  REQPlayCards foreign;
+  foreign.add_card_id(notHeld);
+  foreign.set_token_seq(mine->token_seq());
+  client.send(foreign);
+  const NTFToken again = parsed<NTFToken>(next(client).value());
+  EXPECT_EQ(again.token_seq(), mine->token_seq() + 1);
+  REQPassCards stale;
+  stale.set_token_seq(mine->token_seq());
+  client.send(stale);
+  client.send(REQBuyEnd());
+
+  // Nothing more from him: his time runs out, and the server moves for him.
+  for (;;) {
+    const Frame frame = next(client).value();
+    if (frame.header.msgId == messageId<NTFPlayCards>) {
+      EXPECT_EQ(parsed<NTFPlayCards>(frame).user_id(), static_cast<int64_t>(me));
+      break;
+    }
+    if (frame.header.msgId == messageId<NTFPassCards>) {
+      EXPECT_EQ(parsed<NTFPassCards>(frame).user_id(), static_cast<int64_t>(me));
+      break;
+    }
+    EXPECT_NE(frame.header.msgId, messageId<NTFToken>) << "a turn came before he was played for";
+  }
+}
+
+TEST_F(TableTest, ChatAndThrownPropsAreEchoedAndEscapingCostsBeans) {
+  Connection client = logIn();
+  match(client, 101);
+  client.send(REQReady());
+  until(client, messageId<NTFDealCards>);
+  REQChat chat;
+  chat.set_chat_msg_id(3);
+  client.send(chat);
+  const NTFChat heard = parsed<NTFChat>(until(client, messageId<NTFChat>).back());
+  EXPECT_EQ(heard.chat_msg_id(), 3);
+  EXPECT_EQ(heard.send_user_id(), static_cast<int64_t>(me));
+
+  const int64_t before = server->world.accounts.find(me)->beans;
+  client.send(REQLeaveGame());
+  EXPECT_EQ(parsed<ACKLeaveGame>(until(client, messageId<ACKLeaveGame>).back()).result_id(), 5);
+  client.send(REQEscape());
+  EXPECT_EQ(parsed<ACKEscape>(until(client, messageId<ACKEscape>).back()).result_id(), 0);
+  const NTFMoneyChange money = parsed<NTFMoneyChange>(until(client, messageId<NTFMoneyChange>).back());
+  EXPECT_LT(money.money_chg(), 0);
+  EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
+}
+
+// Each request of the table, with a body that does not parse, closes the connection; nothing crashes.
+TEST_F(TableTest, MalformedRequestsCloseTheConnection) {
+  const uint32_t ids[] = {messageId<REQMatchTable>, messageId<REQReady>,     messageId<REQPlayCards>,
+                          messageId<REQPassCards>,  messageId<REQGiveCards>, messageId<REQRevolt>,
+                          messageId<REQDeclare>,    messageId<REQBurnCards>, messageId<REQTributeBack>,
+                          messageId<REQChat>,       messageId<REQUseProp>,   messageId<REQTrusteeship>,
+                          messageId<REQEscape>,     messageId<REQLeaveGame>, messageId<REQDealEnd>};
+  for (const uint32_t id : ids) {
+    SCOPED_TRACE(id);
+    Connection client = logIn();
+    match(client, 101);
+    const std::string bytes = encodeFrame(id, 9, "\x0A\xFF\xFF\xFF\xFF\xFF");
+    ASSERT_EQ(write(client.handle(), bytes.data(), bytes.size()), std::ssize(bytes));
+    while (next(client, 600)) {
+    }
+    EXPECT_FALSE(client.isOpen());
+  }
+}
+
+TEST_F(TableTest, ARoomThatIsNotThereOrTooDearIsRefused) {
+  Connection client = logIn();
+  server->world.accounts.find(me)->beans = 10;
+  for (int room : {0, 999, 104}) {
+    REQMatchTable request;
+    request.set_roomid(room);
+    client.send(request);
+    EXPECT_NE(parsed<ACKMatchTable>(next(client).value()).code(), 0) << room;
+  }
+  client.send(REQReady());
+  EXPECT_NE(parsed<ACKReady>(next(client).value()).result_id(), 0);
+}
+
+}  // namespace
+}  // namespace server
