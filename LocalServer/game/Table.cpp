@@ -64,6 +64,11 @@ constexpr int Ready = 3;
 }  // namespace SeatState
 
 constexpr int PlayerIdentity = 1;
+// What a seat did last in the round, on the board of a rejoin.
+constexpr int BoardPlayed = 1;
+constexpr int BoardPassed = 2;
+constexpr int BoardGaveWay = 3;
+constexpr int SeriesPauseSeconds = 5;
 constexpr int WireYes = 0;
 constexpr uint64_t ComputerIds = 2'100'000'000;
 constexpr int ComputerBeans = 500'000;
@@ -239,6 +244,7 @@ void Table::listenToClient() {
     game_.send(notice);
     if (takenOver_ && question_) ask(*question_);
   });
+  game_.on<REQRejoinGame>([this](Account& player, const REQRejoinGame&) { rejoin(player); });
   game_.on<REQEscape>([this](Account&, const REQEscape&) { escape(); });
 }
 
@@ -514,17 +520,17 @@ void Table::onPlayed(const PlayVO& play) {
   game_.send(remaining);
 }
 
-// The beans move by the team's and the seat's scores, at the room's base; the fee goes to the house.
+// The beans move by the team's and the seat's scores, at the room's base; the fee goes to the house. A hand within a
+// series is followed by the next one after a count-down, with its tributes; the last one returns the player to his
+// seat.
 void Table::onResult(const ResultVO& result) {
   if (!player_ || !room_) return;
-  NTFResult settled;
-  settled.set_has_top3_tribute(1);
-  settled.set_has_double_kill(1);
+  google::protobuf::RepeatedPtrField<ResultItem> items;
   int64_t change = 0;
   for (int seat : AllSeats) {
     const auto line =
         std::ranges::find_if(result.getResultRanks(), [seat](const auto& rank) { return rank->getSeatID() == seat; });
-    ResultItem& item = *settled.add_result_list();
+    ResultItem& item = *items.Add();
     item.set_user_id(static_cast<int64_t>(userOf(seat)));
     if (line == result.getResultRanks().end()) continue;
     const ResultRankVO& rank = **line;
@@ -553,21 +559,83 @@ void Table::onResult(const ResultVO& result) {
     ++player_->figures[rank.getScoreTotal() > 0 ? "win" : rank.getScoreTotal() < 0 ? "loss" : "draw"];
   }
   if (!world_.accounts.save(*player_)) engine::log::error("the result of a hand is not kept");
-  game_.send(settled);
 
-  NTFTableEvent ended;
-  *ended.add_event_list() = event(Event::GameEnd, player_->id, Player);
-  game_.send(ended);
+  const bool seriesGoesOn = logic_->getState().series.cnt_game > 0;
+  if (seriesGoesOn) {
+    NTFTemporaryResult interim;
+    *interim.mutable_result_list() = std::move(items);
+    interim.set_countdown(SeriesPauseSeconds);
+    interim.set_has_top3_tribute(1);
+    interim.set_has_double_kill(1);
+    game_.send(interim);
+  } else {
+    NTFResult settled;
+    *settled.mutable_result_list() = std::move(items);
+    settled.set_has_top3_tribute(1);
+    settled.set_has_double_kill(1);
+    game_.send(settled);
+    NTFTableEvent ended;
+    *ended.add_event_list() = event(Event::GameEnd, player_->id, Player);
+    game_.send(ended);
+  }
   NTFMoneyChange money;
   money.set_user_id(static_cast<int64_t>(player_->id));
   money.set_money_chg(static_cast<int32_t>(change));
   money.set_curr_money(player_->beans);
   game_.send(money);
 
-  playing_ = false;
   question_.reset();
   engine::scheduler().unschedule(this, "answer");
-  awaiting_ = Awaiting::Ready;
+  if (seriesGoesOn) {
+    engine::scheduler().scheduleOnce(this, "next hand", SeriesPauseSeconds, [this](float) { startHand(); });
+  } else {
+    playing_ = false;
+    awaiting_ = Awaiting::Ready;
+  }
+}
+
+// A player who comes back to a hand in play is shown the whole board, and asked again what he was asked.
+void Table::rejoin(Account& player) {
+  ACKRejoinGame answer;
+  constexpr int NothingToRejoin = 4;
+  if (!playing_ || !logic_ || player_ != &player) {
+    answer.set_result_id(NothingToRejoin);
+    return game_.send(answer);
+  }
+  game_.send(answer);
+  sendSeating();
+  const OfflineGameState& state = logic_->getState();
+  NTFBoardInfo board;
+  for (int seat : AllSeats) {
+    BoardInfoItem& item = *board.add_info_item();
+    item.set_user_id(static_cast<int64_t>(userOf(seat)));
+    item.set_remain_cnt(model_->getRemainCount(seat));
+    const int place = state.rank_out[seat] != Unset ? state.rank_out[seat] : state.rank_last[seat];
+    item.set_rank(place == Unset ? 0 : place);
+    item.set_play_state(seat == Player && takenOver_);
+    const QVOFFLINEOPTION& done = state.record_option[seat];
+    const bool played = done.option_type == PlayOption::Play && !done.card_id.empty();
+    item.set_option_state(played                                 ? BoardPlayed
+                          : done.option_type == PlayOption::Pass ? BoardPassed
+                          : done.option_type == PlayOption::Give ? BoardGaveWay
+                                                                 : 0);
+    if (played) {
+      for (int card : done.card_id) item.add_card_id(card);
+    }
+    item.set_state_revolt(1);
+    item.set_state_declare(1);
+    item.set_state_point(0);
+    item.set_cnt_burn_succ(0);
+    item.set_cnt_be_burned(0);
+    item.set_cnt_stifle_succ(0);
+    item.set_cnt_be_stifled(0);
+    item.set_curr_money(seat == Player ? player_->beans : ComputerBeans);
+  }
+  if (isSeat(state.played_id)) board.set_last_user_id(static_cast<int64_t>(userOf(state.played_id)));
+  for (int card : model_->getDeck(Player)) board.add_remain_card_id(card);
+  board.set_game_type(room_->playtype);
+  game_.send(board);
+  if (question_) ask(*question_);
 }
 
 // The cards arrive marked as the rules mark them, so after a purchase or a tribute the player's hand is sent whole.

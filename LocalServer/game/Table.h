@@ -50,6 +50,7 @@ class Table : public engine::Ref, public EventWrapper {
   void onStep(engine::Event* event);
   void onPlayed(const PlayVO& play);
   void onResult(const ResultVO& result);
+  void rejoin(Account& player);
   void sendHand();
   void sendToken(const std::vector<uint64_t>& users, int type, int seconds);
 

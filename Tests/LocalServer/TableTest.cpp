@@ -5,12 +5,15 @@
 
 #include "LocalServer/Server.h"
 #include "Tests/support/TemporaryFolder.h"
+#include "game/rules/cards/RuleCard.h"
 #include "game/rules/cards/RuleCardPattern.h"
 #include "game/rules/hints/IntelliPlay.h"
 #include "zudedIvizodez.pb.h"
 
 namespace server {
 namespace {
+
+Cards cardsOf(const google::protobuf::RepeatedField<int32_t>& cards) { return {cards.begin(), cards.end()}; }
 
 template <class Message>
 Message parsed(const Frame& frame) {
@@ -102,6 +105,13 @@ struct TableTest : testing::Test {
           ++plays;
           for (int card : cards) std::erase(hand, card);
         }
+      } else if (id == messageId<NTFTributeBackDebt>) {
+        owed = parsed<NTFTributeBackDebt>(*frame).need_num();
+      } else if (id == messageId<NTFTemporaryResult>) {
+        ++interimResults;
+      } else if (id == messageId<NTFBoardInfo>) {
+        const NTFBoardInfo board = parsed<NTFBoardInfo>(*frame);
+        hand.assign(board.remain_card_id().begin(), board.remain_card_id().end());
       } else if (id == messageId<NTFToken>) {
         answer(client, parsed<NTFToken>(*frame));
       } else if (id == messageId<NTFResult>) {
@@ -132,6 +142,7 @@ struct TableTest : testing::Test {
       case 8:
       case 15: return decline(REQBurnCards());
       case 17: return decline(REQBuy4());
+      case 14: return returnTribute(client, seq);
       case 18: return decline(REQDoor());
       case 5:
       case 6:
@@ -139,6 +150,16 @@ struct TableTest : testing::Test {
       case 20: return playOrPass(client, token.token_type(), seq);
       default: ADD_FAILURE() << "a token of type " << token.token_type();
     }
+  }
+
+  // The smallest cards that are owed.
+  void returnTribute(Connection& client, int seq) {
+    Cards sorted = hand;
+    std::ranges::sort(sorted, {}, [](int card) { return RuleCard::getCardValue(card); });
+    REQTributeBack back;
+    for (int i = 0; i < owed && i < std::ssize(sorted); ++i) back.add_card_id(sorted[i]);
+    back.set_token_seq(seq);
+    client.send(back);
   }
 
   void playOrPass(Connection& client, int type, int seq) {
@@ -174,6 +195,8 @@ struct TableTest : testing::Test {
   Cards hand;
   QVCARDPATTERN roundMax = RuleCardPattern::getPatternClear();
   int plays = 0;
+  int owed = 0;
+  int interimResults = 0;
   int tries = 0;
   int lastSeq = 0;
   int lastType = -1;
@@ -206,6 +229,60 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
   startServer();
   EXPECT_EQ(server->world.accounts.find(me)->beans, beans);
   EXPECT_EQ(server->world.accounts.find(me)->figure("game"), 3);
+}
+
+TEST_F(TableTest, ASeriesPlaysItsHandsWithTributesBetweenThemAndEndsWithOneResult) {
+  Connection client = logIn();
+  match(client, 103);
+  client.send(REQReady());
+  const NTFResult result = playHand(client);
+  EXPECT_EQ(interimResults, 2);
+  EXPECT_EQ(result.result_list_size(), 6);
+  EXPECT_EQ(server->world.accounts.find(me)->figure("game"), 3);
+
+  // Seated again, he starts the next series when he is ready.
+  client.send(REQReady());
+  EXPECT_EQ(parsed<ACKReady>(until(client, messageId<ACKReady>).back()).result_id(), 0);
+  until(client, messageId<NTFDealCards>);
+}
+
+TEST_F(TableTest, APlayerWhoReconnectsIsShownTheBoardAndPlaysOn) {
+  Connection first = logIn();
+  match(first, 101);
+  first.send(REQReady());
+  while (plays == 0) {
+    const Frame frame = next(first).value();
+    if (frame.header.msgId == messageId<NTFDealCards>) {
+      hand = cardsOf(parsed<NTFDealCards>(frame).card_id());
+      first.send(REQDealEnd());
+    } else if (frame.header.msgId == messageId<NTFBuyCards>) {
+      first.send(REQBuyEnd());
+    } else if (frame.header.msgId == messageId<NTFResetCards>) {
+      hand = cardsOf(parsed<NTFResetCards>(frame).card_id());
+    } else if (frame.header.msgId == messageId<NTFPlayCards>) {
+      const NTFPlayCards play = parsed<NTFPlayCards>(frame);
+      if (std::cmp_equal(play.user_id(), me)) {
+        ++plays;
+        for (int card : play.card_id()) std::erase(hand, card);
+      }
+    } else if (frame.header.msgId == messageId<NTFToken>) {
+      answer(first, parsed<NTFToken>(frame));
+    }
+  }
+  const Cards held = hand;
+  first.close();
+
+  Connection second = logIn();
+  REQRejoinGame rejoin;
+  rejoin.set_user_id(static_cast<int64_t>(me));
+  second.send(rejoin);
+  EXPECT_EQ(parsed<ACKRejoinGame>(until(second, messageId<ACKRejoinGame>).back()).result_id(), 0);
+  const NTFBoardInfo board = parsed<NTFBoardInfo>(until(second, messageId<NTFBoardInfo>).back());
+  EXPECT_EQ(board.info_item_size(), 6);
+  // The computers may have played on while he was away, he not: his hand is the one he left.
+  EXPECT_THAT(cardsOf(board.remain_card_id()), testing::UnorderedElementsAreArray(held));
+  hand = cardsOf(board.remain_card_id());
+  EXPECT_EQ(playHand(second).result_list_size(), 6);
 }
 
 TEST_F(TableTest, TheAutomaticRoomDealsWithoutAReady) {
