@@ -21,6 +21,8 @@ void showFrozenError(const QVFREZENERROR& frozen);
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
 void openHall(int mode, int tip, bool animate);
+// "玩法说明" of a play type over the running scene, as a table's rules option shows it.
+void showPlayRules(int playType);
 
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);

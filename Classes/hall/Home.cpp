@@ -25,8 +25,8 @@ bool Home::init(int mode, int tip, bool animate) {
   add(layers_.backgroundLayer, sprite("bg/bg_homeBg.png")).anchor(anchors::BottomLeft).scale(win::scaleX, win::scaleY);
   layers_.awardHostLayer->addChild(AwardLayer::create());
   layers_.tipLayer->addChild(make<HomeTipLayer>());
-  pages_.initialize(layers_.pageLayer);
-  pages_.showLayer(animate, mode, tip);
+  scenarioMediator_.initialize(layers_.pageLayer);
+  scenarioMediator_.showLayer(animate, mode, tip);
 
   showStartTip(tip);
   listenToBackKey([this] { open(ExitConfirmDialog::create()); });
@@ -53,7 +53,7 @@ void Home::onEnter() {
   app->gameModel->setOffline(false);
   app->connectProxy->CheckRetry();
   Layer::onEnter();
-  pages_.registerEvents();
+  scenarioMediator_.registerEvents();
   app->userModel->resetLastDisplayedInfo();
 
   listenToLogin();
@@ -69,7 +69,7 @@ void Home::onEnter() {
 void Home::onExit() {
   removeAllEventListeners();
   removeCommonListeners();
-  pages_.removeEvents();
+  scenarioMediator_.removeEvents();
   Layer::onExit();
 }
 

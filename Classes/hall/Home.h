@@ -10,6 +10,7 @@
 #include "records/HallStart.h"
 #include "ui/View.h"
 
+class ProgressBar;
 struct BuyRequest;
 struct COMMONCONTENT;
 
@@ -74,8 +75,11 @@ class Home : public Layer, public EventWrapper {
   void listenToSocial();
   void listenToUpdates();
   void createTipDialog(int id);
+  void onDownloadValue(const Value& progress);
+  void onDownloadMove();
 
   HomeLayerManager layers_;
-  ScenarioMediator pages_;
+  ScenarioMediator scenarioMediator_;
   EventWrapper commonListeners_;
+  RefPtr<ProgressBar> downloadBar_;  // While a new version downloads.
 };

@@ -110,9 +110,7 @@ void NavBannerPanel::onEnter() {
   addEventListener("NTF_MAIL_UPDATE_COUNT", [this](Event* event) { updateMailCount(event); });
   addEventListener("NTF_EXCLUSIVEGIFT_UPDATE", [this] { updateExcGiftStatus(); });
   addEventListener("NTF_SIGN_UPDATE_DATA", [this] { updateSignLabel(); });
-  addEventListener("NTF_UPDATE_TOPMOREMENUEND", [this] {
-    if (moreButton_) moreButton_->setEnabled(true);
-  });
+  addEventListener("NTF_UPDATE_TOPMOREMENUEND", [this] { updateMoreMenu(); });
   addEventListener("NTF_EXCLUSIVEGIFT_CHECK", [this] { updateTopMenu(); });
   dispatchEvent("EVT_MAIL_CEHCK_START");
 }
@@ -259,6 +257,10 @@ void NavBannerPanel::updateExcGiftStatus() {
   if (!giftButton_) return updateTopMenu();
   giftDot_->setVisible(hasGiftNews());
   updateMoreDot();
+}
+
+void NavBannerPanel::updateMoreMenu() {
+  if (moreButton_) moreButton_->setEnabled(true);
 }
 
 void NavBannerPanel::updateSignLabel() {

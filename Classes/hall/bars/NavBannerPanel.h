@@ -37,6 +37,7 @@ class NavBannerPanel : public Node, public EventWrapper {
   void updateMailCount(Event* event);
   void updateExcGiftStatus();
   void updateSignLabel();
+  void updateMoreMenu();
 
   RefPtr<MenuItem> moreButton_;
   RefPtr<Sprite> moreDot_;

@@ -33,7 +33,7 @@ void UserInfoPanel::onEnter() {
     updateUserInfo();
     checkOnline();
   });
-  app->workQueue->PushItem(this, &UserInfoPanel::updateUserInfo);
+  app->workQueue->PushItem(this, &UserInfoPanel::delayShowUserInfo);
 }
 
 void UserInfoPanel::onExit() {

@@ -23,6 +23,7 @@ class UserInfoPanel : public Node, public EventWrapper {
  private:
   void initLoginedView();
   void initUnloginedView();
+  void delayShowUserInfo() { updateUserInfo(); }
   void onAvatar();
   void onCharge();
 

@@ -10,6 +10,8 @@
 #include "ui/dialogs/notices/UpdatePromptDialog.h"
 #include "ui/dialogs/questions/FrozenDialog.h"
 #include "ui/dialogs/questions/GPRSDownloadDialog.h"
+#include "ui/dialogs/questions/ManagerPunishConfirmDialog.h"
+#include "ui/overlays/ProgressBar.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ void Home::listenToFamily() {
 
 void Home::listenToSocial() {
   listen({
+      {"SHOW_MANAGER_PUNISH_CONFIRM_DIALOG",
+       [this](const QVMANAGERPUNISHINFO& punishment) { open(ManagerPunishConfirmDialog::create(punishment)); }},
       {"SHOW_FROZEN_DIALOG", [this](uint64_t userId) { open(FrozenDialog::create(userId)); }},
       {"SHOW_FAQ_DIALOG", onShowFAQDialog},
       {"NTF_SAVEIMAGE_RESULT_TIP", showSaveImageResult},
@@ -58,10 +62,26 @@ void Home::listenToUpdates() {
                                         update["url"].asString()));
        }},
       {"SHOW_UPDATE_PROMPT", [this] { open(UpdatePromptDialog::create()); }},
+      {"SHOW_DOWNLOAD_VALUE", [this](const Value& progress) { onDownloadValue(progress); }},
+      {"SHOW_DOWNLOAD_MOVE", [this] { onDownloadMove(); }},
   });
 }
 
 void Home::createTipDialog(int id) {
   if (id < 1) return engine::log::warning("Home::createTipDialog +++ create failed!");
   open(TipDialog::create(id));
+}
+
+void Home::onDownloadValue(const Value& progress) {
+  if (!downloadBar_) {
+    downloadBar_ = ProgressBar::create("bg/bg_download.png", "bg/fg_download.png", 3);
+    if (!downloadBar_) return;
+    open(downloadBar_);
+  }
+  downloadBar_->setProgressValue(progress["value"].asFloat());
+}
+
+void Home::onDownloadMove() {
+  if (downloadBar_) downloadBar_->removeFromParent();
+  downloadBar_ = nullptr;
 }

@@ -15,9 +15,13 @@
 
 bool ScenarioLevel::init() {
   if (!Scenario::init()) return false;
-  banner_ = add(barLayer, NavBannerLevel::create()).hidden();
-  bottom_ = add(barLayer, NavModule::create(NavModule::Level)).hidden();
+  createBanner();
   return banner_ && bottom_;
+}
+
+void ScenarioLevel::createBanner() {
+  banner_ = add(barLayer, NavBannerLevel::create()).hidden();
+  bottom_ = add(barLayer, NavModuleLevel::create()).hidden();
 }
 
 void ScenarioLevel::showCommonLayer(int roomType) {
@@ -49,7 +53,9 @@ void ScenarioLevel::createCommonLayer(int roomType) {
   enterSceneAnimation(0.5f);
 }
 
-void ScenarioLevel::showPrivyLayer(int tip) {
+void ScenarioLevel::showPrivyLayer(int tip) { createPrivyLayer(tip); }
+
+void ScenarioLevel::createPrivyLayer(int tip) {
   bottom_->setVisible(true);
   banner_->setVisible(true);
   banner_->setVisNavBannerPanel(true);

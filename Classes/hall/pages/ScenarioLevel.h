@@ -17,7 +17,9 @@ class ScenarioLevel : public Scenario, public EventWrapper {
   void exitSceneAnimation(float seconds);
 
  private:
+  void createBanner();
   void createCommonLayer(int roomType);
+  void createPrivyLayer(int tip);
   void enterSceneAnimation(float seconds);
   void resetLayers();
   void onQuickStart();

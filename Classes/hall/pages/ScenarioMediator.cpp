@@ -17,12 +17,12 @@ constexpr int FirstPlayType = 1;
 constexpr int LastPlayType = 6;
 constexpr float LevelExitSeconds = 0.5f;
 constexpr float ThemeExitSeconds = 0.5f;
+constexpr float CommonExitSeconds = 0.3f;
 constexpr float PointerInset = 54;  // From the drop-down's right edge to its pointer.
 
 }  // namespace
 
 void ScenarioMediator::initialize(Layer* parent) {
-  parent_ = parent;
   themePage_ = add(parent, ScenarioTheme::create());
   levelPage_ = add(parent, ScenarioLevel::create());
   menuLayer_ = add(parent, make<Layer>());
@@ -42,6 +42,11 @@ void ScenarioMediator::registerEvents() {
     themePage_->exitSceneAnimation(ThemeExitSeconds);
     const int mode = event->asInt();
     after(themePage_, ThemeExitSeconds, [this, mode] { showLayer(true, mode, 0); });
+  });
+  addEventListener("NTF_SHOW_COMLEVEL", [this](Event* event) {
+    themePage_->exitCommonAnimation(CommonExitSeconds);
+    const int mode = event->asInt();
+    after(themePage_, CommonExitSeconds, [this, mode] { showLayer(true, mode, 0); });
   });
   addEventListener("NTF_CHANGE_LEVEL", [this](Event* event) {
     levelPage_->exitSceneAnimation(LevelExitSeconds);
@@ -95,6 +100,7 @@ void ScenarioMediator::showLayer(bool animate, int mode, int parameter) {
   switch (mode) {
     case HallPage::Main:
     case HallPage::WithMatches: return themePage_->showTheme(animate);
+    case HallPage::MorePlayTypes: return themePage_->showCommonTheme();
     case HallPage::Offline: return engine::stage().replaceScene(OfflineScene::createScene());
     case HallPage::Privy: return levelPage_->showPrivyLayer(parameter);
     default: return;

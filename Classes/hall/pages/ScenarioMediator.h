@@ -27,7 +27,6 @@ class ScenarioMediator : public EventWrapper {
   // The drop-down of the bottom bar's "更多", or of the top bar's. Only one is open at a time.
   void showDropDown(const QVSELECTIMGMENUOBJ& menu, bool fromTop);
 
-  Layer* parent_ = nullptr;
   RefPtr<ScenarioTheme> themePage_;
   RefPtr<ScenarioLevel> levelPage_;
   RefPtr<Layer> menuLayer_;

@@ -2,13 +2,16 @@
 
 #include "app/Application.h"
 #include "config/BuildConstants.h"
+#include "config/Profile.h"
 #include "hall/HallKit.h"
 #include "hall/bars/NavBannerHome.h"
 #include "hall/bars/NavModule.h"
 #include "hall/pages/HallView.h"
+#include "hall/playtypes/CommonSelectLayer.h"
 #include "hall/welfare/MoreWelfare.h"
 #include "models/session/RemoteModel.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/ScrollNotice.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ constexpr float CarouselWidth = 272;
 bool ScenarioTheme::init() {
   if (!Scenario::init()) return false;
   banner_ = add(barLayer, NavBannerHome::create()).hidden();
-  bottom_ = add(barLayer, NavModule::create(NavModule::Home)).hidden();
+  bottom_ = add(barLayer, NavModuleHome::create()).hidden();
   return banner_ && bottom_;
 }
 
@@ -43,6 +46,7 @@ void ScenarioTheme::onExit() {
 void ScenarioTheme::showTheme(bool animate) {
   resetLayers();
   initBaseView();
+  initNotice();
   initView();
   if (animate) enterSceneAnimation(0.5f);
 }
@@ -59,11 +63,8 @@ void ScenarioTheme::initBaseView() {
   const float W = win::width();
   const float H = win::height();
 
-  add(textLayer, label(str_format("%s渠道H定制%s版", "", CLIENT_VERSION), 24))
-      .anchor(1, 0.5f)
-      .color(palette::Mint)
-      .scale(f)
-      .at(W - 10 * sx, H / 4 - 32 * sy - 41 * f - 13 * f);
+  createQRCode();
+  addVersionText();
 
   banner_->setVisible(true);
   bottom_->setVisible(true);
@@ -81,6 +82,37 @@ void ScenarioTheme::initBaseView() {
   welfare_->setVisible(welfare_->isShowWelfare());
 }
 
+void ScenarioTheme::addVersionText() {
+  const float f = win::scaleFit;
+  add(textLayer, label(str_format("%s渠道H定制%s版", "", CLIENT_VERSION), 24))
+      .anchor(1, 0.5f)
+      .color(palette::Mint)
+      .scale(f)
+      .at(win::width() - 10 * win::scaleX, win::height() / 4 - 32 * win::scaleY - 41 * f - 13 * f);
+}
+
+void ScenarioTheme::initNotice() { add(contentLayer, ScrollNotice::create()); }
+
+void ScenarioTheme::createQRCode() {
+  const float f = win::scaleFit;
+  Node* holder =
+      add(buttonLayer, group()).at(0, 0).visible(profile::isMoreContactWayEnabled() || profile::isMoreGameEnabled());
+  MenuItem* button = place(LabelButton::createClickedGrayButton("icon/icon_qr_code_black.png",
+                                                                [] {
+                                                                  playClick();
+                                                                  reportClick("大厅-右下角二维码-点击");
+                                                                  dispatchEvent("NTF_SHOW_QRCODE_PANEL");
+                                                                }))
+                         .scale(f)
+                         .anchor(anchors::Right)
+                         .at(win::width() - 10 * win::scaleX, win::height() / 4 - 42 * win::scaleY);
+  add(holder, sprite("icon/icon_qrcode_light.png"))
+      .scale(f)
+      .at(button->x() - 41 * f, button->y())
+      .run(act::forever(act::sequence(act::scaleTo(0.5f, 0.8f * f), act::scaleTo(0.5f, f))));
+  add(holder, menuAtOrigin({button}));
+}
+
 void ScenarioTheme::initView() { add(contentLayer, HallView::create()).at(0, 0); }
 
 void ScenarioTheme::enterSceneAnimation(float seconds) {
@@ -93,6 +125,14 @@ void ScenarioTheme::exitSceneAnimation(float seconds) {
   slideBarsOut(banner_, bottom_, seconds);
   for (Node* layer : {buttonLayer.get(), contentLayer.get(), textLayer.get(), overlayLayer.get()}) fadeOutLayer(layer);
   runAction(act::after(0.5f, [this] { resetLayers(); }));
+}
+
+void ScenarioTheme::showCommonTheme() { add(overlayLayer, CommonSelectLayer::create()).anchor(0, 0).at(0, 0); }
+
+void ScenarioTheme::exitCommonAnimation(float seconds) {
+  stopAllActions();
+  slideBarsOut(banner_, bottom_, seconds, 0);
+  runAction(act::after(0.3f, [this] { resetLayers(); }));
 }
 
 void ScenarioTheme::onQuickStart() {

@@ -14,8 +14,12 @@ class ScenarioTheme : public Scenario, public EventWrapper {
   bool init();
 
   void showTheme(bool animate);
+  // The play types that do not fit, over the home page.
+  void showCommonTheme();
   // Leaving for a level page: the bars slide out and the rest fades.
   void exitSceneAnimation(float seconds);
+  // Leaving for the level page of a type picked over the home page: the bars jump away and nothing fades.
+  void exitCommonAnimation(float seconds);
 
   void onEnter() override;
   void onExit() override;
@@ -23,6 +27,9 @@ class ScenarioTheme : public Scenario, public EventWrapper {
  private:
   void resetLayers();
   void initBaseView();
+  void addVersionText();
+  void initNotice();
+  void createQRCode();
   void initView();
   void enterSceneAnimation(float seconds);
   void onQuickStart();

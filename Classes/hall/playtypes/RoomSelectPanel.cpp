@@ -25,8 +25,10 @@ class RoomSelectCell : public engine::TableViewCell {
     add(this, nineSlice("bg/bg_c3441b.png", size)).centered().tag(HighlightTag).hidden();
     add(this, label(name, 36)).centered().tag(NameTag);
   }
-  void setName(const std::string& name) {
+  int getRoomSelectId() const { return index(); }
+  void updateCellView(const std::string& name) {
     if (auto* text = childByTag<Label>(NameTag)) text->setText(name);
+    setHighlighted(false);
   }
   void setHighlighted(bool on) {
     if (Node* back = childByTag(HighlightTag)) back->setVisible(on);
@@ -85,7 +87,14 @@ void RoomSelectPanel::setTableInfo(int typeShown) {
 }
 
 void RoomSelectPanel::setBgVisible() {
-  if (!background_->isVisible()) return background_->setVisible(true);
+  if (background_->isVisible()) return shrinkPanel();
+  magnifierPanel();
+}
+
+void RoomSelectPanel::magnifierPanel() { background_->setVisible(true); }
+
+// The panel goes on the next frame, after the touch that closed it.
+void RoomSelectPanel::shrinkPanel() {
   dispatchEvent("EVT_UPDATE_TRIANGLE");
   background_->setVisible(false);
   runAction(act::sequence(act::delay(0), act::removeSelf()));
@@ -96,8 +105,7 @@ int RoomSelectPanel::numberOfCellsInTableView(engine::TableView*) { return stati
 engine::TableViewCell* RoomSelectPanel::tableCellAtIndex(engine::TableView* table, int index) {
   const std::string& name = entries_.at(index).name;
   if (auto* cell = table->dequeueCell<RoomSelectCell>()) {
-    cell->setName(name);
-    cell->setHighlighted(false);
+    cell->updateCellView(name);
     return cell;
   }
   return make<RoomSelectCell>(CellSize, name);
@@ -105,7 +113,7 @@ engine::TableViewCell* RoomSelectPanel::tableCellAtIndex(engine::TableView* tabl
 
 void RoomSelectPanel::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
   playClick();
-  const int type = entries_.at(cell->index()).roomType;
+  const int type = entries_.at(static_cast<RoomSelectCell*>(cell)->getRoomSelectId()).roomType;
   const std::vector<PKROOM> rooms = app->roomModel->getListRoomInfo(type);
   if (type != kMobileFeeRoomType && type != kPrivyRoomType && rooms.size() == 1) {
     dispatchEvent("EVT_COMMON_ENTER", rooms.front().roomid);

@@ -42,7 +42,10 @@ class RoomSelectPanel : public util::ModalLayer,
   static constexpr Size CellSize{264, 70};
 
   void initView();
+  // Opens a closed panel, closes an open one.
   void setBgVisible();
+  void magnifierPanel();
+  void shrinkPanel();
 
   RefPtr<NineSlice> background_;
   RefPtr<engine::TableView> table_;

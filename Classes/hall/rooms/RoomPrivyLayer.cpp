@@ -7,6 +7,7 @@
 #include "records/HallStart.h"
 #include "records/RoomType.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/ScrollNotice.h"
 #include "ui/widgets/TipSprite.h"
 
 namespace {
@@ -24,6 +25,7 @@ MenuCallback send(const char* event, Value payload = {}) {
 
 bool RoomPrivyLayer::init() {
   if (!Scenario::init()) return false;
+  add(barLayer, ScrollNotice::create());
   initView();
   tipLayer_ = add(this, make<Layer>());
   if (tip_ == HallTip::NoWatching) showErrorTip(TipSprite::Black, "游戏开始了，暂不支持旁观！");

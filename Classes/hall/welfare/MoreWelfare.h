@@ -39,6 +39,10 @@ class MoreWelfare : public Node, public EventWrapper {
 
   void updatePanelView(int place);
   void updateMenuView();
+  void updateDDZMenu() {
+    place_ = DDZTable;
+    updateMenuView();
+  }
   bool isShowWelfare() const { return buttonCount_ > 0; }
   bool isPanelVisible() const { return panel_->isVisible(); }
   void magnifyPanel();

@@ -1,6 +1,7 @@
 #include "table/popups/MutexLayer.h"
 
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "models/table/GameModel.h"
 #include "models/user/UserModel.h"
 #include "table/chat/ChatAllLayer.h"
@@ -30,8 +31,9 @@ void MutexLayer::onShowDialog(Event* event) {
   if (!event->hasPayload()) return;
   closePopUp();
   const Value& request = event->value();
-  if (request["dialogid"].asInt() == GameDialog::Chat)
-    add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool()));
+  const int dialog = request["dialogid"].asInt();
+  if (dialog == GameDialog::Rules) screens::showPlayRules(request["playtype"].asInt());
+  if (dialog == GameDialog::Chat) add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool()));
 }
 
 void MutexLayer::onShowUserInfo(const QVDETAILINFO& player) {

@@ -1,7 +1,74 @@
 #include <gtest/gtest.h>
 
+#include "Engine/animation/ArmatureLibrary.h"
+#include "Tests/support/EventRecorder.h"
+#include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
 #include "hall/welfare/MoreWelfare.h"
 #include "hall/welfare/SecretButton.h"
+#include "models/rewards/QuestionModel.h"
+#include "models/session/RemoteModel.h"
+
+namespace {
+
+class WelfarePanel : public ViewFixture {
+ protected:
+  WelfarePanel() {
+    for (const std::string stem : {"anim/gj_dhzx", "anim/gj_gdfl", "anim/gj_mryd_icon", "anim/bh_FirstRecharge"}) {
+      engine::armatures().load({stem + ".png", stem + ".plist", stem + ".json"});
+    }
+  }
+
+  // The weekly question, the first charge and the exchange.
+  static void threeHallButtons() {
+    app->questionModel->setQuestionInfo({.title = "本周一问"});
+    constexpr int FirstChargeOpen = 1;  // As the server says it.
+    app->remoteModel->setFirstChargeStatus(FirstChargeOpen);
+  }
+
+  MoreWelfare* showWelfare() {
+    MoreWelfare* welfare = show(MoreWelfare::create(-45, 180, false));
+    welfare->setPosition(640, 200);
+    welfare->updatePanelView(MoreWelfare::Hall);
+    welfare->updateMenuView();
+    step();
+    return welfare;
+  }
+};
+
+}  // namespace
+
+// With three buttons the bar holds the more-welfare button and the first; the panel holds the other two.
+TEST_F(WelfarePanel, TheMoreButtonOpensThePanelOfTheRest) {
+  threeHallButtons();
+  MoreWelfare* welfare = showWelfare();
+  EXPECT_TRUE(welfare->isShowWelfare());
+  EXPECT_FALSE(welfare->isPanelVisible());
+  tap("gj_gdfl");
+  wait(0.5f);
+  EXPECT_TRUE(welfare->isPanelVisible());
+  EXPECT_TRUE(sees("gj_dhzx"));
+  shot("welfare_panel");
+
+  tap(engine::Vec2{40, 700});
+  wait(0.5f);
+  EXPECT_FALSE(welfare->isPanelVisible());
+}
+
+// Offline, an online-only button asks the player to log in; the weekly question leaves the panel open.
+TEST_F(WelfarePanel, OfflineTheQuestionAsksForALoginAndKeepsThePanel) {
+  EventRecorder recorder;
+  threeHallButtons();
+  app->remoteModel->setOnline(false);
+  MoreWelfare* welfare = showWelfare();
+  welfare->magnifyPanel();
+  wait(0.5f);
+  tap("gj_mryd_icon");
+  wait(0.5f);
+  EXPECT_EQ(recorder.count("NTF_SHOW_FEEDBACK_DIALOG"), 1);
+  EXPECT_FALSE(recorder.saw("NTF_QUESTION_SHOW"));
+  EXPECT_TRUE(welfare->isPanelVisible());
+}
 
 TEST(Welfare, HeavierButtonsComeFirstAndEqualOnesKeepTheirOrder) {
   using W = MoreWelfare;
