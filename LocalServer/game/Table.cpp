@@ -69,9 +69,10 @@ constexpr int BoardPlayed = 1;
 constexpr int BoardPassed = 2;
 constexpr int BoardGaveWay = 3;
 constexpr int SeriesPauseSeconds = 5;
+// Longer than any animation of the deal or of a purchase.
+constexpr float AnimationSeconds = 10;
 constexpr int WireYes = 0;
 constexpr uint64_t ComputerIds = 2'100'000'000;
-constexpr int ComputerBeans = 500'000;
 
 int offlineVariant(int playType) {
   switch (playType) {
@@ -81,7 +82,8 @@ int offlineVariant(int playType) {
   }
 }
 
-int wireToken(const Question& question) {
+// A play that does not lead is a follow, even where the rules let the seat not pass.
+int wireToken(const Question& question, bool leads) {
   if (question.debt) return Token::TributeBack;
   if (question.decision) {
     switch (question.decision->tokenType) {
@@ -95,8 +97,8 @@ int wireToken(const Question& question) {
   }
   const auto offers = [&](int option) { return std::ranges::find(question.options, option) != question.options.end(); };
   if (offers(PlayOption::Give)) return Token::FollowOrGive;
-  if (offers(PlayOption::Pass)) return offers(PlayOption::Play) ? Token::Follow : Token::PassOnly;
-  return Token::Lead;
+  if (offers(PlayOption::Pass) && !offers(PlayOption::Play)) return Token::PassOnly;
+  return leads ? Token::Lead : Token::Follow;
 }
 
 // A wire answer's "0 yes, 1 no" as the referee hears it.
@@ -151,6 +153,7 @@ uint64_t Table::computerId(int seat) { return ComputerIds + static_cast<uint64_t
 
 Table::Table(World& world, GameServer& game) : world_(world), game_(game) {
   listenToClient();
+  listenToSocial();
   listenToReferee();
 }
 
@@ -166,18 +169,9 @@ void Table::listenToClient() {
   game_.on<REQMatchTable>([this](Account& player, const REQMatchTable& request) { match(player, request); });
   game_.on<REQReady>([this](Account&, const REQReady&) { ready(); });
   game_.on<REQLeaveGame>([this](Account&, const REQLeaveGame&) { leave(); });
-  game_.on<REQDealEnd>([this](Account&, const REQDealEnd&) {
-    if (awaiting_ != Awaiting::DealEnd) return;
-    awaiting_ = Awaiting::Nothing;
-    dispatchEvent("SHOW_DEAL_ANIM_FINISH");
-  });
+  game_.on<REQDealEnd>([this](Account&, const REQDealEnd&) { dealShown(); });
   // An offline game also sends this while logged in: it only counts after a purchase here.
-  game_.on<REQBuyEnd>([this](Account&, const REQBuyEnd&) {
-    if (awaiting_ != Awaiting::BuyEnd) return;
-    awaiting_ = Awaiting::Nothing;
-    sendHand();
-    dispatchEvent("EVT_BUY_ANIM_END");
-  });
+  game_.on<REQBuyEnd>([this](Account&, const REQBuyEnd&) { purchaseShown(); });
   const auto answered = [this](int seq, bool accepted) {
     if (acceptsSeq(seq) && !accepted && question_) ask(*question_);
   };
@@ -220,20 +214,6 @@ void Table::listenToClient() {
     const bool accepted = answerTributeBack(Cards(request.card_id().begin(), request.card_id().end()));
     answer.set_code(accepted ? 0 : 1);
     game_.send(answer);
-  });
-  game_.on<REQChat>([this](Account& player, const REQChat& request) {
-    NTFChat echo;
-    echo.set_send_user_id(static_cast<int64_t>(player.id));
-    echo.set_chat_msg_id(request.chat_msg_id());
-    game_.send(echo);
-  });
-  game_.on<REQUseProp>([this](Account& player, const REQUseProp& request) {
-    NTFUseProp echo;
-    echo.set_send_user_id(static_cast<int64_t>(player.id));
-    echo.set_to_user_id(request.to_user_id());
-    echo.set_prop_id(request.prop_id());
-    echo.set_prop_num(request.prop_num());
-    game_.send(echo);
   });
   game_.on<REQTrusteeship>([this](Account& player, const REQTrusteeship& request) {
     constexpr int TakeOver = 0;
@@ -292,7 +272,11 @@ void Table::match(Account& player, const REQMatchTable& request) {
   answer.set_roomid(request.roomid());
   constexpr int NoSuchRoom = 1;
   constexpr int TooPoor = 2;
-  const int code = !room ? NoSuchRoom : player.beans < room->money_min ? TooPoor : 0;
+  constexpr int AtAHand = 3;
+  const int code = !room                            ? NoSuchRoom
+                   : player.beans < room->money_min ? TooPoor
+                   : playing_ && player_ == &player ? AtAHand
+                                                    : 0;
   answer.set_code(code);
   if (code != 0) return game_.send(answer);
 
@@ -345,6 +329,7 @@ void Table::sendSeating() {
       figures.set_scores(player_->figure("score"));
       figures.set_games(static_cast<int32_t>(player_->figure("game")));
       figures.set_wins(static_cast<int32_t>(player_->figure("win")));
+      figures.set_charm(static_cast<int32_t>(player_->figure("charm")));
     } else {
       profile.set_nick("电脑" + std::to_string(seat));
       profile.set_face(seat + 1);
@@ -454,7 +439,7 @@ void Table::onDeal() {
   for (int card : model_->getDeck(Player)) deal.add_card_id(card);
   deal.set_userid(static_cast<int64_t>(player_->id));
   game_.send(deal);
-  awaiting_ = Awaiting::DealEnd;
+  awaitAnimation(Awaiting::DealEnd);
 }
 
 void Table::onCardMoves(engine::Event* event) {
@@ -471,7 +456,7 @@ void Table::onCardMoves(engine::Event* event) {
       item.set_card_cost_id(move.cards.size() > 1 ? move.cards[1] : 0);
     }
     game_.send(bought);
-    awaiting_ = Awaiting::BuyEnd;
+    awaitAnimation(Awaiting::BuyEnd);
     return;
   }
   if (moves->getType() == TributeKind::Back) {
@@ -638,6 +623,28 @@ void Table::rejoin(Account& player) {
   if (question_) ask(*question_);
 }
 
+// A client that never says that its animation is over does not hold the hand up for long.
+void Table::awaitAnimation(Awaiting what) {
+  awaiting_ = what;
+  engine::scheduler().scheduleOnce(this, "animation", AnimationSeconds,
+                                   [this, what](float) { what == Awaiting::DealEnd ? dealShown() : purchaseShown(); });
+}
+
+void Table::dealShown() {
+  if (awaiting_ != Awaiting::DealEnd) return;
+  awaiting_ = Awaiting::Nothing;
+  engine::scheduler().unschedule(this, "animation");
+  dispatchEvent("SHOW_DEAL_ANIM_FINISH");
+}
+
+void Table::purchaseShown() {
+  if (awaiting_ != Awaiting::BuyEnd) return;
+  awaiting_ = Awaiting::Nothing;
+  engine::scheduler().unschedule(this, "animation");
+  sendHand();
+  dispatchEvent("EVT_BUY_ANIM_END");
+}
+
 // The cards arrive marked as the rules mark them, so after a purchase or a tribute the player's hand is sent whole.
 void Table::sendHand() {
   if (!model_) return;
@@ -660,7 +667,7 @@ void Table::sendToken(const std::vector<uint64_t>& users, int type, int seconds)
 void Table::ask(const Question& question) {
   question_ = question;
   ++tokenSeq_;
-  const int type = wireToken(question);
+  const int type = wireToken(question, playerLeads());
   if (question.debt) {
     NTFTributeBackDebt debt;
     debt.set_from_id(static_cast<int64_t>(player_->id));
@@ -689,7 +696,13 @@ void Table::ask(const Question& question) {
 int Table::seconds(const Question& question) const {
   if (question.debt) return std::max(1, room_->diangong_time);
   if (question.decision) return std::max(1, room_->geming_time);
-  return std::max(1, wireToken(question) == Token::Lead ? room_->handcards_time : room_->followcards_time);
+  return std::max(1,
+                  wireToken(question, playerLeads()) == Token::Lead ? room_->handcards_time : room_->followcards_time);
+}
+
+bool Table::playerLeads() const {
+  const int leader = logic_ ? logic_->getState().played_id : Unset;
+  return leader == Unset || leader == Player;
 }
 
 bool Table::acceptsSeq(int seq) const { return question_ && (seq == tokenSeq_ || seq == AnySeq); }
@@ -702,9 +715,7 @@ bool Table::answerPlay(const Cards& cards) {
     if (found == held.end()) return false;
     held.erase(found);
   }
-  const OfflineGameState& state = logic_->getState();
-  const bool leads = state.played_id == Unset || state.played_id == Player;
-  const QVCARDPATTERN toBeat = leads ? RuleCardPattern::getPatternClear() : state.round_max;
+  const QVCARDPATTERN toBeat = playerLeads() ? RuleCardPattern::getPatternClear() : logic_->getState().round_max;
   if (RuleCardsPlay::isPlayable(cards, model_->getSameCount(Player), toBeat) != PlayCheck::Playable) return false;
   question_.reset();
   engine::scheduler().unschedule(this, "answer");
@@ -773,10 +784,9 @@ void Table::answerForPlayer() {
   const OfflineGameState& state = logic_->getState();
   const int point = model_->getPoint(Player);
   const bool pointNotOpened = point == PointState::Undecided || point == PointState::Natural;
-  const bool leads = state.played_id == Unset || state.played_id == Player;
   const IntelliPlay::Hints hints =
-      leads ? IntelliPlay::getPlayPromptCardId(hand, pointNotOpened, false, RuleCardPattern::getPatternClear())
-            : IntelliPlay::getBeatPromptCardId(hand, state.round_max, false, pointNotOpened);
+      playerLeads() ? IntelliPlay::getPlayPromptCardId(hand, pointNotOpened, false, RuleCardPattern::getPatternClear())
+                    : IntelliPlay::getBeatPromptCardId(hand, state.round_max, false, pointNotOpened);
   for (const Cards& hint : hints) {
     if (answerPlay(hint)) return;
   }

@@ -28,12 +28,17 @@ class Table : public engine::Ref, public EventWrapper {
 
   // The user id of a computer seat.
   static uint64_t computerId(int seat);
+  static constexpr int ComputerBeans = 500'000;
 
  private:
   enum class Awaiting { Nothing, Ready, DealEnd, BuyEnd, Answer };
 
   void listenToClient();
   void listenToReferee();
+  // Chat, thrown props and horns: TableSocial.cpp.
+  void listenToSocial();
+  void throwProp(Account& player, const REQUseProp& request);
+  void useHorn(Account& player, const REQUseHorn& request);
 
   // Seating.
   void match(Account& player, const REQMatchTable& request);
@@ -46,6 +51,9 @@ class Table : public engine::Ref, public EventWrapper {
 
   // The hand.
   void onDeal();
+  void awaitAnimation(Awaiting what);
+  void dealShown();
+  void purchaseShown();
   void onCardMoves(engine::Event* event);
   void onStep(engine::Event* event);
   void onPlayed(const PlayVO& play);
@@ -62,6 +70,7 @@ class Table : public engine::Ref, public EventWrapper {
   bool answerDecision(int tokenType, int result);
   bool answerTributeBack(const Cards& cards);
   bool acceptsSeq(int seq) const;
+  bool playerLeads() const;
   void answerForPlayer();
   void queue(std::function<void()> step);
 

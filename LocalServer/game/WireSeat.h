@@ -25,15 +25,14 @@ class WireSeat : public HumanGamer {
   static WireSeat* create(std::function<void(const Question&)> ask) { return engine::make<WireSeat>(std::move(ask)); }
   explicit WireSeat(std::function<void(const Question&)> ask) : HumanGamer(0, true), ask_(std::move(ask)) {}
 
-  void optPlay(float seconds, const std::vector<int>& options) override {
-    ask_({.options = options, .seconds = seconds});
-  }
+  void optPlay(float seconds, const std::vector<int>& options) override;
   void optTributeBack(float seconds, QVTRIBUTE tribute) override { ask_({.debt = tribute, .seconds = seconds}); }
 
   // The answer to the latest question, with the OPT_ event of its kind.
   void reply(const char* event, OptionVO::Data data = {}) { answerWith(event, std::move(data)); }
 
  private:
+  void playLastSet() { answerWith("OPT_PLAY", engine::RefPtr<PlayVO>(PlayVO::create(seat_, cards_))); }
   void offer(const Decision& decision, float seconds) override { ask_({.decision = &decision, .seconds = seconds}); }
 
   std::function<void(const Question&)> ask_;

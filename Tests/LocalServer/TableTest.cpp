@@ -3,17 +3,29 @@
 #include <algorithm>
 #include <memory>
 
+#include "Engine/core/Random.h"
 #include "LocalServer/Server.h"
+#include "LocalServer/state/Rooms.h"
 #include "Tests/support/TemporaryFolder.h"
+#include "config/Props.h"
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/cards/RuleCardPattern.h"
+#include "game/rules/cards/RuleCardsPower.h"
 #include "game/rules/hints/IntelliPlay.h"
+#include "game/rules/turn/RuleCardsPlay.h"
 #include "zudedIvizodez.pb.h"
 
 namespace server {
 namespace {
 
 Cards cardsOf(const google::protobuf::RepeatedField<int32_t>& cards) { return {cards.begin(), cards.end()}; }
+
+// The decks repeat, so a card id can stand in a hand more than once.
+void takeOut(Cards& hand, const Cards& played) {
+  for (int card : played) {
+    if (const auto found = std::ranges::find(hand, card); found != hand.end()) hand.erase(found);
+  }
+}
 
 template <class Message>
 Message parsed(const Frame& frame) {
@@ -25,7 +37,11 @@ Message parsed(const Frame& frame) {
 // A client that plays its seat as a careful player would: it leads with the hints of its own hand and follows with
 // them or passes, and says no to every other question.
 struct TableTest : testing::Test {
-  TableTest() { startServer(); }
+  // One seed gives the same deals every run.
+  TableTest() {
+    engine::random::seed(Seed);
+    startServer();
+  }
 
   void startServer() {
     server = std::make_unique<Server>();
@@ -103,7 +119,7 @@ struct TableTest : testing::Test {
         roundMax = RuleCardPattern::getPatternFormatted(cards);
         if (std::cmp_equal(play.user_id(), me)) {
           ++plays;
-          for (int card : cards) std::erase(hand, card);
+          takeOut(hand, cards);
         }
       } else if (id == messageId<NTFTributeBackDebt>) {
         owed = parsed<NTFTributeBackDebt>(*frame).need_num();
@@ -162,23 +178,37 @@ struct TableTest : testing::Test {
     client.send(back);
   }
 
+  // As the hand view does: only what the rules let through is offered, the hints first, then each value whole or in
+  // part. The first one that the server refuses is left out of the next try.
   void playOrPass(Connection& client, int type, int seq) {
     const bool leads = type == 5;
-    std::vector<Cards> tries_;
+    const QVCARDPATTERN toBeat = leads ? RuleCardPattern::getPatternClear() : roundMax;
+    std::vector<Cards> plays;
     if (type != 20) {
       for (bool pointOpen : {false, true}) {
         const IntelliPlay::Hints hints =
             leads ? IntelliPlay::getPlayPromptCardId(hand, !pointOpen, false, RuleCardPattern::getPatternClear())
                   : IntelliPlay::getBeatPromptCardId(hand, roundMax, false, !pointOpen);
-        tries_.insert(tries_.end(), hints.begin(), hints.end());
+        plays.insert(plays.end(), hints.begin(), hints.end());
       }
-      if (leads) {
-        for (int card : hand) tries_.push_back({card});
+      for (int card : hand) {
+        Cards same;
+        std::ranges::copy_if(hand, std::back_inserter(same), [card](int other) {
+          return RuleCard::getCardValue(other) == RuleCard::getCardValue(card);
+        });
+        for (size_t count = same.size(); count > 0; --count) plays.emplace_back(same.begin(), same.begin() + count);
       }
+      plays.push_back(hand);
+      const ValueCounts counts = RuleCardsPower::getCardCount(hand);
+      std::erase_if(plays, [&](const Cards& play) {
+        return play.empty() || RuleCardsPlay::isPlayable(play, counts, toBeat) != PlayCheck::Playable;
+      });
     }
-    if (tries < std::ssize(tries_) && (leads || tries < 2)) {
+    // Following, now and then the player passes although he could beat.
+    const bool passes = !leads && (plays.empty() || tries > 0 || seq % 3 == 0);
+    if (!passes && tries < std::ssize(plays)) {
       REQPlayCards play;
-      for (int card : tries_[tries]) play.add_card_id(card);
+      for (int card : plays[tries]) play.add_card_id(card);
       play.set_token_seq(seq);
       return client.send(play);
     }
@@ -189,6 +219,7 @@ struct TableTest : testing::Test {
   }
 
   static constexpr int StepFrames = 15;
+  static constexpr uint64_t Seed = 7;
   TemporaryFolder folder;
   std::unique_ptr<Server> server;
   uint64_t me = 0;
@@ -263,7 +294,7 @@ TEST_F(TableTest, APlayerWhoReconnectsIsShownTheBoardAndPlaysOn) {
       const NTFPlayCards play = parsed<NTFPlayCards>(frame);
       if (std::cmp_equal(play.user_id(), me)) {
         ++plays;
-        for (int card : play.card_id()) std::erase(hand, card);
+        takeOut(hand, cardsOf(play.card_id()));
       }
     } else if (frame.header.msgId == messageId<NTFToken>) {
       answer(first, parsed<NTFToken>(frame));
@@ -342,7 +373,7 @@ TEST_F(TableTest, AMoveThatDoesNotFitIsRefusedAndASilentPlayerIsPlayedFor) {
   }
 }
 
-TEST_F(TableTest, ChatAndThrownPropsAreEchoedAndEscapingCostsBeans) {
+TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {
   Connection client = logIn();
   match(client, 101);
   client.send(REQReady());
@@ -353,6 +384,33 @@ TEST_F(TableTest, ChatAndThrownPropsAreEchoedAndEscapingCostsBeans) {
   const NTFChat heard = parsed<NTFChat>(until(client, messageId<NTFChat>).back());
   EXPECT_EQ(heard.chat_msg_id(), 3);
   EXPECT_EQ(heard.send_user_id(), static_cast<int64_t>(me));
+
+  // A throw without the prop costs beans, and raises the thrower's charm.
+  Account& account = *server->world.accounts.find(me);
+  account.prop(prop::Praise) = 0;
+  const int64_t beforeThrow = account.beans;
+  REQUseProp thrown;
+  thrown.set_to_user_id(static_cast<int64_t>(Table::computerId(1)));
+  thrown.set_prop_id(prop::Praise);
+  client.send(thrown);
+  const NTFUseProp hit = parsed<NTFUseProp>(until(client, messageId<NTFUseProp>).back());
+  EXPECT_EQ(hit.to_user_id(), thrown.to_user_id());
+  EXPECT_GT(parsed<NTFCharmChg>(until(client, messageId<NTFCharmChg>).back()).curr_charm(), 0);
+  EXPECT_EQ(account.beans, beforeThrow - ThrowCost);
+
+  // A horn needs a horn to blow.
+  REQUseHorn horn;
+  horn.set_horn_type(1);
+  horn.set_horn_content("大家好");
+  account.prop(prop::Horn) = 0;
+  client.send(horn);
+  EXPECT_NE(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 0);
+  account.prop(prop::Horn) = 1;
+  client.send(horn);
+  EXPECT_EQ(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 0);
+  PlayerHorn words;
+  words.ParseFromString(parsed<NTFUseHorn>(until(client, messageId<NTFUseHorn>).back()).horn_content());
+  EXPECT_EQ(words.content(), "大家好");
 
   const int64_t before = server->world.accounts.find(me)->beans;
   client.send(REQLeaveGame());
@@ -366,11 +424,12 @@ TEST_F(TableTest, ChatAndThrownPropsAreEchoedAndEscapingCostsBeans) {
 
 // Each request of the table, with a body that does not parse, closes the connection; nothing crashes.
 TEST_F(TableTest, MalformedRequestsCloseTheConnection) {
-  const uint32_t ids[] = {messageId<REQMatchTable>, messageId<REQReady>,     messageId<REQPlayCards>,
-                          messageId<REQPassCards>,  messageId<REQGiveCards>, messageId<REQRevolt>,
-                          messageId<REQDeclare>,    messageId<REQBurnCards>, messageId<REQTributeBack>,
-                          messageId<REQChat>,       messageId<REQUseProp>,   messageId<REQTrusteeship>,
-                          messageId<REQEscape>,     messageId<REQLeaveGame>, messageId<REQDealEnd>};
+  const uint32_t ids[] = {messageId<REQMatchTable>, messageId<REQReady>,       messageId<REQPlayCards>,
+                          messageId<REQPassCards>,  messageId<REQGiveCards>,   messageId<REQRevolt>,
+                          messageId<REQDeclare>,    messageId<REQBurnCards>,   messageId<REQTributeBack>,
+                          messageId<REQChat>,       messageId<REQUseProp>,     messageId<REQUseHorn>,
+                          messageId<REQRejoinGame>, messageId<REQTrusteeship>, messageId<REQEscape>,
+                          messageId<REQLeaveGame>,  messageId<REQDealEnd>};
   for (const uint32_t id : ids) {
     SCOPED_TRACE(id);
     Connection client = logIn();
