@@ -257,6 +257,14 @@ void Table::listenToReferee() {
     notice.set_result_id(WireYes);
     game_.send(notice);
   });
+  addEventListener("SHOW_BURNING_SELECTED", [this](engine::Event* event) {
+    if (!logic_ || !isSeat(logic_->getState().be_burned_id)) return;
+    NTFBurnCards burn;
+    burn.set_user_from_id(static_cast<int64_t>(userOf(event->asInt())));
+    burn.set_user_to_id(static_cast<int64_t>(userOf(logic_->getState().be_burned_id)));
+    burn.set_cnt(logic_->getState().burn_flag + 1);
+    game_.send(burn);
+  });
   addEventListener("SHOW_GAME_RESULT", &Table::onResult);
   // The referee calls a hand off that cannot go on; the next one is dealt at once.
   addEventListener("EVT_EXIT_OFFLINE", [this] {
@@ -677,14 +685,15 @@ void Table::ask(const Question& question) {
     debt.set_time(seconds(question));
     game_.send(debt);
   }
-  if (type == Token::Burn) {
-    // Nothing in the token's extra means that the player may burn.
-    NTFToken token;
-    token.add_user_id(static_cast<int64_t>(player_->id));
-    token.set_token_type(type);
-    token.set_token_seq(tokenSeq_);
-    token.set_time(seconds(question));
-    game_.send(token);
+  if (type == Token::BurnOffered) {
+    // After a give, a seat that may not burn is only shown the pass; this comes as a list of its own.
+    constexpr int MayNotBurn = 1;
+    NTFGiveBurnCards offered;
+    GiveBurnItem& item = *offered.add_burn_list();
+    item.set_user_id(static_cast<int64_t>(player_->id));
+    item.set_burnable(MayNotBurn);
+    offered.set_time(seconds(question));
+    game_.send(offered);
   } else {
     sendToken({player_->id}, type, seconds(question));
   }
