@@ -31,16 +31,11 @@ class Table : public engine::Ref, public EventWrapper {
   static constexpr int ComputerBeans = 500'000;
 
  private:
-  enum class Awaiting { Nothing, Ready, DealEnd, BuyEnd, Answer };
+  // What the table waits for from the client before the hand goes on.
+  enum class Awaiting { Nothing, Ready, DealEnd, BuyEnd };
 
+  // Seating, leaving and coming back: Table.cpp.
   void listenToClient();
-  void listenToReferee();
-  // Chat, thrown props and horns: TableSocial.cpp.
-  void listenToSocial();
-  void throwProp(Account& player, const REQUseProp& request);
-  void useHorn(Account& player, const REQUseHorn& request);
-
-  // Seating.
   void match(Account& player, const REQMatchTable& request);
   void sendSeating();
   void ready();
@@ -48,8 +43,10 @@ class Table : public engine::Ref, public EventWrapper {
   void leave();
   // The player gives up a hand in play and pays for it.
   void escape();
+  void rejoin(Account& player);
 
-  // The hand.
+  // The hand: TableHand.cpp.
+  void listenToReferee();
   void onDeal();
   void awaitAnimation(Awaiting what);
   void dealShown();
@@ -58,12 +55,12 @@ class Table : public engine::Ref, public EventWrapper {
   void onStep(engine::Event* event);
   void onPlayed(const PlayVO& play);
   void onResult(const ResultVO& result);
-  void rejoin(Account& player);
   void sendHand();
   void sendToken(const std::vector<uint64_t>& users, int type, int seconds);
 
-  // The player's questions and answers.
+  // The player's questions and answers: TableAnswers.cpp.
   void ask(const Question& question);
+  int seconds(const Question& question) const;
   // False, and the question is put again, when the answer does not fit it.
   bool answerPlay(const Cards& cards);
   bool answerDecline(int option);
@@ -72,10 +69,15 @@ class Table : public engine::Ref, public EventWrapper {
   bool acceptsSeq(int seq) const;
   bool playerLeads() const;
   void answerForPlayer();
+  // Runs at the next frame, outside whatever the referee is announcing.
   void queue(std::function<void()> step);
 
+  // Chat, thrown props and horns: TableSocial.cpp.
+  void listenToSocial();
+  void throwProp(Account& player, const REQUseProp& request);
+  void useHorn(Account& player, const REQUseHorn& request);
+
   uint64_t userOf(int seat) const;
-  int seconds(const Question& question) const;
 
   World& world_;
   GameServer& game_;
