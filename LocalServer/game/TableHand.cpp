@@ -14,6 +14,7 @@
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
 #include "records/Process.h"
+#include "records/TableStatus.h"
 
 namespace server {
 
@@ -63,6 +64,30 @@ void Table::listenToReferee() {
     burn.set_user_to_id(static_cast<int64_t>(userOf(logic_->getState().be_burned_id)));
     burn.set_cnt(logic_->getState().burn_flag + 1);
     game_.send(burn);
+  });
+  addEventListener("SHOW_STATUS_COUNT", [this](engine::Event* event) {
+    const engine::ValueMap& status = event->value().asMap();
+    const int64_t user = static_cast<int64_t>(userOf(status.at("seat").asInt()));
+    const int kind = status.at("type").asInt();
+    if (kind == StatusKind::Declared || kind == StatusKind::NotDeclared) {
+      NTFDeclare declared;
+      declared.set_user_id(user);
+      declared.set_result_id(kind == StatusKind::Declared ? Yes : No);
+      game_.send(declared);
+    } else if (kind == StatusKind::WantsDoor) {
+      NTFDoor door;
+      door.set_user_id(user);
+      door.set_result_id(Yes);
+      game_.send(door);
+    }
+  });
+  addEventListener("SHOW_ANIMMUTUAL", [this](engine::Event* event) {
+    const engine::ValueMap& effect = event->value().asMap();
+    if (effect.at("type").asInt() != MutualAnim::Stifle) return;
+    NTFStifle stifle;
+    stifle.set_user_from_id(static_cast<int64_t>(userOf(effect.at("fromid").asInt())));
+    stifle.set_user_to_id(static_cast<int64_t>(userOf(effect.at("toid").asInt())));
+    game_.send(stifle);
   });
   addEventListener("SHOW_GAME_RESULT", &Table::onResult);
   // The referee calls a hand off that cannot go on; the next one is dealt at once.

@@ -373,6 +373,30 @@ TEST_F(TableTest, AMoveThatDoesNotFitIsRefusedAndASilentPlayerIsPlayedFor) {
   }
 }
 
+TEST_F(TableTest, ATakenOverPlayerIsPlayedForUntilHeTakesBack) {
+  Connection client = logIn();
+  match(client, 601);
+  REQTrusteeship takeOver;
+  takeOver.set_code(0);
+  client.send(takeOver);
+  EXPECT_EQ(parsed<NTFTrusteeship>(until(client, messageId<NTFTrusteeship>).back()).code(), 0);
+  client.send(REQReady());
+  // Without a single answer from him, the hand reaches its result.
+  int moves = 0;
+  while (std::optional<Frame> frame = next(client)) {
+    const uint32_t id = frame->header.msgId;
+    if (id == messageId<NTFDealCards>) client.send(REQDealEnd());
+    if (id == messageId<NTFBuyCards>) client.send(REQBuyEnd());
+    if (id == messageId<NTFPlayCards>) moves += std::cmp_equal(parsed<NTFPlayCards>(*frame).user_id(), me);
+    if (id == messageId<NTFPassCards>) moves += std::cmp_equal(parsed<NTFPassCards>(*frame).user_id(), me);
+    if (id == messageId<NTFResult>) break;
+  }
+  EXPECT_GT(moves, 0);
+  takeOver.set_code(1);
+  client.send(takeOver);
+  EXPECT_EQ(parsed<NTFTrusteeship>(until(client, messageId<NTFTrusteeship>).back()).code(), 1);
+}
+
 TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {
   Connection client = logIn();
   match(client, 101);
