@@ -10,6 +10,8 @@
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
+#include "controllers/table/TableController.h"
+#include "controllers/table/GameController.h"
 
 // Each controller's constructor lists its events.
 void ControllerManager::initialize() {
@@ -18,6 +20,8 @@ void ControllerManager::initialize() {
   add<UserController>();
   add<RoomController>();
   add<MenuOptionController>();
+  add<TableController>();
+  add<GameController>();
   add<CommonErrorController>();
   add<ScreenSecureController>();
   add<OfflinePropController>();
