@@ -8,10 +8,10 @@
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
 #include "controllers/table/TableController.h"
-#include "controllers/table/GameController.h"
 
 // Each controller's constructor lists its events.
 void ControllerManager::initialize() {

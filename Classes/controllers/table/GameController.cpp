@@ -211,9 +211,7 @@ void GameController::onReadyComplete(const Value& answer) {
   stopReadyCountDown();
   dispatchEvent("SHOW_CLOCK_STOP");
   switch (const int result = rlt(answer)) {
-    case 0:
-      dispatchEvent("SHOW_ROOM_TIP", true);
-      return dispatchEvent("HIDE_CHANGE_AND_READY");
+    case 0: dispatchEvent("SHOW_ROOM_TIP", true); return dispatchEvent("HIDE_CHANGE_AND_READY");
     case 1:
     case 10: return;
     case 5: return onError(TooFewBeans);
@@ -364,8 +362,7 @@ bool GameController::isMatching() {
 // The exit tip waits for a player who has finished a hand since he sat down.
 bool GameController::hasFinishedAHand() const {
   const int before = app->userModel->getLastDisplayedInfo().game;
-  return before >= 0 && app->userModel->getMyDisplayedInfo().game > before &&
-         currentRoom().roomtype != PrivateRoomType;
+  return before >= 0 && app->userModel->getMyDisplayedInfo().game > before && currentRoom().roomtype != PrivateRoomType;
 }
 
 void GameController::onExitGame() {

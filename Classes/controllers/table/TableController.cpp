@@ -30,14 +30,10 @@ struct StartFailure {
 };
 
 constexpr StartFailure StartFailures[] = {
-    {2, 4, "要等刚逃跑的牌局打完才能开始新的游戏。"},
-    {3, 2, "豆不够啦，去商城买点豆再来虐他们吧！"},
-    {4, 3, "土豪，您的豆太多啦，更高场次才符合您的身份！"},
-    {7, 5, "积分不满足要求，再练练吧！"},
-    {8, 6, "您的账号存在作弊等违规操作已被冻结！"},
-    {9, -1, "你还在别的小游戏中，请退出后再进入新的场次"},
-    {10, -1, "版本过低无法使用该功能，请更新后再体验"},
-    {-114, 7, "您的够级信用较低，暂时无法使用该功能。"},
+    {2, 4, "要等刚逃跑的牌局打完才能开始新的游戏。"},       {3, 2, "豆不够啦，去商城买点豆再来虐他们吧！"},
+    {4, 3, "土豪，您的豆太多啦，更高场次才符合您的身份！"}, {7, 5, "积分不满足要求，再练练吧！"},
+    {8, 6, "您的账号存在作弊等违规操作已被冻结！"},         {9, -1, "你还在别的小游戏中，请退出后再进入新的场次"},
+    {10, -1, "版本过低无法使用该功能，请更新后再体验"},     {-114, 7, "您的够级信用较低，暂时无法使用该功能。"},
 };
 
 bool inAutoMatchRoom() { return app->roomModel->getCurrentRoomInfo().matchtype == kAutoMatchType; }
@@ -78,8 +74,9 @@ void TableController::onStartCompleteAck(const ACKMatchTable& answer) {
     screens::hideWaiting();
     return screens::showToast("游戏出现异常，请点击主界面右下角【客服】联系解决");
   }
-  ValueMap failure{{"code", -1},
-                   {"message", util::str_format("非常抱歉，无法进入该场次游戏，请向客服人员反馈问题代码[%d]！", answer.code())}};
+  ValueMap failure{
+      {"code", -1},
+      {"message", util::str_format("非常抱歉，无法进入该场次游戏，请向客服人员反馈问题代码[%d]！", answer.code())}};
   for (const StartFailure& known : StartFailures) {
     if (known.answer == answer.code()) failure = {{"code", known.code}, {"message", known.message}};
   }

@@ -136,7 +136,10 @@ void GameOnline::initMenuChat() {
   MenuItem* item = menuItem(sprite("button/btn_chat_normal.png"), sprite("button/btn_chat_pressed.png"),
                             [this] { onMenuCall(Chat); });
   add(layerChatButton_, menuAtOrigin({item}));
-  chatButton_ = place(item).at(win::adaptX + win::sizeAdapt.width - 54 * win::scaleX, 100 * win::scaleY).scale(win::scaleFit).hidden();
+  chatButton_ = place(item)
+                    .at(win::adaptX + win::sizeAdapt.width - 54 * win::scaleX, 100 * win::scaleY)
+                    .scale(win::scaleFit)
+                    .hidden();
 }
 
 // The change-table button waits a little for players who are not members; the ready button stands beside it.
@@ -146,7 +149,8 @@ void GameOnline::initMenuChangeAndReady() {
   std::vector<MenuItem*> items;
   if (!isPrivateTable() && !isAutoMatchRoom()) {
     const int wait = app->memberModel->getMyMemberValid() ? 0 : ChangeTableWaitSeconds;
-    changeButton_ = TickDownButton::create("button/btn_change_table.png", [this] { onMenuCall(ChangeTable); }, wait);
+    changeButton_ = TickDownButton::create(
+        "button/btn_change_table.png", [this] { onMenuCall(ChangeTable); }, wait);
     items.push_back(changeButton_);
   }
   readyButton_ = createMenuItem(isAutoMatchRoom() ? "button/btn_start_auto.png" : "button/btn_ready.png",
@@ -294,12 +298,12 @@ void GameOnline::onMenuCall(int code) {
 }
 
 void GameOnline::forceLookChatTip() {
-  const FORCELOOKTIP notice{.title = "聊天提示",
-                            .lines = {"聊天仅供娱乐使用，凡通过常用语、表情、自编辑文",
-                                      "字透露手牌信息、暗示队友出牌等行为，都属于违规",
-                                      "作弊，一经发现或被举报，将永久被禁言或封号。"},
-                            .confirmCaption = "我知道了",
-                            .confirmEvent = "NTF_FORCE_LOOK_CHAT_RESULT"};
+  const FORCELOOKTIP notice{
+      .title = "聊天提示",
+      .lines = {"聊天仅供娱乐使用，凡通过常用语、表情、自编辑文", "字透露手牌信息、暗示队友出牌等行为，都属于违规",
+                "作弊，一经发现或被举报，将永久被禁言或封号。"},
+      .confirmCaption = "我知道了",
+      .confirmEvent = "NTF_FORCE_LOOK_CHAT_RESULT"};
   add(layerDialog, ForceLookDialog::create(notice));
 }
 
