@@ -4,6 +4,9 @@
 
 struct QVFREZENERROR;
 struct QVOFFLINEPROP;
+namespace engine {
+class Node;
+}
 
 // Includes point down the floors, yet a lower floor must sometimes open a scene or a view of a higher one: a controller
 // returns to the hall, the purchase flow shows the waiting overlay. It calls one of these functions, and the linker
@@ -21,8 +24,8 @@ void showFrozenError(const QVFREZENERROR& frozen);
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
 void openHall(int mode, int tip, bool animate);
-// "玩法说明" of a play type over the running scene, as a table's rules option shows it.
-void showPlayRules(int playType);
+// "玩法说明" of a play type, as a table's rules option shows it: in the table's pop-up host, or over the running scene.
+void showPlayRules(int playType, engine::Node* host = nullptr);
 
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);

@@ -284,6 +284,7 @@ void LoginController::onLoginFinish() {
   app->onlineModel->createMatchChannel();
   app->onlineModel->createSubscribeChannel();
   app->competeModel->reset();
+  app->onlineModel->createCompeteChannel();
 
   dispatchEvent("EVT_GUESS_CARDS_CONFIG", 0);
   dispatchEvent("EVT_NAMEPLATE_INFO", 0);

@@ -1,10 +1,16 @@
 #include "models/session/OnlineModel.h"
 
+#include "DDZ/DDZFacade.h"
+#include "DDZ/models/DDZSeatModel.h"
+#include "Net/Socket/Channels/CompeteChannel.h"
+#include "Net/Socket/Channels/DDZGameChannel.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
 #include "Net/Socket/Channels/GameSubscribeChannel.h"
 #include "Net/Socket/Channels/HornChannel.h"
 #include "Net/Socket/Channels/MatchChannel.h"
 #include "Net/Socket/Channels/TableChannel.h"
+#include "Net/Socket/Services/CompeteService.h"
+#include "Net/Socket/Services/DDZGameService.h"
 #include "Net/Socket/Services/GameService.h"
 #include "Net/Socket/Services/GameSubScribeService.h"
 #include "Net/Socket/Services/HornService.h"
@@ -13,6 +19,7 @@
 #include "app/Application.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"
+#include "models/user/UserModel.h"
 
 namespace {
 
@@ -30,6 +37,7 @@ void OnlineModel::reset() {
   destroyMatchChannel();
   destroyTableChannel();
   destroyGameChannel();
+  destroyDDZGameChannel();
 }
 
 void OnlineModel::createHornChannel() { replace(hornChannel_, app->hornService, HornChannel::create()); }
@@ -41,6 +49,22 @@ void OnlineModel::createSubscribeChannel() {
 }
 void OnlineModel::destroySubscribeChannel() {
   replace<GameSubscribeChannel>(subscribeChannel_, app->gameSubScribeService, nullptr);
+}
+
+void OnlineModel::createCompeteChannel() { replace(competeChannel_, app->competeService, CompeteChannel::create()); }
+void OnlineModel::destroyCompeteChannel() { replace<CompeteChannel>(competeChannel_, app->competeService, nullptr); }
+
+void OnlineModel::createDDZGameChannel() {
+  destroyDDZGameChannel();
+  DDZFacade::initMsgProxy("EVT_DDZGAME_SEND_MSG");
+  if (gddz) gddz->seatModel->setMyUserId(app->userModel->getMyUserId());
+  replace(ddzGameChannel_, app->ddzGameService, DDZGameChannel::create());
+  createTableChannel(ddzGameChannel_);
+}
+
+void OnlineModel::destroyDDZGameChannel() {
+  replace<DDZGameChannel>(ddzGameChannel_, app->ddzGameService, nullptr);
+  destroyTableChannel();
 }
 
 void OnlineModel::createGameChannel() {

@@ -3,6 +3,8 @@
 #include "Engine/core/Ref.h"
 #include "models/Model.h"
 
+class CompeteChannel;
+class DDZGameChannel;
 class GameChannel;
 class GameSubscribeChannel;
 class HornChannel;
@@ -16,7 +18,7 @@ class OnlineModel : public Model {
  public:
   OnlineModel() : Model("OnlineModel") {}
 
-  // Destroys every channel but the subscription's.
+  // Destroys every channel but the subscription's and the competition's.
   void reset() override;
 
   HornChannel* getHornChannel() const { return hornChannel_; }
@@ -24,6 +26,8 @@ class OnlineModel : public Model {
   TableChannel* getTableChannel() const { return tableChannel_; }
   MatchChannel* getMatchChannel() const { return matchChannel_; }
   GameSubscribeChannel* getSubscribeChannel() const { return subscribeChannel_; }
+  DDZGameChannel* getDDZGameChannel() const { return ddzGameChannel_; }
+  CompeteChannel* getCompeteChannel() const { return competeChannel_; }
 
   // After the socket login. Each replaces the channel of its kind.
   void createHornChannel();
@@ -32,6 +36,8 @@ class OnlineModel : public Model {
   void destroyMatchChannel();
   void createSubscribeChannel();
   void destroySubscribeChannel();
+  void createCompeteChannel();
+  void destroyCompeteChannel();
 
   // For joining or watching a Gouji table: a fresh channel, a fresh sequence number and a fresh table model.
   void createGameChannel();
@@ -40,6 +46,9 @@ class OnlineModel : public Model {
   // Table messages go to the handler from now on.
   void createTableChannel(TableEventHandler* handler);
   void destroyTableChannel();
+  // When a competition's Dou Di Zhu game starts: the game's proxy, then its channel and the table channel.
+  void createDDZGameChannel();
+  void destroyDDZGameChannel();
 
   bool isMatching() const { return matching_; }
   void finishMatching() { matching_ = false; }
@@ -52,6 +61,8 @@ class OnlineModel : public Model {
   engine::RefPtr<TableChannel> tableChannel_;
   engine::RefPtr<MatchChannel> matchChannel_;
   engine::RefPtr<GameSubscribeChannel> subscribeChannel_;
+  engine::RefPtr<DDZGameChannel> ddzGameChannel_;
+  engine::RefPtr<CompeteChannel> competeChannel_;
   bool matching_ = false;
   bool autoMatch_ = false;
 };

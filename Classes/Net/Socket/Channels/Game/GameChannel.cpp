@@ -3,7 +3,7 @@
 #include <cinttypes>
 
 #include "Engine/core/Log.h"
-#include "Net/Socket/Channels/Game/Helpers.h"
+#include "Net/Socket/Channels/Game/Seating.h"
 #include "Net/Socket/Services/TableService.h"
 #include "game/rules/actors/NetGamer.h"
 #include "game/rules/values/OptionVO.h"

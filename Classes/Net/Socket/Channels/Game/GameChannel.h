@@ -147,8 +147,6 @@ class GameChannel : public TableEventHandler, public GameServiceDelegate, public
   void OnEventKickOff(const TableEventItem& item);
   void OnEventOffline(uint64_t userId);
   void OnEventReconnect(uint64_t userId, int seat);
-  void OnEventGameInfoChange(const TableEventItem& item);
-  void OnEventUserInfoChange(const TableEventItem& item);
   void OnEventTableInfoChange(const TableEventItem& item);
   void OnEventTableInfoShow(const TableEventItem& item);
   void OnEventPerpapeStart(const TableEventItem& item);

@@ -4,7 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
-#include "Net/Socket/Channels/Game/Helpers.h"
+#include "Net/Socket/Channels/Game/Seating.h"
 #include "Net/Socket/Channels/Game/TributeRecords.h"
 #include "game/rules/actors/NetGamer.h"
 #include "game/rules/cards/RuleCard.h"
@@ -512,13 +512,12 @@ void GameChannel::onRank(uint64_t userId, int rank) {
     }
     dispatchEvent("SHOW_STATUS_RANK", RankVO::create(seat, place));
   }
-  // In a guided room the last partner still in gets the guide. His screen seat is looked up as a real seat, which
-  // is the same thing when I sit at real seat 0.
+  // In a guided room the last partner still in gets the guide.
   if (playType() == PlayType::Guided && !isWatching() && isSeat(seat) && teamOf(seat) == teamOf(LocalSeat)) {
     const auto [first, second] = partnersOf(seat);
     if (game.isRanked(first) != game.isRanked(second)) {
       const int remaining = game.isRanked(first) ? second : first;
-      dispatchEvent("NTF_GUIDE_LAST", static_cast<int64_t>(app->userModel->getRealUserId(remaining)));
+      dispatchEvent("NTF_GUIDE_LAST", static_cast<int64_t>(app->userModel->getLocalMappedUserId(remaining)));
     }
   }
   if (isMe(userId)) dispatchEvent("EVT_GUESS_CARDS_CHECK", true);

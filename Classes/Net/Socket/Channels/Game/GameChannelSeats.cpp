@@ -3,7 +3,8 @@
 
 #include "Engine/core/Log.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
-#include "Net/Socket/Channels/Game/Helpers.h"
+#include "Net/Socket/Channels/Game/Seating.h"
+#include "Net/Socket/Channels/TableUsers.h"
 #include "game/rules/values/RoleVO.h"
 #include "game/rules/values/UserVO.h"
 #include "models/session/RemoteModel.h"
@@ -16,31 +17,6 @@
 using namespace game_channel;
 
 namespace {
-
-// The kinds of TableEventItem.
-namespace TableEvent {
-inline constexpr int SitDown = 2;
-inline constexpr int Ready = 3;
-inline constexpr int CancelReady = 4;
-inline constexpr int StandUp = 5;
-inline constexpr int LeaveTable = 6;
-inline constexpr int ViewerJoins = 7;
-inline constexpr int ViewerLeaves = 8;
-inline constexpr int KickOff = 9;
-inline constexpr int Offline = 10;
-inline constexpr int Reconnect = 11;
-inline constexpr int GameEnd = 13;
-inline constexpr int GameInfoChange = 14;
-inline constexpr int UserInfoChange = 15;
-inline constexpr int TableInfoChange = 16;
-inline constexpr int TableInfoShow = 17;
-inline constexpr int PrepareStart = 18;
-inline constexpr int PrepareInterrupt = 19;
-}  // namespace TableEvent
-
-// The identities of addTableUser.
-constexpr int Player = 1;
-constexpr int Watcher = 2;
 
 // The menu option that a seated player may use.
 constexpr int SeatedMenuOption = 6;
@@ -80,8 +56,8 @@ void GameChannel::onTableEvent(const TableEventItem& item) {
     case TableEvent::Offline: OnEventOffline(user); break;
     case TableEvent::Reconnect: OnEventReconnect(user, item.seat_id()); break;
     case TableEvent::GameEnd: app->remoteModel->setOnlineState(RemoteModel::Seated); break;
-    case TableEvent::GameInfoChange: OnEventGameInfoChange(item); break;
-    case TableEvent::UserInfoChange: OnEventUserInfoChange(item); break;
+    case TableEvent::GameInfoChange: table_users::updateGameInfo(item.pb_buffer()); break;
+    case TableEvent::UserInfoChange: table_users::updateUserInfo(user, item.pb_buffer()); break;
     case TableEvent::TableInfoChange: OnEventTableInfoChange(item); break;
     case TableEvent::TableInfoShow: OnEventTableInfoShow(item); break;
     case TableEvent::PrepareStart: OnEventPerpapeStart(item); break;
@@ -114,7 +90,7 @@ void GameChannel::OnEventCancleReady(uint64_t userId) {
 
 void GameChannel::OnEventStandUp(uint64_t userId) {
   if (isMe(userId)) app->remoteModel->setOnlineState(RemoteModel::Watching);
-  onUserStandUp(userId, Player);
+  onUserStandUp(userId, TableIdentity::Player);
 }
 
 void GameChannel::OnEventLeaveTable(uint64_t userId) {
@@ -128,7 +104,7 @@ void GameChannel::OnEventLeaveTable(uint64_t userId) {
 
 void GameChannel::OnEventViewJoinTable(uint64_t userId) {
   app->gameTableModel->updateUser(userId, GameTableModel::Standing);
-  app->userModel->addTableUser(userId, Unset, Watcher);
+  app->userModel->addTableUser(userId, Unset, TableIdentity::Watcher);
 }
 
 void GameChannel::OnEventViewLeaveTable(uint64_t userId) {
@@ -182,41 +158,6 @@ void GameChannel::OnEventReconnect(uint64_t userId, int seat) {
   if (!isMe(userId) && isSeat(seat)) onUserSit(userId, seat);
 }
 
-void GameChannel::OnEventGameInfoChange(const TableEventItem& item) {
-  const GoujiGameInfo figures = parsed<GoujiGameInfo>(item);
-  QVGAMEINFO info = app->userModel->getGameInfo(figures.user_id());
-  info.id = figures.user_id();
-  info.money = figures.moneys();
-  info.score = static_cast<int>(figures.scores());
-  info.game = figures.games();
-  info.win = figures.wins();
-  info.draw = figures.draws();
-  info.lose = figures.losses();
-  info.break_ = figures.breaks();
-  info.escape = figures.escapes();
-  info.charm = figures.charm();
-  info.creditscore = figures.creditscore();
-  info.creditlevel = figures.creditlevel();
-  info.cardage = figures.cardage();
-  info.creditcolor = figures.creditcolor();
-  info.creditdesc = figures.creditdesc();
-  app->userModel->updateGameInfo(info);
-}
-
-// My own profile comes from the web, never from here.
-void GameChannel::OnEventUserInfoChange(const TableEventItem& item) {
-  if (isMe(item.user_id())) return;
-  const UserInfo profile = parsed<UserInfo>(item);
-  QVUSERINFO info = app->userModel->getUserInfo(item.user_id());
-  info.id = item.user_id();
-  info.gender = profile.gender();
-  info.face = profile.face();
-  info.nick = profile.nick();
-  info.avatarurl = profile.avatarurl();
-  info.avatar = profile.avatar();
-  app->userModel->updateUserInfo(info);
-}
-
 void GameChannel::OnEventTableInfoChange(const TableEventItem& item) {
   const BaoHuangTableInfo table = parsed<BaoHuangTableInfo>(item);
   for (const TableInfoItem& entry : table.info_list()) {
@@ -237,8 +178,8 @@ void GameChannel::OnEventTableInfoChange(const TableEventItem& item) {
     engine::log::info("GameChannel::OnEventTableInfoChange >>> userid=%" PRIu64 ", seat=%d, state=%d, identity=%d",
                       user, entry.seat_id(), entry.state_type(), entry.identity_type());
     if (isMe(user)) app->remoteModel->setOnlineState(entry.state_type());
-    if (entry.identity_type() == Watcher) {
-      onUserStandUp(user, Watcher);
+    if (entry.identity_type() == TableIdentity::Watcher) {
+      onUserStandUp(user, TableIdentity::Watcher);
       continue;
     }
     switch (entry.state_type()) {
@@ -258,25 +199,7 @@ void GameChannel::OnEventTableInfoChange(const TableEventItem& item) {
 }
 
 void GameChannel::OnEventTableInfoShow(const TableEventItem& item) {
-  const UserShow show = parsed<UserShow>(item);
-  QVUSERSHOWINFO info{.userid = static_cast<uint64_t>(item.user_id()),
-                      .nameplate = show.nameplate(),
-                      .nickstyle = show.nickstyle(),
-                      .viplevel = show.viplevel(),
-                      .viptype = show.viptype(),
-                      .yearflag = show.yearflag(),
-                      .rankweight = static_cast<int>(show.rankweight()),
-                      .familyid = show.family().familyid(),
-                      .familyshort = show.family().short_(),
-                      .familyname = show.family().name(),
-                      .familylevel = show.family().familylevel(),
-                      .badgetype = show.family().badgetype(),
-                      .authority = show.family().authority(),
-                      .owner = show.owner()};
-  for (const NameplateInfo& plate : show.nameplatelist()) {
-    info.nameplates.push_back({.id = plate.id(), .nameplateurl = plate.nameplateurl()});
-  }
-  app->userShowInfoModel->addUserShowInfo(item.user_id(), info);
+  QVUSERSHOWINFO info = table_users::addUserShow(item.user_id(), item.pb_buffer());
   dispatchEvent("SHOW_USER_SHOW", &info);
 }
 
@@ -293,7 +216,7 @@ void GameChannel::OnEventPerpapeInterrupt() {
 
 void GameChannel::onUserSit(uint64_t userId, int realSeat) {
   app->gameTableModel->updateUserSeated(userId, realSeat);
-  app->userModel->addTableUser(userId, realSeat, Player);
+  app->userModel->addTableUser(userId, realSeat, TableIdentity::Player);
 
   int base = app->userModel->getMySeatId();
   if (isWatching()) {

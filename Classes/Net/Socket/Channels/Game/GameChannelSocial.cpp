@@ -4,7 +4,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
-#include "Net/Socket/Channels/Game/Helpers.h"
+#include "Net/Socket/Channels/Game/Seating.h"
 #include "Net/Socket/Services/TableService.h"
 #include "config/QuickChat.h"
 #include "game/GameConfig.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
-#include "Net/Socket/Channels/Game/Helpers.h"
+#include "Net/Socket/Channels/Game/Seating.h"
 #include "Net/Socket/Channels/Game/TributeRecords.h"
 #include "game/rules/actors/NetGamer.h"
 #include "game/rules/cards/RuleCardPattern.h"

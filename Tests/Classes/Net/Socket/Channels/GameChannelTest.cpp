@@ -19,6 +19,8 @@
 #include "records/Process.h"
 #include "records/TableEvents.h"
 #include "records/Tribute.h"
+#include "table/Game.h"
+#include "table/cards/CardTribute.h"
 
 namespace {
 
@@ -206,6 +208,36 @@ TEST_F(GameTable, AHandFromTheFirstPlayToTheResult) {
   EXPECT_EQ(app->gameTableModel->getGameState(), GameTableModel::HandOver);
 }
 
+// The table views hear every event of a hand with the payload that they read: one of another type would be a logged
+// error, and fail the test.
+TEST_F(GameTable, TheTableViewsDrawAHandFromTheServer) {
+  show(build<Game>());
+  show(CardTribute::create());
+  enterRoom(1);
+  seatEverybody();
+  startHand({SpadeThree, HeartFive, ClubFive, SpadeKing, HeartKing});
+  wait(6);
+  deliver<NTFTribute>("type: 1 tribute_list { from_id: " + std::to_string(userOnScreen(1)) +
+                      " to_id: 10001 need_num: 1 card_id: 112 }");
+  sendToken(19, {MyUserId}, 1, 5);
+  deliver<NTFFirstPlay>("userid: 10001 cardid: 1 cnt: 1");
+  sendToken(5, {MyUserId}, 2, 20);
+  wait(0.5f);
+  choosePlay({HeartFive, ClubFive});
+  server.expect<REQPlayCards>();
+  deliver<NTFPlayCards>("user_id: 10001 card_id: 22 card_id: 23");
+  deliver<NTFRemainCount>("user_id: 10001 count: 4");
+  sendToken(21, {userOnScreen(1)}, 3, 20);
+  deliver<NTFCoverCards>("user_id: " + std::to_string(userOnScreen(1)));
+  deliver<NTFPlayCards>("user_id: " + std::to_string(userOnScreen(2)) + " card_id: 71 card_id: 72");
+  deliver<NTFStatusPoint>("user_id: " + std::to_string(userOnScreen(2)) + " status_id: 1");
+  deliver<NTFRank>("user_id: " + std::to_string(userOnScreen(2)) + " rank: 1");
+  sendToken(6, {MyUserId}, 4, 20);
+  wait(1);
+  shot("online_hand");
+  EXPECT_TRUE(shows("下家"));
+}
+
 TEST_F(GameTable, AResultWithoutSixPlayersShowsNoSettlement) {
   seatEverybody();
   deliver<NTFResult>("result_list { user_id: 10001 rank: 1 }");
@@ -227,7 +259,7 @@ TEST_F(GameTable, AnAllyGuidesInAGuidedRoomAndTheLastPartnerIsNamed) {
   deliver<NTFRank>("user_id: 10001 rank: 1");
   EXPECT_FALSE(events.saw("NTF_GUIDE_LAST"));
   deliver<NTFRank>("user_id: " + std::to_string(userOnScreen(2)) + " rank: 2");
-  EXPECT_EQ(static_cast<uint64_t>(events.last("NTF_GUIDE_LAST").asInt64()), app->userModel->getRealUserId(4));
+  EXPECT_EQ(static_cast<uint64_t>(events.last("NTF_GUIDE_LAST").asInt64()), userOnScreen(4));
 }
 
 // Play types 3 to 5 count cards and mark seats in their own way.
