@@ -22,6 +22,7 @@
 #include "table/chat/ChatShowLayer.h"
 #include "table/effects/AnimLayer.h"
 #include "table/effects/ExpressionAnimation.h"
+#include "table/online/menu/GameMenu.h"
 #include "table/tribute/TributePanel.h"
 #include "ui/dialogs/notices/ForceLookDialog.h"
 #include "util/MusicUtil.h"
@@ -126,6 +127,7 @@ void GameOnline::initAnimation() { add(layerAnimation, AnimLayer::create()); }
 void GameOnline::initExpresstion() { add(layerExpressions_, ExpressionAnimation::create()); }
 
 void GameOnline::initMenu() {
+  add(layerMenu, GameMenu::create());
   initMenuChat();
   initMenuChangeAndReady();
   initMenuResult();
@@ -188,6 +190,7 @@ void GameOnline::onEnter() {
   Game::onEnter();
   dispatchEvent("EVT_SCREENSECURE_DISABLE");
   listen();
+  updateJoinGameState();
   app->gameModel->setInGame(true);
   if (app->userModel->getLastDisplayedInfo().game < 0) {
     app->userModel->setLastDisplayedInfo(app->userModel->getMyDisplayedInfo());
