@@ -99,23 +99,25 @@ void GameOnline::initBackground() {
 // The room's stakes under the theme, between two decorations.
 void GameOnline::initRoomText() {
   const PKROOM room = app->roomModel->getCurrentRoomInfo();
-  const std::string text = str_format("%s底分: %d", room.tribute ? "进贡 " : "", room.base_point);
+  basePointText_ = str_format("底分: %d", room.base_point);
+  const std::string text = str_format("%s%s", room.tribute ? "进贡 " : "", basePointText_.c_str());
   const float fit = win::scaleFit;
   Label* roomText = add(layerBackground, label(text, 26))
                         .at(win::width() / 2, 375 * win::scaleY)
                         .textColor(colors::Black)
                         .opacity(76)
                         .scale(fit);
+  roomText_ = roomText;
   const float halfWidth = roomText->width() * fit / 2;
-  add(layerBackground, sprite("theme/bg_theme_tip.png"))
-      .anchor(anchors::Right)
-      .at(roomText->x() - halfWidth - 50 * fit, roomText->y())
-      .scale(fit);
-  add(layerBackground, sprite("theme/bg_theme_tip.png"))
-      .anchor(anchors::Right)
-      .rotation(180)
-      .at(roomText->x() + halfWidth + 50 * fit, roomText->y())
-      .scale(fit);
+  roomTextLeft_ = add(layerBackground, sprite("theme/bg_theme_tip.png"))
+                      .anchor(anchors::Right)
+                      .at(roomText->x() - halfWidth - 50 * fit, roomText->y())
+                      .scale(fit);
+  roomTextRight_ = add(layerBackground, sprite("theme/bg_theme_tip.png"))
+                       .anchor(anchors::Right)
+                       .rotation(180)
+                       .at(roomText->x() + halfWidth + 50 * fit, roomText->y())
+                       .scale(fit);
 }
 
 void GameOnline::initTribute() { add(layerTribute, TributeLayer::create()).hidden(); }
@@ -204,23 +206,9 @@ void GameOnline::onExit() {
 }
 
 void GameOnline::listen() {
-  addEventListener("NTF_UPDATE_JOIN_GAME_STATE", &GameOnline::updateJoinGameState);
-  addEventListener("SHOW_ROOM_TIP", [this](Event* event) {
-    if (event->asBool()) return showRoomCfgTip();
-    hideRoomCfgTip();
-  });
-  addEventListener("SHOW_START", [this] {
-    hideRoomCfgTip();
-    changeAndReady_->setVisible(false);
-    resultButton_->setVisible(false);
-    layerResult->removeAllChildren();
-    showRoomMoneyText();
-  });
-  addEventListener("SHOW_CHANGE_AND_READY", [this] { showChangeAndReady(true); });
-  addEventListener("SHOW_CHANGE", [this] { showChangeAndReady(false); });
-  addEventListener("HIDE_CHANGE_AND_READY", [this] { changeAndReady_->setVisible(false); });
-  addEventListener("NTF_INIT_CHAT", [this] { chatButton_->setVisible(true); });
-  addEventListener("NTF_FORCE_LOOK_CHAT_RESULT", [this] { onMenuCall(Chat); });
+  listenToFlow();
+  listenToResults();
+  listenToOverlays();
 }
 
 // The ready button alone once the player is ready to change table only.
@@ -293,8 +281,9 @@ void GameOnline::onMenuCall(int code) {
     }
     case Result:
       playClick();
+      if (resultAnimation_) resultAnimation_->setVisible(false);
       resultButton_->setVisible(false);
-      for (Node* child : layerResult->children()) child->setVisible(true);
+      if (resultLayer_) resultLayer_->setVisible(true);
       return;
     default: return;
   }

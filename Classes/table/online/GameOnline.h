@@ -45,6 +45,20 @@ class GameOnline : public Game {
   void showChangeAndReady(bool withChange);
   void forceLookChatTip();
 
+  // The answers to the table's events (GameOnlineEvents.cpp).
+  void listenToFlow();
+  void listenToResults();
+  void listenToOverlays();
+  // At most one dialog about leaving at a time: a second request closes the first.
+  void showExitDialog(Node* dialog);
+  void showEscape();
+  void onShowGameResult(Event* event);
+  void onShowResultMenu();
+  void onTributeTip(const std::string& text);
+  void hideRoomText();
+  void showRoomText();
+  void tip(const std::string& text);
+
   bool autoMatch_ = false;
   Layer* layerChatButton_ = nullptr;
   Layer* layerExpressions_ = nullptr;
@@ -56,4 +70,12 @@ class GameOnline : public Game {
   RefPtr<MenuItem> readyButton_;
   RefPtr<MenuItem> chatButton_;
   RefPtr<MenuItem> resultButton_;
+  RefPtr<Label> roomText_;
+  RefPtr<Sprite> roomTextLeft_;
+  RefPtr<Sprite> roomTextRight_;
+  std::string basePointText_;
+  RefPtr<Layer> exitHolder_;
+  RefPtr<Node> resultLayer_;
+  RefPtr<Node> resultAnimation_;
+  int lastResultType_ = 0;
 };
