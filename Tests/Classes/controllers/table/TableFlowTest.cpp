@@ -289,20 +289,23 @@ TEST_F(TableFlow, TakeOverIsAskedOnlyWhenItChangesSomething) {
 
 // Leaving
 
-TEST_F(TableFlow, LeavingAsksFirstDuringAHandOrWhenReady) {
+TEST_F(TableFlow, LeavingAsksFirstWhenReadyOrDuringAHand) {
   sitDown();
-  app->remoteModel->setOnlineState(RemoteModel::InHand);
-  dispatch("EVT_EXIT_GAME");
-  EXPECT_TRUE(recorder.saw("SHOW_ESCAPE"));
   app->remoteModel->setOnlineState(RemoteModel::Ready);
   dispatch("EVT_EXIT_GAME");
   EXPECT_TRUE(recorder.saw("SHOW_READY_EXIT"));
   EXPECT_THAT(requests(), IsEmpty());
-
-  dispatch("EVT_READY_EXIT");
+  step();
+  tap("确定");
   EXPECT_THAT(requests(), ElementsAre(Leave));
   dispatch("RLT_LEAVE", ValueMap{{"rlt", 2}});
   EXPECT_TRUE(atOnlineTable());
+
+  app->remoteModel->setOnlineState(RemoteModel::InHand);
+  dispatch("EVT_EXIT_GAME");
+  EXPECT_TRUE(recorder.saw("SHOW_ESCAPE"));
+  EXPECT_THAT(requests(), ElementsAre(messageId<REQEscapeCostConfig>));  // The table asks what escaping costs.
+
   dispatch("RLT_LEAVE", ValueMap{{"rlt", 0}});
   EXPECT_TRUE(inHall());
 }
