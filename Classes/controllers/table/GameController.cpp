@@ -7,9 +7,11 @@
 #include "Net/Socket/Services/TableService.h"
 #include "app/Screens.h"
 #include "config/Profile.h"
+#include "config/Props.h"
 #include "game/rules/cards/RuleCardPattern.h"
 #include "game/rules/values/UserVO.h"
 #include "models/games/GuessCardsModel.h"
+#include "models/rewards/TaskModel.h"
 #include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/ChatModel.h"
@@ -21,12 +23,14 @@
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/MemberModel.h"
+#include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
 #include "models/user/UserShowInfoModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/Card.h"
 #include "records/HallStart.h"
 #include "records/MenuOption.h"
+#include "records/Prop.h"
 #include "records/RoomType.h"
 #include "records/TableEvents.h"
 #include "records/Task.h"
@@ -47,6 +51,9 @@ constexpr int ReadyMsgId = 65540;
 constexpr int EscapeMsgId = 65546;
 constexpr int LeaveMsgId = 65825;
 constexpr int UserStateReady = 3;
+constexpr int TimedPropType = 2;
+constexpr uint32_t DoubleScoreCard = 1009;
+constexpr uint32_t Amulet = 1013;
 
 constexpr const char* TooFewBeans = "豆不够啦，去商城买点豆再来虐他们吧！";
 constexpr const char* TooManyBeans = "土豪，您的豆太多啦，更高场次才符合您的身份！";
@@ -116,6 +123,7 @@ GameController::GameController() : BaseController("GameController") {
       {"EVT_FIRST_PLAY", &GameController::onCardFirstPlay},
       {"EVT_GUIDE_ALLY", &GameController::onGuideAlly},
       {"EVT_ESCAPE_COST_CONFIG", [] { app->tableService->SendEscapeCostConfig(); }},
+      {"EVT_EXIT_GAME_TIP", &GameController::onExitGameTipCheck},
   });
 }
 
@@ -377,6 +385,35 @@ void GameController::onExitGame() {
   if (hasFinishedAHand()) return dispatchEvent("EVT_EXIT_GAME_TIP");
   if (!joined_) return onBackHome();
   sendLeave();
+}
+
+// Before a player leaves, what he would miss: the task nearest to its reward, else a timed prop that is running.
+void GameController::onExitGameTipCheck() {
+  ValueMap exitTip;
+  for (const tagQVPROPINFO& prop : app->propsDataModel->getValidPropsData()) {
+    const bool timed = prop.type == TimedPropType && !prop.status && prop.time_left > 0;
+    if (!timed || (prop.id != DoubleScoreCard && prop.id != Amulet)) continue;
+    exitTip = {{"icon", config::getPropIconFile(static_cast<int>(prop.id))},
+               {"desc", prop.id == DoubleScoreCard ? "双倍积分卡计时中，继续几局吧" : "护身符计时中，继续几局吧"},
+               {"offset", 0}};
+    break;
+  }
+  const TaskProfile* nearest = nullptr;
+  const TaskModel::Tasks tasks = app->taskModel->getEnabledTasks(0);
+  for (const TaskProfile& task : tasks) {
+    if ((task.type != 1 && task.type != 2) || task.num >= task.total) continue;
+    if (!nearest || task.total - task.num < nearest->total - nearest->num) nearest = &task;
+  }
+  if (nearest && !nearest->rewards.empty()) {
+    const TASKREWARD& reward = nearest->rewards.front();
+    exitTip = {{"icon", config::getPropIconFile(reward.propid)},
+               {"desc", util::str_format("任务：%s（还差%d局）\n完成获得%d%s", nearest->desc.c_str(),
+                                         nearest->total - nearest->num, reward.num,
+                                         config::getPropName(reward.propid).c_str())},
+               {"offset", 8}};
+  }
+  if (exitTip.empty()) return dispatchEvent("NTF_EXIT_GAME");
+  dispatchEvent("NTF_EXIT_GAME_TIP", exitTip);
 }
 
 void GameController::onGameExitTip() {

@@ -48,6 +48,7 @@ class GameController : public BaseController, public TimeTick {
 
   // Leaving, kicks, rejoining and errors.
   void onExitGame();
+  void onExitGameTipCheck();
   void onGameExitTip();
   void onReadyExit();
   void onEscape();
