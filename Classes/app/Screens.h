@@ -49,4 +49,10 @@ void hideConnecting();
 void showNewVersion(const std::string& notes, const std::string& version, const std::string& url);
 void showToast(const std::string& text, float y = 300, int seconds = 3);
 
+// Table
+// Replaces the running scene with the online table, where the player sits or, when `watching`, looks on.
+void openOnlineTable(bool watching);
+// Replaces the running scene with the offline table of a play type.
+void openOfflineTable(int playType);
+
 }  // namespace screens

@@ -9,8 +9,10 @@
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
+#include "controllers/table/TableController.h"
 
 // Each controller's constructor lists its events.
 void ControllerManager::initialize() {
@@ -19,6 +21,8 @@ void ControllerManager::initialize() {
   add<UserController>();
   add<RoomController>();
   add<MenuOptionController>();
+  add<TableController>();
+  add<GameController>();
   add<CommonErrorController>();
   add<ScreenSecureController>();
   add<OfflinePropController>();
