@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@ struct QVFREZENERROR;
 struct QVOFFLINEPROP;
 namespace engine {
 class Node;
-}
+class Ref;
+}  // namespace engine
 
 // Includes point down the floors, yet a lower floor must sometimes open a scene or a view of a higher one: a controller
 // returns to the hall, the purchase flow shows the waiting overlay. It calls one of these functions, and the linker
@@ -43,6 +45,9 @@ void showOfflineLackCoin();
 
 // Overlays
 void showWaiting(const std::string& text = "");
+// The overlay for `seconds`, then `then` runs with it still up. `target` is held until then. Without a scene `then`
+// runs at once.
+void showWaiting(const std::string& text, float seconds, engine::Ref* target, std::function<void()> then);
 void hideWaiting();
 void showConnecting(const std::string& text);
 void hideConnecting();
