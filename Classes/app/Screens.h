@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct QVFREZENERROR;
 struct QVOFFLINEPROP;
@@ -22,6 +23,14 @@ namespace screens {
 // The one dialog of the common errors, with the buttons that the code calls for.
 void showCommonError(int code, const std::string& message, const std::string& contactUrl);
 void showFrozenError(const QVFREZENERROR& frozen);
+
+// Features
+// The settings panel of a table, added to `host`.
+void showTableSettings(engine::Node* host);
+// Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.
+// `captureEvent` is sent once the picture is taken.
+void showScreenshotShare(const std::vector<int>& platforms, const std::string& finishEvent,
+                         const std::string& captureEvent, bool plain);
 
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
@@ -44,5 +53,11 @@ void showConnecting(const std::string& text);
 void hideConnecting();
 void showNewVersion(const std::string& notes, const std::string& version, const std::string& url);
 void showToast(const std::string& text, float y = 300, int seconds = 3);
+
+// Table
+// Replaces the running scene with the online table, where the player sits or, when `watching`, looks on.
+void openOnlineTable(bool watching);
+// Replaces the running scene with the offline table of a play type.
+void openOfflineTable(int playType);
 
 }  // namespace screens

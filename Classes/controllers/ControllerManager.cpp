@@ -10,6 +10,7 @@
 #include "controllers/hall/RoomController.h"
 #include "controllers/identity/ExperienceController.h"
 #include "controllers/identity/RealNameController.h"
+#include "controllers/links/InnerLinkController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
@@ -17,8 +18,10 @@
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/profile/ModifyController.h"
 #include "controllers/register/PassAccountController.h"
+#include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
+#include "controllers/table/TableController.h"
 
 // The event map, in the order that the controllers take their events: each constructor lists its own.
 void ControllerManager::initialize() {
@@ -29,6 +32,8 @@ void ControllerManager::initialize() {
   add<ModifyController>();
   add<UserController>();
   add<RoomController>();
+  add<TableController>();
+  add<GameController>();
   add<MenuOptionController>();
   add<ChatController>();
   add<CommonErrorController>();
@@ -37,6 +42,7 @@ void ControllerManager::initialize() {
   add<OfflinePropController>();
   add<EmailBoxController>();
   add<MobileController>();
+  add<InnerLinkController>();
   add<NavPanelController>();
   add<RealNameController>();
   add<ForceLookController>();
