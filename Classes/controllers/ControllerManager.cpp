@@ -17,6 +17,7 @@
 #include "controllers/manager/ManagerController.h"
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/profile/ModifyController.h"
+#include "controllers/props/PropsDataController.h"
 #include "controllers/register/PassAccountController.h"
 #include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
@@ -36,6 +37,7 @@ void ControllerManager::initialize() {
   add<GameController>();
   add<MenuOptionController>();
   add<ChatController>();
+  add<PropsDataController>();
   add<CommonErrorController>();
   add<ManagerController>();
   add<OfflineBuyController>();
