@@ -15,6 +15,7 @@
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
 #include "controllers/manager/ManagerController.h"
+#include "controllers/mobilefee/MobileFeeController.h"
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/profile/ModifyController.h"
 #include "controllers/props/PropsDataController.h"
@@ -33,6 +34,7 @@ void ControllerManager::initialize() {
   add<ModifyController>();
   add<UserController>();
   add<RoomController>();
+  add<MobileFeeController>();
   add<TableController>();
   add<GameController>();
   add<MenuOptionController>();
