@@ -6,6 +6,7 @@
 #include "controllers/account/UserController.h"
 #include "controllers/chat/ChatController.h"
 #include "controllers/compete/CompeteController.h"
+#include "controllers/family/FamilyRecruitController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/identity/ExperienceController.h"
@@ -54,6 +55,7 @@ void ControllerManager::initialize() {
   add<AccountController>();
   add<ScreenSecureController>();
   add<ExperienceController>();
+  add<FamilyRecruitController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

@@ -47,6 +47,7 @@ const Row Map[] = {
       "EVT_ACCOUNT_VERIFYMOBILE", "EVT_ACCOUNT_VERIFYEMAIL", "EVT_SELECT_VERIFYTYPE", "EVT_ACCOUNT_SETUPREFID"}},
     {"ScreenSecureController", {"EVT_SCREENSECURE_DISABLE", "EVT_SCREENSECURE_ENABLE"}},
     {"ExperienceController", {"EVT_EXPMODE_INFO", "EVT_EXPMODE_REPORT"}},
+    {"FamilyRecruitController", {"EVT_FAMILYHORN_CFG", "EVT_FAMILYHORN_SAVE", "EVT_FAMILYHORN_SEND", "EVT_FAMILYHORN_INFO"}},
 };
 
 using ControllerManagerTest = ControllerFixture;
