@@ -35,7 +35,7 @@ constexpr float FrameSeconds = 0.5f;
 constexpr float MaxHandSeconds = 4 * 3600;
 // Answers that lead to answers, with no time passing, are a loop.
 constexpr int MaxAnswersAFrame = 10'000;
-// How often a play token is left and come back to.
+// One step, turn or settlement in so many is left as a player who quits would, and come back to.
 constexpr int ResumeOdds = 60;
 constexpr int StockOfProps = 100;
 constexpr int FaultsShown = 20;
@@ -270,7 +270,7 @@ void Table::onStep(int step) {
   if (step == OfflinePhase::BurnChoice && (!isSeat(state.played_id) || !state.is_operable[state.played_id])) {
     fault(tally_.broken, "a burn is offered on the play of a seat that has left the hand");
   }
-  if (step != OfflinePhase::Abandoned && step != OfflinePhase::Result && !restoring_ && chance(ResumeOdds)) {
+  if (step != OfflinePhase::Result && !restoring_ && chance(ResumeOdds)) {
     leaveLater();
   }
 }

@@ -21,6 +21,7 @@ struct QVTRIBUTE;
 
 namespace selfplay {
 
+// The hands played, and the faults found in them.
 struct Tally {
   int hands = 0;
   int stuck = 0;
@@ -40,7 +41,7 @@ class Table : public EventWrapper {
   Tally play(int hands);
 
  private:
-  // What the player's seat had when it was last offered the turn.
+  // What the seat in turn held, and what its play has to beat, when it was offered the turn.
   struct Turn {
     int seat = Unset;
     Cards held;
@@ -49,7 +50,6 @@ class Table : public EventWrapper {
 
   void retire();
   void open();
-  void resume();
   void listen();
   void queue(std::function<void()> answer) { answers_.push_back(std::move(answer)); }
   void runAnswers();
@@ -76,7 +76,7 @@ class Table : public EventWrapper {
 
   void checkCards();
   void checkSavedForm();
-  // Leaves the hand at a play token as a player who quits would, and comes back to it.
+  // Once the referee waits, leaves the hand as a player who quits would, and comes back to it.
   void leaveLater();
   void leaveAndComeBack();
   void compareResumed(const OfflineGameState& resumed);

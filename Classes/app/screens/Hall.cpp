@@ -8,6 +8,13 @@ void openHall(int mode, int tip, bool animate) {
   if (engine::stage().scene()) engine::stage().replaceScene(Home::createScene(mode, tip, animate));
 }
 
-void showPlayRules(int playType) { showOnScene(InstructionLayer::create(playType, false)); }
+void showPlayRules(int playType, engine::Node* host) {
+  InstructionLayer* rules = InstructionLayer::create(playType, false);
+  if (host) {
+    host->addChild(rules);
+  } else {
+    showOnScene(rules);
+  }
+}
 
 }  // namespace screens

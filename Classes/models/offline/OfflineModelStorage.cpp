@@ -108,6 +108,8 @@ void OfflineModel::restore(const OfflineModelData& stored) {
   readOwed(stored, *this);
   setTribute(TributeKind::Back, readTributes(stored.t_back()));
   for (int id : stored.prop_used()) setPropSelected(id, true);
+  // A card counter that a saved hand holds has been paid for: at its deal, or at the table since.
+  memoryCard_ = isPropSelected(offlineprop::CardCounter);
 
   hand_.is_deck_switched = stored.is_deck_switched() == 1;
   hand_.deck_switch_from = stored.has_deck_switch_from() ? stored.deck_switch_from() : Unset;

@@ -30,10 +30,11 @@ class OfflineDialog : public OfflinePopup {
   // Clicks, and then runs the action.
   static MenuCallback clicked(std::function<void()> action);
 
-  RefPtr<Label> title;
-  RefPtr<Label> message;
   // Where the lines of text begin.
   float textTop() const;
+
+  RefPtr<Label> title;
+  RefPtr<Label> message;
 };
 
 // Sends the player back to the hall, to log in there.

@@ -1,5 +1,6 @@
 #include "offline/dialogs/OfflinePropUseDialog.h"
 
+#include "Engine/core/Store.h"
 #include "models/offline/OfflineModel.h"
 
 void OfflinePropUseDialog::initView() {
@@ -30,7 +31,11 @@ void OfflinePropUseDialog::onUse() {
     OfflineModel* model = OfflineModel::getInstance();
     model->setMemoryCard(true);
     model->setPropSelected(offlineprop::CardCounter, true);
-    model->delProp(offlineprop::CardCounter, 1);
+    // The prop that is paid and the hand that it serves are stored as one, or a restart would lose the counter.
+    engine::store().writeTogether([model] {
+      model->delProp(offlineprop::CardCounter, 1);
+      model->saveData();
+    });
     model->updateMemoryCard();
   }
   removeFromParent();

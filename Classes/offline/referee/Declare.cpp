@@ -68,7 +68,9 @@ void OfflineLogic::declare(bool withSave) {
 
 void OfflineLogic::prepareDeclare() { model_.setDeclare(RuleDeclare::getDeclare(model_.getRevolt())); }
 
+// A deck switch can bar a seat that was asked already; its answer then comes too late.
 void OfflineLogic::onDeclare(int seat, int choice) {
+  if (model_.getDeclare(seat) != DeclareState::NotAsked) return;
   model_.setDeclare(seat, choice);
   updateStatusCount(seat, 1, choice == DeclareState::Declared ? StatusKind::Declared : StatusKind::NotDeclared);
   if (seat != Player) return;

@@ -17,9 +17,8 @@
 #include "records/GameDialog.h"
 #include "records/PlayType.h"
 #include "records/Shop.h"
-#include "table/cards/CardBuy.h"
-#include "table/cards/CardTribute.h"
 #include "table/settlement/ResultLayer.h"
+#include "table/tribute/TributePanel.h"
 #include "ui/dialogs/leaving/OfflineExitDialog.h"
 #include "util/MusicUtil.h"
 #include "util/TouchCollectorLayer.h"
@@ -104,11 +103,8 @@ void GameOffline::initBackground() {
       add(layerBackground, sprite("theme/bg_theme_tip.png")).anchor(anchors::Right).rotation(180).scale(fit).hidden();
 }
 
-// The tribute records have no list here yet: the card moves are what the hand waits for.
-void GameOffline::initTribute() {
-  add(layerTribute, CardBuy::create());
-  add(layerTribute, CardTribute::create());
-}
+// Hidden until the first line of the record comes.
+void GameOffline::initTribute() { add(layerTribute, TributeLayer::create()).hidden(); }
 
 void GameOffline::initMemoryCard() { add(layerMemoryCard_, MemoryCardView::create()); }
 
@@ -152,7 +148,6 @@ void GameOffline::initMenuResult(Menu* menu) {
 }
 
 void GameOffline::initMenuMemoryCard() {
-  const float fit = win::scaleFit;
   Sprite* icon = sprite("icon/offline/406.png");
   Sprite* pressed = place(sprite("icon/offline/406.png")).color(palette::Pressed);
   memoryCardMenu_ = menuItem(icon, pressed, [this] { onMenuCall(MemoryCard); });
@@ -161,9 +156,9 @@ void GameOffline::initMenuMemoryCard() {
   }
   add(layerMenu, menuAtOrigin({memoryCardMenu_}));
   place(memoryCardMenu_)
-      .anchor(anchors::BottomRight)
-      .at(win::width() / 2 - 233 * fit, 40 * win::scaleY)
-      .scale(0.6f * fit)
+      .anchor(anchors::TopLeft)
+      .at(MemoryCardView::propButtonTopLeft())
+      .scale(0.6f * MemoryCardView::stripScale())
       .cascading();
   onUpdateMemoryCard();
 }

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "models/games/MammonModel.h"
 #include "records/TableEvents.h"
+#include "table/effects/AnimExpNode.h"
 #include "util/MusicUtil.h"
 #include "util/NodeUtil.h"
 
@@ -43,12 +44,15 @@ void ExpressionAnimation::onEnter() {
   Layer::onEnter();
   addEventListener<CharmChange>("NTF_EXEC_CHARM", [this](const CharmChange& change) { showCharmExpression(change); });
   addEventListener("NTF_FAMILY_BATTLE_BEGIN", [this] { showFamilyVsFamily(); });
+  addEventListener<EXPRESSION>("NTF_EXEC_EXPRESSION", [this](const EXPRESSION& thrown) { ExpressionResult(thrown); });
 }
 
 void ExpressionAnimation::onExit() {
   removeAllEventListeners();
   Layer::onExit();
 }
+
+void ExpressionAnimation::ExpressionResult(const EXPRESSION& thrown) { addChild(AnimExpNode::create(thrown)); }
 
 void ExpressionAnimation::showCharmExpression(const CharmChange& change) {
   if (change.change == 0) return;

@@ -3,9 +3,10 @@
 #include "ui/View.h"
 
 struct CharmChange;
+struct EXPRESSION;
 
-// The effects that pass between players at an online or replayed table: the charm change over a player and the
-// opening of a battle between two families.
+// The effects that pass between players at an online or replayed table: the expressions they throw at each other,
+// the charm change over a player and the opening of a battle between two families.
 class ExpressionAnimation : public Layer, public EventWrapper {
  public:
   static ExpressionAnimation* create() { return make<ExpressionAnimation>(); }
@@ -13,6 +14,7 @@ class ExpressionAnimation : public Layer, public EventWrapper {
   void onEnter() override;
   void onExit() override;
 
+  void ExpressionResult(const EXPRESSION& thrown);
   void showCharmExpression(const CharmChange& change);
   // A new battle replaces the one still showing.
   void showFamilyVsFamily();

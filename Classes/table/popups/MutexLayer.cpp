@@ -31,9 +31,12 @@ void MutexLayer::onShowDialog(Event* event) {
   if (!event->hasPayload()) return;
   closePopUp();
   const Value& request = event->value();
-  const int dialog = request["dialogid"].asInt();
-  if (dialog == GameDialog::Rules) screens::showPlayRules(request["playtype"].asInt());
-  if (dialog == GameDialog::Chat) add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool()));
+  switch (request["dialogid"].asInt()) {
+    case GameDialog::Rules: screens::showPlayRules(request["playtype"].asInt(), this); break;
+    case GameDialog::Settings: screens::showTableSettings(this); break;
+    case GameDialog::Chat: add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool())); break;
+    default: break;
+  }
 }
 
 void MutexLayer::onShowUserInfo(const QVDETAILINFO& player) {

@@ -12,6 +12,7 @@
 #include "models/user/ViewerModel.h"
 #include "records/Privy.h"
 #include "records/RoomType.h"
+#include "records/TableStatus.h"
 #include "table/cards/GuideCardPane.h"
 #include "table/effects/AnimRole.h"
 #include "table/seats/HeadFrame.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int TopSeat = 3;
-constexpr float FaceWidth = 105;
 constexpr float NameY = -90;
 constexpr float NameCut = 140;
 constexpr float WideName = 130;
@@ -40,8 +40,6 @@ constexpr Color OddTeamRing{231, 0, 48};
 constexpr int MarkKinds[] = {RoleStatus::Declare, RoleStatus::Point,  RoleStatus::Burn,
                              RoleStatus::Burned,  RoleStatus::Stifle, RoleStatus::Stifled,
                              RoleStatus::Revolt,  RoleStatus::Door,   RoleStatus::NaturalPoint};
-
-constexpr std::array<const char*, SeatCount> SeatNames{"我", "下家", "下联", "对家", "上联", "上家"};
 
 // The arc beside the head on which the status marks stand, for an odd and an even number of them.
 constexpr std::array<Vec2, 5> OddArc{{{35, 66}, {68, 39}, {77, 0}, {68, -39}, {35, -66}}};
@@ -64,8 +62,6 @@ Sprite* wordMark(const char* word) {
 }
 
 }  // namespace
-
-const std::array<const char*, SeatCount>& Role::seatNames() { return SeatNames; }
 
 Role* Role::create(RoleVO* role) { return role ? make<Role>(role) : nullptr; }
 
@@ -91,7 +87,7 @@ void Role::initView() {
   escapeMark_ = add(inside, wordMark("逃跑")).z(4).hidden();
 
   effects_ = add(this, AnimRole::create(seat()));
-  name_ = add(this, UserShowPanel::create(SeatNames[seat()], 0, 26, colors::White, true)).at(0, NameY);
+  name_ = add(this, UserShowPanel::create(relativeSeatName(seat()), 0, 26, colors::White, true)).at(0, NameY);
   name_->setNickCutSize(NameCut);
   name_->updateColor(even ? colors::White : OddSeatName);
   memberCircle_ = add(this, RoleCircle::create());
@@ -310,7 +306,7 @@ void Role::clearUser() {
   head_->setFace(nullptr);
   memberCircle_->removeRoleCircle();
   badge_->removeRoleBadge();
-  name_->updateAll(SeatNames[seat()], 1, colors::White);
+  name_->updateAll(relativeSeatName(seat()), 1, colors::White);
   updateNickPosition();
 }
 
@@ -338,12 +334,13 @@ bool Role::isMine() const {
   return matches(me);
 }
 
+// The family's badge carries its short name.
 void Role::showFamily(const QVUSERSHOWINFO& info) {
-  name_->updateFamily(info.familyname, info.familylevel, info.badgetype, info.authority == 1);
+  name_->updateFamily(info.familyshort, info.familylevel, info.badgetype, info.authority == 1);
 }
 
 void Role::updateNick() {
-  name_->updateAll(SeatNames[seat()], 0, colors::White);
+  name_->updateAll(relativeSeatName(seat()), 0, colors::White);
   name_->updateFamily("", 1, 0, false, 0);
   badge_->removeRoleBadge();
   memberCircle_->removeRoleCircle();
@@ -385,7 +382,6 @@ void Role::updateView() {
   const QVDISPLAYEDINFO& info = user_->getDisplayedInfo();
   Node* face = online() || replaying() ? static_cast<Node*>(Avatar::create(info.avatar, info.avatarurl))
                                        : sprite(config::getFaceFilename(info.face));
-  if (face && face->width() <= 0) face->setSize({FaceWidth, FaceWidth});
   head_->setFace(face);
 }
 

@@ -78,9 +78,6 @@ class Role : public Sprite, public EventWrapper {
   void onEnter() override;
   void onExit() override;
 
-  // For the seat layer's placing of plays.
-  static const std::array<const char*, SeatCount>& seatNames();
-
  private:
   void initView();
   void addMarks();

@@ -8,6 +8,7 @@
 #include "models/user/UserModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/OnlineHand.h"
+#include "records/TableStatus.h"
 #include "records/Turn.h"
 #include "table/effects/AnimRole.h"
 #include "table/seats/Role.h"
@@ -34,8 +35,10 @@ void sound(const char* path) { util::MusicUtil::PlayEffectMusic(path); }
 
 void RoleBar::listen() {
   addEventListener("SHOW_READY", [this](Event* event) {
-    const auto id = static_cast<uint64_t>(event->asInt64());
-    if (user_ && head_ && id == user_->getDisplayedInfo().id && id == head_->getRole()->getUserID()) {
+    // The event carries the low 32 bits of the user id.
+    const auto id = static_cast<uint32_t>(event->asInt());
+    const auto low = [](uint64_t userId) { return static_cast<uint32_t>(userId); };
+    if (user_ && head_ && id == low(user_->getDisplayedInfo().id) && id == low(head_->getRole()->getUserID())) {
       readyMark_->setVisible(true);
     }
   });
@@ -196,22 +199,22 @@ void RoleBar::onStatusCount(Event* event) {
   const int count = status["count"].asInt();
   RoleStatus* placed = nullptr;
   switch (status["type"].asInt()) {
-    case 0:
-    case 1:
-    case 2: {
+    case StatusKind::PointOpened:
+    case StatusKind::PointFailed:
+    case StatusKind::PointDegree: {
       const int kind = status["type"].asInt();
       pointMark_->updateData(kind, count);
       placed = pointMark_.get();
-      if (count != 0 && kind == 0) {
+      if (count != 0 && kind == StatusKind::PointOpened) {
         sound("music/sfx_open_point.mp3");
         if (bubble_) bubble_->pop(RolePop::OpenPoint);
-      } else if (count != 0 && kind == 1) {
+      } else if (count != 0 && kind == StatusKind::PointFailed) {
         sound("music/sfx_wrong.mp3");
         if (bubble_) bubble_->pop(RolePop::NoPoint);
       }
       break;
     }
-    case 3:
+    case StatusKind::Declared:
       declareMark_->updateData(count);
       if (count != 0) {
         placed = declareMark_.get();
@@ -219,31 +222,31 @@ void RoleBar::onStatusCount(Event* event) {
         if (bubble_) bubble_->pop(RolePop::Declare);
       }
       break;
-    case 4:
+    case StatusKind::NotDeclared:
       if (bubble_) bubble_->pop(RolePop::NotDeclare);
       break;
-    case 5:
+    case StatusKind::DeclareFailed:
       declareMark_->updateData(Unset);
       sound("music/sfx_wrong.mp3");
       break;
-    case 6:
+    case StatusKind::Burns:
       burnMark_->updateData(count);
       placed = burnMark_.get();
       break;
-    case 7:
+    case StatusKind::Burned:
       burnedMark_->updateData(count);
       placed = burnedMark_.get();
       break;
-    case 8:
+    case StatusKind::Stifles:
       stifleMark_->updateData(count);
       placed = stifleMark_.get();
       break;
-    case 9:
+    case StatusKind::Stifled:
       stifledMark_->updateData(count);
       placed = stifledMark_.get();
       break;
-    case 10: doorMark_->updateData(count); break;
-    case 11:
+    case StatusKind::WantsDoor: doorMark_->updateData(count); break;
+    case StatusKind::NaturalPoint:
       naturalPointPending_ = count != 0;
       if (dealFinished_) naturalPointMark_->updateData(count);
       break;
@@ -258,8 +261,7 @@ void RoleBar::onGameMoney(Event* event) {
   const int from = change["fromid"].asInt();
   const int to = change["toid"].asInt();
   if (money == 0 || (from != LocalSeat && to != LocalSeat)) return;
-  const int type = change["type"].asInt();
-  const bool gain = type == 2 || type == 3;
+  const bool gain = seatmarks::fromGains(change["type"].asInt());
   changeMoneyAnim(money, from == LocalSeat ? gain : !gain);
 }
 

@@ -11,15 +11,18 @@
 #include "table/seats/Role.h"
 #include "table/seats/RoleBadge.h"
 #include "table/seats/RoleStatus.h"
+#include "table/seats/SeatMarks.h"
 #include "ui/user/UserShowPanel.h"
 #include "util/MusicUtil.h"
 
 namespace {
 
-// The money events that "fromid" gains and "toid" loses; the others go the other way.
-constexpr int GainTypes[] = {2, 3};
-
 uint64_t userIdOf(const Event* event) { return static_cast<uint64_t>(event->asInt64()); }
+
+// Some events carry only the low 32 bits of the user id, as an int.
+bool isShortIdOf(const Event* event, uint64_t userId) {
+  return userId != 0 && static_cast<uint32_t>(event->asInt()) == static_cast<uint32_t>(userId);
+}
 
 }  // namespace
 
@@ -27,15 +30,15 @@ void Role::listen() {
   addEventListener("SHOW_START", &Role::onStart);
   addEventListener("SHOW_ABANDON", &Role::onStart);
   addEventListener("SHOW_READY", [this](Event* event) {
-    if (!headOnly_ && matches(userIdOf(event))) showReady(true);
+    if (!headOnly_ && isShortIdOf(event, role_->getUserID())) showReady(true);
   });
   addEventListener("SHOW_USER", &Role::onShowUser);
   addEventListener("SHOW_ROLE", &Role::onShowRole);
   addEventListener("SHOW_TAKEOVER", [this](Event* event) {
-    if (matches(userIdOf(event)) && !escapeMark_->isVisible()) takeOverMark_->setVisible(true);
+    if (isShortIdOf(event, role_->getUserID()) && !escapeMark_->isVisible()) takeOverMark_->setVisible(true);
   });
   addEventListener("HIDE_TAKEOVER", [this](Event* event) {
-    if (matches(userIdOf(event))) takeOverMark_->setVisible(false);
+    if (isShortIdOf(event, role_->getUserID())) takeOverMark_->setVisible(false);
   });
   addEventListener("SHOW_ESCAPE_TAG", [this](Event* event) {
     if (!matches(userIdOf(event))) return;
@@ -46,13 +49,13 @@ void Role::listen() {
     if (matches(userIdOf(event))) escapeMark_->setVisible(false);
   });
   addEventListener("NTF_PREPAY_LEAVE", [this](Event* event) {
-    if (matches(userIdOf(event))) leaveMark_->setVisible(true);
+    if (isShortIdOf(event, role_->getUserID())) leaveMark_->setVisible(true);
   });
   addEventListener("CLEAR_ROLE", [this](Event* event) {
     if (event->value()["seat"].asInt() == seat()) onClearRole();
   });
   addEventListener("SHOW_USER_LEAVE", [this](Event* event) {
-    if (matches(userIdOf(event))) onLeave(true);
+    if (isShortIdOf(event, role_->getUserID())) onLeave(true);
   });
   addEventListener("SHOW_STAND_UP", [this](Event* event) {
     const UserVO* user = event->payload<UserVO>();
@@ -167,8 +170,7 @@ void Role::onGameMoney(Event* event) {
   const Value& change = event->value();
   const int money = change["money"].asInt();
   if (money == 0) return;
-  const int type = change["type"].asInt();
-  const bool gain = std::ranges::find(GainTypes, type) != std::end(GainTypes);
+  const bool gain = seatmarks::fromGains(change["type"].asInt());
   const int from = change["fromid"].asInt();
   const int to = change["toid"].asInt();
   if (from != LocalSeat && from == seat()) changeMoneyAnim(money, gain);

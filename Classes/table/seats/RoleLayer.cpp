@@ -12,6 +12,7 @@
 #include "models/user/UserModel.h"
 #include "records/OnlineHand.h"
 #include "records/PlayType.h"
+#include "records/TableStatus.h"
 #include "records/Turn.h"
 #include "table/cards/Card.h"
 #include "table/cards/VideoCard.h"
@@ -32,14 +33,12 @@ constexpr float ShownHandScale = 0.7f;
 // Six decks dealt to six seats: no first play shows more.
 constexpr int LargestHand = 51;
 
-// The kinds of "SHOW_STATUS_COUNT", and the seat status and sound that each gives.
+// What each StatusKind of "SHOW_STATUS_COUNT" sets at a seat, and its sound.
 struct StatusCount {
   int seatStatus;
   const char* sound;
   bool soundOnlyWithCount;
 };
-constexpr int PointCount = 0;
-constexpr int DeclareCount = 3;
 constexpr StatusCount StatusCounts[] = {
     {RoleStatus::Point, "music/sfx_open_point.mp3", true},
     {RoleStatus::PointRefused, "music/sfx_wrong.mp3", false},
@@ -54,7 +53,6 @@ constexpr StatusCount StatusCounts[] = {
     {RoleStatus::Door, nullptr, false},
     {RoleStatus::NaturalPoint, nullptr, false},
 };
-constexpr int DeclaredAlready = 5;
 
 void sound(const char* path) {
   if (path) util::MusicUtil::PlayEffectMusic(path);
@@ -296,17 +294,19 @@ void RoleLayer::onStatusCount(Event* event) {
   const int seat = status["seat"].asInt();
   const int count = status["count"].asInt();
   const int type = status["type"].asInt();
-  if ((type == PointCount || type == DeclareCount) && count != 0 && count != Unset) pointAnim(type, seat);
+  if ((type == StatusKind::PointOpened || type == StatusKind::Declared) && count != 0 && count != Unset)
+    pointAnim(type, seat);
   if (!isOtherSeat(seat) || type < 0 || type >= std::ssize(StatusCounts)) return;
 
   const StatusCount& kind = StatusCounts[type];
   if (!kind.soundOnlyWithCount || count != 0) sound(kind.sound);
-  seats_[seat]->updateStatus(kind.seatStatus, type == DeclaredAlready ? Unset : count);
+  seats_[seat]->updateStatus(kind.seatStatus, type == StatusKind::DeclareFailed ? Unset : count);
 }
 
 void RoleLayer::pointAnim(int kind, int seat) {
   const Vec2 to = seat == LocalSeat ? Vec2(win::width() / 2, 100 * win::scaleY) : getSeatPosition(seat);
-  dispathAnim(kind == PointCount ? AnimLayer::Point : AnimLayer::Declared, seat, seat, win::center(), to, 1);
+  dispathAnim(kind == StatusKind::PointOpened ? AnimLayer::Point : AnimLayer::Declared, seat, seat, win::center(), to,
+              1);
 }
 
 void RoleLayer::onMutual(Event* event) {

@@ -14,6 +14,9 @@ Node* cardCount(int count);
 // The flash behind a large play, which removes itself.
 Node* playFlash();
 
+// Whether "fromid" gains the money of a "SHOW_GAME_MONEY" of this "type", and "toid" loses it; otherwise the other way.
+constexpr bool fromGains(int type) { return type == 2 || type == 3; }
+
 // The amount with its sign, centred.
 Node* moneyChange(int amount, bool gain);
 

@@ -20,6 +20,7 @@ class OfflineFixture : public TableFixture {
   // The cautious side of each question, and what keeps the hand going.
   static constexpr std::array Answers{"button/btn_revolt_no.png", "button/btn_declare_no.png", "button/btn_burn_no.png",
                                       "button/btn_buy_yes.png", "button/btn_want_door_no.png"};
+  static constexpr const char* CounterHint = "提示：本局无记牌器，点击使用。";
   static constexpr std::array Declines{"button/btn_pass.png", "button/btn_give.png"};
 
   explicit OfflineFixture(engine::Size size = {1024, 768}) : TableFixture(size) {
@@ -41,6 +42,15 @@ class OfflineFixture : public TableFixture {
     model().setPlayType(playType);
     engine::stage().replaceScene(GameOffline::createScene(playType));
     step(2);
+  }
+
+  // Plays a hand out, closes its settlement and spends a card counter on the next hand.
+  void buyCounterAtTheSettlement() {
+    ASSERT_TRUE(playHand());
+    wait(4);
+    tap("确 定");
+    tap(CounterHint);
+    tap("立即使用");
   }
 
   // Until the player is asked to play, or the time is up.

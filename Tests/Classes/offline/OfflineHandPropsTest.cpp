@@ -13,7 +13,6 @@ class OfflineHandProps : public OfflineFixture {
   OfflineHandProps() { startLogic(); }
 
   static constexpr const char* DeckSwitchButton = "icon/offline/404.png";
-  static constexpr const char* CounterHint = "提示：本局无记牌器，点击使用。";
 
   int stock(int id) const { return model().getProp(id).count; }
 };
@@ -82,11 +81,7 @@ TEST_F(OfflineHandProps, TheCardCounterIsBoughtForTheHandAndCountsTheOthersCards
 
 TEST_F(OfflineHandProps, ACounterChosenAtTheSettlementWaitsForTheNextHand) {
   open(OfflinePlayType::FourDecks);
-  ASSERT_TRUE(playHand());
-  wait(4);
-  tap("确 定");
-  tap(CounterHint);
-  tap("立即使用");
+  buyCounterAtTheSettlement();
   EXPECT_TRUE(shows("提示：下局开始，记牌器自动生效。"));
 
   tap(Start);

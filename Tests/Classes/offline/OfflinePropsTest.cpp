@@ -1,4 +1,5 @@
 #include "Tests/Classes/offline/OfflineFixture.h"
+#include "hall/CustomScene.h"
 #include "offline/props/OfflinePropLayer.h"
 #include "offline/props/OfflinePropSprite.h"
 
@@ -54,6 +55,7 @@ TEST_F(OfflineProps, ThePageOpensWithTheSelectionThatTheModelHolds) {
 }
 
 TEST_F(OfflineProps, APropThatIsUsedUpOffersItsPurchaseAndAskedToLogInFirst) {
+  startLogic();  // For the hall.
   model().delProp(GoodCards, model().getProp(GoodCards).count);
   show(OfflinePropLayer::create(OfflinePropLayer::FromHall));
   step(2);
@@ -63,8 +65,13 @@ TEST_F(OfflineProps, APropThatIsUsedUpOffersItsPurchaseAndAskedToLogInFirst) {
   ASSERT_TRUE(shows("购买道具"));
   shot("offline_prop_buy");
   tap("立即购买");
-  EXPECT_TRUE(shows("返回大厅登录"));
   EXPECT_FALSE(recorder.saw("EVT_OFFLINE_BUY"));
+  ASSERT_TRUE(shows("返回大厅登录"));
+
+  tap("返回大厅登录");
+  step(3);
+  EXPECT_NE(dynamic_cast<CustomScene*>(scene()), nullptr);
+  EXPECT_TRUE(recorder.saw("EVT_AUTO_LOGIN"));
 }
 
 TEST_F(OfflineProps, StartingFromTheTableBeginsTheNextHand) {

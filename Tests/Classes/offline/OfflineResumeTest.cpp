@@ -49,6 +49,10 @@ class OfflineResume : public OfflineFixture {
     engine::stage().replaceScene(make<Scene>());
     step(2);
     restartApp();
+    // A new process has a new model: only the store carries anything over.
+    model().resetSelectedProps();
+    model().setMemoryCard(false);
+    model().initData();
     phase_ = Unset;
     openHall();
     ASSERT_TRUE(shows("button/btn_continue.png"));
@@ -106,6 +110,22 @@ TEST_F(OfflineResume, AtTheSettlementWithTheScoresThatWereBooked) {
   EXPECT_TRUE(shows("确 定"));
   startNextHand();
   EXPECT_TRUE(playHand());
+}
+
+TEST_F(OfflineResume, ACardCounterBoughtAtTheSettlementIsKeptAndPaidOnce) {
+  open(OfflinePlayType::FourDecks);
+  buyCounterAtTheSettlement();
+  ASSERT_EQ(model().getProp(offlineprop::CardCounter).count, 4);
+
+  killAndContinue();
+  wait(15);
+  tap("确 定");
+  tap(Start);
+  EXPECT_FALSE(sees("单机记牌器"));
+  tap("开始游戏");
+  ASSERT_TRUE(waitForTurn());
+  EXPECT_EQ(model().getProp(offlineprop::CardCounter).count, 4);
+  EXPECT_FALSE(sees(CounterHint));
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 namespace {
 
-// A series of five hands, played by tapping, in each variant.
-class OfflineSeries : public OfflineFixture, public testing::WithParamInterface<int> {};
+// A series of five hands, played by tapping; the journeys play one in each variant.
+using OfflineSeries = OfflineFixture;
 
-TEST_P(OfflineSeries, FiveHandsMakeASeriesAndThenTheTableMayBeLeft) {
-  open(GetParam());
+TEST_F(OfflineSeries, FiveHandsMakeASeriesAndThenTheTableMayBeLeft) {
+  open(OfflinePlayType::FourDecks);
   for (int hand = 1; hand <= 5; ++hand) {
     ASSERT_TRUE(playHand()) << "hand " << hand << "\n" << dump();
     EXPECT_EQ(model().isFinished(), hand == 5) << hand;
@@ -27,9 +27,5 @@ TEST_P(OfflineSeries, FiveHandsMakeASeriesAndThenTheTableMayBeLeft) {
   step(2);
   EXPECT_TRUE(shows("button/btn_kdf4.png"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Variants, OfflineSeries,
-                         testing::Values(OfflinePlayType::FourDecks, OfflinePlayType::DoubleKill,
-                                         OfflinePlayType::SixDecks));
 
 }  // namespace

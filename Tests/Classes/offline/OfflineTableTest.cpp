@@ -34,4 +34,17 @@ TEST_F(OfflineTable, PlaysAHandToItsSettlementAndStartsTheNext) {
   EXPECT_FALSE(sees("确 定"));
 }
 
+TEST_F(OfflineTable, ASeatOpensTheStatisticsExceptOverTheSettlement) {
+  open(OfflinePlayType::FourDecks);
+  ASSERT_TRUE(waitForTurn());
+  send("SHOW_OFFLINE_SCORE");
+  ASSERT_TRUE(shows("我的战绩"));
+  tap("button/btn_x.png");
+  EXPECT_FALSE(sees("我的战绩"));
+
+  ASSERT_TRUE(playHand());
+  send("SHOW_OFFLINE_SCORE");
+  EXPECT_FALSE(sees("我的战绩"));
+}
+
 }  // namespace

@@ -75,6 +75,9 @@ TEST_P(RandomPositions, HaveLegalLeads) {
     const auto hints = IntelliPlay::getPlayPromptCardId(hand, between(0, 1), burning, lastMax);
     ASSERT_FALSE(hints.empty()) << text(hand);
     for (const Cards& hint : hints) ASSERT_TRUE(isLegal(hint, clear));
+    if (const Cards burn = AIRuleDefaultOption::playDefaultBurn(hand, table.counts[0]); burning && !burn.empty()) {
+      ASSERT_TRUE(isLegal(burn, clear));
+    }
   }
 }
 

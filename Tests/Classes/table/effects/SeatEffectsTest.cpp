@@ -1,8 +1,10 @@
 #include "Engine/animation/ParticleSystem.h"
 #include "Tests/support/TableFixture.h"
 #include "records/TableEvents.h"
+#include "table/effects/AnimExpNode.h"
 #include "table/effects/AnimRole.h"
 #include "table/effects/ExpressionAnimation.h"
+#include "table/thrown/CIExpression.h"
 
 namespace {
 
@@ -52,6 +54,33 @@ TEST_F(SeatEffects, ACharmChangeRisesWithItsSign) {
   EXPECT_EQ(childrenOf(layer), 2);
   wait(2);
   EXPECT_FALSE(shows("+5"));
+}
+
+TEST_F(SeatEffects, AnExpressionIsThrownAsOftenAsAskedAndGoesAfterTheLast) {
+  ExpressionAnimation* layer = show(ExpressionAnimation::create());
+  const auto [propId, style] = CIntExpStyleFactory::create(1);
+  ASSERT_NE(style, -1);
+  const EXPRESSION thrice{{100, 100}, {900, 600}, propId, 3};
+  send("NTF_EXEC_EXPRESSION", &thrice);
+  ASSERT_EQ(childrenOf(layer), 1);
+  const auto* node = dynamic_cast<AnimExpNode*>(layer->children().front());
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->throwCount(), 1);
+  wait(0.45f);
+  EXPECT_EQ(node->throwCount(), 3);
+  wait(0.5f);
+  EXPECT_EQ(node->throwCount(), 3);
+  shot("thrown");
+  wait(3.2f);
+  EXPECT_EQ(childrenOf(layer), 1);
+  wait(0.5f);
+  EXPECT_EQ(childrenOf(layer), 0);
+
+  const EXPRESSION unknown{{100, 100}, {900, 600}, 123456, 1};
+  send("NTF_EXEC_EXPRESSION", &unknown);
+  EXPECT_EQ(childrenOf(layer->children().front()), 0);
+  wait(4.1f);
+  EXPECT_EQ(childrenOf(layer), 0);
 }
 
 TEST_F(SeatEffects, ANewFamilyBattleReplacesTheOneShowing) {

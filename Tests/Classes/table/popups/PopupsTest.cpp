@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Tests/support/TableFixture.h"
+#include "hall/guide/InstructionLayer.h"
 #include "records/GameDialog.h"
 #include "table/chat/ChatAllLayer.h"
 #include "table/popups/MutexLayer.h"
@@ -27,6 +28,9 @@ TEST_F(Popups, OnlyOneIsOpenAtATime) {
   send("SHOW_REPORT_DIALOG", int64_t{42});
   EXPECT_TRUE(holds<ComContentDialog>());
   EXPECT_FALSE(holds<ChatAllLayer>());
+  send("SHOW_GAME_DIALOG", ValueMap{{"dialogid", GameDialog::Rules}, {"playtype", 1}});
+  EXPECT_TRUE(holds<InstructionLayer>());
+  EXPECT_FALSE(holds<ComContentDialog>());
   send("SHOW_GAME_DIALOG", ValueMap{{"dialogid", 9}});
   EXPECT_TRUE(host->children().empty());
 }

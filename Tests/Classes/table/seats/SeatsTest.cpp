@@ -171,6 +171,15 @@ TEST_F(SeatLayer, AnEscapedPlayerIsNotShownAsTakenOver) {
   EXPECT_TRUE(shows("托管中"));
 }
 
+TEST_F(SeatLayer, AnIdOfMoreThan32BitsIsKnownByItsLowBits) {
+  constexpr uint64_t Large = (uint64_t{1} << 33) + 7;
+  send("SHOW_ROLE", RoleVO::create(2, Large));
+  send("SHOW_TAKEOVER", 7);
+  EXPECT_TRUE(shows("托管中"));
+  send("SHOW_USER_LEAVE", 7);
+  EXPECT_EQ(layer->getRole(2)->getRole()->getUserID(), 0u);
+}
+
 TEST_F(SeatLayer, ANaturalPointWaitsForTheDealToEnd) {
   send("SHOW_DEAL_ANIM");
   status(2, 11, 1);

@@ -1,6 +1,7 @@
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
+#include "game/GameConfig.h"
 #include "game/rules/cards/RuleCardsPower.h"
 #include "game/rules/values/CardMoveVO.h"
 #include "game/rules/values/DeckVO.h"
@@ -10,13 +11,18 @@
 #include "game/rules/values/RuleStatusVO.h"
 #include "game/rules/values/TokenVO.h"
 #include "game/rules/values/UserVO.h"
+#include "models/table/GameModel.h"
 #include "models/user/UserModel.h"
+#include "models/user/UserShowInfoModel.h"
 #include "records/OnlineHand.h"
+#include "records/TableEvents.h"
 #include "records/Tribute.h"
 #include "records/Turn.h"
 #include "table/Game.h"
 #include "table/cards/CardTribute.h"
+#include "table/effects/ExpressionAnimation.h"
 #include "table/seats/RoleLayer.h"
+#include "table/thrown/CIExpression.h"
 
 using cardtext::cards;
 
@@ -33,6 +39,7 @@ class TableShots : public TableFixture, public testing::WithParamInterface<Size>
     app->userModel->setMyUserId(100);
     table = show(build<Game>());
     show(CardTribute::create());
+    show(ExpressionAnimation::create());
     for (const int seat : AllSeats) {
       const uint64_t id = 100 + static_cast<uint64_t>(seat);
       send("SHOW_ROLE", RoleVO::create(seat, id));
@@ -89,6 +96,13 @@ TEST_P(TableShots, AHandFromDealToBurn) {
   wait(0.3f);
   shot(name("my_play"));
 
+  const auto [rose, style] = CIntExpStyleFactory::create(4);
+  const EXPRESSION thrown{game::GameConfig::posRoles[2], game::GameConfig::posRoles[5], rose, 1};
+  send("NTF_EXEC_EXPRESSION", &thrown);
+  wait(0.5f);
+  shot(name("throw"));
+  wait(3);
+
   send("SHOW_BURN_SELECTED", RuleStatusVO::create(1, 5, RuleStatusVO::Type::Burn, 2));
   wait(0.9f);
   shot(name("burn"));
@@ -117,6 +131,34 @@ TEST_P(TableShots, SeatsBeforeAndAfterAHand) {
   wait(0.6f);
   shot(name("hand_end"));
   EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_P(TableShots, AnOnlineTableWithNamesAndBadges) {
+  app->gameModel->setOnlineGame(true);
+  app->gameModel->setAntiCheat(GameModel::AllDetails, 0);
+  const char* nicks[] = {"我自己", "林晓", "周明远", "赵春生", "孙雨桐", "郑海"};
+  for (const int seat : AllSeats) {
+    const uint64_t id = 100 + static_cast<uint64_t>(seat);
+    app->userModel->addTableUser(id, seat, 1);
+    QVUSERINFO info;
+    info.id = id;
+    info.nick = nicks[seat];
+    info.face = seat + 2;
+    app->userModel->updateUserInfo(info);
+    QVUSERSHOWINFO badges;
+    badges.userid = id;
+    badges.viptype = seat % 3;
+    badges.viplevel = seat + 1;
+    badges.familyshort = seat % 2 ? "世家" : "";
+    badges.familylevel = 3;
+    app->userShowInfoModel->addUserShowInfo(id, badges);
+    send("SHOW_ROLE", RoleVO::create(seat, id));
+    send("SHOW_USER", UserVO::create(app->userModel->getDisplayedInfo(id)));
+  }
+  wait(0.5f);
+  shot(name("online_seats"));
+  EXPECT_TRUE(shows("周明远"));
+  app->gameModel->setOnlineGame(false);
 }
 
 TEST_P(TableShots, ASixDeckHandAndATribute) {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "Engine/core/Random.h"
+#include "Tests/support/CardText.h"
+#include "Tests/support/EventRecorder.h"
+#include "game/rules/cards/RuleCard.h"
+#include "game/rules/values/OptionVO.h"
+#include "models/offline/OfflineModel.h"
+#include "offline/referee/OfflineLogic.h"
+#include "records/PlayType.h"
+#include "records/SeatStatus.h"
+
+using namespace cardtext;
+
+namespace {
+
+// A four-deck table whose steps are run one by one.
+class TableUnderTest : public OfflineLogic {
+ public:
+  explicit TableUnderTest(OfflineModel& model)
+      : OfflineLogic({.playType = OfflinePlayType::FourDecks, .name = "开点发4", .cardRules = PlayType::OpenWithFours},
+                     {.model = &model, .saved = false}) {}
+
+  using OfflineLogic::declare;
+  using OfflineLogic::onBuyItem;
+  using OfflineLogic::updateBurnables;
+  using OfflineLogic::updatePlayToken;
+  OfflineGameState& game() { return game_; }
+};
+
+class OfflineSteps : public testing::Test {
+ protected:
+  OfflineSteps() {
+    engine::random::seed(1);
+    model.loadData();
+  }
+  // The referee goes, listeners and all, before the model that it reads.
+  ~OfflineSteps() override {
+    table = nullptr;
+    engine::drainAutoreleasePool();
+  }
+
+  static void answer(int seat, int choice) {
+    EventWrapper::dispatchEvent("OPT_DECLARE", OptionVO::create(seat, choice));
+  }
+  static void computerAnswers(int seat) { EventWrapper::dispatchEvent("AI_DECLARE", seat); }
+
+  OfflineModel model;
+  engine::RefPtr<TableUnderTest> table = engine::make<TableUnderTest>(model);
+};
+
+}  // namespace
+
+TEST_F(OfflineSteps, DeclaringTakesOneAnswerFromEachSeatThatIsAsked) {
+  table->declare(false);
+  answer(0, DeclareState::Declared);
+  computerAnswers(2);
+  EXPECT_EQ(model.getDeclare(0), DeclareState::Declared);
+  EXPECT_EQ(model.getDeclare(2), DeclareState::Declined);
+
+  answer(0, DeclareState::Declined);
+  EXPECT_EQ(model.getDeclare(0), DeclareState::Declared);
+}
+
+// A deck switch during the step can bar a seat whose answer is on its way.
+TEST_F(OfflineSteps, DeclaringKeepsTheBarOfASeatWhoseAnswerComesAfterIt) {
+  table->declare(false);
+  model.setDeclare(3, DeclareState::NotAllowed);
+  model.setDeclare(0, DeclareState::NotAllowed);
+  computerAnswers(3);
+  answer(0, DeclareState::Declared);
+  EXPECT_EQ(model.getDeclare(3), DeclareState::NotAllowed);
+  EXPECT_EQ(model.getDeclare(0), DeclareState::NotAllowed);
+}
+
+TEST_F(OfflineSteps, BurningIsNotOfferedOnThePlayOfASeatThatHasFallen) {
+  OfflineGameState& game = table->game();
+  game.played_id = 1;
+  game.round_max = pattern("AA");
+  game.is_goki_pattern = true;
+  model.setDeck(2, cards("BB"));
+  table->updateBurnables();
+  EXPECT_EQ(game.burn_selected_id, std::vector{2});
+
+  game.is_operable[1] = false;
+  table->updateBurnables();
+  EXPECT_TRUE(game.burn_selected_id.empty());
+}
+
+// The failed burner's play need not be beaten, and the player's hand view has to learn that too.
+TEST_F(OfflineSteps, AFailedBurnersPlayIsClearedFromTheTable) {
+  OfflineGameState& game = table->game();
+  game.process = Phase::Play;
+  game.played_id = 1;
+  game.round_max = pattern("AA");
+  game.is_operable[1] = false;
+  game.is_burn_failed[1] = true;
+  game.current_id = 2;
+  EventRecorder recorder;
+  table->updatePlayToken();
+  EXPECT_EQ(game.played_id, Unset);
+  EXPECT_TRUE(game.round_max.isClear());
+  EXPECT_TRUE(recorder.saw("CLEAR_ROUND_MAX"));
+}
+
+// A 2 or a joker that came in marked, as a tribute or a purchase, still pays for a purchase.
+TEST_F(OfflineSteps, AMarkedWildCardPaysForAPurchase) {
+  const Cards marked = RuleCard::transToTributes(cards("2"));
+  model.setDeck(1, marked);
+  const QVCARDMOVE move = table->onBuyItem(1, 4, CardValue::Two);
+  EXPECT_EQ(move.cards, marked);
+  EXPECT_TRUE(model.getDeck(1).empty());
+  EXPECT_EQ(model.getDeck(4), marked);
+}
