@@ -8,6 +8,7 @@
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
 #include "records/PlayType.h"
+#include "records/SeatStatus.h"
 #include "records/Turn.h"
 
 namespace server {
@@ -328,8 +329,8 @@ void Table::rejoin(Account& player) {
     if (played) {
       for (int card : done.card_id) item.add_card_id(card);
     }
-    item.set_state_revolt(1);
-    item.set_state_declare(1);
+    item.set_state_revolt(model_->getRevolt(seat) == RevoltState::Revolted ? Yes : No);
+    item.set_state_declare(model_->getDeclare()[seat] == DeclareState::Declared ? Yes : No);
     item.set_state_point(0);
     item.set_cnt_burn_succ(0);
     item.set_cnt_be_burned(0);
