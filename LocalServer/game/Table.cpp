@@ -37,6 +37,7 @@ int offlineVariant(int playType) {
   }
 }
 
+// The whole room record, which replaces the one that the client had from the room list.
 RoomInfo roomInfo(const PKROOM& room) {
   RoomInfo info;
   info.set_roomid(room.roomid);
@@ -49,11 +50,27 @@ RoomInfo roomInfo(const PKROOM& room) {
   info.set_base_point(room.base_point);
   info.set_money_min(room.money_min);
   info.set_money_max(room.money_max);
+  info.set_score_min(room.score_min);
   info.set_chatlevel(room.chatlevel);
   info.set_cheatlevel(room.cheatlevel);
   info.set_tribute(room.tribute);
+  info.set_liuju_time(room.liuju_time);
+  info.set_xuandian_time(room.xuandian_time);
+  info.set_geming_time(room.geming_time);
+  info.set_wantdoor_time(room.wantdoor_time);
+  info.set_shaopai_time(room.shaopai_time);
+  info.set_maipai_time(room.maipai_time);
   info.set_handcards_time(room.handcards_time);
   info.set_followcards_time(room.followcards_time);
+  info.set_diangong_time(room.diangong_time);
+  info.set_shaogong_time(room.shaogong_time);
+  info.set_mengong_time(room.mengong_time);
+  info.set_lagong_time(room.lagong_time);
+  info.set_quangong_time(room.quangong_time);
+  info.set_huangong_time(room.huangong_time);
+  info.set_floattype(room.floattype);
+  info.set_scoremul(room.scoremul);
+  info.set_hacklevel(room.hacklevel);
   return info;
 }
 
