@@ -120,7 +120,12 @@ struct TableTest : testing::Test {
         if (std::cmp_equal(play.user_id(), me)) {
           ++plays;
           takeOut(hand, cards);
+          unanswered = false;
         }
+      } else if (id == messageId<NTFPassCards>) {
+        if (std::cmp_equal(parsed<NTFPassCards>(*frame).user_id(), me)) unanswered = false;
+      } else if (id == messageId<NTFGiveCards>) {
+        if (std::cmp_equal(parsed<NTFGiveCards>(*frame).user_id(), me)) unanswered = false;
       } else if (id == messageId<NTFTributeBackDebt>) {
         owed = parsed<NTFTributeBackDebt>(*frame).need_num();
       } else if (id == messageId<NTFTemporaryResult>) {
@@ -142,10 +147,7 @@ struct TableTest : testing::Test {
     if (token.token_type() == 5) roundMax = RuleCardPattern::getPatternClear();
     if (std::ranges::find(token.user_id(), static_cast<int64_t>(me)) == token.user_id().end()) return;
     const int seq = token.token_seq();
-    // Asked again for the same turn: the last try was refused.
-    tries = seq == lastSeq + 1 && token.token_type() == lastType ? tries + 1 : 0;
-    lastSeq = seq;
-    lastType = token.token_type();
+
     const auto decline = [&]<class Request>(Request request) {
       request.set_result_id(1);
       request.set_token_seq(seq);
@@ -181,6 +183,9 @@ struct TableTest : testing::Test {
   // As the hand view does: only what the rules let through is offered, the hints first, then each value whole or in
   // part. The first one that the server refuses is left out of the next try.
   void playOrPass(Connection& client, int type, int seq) {
+    // Asked again before his move was shown: the last try was refused.
+    tries = unanswered ? tries + 1 : 0;
+    unanswered = true;
     const bool leads = type == 5;
     const QVCARDPATTERN toBeat = leads ? RuleCardPattern::getPatternClear() : roundMax;
     std::vector<Cards> plays;
@@ -229,8 +234,7 @@ struct TableTest : testing::Test {
   int owed = 0;
   int interimResults = 0;
   int tries = 0;
-  int lastSeq = 0;
-  int lastType = -1;
+  bool unanswered = false;  // The player's last answer has not been shown yet.
 };
 
 TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
