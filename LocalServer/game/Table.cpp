@@ -99,22 +99,22 @@ void Table::listenToClient() {
   game_.on<REQDealEnd>([this](Account&, const REQDealEnd&) { dealShown(); });
   // An offline game also sends this while logged in: it only counts after a purchase here.
   game_.on<REQBuyEnd>([this](Account&, const REQBuyEnd&) { purchaseShown(); });
-  const auto answered = [this](int seq, bool accepted) {
-    if (acceptsSeq(seq) && !accepted && question_) ask(*question_);
+  const auto answered = [this](bool accepted) {
+    if (!accepted) refuse();
   };
   game_.on<REQPlayCards>([this, answered](Account&, const REQPlayCards& request) {
     if (!acceptsSeq(request.token_seq())) return;
-    answered(request.token_seq(), answerPlay(Cards(request.card_id().begin(), request.card_id().end())));
+    answered(answerPlay(Cards(request.card_id().begin(), request.card_id().end())));
   });
   game_.on<REQPassCards>([this, answered](Account&, const REQPassCards& request) {
-    if (acceptsSeq(request.token_seq())) answered(request.token_seq(), answerDecline(PlayOption::Pass));
+    if (acceptsSeq(request.token_seq())) answered(answerDecline(PlayOption::Pass));
   });
   game_.on<REQGiveCards>([this, answered](Account&, const REQGiveCards& request) {
-    if (acceptsSeq(request.token_seq())) answered(request.token_seq(), answerDecline(PlayOption::Give));
+    if (acceptsSeq(request.token_seq())) answered(answerDecline(PlayOption::Give));
   });
   const auto decision = [this, answered](int tokenType) {
     return [this, answered, tokenType](int result, int seq) {
-      if (acceptsSeq(seq)) answered(seq, answerDecision(tokenType, result));
+      if (acceptsSeq(seq)) answered(answerDecision(tokenType, result));
     };
   };
   game_.on<REQRevolt>([revolt = decision(TokenType::Revolt)](Account&, const REQRevolt& request) {
@@ -132,7 +132,7 @@ void Table::listenToClient() {
   // The burn and the pass-only burn question are answered with the same request.
   game_.on<REQBurnCards>([this, answered](Account&, const REQBurnCards& request) {
     if (!acceptsSeq(request.token_seq()) || !question_ || !question_->decision) return;
-    answered(request.token_seq(), answerDecision(question_->decision->tokenType, request.result_id()));
+    answered(answerDecision(question_->decision->tokenType, request.result_id()));
   });
   game_.on<REQTributeBack>([this](Account&, const REQTributeBack& request) {
     if (!acceptsSeq(request.token_seq())) return;
@@ -264,7 +264,10 @@ void Table::startHand() {
     players[seat].nick = seat == Player ? player_->nick : "电脑" + std::to_string(seat);
     players[seat].face = seat + 1;
   }
-  seat_ = WireSeat::create([this](const Question& question) { ask(question); });
+  seat_ = WireSeat::create([this](const Question& question) {
+    refusals_ = 0;
+    ask(question);
+  });
   logic_ = OfflineLogic::create(offlineVariant(room_->playtype), {.model = model_.get(),
                                                                   .players = players,
                                                                   .createPlayer = [this] { return seat_.get(); },
