@@ -4,6 +4,7 @@
 #include "controllers/account/UserController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
+#include "controllers/horn/HornController.h"
 #include "controllers/links/InnerLinkController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
@@ -25,6 +26,7 @@ void ControllerManager::initialize() {
   add<OfflineBuyController>();
   add<NavPanelController>();
   add<InnerLinkController>();
+  add<HornController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {
