@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "config/Profile.h"
 #include "features/horn/Horn.h"
+#include "features/horn/HornConfigLayer.h"
 #include "features/horn/HornMenu.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/shop/ShopModel.h"
@@ -74,6 +75,7 @@ void HornLayer::initView() {
   initEditBox();
   initRecordPanel();
   add(content_, Horn::create(true)).at(-315, -190);
+  costNode_ = add(content_, group());
   stateNode_ = add(content_, group()).z(1);
 }
 
@@ -129,6 +131,12 @@ void HornLayer::onSend() {
   int cost = 1;
   if (config.propid > 0 && config.isvalid) {
     cost = PropsDataModel::getPropCost(config.costs, config.usednum + 1);
+    // A new price is shown before it is paid: this press sends nothing.
+    if (config.costchanges && !config.costs.empty()) {
+      initHornConfigLayer();
+      app->propsDataModel->updatePropCostTip(Horn::PropId, false);
+      return;
+    }
   }
   if (app->propsDataModel->getPropDataFromPropId(Horn::PropId).num < cost) return lackHorn();
   const std::string text = editBox_->text();
@@ -139,6 +147,11 @@ void HornLayer::onSend() {
   editBox_->setText("");
   sendButton_->setEnabled(false);
   app->hornService->SendHorn(OwnWords, text, 0, "");
+}
+
+void HornLayer::initHornConfigLayer() {
+  costNode_->removeAllChildren();
+  add(costNode_.get(), HornConfigLayer::create()).anchor(0.85683763F, 0).at(-85, -173);
 }
 
 void HornLayer::lackHorn() {
@@ -194,6 +207,7 @@ void HornLayer::onEnter() {
   addEventListener("HORN_CLICKED", [this] { onHornClicked(); });
   addEventListener("NTF_USE_HORN_RESULT", &HornLayer::onUseResult);
   addEventListener("NTF_CREDIT_LOW", [this] { removeFromParent(); });
+  addEventListener("NTF_UPDATE_HORN_USE_TIMES", [this] { sendButton_->updateView(); });
   onUpdateState();
 }
 

@@ -42,6 +42,7 @@ class HornLayer : public util::ModalLayer, public EventWrapper, public engine::E
   void initEditBox();
   void initRecordPanel();
   void onSend();
+  void initHornConfigLayer();
   void onUpdateState();
   void onUseResult(Event* event);
 
@@ -49,6 +50,7 @@ class HornLayer : public util::ModalLayer, public EventWrapper, public engine::E
   RefPtr<engine::EditBox> editBox_;
   RefPtr<HornMenu> sendButton_;
   RefPtr<Node> stateNode_;
+  RefPtr<Node> costNode_;
 };
 
 // The hall's horn dialog: a title and a framed, shorter history; it closes itself, and its horn button buys horns.

@@ -1,6 +1,7 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "features/horn/Horn.h"
+#include "features/horn/HornConfigLayer.h"
 #include "features/horn/HornLayer.h"
 #include "features/horn/HornPopLayer.h"
 #include "models/session/LocalStorageModel.h"
@@ -74,6 +75,35 @@ TEST_F(HornTest, SendingNeedsAHornAndSomeText) {
   tap("发 送");
   EXPECT_TRUE(shows("发送失败，请稍候再试！"));
   dialog->removeFromParent();
+}
+
+TEST_F(HornTest, APriceChangeShowsTheTableFirstAndTheNextPressSends) {
+  QVPROPCOSTCONFIG config{
+      .propid = Horn::PropId, .costs = {{1, 3, 1}, {4, 6, 2}, {7, -1, 3}}, .usednum = 3, .isvalid = true};
+  app->propsDataModel->setPropCostConfig({config});
+  app->propsDataModel->updatePropCostTip(Horn::PropId, true);
+  app->propsDataModel->updatePropInfo(Horn::PropId, 5);
+  HornClassifiedLayer* dialog = HornClassifiedLayer::getInstance();
+  dialog->removeFromParent();
+  show(dialog);
+  dialog->setPresetText("你好");
+  tap("发 送");
+  EXPECT_TRUE(shows("喇叭消耗数量按当日已发次数计算"));
+  shot("horn_cost_table");
+  EXPECT_TRUE(sees("1-3"));
+  EXPECT_TRUE(sees("4-6"));
+  EXPECT_TRUE(sees("≥7"));
+  EXPECT_FALSE(sees("发送失败，请稍候再试！"));
+  tap(engine::Vec2{5, 5});
+  EXPECT_FALSE(sees("喇叭消耗数量按当日已发次数计算"));
+  tap("发 送");
+  EXPECT_TRUE(shows("发送失败，请稍候再试！"));
+  dialog->removeFromParent();
+}
+
+TEST_F(HornTest, TheLastStepOfThePriceTableIsOpenEnded) {
+  EXPECT_EQ(HornConfigLayer::rangeText({1, 3, 1}, false), "1-3");
+  EXPECT_EQ(HornConfigLayer::rangeText({4, 6, 2}, true), "≥4");
 }
 
 }  // namespace
