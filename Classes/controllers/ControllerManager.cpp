@@ -6,6 +6,7 @@
 #include "controllers/account/UserController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
+#include "controllers/horn/HornController.h"
 #include "controllers/links/InnerLinkController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
@@ -37,6 +38,7 @@ void ControllerManager::initialize() {
   add<MobileController>();
   add<NavPanelController>();
   add<InnerLinkController>();
+  add<HornController>();
   add<AccountController>();
   add<ScreenSecureController>();
 }
