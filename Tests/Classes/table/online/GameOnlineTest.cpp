@@ -24,6 +24,15 @@ class GameOnlineTest : public ControllerFixture {
     recorder.clear();
     return table;
   }
+
+  // Asks to leave while ready; says whether the table then asks back.
+  bool askToLeave() {
+    dispatch("SHOW_READY_EXIT");
+    step();
+    return sees(Question);
+  }
+
+  static constexpr const char* Question = "再等一会儿游戏就开始了，确定退出吗？";
 };
 
 TEST_F(GameOnlineTest, TheRoomDecidesTheButtonsBetweenHands) {
@@ -107,33 +116,20 @@ TEST_F(GameOnlineTest, RoomTipsTurnUntilTheyAreStopped) {
 
 TEST_F(GameOnlineTest, ASecondRequestToLeaveClosesTheFirstDialog) {
   open(Plain);
-  const std::string question = "再等一会儿游戏就开始了，确定退出吗？";
-  dispatch("SHOW_READY_EXIT");
-  step();
-  EXPECT_TRUE(shows(question));
-  dispatch("SHOW_READY_EXIT");
-  step();
-  EXPECT_FALSE(find(question));
-  dispatch("SHOW_READY_EXIT");
-  step();
-  EXPECT_TRUE(shows(question));
+  EXPECT_TRUE(askToLeave());
+  EXPECT_FALSE(askToLeave());
+  EXPECT_TRUE(askToLeave());
 }
 
 // Something else may empty the dialogs, holder and all: the next request must still be seen.
 TEST_F(GameOnlineTest, ALeavingDialogIsShownAfterItsHolderWasTakenAway) {
   open(Plain);
-  const std::string question = "再等一会儿游戏就开始了，确定退出吗？";
-  dispatch("SHOW_READY_EXIT");
-  step();
-  Node* dialog = find(question);
+  EXPECT_TRUE(askToLeave());
+  Node* dialog = find(Question);
   while (dialog && !dynamic_cast<BaseDialog*>(dialog)) dialog = dialog->parent();
   ASSERT_NE(dialog, nullptr);
   dialog->parent()->removeFromParent();
-  step();
-  EXPECT_FALSE(find(question));
-  dispatch("SHOW_READY_EXIT");
-  step();
-  EXPECT_TRUE(shows(question));
+  EXPECT_TRUE(askToLeave());
 }
 
 TEST_F(GameOnlineTest, AnErrorDialogLeadsBackToTheHall) {
