@@ -6,4 +6,6 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:<unknown module>\n";
 }
 
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The records of the driver's dynamic thread-local storage outlive its unloading, and the check then reads them and
+// crashes now and then as the program exits.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0:intercept_tls_get_addr=0"; }

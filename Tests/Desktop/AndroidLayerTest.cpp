@@ -2,9 +2,11 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "Desktop/android/AndroidLayer.h"
+#include "Engine/core/Files.h"
 #include "Engine/core/Scheduler.h"
 #include "Tests/support/TemporaryFolder.h"
 #include "app/NativeEntries.h"
@@ -35,7 +37,9 @@ struct AndroidLayerTest : testing::Test {
   }
 
   TemporaryFolder folder;
-  desktop::AndroidLayer android{{.dataFolder = folder.path()}};
+  std::vector<std::string> told;  // What the player was shown.
+  desktop::AndroidLayer android{
+      {.dataFolder = folder.path(), .tell = [this](const std::string& text) { told.push_back(text); }}};
   std::vector<std::string> heard;
   engine::EventBus::Handle listener = engine::events().listenToAll([this](engine::Event* event) {
     heard.push_back(event->name() + "=" + event->asString() + event->value()["refreshtoken"].asString());
@@ -73,6 +77,25 @@ TEST_F(AndroidLayerTest, AShareIsAnsweredOnce) {
   PlatformFunction::onShareFinish(false);
   PlatformFunction::onShareFinish(true);
   EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(AndroidLayerTest, ASavedPictureIsCopiedIntoAFolderThatThePlayerIsToldOf) {
+  const std::string bytes = "\x89PNG\r\n\x1a\n-pixels"s;
+  ASSERT_TRUE(engine::files::write(folder.path() + "shot", bytes));
+  PlatformFunction::onSaveImage(folder.path() + "shot", "SAVED");
+  EXPECT_THAT(eventsOfNextFrame(), IsEmpty());
+  EXPECT_THAT(eventsOfNextFrame(), ElementsAre("SAVED=true"));
+
+  const std::string pictures = folder.path() + "pictures/";
+  EXPECT_THAT(told, ElementsAre("图片已保存到 " + pictures));
+  std::vector<std::filesystem::path> copies(std::filesystem::directory_iterator(pictures), {});
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_EQ(copies[0].extension(), ".png");
+  EXPECT_EQ(engine::files::read(copies[0]), bytes);
+
+  PlatformFunction::onSaveImage("/no/such/picture", "SAVED");
+  eventsOfNextFrame();
+  EXPECT_THAT(eventsOfNextFrame(), ElementsAre("SAVED=false"));
 }
 
 TEST_F(AndroidLayerTest, OnlyWebLinksLeaveTheSystem) {

@@ -58,6 +58,8 @@ TEST(Tables, AnswerKeysAtAndBeyondTheirEnds) {
       {getMemberNameplate(0, 3, -1), "member/nameplate/invalid_year_nameplate3.png"},
       {getMemberNameplate(1, 12, 0), "member/nameplate/year_nameplate9_more.png"},
       {getMemberNameplate(2, -1, 0), "member/nameplate/month_nameplate1.png"},
+      {getPersonalNameplateFile(1201), "icon/personalnameplate/nameplate_1201.png"},
+      {getPersonalNameplateFile(1202), ""},
       {getChatText(25), ""},
       {getChatText(26), "谢谢"},
       {getChatText(27), ""},
@@ -80,14 +82,16 @@ TEST(Tables, AnswerKeysAtAndBeyondTheirEnds) {
   for (const auto& [answer, expected] : cases) EXPECT_EQ(answer, expected);
 }
 
-TEST(Tables, LevelsAndGradesBeginAtTheirBounds) {
+TEST(Tables, LevelsGradesAndFrameCountsBeginAtTheirBounds) {
   const std::tuple<int (*)(int), int, int> cases[] = {
       {getDegreeLevel, -5, 1},           {getDegreeLevel, 9, 1},
       {getDegreeLevel, 10, 2},           {getDegreeLevel, 2'699'999, 19},
       {getDegreeLevel, 2'700'000, 20},   {getCommentGradeScore, 0, 0},
       {getCommentGradeScore, 99, 1},     {getCommentGradeScore, 100, 2},
       {getCommentGradeWinRate, 59, 9},   {getCommentGradeWinRate, 60, 10},
-      {getCommentGradeEscapeRate, 6, 4},
+      {getCommentGradeEscapeRate, 6, 4}, {getChatExpFrames, 3000, 0},
+      {getChatExpFrames, 3018, 6},       {getChatExpFrames, 4001, 0},
+      {getChatVipExpFrames, 4011, 9},    {getChatVipExpFrames, 4017, 0},
   };
   for (const auto& [lookup, figure, expected] : cases) EXPECT_EQ(lookup(figure), expected) << figure;
 }

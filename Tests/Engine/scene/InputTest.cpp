@@ -106,6 +106,28 @@ TEST_F(InputTest, TheBackKeyClosesOnlyTheTopmostDialog) {
   EXPECT_EQ(heard, "ba");
 }
 
+TEST_F(InputTest, KeysReachChildrenFirstHiddenOrNotUntilOneStopsThem) {
+  const auto listenForKeys = [this](Node* node, char letter, bool stops = false) {
+    node->listenToKeys({.pressed = [=, this](KeyEvent&) { heard += letter; },
+                        .released =
+                            [=, this](KeyEvent& event) {
+                              heard += static_cast<char>(std::toupper(letter));
+                              if (stops) event.stop();
+                            }});
+  };
+  Node* parent = square(scene());
+  listenForKeys(parent, 'p');
+  listenForKeys(place(square(parent)).hidden(), 'c');
+  listenForKeys(square(scene()), 't');
+  press(Key::Enter);
+  EXPECT_EQ(std::exchange(heard, {}), "tcpTCP");
+
+  Node* top = square(scene());
+  listenForKeys(top, 's', true);
+  press(Key::Back);
+  EXPECT_EQ(std::exchange(heard, {}), "stcpS") << "pressing reaches all; the release stops at the first that stops it";
+}
+
 TEST_F(InputTest, TheWheelDoesNotReachThroughAShade) {
   square(scene())->listenToWheel([this](const Wheel&) { return heard += 'w', true; });
   ColorLayer* shade = show(make<ColorLayer>());

@@ -75,7 +75,7 @@ class WindowTest : public testing::Test, public TextReceiver {
   std::string typed;
 };
 
-TEST_F(WindowTest, TakesRealInputAfterBeingResizedAndClosesCleanly) {
+TEST_F(WindowTest, TakesRealInputIsResizedMinimisedAndRestoredAndClosesCleanly) {
   const VirtualDisplay display;
   ASSERT_TRUE(stage().open({.title = "Probe", .size = {400, 200}}));
   std::optional<Vec2> touched;
@@ -98,6 +98,12 @@ TEST_F(WindowTest, TakesRealInputAfterBeingResizedAndClosesCleanly) {
   EXPECT_EQ(std::system("xdotool key a 7 ctrl+v"), 0);
   EXPECT_TRUE(runUntil([&] { return typed == "a7够级"; })) << typed;
   input().setFocus(nullptr);
+
+  // A window manager marks a minimised window hidden, and maps it again to restore it.
+  ASSERT_EQ(std::system("xprop -name Probe -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN"), 0);
+  EXPECT_TRUE(runUntil([] { return stage().isInBackground(); }));
+  sendToWindow("windowunmap --sync windowmap --sync");
+  EXPECT_TRUE(runUntil([] { return !stage().isInBackground(); }));
 
   raise(SIGTERM);
   stage().run();

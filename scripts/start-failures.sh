@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the game where it cannot run: each attempt must end at once with one clear line and a non-zero exit, not a
+# crash. It brings an X server of its own, on whichever display is free, so that only what is taken away is missing.
+set -uo pipefail
+gouji=${1:?usage: start-failures.sh PATH-OF-GOUJI}
+work=$(mktemp -d)
+first= server=
+trap 'kill $first $server 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work LC_ALL=C.UTF-8
+failed=0
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+for _ in {1..100}; do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# expect NAME WORDS -- COMMAND...: the command fails with a single line that holds WORDS.
+expect() {
+  local name=$1 words=$2
+  shift 3
+  local output status
+  output=$(timeout 60 "$@" 2>&1)
+  status=$?
+  if ((status == 0 || status >= 124)) || [[ $(printf '%s\n' "$output" | wc -l) -ne 1 || $output != *"$words"* ]]; then
+    printf 'FAIL %s: exit %d, said:\n%s\n' "$name" "$status" "$output"
+    failed=1
+  else
+    printf 'ok   %s: %s\n' "$name" "$output"
+  fi
+}
+
+mkdir -p "$work/font"
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/font/fonts.conf"
+
+expect "no display" "no display" -- env -u DISPLAY -u WAYLAND_DISPLAY "$gouji" --data "$work/a"
+expect "no GL" "OpenGL ES 2 is not available" -- env __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json \
+  LIBGL_DRIVERS_PATH=/nonexistent "$gouji" --data "$work/b"
+expect "no font" "is not installed" -- env FONTCONFIG_FILE="$work/font/fonts.conf" "$gouji" --data "$work/c"
+expect "unwritable data folder" "cannot write to the data folder" -- "$gouji" --data /proc/gouji-data
+
+"$gouji" --data "$work/d" --no-server &
+first=$!
+timeout 60 xdotool search --sync --onlyvisible --pid $first >/dev/null
+expect "second instance" "already running" -- "$gouji" --data "$work/d" --no-server
+kill -TERM $first
+wait $first || { echo "FAIL the first instance did not close cleanly"; failed=1; }
+
+exit $failed
