@@ -151,3 +151,38 @@ TEST_F(GameOnlineTest, TheBackKeyAsksToLeaveByTheTablesKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameOnlineTest, AnAutoMatchSearchCountsDownOnceToTheNoMatchDialog) {
+  app->roomModel->setCurrentRoom(AutoMatch);
+  show(GameOnline::create(true));
+  step();
+  tap("button/btn_start_auto.png");
+  EXPECT_TRUE(recorder.saw("EVT_AUTO_START"));
+  dispatch("SHOW_AUTO_MATCH_ANIM");
+  step();
+  EXPECT_TRUE(shows("正在速配玩伴（20）"));
+  wait(19.5f);
+  EXPECT_TRUE(shows("正在速配玩伴（1）"));
+  EXPECT_FALSE(recorder.saw("SHOW_NON_MATCH_DIALOG"));
+  wait(5);
+  EXPECT_EQ(recorder.count("SHOW_NON_MATCH_DIALOG"), 1);
+}
+
+TEST_F(GameOnlineTest, AFailedAutoMatchBringsTheStartButtonBackAndStopsTheSearch) {
+  app->roomModel->setCurrentRoom(AutoMatch);
+  show(GameOnline::create(true));
+  step();
+  dispatch("HIDE_AUTO_MATCH_MENU");
+  dispatch("SHOW_AUTO_MATCH_ANIM");
+  step();
+  EXPECT_FALSE(shows("button/btn_start_auto.png"));
+  dispatch("NTF_START_FAILED", ValueMap{{"code", -1}, {"message", "x"}});
+  wait(3);
+  EXPECT_TRUE(sees("button/btn_start_auto.png"));
+  EXPECT_TRUE(sees("正在速配玩伴（20）"));
+  EXPECT_FALSE(recorder.saw("SHOW_NON_MATCH_DIALOG"));
+}
+
+}  // namespace
