@@ -9,6 +9,7 @@
 #include "controllers/family/FamilyRecruitController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
+#include "controllers/horn/HornController.h"
 #include "controllers/identity/ExperienceController.h"
 #include "controllers/identity/RealNameController.h"
 #include "controllers/links/InnerLinkController.h"
@@ -52,6 +53,7 @@ void ControllerManager::initialize() {
   add<RealNameController>();
   add<ForceLookController>();
   add<CompeteController>();
+  add<HornController>();
   add<AccountController>();
   add<ScreenSecureController>();
   add<ExperienceController>();
