@@ -70,8 +70,11 @@ TEST_F(GameOnlineTest, TheChatRulesComeFirstOnceAWeek) {
   EXPECT_FALSE(recorder.saw("SHOW_GAME_DIALOG"));
   tap("我知道了");
   EXPECT_TRUE(recorder.saw("NTF_FORCE_LOOK_CHAT_RESULT"));
-  EXPECT_FALSE(recorder.saw("SHOW_GAME_DIALOG"));
+  EXPECT_EQ(recorder.last("SHOW_GAME_DIALOG")["dialogid"], GameDialog::Chat);  // The forced-look controller's answer.
 
+  press(engine::Key::Back);  // Closes the chat.
+  step(10);
+  recorder.clear();
   tap("button/btn_chat_normal.png");
   EXPECT_FALSE(shows("聊天提示"));
   EXPECT_EQ(recorder.last("SHOW_GAME_DIALOG")["dialogid"], GameDialog::Chat);
