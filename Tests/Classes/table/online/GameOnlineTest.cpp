@@ -70,7 +70,8 @@ TEST_F(GameOnlineTest, TheChatRulesComeFirstOnceAWeek) {
   EXPECT_FALSE(recorder.saw("SHOW_GAME_DIALOG"));
   tap("我知道了");
   EXPECT_TRUE(recorder.saw("NTF_FORCE_LOOK_CHAT_RESULT"));
-  EXPECT_FALSE(recorder.saw("SHOW_GAME_DIALOG"));
+  // The chat controller opens the chat once the rules have been read.
+  EXPECT_EQ(recorder.last("SHOW_GAME_DIALOG")["dialogid"], GameDialog::Chat);
 
   tap("button/btn_chat_normal.png");
   EXPECT_FALSE(shows("聊天提示"));
