@@ -14,31 +14,19 @@ constexpr int NotEnoughHorns = 1;
 constexpr int OwnWords = 1;
 constexpr int MaxLength = 90;  // Bytes: 30 characters of three.
 
-// The horns that a player holds, as the client learns of a change of props.
-NTFPropChange hornsOf(const Account& player, int64_t horns) {
-  NTFPropChange change;
-  change.set_userid(static_cast<int64_t>(player.id));
-  PropChangeItem* item = change.add_props();
-  item->set_propid(prop::Horn);
-  item->set_num(horns);
-  return change;
-}
-
 }  // namespace
 
 void addHornHandlers(GameServer& game, World& world) {
-  // The client keeps its horn count from the moment it logs in.
-  game.onLogin = [&game, earlier = game.onLogin](Account& player, const REQUserLogin& request) {
-    if (earlier) earlier(player, request);
-    game.send(hornsOf(player, player.prop(prop::Horn)));
-  };
   game.on<REQUseHorn>([&game, &world](Account& player, const REQUseHorn& request) {
     ACKUseHorn answer;
     int64_t& horns = player.prop(prop::Horn);
-    const bool own = request.horn_type() == OwnWords && !request.horn_content().empty() &&
-                     request.horn_content().size() <= MaxLength;
-    if (!own || horns < 1) {
-      answer.set_result_id(own ? NotEnoughHorns : Sent);
+    // Only a player's own words are broadcast here; anything else goes unanswered, as by a server that lacks it.
+    if (request.horn_type() != OwnWords || request.horn_content().empty() ||
+        request.horn_content().size() > MaxLength) {
+      return;
+    }
+    if (horns < 1) {
+      answer.set_result_id(NotEnoughHorns);
       answer.set_curr_horn_cnt(static_cast<int>(horns));
       return game.send(answer);
     }
@@ -47,7 +35,6 @@ void addHornHandlers(GameServer& game, World& world) {
     answer.set_result_id(Sent);
     answer.set_curr_horn_cnt(static_cast<int>(horns));
     game.send(answer);
-    game.send(hornsOf(player, horns));
 
     PlayerHorn words;
     words.set_from_user_nick(player.nick);
