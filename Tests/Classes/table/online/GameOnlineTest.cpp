@@ -69,6 +69,8 @@ TEST_F(GameOnlineTest, TheChatRulesComeFirstOnceAWeek) {
   EXPECT_TRUE(shows("聊天提示"));
   EXPECT_FALSE(recorder.saw("SHOW_GAME_DIALOG"));
   tap("我知道了");
+  EXPECT_TRUE(recorder.saw("NTF_FORCE_LOOK_CHAT_RESULT"));
+  // The chat controller opens the chat once the rules have been read.
   EXPECT_EQ(recorder.last("SHOW_GAME_DIALOG")["dialogid"], GameDialog::Chat);
 
   // The chat panel now covers the button; the next press is the button's own.
