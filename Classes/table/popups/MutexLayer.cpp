@@ -5,6 +5,7 @@
 #include "models/table/GameModel.h"
 #include "models/user/UserModel.h"
 #include "table/chat/ChatAllLayer.h"
+#include "table/online/player/UserInfoLayer.h"
 #include "ui/dialogs/questions/ComContentDialog.h"
 #include "util/PromptText.h"
 
@@ -43,9 +44,13 @@ void MutexLayer::onShowUserInfo(const QVDETAILINFO& player) {
   const bool isMe = player.displayed.id == app->userModel->getMyUserId();
   if (!isMe && app->gameModel->isCheatDisableAll()) return;
   closePopUp();
+  add(this, UserInfoLayer::create(player, player.seat, false, UserInfoLayer::Seat));
 }
 
-void MutexLayer::onShowOnlookerInfo(const QVDETAILINFO& onlooker) { closePopUp(); }
+void MutexLayer::onShowOnlookerInfo(const QVDETAILINFO& onlooker) {
+  closePopUp();
+  add(this, UserInfoLayer::create(onlooker, -1, false, UserInfoLayer::Onlooker));
+}
 
 void MutexLayer::onShowReport(Event* event) {
   closePopUp();

@@ -1,0 +1,302 @@
+#include "table/online/player/UserInfoLayer.h"
+
+#include <array>
+
+#include "Net/Socket/Services/TableService.h"
+#include "app/Application.h"
+#include "config/Degrees.h"
+#include "config/DisplayText.h"
+#include "game/GameConfig.h"
+#include "models/table/ChatModel.h"
+#include "models/table/GameModel.h"
+#include "models/table/GameTableModel.h"
+#include "models/table/KickUserModel.h"
+#include "models/table/RoomModel.h"
+#include "models/user/UserModel.h"
+#include "models/user/UserShowInfoModel.h"
+#include "models/user/UserValueGroup.h"
+#include "models/user/ViewerModel.h"
+#include "table/thrown/CIExpPanel.h"
+#include "ui/amounts/MoneyCom.h"
+#include "ui/user/Avatar.h"
+#include "ui/user/FamilyIcon.h"
+#include "ui/user/Nickname.h"
+
+namespace {
+
+// Where the card stands from its seat's head, by seat.
+std::array<Vec2, 6> offsets() {
+  const float x = win::scaleX;
+  const float y = win::scaleY;
+  return {{{0, 20 * y}, {-60 * x, 0}, {-60 * x, -60 * y}, {0, -10 * y}, {60 * x, -60 * y}, {60 * x, 0}}};
+}
+
+constexpr const char* Training = "努力修炼中";
+
+}  // namespace
+
+UserInfoLayer* UserInfoLayer::create(const QVDETAILINFO& player, int seat, bool flag, TouchType touchType) {
+  UserInfoLayer* layer = make<UserInfoLayer>();
+  return layer->initLayer(player, seat, flag, touchType) ? layer : nullptr;
+}
+
+bool UserInfoLayer::initLayer(const QVDETAILINFO& player, int seat, bool flag, TouchType touchType) {
+  if (!MutexBase::init(seat)) return false;
+  player_ = player;
+  seat_ = seat;
+  flag_ = flag;
+  touchType_ = touchType;
+  setSize(engine::stage().size());
+  panel_ = add(this, group()).scale(win::scaleFit);
+  initDetailView();
+  setLayerPosition();
+  if (panel_) {
+    panel_->setOpacity(0);
+    panel_->setCascadesOpacity(true);
+    panel_->runAction(act::spawn(act::fadeTo(0.3f, 255), act::moveBy(0.3f, {0, 20})));
+    panel_->setPosition(panel_->position() - Vec2(0, 20));
+  }
+  return true;
+}
+
+void UserInfoLayer::onEnter() {
+  MutexBase::onEnter();
+  addEventListener("NTF_REPORT_CHAT", [this](Event* event) {
+    const Value& report = event->value();
+    if (static_cast<uint64_t>(report["fromid"].asInt64()) == app->userModel->getMyUserId() &&
+        static_cast<uint64_t>(report["toid"].asInt64()) == player_.displayed.id && reportItem_) {
+      reportItem_->setEnabled(false);
+    }
+  });
+  addEventListener("NTF_EXP_CLOSE_USER_INFO", &UserInfoLayer::removeLayer);
+  addEventListener("NTF_PREPAY_LEAVE", [this](Event* event) {
+    if (static_cast<uint64_t>(event->asInt64()) == player_.displayed.id && expPanel_) createShield();
+  });
+  engine::TouchHandlers touches;
+  touches.began = [](const Touch&) { return true; };
+  touches.ended = [this](const Touch& touch) {
+    if (!panel_ || !panel_->parent() || !isVisible() ||
+        !panel_->bounds().contains(panel_->parent()->toLocal(touch.location))) {
+      removeLayer();
+    }
+  };
+  touches.swallows = true;
+  touchListener_ = listenToTouches(std::move(touches));
+}
+
+void UserInfoLayer::onExit() {
+  if (touchListener_) touchListener_->remove();
+  touchListener_ = nullptr;
+  MutexBase::onExit();
+}
+
+void UserInfoLayer::removeLayer() {
+  dispatchEvent("NTF_HIDE_PLAYER_SHIELD");
+  removeFromParent();
+}
+
+bool UserInfoLayer::isMe() const { return player_.displayed.id == app->userModel->getMyUserId(); }
+
+bool UserInfoLayer::isShowTheIntexp() const {
+  return !isMe() && seat_ != -1 && !app->viewerModel->isWatching() && touchType_ != List && touchType_ != FamilyList &&
+         app->userModel->getMySeatId() >= 0;
+}
+
+bool UserInfoLayer::showsFigures() const {
+  if (app->userModel->getManagerValid() || isMe() || seat_ < 0) return true;
+  const QVDISPLAYEDINFO& user = player_.displayed;
+  const RoomModel& room = *app->roomModel;
+  return !room.isAttributeLimited("score", user.score, true) && !room.isAttributeLimited("game", user.game, true) &&
+         !room.isAttributeLimited("escape", user.escape, false);
+}
+
+void UserInfoLayer::initDetailView() {
+  if (!panel_) return;
+  const bool withExp = isShowTheIntexp();
+  const float base = withExp ? CIExpPanel::BG_HEIGHT : 0;
+  panel_->setSize({Width, Height + base});
+  add(panel_, nineSlice("bg/dg_bg.png", panel_->size())).centered();
+  add(panel_, sprite("bg/bg_player_detail.png")).at(115, base + 200);
+  Avatar* avatar =
+      add(panel_, Avatar::create(player_.displayed.avatar, player_.displayed.avatarurl)).at(115, base + 200);
+  if (avatar && avatar->size().width > 0) avatar->setScale(150 / avatar->size().width);
+
+  add(panel_, sprite("icon/icon_bean_small.png")).at(239, base + 245).scale(0.6f);
+  const std::string number = str_format("%llu", static_cast<unsigned long long>(player_.displayed.id));
+  MenuItem* copy = menuItem(label(number, 26), nullptr, [number] {
+    playClick();
+    engine::setClipboardText(number);
+    toast("沐禾号复制成功", 345 * win::scaleY, 3);
+  });
+  Menu* menu = add(panel_, menuAtOrigin({copy})).z(2);
+  place(copy).at(115, base + 300);
+
+  Nickname* nick = add(panel_, Nickname::create(player_.displayed.nick, 1, 26, colors::White, true))
+                       .anchor(0, 0)
+                       .at(273, base + 275);
+  const int gender = player_.displayed.gender;
+  add(panel_, sprite(gender != 0 ? "icon/icon_girl.png" : "icon/icon_boy.png"))
+      .at(239, base + 295)
+      .visible(gender <= 1);
+  add(panel_, MoneyCom::create(player_.displayed.money, 26, palette::Figure, true)).anchor(0, 0).at(273, base + 229);
+  Sprite* charm = add(panel_, sprite("icon/icon_charm_big.png")).scale(0.7f).anchor(0, 0.5f).at(430, base + 245);
+  add(panel_, label(std::to_string(player_.displayed.charm), 26))
+      .anchor(0, 0.5f)
+      .at(430 + (charm ? 55 : 0), base + 245);
+  addFigures(base);
+
+  Label* reportText = label("举报聊天", 24);
+  MenuItem* report = menuItem(sprite("button/btn_report.png"), sprite("button/btn_report.png"),
+                              sprite("button/btn_report_gray.png"), [id = player_.displayed.id] {
+                                playClick();
+                                dispatchEvent("SHOW_REPORT_DIALOG", static_cast<int64_t>(id));
+                              });
+  if (report) {
+    if (Node* pressed = report->pressedLook()) pressed->setColor(palette::Pressed);
+    add(report, reportText).centered(12, 0);
+    add(report, sprite("icon/icon_hand.png")).anchor(anchors::Left).atFraction(anchors::Left, 12, 0);
+    menu->addChild(report);
+    const float nickMiddle = nick ? nick->position().y + nick->size().height / 2 : base + 288;
+    place(report).anchor(anchors::Right).at(Width - 20, nickMiddle);
+    report->setEnabled(!app->chatModel->isReported(player_.displayed.id));
+    reportItem_ = report;
+  }
+
+  Node* kickNormal = nineSlice("button/btn_round_border_3.png", {210, 80});
+  Node* kickDisabled = nineSlice("button/btn_round_border_4.png", {210, 80});
+  Node* kickPressed = nineSlice("button/btn_round_border_3.png", {210, 80});
+  if (kickPressed) kickPressed->setColor(palette::Pressed);
+  MenuItem* kick = menuItem(kickNormal, kickPressed, kickDisabled, [this] { onKickUser(); });
+  if (kick) {
+    add(kick, label("踢　走", 36)).at(105, 40 + 3);
+    menu->addChild(kick);
+    place(kick).scale(0.8f).at(115, base + 66);
+    kickItem_ = kick;
+  }
+  applyActions();
+
+  if (withExp) {
+    CIExpPanel::setTargetUserID(player_.displayed.id);
+    CIExpPanel* exp = add(panel_, CIExpPanel::create()).anchor(0, 0).at((Width - CIExpPanel::BG_WIDTH) / 2, 10);
+    if (exp) exp->updateData();
+    expPanel_ = exp;
+    if (app->gameTableModel->isPrepayUser(player_.displayed.id)) createShield();
+  }
+}
+
+void UserInfoLayer::addFigures(float base) {
+  const QVDISPLAYEDINFO& user = player_.displayed;
+  const QVUSERSHOWINFO& show = player_.show;
+  auto figure = [this](const std::string& text, float y) {
+    return add(panel_, label(text, 26)).anchor(0, 0).at(212, y).textColor(palette::Mint).get();
+  };
+  Label* family = figure("家族：", base + 186);
+  if (family && show.familyid > 0) {
+    float x = 212 + family->size().width;
+    FamilyIcon* badge = add(panel_, FamilyIcon::create(show.familyshort, show.familylevel, show.badgetype,
+                                                       FamilyIcon::Small, show.authority == 1))
+                            .anchor(0, 0)
+                            .scale(0.8f)
+                            .at(x, base + 186);
+    if (badge) x += badge->size().width * 0.8f + 6;
+    Label* name = add(panel_, label(show.familyname, 26)).anchor(0, 0).at(x, base + 186).textColor(palette::Mint);
+    const char* title = show.authority == 1 ? "【族长】" : show.authority == 2 ? "【管理】" : nullptr;
+    if (title && name) {
+      add(panel_, label(title, 26)).anchor(0, 0).at(x + name->size().width, base + 186).textColor(palette::Figure);
+    }
+  } else if (family) {
+    family->setText("家族：无");
+  }
+  const bool shown = showsFigures();
+  figure(shown ? str_format("积分：%d (%s)", user.score, config::getDegreeName(user.degreelevel).c_str())
+               : str_format("积分：%s", Training),
+         base + 146);
+  figure("牌龄：" + config::getCardAge(user.cardage), base + 106);
+  figure(shown ? str_format("胜率：%d%%(%d胜)", user.winrate, user.win) : str_format("胜率：%s", Training), base + 66);
+  figure(str_format("逃跑次数：%d", user.escape), base + 26);
+}
+
+void UserInfoLayer::applyActions() {
+  UserModel& users = *app->userModel;
+  const uint64_t me = users.getMyUserId();
+  const uint64_t target = player_.displayed.id;
+  const bool bothSeated = users.getMySeatId() >= 0 && users.getRealSeatId(target) >= 0;
+  const bool watching = app->viewerModel->isWatching();
+  bool reportVisible = true;
+  bool kickVisible = bothSeated;
+  bool kickEnabled = true;
+  if (watching) {
+    kickEnabled = false;
+    reportVisible = false;
+  }
+  switch (touchType_) {
+    case List:
+    case FamilyList: reportVisible = kickVisible = false; break;
+    case Onlooker:
+      reportVisible = !isMe() && !watching;
+      kickVisible = !isMe() && bothSeated;
+      break;
+    case Seat:
+      if (isMe()) reportVisible = kickVisible = false;
+      break;
+  }
+  const int myIdentity = users.getUserIdentity(me);
+  if (myIdentity == UserValueGroup::Spectator) {
+    kickEnabled = false;
+  } else if (myIdentity == UserValueGroup::Player && users.getUserIdentity(target) == UserValueGroup::Spectator) {
+    kickEnabled = kickEnabled && bothSeated;
+  } else {
+    kickEnabled = kickEnabled && !app->gameModel->isStarted() && bothSeated;
+  }
+  const bool ownerKicks =
+      app->userShowInfoModel->findUserShowInfo(me).owner == 1 && app->roomModel->getCurrentRoomInfo().ownerkick;
+  if ((users.getManagerValid() || ownerKicks) && !isMe() && (!app->gameModel->isStarted() || seat_ == -1) &&
+      touchType_ != List && touchType_ != FamilyList && !watching) {
+    kickEnabled = kickVisible = true;
+  }
+  if (reportItem_) reportItem_->setVisible(reportVisible);
+  if (kickItem_) {
+    kickItem_->setVisible(kickVisible);
+    kickItem_->setEnabled(kickEnabled);
+  }
+}
+
+void UserInfoLayer::setLayerPosition() {
+  if (!panel_) return;
+  if (seat_ == -1) {
+    place(panel_).anchor(anchors::Center).at(win::center());
+    return;
+  }
+  if (seat_ < 0 || seat_ > 5) {
+    panel_->removeFromParent();
+    panel_ = nullptr;
+    return;
+  }
+  const Vec2 head = game::GameConfig::posRoles[seat_] + offsets()[seat_];
+  if (seat_ == 0 && flag_) {
+    place(panel_).anchor(0, 0).at(win::point(110, 60));
+    return;
+  }
+  static constexpr std::array<Vec2, 6> anchorBySeat{anchors::Bottom, anchors::Right, anchors::Right,
+                                                    anchors::Top,    anchors::Left,  anchors::Left};
+  place(panel_).anchor(anchorBySeat[seat_]).at(head);
+}
+
+void UserInfoLayer::onKickUser() {
+  playClick();
+  if (app->tableService) app->tableService->SendKickUser(player_.displayed.id);
+  app->kickUserModel->setKickUserId(player_.displayed.id);
+  removeLayer();
+}
+
+void UserInfoLayer::createShield() {
+  if (!expPanel_ || shield_) return;
+  Node* shield = add(panel_, touchArea({Width, 170}, {})).anchor(0, 0).at(0, 0).z(3);
+  add(shield, nineSlice("bg/bg_part_shield.png", {610, 170})).anchor(0, 0).at(10, 10);
+  Label* text = label("对方已提前离开游戏，不能互动", 30);
+  if (text) text->setTextColor(palette::Figure);
+  MenuItem* help = menuItem(sprite("guesscards/btn_help.png"), nullptr,
+                            [] { toast("走科玩家可以预交银票提前离开游戏，快速开始下一场", 345 * win::scaleY, 3); });
+  add(shield, row({text, menuAtOrigin({help})}, 10)).at(315, 100);
+  shield_ = shield;
+}

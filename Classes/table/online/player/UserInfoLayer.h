@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "records/DisplayedInfo.h"
+#include "table/popups/MutexBase.h"
+#include "ui/dialogs/KeyboardCallBack.h"
+
+// A player's card at the table: his figures and family, and what I may do to him (copy his number, report his chat,
+// kick him, throw an expression at him). Its id is the seat that it stands beside; seat -1 centres it in the window.
+class UserInfoLayer : public MutexBase, public KeyboardCallBack {
+ public:
+  // How the card was opened.
+  enum TouchType { Seat = 0, List = 1, FamilyList = 2, Onlooker = 3 };
+
+  static constexpr float Width = 630;
+  static constexpr float Height = 340;
+
+  UserInfoLayer() : KeyboardCallBack(this) {}
+  static UserInfoLayer* create(const QVDETAILINFO& player, int seat, bool flag, TouchType touchType);
+  bool initLayer(const QVDETAILINFO& player, int seat, bool flag, TouchType touchType);
+
+  void onEnter() override;
+  void onExit() override;
+  void onKeyBoardCall() override { removeLayer(); }
+
+  Node* panel() const { return panel_; }
+  void removeLayer();
+
+ private:
+  void initDetailView();
+  void addFigures(float base);
+  void applyActions();
+  void setLayerPosition();
+  bool isShowTheIntexp() const;
+  bool showsFigures() const;
+  bool isMe() const;
+  void onKickUser();
+  void createShield();
+
+  RefPtr<Node> panel_;
+  RefPtr<MenuItem> reportItem_;
+  RefPtr<MenuItem> kickItem_;
+  RefPtr<Node> expPanel_;
+  RefPtr<Node> shield_;
+  int seat_ = -65535;
+  bool flag_ = false;
+  QVDETAILINFO player_;
+  TouchType touchType_ = Seat;
+  engine::InputListener* touchListener_ = nullptr;
+};
