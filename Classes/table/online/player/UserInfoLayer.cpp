@@ -21,6 +21,7 @@
 #include "ui/user/Avatar.h"
 #include "ui/user/FamilyIcon.h"
 #include "ui/user/Nickname.h"
+#include "ui/widgets/RecordHelpBubble.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ bool UserInfoLayer::initLayer(const QVDETAILINFO& player, int seat, bool flag, T
   touchType_ = touchType;
   setSize(engine::stage().size());
   panel_ = add(this, group()).scale(win::scaleFit);
-  initDetailView();
-  setLayerPosition();
+  initView();
   if (panel_) {
     panel_->setOpacity(0);
     panel_->setCascadesOpacity(true);
@@ -110,8 +110,86 @@ bool UserInfoLayer::showsFigures() const {
          !room.isAttributeLimited("escape", user.escape, false);
 }
 
-void UserInfoLayer::initDetailView() {
+void UserInfoLayer::initView() {
+  const bool detail = app->gameModel->isDetailEnabled() || app->userModel->getManagerValid() || touchType_ == List ||
+                      touchType_ == FamilyList || isMe();
+  showView(detail);
+}
+
+void UserInfoLayer::showView(bool detail) {
   if (!panel_) return;
+  panel_->removeAllChildren();
+  reportItem_ = kickItem_ = nullptr;
+  expPanel_ = shield_ = nullptr;
+  if (detail) {
+    initDetailView();
+  } else {
+    initCommentView();
+  }
+  setLayerPosition();
+}
+
+void UserInfoLayer::initCommentView() {
+  panel_->setSize({Width, Height});
+  add(panel_, nineSlice("bg/dg_bg.png", panel_->size())).centered();
+  const float middle = Height / 2;
+  add(panel_, label("玩家评级", 34)).at(Width / 2, middle + 125);
+  add(panel_, sprite("bg/bg_share_line.png")).size(560, 4).at(Width / 2, middle + 98);
+  const QVDISPLAYEDINFO& user = player_.displayed;
+  const std::array<const char*, 3> stars{"icon/icon_star_outline.png", "icon/icon_star.png", "icon/icon_star_gray.png"};
+  const std::array<const char*, 3> dirt{"icon/icon_shit_outline.png", "icon/icon_shit.png", "icon/icon_shit_gray.png"};
+  const std::tuple<const char*, int, std::array<const char*, 3>> rows[] = {
+      {"游戏积分:", config::getCommentGradeScore(user.score), stars},
+      {"游戏胜率:", config::getCommentGradeWinRate(user.winrate), stars},
+      {"逃跑频率:", config::getCommentGradeEscapeRate(user.escaperate), dirt},
+  };
+  float y = middle + 30;
+  for (const auto& [name, grade, pictures] : rows) {
+    add(panel_, label(name, 26)).anchor(anchors::Left).at(40, y).textColor(palette::Mint);
+    add(panel_, commentGrade(grade, pictures[0], pictures[1], pictures[2])).at(177, y - 22);
+    y -= 70;
+  }
+  if (isMe()) {
+    createSwitchButton(false);
+    return;
+  }
+  MenuItem* kick = menuItem(sprite("button/btn_kick.png"), sprite("button/btn_kick.png"), [this] { onKickUser(); });
+  if (!kick) return;
+  if (Node* pressed = kick->pressedLook()) pressed->setColor(palette::Pressed);
+  add(panel_, menuAtOrigin({kick})).z(2);
+  place(kick).at(Width - 16, Height - 16);
+}
+
+Node* UserInfoLayer::commentGrade(int grade, const char* half, const char* full, const char* empty) {
+  Node* holder = group({352 + 64, 64});
+  for (int k = 1; k <= 5; ++k) {
+    const float x = 88 * (k - 1);
+    if (grade >= 2 * k) {
+      add(holder, sprite(full)).anchor(0, 0).at(x, 0);
+      continue;
+    }
+    add(holder, sprite(empty)).anchor(0, 0).at(x, 0);
+    if (grade == 2 * k - 1) add(holder, sprite(half)).anchor(0, 0).at(x, 0);
+  }
+  place(holder).anchor(0, 0);
+  return holder;
+}
+
+void UserInfoLayer::createSwitchButton(bool toRating) {
+  Node* look = group({100, 100});
+  Sprite* picture = add(look, sprite("button/btn_switch.png")).centered();
+  Node* pressedLook = group({100, 100});
+  add(pressedLook, sprite("button/btn_switch.png")).centered().color(palette::Pressed);
+  MenuItem* item = menuItem(look, pressedLook, [this, toRating] {
+    playClick();
+    showView(!toRating);
+  });
+  if (!item || !picture) return;
+  add(panel_, menuAtOrigin({item})).z(2);
+  place(item).at(panel_->size().width - 15, panel_->size().height - 15);
+}
+
+void UserInfoLayer::initDetailView() {
   const bool withExp = isShowTheIntexp();
   const float base = withExp ? CIExpPanel::BG_HEIGHT : 0;
   panel_->setSize({Width, Height + base});
@@ -208,12 +286,25 @@ void UserInfoLayer::addFigures(float base) {
     family->setText("家族：无");
   }
   const bool shown = showsFigures();
-  figure(shown ? str_format("积分：%d (%s)", user.score, config::getDegreeName(user.degreelevel).c_str())
-               : str_format("积分：%s", Training),
-         base + 146);
+  Label* score = figure(shown ? str_format("积分：%d (%s)", user.score, config::getDegreeName(user.degreelevel).c_str())
+                              : str_format("积分：%s", Training),
+                        base + 146);
   figure("牌龄：" + config::getCardAge(user.cardage), base + 106);
-  figure(shown ? str_format("胜率：%d%%(%d胜)", user.winrate, user.win) : str_format("胜率：%s", Training), base + 66);
+  Label* winRate = figure(
+      shown ? str_format("胜率：%d%%(%d胜)", user.winrate, user.win) : str_format("胜率：%s", Training), base + 66);
   figure(str_format("逃跑次数：%d", user.escape), base + 26);
+  if (!isMe() || !score || !winRate) return;
+  add(panel_, WinRateCount::create(user.win, user.game, user.winrate))
+      .anchor(0, 0)
+      .at(212 + winRate->size().width + 20, base + 66);
+  MenuItem* help = menuItem(sprite("button/btn_privy_guide.png"), nullptr, [this] {
+    playClick();
+    dispatchEvent("NTF_SCORE_DIALOG");
+    removeLayer();
+  });
+  if (!help) return;
+  add(panel_, menuAtOrigin({help})).z(2);
+  place(help).anchor(0, 0).at(212 + score->size().width + 20, base + 146);
 }
 
 void UserInfoLayer::applyActions() {
@@ -237,7 +328,10 @@ void UserInfoLayer::applyActions() {
       kickVisible = !isMe() && bothSeated;
       break;
     case Seat:
-      if (isMe()) reportVisible = kickVisible = false;
+      if (isMe()) {
+        reportVisible = kickVisible = false;
+        createSwitchButton(true);
+      }
       break;
   }
   const int myIdentity = users.getUserIdentity(me);

@@ -28,7 +28,14 @@ class UserInfoLayer : public MutexBase, public KeyboardCallBack {
   void removeLayer();
 
  private:
+  void initView();
+  // The detail view, or the stars of the player's rating.
+  void showView(bool detail);
   void initDetailView();
+  void initCommentView();
+  // Five icons for a grade of 0 to 10: a full one for every two points, a half one for an odd point.
+  static Node* commentGrade(int grade, const char* half, const char* full, const char* empty);
+  void createSwitchButton(bool toRating);
   void addFigures(float base);
   void applyActions();
   void setLayerPosition();

@@ -2,6 +2,7 @@
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
 #include "models/table/ChatModel.h"
+#include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"
 #include "models/table/KickUserModel.h"
 #include "models/table/RoomModel.h"
@@ -24,6 +25,7 @@ class PlayerCard : public TableFixture {
     app->userModel->addTableUser(Me, 0, 1);
     app->userModel->addTableUser(Opponent, 3, 1);
     app->propsDataModel->updatePropInfo(1014, 3);
+    app->gameModel->setAntiCheat(GameModel::AllDetails, 0);
     host = show(MutexLayer::create());
   }
 
@@ -76,12 +78,35 @@ TEST_F(PlayerCard, AThrowFromTheCardIsAimedAtHim) {
   EXPECT_TRUE(host->children().empty()) << "the throw closes the card";
 }
 
-TEST_F(PlayerCard, MyOwnCardHasNoReportKickOrExpressions) {
+TEST_F(PlayerCard, MyOwnCardHasNoReportKickOrExpressionsAndSwitchesToMyRating) {
   ASSERT_NE(open(Me, 0), nullptr);
   EXPECT_TRUE(shows("我自己"));
+  EXPECT_TRUE(shows("button/btn_privy_guide.png"));
   EXPECT_FALSE(shows("举报聊天"));
   EXPECT_FALSE(shows("踢　走"));
   EXPECT_FALSE(sees("勾选（10连发），连发10次互动表情"));
+  tap("button/btn_switch.png");
+  step();
+  EXPECT_TRUE(shows("玩家评级"));
+  tap("button/btn_switch.png");
+  step();
+  EXPECT_TRUE(shows("我自己"));
+  tap("button/btn_privy_guide.png");
+  EXPECT_TRUE(recorder.saw("NTF_SCORE_DIALOG"));
+  step();
+  EXPECT_TRUE(host->children().empty());
+}
+
+TEST_F(PlayerCard, WithoutDetailsAnotherPlayerShowsHisStarsAndCanBeKickedFromThem) {
+  app->gameModel->setAntiCheat(GameModel::RatingOnly, 0);
+  ASSERT_NE(open(Opponent, 3), nullptr);
+  EXPECT_TRUE(shows("玩家评级"));
+  EXPECT_FALSE(shows("对家老王"));
+  EXPECT_FALSE(shows("积分：1200 (")) << "no figures in an anti-cheat room";
+  shot("player_rating");
+  tap("button/btn_kick.png");
+  step();
+  EXPECT_EQ(app->kickUserModel->getKickUserId(), Opponent);
 }
 
 TEST_F(PlayerCard, AWatcherSeesNoReportNoKickAndNoExpressions) {
