@@ -12,10 +12,13 @@
 #include "models/table/GameTableModel.h"
 #include "models/table/KickUserModel.h"
 #include "models/table/RoomModel.h"
+#include "models/user/MemberModel.h"
+#include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
 #include "models/user/UserShowInfoModel.h"
 #include "models/user/UserValueGroup.h"
 #include "models/user/ViewerModel.h"
+#include "table/online/player/KickConfigLayer.h"
 #include "table/thrown/CIExpPanel.h"
 #include "ui/amounts/MoneyCom.h"
 #include "ui/user/Avatar.h"
@@ -120,6 +123,7 @@ void UserInfoLayer::showView(bool detail) {
   if (!panel_) return;
   panel_->removeAllChildren();
   reportItem_ = kickItem_ = nullptr;
+  explanationHolder_ = nullptr;
   expPanel_ = shield_ = nullptr;
   if (detail) {
     initDetailView();
@@ -241,16 +245,17 @@ void UserInfoLayer::initDetailView() {
   }
 
   Node* kickNormal = nineSlice("button/btn_round_border_3.png", {210, 80});
-  Node* kickDisabled = nineSlice("button/btn_round_border_4.png", {210, 80});
   Node* kickPressed = nineSlice("button/btn_round_border_3.png", {210, 80});
   if (kickPressed) kickPressed->setColor(palette::Pressed);
+  Node* kickDisabled = nineSlice("button/btn_round_border_4.png", {210, 80});
   MenuItem* kick = menuItem(kickNormal, kickPressed, kickDisabled, [this] { onKickUser(); });
   if (kick) {
-    add(kick, label("踢　走", 36)).at(105, 40 + 3);
+    add(kick, kickLabel()).at(105, 40 + 3);
     menu->addChild(kick);
     place(kick).scale(0.8f).at(115, base + 66);
     kickItem_ = kick;
   }
+  explanationHolder_ = add(panel_, group()).anchor(0, 0).at(0, 0).z(5);
   applyActions();
 
   if (withExp) {
@@ -376,8 +381,27 @@ void UserInfoLayer::setLayerPosition() {
   place(panel_).anchor(anchorBySeat[seat_]).at(head);
 }
 
+bool UserInfoLayer::kickCosts() const {
+  const QVPROPCOSTCONFIG config = app->propsDataModel->getPropCostConfig(KickConfigLayer::KickCard);
+  return app->memberModel->getMyMemberValid() && config.propid > 0 && config.isvalid;
+}
+
+Node* UserInfoLayer::kickLabel() const {
+  if (!kickCosts()) return label("踢　走", 36);
+  const QVPROPCOSTCONFIG config = app->propsDataModel->getPropCostConfig(KickConfigLayer::KickCard);
+  const int cost = PropsDataModel::getPropCost(config.costs, config.usednum + 1);
+  Label* price = label(str_format(" %d张/次", cost), 28);
+  return row({label("踢走", 36), price});
+}
+
 void UserInfoLayer::onKickUser() {
   playClick();
+  const QVPROPCOSTCONFIG config = app->propsDataModel->getPropCostConfig(KickConfigLayer::KickCard);
+  if (kickCosts() && config.costchanges && !config.costs.empty() && explanationHolder_) {
+    app->propsDataModel->updatePropCostTip(KickConfigLayer::KickCard, false);
+    add(explanationHolder_, KickConfigLayer::create()).anchor(0, 0).at(20, expPanel_ ? 256 : 94);
+    return;
+  }
   if (app->tableService) app->tableService->SendKickUser(player_.displayed.id);
   app->kickUserModel->setKickUserId(player_.displayed.id);
   removeLayer();

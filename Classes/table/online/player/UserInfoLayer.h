@@ -42,6 +42,10 @@ class UserInfoLayer : public MutexBase, public KeyboardCallBack {
   bool isShowTheIntexp() const;
   bool showsFigures() const;
   bool isMe() const;
+  // A member pays kick cards for a kick, when the room's cards cost anything.
+  bool kickCosts() const;
+  Node* kickLabel() const;
+  // The first paid kick only explains the costs; the next one kicks.
   void onKickUser();
   void createShield();
 
@@ -50,6 +54,7 @@ class UserInfoLayer : public MutexBase, public KeyboardCallBack {
   RefPtr<MenuItem> kickItem_;
   RefPtr<Node> expPanel_;
   RefPtr<Node> shield_;
+  RefPtr<Node> explanationHolder_;
   int seat_ = -65535;
   bool flag_ = false;
   QVDETAILINFO player_;

@@ -6,6 +6,7 @@
 #include "models/table/GameTableModel.h"
 #include "models/table/KickUserModel.h"
 #include "models/table/RoomModel.h"
+#include "models/user/MemberModel.h"
 #include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
 #include "models/user/ViewerModel.h"
@@ -135,6 +136,27 @@ TEST_F(PlayerCard, KickingSendsAndCloses) {
   EXPECT_EQ(app->kickUserModel->getKickUserId(), Opponent);
   EXPECT_TRUE(host->children().empty());
   EXPECT_TRUE(recorder.saw("NTF_HIDE_PLAYER_SHIELD"));
+}
+
+TEST_F(PlayerCard, AMembersFirstPaidKickOnlyExplainsTheCostsAndTheNextKicks) {
+  app->memberModel->setMemberInfo({.viplevel = 2, .viptype = 2});
+  app->propsDataModel->setPropCostConfig(
+      {{.propid = 1012, .costs = {{1, 3, 1}, {4, 9, 2}, {10, 0, 5}}, .usednum = 3, .isvalid = true}});
+  ASSERT_NE(open(Opponent, 3), nullptr);
+  EXPECT_TRUE(shows(" 2张/次"));
+  tap("踢走");
+  step();
+  EXPECT_EQ(app->kickUserModel->getKickUserId(), 0u);
+  for (const char* text : {"踢人卡消耗数量按当日踢人次数计算", "1-3", "4-9", "≥10", "5"})
+    EXPECT_TRUE(shows(text)) << text;
+  shot("kick_costs");
+  tap(engine::Vec2{5, 5});
+  step();
+  EXPECT_FALSE(shows("踢人卡消耗数量按当日踢人次数计算"));
+  ASSERT_FALSE(host->children().empty()) << "closing the explanation leaves the card";
+  tap("踢走");
+  step();
+  EXPECT_EQ(app->kickUserModel->getKickUserId(), Opponent);
 }
 
 TEST_F(PlayerCard, ATouchOutsideOrTheCloseEventClosesIt) {
