@@ -7,7 +7,9 @@
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
+#include "controllers/member/MemberController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/rewards/SignController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
 
@@ -23,6 +25,8 @@ void ControllerManager::initialize() {
   add<OfflinePropController>();
   add<OfflineBuyController>();
   add<NavPanelController>();
+  add<MemberController>();
+  add<SignController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

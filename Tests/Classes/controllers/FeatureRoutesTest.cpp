@@ -1,0 +1,36 @@
+#include "Tests/support/ControllerFixture.h"
+#include "controllers/Controller.h"
+#include "controllers/ControllerManager.h"
+
+namespace {
+
+struct Row {
+  const char* controller;
+  std::vector<std::string> events;
+};
+
+// The feature controllers' rows of the event map. A controller takes these events and no others.
+const Row Map[] = {
+    {"MemberController",
+     {"EVT_GET_MEMBER_INFO", "EVT_GET_MEMBER_CONFIG", "EVT_GET_MEMBER_AWARD_INFO", "EVT_GET_MEMBER_EXPERIENCE",
+      "EVT_GET_MEMBER_TRYOUT", "EVT_GET_MEMBER_TRYOUT_REWARD"}},
+    {"SignController", {"EVT_GET_SIGNINFO", "EVT_SIGN", "EVT_RESIGN"}},
+};
+
+using FeatureRoutesTest = ControllerFixture;
+
+TEST_F(FeatureRoutesTest, EveryFeatureEventReachesItsController) {
+  for (const Row& row : Map) {
+    const Controller* owner = nullptr;
+    for (const std::string& event : row.events) {
+      const Controller* controller = app->controllerManager->controllerOf(event);
+      ASSERT_NE(controller, nullptr) << event;
+      EXPECT_EQ(controller->name(), row.controller) << event;
+      owner = controller;
+    }
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->routes().size(), row.events.size()) << row.controller;
+  }
+}
+
+}  // namespace
