@@ -7,6 +7,7 @@
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
+#include "controllers/mail/MailController.h"
 #include "controllers/member/MemberController.h"
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/rewards/SignController.h"
@@ -26,6 +27,7 @@ void ControllerManager::initialize() {
   add<OfflineBuyController>();
   add<NavPanelController>();
   add<MemberController>();
+  add<MailController>();
   add<SignController>();
 }
 
