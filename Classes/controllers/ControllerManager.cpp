@@ -10,7 +10,9 @@
 #include "controllers/mail/MailController.h"
 #include "controllers/member/MemberController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/rewards/FreeMoneyController.h"
 #include "controllers/rewards/SignController.h"
+#include "controllers/rewards/TaskController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
 
@@ -28,6 +30,9 @@ void ControllerManager::initialize() {
   add<NavPanelController>();
   add<MemberController>();
   add<MailController>();
+  add<TaskController>();
+  add<FreeMoneyController>();
+  add<BrokenChargeController>();
   add<SignController>();
 }
 

@@ -116,7 +116,7 @@ void MemberController::doGetMemberTryOutReward() {
   const auto claimed = [this](const MemberTryOutRewardResult& result) {
     for (const QVPROPNUM& present : result.presentlist) {
       if (present.propid == prop::Beans) {
-        app->userModel->updateMyQdou(app->userModel->getMyGameInfo().money + static_cast<uint64_t>(present.num));
+        rewards::addBeans(present.num);
       } else if (present.propid == prop::MemberGrowth) {
         dispatchEvent("EVT_GET_MEMBER_INFO");
       } else {

@@ -1,11 +1,17 @@
 #include "controllers/rewards/RewardTotals.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/Application.h"
 #include "config/Props.h"
 #include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
+
+void rewards::addBeans(int64_t beans) {
+  const int64_t balance = static_cast<int64_t>(app->userModel->getMyGameInfo().money) + beans;
+  app->userModel->updateMyQdou(static_cast<uint64_t>(std::max<int64_t>(balance, 0)));
+}
 
 void rewards::applyTotals(std::span<const QVPROPNUM> totals) {
   std::vector<QVPROPNUM> props;

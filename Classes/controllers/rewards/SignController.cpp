@@ -1,9 +1,8 @@
 #include "controllers/rewards/SignController.h"
 
-#include <algorithm>
-
 #include "Engine/core/Log.h"
 #include "config/Props.h"
+#include "controllers/rewards/RewardTotals.h"
 #include "models/rewards/SignModel.h"
 #include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
@@ -65,7 +64,6 @@ void SignController::doResign() {
 void SignController::credit(const SignResult& result) {
   app->signModel->setSignBackInfo(result);
   app->signModel->setSignDataInfo(result);
-  const int64_t beans = static_cast<int64_t>(app->userModel->getMyGameInfo().money) + result.money;
-  app->userModel->updateMyQdou(static_cast<uint64_t>(std::max<int64_t>(beans, 0)));
+  rewards::addBeans(result.money);
   if (!result.rewardlist.empty()) app->userModel->refreshMyInfo();
 }
