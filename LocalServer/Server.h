@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LocalServer/game/GameServer.h"
+#include "LocalServer/game/Table.h"
 #include "LocalServer/web/WebServer.h"
 
 namespace server {
@@ -22,6 +23,7 @@ struct Server {
   World world;
   GameServer game{world};
   WebServer web{world};
+  engine::RefPtr<Table> table = Table::create(world, game);
 };
 
 }  // namespace server

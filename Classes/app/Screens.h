@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 struct QVFREZENERROR;
 struct QVOFFLINEPROP;
 namespace engine {
 class Node;
-}
+class Ref;
+}  // namespace engine
 
 // Includes point down the floors, yet a lower floor must sometimes open a scene or a view of a higher one: a controller
 // returns to the hall, the purchase flow shows the waiting overlay. It calls one of these functions, and the linker
@@ -21,6 +24,14 @@ namespace screens {
 void showCommonError(int code, const std::string& message, const std::string& contactUrl);
 void showFrozenError(const QVFREZENERROR& frozen);
 
+// Features
+// The settings panel of a table, added to `host`.
+void showTableSettings(engine::Node* host);
+// Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.
+// `captureEvent` is sent once the picture is taken.
+void showScreenshotShare(const std::vector<int>& platforms, const std::string& finishEvent,
+                         const std::string& captureEvent, bool plain);
+
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
 void openHall(int mode, int tip, bool animate);
@@ -34,10 +45,19 @@ void showOfflineLackCoin();
 
 // Overlays
 void showWaiting(const std::string& text = "");
+// The overlay for `seconds`, then `then` runs with it still up. `target` is held until then. Without a scene `then`
+// runs at once.
+void showWaiting(const std::string& text, float seconds, engine::Ref* target, std::function<void()> then);
 void hideWaiting();
 void showConnecting(const std::string& text);
 void hideConnecting();
 void showNewVersion(const std::string& notes, const std::string& version, const std::string& url);
 void showToast(const std::string& text, float y = 300, int seconds = 3);
+
+// Table
+// Replaces the running scene with the online table, where the player sits or, when `watching`, looks on.
+void openOnlineTable(bool watching);
+// Replaces the running scene with the offline table of a play type.
+void openOfflineTable(int playType);
 
 }  // namespace screens

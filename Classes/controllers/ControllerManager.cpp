@@ -1,33 +1,49 @@
 #include "controllers/ControllerManager.h"
 
 #include "Engine/core/Log.h"
+#include "controllers/account/AccountController.h"
+#include "controllers/account/BoundContactController.h"
 #include "controllers/account/UserController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
+#include "controllers/links/InnerLinkController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
 #include "controllers/mail/MailController.h"
 #include "controllers/member/MemberController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/profile/ModifyController.h"
+#include "controllers/register/PassAccountController.h"
 #include "controllers/rewards/FreeMoneyController.h"
 #include "controllers/rewards/SignController.h"
 #include "controllers/rewards/TaskController.h"
+#include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
+#include "controllers/table/TableController.h"
 
-// Each controller's constructor lists its events.
+// The event map, in the order that the controllers take their events: each constructor lists its own.
 void ControllerManager::initialize() {
   add<PolicyController>();
   add<LoginController>();
+  add<RegisterController>();
+  add<GuestUpgradeController>();
+  add<ModifyController>();
   add<UserController>();
   add<RoomController>();
   add<MenuOptionController>();
+  add<TableController>();
+  add<GameController>();
   add<CommonErrorController>();
-  add<ScreenSecureController>();
-  add<OfflinePropController>();
   add<OfflineBuyController>();
+  add<OfflinePropController>();
+  add<EmailBoxController>();
+  add<MobileController>();
   add<NavPanelController>();
+  add<InnerLinkController>();
+  add<AccountController>();
+  add<ScreenSecureController>();
   add<MemberController>();
   add<MailController>();
   add<TaskController>();

@@ -64,6 +64,7 @@ void Home::onEnter() {
   listenToFamily();
   listenToSocial();
   listenToUpdates();
+  listenToFeatures();
 }
 
 void Home::onExit() {

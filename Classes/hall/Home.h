@@ -78,6 +78,9 @@ class Home : public Layer, public EventWrapper {
   void onDownloadValue(const Value& progress);
   void onDownloadMove();
 
+  // events/FeatureEvents.cpp
+  void listenToFeatures();
+
   HomeLayerManager layers_;
   ScenarioMediator scenarioMediator_;
   EventWrapper commonListeners_;

@@ -91,6 +91,45 @@ TEST_F(WebServerTest, ABrokePlayerIsTurnedAwayUntilRelieved) {
   EXPECT_EQ(entered["money"].asInt(), 3005);
 }
 
+// Each route that the client calls after a login, with a key of its answer that the client needs.
+TEST_F(WebServerTest, EveryRouteOfALoginAnswers) {
+  const Value login = post("/guestlogin/v2", {{"deviceid", "routes"}});
+  EXPECT_EQ(login["issigned"].asInt(), 1);
+  EXPECT_EQ(login["realnamelevel"].asInt(), 0);
+  EXPECT_EQ(login["connsvrd"]["port"].asInt(), world->gamePort);
+
+  const struct {
+    const char* path;
+    httplib::Params parameters;
+    const char* key;
+  } routes[] = {
+      {"/gameinfo", {}, ""},
+      {"/roominfo", {{"playtype", "1"}}, ""},
+      {"/roominfo", {{"playtype", "2"}}, ""},
+      {"/roominfo", {{"playtype", "6"}}, ""},
+      {"/enterroom", {{"roomid", "101"}}, "money"},
+      {"/event/click", {}, ""},
+      {"/package", {}, "props"},
+      {"/prop/cost/config", {}, "propinfolist"},
+      {"/charm/config", {}, "charmlist"},
+      {"/share/info", {}, "redirecturl"},
+      {"/userinfo", {}, ""},
+      {"/mail/abstract/v2", {}, ""},
+  };
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.path);
+    const Value answer = post(route.path, route.parameters);
+    EXPECT_EQ(answer["code"].asInt(), 0);
+    if (*route.key) EXPECT_FALSE(answer[route.key].isNull());
+  }
+  for (const char* page : {"/contract", "/privacy", "/faq"}) {
+    const auto response = httplib::Client(world->webAddress).Get(page);
+    ASSERT_TRUE(response) << page;
+    EXPECT_EQ(response->status, 200) << page;
+    EXPECT_FALSE(response->body.empty()) << page;
+  }
+}
+
 TEST_F(WebServerTest, MalformedRequestsGetAnError) {
   logInAsGuest();
   EXPECT_NE(codeOf("/enterroom", {{"roomid", "99999999999999999999999"}}), 0);

@@ -10,6 +10,11 @@ void showWaiting(const std::string& text) {
   if (engine::stage().scene()) WaitingLayer::sharedInstance()->show(text);
 }
 
+void showWaiting(const std::string& text, float seconds, engine::Ref* target, std::function<void()> then) {
+  if (!engine::stage().scene()) return then();
+  WaitingLayer::sharedInstance()->show(seconds, target, std::move(then), true, text);
+}
+
 void hideWaiting() {
   if (engine::stage().scene()) WaitingLayer::sharedInstance()->hide();
 }

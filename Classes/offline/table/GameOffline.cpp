@@ -148,7 +148,6 @@ void GameOffline::initMenuResult(Menu* menu) {
 }
 
 void GameOffline::initMenuMemoryCard() {
-  const float fit = win::scaleFit;
   Sprite* icon = sprite("icon/offline/406.png");
   Sprite* pressed = place(sprite("icon/offline/406.png")).color(palette::Pressed);
   memoryCardMenu_ = menuItem(icon, pressed, [this] { onMenuCall(MemoryCard); });
@@ -157,9 +156,9 @@ void GameOffline::initMenuMemoryCard() {
   }
   add(layerMenu, menuAtOrigin({memoryCardMenu_}));
   place(memoryCardMenu_)
-      .anchor(anchors::BottomRight)
-      .at(win::width() / 2 - 233 * fit, 40 * win::scaleY)
-      .scale(0.6f * fit)
+      .anchor(anchors::TopLeft)
+      .at(MemoryCardView::propButtonTopLeft())
+      .scale(0.6f * MemoryCardView::stripScale())
       .cascading();
   onUpdateMemoryCard();
 }

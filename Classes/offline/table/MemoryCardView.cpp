@@ -1,8 +1,10 @@
 #include "offline/table/MemoryCardView.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Engine/scene/Listeners.h"
+#include "game/GameConfig.h"
 #include "models/offline/MemoryCardData.h"
 #include "models/offline/OfflineGameState.h"
 #include "models/offline/OfflineModel.h"
@@ -13,6 +15,17 @@ namespace {
 constexpr int Values = 15;
 constexpr float Pitch = 25.3f;
 const std::string NoCounter = "提示：本局无记牌器，点击使用。";
+
+// The strip's design size; the prop's button stands under its left end.
+constexpr float StripWidth = 440;
+constexpr float StripHeight = 82;
+constexpr float ButtonGap = 4;
+// Clear of the back button (a radius of 42) and of the bubbles over the top seat's head.
+constexpr float BackButtonReach = 50;
+constexpr float TopSeatReach = 125;
+constexpr float TopMargin = 12;
+
+float gapLeft() { return game::GameConfig::posRoles[4].x + BackButtonReach * win::scaleFit; }
 
 bool counterSelected() { return OfflineModel::getInstance()->isPropSelected(offlineprop::CardCounter); }
 
@@ -38,11 +51,23 @@ bool MemoryCardView::init() {
   return true;
 }
 
+float MemoryCardView::stripScale() {
+  const float gap = win::width() / 2 - TopSeatReach * win::scaleFit - gapLeft();
+  return win::scaleFit * std::min(1.0f, gap / (StripWidth * win::scaleFit));
+}
+
+Vec2 MemoryCardView::stripBottom() {
+  const float scale = stripScale();
+  return {gapLeft() + StripWidth / 2 * scale, win::height() - TopMargin * win::scaleY - StripHeight * scale};
+}
+
+Vec2 MemoryCardView::propButtonTopLeft() { return {gapLeft(), stripBottom().y - ButtonGap * stripScale()}; }
+
 void MemoryCardView::initView() {
   panel_ = add(this, sprite("bg/bg_memory_card.png"))
                .anchor(anchors::Bottom)
-               .at(win::width() / 2, 40 * win::scaleY)
-               .scale(win::scaleFit)
+               .at(stripBottom())
+               .scale(stripScale())
                .cascading();
   if (!panel_) return;
   numbers_ = add(panel_, group()).hidden().cascading();

@@ -6,12 +6,18 @@ namespace engine {
 class InputListener;
 }
 
-// The strip at the foot of the offline table that counts, for each value from the big joker down to the 3, the cards
-// still held by the five computers. Without the card-counter prop it shows a hint, and a tap on it offers the prop.
+// The strip of the offline table that counts, for each value from the big joker down to the 3, the cards still held by
+// the five computers. Without the card-counter prop it shows a hint, and a tap on it offers the prop.
 class MemoryCardView : public Layer, public EventWrapper {
  public:
   static MemoryCardView* create() { return build<MemoryCardView>(); }
   bool init();
+
+  // The strip stands in the gap between the back button and the top seat, which neither the hand nor a seat ever uses,
+  // and shrinks where the window is narrow; the prop's button stands under its left end.
+  static float stripScale();
+  static Vec2 stripBottom();  // the middle of the strip's bottom edge
+  static Vec2 propButtonTopLeft();
 
   void onEnter() override;
   void onExit() override;

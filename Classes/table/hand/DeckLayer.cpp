@@ -19,9 +19,9 @@ namespace {
 constexpr int LargestOrdinaryHand = 44;
 constexpr int OrdinaryStepsInARow = 22;
 constexpr float LeastCardStep = 38;
-constexpr float LowerRowY = 80;
-constexpr float UpperRowY = 160;
-// A single row stands on the seat bar, and grows until it reaches this height.
+// The two rows are this far apart. The lower row, and a single row, stand on the seat bar's upper edge so that no card
+// runs under the bar; a single row grows until its top reaches SingleRowTop.
+constexpr float RowPitch = 80;
 constexpr float SeatBarHeight = 40;
 constexpr float SingleRowTop = 233;
 
@@ -178,16 +178,19 @@ std::vector<Vec2> DeckLayer::layOut(const Cards& ids, int finalCount, float card
   cardStep_ = getMarginW(isLarge ? (finalCount + 1) / 2 : OrdinaryStepsInARow, LeastCardStep);
 
   const float total = getTotalWidth(ids, cardScale);
+  const float barHeight = SeatBarHeight * win::scaleY / win::scaleFit;
+  const float halfCard = Card::Height * cardScale / 2;
   if (total > layerWidth_) {
     cardHolder_->setScale(win::scaleFit);
-    appendRow(std::span(ids).first(ids.size() / 2), cardScale, UpperRowY, points);
-    appendRow(std::span(ids).subspan(ids.size() / 2), cardScale, LowerRowY, points);
+    const float lowerRowY = barHeight + halfCard;
+    appendRow(std::span(ids).first(ids.size() / 2), cardScale, lowerRowY + RowPitch, points);
+    appendRow(std::span(ids).subspan(ids.size() / 2), cardScale, lowerRowY, points);
     return points;
   }
-  const float barHeight = SeatBarHeight * win::scaleY / win::scaleFit;
-  const float growth = std::min((SingleRowTop - barHeight) / Card::Height, win::scaleX / win::scaleFit);
-  cardHolder_->setScale(win::scaleFit * (growth < 1 || total * growth > layerWidth_ ? 1 : growth));
-  appendRow(ids, cardScale, LowerRowY + barHeight, points);
+  const float wanted = std::min((SingleRowTop - barHeight) / Card::Height, win::scaleX / win::scaleFit);
+  const float growth = wanted < 1 || total * wanted > layerWidth_ ? 1 : wanted;
+  cardHolder_->setScale(win::scaleFit * growth);
+  appendRow(ids, cardScale, barHeight / growth + halfCard, points);
   return points;
 }
 

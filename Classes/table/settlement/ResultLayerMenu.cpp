@@ -11,6 +11,8 @@
 #include "records/RoomType.h"
 #include "records/Shop.h"
 #include "table/settlement/ResultLayer.h"
+
+#include "app/Screens.h"
 #include "table/settlement/ResultShareLayer.h"
 #include "ui/widgets/LabelButton.h"
 
@@ -73,7 +75,9 @@ void ResultLayer::initResultAllMenu() {
 void ResultLayer::onMenuHandler(int code) {
   playClick();
   switch (code) {
-    case Share: showOnScene(ResultShareLayer::create(result_, details_), 100); return;
+    case Share:
+      showOnScene(ResultShareLayer::create(result_, details_), 100);
+      return screens::showScreenshotShare({0, 2, 4}, "", "NTF_CLOSE_RLT_SHARE", true);
     case KeepWatching:
       setVisible(false);
       dispatchEvent("SHOW_RESULT_MENU");

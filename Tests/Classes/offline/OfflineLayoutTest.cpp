@@ -7,7 +7,7 @@
 namespace {
 
 // The offline hall and table on the window sizes that players have: nothing is cut off by the edge, and the
-// buttons do not overlap.
+// buttons and the card counter do not overlap.
 class OfflineLayout : public TableFixture, public testing::WithParamInterface<engine::Size> {
  protected:
   OfflineLayout() : TableFixture(GetParam()) {}
@@ -47,7 +47,7 @@ TEST_P(OfflineLayout, Table) {
   engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
   wait(15);
   expectInsideAndApart({"button/btn_back.png", "button/btn_setting.png", "button/btn_help.png", "theme/txt_theme_6.png",
-                        "icon/offline/406.png"});
+                        "icon/offline/406.png", "bg/bg_memory_card.png"});
   shot("offline_table_" + sizeName());
 }
 

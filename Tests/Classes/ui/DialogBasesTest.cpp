@@ -1,6 +1,8 @@
+#include "Engine/core/Files.h"
 #include "Tests/support/ViewFixture.h"
 #include "ui/dialogs/BaseEditDialog.h"
 #include "ui/dialogs/CommonDialog.h"
+#include "ui/overlays/SaveImage.h"
 #include "ui/overlays/WaitingLayer.h"
 
 namespace {
@@ -106,6 +108,22 @@ TEST_F(DialogBasesTest, ValidatorsToastTheFirstProblem) {
     EXPECT_EQ((form->*validate)(text), problem.empty());
     if (!problem.empty()) EXPECT_TRUE(shows(problem));
   }
+}
+
+TEST_F(DialogBasesTest, AScreenshotGoesToTheAlbumAndSaysSo) {
+  show(CommonDialog::create({.title = "提 示", .content = "保存这一局"}));
+  wait(0.5f);
+  SaveImage::getInstance()->saveImage();
+  wait(0.2f);
+  const std::string path = engine::files::writableFolder() + "screenshot.jpg";
+  EXPECT_TRUE(engine::files::exists(path));
+  EXPECT_TRUE(shows("已保存到相册，游戏结束后即可分享!"));
+
+  android.setFailing("onSaveImage");
+  wait(3.5f);
+  SaveImage::getInstance()->saveImage();
+  wait(0.2f);
+  EXPECT_TRUE(shows("保存失败，请检查是否开启访问相册的权限"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "config/DisplayText.h"
+#include "config/Props.h"
 #include "models/rewards/TaskModel.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
@@ -31,6 +33,7 @@
 #include "ui/dialogs/questions/ManagerPunishConfirmDialog.h"
 #include "ui/dialogs/questions/OwnerKickTipDialog.h"
 #include "ui/dialogs/questions/WatchDialog.h"
+#include "ui/dialogs/rewards/GetRewardDialog.h"
 
 namespace {
 
@@ -56,6 +59,9 @@ const WatchDialogInfo GameStarted{"可观战",
                                   WatchDialogInfo::Watch};
 const FORCELOOKTIP ChatRules{
     "聊天提示", {"请文明聊天。", "不要透露手中的牌。", "违规者将被禁言。"}, "我知道了", "READ", "", 26, 50, true};
+
+const std::vector<QVPROPNUM> SixRewards{{prop::Beans, 150000}, {prop::Horn, 3},     {prop::RoomCard, 1},
+                                        {prop::Rose, 20},      {prop::KickCard, 2}, {prop::Amulet, 1}};
 
 const Row Rows[] = {
     {"report", [] { return ComContentDialog::create(); }, "取消", ""},
@@ -108,6 +114,17 @@ const Row Rows[] = {
     {"too-old", [] { return UpdatePromptDialog::create(); }, Cross, ""},
     {"chat-rules", [] { return ForceLookDialog::create(ChatRules); }, "我知道了", "READ"},
     {"leave-room", [] { return ExitGameOnlineDialog::create("", "", 0); }, "退出房间", "NTF_EXIT_GAME"},
+    {"rewards", [] { return GetRewardDialog::create(SixRewards); }, "点击任意区域关闭", ""},
+    {"right-answer",
+     [] {
+       return GetRewardQuestion::create({0, "答案：十八张", "我知道啦", "", {{prop::Beans, 150000}}});
+     },
+     "我知道啦", ""},
+    {"wrong-answer",
+     [] {
+       return GetRewardQuestion::create({1, "答案：十八张", "", "", {{prop::Beans, 500}}});
+     },
+     "点击任意区域关闭", ""},
 };
 
 struct EveryDialog : ViewFixture, testing::WithParamInterface<Size> {
@@ -155,14 +172,65 @@ TEST_F(DialogsTest, TheEscapeWarningNamesOnlyWhatItCosts) {
 TEST_F(DialogsTest, TheExitDialogOffersTheNearestTask) {
   app->localStorageModel->setCheckPolicy(true);
   app->remoteModel->setOnline(true);
-  app->taskModel->setData({{.id = 1, .type = 1, .desc = "对局", .total = 5, .num = 3, .rewards = {{800, 100}}},
-                           {.id = 2, .type = 2, .desc = "获胜", .total = 10, .num = 9, .rewards = {{800, 500}}}},
-                          0);
+  app->taskModel->setData(
+      {{.id = 1, .type = 1, .desc = "对局", .total = 5, .num = 3, .rewards = {{800, 100}}},
+       {.id = 2, .type = 2, .desc = "获胜", .total = 10, .num = 9, .rewards = {{prop::Beans, 500}}}},
+      0);
   show(ExitConfirmDialog::create());
   wait(0.5f);
   EXPECT_TRUE(shows("获胜（9/10）"));
   EXPECT_TRUE(shows("×500"));
   shot("exit-offer-1024");
+}
+
+TEST_F(DialogsTest, RewardsComeSixAtATime) {
+  std::vector<QVPROPNUM> seven = SixRewards;
+  seven.push_back({prop::SignInCard, 9});
+  EventWrapper handOn;
+  handOn.addEventListener<std::vector<QVPROPNUM>>(
+      "NTF_GET_REWARD", [this](const std::vector<QVPROPNUM>& rest) { show(GetRewardDialog::create(rest)); });
+  const auto& handedOn = recorder.collect<std::vector<QVPROPNUM>>("NTF_GET_REWARD");
+
+  show(GetRewardDialog::create(seven));
+  wait(0.5f);
+  EXPECT_TRUE(shows("×" + config::getCalculateMoney(150000)));
+  EXPECT_FALSE(shows("补签卡"));
+  tap(win::center() + Vec2(0, 60));
+  wait(0.5f);
+  ASSERT_EQ(handedOn.size(), 1u);
+  ASSERT_EQ(handedOn[0].size(), 1u);
+  EXPECT_EQ(handedOn[0][0].propid, prop::SignInCard);
+  EXPECT_TRUE(shows("补签卡"));
+  EXPECT_TRUE(shows("×9"));
+
+  press(engine::Key::Back);
+  wait(0.5f);
+  EXPECT_EQ(handedOn.size(), 1u);
+  EXPECT_FALSE(shows("点击任意区域关闭"));
+}
+
+TEST_F(DialogsTest, TheRewardGapShrinksWithTheCountUpToItsMost) {
+  const std::tuple<int, float> cases[] = {{1, 20}, {2, 31.5f}, {3, 31.5f}, {6, 31.5f}};
+  for (const auto& [count, gap] : cases) EXPECT_FLOAT_EQ(GetRewardDialog::gapFor(count, 1280), gap) << count;
+  // On a narrow band six rewards stand closer.
+  EXPECT_FLOAT_EQ(GetRewardDialog::gapFor(6, 1000), (840 - 756) / 5.0f);
+  EXPECT_FLOAT_EQ(GetRewardDialog::createProps(SixRewards, 31.5f)->width(), 6 * 126 + 5 * 31.5f);
+}
+
+TEST_F(DialogsTest, AQuestionWithAButtonClosesOnlyByIt) {
+  RefPtr<Node> dialog = show(GetRewardQuestion::create({1, "答案：十八张", "我知道啦", "", {{prop::Beans, 500}}}));
+  wait(0.5f);
+  EXPECT_TRUE(shows("答案：十八张"));
+  tap(Vec2(10, 10));
+  EXPECT_TRUE(dialog->isRunning());
+  tap("我知道啦");
+  EXPECT_FALSE(dialog->isRunning());
+
+  dialog = show(GetRewardQuestion::create({0, "", "去看看", "NTF_SHOW_QUESTION", {{prop::Beans, 500}}}));
+  wait(0.5f);
+  tap("去看看");
+  EXPECT_TRUE(recorder.saw("NTF_SHOW_QUESTION"));
+  EXPECT_TRUE(dialog->isRunning());
 }
 
 }  // namespace

@@ -66,15 +66,16 @@ class Hand : public TableFixture {
 
 TEST_F(Hand, AShortHandIsOneRowWithGapsBetweenValuesAndALongOneTwo) {
   DeckLayer* deck = DeckLayer::create();
-  EXPECT_THAT(deck->getPositions(cards("KK5"), 1), ElementsAre(Vec2(-43, 120), Vec2(-5, 120), Vec2(43, 120)));
+  EXPECT_THAT(deck->getPositions(cards("KK5"), 1), ElementsAre(Vec2(-43, 126.5f), Vec2(-5, 126.5f), Vec2(43, 126.5f)));
 
   const std::vector<Vec2> points = deck->getPositions(cards(FullHand), 1);
-  EXPECT_EQ(std::ranges::count(points, 160, &Vec2::y), 16);
-  EXPECT_EQ(std::ranges::count(points, 80, &Vec2::y), 17);
+  EXPECT_EQ(std::ranges::count(points, 206.5f, &Vec2::y), 16);
+  EXPECT_EQ(std::ranges::count(points, 126.5f, &Vec2::y), 17);
   EXPECT_FLOAT_EQ(points[0].x, -points[15].x);
   EXPECT_FLOAT_EQ(points[16].x, -points[32].x);
 }
 
+// Inside the window and above the seat bar along its bottom edge.
 TEST_F(Hand, EveryHandStaysInsideEveryWindow) {
   const Cards largest = cards("BBss2222AAAAKKKKQQQQJJJJTTTT999988887777666655554444 3");
   for (const Size window : {Size(1024, 768), Size(1920, 1080), Size(2340, 1080)}) {
@@ -85,6 +86,7 @@ TEST_F(Hand, EveryHandStaysInsideEveryWindow) {
       for (const Card* card : cardsIn(deck)) {
         ASSERT_GE(card->worldBounds().left(), 0) << count << " cards, width " << window.width;
         ASSERT_LE(card->worldBounds().right(), window.width) << count << " cards, width " << window.width;
+        ASSERT_GE(card->worldBounds().bottom(), 40 * win::scaleY - 0.01f) << count << " cards, width " << window.width;
       }
     }
   }

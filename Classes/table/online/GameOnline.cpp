@@ -1,0 +1,309 @@
+#include "table/online/GameOnline.h"
+
+#include <cstdlib>
+
+#include "Engine/core/Log.h"
+#include "app/Application.h"
+#include "config/PlayTypes.h"
+#include "config/TableTexts.h"
+#include "models/games/RozazeModel.h"
+#include "models/session/LocalStorageModel.h"
+#include "models/session/RemoteModel.h"
+#include "models/table/GameModel.h"
+#include "models/table/GameVideoModel.h"
+#include "models/table/RoomModel.h"
+#include "models/user/MemberModel.h"
+#include "models/user/UserModel.h"
+#include "records/Dialog.h"
+#include "records/GameDialog.h"
+#include "records/MenuOption.h"
+#include "records/RoomType.h"
+#include "table/TickDownButton.h"
+#include "table/chat/ChatShowLayer.h"
+#include "table/effects/AnimLayer.h"
+#include "table/effects/ExpressionAnimation.h"
+#include "table/online/menu/GameMenu.h"
+#include "table/tribute/TributePanel.h"
+#include "ui/dialogs/notices/ForceLookDialog.h"
+#include "util/MusicUtil.h"
+#include "util/TouchCollectorLayer.h"
+#include "util/platform/PlatformFunction.h"
+
+namespace {
+
+constexpr int PrivateRoomType = 99;
+constexpr float RoomTipSeconds = 5;
+constexpr float RoomCostFadeSeconds = 5;
+constexpr int ChangeTableWaitSeconds = 2;
+
+bool isPrivateTable() { return app->roomModel->getCurrentRoomInfo().roomtype == PrivateRoomType; }
+bool isAutoMatchRoom() { return app->roomModel->getCurrentRoomInfo().matchtype == kAutoMatchType; }
+
+}  // namespace
+
+Scene* GameOnline::createScene(bool autoMatch) {
+  app->rozazeModel->setHide(false);
+  app->rozazeModel->setAutoRozaze(false);
+  app->gameModel->setOnlineGame(true);
+  app->gameVideoModel->setVideoGame(false);
+  Scene* scene = make<Scene>();
+  if (GameOnline* table = create(autoMatch)) scene->addChild(table);
+  return scene;
+}
+
+GameOnline* GameOnline::create(bool autoMatch) {
+  auto* table = make<GameOnline>();
+  return table->init(autoMatch) ? table : nullptr;
+}
+
+bool GameOnline::init(bool autoMatch) {
+  autoMatch_ = autoMatch;
+  return Game::init();
+}
+
+// Building
+
+void GameOnline::initView() {
+  Game::initView();
+  initExpresstion();
+  matchingLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 310 * win::scaleY).scale(win::scaleFit);
+  antiCheatLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 205 * win::scaleY).scale(win::scaleFit);
+  updateJoinGameState();
+}
+
+void GameOnline::initLayers() {
+  addLayers({&layerBackground, &layerRole, &layerCard, &layerRoleBar, &layerChat, &layerClock, &layerChatButton_,
+             &layerTip, &layerMenu, &layerAnimation, &layerTribute, &layerResult, &layerRoomTips_, &layerExpressions_,
+             &layerMutex, &layerDialog, &layerTop});
+  add(this, TouchCollectorLayer::create());
+}
+
+void GameOnline::initBackground() {
+  Game::initBackground();
+  const float fit = win::scaleFit;
+  const PKROOM room = app->roomModel->getCurrentRoomInfo();
+  Sprite* logo = add(layerBackground, sprite("theme/bg_theme_logo.png"))
+                     .at(win::width() / 2, win::height() - 270 * win::scaleY)
+                     .scale(fit);
+  const float labelY = logo ? logo->y() - logo->height() * fit / 2 - 16 * fit : win::height() / 2;
+  NineSlice* plate = add(layerBackground, nineSlice("theme/bg_theme_label.png", {248, 32}, {40, 0, 6, 32}))
+                         .at(win::width() / 2, labelY)
+                         .scale(fit);
+  const std::string theme = config::getThemeBgFile(room.roomtype, room.playtype);
+  if (!theme.empty()) {
+    if (add(layerBackground, sprite(theme)).at(win::width() / 2, labelY).scale(fit) && plate) plate->setVisible(false);
+  }
+  initRoomText();
+}
+
+// The room's stakes under the theme, between two decorations.
+void GameOnline::initRoomText() {
+  const PKROOM room = app->roomModel->getCurrentRoomInfo();
+  basePointText_ = str_format("底分: %d", room.base_point);
+  const std::string text = str_format("%s%s", room.tribute ? "进贡 " : "", basePointText_.c_str());
+  const float fit = win::scaleFit;
+  Label* roomText = add(layerBackground, label(text, 26))
+                        .at(win::width() / 2, 375 * win::scaleY)
+                        .textColor(colors::Black)
+                        .opacity(76)
+                        .scale(fit);
+  roomText_ = roomText;
+  const float halfWidth = roomText->width() * fit / 2;
+  roomTextLeft_ = add(layerBackground, sprite("theme/bg_theme_tip.png"))
+                      .anchor(anchors::Right)
+                      .at(roomText->x() - halfWidth - 50 * fit, roomText->y())
+                      .scale(fit);
+  roomTextRight_ = add(layerBackground, sprite("theme/bg_theme_tip.png"))
+                       .anchor(anchors::Right)
+                       .rotation(180)
+                       .at(roomText->x() + halfWidth + 50 * fit, roomText->y())
+                       .scale(fit);
+}
+
+void GameOnline::initTribute() { add(layerTribute, TributeLayer::create()).hidden(); }
+
+void GameOnline::initChat() { add(layerChat, ChatShowLayer::create()); }
+
+void GameOnline::initAnimation() { add(layerAnimation, AnimLayer::create()); }
+
+void GameOnline::initExpresstion() { add(layerExpressions_, ExpressionAnimation::create()); }
+
+void GameOnline::initMenu() {
+  add(layerMenu, GameMenu::create());
+  initMenuChat();
+  initMenuChangeAndReady();
+  initMenuResult();
+}
+
+void GameOnline::initMenuChat() {
+  if (chatButton_) chatButton_->parent()->removeFromParent();
+  MenuItem* item = menuItem(sprite("button/btn_chat_normal.png"), sprite("button/btn_chat_pressed.png"),
+                            [this] { onMenuCall(Chat); });
+  add(layerChatButton_, menuAtOrigin({item}));
+  chatButton_ = place(item)
+                    .at(win::adaptX + win::sizeAdapt.width - 54 * win::scaleX, 100 * win::scaleY)
+                    .scale(win::scaleFit)
+                    .hidden();
+}
+
+// The change-table button waits a little for players who are not members; the ready button stands beside it.
+void GameOnline::initMenuChangeAndReady() {
+  if (changeAndReady_) changeAndReady_->removeFromParent();
+  changeButton_ = nullptr;
+  std::vector<MenuItem*> items;
+  if (!isPrivateTable() && !isAutoMatchRoom()) {
+    const int wait = app->memberModel->getMyMemberValid() ? 0 : ChangeTableWaitSeconds;
+    changeButton_ = TickDownButton::create(
+        "button/btn_change_table.png", [this] { onMenuCall(ChangeTable); }, wait);
+    items.push_back(changeButton_);
+  }
+  readyButton_ = createMenuItem(isAutoMatchRoom() ? "button/btn_start_auto.png" : "button/btn_ready.png",
+                                [this] { onMenuCall(Ready); });
+  items.push_back(readyButton_);
+  changeAndReady_ = add(layerMenu, menuAtOrigin({}));
+  const float fit = win::scaleFit;
+  const float step = (items.front()->width() + 60) * fit;
+  const float first = win::width() / 2 - step * static_cast<float>(items.size() - 1) / 2;
+  for (size_t i = 0; i < items.size(); ++i) {
+    add(changeAndReady_, items[i])
+        .anchor(anchors::Center)
+        .at(first + step * static_cast<float>(i), 306 * win::scaleY)
+        .scale(fit);
+  }
+  changeAndReady_->setVisible(false);
+}
+
+void GameOnline::initMenuResult() {
+  const std::vector<std::string> texts{"查", "看", "成", "绩"};
+  MenuItem* item = menuItem(createVerticalNormalSprite("button/btn_red.png", texts, 0),
+                            place(createVerticalNormalSprite("button/btn_red.png", texts, 0)).color(palette::Pressed),
+                            [this] { onMenuCall(Result); });
+  add(layerMenu, menuAtOrigin({item}));
+  resultButton_ = place(item)
+                      .anchor(anchors::BottomRight)
+                      .at(win::width() - 120 * win::scaleX - 2 * win::scaleFit - win::adaptX, 70 * win::scaleY)
+                      .scale(win::scaleFit)
+                      .hidden();
+}
+
+// Entering and leaving
+
+void GameOnline::onEnter() {
+  Game::onEnter();
+  dispatchEvent("EVT_SCREENSECURE_DISABLE");
+  listen();
+  updateJoinGameState();
+  app->gameModel->setInGame(true);
+  if (app->userModel->getLastDisplayedInfo().game < 0) {
+    app->userModel->setLastDisplayedInfo(app->userModel->getMyDisplayedInfo());
+  }
+}
+
+void GameOnline::onExit() {
+  dispatchEvent("EVT_SCREENSECURE_DISABLE");
+  app->gameModel->setInGame(false);
+  Game::onExit();
+}
+
+void GameOnline::listen() {
+  listenToFlow();
+  listenToResults();
+  listenToOverlays();
+}
+
+// The ready button alone once the player is ready to change table only.
+void GameOnline::showChangeAndReady(bool withReady) {
+  changeAndReady_->setVisible(true);
+  readyButton_->setVisible(withReady);
+  if (changeButton_) changeButton_->setVisible(true);
+}
+
+void GameOnline::updateJoinGameState() {
+  const GameModel* game = app->gameModel;
+  antiCheatLabel_->setText(game->isJoined() && !game->isStarted() ? game->getAntiCheatTip() : "");
+  matchingLabel_->setText(game->isJoined() ? "" : "正在努力配桌...");
+}
+
+void GameOnline::showRoomCfgTip() {
+  unschedule(&GameOnline::showRoomCfgTip);
+  layerRoomTips_->removeAllChildren();
+  const int count = config::getRoomTipNum();
+  if (count > 0) {
+    NineSlice* plate = add(layerRoomTips_, nineSlice("bg/bg_room_tip.png"))
+                           .at(win::width() / 2, 310 * win::scaleY)
+                           .scale(win::scaleFit);
+    if (plate) {
+      plate->setSize({650, plate->height()});
+      add(plate, label(config::getRoomTip(std::rand() % count), 26)).centered().textColor(palette::Mint);
+    }
+  }
+  scheduleOnce(&GameOnline::showRoomCfgTip, RoomTipSeconds);
+}
+
+void GameOnline::hideRoomCfgTip() {
+  unschedule(&GameOnline::showRoomCfgTip);
+  layerRoomTips_->removeAllChildren();
+}
+
+void GameOnline::showRoomMoneyText() {
+  const int cost = app->roomModel->getCurrentRoomInfo().cost;
+  if (cost <= 0) return;
+  add(layerTip, label(str_format("在本场次游戏，每局开始后收取%d豆房间费", cost), 26))
+      .at(win::width() / 2, win::height() / 2 + 30 * win::scaleY)
+      .scale(win::scaleFit)
+      .run(act::sequence(act::fadeOut(RoomCostFadeSeconds), act::removeSelf()));
+}
+
+// The buttons
+
+void GameOnline::onMenuCall(int code) {
+  switch (code) {
+    case ChangeTable:
+      playClick();
+      PlatformFunction::reportClickEvent("对局-换桌-点击");
+      changeAndReady_->setVisible(false);
+      if (!isAutoMatchRoom()) return dispatchEvent("EVT_CHANGE_TABLE");
+      dispatchEvent("CLEAR_MUTEX_TAB");
+      dispatchEvent("SHOW_AUTO_MATCH");
+      return dispatchEvent("EVT_AUTO_CHANGE_TABLE");
+    case Ready:
+      util::MusicUtil::PlayEffectMusic("music/sfx_ready.mp3");
+      PlatformFunction::reportClickEvent("对局-准备-点击");
+      layerResult->removeAllChildren();
+      resultButton_->setVisible(false);
+      changeAndReady_->setVisible(false);
+      return dispatchEvent("EVT_GAME_READY");
+    case Chat: {
+      playClick();
+      if (app->localStorageModel->isAfterOneWeek("ChatTickTime")) return forceLookChatTip();
+      const bool chat = app->gameModel->isChatable() && app->remoteModel->getOnlineState() != RemoteModel::Watching;
+      return dispatchEvent("SHOW_GAME_DIALOG", ValueMap{{"dialogid", GameDialog::Chat}, {"chat", chat ? 1 : 0}});
+    }
+    case Result:
+      playClick();
+      if (resultAnimation_) resultAnimation_->setVisible(false);
+      resultButton_->setVisible(false);
+      if (resultLayer_) resultLayer_->setVisible(true);
+      return;
+    default: return;
+  }
+}
+
+void GameOnline::forceLookChatTip() {
+  const FORCELOOKTIP notice{
+      .title = "聊天提示",
+      .lines = {"聊天仅供娱乐使用，凡通过常用语、表情、自编辑文", "字透露手牌信息、暗示队友出牌等行为，都属于违规",
+                "作弊，一经发现或被举报，将永久被禁言或封号。"},
+      .confirmCaption = "我知道了",
+      .confirmEvent = "NTF_FORCE_LOOK_CHAT_RESULT"};
+  add(layerDialog, ForceLookDialog::create(notice));
+}
+
+void GameOnline::onExitGame() {
+  if (isPrivateTable()) {
+    engine::log::info("GameOnline::onExitGame >>> kMenuExitPrivy");
+    return dispatchEvent("EVT_MENUOPT_CLICK", static_cast<int>(kMenuExitPrivy));
+  }
+  engine::log::info("GameOnline::onExitGame >>> kMenuExitGame");
+  dispatchEvent("EVT_MENUOPT_CLICK", static_cast<int>(kMenuExitGame));
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "table/Game.h"
+
+class TickDownButton;
+
+// The table of online play. Beside the shared table views it shows the room it belongs to, the buttons between hands
+// (change table, ready, the chat and the last result), the labels of matching and anti-cheat rules and the room's
+// rotating tips. It asks for work only by events: the table's flow lives in its controller.
+class GameOnline : public Game {
+ public:
+  static Scene* createScene(bool autoMatch);
+  static GameOnline* create(bool autoMatch);
+  bool init(bool autoMatch);
+
+  void onEnter() override;
+  void onExit() override;
+
+  enum MenuCode { ChangeTable = 0, Ready = 1, Chat = 2, Result = 3 };
+  void onMenuCall(int code);
+
+ protected:
+  using Game::init;
+  void initView() override;
+  void initLayers() override;
+  void initBackground() override;
+  void initTribute() override;
+  void initChat() override;
+  void initMenu() override;
+  void initAnimation() override;
+  void onExitGame() override;
+
+ private:
+  void initRoomText();
+  void initExpresstion();
+  void initMenuChat();
+  void initMenuChangeAndReady();
+  void initMenuResult();
+  void listen();
+
+  void updateJoinGameState();
+  void showRoomCfgTip();
+  void hideRoomCfgTip();
+  void showRoomMoneyText();
+  void showChangeAndReady(bool withChange);
+  void forceLookChatTip();
+
+  // The answers to the table's events (GameOnlineEvents.cpp).
+  void listenToFlow();
+  void listenToResults();
+  void listenToOverlays();
+  // At most one dialog about leaving at a time: a second request closes the first.
+  void showExitDialog(Node* dialog);
+  void showEscape();
+  void onShowGameResult(Event* event);
+  void onShowResultMenu();
+  void onTributeTip(const std::string& text);
+  void hideRoomText();
+  void showRoomText();
+  void tip(const std::string& text);
+
+  bool autoMatch_ = false;
+  Layer* layerChatButton_ = nullptr;
+  Layer* layerExpressions_ = nullptr;
+  Layer* layerRoomTips_ = nullptr;
+  RefPtr<Label> matchingLabel_;
+  RefPtr<Label> antiCheatLabel_;
+  RefPtr<Menu> changeAndReady_;
+  RefPtr<TickDownButton> changeButton_;
+  RefPtr<MenuItem> readyButton_;
+  RefPtr<MenuItem> chatButton_;
+  RefPtr<MenuItem> resultButton_;
+  RefPtr<Label> roomText_;
+  RefPtr<Sprite> roomTextLeft_;
+  RefPtr<Sprite> roomTextRight_;
+  std::string basePointText_;
+  RefPtr<Layer> exitHolder_;
+  RefPtr<Node> resultLayer_;
+  RefPtr<Node> resultAnimation_;
+  int lastResultType_ = 0;
+};

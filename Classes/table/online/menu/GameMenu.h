@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "records/MenuOption.h"
+#include "ui/View.h"
+
+// The option button in the table's top-right corner and the row of table actions that folds out of it. Which actions
+// the row holds, and which of them can be tapped, the menu-option controller tells it; a tap goes back to it as the
+// action's code.
+class GameMenuOption : public Layer, public EventWrapper {
+ public:
+  static GameMenuOption* create() { return build<GameMenuOption>(); }
+
+  bool init();
+  void onEnter() override;
+  void onExit() override;
+
+  bool isUnfolded() const { return panel_->isVisible(); }
+  void setOptionVisible(bool visible);
+
+ private:
+  void updateView(const ValueList& codes);
+  void onOption(MENU_OPTION code);
+  void enableOption(int code, bool enabled);
+  void showStandUpTip(bool timed);
+  void removeStandUpTip();
+  void onPrepareTip(int seconds);
+
+  Layer* panel_ = nullptr;
+  Layer* items_ = nullptr;
+  Layer* bar_ = nullptr;
+  RefPtr<Node> background_;
+  RefPtr<Menu> menu_;
+  bool hasStandUp_ = false;
+};
+
+// The table's menu: the option button and its row. It asks for its options when it comes on screen.
+class GameMenu : public Layer, public EventWrapper {
+ public:
+  static GameMenu* create() { return build<GameMenu>(); }
+
+  bool init();
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  RefPtr<GameMenuOption> option_;
+};

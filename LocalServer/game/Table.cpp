@@ -1,0 +1,347 @@
+#include "LocalServer/game/Table.h"
+
+#include <algorithm>
+
+#include "Engine/core/Scheduler.h"
+#include "LocalServer/game/Wire.h"
+#include "LocalServer/state/Rooms.h"
+#include "models/offline/OfflineModel.h"
+#include "offline/referee/OfflineLogic.h"
+#include "records/PlayType.h"
+#include "records/Turn.h"
+
+namespace server {
+
+using namespace wire;
+
+namespace {
+
+namespace SeatState {
+constexpr int Seated = 2;
+constexpr int Ready = 3;
+}  // namespace SeatState
+
+constexpr int PlayerIdentity = 1;
+// What a seat did last in the round, on the board of a rejoin.
+constexpr int BoardPlayed = 1;
+constexpr int BoardPassed = 2;
+constexpr int BoardGaveWay = 3;
+constexpr uint64_t ComputerIds = 2'100'000'000;
+
+int offlineVariant(int playType) {
+  switch (playType) {
+    case PlayType::DoubleKill: return OfflinePlayType::DoubleKill;
+    case PlayType::SixDecks: return OfflinePlayType::SixDecks;
+    default: return OfflinePlayType::FourDecks;
+  }
+}
+
+RoomInfo roomInfo(const PKROOM& room) {
+  RoomInfo info;
+  info.set_roomid(room.roomid);
+  info.set_roomtype(room.roomtype);
+  info.set_playtype(room.playtype);
+  info.set_matchtype(room.matchtype);
+  info.set_roomname(room.roomname);
+  info.set_totalgames(room.totalgames);
+  info.set_cost(room.cost);
+  info.set_base_point(room.base_point);
+  info.set_money_min(room.money_min);
+  info.set_money_max(room.money_max);
+  info.set_chatlevel(room.chatlevel);
+  info.set_cheatlevel(room.cheatlevel);
+  info.set_tribute(room.tribute);
+  info.set_handcards_time(room.handcards_time);
+  info.set_followcards_time(room.followcards_time);
+  return info;
+}
+
+}  // namespace
+
+uint64_t Table::computerId(int seat) { return ComputerIds + static_cast<uint64_t>(seat); }
+
+Table::Table(World& world, GameServer& game) : world_(world), game_(game) {
+  listenToClient();
+  listenToSocial();
+  listenToReferee();
+}
+
+Table::~Table() {
+  removeAllEventListeners();
+  engine::scheduler().unscheduleAll(this);
+  logic_ = nullptr;
+}
+
+uint64_t Table::userOf(int seat) const { return seat == Player && player_ ? player_->id : computerId(seat); }
+
+void Table::listenToClient() {
+  game_.on<REQMatchTable>([this](Account& player, const REQMatchTable& request) { match(player, request); });
+  game_.on<REQReady>([this](Account&, const REQReady&) { ready(); });
+  game_.on<REQLeaveGame>([this](Account&, const REQLeaveGame&) { leave(); });
+  game_.on<REQDealEnd>([this](Account&, const REQDealEnd&) { dealShown(); });
+  // An offline game also sends this while logged in: it only counts after a purchase here.
+  game_.on<REQBuyEnd>([this](Account&, const REQBuyEnd&) { purchaseShown(); });
+  const auto answered = [this](int seq, bool accepted) {
+    if (acceptsSeq(seq) && !accepted && question_) ask(*question_);
+  };
+  game_.on<REQPlayCards>([this, answered](Account&, const REQPlayCards& request) {
+    if (!acceptsSeq(request.token_seq())) return;
+    answered(request.token_seq(), answerPlay(Cards(request.card_id().begin(), request.card_id().end())));
+  });
+  game_.on<REQPassCards>([this, answered](Account&, const REQPassCards& request) {
+    if (acceptsSeq(request.token_seq())) answered(request.token_seq(), answerDecline(PlayOption::Pass));
+  });
+  game_.on<REQGiveCards>([this, answered](Account&, const REQGiveCards& request) {
+    if (acceptsSeq(request.token_seq())) answered(request.token_seq(), answerDecline(PlayOption::Give));
+  });
+  const auto decision = [this, answered](int tokenType) {
+    return [this, answered, tokenType](int result, int seq) {
+      if (acceptsSeq(seq)) answered(seq, answerDecision(tokenType, result));
+    };
+  };
+  game_.on<REQRevolt>([revolt = decision(TokenType::Revolt)](Account&, const REQRevolt& request) {
+    revolt(request.result_id(), request.token_seq());
+  });
+  game_.on<REQDeclare>([declare = decision(TokenType::Declare)](Account&, const REQDeclare& request) {
+    declare(request.result_id(), request.token_seq());
+  });
+  game_.on<REQBuy4>([buy = decision(TokenType::BuyValue4)](Account&, const REQBuy4& request) {
+    buy(request.result_id(), request.token_seq());
+  });
+  game_.on<REQDoor>([door = decision(TokenType::WantDoor)](Account&, const REQDoor& request) {
+    door(request.result_id(), request.token_seq());
+  });
+  // The burn and the pass-only burn question are answered with the same request.
+  game_.on<REQBurnCards>([this, answered](Account&, const REQBurnCards& request) {
+    if (!acceptsSeq(request.token_seq()) || !question_ || !question_->decision) return;
+    answered(request.token_seq(), answerDecision(question_->decision->tokenType, request.result_id()));
+  });
+  game_.on<REQTributeBack>([this](Account&, const REQTributeBack& request) {
+    if (!acceptsSeq(request.token_seq())) return;
+    ACKTributeBack answer;
+    answer.set_token_seq(tokenSeq_);
+    const bool accepted = answerTributeBack(Cards(request.card_id().begin(), request.card_id().end()));
+    answer.set_code(accepted ? 0 : 1);
+    game_.send(answer);
+  });
+  game_.on<REQTrusteeship>([this](Account& player, const REQTrusteeship& request) {
+    constexpr int TakeOver = 0;
+    takenOver_ = request.code() == TakeOver;
+    NTFTrusteeship notice;
+    notice.set_user_id(static_cast<int64_t>(player.id));
+    notice.set_code(request.code());
+    game_.send(notice);
+    if (takenOver_ && question_) ask(*question_);
+  });
+  game_.on<REQRejoinGame>([this](Account& player, const REQRejoinGame&) { rejoin(player); });
+  game_.on<REQEscape>([this](Account&, const REQEscape&) { escape(); });
+}
+
+// Seating: the room's record, then who sits where and who they are, then the player's own seat.
+void Table::match(Account& player, const REQMatchTable& request) {
+  const PKROOM* room = findRoom(request.roomid());
+  ACKMatchTable answer;
+  answer.set_roomid(request.roomid());
+  constexpr int NoSuchRoom = 1;
+  constexpr int TooPoor = 2;
+  constexpr int AtAHand = 3;
+  const int code = !room                            ? NoSuchRoom
+                   : player.beans < room->money_min ? TooPoor
+                   : playing_ && player_ == &player ? AtAHand
+                                                    : 0;
+  answer.set_code(code);
+  if (code != 0) return game_.send(answer);
+
+  player_ = &player;
+  room_ = *room;
+  ++tableId_;
+  answer.set_tableid(tableId_);
+  answer.set_seatid(Player);
+  answer.set_money(static_cast<int32_t>(std::min<int64_t>(player.beans, INT32_MAX)));
+  answer.set_roomtype(room->roomtype);
+  game_.send(answer);
+
+  NTFMatchTable matched;
+  matched.set_roomid(room->roomid);
+  matched.set_tableid(tableId_);
+  matched.set_seatid(Player);
+  *matched.mutable_ri() = roomInfo(*room);
+  game_.send(matched);
+
+  logic_ = nullptr;
+  question_.reset();
+  playing_ = false;
+  sendSeating();
+  awaiting_ = Awaiting::Ready;
+  if (room->matchtype == AutoMatch) ready();
+}
+
+void Table::sendSeating() {
+  NTFTableEvent events;
+  BaoHuangTableInfo seating;
+  for (int seat : AllSeats) {
+    TableInfoItem& entry = *seating.add_info_list();
+    entry.set_user_id(static_cast<int64_t>(userOf(seat)));
+    entry.set_seat_id(seat);
+    entry.set_identity_type(PlayerIdentity);
+    entry.set_state_type(seat == Player ? SeatState::Seated : SeatState::Ready);
+  }
+  *events.add_event_list() = event(TableEvent::Seating, player_->id, Player, seating);
+  for (int seat : AllSeats) {
+    const uint64_t user = userOf(seat);
+    UserInfo profile;
+    GoujiGameInfo figures;
+    figures.set_user_id(static_cast<int64_t>(user));
+    if (seat == Player) {
+      profile.set_nick(player_->nick);
+      profile.set_face(player_->face);
+      profile.set_gender(player_->gender);
+      figures.set_nick_name(player_->nick);
+      figures.set_moneys(player_->beans);
+      figures.set_scores(player_->figure("score"));
+      figures.set_games(static_cast<int32_t>(player_->figure("game")));
+      figures.set_wins(static_cast<int32_t>(player_->figure("win")));
+      figures.set_charm(static_cast<int32_t>(player_->figure("charm")));
+    } else {
+      profile.set_nick("电脑" + std::to_string(seat));
+      profile.set_face(seat + 1);
+      figures.set_nick_name(profile.nick());
+      figures.set_moneys(ComputerBeans);
+    }
+    *events.add_event_list() = event(TableEvent::Profile, user, seat, profile);
+    *events.add_event_list() = event(TableEvent::Figures, user, seat, figures);
+    *events.add_event_list() = event(TableEvent::Display, user, seat, UserShow());
+  }
+  *events.add_event_list() = event(TableEvent::SitDown, player_->id, Player);
+  game_.send(events);
+}
+
+void Table::ready() {
+  if (awaiting_ != Awaiting::Ready || !room_ || !player_) {
+    ACKReady refused;
+    refused.set_result_id(1);
+    return game_.send(refused);
+  }
+  game_.send(ACKReady());
+  NTFTableEvent events;
+  *events.add_event_list() = event(TableEvent::Ready, player_->id, Player);
+  *events.add_event_list() = event(TableEvent::GameStart, player_->id, Player);
+  game_.send(events);
+  awaiting_ = Awaiting::Nothing;
+  queue([this] { startHand(); });
+}
+
+void Table::startHand() {
+  if (!room_ || !player_) return;
+  playing_ = true;
+  question_.reset();
+  if (logic_) {
+    dispatchEvent("START_OVER");
+    return;
+  }
+  model_ = std::make_unique<OfflineModel>();
+  PerSeat<QVDISPLAYEDINFO> players;
+  for (int seat : AllSeats) {
+    players[seat].id = userOf(seat);
+    players[seat].nick = seat == Player ? player_->nick : "电脑" + std::to_string(seat);
+    players[seat].face = seat + 1;
+  }
+  seat_ = WireSeat::create([this](const Question& question) { ask(question); });
+  logic_ = OfflineLogic::create(offlineVariant(room_->playtype), {.model = model_.get(),
+                                                                  .players = players,
+                                                                  .createPlayer = [this] { return seat_.get(); },
+                                                                  .handsInSeries = std::max(1, room_->totalgames),
+                                                                  .saved = false});
+  logic_->start();
+}
+
+// Leaving a hand in play is escaping, which the player asks for by itself.
+void Table::leave() {
+  constexpr int HandRunning = 5;
+  ACKLeaveGame answer;
+  if (playing_) {
+    answer.set_result_id(HandRunning);
+    return game_.send(answer);
+  }
+  logic_ = nullptr;
+  room_.reset();
+  awaiting_ = Awaiting::Nothing;
+  game_.send(answer);
+}
+
+void Table::escape() {
+  ACKEscape answer;
+  if (!playing_ || !player_ || !room_) {
+    answer.set_result_id(1);
+    return game_.send(answer);
+  }
+  game_.send(answer);
+  NTFEscape notice;
+  notice.set_userid(static_cast<int64_t>(player_->id));
+  notice.set_type(1);
+  game_.send(notice);
+  // The escape costs what the worst hand of the room costs, and the hand is given up.
+  constexpr int EscapePoints = 4;
+  const int64_t lost = std::min<int64_t>(player_->beans, int64_t{EscapePoints} * room_->base_point);
+  player_->beans -= lost;
+  ++player_->figures["game"];
+  ++player_->figures["escape"];
+  world_.accounts.save(*player_);
+  NTFMoneyChange change;
+  change.set_user_id(static_cast<int64_t>(player_->id));
+  change.set_money_chg(static_cast<int32_t>(-lost));
+  change.set_curr_money(player_->beans);
+  game_.send(change);
+  playing_ = false;
+  question_.reset();
+  engine::scheduler().unscheduleAll(this);
+  logic_ = nullptr;
+  room_.reset();
+  awaiting_ = Awaiting::Nothing;
+}
+
+// A player who comes back to a hand in play is shown the whole board, and asked again what he was asked.
+void Table::rejoin(Account& player) {
+  ACKRejoinGame answer;
+  constexpr int NothingToRejoin = 4;
+  if (!playing_ || !logic_ || player_ != &player) {
+    answer.set_result_id(NothingToRejoin);
+    return game_.send(answer);
+  }
+  game_.send(answer);
+  sendSeating();
+  const OfflineGameState& state = logic_->getState();
+  NTFBoardInfo board;
+  for (int seat : AllSeats) {
+    BoardInfoItem& item = *board.add_info_item();
+    item.set_user_id(static_cast<int64_t>(userOf(seat)));
+    item.set_remain_cnt(model_->getRemainCount(seat));
+    const int place = state.rank_out[seat] != Unset ? state.rank_out[seat] : state.rank_last[seat];
+    item.set_rank(place == Unset ? 0 : place);
+    item.set_play_state(seat == Player && takenOver_);
+    const QVOFFLINEOPTION& done = state.record_option[seat];
+    const bool played = done.option_type == PlayOption::Play && !done.card_id.empty();
+    item.set_option_state(played                                 ? BoardPlayed
+                          : done.option_type == PlayOption::Pass ? BoardPassed
+                          : done.option_type == PlayOption::Give ? BoardGaveWay
+                                                                 : 0);
+    if (played) {
+      for (int card : done.card_id) item.add_card_id(card);
+    }
+    item.set_state_revolt(1);
+    item.set_state_declare(1);
+    item.set_state_point(0);
+    item.set_cnt_burn_succ(0);
+    item.set_cnt_be_burned(0);
+    item.set_cnt_stifle_succ(0);
+    item.set_cnt_be_stifled(0);
+    item.set_curr_money(seat == Player ? player_->beans : ComputerBeans);
+  }
+  if (isSeat(state.played_id)) board.set_last_user_id(static_cast<int64_t>(userOf(state.played_id)));
+  for (int card : model_->getDeck(Player)) board.add_remain_card_id(card);
+  board.set_game_type(room_->playtype);
+  game_.send(board);
+  if (question_) ask(*question_);
+}
+
+}  // namespace server

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "Engine/core/Ref.h"
+#include "LocalServer/game/GameServer.h"
+#include "LocalServer/game/WireSeat.h"
+#include "records/Room.h"
+#include "util/EventWrapper.h"
+
+class OfflineLogic;
+class OfflineModel;
+class PlayVO;
+class ResultVO;
+
+namespace server {
+
+// The player's table: five computer seats and a referee that plays real hands by the rules of the room. It tells the
+// client what happens in the frames of the game channel, checks the player's answers before the referee hears them,
+// answers for him when his time runs out, and books each result in his account.
+class Table : public engine::Ref, public EventWrapper {
+ public:
+  static Table* create(World& world, GameServer& game) { return engine::make<Table>(world, game); }
+  Table(World& world, GameServer& game);
+  ~Table() override;
+
+  // The user id of a computer seat.
+  static uint64_t computerId(int seat);
+  static constexpr int ComputerBeans = 500'000;
+
+ private:
+  // What the table waits for from the client before the hand goes on.
+  enum class Awaiting { Nothing, Ready, DealEnd, BuyEnd };
+
+  // Seating, leaving and coming back: Table.cpp.
+  void listenToClient();
+  void match(Account& player, const REQMatchTable& request);
+  void sendSeating();
+  void ready();
+  void startHand();
+  void leave();
+  // The player gives up a hand in play and pays for it.
+  void escape();
+  void rejoin(Account& player);
+
+  // The hand: TableHand.cpp.
+  void listenToReferee();
+  void onDeal();
+  void awaitAnimation(Awaiting what);
+  void dealShown();
+  void purchaseShown();
+  void onCardMoves(engine::Event* event);
+  void onStep(engine::Event* event);
+  void onPlayed(const PlayVO& play);
+  void onResult(const ResultVO& result);
+  void sendHand();
+  void sendToken(const std::vector<uint64_t>& users, int type, int seconds);
+
+  // The player's questions and answers: TableAnswers.cpp.
+  void ask(const Question& question);
+  int seconds(const Question& question) const;
+  // False, and the question is put again, when the answer does not fit it.
+  bool answerPlay(const Cards& cards);
+  bool answerDecline(int option);
+  bool answerDecision(int tokenType, int result);
+  bool answerTributeBack(const Cards& cards);
+  bool acceptsSeq(int seq) const;
+  bool playerLeads() const;
+  void answerForPlayer();
+  // Runs at the next frame, outside whatever the referee is announcing.
+  void queue(std::function<void()> step);
+
+  // Chat, thrown props and horns: TableSocial.cpp.
+  void listenToSocial();
+  void throwProp(Account& player, const REQUseProp& request);
+  void useHorn(Account& player, const REQUseHorn& request);
+
+  uint64_t userOf(int seat) const;
+
+  World& world_;
+  GameServer& game_;
+  Account* player_ = nullptr;
+  std::optional<PKROOM> room_;
+  int tableId_ = 0;
+  std::unique_ptr<OfflineModel> model_;
+  engine::RefPtr<OfflineLogic> logic_;
+  engine::RefPtr<WireSeat> seat_;
+  Awaiting awaiting_ = Awaiting::Nothing;
+  std::optional<Question> question_;
+  int tokenSeq_ = 0;
+  bool takenOver_ = false;
+  bool playing_ = false;
+};
+
+}  // namespace server

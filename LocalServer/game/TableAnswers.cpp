@@ -1,0 +1,196 @@
+// The player's questions, his answers checked against the rules, and the answers made for him.
+
+#include <algorithm>
+
+#include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
+#include "LocalServer/game/Table.h"
+#include "LocalServer/game/Wire.h"
+#include "game/rules/cards/RuleCardPattern.h"
+#include "game/rules/hand/RuleTribute.h"
+#include "game/rules/hints/IntelliPlay.h"
+#include "game/rules/turn/RuleCardsPlay.h"
+#include "game/rules/values/PlayVO.h"
+#include "models/offline/OfflineModel.h"
+#include "offline/referee/OfflineLogic.h"
+#include "records/SeatStatus.h"
+#include "records/Turn.h"
+
+namespace server {
+
+using namespace wire;
+
+namespace {
+
+// A seat that is taken over answers after this long.
+constexpr float TakenOverSeconds = 1;
+
+// A play that does not lead is a follow, even where the rules let the seat not pass.
+int wireToken(const Question& question, bool leads) {
+  if (question.debt) return Token::TributeBack;
+  if (question.decision) {
+    switch (question.decision->tokenType) {
+      case TokenType::Revolt: return Token::Revolt;
+      case TokenType::Declare: return Token::Declare;
+      case TokenType::Burn: return Token::Burn;
+      case TokenType::BurnNot: return Token::BurnOffered;
+      case TokenType::BuyValue4: return Token::BuyValue4;
+      default: return Token::WantDoor;
+    }
+  }
+  const auto offers = [&](int option) { return std::ranges::find(question.options, option) != question.options.end(); };
+  if (offers(PlayOption::Give)) return Token::FollowOrGive;
+  if (offers(PlayOption::Pass) && !offers(PlayOption::Play)) return Token::PassOnly;
+  return leads ? Token::Lead : Token::Follow;
+}
+
+// A wire answer's "0 yes, 1 no" as the referee hears it.
+int refereeChoice(int tokenType, int wire) {
+  const bool yes = wire == Yes;
+  if (tokenType == TokenType::Revolt) return yes ? RevoltState::Revolted : RevoltState::Stayed;
+  if (tokenType == TokenType::Declare) return yes ? DeclareState::Declared : DeclareState::Declined;
+  return yes ? Choice::Yes : Choice::No;
+}
+
+}  // namespace
+
+// The player's questions, each with a token of its own, and his time to answer.
+void Table::ask(const Question& question) {
+  question_ = question;
+  ++tokenSeq_;
+  const int type = wireToken(question, playerLeads());
+  if (question.debt) {
+    NTFTributeBackDebt debt;
+    debt.set_from_id(static_cast<int64_t>(player_->id));
+    debt.set_to_id(static_cast<int64_t>(userOf(question.debt->seat_to)));
+    debt.set_need_num(question.debt->count);
+    debt.set_token_seq(tokenSeq_);
+    debt.set_time(seconds(question));
+    game_.send(debt);
+  }
+  if (type == Token::BurnOffered) {
+    // After a give, a seat that may not burn is only shown the pass; this comes as a list of its own.
+    constexpr int MayNotBurn = 1;
+    NTFGiveBurnCards offered;
+    GiveBurnItem& item = *offered.add_burn_list();
+    item.set_user_id(static_cast<int64_t>(player_->id));
+    item.set_burnable(MayNotBurn);
+    offered.set_time(seconds(question));
+    game_.send(offered);
+  } else {
+    sendToken({player_->id}, type, seconds(question));
+  }
+  engine::scheduler().scheduleOnce(this, "answer",
+                                   takenOver_ ? TakenOverSeconds : static_cast<float>(seconds(question)),
+                                   [this](float) { answerForPlayer(); });
+}
+
+int Table::seconds(const Question& question) const {
+  if (question.debt) return std::max(1, room_->diangong_time);
+  if (question.decision) return std::max(1, room_->geming_time);
+  return std::max(1,
+                  wireToken(question, playerLeads()) == Token::Lead ? room_->handcards_time : room_->followcards_time);
+}
+
+bool Table::playerLeads() const {
+  const int leader = logic_ ? logic_->getState().played_id : Unset;
+  return leader == Unset || leader == Player;
+}
+
+bool Table::acceptsSeq(int seq) const { return question_ && (seq == tokenSeq_ || seq == AnySeq); }
+
+bool Table::answerPlay(const Cards& cards) {
+  if (!question_ || !question_->isPlay() || cards.empty()) return false;
+  Cards held = model_->getDeck(Player);
+  for (int card : cards) {
+    const auto found = std::ranges::find(held, card);
+    if (found == held.end()) return false;
+    held.erase(found);
+  }
+  const QVCARDPATTERN toBeat = playerLeads() ? RuleCardPattern::getPatternClear() : logic_->getState().round_max;
+  if (RuleCardsPlay::isPlayable(cards, model_->getSameCount(Player), toBeat) != PlayCheck::Playable) return false;
+  question_.reset();
+  engine::scheduler().unschedule(this, "answer");
+  seat_->reply("OPT_PLAY", engine::RefPtr<PlayVO>(PlayVO::create(Player, cards)));
+  return true;
+}
+
+bool Table::answerDecline(int option) {
+  if (!question_ || !question_->isPlay() || std::ranges::find(question_->options, option) == question_->options.end()) {
+    return false;
+  }
+  question_.reset();
+  engine::scheduler().unschedule(this, "answer");
+  seat_->reply(option == PlayOption::Give ? "OPT_GIVE" : "OPT_PASS", option);
+  return true;
+}
+
+bool Table::answerDecision(int tokenType, int result) {
+  if (!question_ || !question_->decision || question_->decision->tokenType != tokenType) return false;
+  const Decision& decision = *question_->decision;
+  question_.reset();
+  engine::scheduler().unschedule(this, "answer");
+  if (decision.hasChoice()) {
+    seat_->reply(decision.optEvent, refereeChoice(tokenType, result));
+  } else {
+    seat_->reply(decision.optEvent);
+  }
+  return true;
+}
+
+bool Table::answerTributeBack(const Cards& cards) {
+  if (!question_ || !question_->debt || std::ssize(cards) != question_->debt->count) return false;
+  Cards held = model_->getDeck(Player);
+  for (int card : cards) {
+    const auto found = std::ranges::find(held, card);
+    if (found == held.end()) return false;
+    held.erase(found);
+  }
+  const QVTRIBUTE debt = *question_->debt;
+  question_.reset();
+  engine::scheduler().unschedule(this, "answer");
+  const QVCARDMOVE move{Player, debt.seat_to, cards, debt.count};
+  dispatchEvent("SELECT_TRIBUTE_BACK", &move);
+  return true;
+}
+
+// What the player's seat does when his time is up, or when he has let the server play for him.
+void Table::answerForPlayer() {
+  if (!question_) return;
+  const Question question = *question_;
+  if (question.decision) {
+    return void(answerDecision(question.decision->tokenType, question.decision->timeOutChoice == Choice::Yes ? 0 : 1));
+  }
+  const Cards& hand = model_->getDeck(Player);
+  if (question.debt) {
+    Cards chosen = RuleTribute::getTributeAccepted(model_->getSameCount(question.debt->seat_to), hand,
+                                                   question.debt->is_natural_point);
+    for (int card : hand) {
+      if (std::ranges::find(chosen, card) == chosen.end()) chosen.push_back(card);
+    }
+    chosen.resize(std::min<size_t>(chosen.size(), question.debt->count));
+    if (!answerTributeBack(chosen)) question_.reset();
+    return;
+  }
+  if (answerDecline(PlayOption::Pass)) return;
+  const OfflineGameState& state = logic_->getState();
+  const int point = model_->getPoint(Player);
+  const bool pointNotOpened = point == PointState::Undecided || point == PointState::Natural;
+  const IntelliPlay::Hints hints =
+      playerLeads() ? IntelliPlay::getPlayPromptCardId(hand, pointNotOpened, false, RuleCardPattern::getPatternClear())
+                    : IntelliPlay::getBeatPromptCardId(hand, state.round_max, false, pointNotOpened);
+  for (const Cards& hint : hints) {
+    if (answerPlay(hint)) return;
+  }
+  for (int card : hand) {
+    if (answerPlay({card})) return;
+  }
+  engine::log::error("the player's seat has no play to make");
+}
+
+void Table::queue(std::function<void()> step) {
+  static int steps = 0;
+  engine::scheduler().scheduleOnce(this, "step" + std::to_string(++steps), 0, [step](float) { step(); });
+}
+
+}  // namespace server

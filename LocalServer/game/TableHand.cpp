@@ -1,0 +1,291 @@
+// The hand as the referee tells it, put into the frames of the game channel, and its result booked.
+
+#include <algorithm>
+
+#include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
+#include "LocalServer/game/Table.h"
+#include "LocalServer/game/Wire.h"
+#include "game/rules/values/CardMoveVO.h"
+#include "game/rules/values/PlayVO.h"
+#include "game/rules/values/RankVO.h"
+#include "game/rules/values/ResultRankVO.h"
+#include "game/rules/values/ResultVO.h"
+#include "models/offline/OfflineModel.h"
+#include "offline/referee/OfflineLogic.h"
+#include "records/Process.h"
+#include "records/TableStatus.h"
+
+namespace server {
+
+using namespace wire;
+
+namespace {
+
+constexpr int SeriesPauseSeconds = 5;
+// Longer than any animation of the deal or of a purchase.
+constexpr float AnimationSeconds = 10;
+
+}  // namespace
+
+void Table::listenToReferee() {
+  addEventListener("SHOW_DEAL_ANIM", [this] { onDeal(); });
+  addEventListener("SHOW_CARD_MOVES", &Table::onCardMoves);
+  addEventListener("SHOW_PROCESS", &Table::onStep);
+  addEventListener("SHOW_CARD_PLAYED", &Table::onPlayed);
+  addEventListener("SHOW_CARD_PASSED", [this](engine::Event* event) {
+    NTFPassCards notice;
+    notice.set_user_id(static_cast<int64_t>(userOf(event->asInt())));
+    game_.send(notice);
+  });
+  addEventListener("SHOW_CARD_GIVED", [this](engine::Event* event) {
+    NTFGiveCards notice;
+    notice.set_user_id(static_cast<int64_t>(userOf(event->asInt())));
+    game_.send(notice);
+  });
+  addEventListener("SHOW_STATUS_RANK", [this](engine::Event* event) {
+    const RankVO* rank = event->payload<RankVO>();
+    if (!rank) return;
+    NTFRank notice;
+    notice.set_user_id(static_cast<int64_t>(userOf(rank->getSeatID())));
+    notice.set_rank(rank->getRank());
+    game_.send(notice);
+  });
+  addEventListener("SHOW_STATUS_REVOLTED", [this](engine::Event* event) {
+    NTFRevolt notice;
+    notice.set_user_id(static_cast<int64_t>(userOf(event->asInt())));
+    notice.set_result_id(Yes);
+    game_.send(notice);
+  });
+  addEventListener("SHOW_BURNING_SELECTED", [this](engine::Event* event) {
+    if (!logic_ || !isSeat(logic_->getState().be_burned_id)) return;
+    NTFBurnCards burn;
+    burn.set_user_from_id(static_cast<int64_t>(userOf(event->asInt())));
+    burn.set_user_to_id(static_cast<int64_t>(userOf(logic_->getState().be_burned_id)));
+    burn.set_cnt(logic_->getState().burn_flag + 1);
+    game_.send(burn);
+  });
+  addEventListener("SHOW_STATUS_COUNT", [this](engine::Event* event) {
+    const engine::ValueMap& status = event->value().asMap();
+    const int64_t user = static_cast<int64_t>(userOf(status.at("seat").asInt()));
+    const int kind = status.at("type").asInt();
+    if (kind == StatusKind::Declared || kind == StatusKind::NotDeclared) {
+      NTFDeclare declared;
+      declared.set_user_id(user);
+      declared.set_result_id(kind == StatusKind::Declared ? Yes : No);
+      game_.send(declared);
+    } else if (kind == StatusKind::WantsDoor) {
+      NTFDoor door;
+      door.set_user_id(user);
+      door.set_result_id(Yes);
+      game_.send(door);
+    }
+  });
+  addEventListener("SHOW_ANIMMUTUAL", [this](engine::Event* event) {
+    const engine::ValueMap& effect = event->value().asMap();
+    if (effect.at("type").asInt() != MutualAnim::Stifle) return;
+    NTFStifle stifle;
+    stifle.set_user_from_id(static_cast<int64_t>(userOf(effect.at("fromid").asInt())));
+    stifle.set_user_to_id(static_cast<int64_t>(userOf(effect.at("toid").asInt())));
+    game_.send(stifle);
+  });
+  addEventListener("SHOW_GAME_RESULT", &Table::onResult);
+  // The referee calls a hand off that cannot go on; the next one is dealt at once.
+  addEventListener("EVT_EXIT_OFFLINE", [this] {
+    game_.send(NTFAbortion());
+    queue([this] { startHand(); });
+  });
+}
+
+// The hand, as the referee tells it.
+void Table::onDeal() {
+  if (!playing_) return;
+  game_.send(NTFGameInit());
+  std::vector<uint64_t> everyone;
+  for (int seat : AllSeats) everyone.push_back(userOf(seat));
+  sendToken(everyone, Token::Deal, 0);
+  NTFDealCards deal;
+  for (int card : model_->getDeck(Player)) deal.add_card_id(card);
+  deal.set_userid(static_cast<int64_t>(player_->id));
+  game_.send(deal);
+  awaitAnimation(Awaiting::DealEnd);
+}
+
+void Table::onCardMoves(engine::Event* event) {
+  const CardMoveVO* moves = event->payload<CardMoveVO>();
+  if (!moves) return;
+  if (moves->getType() == TributeKind::Buy) {
+    NTFBuyCards bought;
+    for (const QVCARDMOVE& move : moves->getMoves()) {
+      if (move.cards.empty()) continue;
+      BuyItem& item = *bought.add_buy_list();
+      item.set_user_from_id(static_cast<int64_t>(userOf(move.from)));
+      item.set_user_to_id(static_cast<int64_t>(userOf(move.to)));
+      item.set_card_buy_id(move.cards.front());
+      item.set_card_cost_id(move.cards.size() > 1 ? move.cards[1] : 0);
+    }
+    game_.send(bought);
+    awaitAnimation(Awaiting::BuyEnd);
+    return;
+  }
+  if (moves->getType() == TributeKind::Back) {
+    for (const QVCARDMOVE& move : moves->getMoves()) {
+      NTFTributeBack back;
+      back.set_from_id(static_cast<int64_t>(userOf(move.from)));
+      back.set_to_id(static_cast<int64_t>(userOf(move.to)));
+      for (int card : move.cards) back.add_card_id(card);
+      game_.send(back);
+    }
+    queue([this] { sendHand(); });
+    return;
+  }
+  const bool touchesPlayer = std::ranges::any_of(
+      moves->getMoves(), [](const QVCARDMOVE& move) { return move.from == Player || move.to == Player; });
+  if (touchesPlayer) queue([this] { sendHand(); });
+  NTFTribute tribute;
+  tribute.set_type(moves->getType());
+  for (const QVCARDMOVE& move : moves->getMoves()) {
+    TributeItem& item = *tribute.add_tribute_list();
+    item.set_from_id(static_cast<int64_t>(userOf(move.from)));
+    item.set_to_id(static_cast<int64_t>(userOf(move.to)));
+    item.set_need_num(move.count);
+    for (int card : move.cards) item.add_card_id(card);
+  }
+  game_.send(tribute);
+}
+
+// A computer's turn; the player's own are asked through his seat.
+void Table::onStep(engine::Event* event) {
+  const QVPROCESS* step = event->payload<QVPROCESS>();
+  if (!step || step->process != Phase::Play || !isSeat(step->seat) || step->seat == Player || !logic_) return;
+  const int leader = logic_->getState().played_id;
+  const bool leads = leader == Unset || leader == step->seat;
+  sendToken({userOf(step->seat)}, leads ? Token::Lead : Token::Follow, room_->followcards_time);
+}
+
+void Table::onPlayed(const PlayVO& play) {
+  NTFPlayCards notice;
+  notice.set_user_id(static_cast<int64_t>(userOf(play.getSeatID())));
+  for (int card : play.getCardIDs()) notice.add_card_id(card);
+  game_.send(notice);
+  NTFRemainCount remaining;
+  remaining.set_user_id(notice.user_id());
+  remaining.set_count(model_->getRemainCount(play.getSeatID()));
+  game_.send(remaining);
+}
+
+// The beans move by the team's and the seat's scores, at the room's base; the fee goes to the house. A hand within a
+// series is followed by the next one after a count-down, with its tributes; the last one returns the player to his
+// seat.
+void Table::onResult(const ResultVO& result) {
+  if (!player_ || !room_) return;
+  google::protobuf::RepeatedPtrField<ResultItem> items;
+  int64_t change = 0;
+  for (int seat : AllSeats) {
+    const auto line =
+        std::ranges::find_if(result.getResultRanks(), [seat](const auto& rank) { return rank->getSeatID() == seat; });
+    ResultItem& item = *items.Add();
+    item.set_user_id(static_cast<int64_t>(userOf(seat)));
+    if (line == result.getResultRanks().end()) continue;
+    const ResultRankVO& rank = **line;
+    int64_t money = int64_t{rank.getScoreTotal()} * room_->base_point;
+    if (seat == Player) money = std::max(money - room_->cost, -player_->beans);
+    item.set_rank(rank.getRank());
+    item.set_score_group(rank.getScoreGroup());
+    item.set_score_point(rank.getScorePoint());
+    item.set_score_burn(rank.getScoreBurn());
+    item.set_score_stifle(rank.getScoreStifled());
+    item.set_score_chg(rank.getScoreTotal());
+    item.set_money_chg(money);
+    item.set_money_roomcost_chg(-room_->cost);
+    item.set_deserve_money(money);
+    item.set_game_chg(1);
+    item.set_win_chg(rank.getScoreTotal() > 0);
+    item.set_loss_chg(rank.getScoreTotal() < 0);
+    item.set_draw_chg(rank.getScoreTotal() == 0);
+    for (int card : model_->getDeck(seat)) item.add_left_cards(card);
+    if (seat != Player) continue;
+    change = money;
+    item.set_is_bust(player_->beans + money <= 0);
+    player_->beans += money;
+    player_->figures["score"] += rank.getScoreTotal();
+    ++player_->figures["game"];
+    ++player_->figures[rank.getScoreTotal() > 0 ? "win" : rank.getScoreTotal() < 0 ? "loss" : "draw"];
+  }
+  if (!world_.accounts.save(*player_)) engine::log::error("the result of a hand is not kept");
+
+  const bool seriesGoesOn = logic_->getState().series.cnt_game > 0;
+  if (seriesGoesOn) {
+    NTFTemporaryResult interim;
+    *interim.mutable_result_list() = std::move(items);
+    interim.set_countdown(SeriesPauseSeconds);
+    interim.set_has_top3_tribute(1);
+    interim.set_has_double_kill(1);
+    game_.send(interim);
+  } else {
+    NTFResult settled;
+    *settled.mutable_result_list() = std::move(items);
+    settled.set_has_top3_tribute(1);
+    settled.set_has_double_kill(1);
+    game_.send(settled);
+    NTFTableEvent ended;
+    *ended.add_event_list() = event(TableEvent::GameEnd, player_->id, Player);
+    game_.send(ended);
+  }
+  NTFMoneyChange money;
+  money.set_user_id(static_cast<int64_t>(player_->id));
+  money.set_money_chg(static_cast<int32_t>(change));
+  money.set_curr_money(player_->beans);
+  game_.send(money);
+
+  question_.reset();
+  engine::scheduler().unschedule(this, "answer");
+  if (seriesGoesOn) {
+    engine::scheduler().scheduleOnce(this, "next hand", SeriesPauseSeconds, [this](float) { startHand(); });
+  } else {
+    playing_ = false;
+    awaiting_ = Awaiting::Ready;
+  }
+}
+
+// A client that never says that its animation is over does not hold the hand up for long.
+void Table::awaitAnimation(Awaiting what) {
+  awaiting_ = what;
+  engine::scheduler().scheduleOnce(this, "animation", AnimationSeconds,
+                                   [this, what](float) { what == Awaiting::DealEnd ? dealShown() : purchaseShown(); });
+}
+
+void Table::dealShown() {
+  if (awaiting_ != Awaiting::DealEnd) return;
+  awaiting_ = Awaiting::Nothing;
+  engine::scheduler().unschedule(this, "animation");
+  dispatchEvent("SHOW_DEAL_ANIM_FINISH");
+}
+
+void Table::purchaseShown() {
+  if (awaiting_ != Awaiting::BuyEnd) return;
+  awaiting_ = Awaiting::Nothing;
+  engine::scheduler().unschedule(this, "animation");
+  sendHand();
+  dispatchEvent("EVT_BUY_ANIM_END");
+}
+
+// The cards arrive marked as the rules mark them, so after a purchase or a tribute the player's hand is sent whole.
+void Table::sendHand() {
+  if (!model_) return;
+  NTFResetCards hand;
+  hand.set_code_id(0);
+  for (int card : model_->getDeck(Player)) hand.add_card_id(card);
+  game_.send(hand);
+}
+
+void Table::sendToken(const std::vector<uint64_t>& users, int type, int seconds) {
+  NTFToken token;
+  for (uint64_t user : users) token.add_user_id(static_cast<int64_t>(user));
+  token.set_token_type(type);
+  token.set_token_seq(tokenSeq_);
+  token.set_time(seconds);
+  game_.send(token);
+}
+
+}  // namespace server

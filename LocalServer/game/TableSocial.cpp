@@ -1,0 +1,92 @@
+// What the player says and throws at the table, and the horn that everybody hears.
+
+#include <algorithm>
+
+#include "LocalServer/game/Table.h"
+#include "LocalServer/state/Rooms.h"
+#include "config/Props.h"
+#include "zudedIvizodez.pb.h"
+
+namespace server {
+namespace {
+
+constexpr int Refused = 1;
+constexpr int NoHorns = 2;
+constexpr size_t LongestHorn = 200;  // Bytes.
+constexpr int PlayersOwnWords = 1;
+constexpr int ThrownProp = 1;  // As the reason of a charm change.
+
+}  // namespace
+
+void Table::listenToSocial() {
+  game_.on<REQChat>([this](Account& player, const REQChat& request) {
+    NTFChat echo;
+    echo.set_send_user_id(static_cast<int64_t>(player.id));
+    echo.set_chat_msg_id(request.chat_msg_id());
+    game_.send(echo);
+  });
+  game_.on<REQUseProp>([this](Account& player, const REQUseProp& request) { throwProp(player, request); });
+  game_.on<REQUseHorn>([this](Account& player, const REQUseHorn& request) { useHorn(player, request); });
+}
+
+// A throw is paid for with the prop, or else with beans; one that cannot be paid for is not made.
+void Table::throwProp(Account& player, const REQUseProp& request) {
+  const auto charm = std::ranges::find(throwableProps(), request.prop_id(), &Charm::propId);
+  const bool atTable = request.to_user_id() > 0 && room_;
+  if (charm == throwableProps().end() || !atTable) return;
+  int64_t& owned = player.prop(request.prop_id());
+  if (owned > 0) {
+    --owned;
+  } else if (player.beans >= ThrowCost) {
+    player.beans -= ThrowCost;
+    NTFMoneyChange money;
+    money.set_user_id(static_cast<int64_t>(player.id));
+    money.set_money_chg(-ThrowCost);
+    money.set_curr_money(player.beans);
+    game_.send(money);
+  } else {
+    return;
+  }
+  player.figures["charm"] += charm->thrower;
+  world_.accounts.save(player);
+
+  NTFUseProp echo;
+  echo.set_send_user_id(static_cast<int64_t>(player.id));
+  echo.set_to_user_id(request.to_user_id());
+  echo.set_prop_id(request.prop_id());
+  echo.set_prop_num(1);
+  game_.send(echo);
+  NTFCharmChg changed;
+  changed.set_user_id(static_cast<int64_t>(player.id));
+  changed.set_chg_reason(ThrownProp);
+  changed.set_charm_chg(charm->thrower);
+  changed.set_curr_charm(static_cast<int32_t>(player.figure("charm")));
+  game_.send(changed);
+}
+
+// The player's own words go out to all, who here are he alone; each costs a horn.
+void Table::useHorn(Account& player, const REQUseHorn& request) {
+  ACKUseHorn answer;
+  int64_t& horns = player.prop(prop::Horn);
+  const bool sayable = request.horn_type() == PlayersOwnWords && !request.horn_content().empty() &&
+                       request.horn_content().size() <= LongestHorn;
+  answer.set_result_id(!sayable ? Refused : horns < 1 ? NoHorns : 0);
+  if (answer.result_id() == 0) {
+    --horns;
+    world_.accounts.save(player);
+  }
+  answer.set_curr_horn_cnt(static_cast<int32_t>(std::max<int64_t>(horns, 0)));
+  game_.send(answer);
+  if (answer.result_id() != 0) return;
+
+  PlayerHorn words;
+  words.set_from_user_nick(player.nick);
+  words.set_content(request.horn_content());
+  words.set_user_id(static_cast<int64_t>(player.id));
+  NTFUseHorn heard;
+  heard.set_horn_type(PlayersOwnWords);
+  heard.set_horn_content(words.SerializePartialAsString());
+  game_.send(heard);
+}
+
+}  // namespace server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "zudedIvizodez.pb.h"
+
+// The numbers of the game channel that the client reads, as the table speaks them.
+namespace server::wire {
+
+inline constexpr int Player = 0;  // The player's seat; the computers sit after him.
+// The sequence that an answer carries when the client cannot know the token's, after giving way or a restore.
+inline constexpr int AnySeq = -65535;
+// The "0 yes, 1 no" of the answers.
+inline constexpr int Yes = 0;
+inline constexpr int No = 1;
+
+namespace Token {
+inline constexpr int Deal = 0;
+inline constexpr int Revolt = 3;
+inline constexpr int Declare = 4;
+inline constexpr int Lead = 5;
+inline constexpr int Follow = 6;
+inline constexpr int FollowOrGive = 7;
+inline constexpr int Burn = 8;
+inline constexpr int TributeBack = 14;
+inline constexpr int BurnOffered = 15;
+inline constexpr int BuyValue4 = 17;
+inline constexpr int WantDoor = 18;
+inline constexpr int PassOnly = 20;
+}  // namespace Token
+
+namespace TableEvent {
+inline constexpr int SitDown = 2;
+inline constexpr int Ready = 3;
+inline constexpr int GameStart = 12;
+inline constexpr int GameEnd = 13;
+inline constexpr int Figures = 14;
+inline constexpr int Profile = 15;
+inline constexpr int Seating = 16;
+inline constexpr int Display = 17;
+}  // namespace TableEvent
+
+inline TableEventItem event(int type, uint64_t user, int seat) {
+  TableEventItem item;
+  item.set_event_type(type);
+  item.set_user_id(static_cast<int64_t>(user));
+  item.set_seat_id(seat);
+  return item;
+}
+
+template <class Payload>
+TableEventItem event(int type, uint64_t user, int seat, const Payload& payload) {
+  TableEventItem item = event(type, user, seat);
+  item.set_pb_buffer(payload.SerializePartialAsString());
+  return item;
+}
+
+}  // namespace server::wire

@@ -1,0 +1,75 @@
+#include "controllers/ControllerManager.h"
+
+#include "Tests/support/ControllerFixture.h"
+#include "controllers/Controller.h"
+
+namespace {
+
+struct Row {
+  const char* controller;
+  std::vector<std::string> events;
+};
+
+// The event map, in its order. A controller takes these events and no others.
+const Row Map[] = {
+    {"PolicyController", {"EVT_AUTO_CHECK_POLICY", "EVT_MANUAL_CHECK_POLICY"}},
+    {"LoginController",
+     {"EVT_AUTO_LOGIN", "EVT_COMMON_LOGIN", "EVT_GUEST_LOGIN", "EVT_WECHAT_LOGIN", "EVT_APPLE_LOGIN",
+      "EVT_CUSTOMIZED_LOGIN", "EVT_CHECK_LOGIN", "NTF_LOGIN_FINISH", "EVT_LOGIN_CONTINUE", "EVT_CLEAR_LOGIN"}},
+    {"RegisterController", {"EVT_REGISTER_VERIFYCODR", "EVT_REGISTER_VERIFY", "EVT_REGISTER_COMMIT"}},
+    {"GuestUpgradeController",
+     {"EVT_GUESTUPGRADE_VERIFYCODR", "EVT_GUESTUPGRADE_VERIFY", "EVT_GUESTUPGRADE_COMMIT", "EVT_CHECK_GUEST_LOGIN"}},
+    {"ModifyController", {"EVT_MODIFY_NICK", "EVT_MODIFY_GENDER", "EVT_MODIFY_FACE", "EVT_AVATAR_RESULT"}},
+    {"UserController",
+     {"EVT_NEW_USER", "EVT_UPDATE_USER", "EVT_UPDATE_MY_COIN", "EVT_UPDATE_MY_GAMEINFO", "EVT_CREDIT",
+      "EVT_NAMEPLATE_INFO", "EVT_RECORD_GAMEINFO", "EVT_ADDRESS_CFG"}},
+    {"RoomController", {"EVT_COMMON_ENTER", "EVT_QUICK_ENTER", "EVT_CHECK_FREE", "EVT_CHECK_WINLESS"}},
+    {"MenuOptionController",
+     {"EVT_GAMEMENU_CONFIG", "EVT_GAMEMENU_CREATE", "EVT_GAMEMENU_RESET", "EVT_MENUOPT_CLICK", "EVT_MENUOPT_ENABLE",
+      "EVT_MENUOPT_DISABLE", "EVT_MENUOPT_COOL"}},
+    {"CommonErrorController", {"EVT_COMMON_ERROR", "EVT_FROZEN_ERROR"}},
+    {"OfflineBuyController", {"EVT_OFFLINE_BUY"}},
+    {"OfflinePropController", {"EVT_OFFLINE_PROP_USE"}},
+    {"EmailBoxController",
+     {"EVT_EMAILBOX_FORGET_PWD", "EVT_EMAILBOX_RESET_PWD", "EVT_EMAILBOX_BIND_VERIFYCODE", "EVT_EMAILBOX_BIND",
+      "EVT_EMAILBOX_UNBIND", "EVT_EMAILBOX_MODIFY_PWD"}},
+    {"MobileController",
+     {"EVT_MOBILE_BIND_VERIFYCODE", "EVT_MOBILE_BIND", "EVT_MOBILE_FINDPWD_VERIFYCODE", "EVT_MOBILE_FINDPWD",
+      "EVT_MOBILE_RESETPWD"}},
+    {"NavPanelController", {"NTF_SHOW_MORE_MENU_RESULT"}},
+    {"AccountController",
+     {"EVT_ACCOUNT_PRECHECK", "EVT_ACCOUNT_VERIFYCODE", "EVT_MOBILE_MODIFYPWD", "EVT_EMAILBOX_MODIFYPWD",
+      "EVT_ACCOUNT_VERIFYMOBILE", "EVT_ACCOUNT_VERIFYEMAIL", "EVT_SELECT_VERIFYTYPE", "EVT_ACCOUNT_SETUPREFID"}},
+    {"ScreenSecureController", {"EVT_SCREENSECURE_DISABLE", "EVT_SCREENSECURE_ENABLE"}},
+    {"MemberController",
+     {"EVT_GET_MEMBER_INFO", "EVT_GET_MEMBER_CONFIG", "EVT_GET_MEMBER_AWARD_INFO", "EVT_GET_MEMBER_EXPERIENCE",
+      "EVT_GET_MEMBER_TRYOUT", "EVT_GET_MEMBER_TRYOUT_REWARD"}},
+    {"MailController",
+     {"EVT_MAIL_UPDATE_COUNT", "EVT_MAIL_UPDATE_LIST", "EVT_MAIL_DETAIL", "EVT_MAIL_ATTACH", "EVT_MAIL_READ_ALL",
+      "EVT_MAIL_CLEAR_ALL", "EVT_MAIL_CEHCK_START", "EVT_MAIL_CEHCK_STOP"}},
+    {"TaskController", {"EVT_TASK", "EVT_TASK_UPDATE"}},
+    {"FreeMoneyController",
+     {"NTF_GET_FREE_MONEY", "NTF_GET_FREEMONEY_SILENT", "NTF_GET_CHARGEREWARD_MONEY", "NTF_GET_SHAREREWARD_MONEY",
+      "NTF_GET_SHAREREWARD_EXIT", "NTF_GET_GOODCOMMON_MONEY", "EVT_FREEMONEY_BROKE_REWARD", "EVT_BROKEN_INVITE"}},
+    {"BrokenChargeController", {"NTF_GET_BROKEN_CHARGE_INFO"}},
+    {"SignController", {"EVT_GET_SIGNINFO", "EVT_SIGN", "EVT_RESIGN"}},
+};
+
+using ControllerManagerTest = ControllerFixture;
+
+TEST_F(ControllerManagerTest, EveryEventOfTheMapReachesItsController) {
+  for (const Row& row : Map) {
+    const Controller* owner = nullptr;
+    for (const std::string& event : row.events) {
+      const Controller* controller = app->controllerManager->controllerOf(event);
+      ASSERT_NE(controller, nullptr) << event;
+      EXPECT_EQ(controller->name(), row.controller) << event;
+      owner = controller;
+    }
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->routes().size(), row.events.size()) << row.controller;
+  }
+  EXPECT_EQ(app->controllerManager->controllerOf("EVT_NOBODY_HANDLES"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,483 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "Engine/core/Random.h"
+#include "LocalServer/Server.h"
+#include "LocalServer/state/Rooms.h"
+#include "Tests/support/TemporaryFolder.h"
+#include "config/Props.h"
+#include "game/rules/cards/RuleCard.h"
+#include "game/rules/cards/RuleCardPattern.h"
+#include "game/rules/cards/RuleCardsPower.h"
+#include "game/rules/hints/IntelliPlay.h"
+#include "game/rules/turn/RuleCardsPlay.h"
+#include "zudedIvizodez.pb.h"
+
+namespace server {
+namespace {
+
+Cards cardsOf(const google::protobuf::RepeatedField<int32_t>& cards) { return {cards.begin(), cards.end()}; }
+
+// The decks repeat, so a card id can stand in a hand more than once.
+void takeOut(Cards& hand, const Cards& played) {
+  for (int card : played) {
+    if (const auto found = std::ranges::find(hand, card); found != hand.end()) hand.erase(found);
+  }
+}
+
+template <class Message>
+Message parsed(const Frame& frame) {
+  Message message;
+  EXPECT_TRUE(message.ParsePartialFromString(frame.body));
+  return message;
+}
+
+// A client that plays its seat as a careful player would: it leads with the hints of its own hand and follows with
+// them or passes, and says no to every other question.
+struct TableTest : testing::Test {
+  // One seed gives the same deals every run.
+  TableTest() {
+    engine::random::seed(Seed);
+    startServer();
+  }
+
+  void startServer() {
+    server = std::make_unique<Server>();
+    ASSERT_TRUE(server->start(folder.path(), 0));
+  }
+
+  Connection logIn(const std::string& device = "guest:table") {
+    Accounts& accounts = server->world.accounts;
+    Account* account = accounts.findByIdentity(device);
+    if (!account) {
+      account = &accounts.create(device, "游客");
+      accounts.save(*account);
+    }
+    me = account->id;
+    REQUserLogin login;
+    login.set_user_id(static_cast<int64_t>(account->id));
+    login.set_session_key(accounts.issueToken(*account, tokens::GameSession));
+    CCSocketX socket;
+    EXPECT_TRUE(socket.Connect(Loopback, server->world.gamePort));
+    Connection client(std::move(socket));
+    client.send(login);
+    EXPECT_EQ(parsed<ACKUserLogin>(next(client).value()).result_id(), 0);
+    return client;
+  }
+
+  // Steps the server's clock a little at a time until a frame comes; nothing when it hangs up.
+  std::optional<Frame> next(Connection& client, int patienceFrames = 60 * 120) {
+    for (int frames = 0; frames < patienceFrames && client.isOpen(); frames += StepFrames) {
+      if (auto frame = client.receive()) return frame;
+      server->advance(StepFrames);
+      server->waitForInput({client.handle()}, 1);
+    }
+    return std::nullopt;
+  }
+
+  // Frames up to and with the first of this id.
+  std::vector<Frame> until(Connection& client, uint32_t id) {
+    std::vector<Frame> frames;
+    while (std::optional<Frame> frame = next(client)) {
+      frames.push_back(*frame);
+      if (frame->header.msgId == id) return frames;
+    }
+    ADD_FAILURE() << "no frame " << id;
+    return frames;
+  }
+
+  void match(Connection& client, int roomId) {
+    REQMatchTable request;
+    request.set_roomid(roomId);
+    client.send(request);
+    EXPECT_EQ(parsed<ACKMatchTable>(next(client).value()).code(), 0);
+    EXPECT_EQ(parsed<NTFMatchTable>(next(client).value()).ri().roomid(), roomId);
+    const NTFTableEvent seating = parsed<NTFTableEvent>(next(client).value());
+    ASSERT_EQ(seating.event_list_size(), 1 + 6 * 3 + 1);
+    EXPECT_EQ(seating.event_list(0).event_type(), 16);
+    EXPECT_EQ(seating.event_list(seating.event_list_size() - 1).event_type(), 2);
+  }
+
+  // Plays the hand to its result. The answer to each token is counted by what the server made of it.
+  NTFResult playHand(Connection& client) {
+    while (std::optional<Frame> frame = next(client)) {
+      const uint32_t id = frame->header.msgId;
+      if (id == messageId<NTFDealCards>) {
+        const NTFDealCards deal = parsed<NTFDealCards>(*frame);
+        hand.assign(deal.card_id().begin(), deal.card_id().end());
+        client.send(REQDealEnd());
+      } else if (id == messageId<NTFBuyCards>) {
+        client.send(REQBuyEnd());
+      } else if (id == messageId<NTFResetCards>) {
+        const NTFResetCards reset = parsed<NTFResetCards>(*frame);
+        hand.assign(reset.card_id().begin(), reset.card_id().end());
+      } else if (id == messageId<NTFPlayCards>) {
+        const NTFPlayCards play = parsed<NTFPlayCards>(*frame);
+        const Cards cards(play.card_id().begin(), play.card_id().end());
+        roundMax = RuleCardPattern::getPatternFormatted(cards);
+        if (std::cmp_equal(play.user_id(), me)) {
+          ++plays;
+          takeOut(hand, cards);
+        }
+      } else if (id == messageId<NTFTributeBackDebt>) {
+        owed = parsed<NTFTributeBackDebt>(*frame).need_num();
+      } else if (id == messageId<NTFTemporaryResult>) {
+        ++interimResults;
+      } else if (id == messageId<NTFBoardInfo>) {
+        const NTFBoardInfo board = parsed<NTFBoardInfo>(*frame);
+        hand.assign(board.remain_card_id().begin(), board.remain_card_id().end());
+      } else if (id == messageId<NTFToken>) {
+        answer(client, parsed<NTFToken>(*frame));
+      } else if (id == messageId<NTFResult>) {
+        return parsed<NTFResult>(*frame);
+      }
+    }
+    ADD_FAILURE() << "the hand did not end";
+    return {};
+  }
+
+  void answer(Connection& client, const NTFToken& token) {
+    if (token.token_type() == 5) roundMax = RuleCardPattern::getPatternClear();
+    if (std::ranges::find(token.user_id(), static_cast<int64_t>(me)) == token.user_id().end()) return;
+    const int seq = token.token_seq();
+    // Asked again for the same turn: the last try was refused.
+    tries = seq == lastSeq + 1 && token.token_type() == lastType ? tries + 1 : 0;
+    lastSeq = seq;
+    lastType = token.token_type();
+    const auto decline = [&]<class Request>(Request request) {
+      request.set_result_id(1);
+      request.set_token_seq(seq);
+      client.send(request);
+    };
+    switch (token.token_type()) {
+      case 0: return;
+      case 3: return decline(REQRevolt());
+      case 4: return decline(REQDeclare());
+      case 8:
+      case 15: return decline(REQBurnCards());
+      case 17: return decline(REQBuy4());
+      case 14: return returnTribute(client, seq);
+      case 18: return decline(REQDoor());
+      case 5:
+      case 6:
+      case 7:
+      case 20: return playOrPass(client, token.token_type(), seq);
+      default: ADD_FAILURE() << "a token of type " << token.token_type();
+    }
+  }
+
+  // The smallest cards that are owed.
+  void returnTribute(Connection& client, int seq) {
+    Cards sorted = hand;
+    std::ranges::sort(sorted, {}, [](int card) { return RuleCard::getCardValue(card); });
+    REQTributeBack back;
+    for (int i = 0; i < owed && i < std::ssize(sorted); ++i) back.add_card_id(sorted[i]);
+    back.set_token_seq(seq);
+    client.send(back);
+  }
+
+  // As the hand view does: only what the rules let through is offered, the hints first, then each value whole or in
+  // part. The first one that the server refuses is left out of the next try.
+  void playOrPass(Connection& client, int type, int seq) {
+    const bool leads = type == 5;
+    const QVCARDPATTERN toBeat = leads ? RuleCardPattern::getPatternClear() : roundMax;
+    std::vector<Cards> plays;
+    if (type != 20) {
+      for (bool pointOpen : {false, true}) {
+        const IntelliPlay::Hints hints =
+            leads ? IntelliPlay::getPlayPromptCardId(hand, !pointOpen, false, RuleCardPattern::getPatternClear())
+                  : IntelliPlay::getBeatPromptCardId(hand, roundMax, false, !pointOpen);
+        plays.insert(plays.end(), hints.begin(), hints.end());
+      }
+      for (int card : hand) {
+        Cards same;
+        std::ranges::copy_if(hand, std::back_inserter(same), [card](int other) {
+          return RuleCard::getCardValue(other) == RuleCard::getCardValue(card);
+        });
+        for (size_t count = same.size(); count > 0; --count) plays.emplace_back(same.begin(), same.begin() + count);
+      }
+      plays.push_back(hand);
+      const ValueCounts counts = RuleCardsPower::getCardCount(hand);
+      std::erase_if(plays, [&](const Cards& play) {
+        return play.empty() || RuleCardsPlay::isPlayable(play, counts, toBeat) != PlayCheck::Playable;
+      });
+    }
+    // Following, now and then the player passes although he could beat.
+    const bool passes = !leads && (plays.empty() || tries > 0 || seq % 3 == 0);
+    if (!passes && tries < std::ssize(plays)) {
+      REQPlayCards play;
+      for (int card : plays[tries]) play.add_card_id(card);
+      play.set_token_seq(seq);
+      return client.send(play);
+    }
+    ASSERT_FALSE(leads) << "nothing to lead with";
+    REQPassCards pass;
+    pass.set_token_seq(seq);
+    client.send(pass);
+  }
+
+  static constexpr int StepFrames = 15;
+  static constexpr uint64_t Seed = 7;
+  TemporaryFolder folder;
+  std::unique_ptr<Server> server;
+  uint64_t me = 0;
+  Cards hand;
+  QVCARDPATTERN roundMax = RuleCardPattern::getPatternClear();
+  int plays = 0;
+  int owed = 0;
+  int interimResults = 0;
+  int tries = 0;
+  int lastSeq = 0;
+  int lastType = -1;
+};
+
+TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
+  int64_t beans = 0;
+  for (int room : {101, 201, 601}) {
+    SCOPED_TRACE(room);
+    Connection client = logIn();
+    beans = server->world.accounts.find(me)->beans;
+    match(client, room);
+    client.send(REQReady());
+    EXPECT_EQ(parsed<ACKReady>(next(client).value()).result_id(), 0);
+
+    plays = 0;
+    const NTFResult result = playHand(client);
+    ASSERT_EQ(result.result_list_size(), 6);
+    EXPECT_EQ(result.result_list(0).user_id(), static_cast<int64_t>(me));
+    EXPECT_EQ(result.has_double_kill(), 1);
+    EXPECT_GT(plays, 0);
+    const NTFTableEvent ended = parsed<NTFTableEvent>(next(client).value());
+    EXPECT_EQ(ended.event_list(0).event_type(), 13);
+    const NTFMoneyChange money = parsed<NTFMoneyChange>(next(client).value());
+    EXPECT_EQ(money.money_chg(), result.result_list(0).money_chg());
+    beans += money.money_chg();
+    EXPECT_EQ(money.curr_money(), beans);
+  }
+  server.reset();
+  startServer();
+  EXPECT_EQ(server->world.accounts.find(me)->beans, beans);
+  EXPECT_EQ(server->world.accounts.find(me)->figure("game"), 3);
+}
+
+TEST_F(TableTest, ASeriesPlaysItsHandsWithTributesBetweenThemAndEndsWithOneResult) {
+  Connection client = logIn();
+  match(client, 103);
+  client.send(REQReady());
+  const NTFResult result = playHand(client);
+  EXPECT_EQ(interimResults, 2);
+  EXPECT_EQ(result.result_list_size(), 6);
+  EXPECT_EQ(server->world.accounts.find(me)->figure("game"), 3);
+
+  // Seated again, he starts the next series when he is ready.
+  client.send(REQReady());
+  EXPECT_EQ(parsed<ACKReady>(until(client, messageId<ACKReady>).back()).result_id(), 0);
+  until(client, messageId<NTFDealCards>);
+}
+
+TEST_F(TableTest, APlayerWhoReconnectsIsShownTheBoardAndPlaysOn) {
+  Connection first = logIn();
+  match(first, 101);
+  first.send(REQReady());
+  while (plays == 0) {
+    const Frame frame = next(first).value();
+    if (frame.header.msgId == messageId<NTFDealCards>) {
+      hand = cardsOf(parsed<NTFDealCards>(frame).card_id());
+      first.send(REQDealEnd());
+    } else if (frame.header.msgId == messageId<NTFBuyCards>) {
+      first.send(REQBuyEnd());
+    } else if (frame.header.msgId == messageId<NTFResetCards>) {
+      hand = cardsOf(parsed<NTFResetCards>(frame).card_id());
+    } else if (frame.header.msgId == messageId<NTFPlayCards>) {
+      const NTFPlayCards play = parsed<NTFPlayCards>(frame);
+      if (std::cmp_equal(play.user_id(), me)) {
+        ++plays;
+        takeOut(hand, cardsOf(play.card_id()));
+      }
+    } else if (frame.header.msgId == messageId<NTFToken>) {
+      answer(first, parsed<NTFToken>(frame));
+    }
+  }
+  const Cards held = hand;
+  first.close();
+
+  Connection second = logIn();
+  REQRejoinGame rejoin;
+  rejoin.set_user_id(static_cast<int64_t>(me));
+  second.send(rejoin);
+  EXPECT_EQ(parsed<ACKRejoinGame>(until(second, messageId<ACKRejoinGame>).back()).result_id(), 0);
+  const NTFBoardInfo board = parsed<NTFBoardInfo>(until(second, messageId<NTFBoardInfo>).back());
+  EXPECT_EQ(board.info_item_size(), 6);
+  // The computers may have played on while he was away, he not: his hand is the one he left.
+  EXPECT_THAT(cardsOf(board.remain_card_id()), testing::UnorderedElementsAreArray(held));
+  hand = cardsOf(board.remain_card_id());
+  EXPECT_EQ(playHand(second).result_list_size(), 6);
+}
+
+TEST_F(TableTest, TheAutomaticRoomDealsWithoutAReady) {
+  Connection client = logIn();
+  match(client, 102);
+  const std::vector<Frame> frames = until(client, messageId<NTFDealCards>);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.front().header.msgId, messageId<ACKReady>);
+}
+
+TEST_F(TableTest, AMoveThatDoesNotFitIsRefusedAndASilentPlayerIsPlayedFor) {
+  Connection client = logIn();
+  match(client, 101);
+  client.send(REQReady());
+  std::optional<NTFToken> mine;
+  while (!mine) {
+    const Frame frame = next(client).value();
+    if (frame.header.msgId == messageId<NTFDealCards>) {
+      const NTFDealCards deal = parsed<NTFDealCards>(frame);
+      hand.assign(deal.card_id().begin(), deal.card_id().end());
+      client.send(REQDealEnd());
+    } else if (frame.header.msgId == messageId<NTFBuyCards>) {
+      client.send(REQBuyEnd());
+    } else if (frame.header.msgId == messageId<NTFToken>) {
+      const NTFToken token = parsed<NTFToken>(frame);
+      if (token.user_id_size() == 1 && std::cmp_equal(token.user_id(0), me) && token.token_type() >= 5)
+        mine = token;
+      else if (token.user_id_size() == 1 && std::cmp_equal(token.user_id(0), me))
+        answer(client, token);
+    }
+  }
+  // A card that is not his, a stale sequence and a stray purchase end are none of them a move.
+  const int notHeld = std::ranges::find(hand, 0) == hand.end() ? 0 : 1 + *std::ranges::max_element(hand);
+  REQPlayCards foreign;
+  foreign.add_card_id(notHeld);
+  foreign.set_token_seq(mine->token_seq());
+  client.send(foreign);
+  const NTFToken again = parsed<NTFToken>(next(client).value());
+  EXPECT_EQ(again.token_seq(), mine->token_seq() + 1);
+  REQPassCards stale;
+  stale.set_token_seq(mine->token_seq());
+  client.send(stale);
+  client.send(REQBuyEnd());
+
+  // Nothing more from him: his time runs out, and the server moves for him.
+  for (;;) {
+    const Frame frame = next(client).value();
+    if (frame.header.msgId == messageId<NTFPlayCards>) {
+      EXPECT_EQ(parsed<NTFPlayCards>(frame).user_id(), static_cast<int64_t>(me));
+      break;
+    }
+    if (frame.header.msgId == messageId<NTFPassCards>) {
+      EXPECT_EQ(parsed<NTFPassCards>(frame).user_id(), static_cast<int64_t>(me));
+      break;
+    }
+    EXPECT_NE(frame.header.msgId, messageId<NTFToken>) << "a turn came before he was played for";
+  }
+}
+
+TEST_F(TableTest, ATakenOverPlayerIsPlayedForUntilHeTakesBack) {
+  Connection client = logIn();
+  match(client, 601);
+  REQTrusteeship takeOver;
+  takeOver.set_code(0);
+  client.send(takeOver);
+  EXPECT_EQ(parsed<NTFTrusteeship>(until(client, messageId<NTFTrusteeship>).back()).code(), 0);
+  client.send(REQReady());
+  // Without a single answer from him, the hand reaches its result.
+  int moves = 0;
+  while (std::optional<Frame> frame = next(client)) {
+    const uint32_t id = frame->header.msgId;
+    if (id == messageId<NTFDealCards>) client.send(REQDealEnd());
+    if (id == messageId<NTFBuyCards>) client.send(REQBuyEnd());
+    if (id == messageId<NTFPlayCards>) moves += std::cmp_equal(parsed<NTFPlayCards>(*frame).user_id(), me);
+    if (id == messageId<NTFPassCards>) moves += std::cmp_equal(parsed<NTFPassCards>(*frame).user_id(), me);
+    if (id == messageId<NTFResult>) break;
+  }
+  EXPECT_GT(moves, 0);
+  takeOver.set_code(1);
+  client.send(takeOver);
+  EXPECT_EQ(parsed<NTFTrusteeship>(until(client, messageId<NTFTrusteeship>).back()).code(), 1);
+}
+
+TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {
+  Connection client = logIn();
+  match(client, 101);
+  client.send(REQReady());
+  until(client, messageId<NTFDealCards>);
+  REQChat chat;
+  chat.set_chat_msg_id(3);
+  client.send(chat);
+  const NTFChat heard = parsed<NTFChat>(until(client, messageId<NTFChat>).back());
+  EXPECT_EQ(heard.chat_msg_id(), 3);
+  EXPECT_EQ(heard.send_user_id(), static_cast<int64_t>(me));
+
+  // A throw without the prop costs beans, and raises the thrower's charm.
+  Account& account = *server->world.accounts.find(me);
+  account.prop(prop::Praise) = 0;
+  const int64_t beforeThrow = account.beans;
+  REQUseProp thrown;
+  thrown.set_to_user_id(static_cast<int64_t>(Table::computerId(1)));
+  thrown.set_prop_id(prop::Praise);
+  client.send(thrown);
+  const NTFUseProp hit = parsed<NTFUseProp>(until(client, messageId<NTFUseProp>).back());
+  EXPECT_EQ(hit.to_user_id(), thrown.to_user_id());
+  EXPECT_GT(parsed<NTFCharmChg>(until(client, messageId<NTFCharmChg>).back()).curr_charm(), 0);
+  EXPECT_EQ(account.beans, beforeThrow - ThrowCost);
+
+  // A horn needs a horn to blow.
+  REQUseHorn horn;
+  horn.set_horn_type(1);
+  horn.set_horn_content("大家好");
+  account.prop(prop::Horn) = 0;
+  client.send(horn);
+  EXPECT_NE(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 0);
+  account.prop(prop::Horn) = 1;
+  client.send(horn);
+  EXPECT_EQ(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 0);
+  PlayerHorn words;
+  words.ParseFromString(parsed<NTFUseHorn>(until(client, messageId<NTFUseHorn>).back()).horn_content());
+  EXPECT_EQ(words.content(), "大家好");
+
+  const int64_t before = server->world.accounts.find(me)->beans;
+  client.send(REQLeaveGame());
+  EXPECT_EQ(parsed<ACKLeaveGame>(until(client, messageId<ACKLeaveGame>).back()).result_id(), 5);
+  client.send(REQEscape());
+  EXPECT_EQ(parsed<ACKEscape>(until(client, messageId<ACKEscape>).back()).result_id(), 0);
+  const NTFMoneyChange money = parsed<NTFMoneyChange>(until(client, messageId<NTFMoneyChange>).back());
+  EXPECT_LT(money.money_chg(), 0);
+  EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
+}
+
+// Each request of the table, with a body that does not parse, closes the connection; nothing crashes.
+TEST_F(TableTest, MalformedRequestsCloseTheConnection) {
+  const uint32_t ids[] = {messageId<REQMatchTable>, messageId<REQReady>,       messageId<REQPlayCards>,
+                          messageId<REQPassCards>,  messageId<REQGiveCards>,   messageId<REQRevolt>,
+                          messageId<REQDeclare>,    messageId<REQBurnCards>,   messageId<REQTributeBack>,
+                          messageId<REQChat>,       messageId<REQUseProp>,     messageId<REQUseHorn>,
+                          messageId<REQRejoinGame>, messageId<REQTrusteeship>, messageId<REQEscape>,
+                          messageId<REQLeaveGame>,  messageId<REQDealEnd>};
+  for (const uint32_t id : ids) {
+    SCOPED_TRACE(id);
+    Connection client = logIn();
+    match(client, 101);
+    const std::string bytes = encodeFrame(id, 9, "\x0A\xFF\xFF\xFF\xFF\xFF");
+    ASSERT_EQ(write(client.handle(), bytes.data(), bytes.size()), std::ssize(bytes));
+    while (next(client, 600)) {
+    }
+    EXPECT_FALSE(client.isOpen());
+  }
+}
+
+TEST_F(TableTest, ARoomThatIsNotThereOrTooDearIsRefused) {
+  Connection client = logIn();
+  server->world.accounts.find(me)->beans = 10;
+  for (int room : {0, 999, 104}) {
+    REQMatchTable request;
+    request.set_roomid(room);
+    client.send(request);
+    EXPECT_NE(parsed<ACKMatchTable>(next(client).value()).code(), 0) << room;
+  }
+  client.send(REQReady());
+  EXPECT_NE(parsed<ACKReady>(next(client).value()).result_id(), 0);
+}
+
+}  // namespace
+}  // namespace server
