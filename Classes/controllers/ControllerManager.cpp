@@ -14,6 +14,7 @@
 #include "controllers/member/MemberController.h"
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/profile/ModifyController.h"
+#include "controllers/rank/RankInfoController.h"
 #include "controllers/register/PassAccountController.h"
 #include "controllers/rewards/FreeMoneyController.h"
 #include "controllers/rewards/SignController.h"
@@ -49,6 +50,7 @@ void ControllerManager::initialize() {
   add<TaskController>();
   add<FreeMoneyController>();
   add<BrokenChargeController>();
+  add<RankInfoController>();
   add<SignController>();
 }
 
