@@ -4,6 +4,8 @@
 #include "controllers/account/AccountController.h"
 #include "controllers/account/BoundContactController.h"
 #include "controllers/account/UserController.h"
+#include "controllers/games/DozezController.h"
+#include "controllers/games/MammonController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/links/InnerLinkController.h"
@@ -52,6 +54,8 @@ void ControllerManager::initialize() {
   add<BrokenChargeController>();
   add<RankInfoController>();
   add<SignController>();
+  add<MammonController>();
+  add<DozezController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

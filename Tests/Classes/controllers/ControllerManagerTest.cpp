@@ -55,6 +55,10 @@ const Row Map[] = {
     {"RankInfoController",
      {"EVT_GET_RANK_INFO", "EVT_GET_RANK_PAGE_INFO", "EVT_GET_MOBILEFEE_RANK_INFO", "EVT_RANK_PLAYER_INFO"}},
     {"SignController", {"EVT_GET_SIGNINFO", "EVT_SIGN", "EVT_RESIGN"}},
+    {"MammonController", {"EVT_MAMMON_CONFIG", "EVT_MAMMON_DEPOSIT", "EVT_MAMMON_DRAW", "EVT_MAMMON_RECORD"}},
+    {"DozezController",
+     {"EVT_DOZEZ_CONFIG", "EVT_DOZEZ_LIGHT", "NTF_DOZEZ_REWARD_ADD", "EVT_DOZEZ_BOX_CONFIG", "EVT_DOZEZ_BOX_REWARD",
+      "EVT_DOZEZ_RECORD"}},
 };
 
 using ControllerManagerTest = ControllerFixture;
