@@ -90,8 +90,7 @@ TEST_F(DozezControllerTest, AFailedLightEndsAndAStaleOneRereadsTheConfiguration)
   }
 }
 
-// The box that was asked for is the one that its view then claims.
-TEST_F(DozezControllerTest, ABoxConfigurationKeepsTheBoxThatWasAskedFor) {
+TEST_F(DozezControllerTest, ABoxConfigurationIsStoredForItsView) {
   succeed(BoxConfig, R"("title": "宝箱", "type": 1, "status": 1, "rewardlist": [{"id": 1010, "num": 2}])");
   send("EVT_DOZEZ_BOX_CONFIG", ValueMap{{"type", 1}, {"boxid", 3}});
   EXPECT_EQ(sent(BoxConfig, "boxid"), "3");
@@ -99,7 +98,10 @@ TEST_F(DozezControllerTest, ABoxConfigurationKeepsTheBoxThatWasAskedFor) {
   EXPECT_TRUE(recorder.saw("NTF_SHOW_DOZEZ_BOX_LAYER"));
 }
 
+// The configuration keeps the box that was asked for, so that a claim of it marks the open box claimed.
 TEST_F(DozezControllerTest, AClaimedBoxIsMarkedAndItsRewardsShown) {
+  succeed(BoxConfig, R"("type": 1, "status": 1)");
+  send("EVT_DOZEZ_BOX_CONFIG", ValueMap{{"type", 1}, {"boxid", 3}});
   struct Case {
     const char* rewards;
     bool shown;
@@ -114,7 +116,8 @@ TEST_F(DozezControllerTest, AClaimedBoxIsMarkedAndItsRewardsShown) {
     send("EVT_DOZEZ_BOX_REWARD", ValueMap{{"type", 1}, {"mult", 2}, {"boxid", 3}});
     EXPECT_EQ(sent(BoxReward, "boxid"), "3");
     EXPECT_EQ(sent(BoxReward, "multiple"), "2");
-    EXPECT_EQ(model().getDozezBoxs(1).at(0).status, 2);
+    EXPECT_EQ(model().getDozezBoxCfg().status, 2);
+    EXPECT_EQ(model().getDozezBoxCfg().multiple, 2);
     EXPECT_EQ(model().getEnergy(1), 5);
     EXPECT_EQ(recorder.saw("NTF_SHOW_DOZEZ_REWARD_LAYER"), shown);
     EXPECT_TRUE(recorder.saw("NTF_DOZEZ_BOX_REWARD"));
