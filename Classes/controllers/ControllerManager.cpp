@@ -6,6 +6,7 @@
 #include "controllers/account/UserController.h"
 #include "controllers/games/DozezController.h"
 #include "controllers/games/MammonController.h"
+#include "controllers/games/RozazeController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/links/InnerLinkController.h"
@@ -54,6 +55,7 @@ void ControllerManager::initialize() {
   add<BrokenChargeController>();
   add<RankInfoController>();
   add<SignController>();
+  add<RozazeController>();
   add<MammonController>();
   add<DozezController>();
 }

@@ -7,6 +7,7 @@
 #include "Engine/core/Scheduler.h"
 #include "app/Screens.h"
 #include "config/Props.h"
+#include "controllers/rewards/RewardTotals.h"
 #include "models/games/MammonModel.h"
 #include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
@@ -130,13 +131,9 @@ void MammonController::creditDraw() {
     app->userModel->updateMyQdou(beans, static_cast<uint64_t>(model->getMammonRefreshTime()));
   }
   app->propsDataModel->updatePropInfoActive();
-  std::string text = "表情包x1";
-  if (drawn.items.size() == 1) {
-    const QVMAMMONITEM& item = drawn.items[0];
-    text = config::getPropName(item.id);
-    if (item.num > 0) text += "×" + util::formatNumber(item.num);
-  }
-  dispatchEvent("NTF_MAMMON_HIDE", text);
+  // An award of several items is a set of stickers.
+  dispatchEvent("NTF_MAMMON_HIDE",
+                drawn.items.size() == 1 ? rewards::wonText(drawn.items[0].id, drawn.items[0].num) : "表情包x1");
 }
 
 void MammonController::doGetMammonRecord() {

@@ -7,6 +7,7 @@
 #include "config/Props.h"
 #include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
+#include "util/Format.h"
 
 void rewards::addBeans(int64_t beans) {
   const int64_t balance = static_cast<int64_t>(app->userModel->getMyGameInfo().money) + beans;
@@ -25,4 +26,10 @@ void rewards::applyTotals(std::span<const QVPROPNUM> totals) {
     }
   }
   app->propsDataModel->updatePropNum(props, 0);  // None has the package read again.
+}
+
+std::string rewards::wonText(int propId, int64_t amount) {
+  std::string text = config::getPropName(propId);
+  if (amount > 0) text += "×" + util::formatNumber(amount);
+  return text;
 }

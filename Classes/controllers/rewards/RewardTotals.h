@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "records/Prop.h"
 
@@ -13,5 +14,8 @@ void addBeans(int64_t beans);
 // Writes the totals that a reward reply gives: the beans and coins to the player, every other prop to the package at
 // once (when there is none, the package is read again).
 void applyTotals(std::span<const QVPROPNUM> totals);
+
+// What a pop-up says of a win: the prop's name, and "×1.2万" when the amount is above 0.
+std::string wonText(int propId, int64_t amount);
 
 }  // namespace rewards
