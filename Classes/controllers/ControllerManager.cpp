@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "controllers/account/AccountController.h"
+#include "controllers/activity/ActivityCenterController.h"
 #include "controllers/account/BoundContactController.h"
 #include "controllers/account/UserController.h"
 #include "controllers/games/DozezController.h"
@@ -58,6 +59,8 @@ void ControllerManager::initialize() {
   add<RozazeController>();
   add<MammonController>();
   add<DozezController>();
+  add<ActivityCenterController>();
+  add<MoreGameController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {
