@@ -6,6 +6,7 @@
 #include "controllers/account/BoundContactController.h"
 #include "controllers/account/UserController.h"
 #include "controllers/games/DozezController.h"
+#include "controllers/games/GuessCardsController.h"
 #include "controllers/games/MammonController.h"
 #include "controllers/games/RozazeController.h"
 #include "controllers/hall/NavPanelController.h"
@@ -59,6 +60,8 @@ void ControllerManager::initialize() {
   add<RozazeController>();
   add<MammonController>();
   add<DozezController>();
+  add<GuessCardsController>();
+  add<MagicBeanController>();
   add<ActivityCenterController>();
   add<MoreGameController>();
 }

@@ -58,6 +58,8 @@ const Row Map[] = {
     {"RozazeController",
      {"EVT_ROZAZE_CONFIG", "EVT_ROZAZE_ROZAZE", "EVT_ROZAZE_AUTO", "EVT_ROZAZE_RECORD", "NTF_ROZAZE_ADD"}},
     {"MammonController", {"EVT_MAMMON_CONFIG", "EVT_MAMMON_DEPOSIT", "EVT_MAMMON_DRAW", "EVT_MAMMON_RECORD"}},
+    {"GuessCardsController", {"EVT_GUESS_CARDS_CONFIG", "EVT_GUESS_CARDS_CHECK", "EVT_GUESS_CARDS_INPUT"}},
+    {"MagicBeanController", {"NTF_GET_MAGICBEAN_INFO", "NTF_UPDATE_MAGICBEAN_INFO"}},
     {"ActivityCenterController", {"NTF_GET_ACTIVITY_INFO", "EVT_ACTIVITY_LINKALIAS"}},
     {"MoreGameController", {"EVT_GET_MOREGAME_INFO", "EVT_GET_SECRET_TASKS"}},
     {"DozezController",
