@@ -100,6 +100,7 @@ TEST_F(DozezControllerTest, ABoxConfigurationIsStoredForItsView) {
 
 // The configuration keeps the box that was asked for, so that a claim of it marks the open box claimed.
 TEST_F(DozezControllerTest, AClaimedBoxIsMarkedAndItsRewardsShown) {
+  fail("/package", 1);  // A prop not held yet has the package read again, which would hide what the claim wrote.
   succeed(BoxConfig, R"("type": 1, "status": 1)");
   send("EVT_DOZEZ_BOX_CONFIG", ValueMap{{"type", 1}, {"boxid", 3}});
   struct Case {

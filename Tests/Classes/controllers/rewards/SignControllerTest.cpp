@@ -56,10 +56,12 @@ TEST_F(SignControllerTest, SigningInCreditsTheBeansAndRereadsPropsAndMembership)
 }
 
 TEST_F(SignControllerTest, AResignSpendsOneCard) {
+  fail("/package", 1);  // The package as it was read again would hide the card taken.
   succeed(Resign, R"("money": 200, "rewardlist": [])");
   send("EVT_RESIGN");
   EXPECT_EQ(beans(), 1200u);
   EXPECT_EQ(app->propsDataModel->getPropItemNumByPropId(ResignCard), 1);
+  EXPECT_EQ(requestCount("/package"), 1);
   EXPECT_TRUE(recorder.saw("NTF_RESIGN_BEGIN"));
   EXPECT_TRUE(recorder.saw("NTF_RESIGN_FINISH"));
 }
