@@ -29,6 +29,7 @@
 #include "controllers/rank/RankInfoController.h"
 #include "controllers/register/PassAccountController.h"
 #include "controllers/rewards/FreeMoneyController.h"
+#include "controllers/rewards/GiftControllers.h"
 #include "controllers/rewards/SignController.h"
 #include "controllers/rewards/TaskController.h"
 #include "controllers/table/GameController.h"
@@ -79,6 +80,9 @@ void ControllerManager::initialize() {
   add<MagicBeanController>();
   add<ActivityCenterController>();
   add<MoreGameController>();
+  add<ExclusiveGiftController>();
+  add<GameSurpriseGiftController>();
+  add<QuestionController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

@@ -106,14 +106,10 @@ void FreeMoneyController::sendGoodComment() {
 void FreeMoneyController::doGetBrokeReward(bool shared) {
   if (!shared) return;
   const auto credited = [](const FreeMoneyBrokeRewardResult& result) {
+    rewards::applyPropTotals(result.proplist);
     int64_t beans = 0;
     for (const QVPROPCOSTINFO& prop : result.proplist) {
-      if (prop.propid == prop::Beans) {
-        app->userModel->updateMyQdou(static_cast<uint64_t>(prop.propnum));
-        beans += prop.changenum;
-      } else {
-        app->propsDataModel->updatePropInfo(static_cast<int>(prop.propid), prop.propnum);
-      }
+      if (prop.propid == prop::Beans) beans += prop.changenum;
     }
     dispatchEvent("EVT_SHOW_AWARD_ACTION", util::str_format("分享获赠%lld豆", static_cast<long long>(beans)));
     dispatchEvent("EVT_FREEMONEYBROKEREWARD_FINISH");

@@ -28,6 +28,16 @@ void rewards::applyTotals(std::span<const QVPROPNUM> totals) {
   app->propsDataModel->updatePropNum(props, 0);  // None has the package read again.
 }
 
+void rewards::applyPropTotals(std::span<const QVPROPCOSTINFO> props) {
+  for (const QVPROPCOSTINFO& prop : props) {
+    if (prop.propid == prop::Beans) {
+      app->userModel->updateMyQdou(static_cast<uint64_t>(std::max<int64_t>(prop.propnum, 0)));
+    } else {
+      app->propsDataModel->updatePropInfo(static_cast<int>(prop.propid), prop.propnum);
+    }
+  }
+}
+
 std::string rewards::wonText(int propId, int64_t amount) {
   std::string text = config::getPropName(propId);
   if (amount > 0) text += "×" + util::formatNumber(amount);
