@@ -16,6 +16,7 @@
 #include "controllers/horn/HornController.h"
 #include "controllers/identity/ExperienceController.h"
 #include "controllers/identity/RealNameController.h"
+#include "controllers/invite/InviteController.h"
 #include "controllers/links/InnerLinkController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
@@ -83,6 +84,8 @@ void ControllerManager::initialize() {
   add<ExclusiveGiftController>();
   add<GameSurpriseGiftController>();
   add<QuestionController>();
+  add<InviteController>();
+  add<ReturnActivityController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {
