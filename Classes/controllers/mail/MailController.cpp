@@ -38,11 +38,13 @@ MailController::MailController() : BaseController("MailController") {
           {"EVT_MAIL_CEHCK_STOP", &MailController::onMailCheckStop}});
 }
 
+void MailController::onMailError(const WebResult& result) {
+  if (!result.reason.empty()) toastRefusal(result.reason);
+}
+
 WebRequest MailController::mailRequest() {
   WebRequest mail = request();
-  mail.onRefusal([](const WebResult& result) {
-    if (!result.reason.empty()) toastRefusal(result.reason);
-  });
+  mail.onRefusal(onMailError);
   return mail;
 }
 

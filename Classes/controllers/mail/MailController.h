@@ -6,6 +6,7 @@
 #include "util/TimeTick.h"
 
 struct GetMailOptionAllResult;
+struct WebResult;
 
 // The mailbox: the unread count, the list, a mail's detail, its attachment, and taking all attachments or deleting all
 // that was read. While the player is online the unread count is checked every five minutes.
@@ -27,6 +28,7 @@ class MailController : public BaseController, public TimeTick {
   void checkMail();
 
   // The mailbox's failures show the server's reason, and nothing when it gave none.
+  static void onMailError(const WebResult& result);
   WebRequest mailRequest();
 
   bool checkStarted_ = false;

@@ -107,8 +107,7 @@ void GameSurpriseGiftController::doGetReward(bool shared) {
   const auto claimed = [](const GameSurpriseRewardResult& result) {
     for (const QVPROPCOSTINFO& prop : result.proplist) {
       if (prop.propid == prop::Beans) {
-        dispatchEvent("EVT_SHOW_AWARD_ACTION",
-                      util::str_format("惊喜宝箱获赠%lld豆", static_cast<long long>(prop.changenum)));
+        dispatchEvent("EVT_SHOW_AWARD_ACTION", util::str_format("惊喜宝箱获赠%d豆", static_cast<int>(prop.changenum)));
       }
     }
     rewards::applyPropTotals(result.proplist);
