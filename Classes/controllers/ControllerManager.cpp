@@ -7,6 +7,7 @@
 #include "controllers/activity/ActivityCenterController.h"
 #include "controllers/chat/ChatController.h"
 #include "controllers/compete/CompeteController.h"
+#include "controllers/family/FamilyRecruitController.h"
 #include "controllers/games/DozezController.h"
 #include "controllers/games/GuessCardsController.h"
 #include "controllers/games/MammonController.h"
@@ -24,6 +25,7 @@
 #include "controllers/mail/MailController.h"
 #include "controllers/manager/ManagerController.h"
 #include "controllers/member/MemberController.h"
+#include "controllers/mobilefee/MobileFeeController.h"
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/profile/ModifyController.h"
 #include "controllers/props/PropsDataController.h"
@@ -47,6 +49,7 @@ void ControllerManager::initialize() {
   add<ModifyController>();
   add<UserController>();
   add<RoomController>();
+  add<MobileFeeController>();
   add<TableController>();
   add<GameController>();
   add<MenuOptionController>();
@@ -67,6 +70,7 @@ void ControllerManager::initialize() {
   add<AccountController>();
   add<ScreenSecureController>();
   add<ExperienceController>();
+  add<FamilyRecruitController>();
   add<MemberController>();
   add<MailController>();
   add<TaskController>();
