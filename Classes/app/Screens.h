@@ -5,6 +5,7 @@
 #include <vector>
 
 struct QVFREZENERROR;
+struct QVHORNINFO;
 struct QVOFFLINEPROP;
 namespace engine {
 class Node;
@@ -25,6 +26,8 @@ void showCommonError(int code, const std::string& message, const std::string& co
 void showFrozenError(const QVFREZENERROR& frozen);
 
 // Features
+// Adds a horn to the history of both horn dialogs, whether or not they are on the screen.
+void appendHorn(const QVHORNINFO& horn);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
 // Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.

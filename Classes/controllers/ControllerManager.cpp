@@ -4,14 +4,21 @@
 #include "controllers/account/AccountController.h"
 #include "controllers/account/BoundContactController.h"
 #include "controllers/account/UserController.h"
+#include "controllers/chat/ChatController.h"
+#include "controllers/compete/CompeteController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
+#include "controllers/horn/HornController.h"
+#include "controllers/identity/ExperienceController.h"
+#include "controllers/identity/RealNameController.h"
 #include "controllers/links/InnerLinkController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
+#include "controllers/manager/ManagerController.h"
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/profile/ModifyController.h"
+#include "controllers/props/PropsDataController.h"
 #include "controllers/register/PassAccountController.h"
 #include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
@@ -27,18 +34,26 @@ void ControllerManager::initialize() {
   add<ModifyController>();
   add<UserController>();
   add<RoomController>();
-  add<MenuOptionController>();
   add<TableController>();
   add<GameController>();
+  add<MenuOptionController>();
+  add<ChatController>();
+  add<PropsDataController>();
   add<CommonErrorController>();
+  add<ManagerController>();
   add<OfflineBuyController>();
   add<OfflinePropController>();
   add<EmailBoxController>();
   add<MobileController>();
-  add<NavPanelController>();
   add<InnerLinkController>();
+  add<NavPanelController>();
+  add<RealNameController>();
+  add<ForceLookController>();
+  add<CompeteController>();
+  add<HornController>();
   add<AccountController>();
   add<ScreenSecureController>();
+  add<ExperienceController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

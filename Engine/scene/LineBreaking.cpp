@@ -36,6 +36,8 @@ TextLine takeLine(std::u32string_view text, size_t begin, float fontSize, float 
 
 }  // namespace
 
+bool mayBeginLine(char32_t character) { return NeverFirst.find(character) == NeverFirst.npos; }
+
 std::vector<TextLine> breakLines(std::u32string_view text, float fontSize, float maxWidth) {
   std::vector<TextLine> lines;
   for (size_t begin = 0; begin < text.size(); begin = lines.back().end) {

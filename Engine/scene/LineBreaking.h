@@ -18,6 +18,9 @@ struct TextLine {
 // after a blank or beside a Chinese character, and inside a word only when it fills the line alone.
 std::vector<TextLine> breakLines(std::u32string_view text, float fontSize, float maxWidth);
 
+// False for the closing punctuation that never begins a line.
+bool mayBeginLine(char32_t character);
+
 // How much of a line's spare room lies to its left.
 constexpr float leftShare(Align align) { return align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1; }
 

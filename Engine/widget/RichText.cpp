@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "Engine/core/Utf8.h"
+#include "Engine/scene/LineBreaking.h"
 #include "Engine/scene/Placing.h"
 
 namespace engine {
 namespace {
 
 // The longest start of a text that is no wider than `room`. Lines are filled to the last character, not to the last
-// word, because views work out the number of lines from the natural width.
+// word, except that closing punctuation takes the character before it onto the next line.
 std::string_view fittingPart(std::string_view text, float fontSize, float room) {
   if (Label::measure(text, fontSize) <= room) return text;
   size_t fits = 0;
@@ -18,6 +19,8 @@ std::string_view fittingPart(std::string_view text, float fontSize, float room) 
     const size_t count = (fits + tooMany) / 2;
     (Label::measure(utf8::prefix(text, count), fontSize) <= room ? fits : tooMany) = count;
   }
+  std::string_view rest = text.substr(utf8::prefix(text, fits).size());
+  if (fits > 1 && !mayBeginLine(utf8::takeFirst(rest))) --fits;
   return utf8::prefix(text, fits);
 }
 

@@ -8,6 +8,7 @@
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
 #include "records/PlayType.h"
+#include "records/SeatStatus.h"
 #include "records/Turn.h"
 
 namespace server {
@@ -36,6 +37,7 @@ int offlineVariant(int playType) {
   }
 }
 
+// The whole room record, which replaces the one that the client had from the room list.
 RoomInfo roomInfo(const PKROOM& room) {
   RoomInfo info;
   info.set_roomid(room.roomid);
@@ -48,11 +50,27 @@ RoomInfo roomInfo(const PKROOM& room) {
   info.set_base_point(room.base_point);
   info.set_money_min(room.money_min);
   info.set_money_max(room.money_max);
+  info.set_score_min(room.score_min);
   info.set_chatlevel(room.chatlevel);
   info.set_cheatlevel(room.cheatlevel);
   info.set_tribute(room.tribute);
+  info.set_liuju_time(room.liuju_time);
+  info.set_xuandian_time(room.xuandian_time);
+  info.set_geming_time(room.geming_time);
+  info.set_wantdoor_time(room.wantdoor_time);
+  info.set_shaopai_time(room.shaopai_time);
+  info.set_maipai_time(room.maipai_time);
   info.set_handcards_time(room.handcards_time);
   info.set_followcards_time(room.followcards_time);
+  info.set_diangong_time(room.diangong_time);
+  info.set_shaogong_time(room.shaogong_time);
+  info.set_mengong_time(room.mengong_time);
+  info.set_lagong_time(room.lagong_time);
+  info.set_quangong_time(room.quangong_time);
+  info.set_huangong_time(room.huangong_time);
+  info.set_floattype(room.floattype);
+  info.set_scoremul(room.scoremul);
+  info.set_hacklevel(room.hacklevel);
   return info;
 }
 
@@ -81,22 +99,22 @@ void Table::listenToClient() {
   game_.on<REQDealEnd>([this](Account&, const REQDealEnd&) { dealShown(); });
   // An offline game also sends this while logged in: it only counts after a purchase here.
   game_.on<REQBuyEnd>([this](Account&, const REQBuyEnd&) { purchaseShown(); });
-  const auto answered = [this](int seq, bool accepted) {
-    if (acceptsSeq(seq) && !accepted && question_) ask(*question_);
+  const auto answered = [this](bool accepted) {
+    if (!accepted) refuse();
   };
   game_.on<REQPlayCards>([this, answered](Account&, const REQPlayCards& request) {
     if (!acceptsSeq(request.token_seq())) return;
-    answered(request.token_seq(), answerPlay(Cards(request.card_id().begin(), request.card_id().end())));
+    answered(answerPlay(Cards(request.card_id().begin(), request.card_id().end())));
   });
   game_.on<REQPassCards>([this, answered](Account&, const REQPassCards& request) {
-    if (acceptsSeq(request.token_seq())) answered(request.token_seq(), answerDecline(PlayOption::Pass));
+    if (acceptsSeq(request.token_seq())) answered(answerDecline(PlayOption::Pass));
   });
   game_.on<REQGiveCards>([this, answered](Account&, const REQGiveCards& request) {
-    if (acceptsSeq(request.token_seq())) answered(request.token_seq(), answerDecline(PlayOption::Give));
+    if (acceptsSeq(request.token_seq())) answered(answerDecline(PlayOption::Give));
   });
   const auto decision = [this, answered](int tokenType) {
     return [this, answered, tokenType](int result, int seq) {
-      if (acceptsSeq(seq)) answered(seq, answerDecision(tokenType, result));
+      if (acceptsSeq(seq)) answered(answerDecision(tokenType, result));
     };
   };
   game_.on<REQRevolt>([revolt = decision(TokenType::Revolt)](Account&, const REQRevolt& request) {
@@ -114,7 +132,7 @@ void Table::listenToClient() {
   // The burn and the pass-only burn question are answered with the same request.
   game_.on<REQBurnCards>([this, answered](Account&, const REQBurnCards& request) {
     if (!acceptsSeq(request.token_seq()) || !question_ || !question_->decision) return;
-    answered(request.token_seq(), answerDecision(question_->decision->tokenType, request.result_id()));
+    answered(answerDecision(question_->decision->tokenType, request.result_id()));
   });
   game_.on<REQTributeBack>([this](Account&, const REQTributeBack& request) {
     if (!acceptsSeq(request.token_seq())) return;
@@ -252,7 +270,10 @@ void Table::startHand() {
     players[seat].nick = seat == Player ? player_->nick : "电脑" + std::to_string(seat);
     players[seat].face = seat + 1;
   }
-  seat_ = WireSeat::create([this](const Question& question) { ask(question); });
+  seat_ = WireSeat::create([this](const Question& question) {
+    refusals_ = 0;
+    ask(question);
+  });
   logic_ = OfflineLogic::create(offlineVariant(room_->playtype), {.model = model_.get(),
                                                                   .players = players,
                                                                   .createPlayer = [this] { return seat_.get(); },
@@ -333,8 +354,8 @@ void Table::rejoin(Account& player) {
     if (played) {
       for (int card : done.card_id) item.add_card_id(card);
     }
-    item.set_state_revolt(1);
-    item.set_state_declare(1);
+    item.set_state_revolt(model_->getRevolt(seat) == RevoltState::Revolted ? Yes : No);
+    item.set_state_declare(model_->getDeclare()[seat] == DeclareState::Declared ? Yes : No);
     item.set_state_point(0);
     item.set_cnt_burn_succ(0);
     item.set_cnt_be_burned(0);

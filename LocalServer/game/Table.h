@@ -62,7 +62,9 @@ class Table : public engine::Ref, public EventWrapper {
   void sendToken(const std::vector<uint64_t>& users, int type, int seconds);
 
   // The player's questions and answers: TableAnswers.cpp.
-  void ask(const Question& question);
+  // A question with a clock of its own; one asked again keeps the clock that runs.
+  void ask(const Question& question, bool newClock = true);
+  void refuse();
   int seconds(const Question& question) const;
   // False, and the question is put again, when the answer does not fit it.
   bool answerPlay(const Cards& cards);
@@ -93,6 +95,7 @@ class Table : public engine::Ref, public EventWrapper {
   Awaiting awaiting_ = Awaiting::Nothing;
   std::optional<Question> question_;
   int tokenSeq_ = 0;
+  int refusals_ = 0;  // Of answers to the current question.
   bool takenOver_ = false;
   bool playing_ = false;
 };

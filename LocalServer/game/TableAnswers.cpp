@@ -55,7 +55,7 @@ int refereeChoice(int tokenType, int wire) {
 }  // namespace
 
 // The player's questions, each with a token of its own, and his time to answer.
-void Table::ask(const Question& question) {
+void Table::ask(const Question& question, bool newClock) {
   question_ = question;
   ++tokenSeq_;
   const int type = wireToken(question, playerLeads());
@@ -80,9 +80,19 @@ void Table::ask(const Question& question) {
   } else {
     sendToken({player_->id}, type, seconds(question));
   }
+  if (!newClock) return;
   engine::scheduler().scheduleOnce(this, "answer",
                                    takenOver_ ? TakenOverSeconds : static_cast<float>(seconds(question)),
                                    [this](float) { answerForPlayer(); });
+}
+
+// A refused answer is asked for again, on the same clock; a player who keeps answering wrong is answered for.
+void Table::refuse() {
+  constexpr int MostRefusals = 5;
+  if (!question_) return;
+  if (++refusals_ >= MostRefusals) return answerForPlayer();
+  const Question question = *question_;
+  ask(question, false);
 }
 
 int Table::seconds(const Question& question) const {

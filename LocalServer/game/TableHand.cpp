@@ -136,12 +136,12 @@ void Table::onCardMoves(engine::Event* event) {
       for (int card : move.cards) back.add_card_id(card);
       game_.send(back);
     }
-    queue([this] { sendHand(); });
+    sendHand();
     return;
   }
   const bool touchesPlayer = std::ranges::any_of(
       moves->getMoves(), [](const QVCARDMOVE& move) { return move.from == Player || move.to == Player; });
-  if (touchesPlayer) queue([this] { sendHand(); });
+  if (touchesPlayer) sendHand();
   NTFTribute tribute;
   tribute.set_type(moves->getType());
   for (const QVCARDMOVE& move : moves->getMoves()) {

@@ -120,7 +120,12 @@ struct TableTest : testing::Test {
         if (std::cmp_equal(play.user_id(), me)) {
           ++plays;
           takeOut(hand, cards);
+          unanswered = false;
         }
+      } else if (id == messageId<NTFPassCards>) {
+        if (std::cmp_equal(parsed<NTFPassCards>(*frame).user_id(), me)) unanswered = false;
+      } else if (id == messageId<NTFGiveCards>) {
+        if (std::cmp_equal(parsed<NTFGiveCards>(*frame).user_id(), me)) unanswered = false;
       } else if (id == messageId<NTFTributeBackDebt>) {
         owed = parsed<NTFTributeBackDebt>(*frame).need_num();
       } else if (id == messageId<NTFTemporaryResult>) {
@@ -142,10 +147,7 @@ struct TableTest : testing::Test {
     if (token.token_type() == 5) roundMax = RuleCardPattern::getPatternClear();
     if (std::ranges::find(token.user_id(), static_cast<int64_t>(me)) == token.user_id().end()) return;
     const int seq = token.token_seq();
-    // Asked again for the same turn: the last try was refused.
-    tries = seq == lastSeq + 1 && token.token_type() == lastType ? tries + 1 : 0;
-    lastSeq = seq;
-    lastType = token.token_type();
+
     const auto decline = [&]<class Request>(Request request) {
       request.set_result_id(1);
       request.set_token_seq(seq);
@@ -181,6 +183,9 @@ struct TableTest : testing::Test {
   // As the hand view does: only what the rules let through is offered, the hints first, then each value whole or in
   // part. The first one that the server refuses is left out of the next try.
   void playOrPass(Connection& client, int type, int seq) {
+    // Asked again before his move was shown: the last try was refused.
+    tries = unanswered ? tries + 1 : 0;
+    unanswered = true;
     const bool leads = type == 5;
     const QVCARDPATTERN toBeat = leads ? RuleCardPattern::getPatternClear() : roundMax;
     std::vector<Cards> plays;
@@ -229,8 +234,7 @@ struct TableTest : testing::Test {
   int owed = 0;
   int interimResults = 0;
   int tries = 0;
-  int lastSeq = 0;
-  int lastType = -1;
+  bool unanswered = false;  // The player's last answer has not been shown yet.
 };
 
 TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
@@ -464,6 +468,69 @@ TEST_F(TableTest, MalformedRequestsCloseTheConnection) {
     }
     EXPECT_FALSE(client.isOpen());
   }
+}
+
+// Requests that parse but do not fit: each is refused or ignored, and the hand plays on to its result.
+TEST_F(TableTest, RequestsThatDoNotFitLeaveTheHandWhole) {
+  Connection client = logIn();
+  match(client, 201);
+  client.send(REQReady());
+  REQPlayCards many;
+  for (int i = 0; i < 5000; ++i) many.add_card_id(i % 7 - 3);
+  REQPlayCards none;
+  REQTributeBack unasked;
+  unasked.add_card_id(1);
+  REQMatchTable elsewhere;
+  elsewhere.set_roomid(-5);
+  REQUseProp nobody;
+  nobody.set_prop_id(-1);
+  nobody.set_to_user_id(-9);
+  REQTrusteeship odd;
+  odd.set_code(99);
+  REQUseHorn silent;
+  silent.set_horn_type(1);
+  silent.set_horn_content(std::string(5000, 'x'));
+  REQChat chat;
+  chat.set_chat_msg_id(-1);
+  const auto sendAll = [&](int seq) {
+    many.set_token_seq(seq);
+    none.set_token_seq(seq);
+    client.send(many);
+    client.send(none);
+    client.send(unasked);
+    client.send(elsewhere);
+    client.send(nobody);
+    client.send(odd);
+    client.send(silent);
+    client.send(chat);
+    client.send(REQRejoinGame());
+    client.send(REQReady());
+    client.send(REQDealEnd());
+    client.send(REQBuyEnd());
+  };
+  sendAll(0);
+  int sent = 0;
+  while (sent < 3) {
+    const Frame frame = next(client).value();
+    if (frame.header.msgId == messageId<NTFDealCards>) {
+      hand = cardsOf(parsed<NTFDealCards>(frame).card_id());
+      client.send(REQDealEnd());
+    } else if (frame.header.msgId == messageId<NTFBuyCards>) {
+      client.send(REQBuyEnd());
+    } else if (frame.header.msgId == messageId<NTFResetCards>) {
+      hand = cardsOf(parsed<NTFResetCards>(frame).card_id());
+    } else if (frame.header.msgId == messageId<NTFPlayCards>) {
+      const NTFPlayCards play = parsed<NTFPlayCards>(frame);
+      if (std::cmp_equal(play.user_id(), me)) takeOut(hand, cardsOf(play.card_id()));
+    } else if (frame.header.msgId == messageId<NTFToken>) {
+      const NTFToken token = parsed<NTFToken>(frame);
+      if (std::ranges::find(token.user_id(), static_cast<int64_t>(me)) == token.user_id().end()) continue;
+      if (token.token_type() == 0) continue;
+      sendAll(token.token_seq());
+      ++sent;
+    }
+  }
+  EXPECT_EQ(playHand(client).result_list_size(), 6);
 }
 
 TEST_F(TableTest, ARoomThatIsNotThereOrTooDearIsRefused) {

@@ -24,3 +24,10 @@ engine::Value EventRecorder::last(const std::string& name) const {
   const auto event = std::ranges::find(heard_.rbegin(), heard_.rend(), name, &engine::Event::name);
   return event == heard_.rend() ? engine::Value() : event->value();
 }
+
+std::vector<engine::Value> EventRecorder::values(const std::string& name) const {
+  std::vector<engine::Value> values;
+  for (const engine::Event& event : heard_)
+    if (event.name() == name) values.push_back(event.value());
+  return values;
+}

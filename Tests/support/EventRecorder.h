@@ -20,6 +20,8 @@ class EventRecorder {
   bool saw(const std::string& name) const { return count(name) > 0; }
   // The value or map that the latest event of the name carried; null when there was none.
   engine::Value last(const std::string& name) const;
+  // Those of every event of the name, in order.
+  std::vector<engine::Value> values(const std::string& name) const;
   void clear() { heard_.clear(); }
 
   // A record dies with its dispatch, so ask beforehand: the list that this returns gets a copy of each.

@@ -1,8 +1,14 @@
 #include "app/Screens.h"
+#include "features/horn/HornLayer.h"
 #include "features/settings/SetBtnLayer.h"
 #include "features/share/ShareLayer.h"
 
 namespace screens {
+
+void appendHorn(const QVHORNINFO& horn) {
+  HornLayer::getInstance()->appendHorn(horn);
+  HornClassifiedLayer::getInstance()->appendHorn(horn);
+}
 
 void showTableSettings(engine::Node* host) {
   if (host) host->addChild(build<SetBtnLayer>());

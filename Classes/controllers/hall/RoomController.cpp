@@ -1,6 +1,7 @@
 #include "controllers/hall/RoomController.h"
 
 #include "Engine/core/Log.h"
+#include "app/Screens.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
@@ -108,7 +109,8 @@ void RoomController::onEntered(const EnterRoomResult& result) {
 
   dispatchEvent("NTF_ENTER_FINISH");
   dispatchEvent("EVT_MAMMON_CONFIG", 0);
-  if (result.matchtype != kAutoMatchType) dispatchEvent("EVT_AUTO_START");
+  if (result.matchtype != kAutoMatchType) return dispatchEvent("EVT_AUTO_START");
+  screens::openOnlineTable(true);
 }
 
 void RoomController::doFreeCharge() {

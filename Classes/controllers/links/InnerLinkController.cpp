@@ -4,16 +4,24 @@
 
 #include "Engine/core/Log.h"
 #include "app/Screens.h"
+#include "config/HallEntries.h"
 #include "config/OnlineParams.h"
+#include "config/Profile.h"
 #include "config/Settings.h"
 #include "controllers/links/WebPage.h"
+#include "models/rewards/ExclusiveGiftModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
+#include "records/Activity.h"
 #include "records/FamilyEvent.h"
 #include "records/HallStart.h"
 #include "records/InnerLink.h"
+#include "records/Privy.h"
+#include "util/CBase64.h"
+#include "util/CWorkQueue.h"
 #include "util/platform/AppUpdate.h"
 #include "util/platform/PlatformFunction.h"
+#include "zudedIvizodez.pb.h"
 
 namespace {
 
@@ -37,10 +45,13 @@ enum LinkType {
   Activities = 15,
   ExchangeCode = 16,
   AttachedGames = 17,
+  PrivyTable = 19,
   MemberTryOut = 20,
   Mails = 21,
+  OtherApp = 22,
   Horn = 23,
   CheckUpdate = 24,
+  ExclusiveGift = 25,
   Address = 26,
   WebPage = 27,
 };
@@ -68,6 +79,9 @@ constexpr EventLink EventLinks[] = {
     {Address, "EVT_ADDRESS_CFG", 1},
 };
 
+enum LinkContent { OuterContent = 2, InnerContent = 3 };
+constexpr int InBrowser = 1;
+
 constexpr int QuickEnterCompete = 98;
 constexpr int QuickEnterAny = -2;
 constexpr int LastPlayType = 6;
@@ -88,13 +102,54 @@ void openGame(const QVINNERLINK& link) {
   engine::log::info("InnerLinkController::onLinkGame >>> [%d] fisrt level undefined.", link.fstlevel);
 }
 
+// Asks for the table, so that the private-table controller can seat the player.
+void joinPrivyTable(engine::Ref* controller, const QVINNERLINK& link, bool fromAppLink) {
+  if (app->gameModel->isInGame()) {
+    app->workQueue->PushItem(controller, [] { BaseController::toastNotice("请退回到大厅后再加入吧"); });
+    return;
+  }
+  PrivyShareConfig table;
+  table.ParseFromString(link.other);  // What does not parse stays at its defaults.
+  QVPRIVYROOMQUERY query;
+  query.privyid = table.roomid();
+  query.jointype = fromAppLink ? QVPRIVYROOMQUERY::kShare : QVPRIVYROOMQUERY::kInnerLink;
+  query.fromuserid = fromAppLink ? static_cast<uint64_t>(table.from_user_id()) : 0;
+  EventWrapper::dispatchEvent("EVT_GET_PRIVY_ROOMINFO", &query);
+}
+
+void openOtherApp(const QVINNERLINK& link) {
+  const auto package = link.extra.find("package");
+  if (package == link.extra.end()) return;
+  const std::string name = package->second.asString();
+  if (PlatformFunction::canOpenApp(name)) return PlatformFunction::openApp(name, "");
+  PlatformFunction::openAppInAppMarket(name, settings::MARKET_ADDRESS());
+}
+
+// The value of the parameter named exactly "data" in a query ("a=1&data=…&b=2"), or an empty text.
+std::string dataParameter(std::string_view query) {
+  if (query.starts_with('?')) query.remove_prefix(1);
+  query = query.substr(0, query.find('#'));
+  while (!query.empty()) {
+    const size_t end = query.find('&');
+    const std::string_view pair = query.substr(0, end);
+    if (pair.starts_with("data=")) return std::string(pair.substr(5));
+    if (end == std::string_view::npos) break;
+    query.remove_prefix(end + 1);
+  }
+  return "";
+}
+
 }  // namespace
 
 InnerLinkController::InnerLinkController() : BaseController("InnerLinkController") {
-  handle({{"EVT_INNER_LINK", &InnerLinkController::onInnerLink}});
+  handle({
+      {"EVT_INNER_LINK", [this](const QVINNERLINK& link) { onInnerLink(link, false); }},
+      {"EVT_CHECK_SCHEMES", &InnerLinkController::onCheckSchemes},
+      {"EVT_LINK_INFO", &InnerLinkController::onLinkInfo},
+  });
 }
 
-void InnerLinkController::onInnerLink(const QVINNERLINK& link) {
+void InnerLinkController::onInnerLink(const QVINNERLINK& link, bool fromAppLink) {
   engine::log::info("InnerLinkController::onInnerLink >>> type %d, levels %d %d", link.type, link.fstlevel,
                     link.sndlevel);
   if (link.type == LeaveReview) {
@@ -104,8 +159,10 @@ void InnerLinkController::onInnerLink(const QVINNERLINK& link) {
     }
     return;
   }
+  if (link.type == OtherApp) return openOtherApp(link);
   if (link.type < 0) return;
   if (!app->remoteModel->isOnline()) return dispatchEvent("NTF_SHOW_FEEDBACK_DIALOG", 0);
+  if (link.type == PrivyTable) return joinPrivyTable(this, link, fromAppLink);
   if (app->gameModel->isInGame()) return;
   for (const EventLink& row : EventLinks) {
     if (row.type == link.type) return send(row.event, row.payload);
@@ -131,13 +188,43 @@ void InnerLinkController::onInnerLink(const QVINNERLINK& link) {
       if (!link.other.empty()) return dispatchEvent("NTF_GET_VIDEO_ABSTRACT", link.other);
       return dispatchEvent("EVT_GET_GAME_VIDEO_LIST");
     case Activities: return dispatchEvent("NTF_GET_ACTIVITY_INFO");
+    case ExclusiveGift:
+      if (app->exclusiveGiftModel->getDisplay()) dispatchEvent("EVT_EXCLUSIVEGIFT_CONFIG", 1);
+      return;
     case CheckUpdate:
       engine::log::info("InnerLinkController::onLinkCheckUpdate");
       return AppUpdate::getInstance()->doManualCheckUpdate();
     case WebPage:
       if (link.fstlevel == 0) return links::showWebPage(link.other);
-      if (link.fstlevel == 1) PlatformFunction::openURL(link.other);
+      if (link.fstlevel == 1) links::openInBrowser(link.other);
       return;
     default: return;
   }
+}
+
+void InnerLinkController::onLinkInfo(const QVLINKINFO& target) {
+  if (target.contenttype == InnerContent) {
+    const int type = engine::Value(target.content).asInt();
+    if (!config::isInnerTypeEnabled(type)) return toastRefusal("您的游戏版本过低，请更新后再来吧");
+    return onInnerLink({type, target.fstlevel, target.sndlevel, "", target.extra}, false);
+  }
+  if (target.contenttype != OuterContent) return;
+  if (target.outerlinktype == InBrowser) return links::openInBrowser(target.content);
+  links::showWebPage(target.content);
+}
+
+// A link that opened the application is followed once, after the login.
+void InnerLinkController::onCheckSchemes() {
+  const std::string path = PlatformFunction::getSchemePath();
+  const std::string data = PlatformFunction::getSchemeData();
+  PlatformFunction::onSaveSchemesData("", "");
+  if (path.empty() || data.empty()) return;
+  std::string value;
+  if (path == "/innerlink") value = dataParameter(data);
+  if (path == "privyshare") value = data.substr(data.find('=') == std::string::npos ? 0 : data.find('=') + 1);
+  if (value.empty()) return;
+  InnerLinkData record;
+  record.ParseFromString(CBase64::UrlDecode(value));
+  if (record.type() == PrivyTable && !profile::isPrivyEnabled()) return;
+  onInnerLink({record.type(), record.fstlevel(), record.sndlevel(), record.extra(), {}}, true);
 }

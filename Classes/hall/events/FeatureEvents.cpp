@@ -2,6 +2,7 @@
 #include "features/contact/ContactUsDialog.h"
 #include "features/devserver/ChangeServerDialog.h"
 #include "features/help/HelpLayer.h"
+#include "features/horn/HornLayer.h"
 #include "features/settings/SetLayer.h"
 #include "features/webview/ActivityWebView.h"
 #include "hall/Home.h"
@@ -19,5 +20,12 @@ void Home::listenToFeatures() {
        [this](const Value& page) { open(ActivityWebView::create(page["url"].asString(), page["title"].asString())); }},
       {"NTF_SHOW_CONTACT_US", [this] { open(ContactUsDialog::create()); }},
       {"NTF_CHANGE_SERVER", [this] { open(ChangeServerDialog::create()); }},
+      {"NTF_OPEN_HORN",
+       [this] {
+         // The dialog lives for the whole run, and may still hang in an earlier hall.
+         HornClassifiedLayer* horn = HornClassifiedLayer::getInstance();
+         horn->removeFromParent();
+         open(horn);
+       }},
   });
 }

@@ -155,10 +155,11 @@ void GameOffline::initMenuMemoryCard() {
     memoryCardCount_ = add(plate, label("", 20)).centered().textColor(palette::Figure);
   }
   add(layerMenu, menuAtOrigin({memoryCardMenu_}));
+  // Half size, so that it stays clear of the bubble over the upper left seat.
   place(memoryCardMenu_)
       .anchor(anchors::TopLeft)
       .at(MemoryCardView::propButtonTopLeft())
-      .scale(0.6f * MemoryCardView::stripScale())
+      .scale(0.5f * MemoryCardView::stripScale())
       .cascading();
   onUpdateMemoryCard();
 }

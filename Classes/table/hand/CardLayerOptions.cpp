@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/Application.h"
 #include "game/rules/hand/RuleTribute.h"
 #include "game/rules/hints/IntelliPlay.h"
@@ -66,6 +68,12 @@ bool isRiskyToDeclare() {
 }
 
 float gapBetween(int buttons) { return buttons == 2 ? 60 : buttons == 3 ? 30 : 0; }
+
+// The buttons' line, raised where the window is so low that they would cover the top of a two-row hand.
+float buttonLine(float buttonHeight) {
+  constexpr float Clearance = 6;
+  return std::max(306 * win::scaleY, DeckLayer::highestTop() + (buttonHeight / 2 + Clearance) * win::scaleFit);
+}
 
 }  // namespace
 
@@ -170,7 +178,7 @@ void CardLayer::addButtons(const std::vector<OptionButton>& buttons, float delay
     const float spacing = (item->width() + gapBetween(count)) * win::scaleFit;
     add(optionMenu_, item)
         .scale(win::scaleFit)
-        .at(win::width() / 2 + (i - (count - 1) / 2.f) * spacing, 306 * win::scaleY);
+        .at(win::width() / 2 + (i - (count - 1) / 2.f) * spacing, buttonLine(item->height()));
     if (picture == PlayPicture || picture == TributeBackPicture) confirmButton_ = item;
   }
   checkButtons();

@@ -162,6 +162,10 @@ std::vector<TouchCard*> DeckLayer::touchCards() const { return childrenOfClass<T
 
 TouchCard* DeckLayer::touchCard(int tag) const { return cardHolder_->childByTag<TouchCard>(tag); }
 
+float DeckLayer::highestTop() {
+  return SeatBarHeight * win::scaleY + std::max(SingleRowTop - SeatBarHeight, Card::Height + RowPitch) * win::scaleFit;
+}
+
 std::vector<Vec2> DeckLayer::getPositions(const Cards& ids, float cardScale) {
   return layOut(ids, std::ssize(ids), cardScale);
 }

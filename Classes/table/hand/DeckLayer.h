@@ -19,6 +19,8 @@ class DeckLayer : public Layer, public EventWrapper {
   static int getValue(int tag) { return tag / TagsPerValue; }
   // The scale of the cards in a hand of this size.
   static float cardScaleFor(int count);
+  // The height above the window's bottom edge that no hand reaches while none of its cards is raised.
+  static float highestTop();
 
   // Cards that were raised are raised again.
   void reset(const Cards& ids, bool touchable);

@@ -22,6 +22,7 @@
 #include "table/chat/ChatShowLayer.h"
 #include "table/effects/AnimLayer.h"
 #include "table/effects/ExpressionAnimation.h"
+#include "table/online/automatch/AutoMatchLayer.h"
 #include "table/online/menu/GameMenu.h"
 #include "table/tribute/TributePanel.h"
 #include "ui/dialogs/notices/ForceLookDialog.h"
@@ -65,6 +66,7 @@ bool GameOnline::init(bool autoMatch) {
 
 void GameOnline::initView() {
   Game::initView();
+  initAutoMatch();
   initExpresstion();
   matchingLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 310 * win::scaleY).scale(win::scaleFit);
   antiCheatLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 205 * win::scaleY).scale(win::scaleFit);
@@ -73,7 +75,7 @@ void GameOnline::initView() {
 
 void GameOnline::initLayers() {
   addLayers({&layerBackground, &layerRole, &layerCard, &layerRoleBar, &layerChat, &layerClock, &layerChatButton_,
-             &layerTip, &layerMenu, &layerAnimation, &layerTribute, &layerResult, &layerRoomTips_, &layerExpressions_,
+             &layerTip, &layerMenu, &layerAnimation, &layerTribute, &layerAutoMatch_, &layerResult, &layerRoomTips_, &layerExpressions_,
              &layerMutex, &layerDialog, &layerTop});
   add(this, TouchCollectorLayer::create());
 }
@@ -125,6 +127,12 @@ void GameOnline::initTribute() { add(layerTribute, TributeLayer::create()).hidde
 void GameOnline::initChat() { add(layerChat, ChatShowLayer::create()); }
 
 void GameOnline::initAnimation() { add(layerAnimation, AnimLayer::create()); }
+
+// Only a room that matches by itself covers the table until the match is made.
+void GameOnline::initAutoMatch() {
+  if (!isAutoMatchRoom()) return;
+  add(layerAutoMatch_, AutoMatchLayer::create()).visible(autoMatch_);
+}
 
 void GameOnline::initExpresstion() { add(layerExpressions_, ExpressionAnimation::create()); }
 

@@ -33,6 +33,7 @@ class GameOnline : public Game {
  private:
   void initRoomText();
   void initExpresstion();
+  void initAutoMatch();
   void initMenuChat();
   void initMenuChangeAndReady();
   void initMenuResult();
@@ -63,6 +64,7 @@ class GameOnline : public Game {
   Layer* layerChatButton_ = nullptr;
   Layer* layerExpressions_ = nullptr;
   Layer* layerRoomTips_ = nullptr;
+  Layer* layerAutoMatch_ = nullptr;
   RefPtr<Label> matchingLabel_;
   RefPtr<Label> antiCheatLabel_;
   RefPtr<Menu> changeAndReady_;

@@ -47,7 +47,6 @@ void GameOnline::tip(const std::string& text) { screens::showToast(text); }
 
 void GameOnline::listenToFlow() {
   addEventListener("NTF_INIT_CHAT", [this] { chatButton_->setVisible(true); });
-  addEventListener("NTF_FORCE_LOOK_CHAT_RESULT", [this] { onMenuCall(Chat); });
   addEventListener("SHOW_CHANGE_AND_READY", [this] {
     showChangeAndReady(true);
     matchingLabel_->setText("");

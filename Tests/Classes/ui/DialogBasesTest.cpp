@@ -2,6 +2,7 @@
 #include "Tests/support/ViewFixture.h"
 #include "ui/dialogs/BaseEditDialog.h"
 #include "ui/dialogs/CommonDialog.h"
+#include "ui/overlays/ProgressBar.h"
 #include "ui/overlays/SaveImage.h"
 #include "ui/overlays/WaitingLayer.h"
 
@@ -124,6 +125,18 @@ TEST_F(DialogBasesTest, AScreenshotGoesToTheAlbumAndSaysSo) {
   SaveImage::getInstance()->saveImage();
   wait(0.2f);
   EXPECT_TRUE(shows("保存失败，请检查是否开启访问相册的权限"));
+}
+
+TEST_F(DialogBasesTest, TheDownloadBarShowsTwoDecimalsAndIgnoresMoreThanAll) {
+  ProgressBar* bar = show(ProgressBar::create("bg/bg_download.png", "bg/fg_download.png", 3));
+  ASSERT_NE(bar, nullptr);
+  bar->setProgressValue(12.5f);
+  EXPECT_TRUE(shows("新版本下载中......12.50%"));
+  shot("download-bar");
+  bar->setProgressValue(100.5f);
+  EXPECT_TRUE(shows("新版本下载中......12.50%"));
+  bar->setLabelVisible(false);
+  EXPECT_FALSE(shows("新版本下载中......12.50%"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
+#include "ui/dialogs/CommonDialog.h"
 #include "ui/dialogs/leaving/EscapeAgainConfirm.h"
 #include "ui/dialogs/leaving/ExitConfirmDialog.h"
 #include "ui/dialogs/leaving/ExitGameOnlineDialog.h"
@@ -147,6 +148,34 @@ TEST_P(EveryDialog, OpensAndAnswers) {
     EXPECT_EQ(dialog->isRunning(), stays);
     EXPECT_FALSE(engine::stage().isPaused());
     dialog->removeFromParent();
+  }
+}
+
+// The table-driven dialogs, each of their entries.
+TEST_P(EveryDialog, EveryTipOpensAndCloses) {
+  std::vector<std::pair<std::string, std::function<Node*()>>> tips;
+  for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 21, 23, 24}) {
+    tips.emplace_back(str_format("tip-%d", id), [id] { return TipDialog::create(id); });
+  }
+  for (int id = CommonTipDialog::GuestLoginClosed; id <= CommonTipDialog::RealNameRequired; ++id) {
+    tips.emplace_back(str_format("common-tip-%d", id), [id] { return CommonTipDialog::create(id); });
+  }
+  tips.emplace_back("message", [] {
+    return CommonDialog::create({.title = "提 示",
+                                 .content = "网络连接已断开，是否重新连接？",
+                                 .greenButton = {"重新连接", "EVT_RECONNECT"},
+                                 .blueButton = {"退出游戏", "EVT_EXIT_GAME"}});
+  });
+  for (const auto& [name, open] : tips) {
+    SCOPED_TRACE(name);
+    const RefPtr<Node> dialog = show(open());
+    ASSERT_NE(dialog, nullptr);
+    wait(0.5f);
+    shot(str_format("%s-%.0f", name.c_str(), GetParam().width));
+    press(engine::Key::Back);
+    wait(0.1f);
+    if (dialog->isRunning()) dialog->removeFromParent();
+    EXPECT_FALSE(engine::stage().isPaused());
   }
 }
 

@@ -30,4 +30,14 @@ TEST_F(RichTexts, MeasureAsOneLineThenWrapTextsButNotNodes) {
   EXPECT_EQ(rich->lineCount(), 9);
 }
 
+TEST_F(RichTexts, ClosingPunctuationNeverBeginsALine) {
+  const float character = Label::measure("字", 20);
+  RichText* rich = show(make<RichText>());
+  rich->addText("一二三四，五六", colors::White, 20);
+  place(rich).at(400, 400)->wrap({4.5f * character, 0});
+  ASSERT_EQ(rich->lineCount(), 2);
+  EXPECT_TRUE(sees("一二三"));
+  EXPECT_TRUE(sees("四，五六"));
+}
+
 }  // namespace

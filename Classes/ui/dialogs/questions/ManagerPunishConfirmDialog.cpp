@@ -28,7 +28,10 @@ void ManagerPunishConfirmDialog::initContent() {
   text->addText(str_format("(%llu)实行【%s】处罚，确认对其处罚吗？", static_cast<unsigned long long>(player.userid),
                            info_.punishName.c_str()),
                 colors::White, 28);
-  text->wrap({TextWidth, text->height() * std::ceil(text->width() / TextWidth)}, 10);
+  // Only wrapping tells how many lines there are.
+  const float lineHeight = text->height();
+  text->wrap({TextWidth, 0}, 10);
+  text->wrap({TextWidth, lineHeight * text->lineCount()}, 10);
   add(container, text).at(330, 220);
 }
 

@@ -92,6 +92,14 @@ TEST_F(Hand, EveryHandStaysInsideEveryWindow) {
   }
 }
 
+TEST_F(Hand, TheTurnsButtonsStandClearOfATwoRowHand) {
+  hold(FullHand);
+  offerTurn();
+  const Node* play = find("button/btn_play.png");
+  ASSERT_NE(play, nullptr);
+  for (const Card* card : cardsIn(layer)) EXPECT_LT(card->worldBounds().top(), play->worldBounds().bottom());
+}
+
 TEST_F(Hand, ATouchRaisesWhatTheTurnNeeds) {
   const struct {
     const char* toBeat;

@@ -1,0 +1,107 @@
+#include "Tests/support/ControllerFixture.h"
+#include "models/session/RemoteModel.h"
+#include "models/table/GameModel.h"
+#include "records/Activity.h"
+#include "records/InnerLink.h"
+#include "records/Privy.h"
+#include "util/CBase64.h"
+#include "util/platform/PlatformFunction.h"
+#include "zudedIvizodez.pb.h"
+
+namespace {
+
+class InnerLinkControllerTest : public ControllerFixture {
+ protected:
+  InnerLinkControllerTest() { app->remoteModel->setOnline(true); }
+
+  // The invitation to private table 42, shared by player 9, as a link carries it.
+  static std::string invitation() {
+    PrivyShareConfig table;
+    table.set_roomid(42);
+    table.set_from_user_id(9);
+    InnerLinkData link;
+    link.set_type(19);
+    link.set_extra(table.SerializeAsString());
+    return CBase64::UrlEncode(link.SerializeAsString());
+  }
+};
+
+TEST_F(InnerLinkControllerTest, ALinkThatOpenedTheAppIsFollowedOnce) {
+  struct Case {
+    const char* path;
+    std::string data;
+    bool joins;
+  };
+  const Case cases[] = {
+      {"/innerlink", "?data=" + invitation() + "&from=wx", true},
+      {"/innerlink", "from=wx&data=" + invitation(), true},
+      {"/innerlink", "metadata=" + invitation(), false},  // Only the parameter named "data".
+      {"privyshare", invitation(), true},
+      {"elsewhere", "data=" + invitation(), false},
+      {"/innerlink", "", false},
+  };
+  const auto& queries = recorder.collect<QVPRIVYROOMQUERY>("EVT_GET_PRIVY_ROOMINFO");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + (" " + c.data));
+    const size_t earlier = queries.size();
+    PlatformFunction::onSaveSchemesData(c.path, c.data);
+    send("EVT_CHECK_SCHEMES");
+    EXPECT_EQ(PlatformFunction::getSchemeData(), "");
+    ASSERT_EQ(queries.size(), earlier + (c.joins ? 1 : 0));
+    if (!c.joins) continue;
+    EXPECT_EQ(queries.back().privyid, 42);
+    EXPECT_EQ(queries.back().jointype, QVPRIVYROOMQUERY::kShare);
+    EXPECT_EQ(queries.back().fromuserid, 9);
+  }
+  send("EVT_CHECK_SCHEMES");
+  EXPECT_EQ(queries.size(), 3);
+}
+
+TEST_F(InnerLinkControllerTest, ATargetOpensAnInnerLinkOrAWebAddress) {
+  struct Case {
+    int contenttype;
+    int outerlinktype;
+    const char* content;
+    const char* event;  // Null when nothing is sent.
+  };
+  const Case cases[] = {
+      {3, 0, "5", "EVT_GET_SIGNINFO"},
+      {2, 0, "https://example.com/a", "NTF_SHOW_WEBVIEW"},
+      {2, 0, "javascript:alert(1)", nullptr},
+      {2, 1, "file:///etc/passwd", nullptr},
+      {4, 0, "5", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    recorder.clear();
+    const QVLINKINFO target{c.contenttype, c.outerlinktype, c.content, 0, 0, {}};
+    send("EVT_LINK_INFO", &target);
+    std::vector<std::string> events = recorder.names();
+    events.erase(events.begin());
+    EXPECT_EQ(events, c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{});
+  }
+  const QVLINKINFO newer{3, 0, "30", 0, 0, {}};
+  send("EVT_LINK_INFO", &newer);
+  EXPECT_TRUE(shows("您的游戏版本过低，请更新后再来吧"));
+}
+
+TEST_F(InnerLinkControllerTest, AnInvitationDuringAHandWaitsForTheHall) {
+  app->gameModel->setInGame(true);
+  QVINNERLINK link{19, 0, 0, "", {}};
+  send("EVT_INNER_LINK", &link);
+  EXPECT_FALSE(recorder.saw("EVT_GET_PRIVY_ROOMINFO"));
+  step(2);
+  EXPECT_TRUE(shows("请退回到大厅后再加入吧"));
+
+  link.type = 5;
+  send("EVT_INNER_LINK", &link);
+  EXPECT_FALSE(recorder.saw("EVT_GET_SIGNINFO"));
+
+  app->gameModel->setInGame(false);
+  app->remoteModel->setOnline(false);
+  send("EVT_INNER_LINK", &link);
+  EXPECT_EQ(recorder.last("NTF_SHOW_FEEDBACK_DIALOG"), 0);
+  EXPECT_FALSE(recorder.saw("EVT_GET_SIGNINFO"));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
+#include "features/horn/Horn.h"
+#include "features/horn/HornConfigLayer.h"
+#include "features/horn/HornLayer.h"
+#include "features/horn/HornPopLayer.h"
+#include "models/session/LocalStorageModel.h"
+#include "models/user/PropsDataModel.h"
+#include "records/Horn.h"
+
+namespace {
+
+class HornTest : public ViewFixture {
+ protected:
+  static QVHORNINFO playerHorn(const std::string& text, int kind = QVHORNINFO::kPlayer) {
+    QVHORNINFO horn;
+    horn.type = kind;
+    QVHORNCOMMONINFO sender;
+    sender.nick = "小明";
+    horn.users = {sender};
+    horn.content = text;
+    return horn;
+  }
+  static void arrive(QVHORNINFO horn) { EventWrapper::dispatchEvent("NTF_NEW_HORN", &horn); }
+};
+
+TEST_F(HornTest, QueuedHornsAreShownNewestFirstEachAfterTheLastStripEnds) {
+  HornPopLayer* host = show(HornPopLayer::create(640, 600, 4, {6, 2, 3}, true, 620));
+  arrive(playerHorn("第一条"));
+  arrive(playerHorn("第二条"));
+  arrive(playerHorn("第三条"));
+  EXPECT_EQ(host->queued(), 2U);
+  // Another host's end changes nothing here.
+  EventWrapper::dispatchEvent("HORNPOP_DISPLAY_END", 5);
+  EXPECT_EQ(host->queued(), 2U);
+  EventWrapper::dispatchEvent("HORNPOP_DISPLAY_END", 4);
+  EXPECT_EQ(host->queued(), 1U);
+  wait(0.5F);
+  EXPECT_TRUE(shows("第三条"));
+}
+
+TEST_F(HornTest, SkippedKindsAndTheShieldKeepHornsFromTheQueue) {
+  HornPopLayer* host = show(HornPopLayer::create(640, 600, 4, {6, 2, 3}, true, 620));
+  arrive(playerHorn("占着"));
+  arrive(playerHorn("系统", QVHORNINFO::kSystem));
+  EXPECT_EQ(host->queued(), 0U);
+  app->localStorageModel->setHornShield(true);
+  arrive(playerHorn("屏蔽了"));
+  EXPECT_EQ(host->queued(), 0U);
+}
+
+TEST_F(HornTest, TheBadgeWidensForALargeCountAndShrinksBack) {
+  Horn* button = show(Horn::create(false));
+  button->setPosition(win::center());
+  const float narrow = find("bg/bg_people_num.png")->size().width;
+  app->propsDataModel->updatePropInfo(Horn::PropId, 1000000);
+  button->updateData();
+  EXPECT_GT(find("bg/bg_people_num.png")->size().width, narrow);
+  app->propsDataModel->updatePropInfo(Horn::PropId, 5);
+  button->updateData();
+  EXPECT_EQ(find("bg/bg_people_num.png")->size().width, narrow);
+}
+
+TEST_F(HornTest, SendingNeedsAHornAndSomeText) {
+  HornClassifiedLayer* dialog = HornClassifiedLayer::getInstance();
+  dialog->removeFromParent();
+  show(dialog);
+  tap("发 送");  // Disabled while there is nothing to send.
+  EXPECT_FALSE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+  dialog->setPresetText("  ");
+  tap("发 送");
+  EXPECT_TRUE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+  app->propsDataModel->updatePropInfo(Horn::PropId, 3);
+  dialog->setPresetText("你好");
+  tap("发 送");
+  EXPECT_TRUE(shows("发送失败，请稍候再试！"));
+  dialog->removeFromParent();
+}
+
+TEST_F(HornTest, APriceChangeShowsTheTableFirstAndTheNextPressSends) {
+  QVPROPCOSTCONFIG config{
+      .propid = Horn::PropId, .costs = {{1, 3, 1}, {4, 6, 2}, {7, -1, 3}}, .usednum = 3, .isvalid = true};
+  app->propsDataModel->setPropCostConfig({config});
+  app->propsDataModel->updatePropCostTip(Horn::PropId, true);
+  app->propsDataModel->updatePropInfo(Horn::PropId, 5);
+  HornClassifiedLayer* dialog = HornClassifiedLayer::getInstance();
+  dialog->removeFromParent();
+  show(dialog);
+  dialog->setPresetText("你好");
+  tap("发 送");
+  EXPECT_TRUE(shows("喇叭消耗数量按当日已发次数计算"));
+  shot("horn_cost_table");
+  EXPECT_TRUE(sees("1-3"));
+  EXPECT_TRUE(sees("4-6"));
+  EXPECT_TRUE(sees("≥7"));
+  EXPECT_FALSE(sees("发送失败，请稍候再试！"));
+  tap(engine::Vec2{5, 5});
+  EXPECT_FALSE(sees("喇叭消耗数量按当日已发次数计算"));
+  tap("发 送");
+  EXPECT_TRUE(shows("发送失败，请稍候再试！"));
+  dialog->removeFromParent();
+}
+
+TEST_F(HornTest, TheLastStepOfThePriceTableIsOpenEnded) {
+  EXPECT_EQ(HornConfigLayer::rangeText({1, 3, 1}, false), "1-3");
+  EXPECT_EQ(HornConfigLayer::rangeText({4, 6, 2}, true), "≥4");
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The online table's own views: its buttons between hands, the chat's rules, the room's texts and the dialogs of
+// leaving, with the controllers listening as in the game.
+#include "Tests/support/ControllerFixture.h"
+#include "models/session/LocalStorageModel.h"
+#include "models/table/GameModel.h"
+#include "models/table/RoomModel.h"
+#include "records/GameDialog.h"
+#include "table/online/GameOnline.h"
+#include "ui/dialogs/BaseDialog.h"
+
+namespace {
+
+const PKROOM Plain{.roomid = 7, .roomtype = 1, .playtype = 1, .cost = 50, .base_point = 100};
+const PKROOM Free{.roomid = 6, .roomtype = 1, .playtype = 1, .base_point = 100};
+const PKROOM AutoMatch{.roomid = 8, .roomtype = 1, .playtype = 3, .matchtype = 2, .base_point = 300};
+const PKROOM Privy{.roomid = 9, .roomtype = 99, .playtype = 1};
+
+class GameOnlineTest : public ControllerFixture {
+ protected:
+  GameOnline* open(const PKROOM& room) {
+    app->roomModel->setCurrentRoom(room);
+    GameOnline* table = show(GameOnline::create(false));
+    step();
+    recorder.clear();
+    return table;
+  }
+
+  // Asks to leave while ready; says whether the table then asks back.
+  bool askToLeave() {
+    dispatch("SHOW_READY_EXIT");
+    step();
+    return sees(Question);
+  }
+
+  static constexpr const char* Question = "再等一会儿游戏就开始了，确定退出吗？";
+};
+
+TEST_F(GameOnlineTest, TheRoomDecidesTheButtonsBetweenHands) {
+  const std::tuple<PKROOM, bool, const char*> rooms[] = {
+      {Plain, true, "button/btn_ready.png"},
+      {AutoMatch, false, "button/btn_start_auto.png"},
+      {Privy, false, "button/btn_ready.png"},
+  };
+  for (const auto& [room, changes, ready] : rooms) {
+    GameOnline* table = open(room);
+    EXPECT_FALSE(shows(ready));
+    dispatch("SHOW_CHANGE_AND_READY");
+    step();
+    EXPECT_TRUE(shows(ready)) << room.roomid;
+    EXPECT_EQ(find("button/btn_change_table.png") != nullptr, changes) << room.roomid;
+    table->removeFromParent();
+  }
+}
+
+TEST_F(GameOnlineTest, TheReadyButtonAsksAndHidesTheButtons) {
+  open(Plain);
+  dispatch("SHOW_CHANGE_AND_READY");
+  step();
+  tap("button/btn_ready.png");
+  EXPECT_TRUE(recorder.saw("EVT_GAME_READY"));
+  EXPECT_FALSE(shows("button/btn_ready.png"));
+}
+
+TEST_F(GameOnlineTest, TheChatRulesComeFirstOnceAWeek) {
+  open(Plain);
+  dispatch("NTF_INIT_CHAT");
+  step();
+  tap("button/btn_chat_normal.png");
+  EXPECT_TRUE(shows("聊天提示"));
+  EXPECT_FALSE(recorder.saw("SHOW_GAME_DIALOG"));
+  tap("我知道了");
+  EXPECT_TRUE(recorder.saw("NTF_FORCE_LOOK_CHAT_RESULT"));
+  EXPECT_FALSE(recorder.saw("SHOW_GAME_DIALOG"));
+
+  tap("button/btn_chat_normal.png");
+  EXPECT_FALSE(shows("聊天提示"));
+  EXPECT_EQ(recorder.last("SHOW_GAME_DIALOG")["dialogid"], GameDialog::Chat);
+}
+
+TEST_F(GameOnlineTest, TheRoomFeeIsToldAtTheStartOfAHandOnlyWhenThereIsOne) {
+  open(Free);
+  dispatch("SHOW_START", ValueMap{{"match", 0}});
+  step();
+  EXPECT_FALSE(find("在本场次游戏，每局开始后收取"));
+
+  open(Plain);
+  dispatch("SHOW_START", ValueMap{{"match", 0}});
+  step();
+  EXPECT_TRUE(shows("在本场次游戏，每局开始后收取50豆房间费"));
+  wait(5.5f);
+  EXPECT_FALSE(find("在本场次游戏，每局开始后收取50豆房间费"));
+}
+
+TEST_F(GameOnlineTest, TheMatchingLabelGoesOnceTheTableIsJoined) {
+  open(Plain);
+  EXPECT_TRUE(shows("正在努力配桌..."));
+  app->gameModel->setJoined(true);
+  dispatch("NTF_UPDATE_JOIN_GAME_STATE");
+  step();
+  EXPECT_FALSE(find("正在努力配桌..."));
+}
+
+TEST_F(GameOnlineTest, RoomTipsTurnUntilTheyAreStopped) {
+  open(Plain);
+  dispatch("SHOW_ROOM_TIP", true);
+  step();
+  EXPECT_TRUE(shows("bg/bg_room_tip.png"));
+  wait(5.2f);
+  EXPECT_TRUE(shows("bg/bg_room_tip.png"));
+  dispatch("SHOW_ROOM_TIP", false);
+  step();
+  EXPECT_FALSE(find("bg/bg_room_tip.png"));
+  wait(6);
+  EXPECT_FALSE(find("bg/bg_room_tip.png"));
+}
+
+TEST_F(GameOnlineTest, ASecondRequestToLeaveClosesTheFirstDialog) {
+  open(Plain);
+  EXPECT_TRUE(askToLeave());
+  EXPECT_FALSE(askToLeave());
+  EXPECT_TRUE(askToLeave());
+}
+
+// Something else may empty the dialogs, holder and all: the next request must still be seen.
+TEST_F(GameOnlineTest, ALeavingDialogIsShownAfterItsHolderWasTakenAway) {
+  open(Plain);
+  EXPECT_TRUE(askToLeave());
+  Node* dialog = find(Question);
+  while (dialog && !dynamic_cast<BaseDialog*>(dialog)) dialog = dialog->parent();
+  ASSERT_NE(dialog, nullptr);
+  dialog->parent()->removeFromParent();
+  EXPECT_TRUE(askToLeave());
+}
+
+TEST_F(GameOnlineTest, AnErrorDialogLeadsBackToTheHall) {
+  open(Plain);
+  dispatch("NTF_START_FAILED", ValueMap{{"code", 2}, {"message", "豆不够啦，去商城买点豆再来虐他们吧！"}});
+  step();
+  EXPECT_TRUE(shows("豆不够啦，去商城买点豆再来虐他们吧！"));
+  tap("确定");
+  EXPECT_TRUE(recorder.saw("EVT_EXIT_WITH_ERR"));
+}
+
+TEST_F(GameOnlineTest, TheBackKeyAsksToLeaveByTheTablesKind) {
+  open(Plain);
+  press(engine::Key::Back);
+  EXPECT_EQ(recorder.last("EVT_MENUOPT_CLICK"), 0);
+  open(Privy);
+  press(engine::Key::Back);
+  EXPECT_EQ(recorder.last("EVT_MENUOPT_CLICK"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameOnlineTest, AnAutoMatchSearchCountsDownOnceToTheNoMatchDialog) {
+  app->roomModel->setCurrentRoom(AutoMatch);
+  show(GameOnline::create(true));
+  step();
+  tap("button/btn_start_auto.png");
+  EXPECT_TRUE(recorder.saw("EVT_AUTO_START"));
+  dispatch("SHOW_AUTO_MATCH_ANIM");
+  step();
+  EXPECT_TRUE(shows("正在速配玩伴（20）"));
+  wait(19.5f);
+  EXPECT_TRUE(shows("正在速配玩伴（1）"));
+  EXPECT_FALSE(recorder.saw("SHOW_NON_MATCH_DIALOG"));
+  wait(5);
+  EXPECT_EQ(recorder.count("SHOW_NON_MATCH_DIALOG"), 1);
+}
+
+TEST_F(GameOnlineTest, AFailedAutoMatchBringsTheStartButtonBackAndStopsTheSearch) {
+  app->roomModel->setCurrentRoom(AutoMatch);
+  show(GameOnline::create(true));
+  step();
+  dispatch("HIDE_AUTO_MATCH_MENU");
+  dispatch("SHOW_AUTO_MATCH_ANIM");
+  step();
+  EXPECT_FALSE(shows("button/btn_start_auto.png"));
+  dispatch("NTF_START_FAILED", ValueMap{{"code", -1}, {"message", "x"}});
+  wait(3);
+  EXPECT_TRUE(sees("button/btn_start_auto.png"));
+  EXPECT_TRUE(sees("正在速配玩伴（20）"));
+  EXPECT_FALSE(recorder.saw("SHOW_NON_MATCH_DIALOG"));
+}
+
+}  // namespace
