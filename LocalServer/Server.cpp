@@ -5,7 +5,6 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
-#include "LocalServer/game/Horns.h"
 
 namespace server {
 
@@ -14,7 +13,6 @@ bool Server::start(const std::string& dataFolder, int webPort) {
     engine::log::error("cannot keep the accounts in %s", dataFolder.c_str());
     return false;
   }
-  addHornHandlers(game, world);
   if (!game.start() || !web.start(webPort)) {
     engine::log::error("cannot listen on port %d", webPort);
     return false;

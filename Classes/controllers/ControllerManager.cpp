@@ -6,6 +6,7 @@
 #include "controllers/account/UserController.h"
 #include "controllers/chat/ChatController.h"
 #include "controllers/compete/CompeteController.h"
+#include "controllers/family/FamilyRecruitController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/horn/HornController.h"
@@ -16,6 +17,7 @@
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
 #include "controllers/manager/ManagerController.h"
+#include "controllers/mobilefee/MobileFeeController.h"
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/profile/ModifyController.h"
 #include "controllers/props/PropsDataController.h"
@@ -34,6 +36,7 @@ void ControllerManager::initialize() {
   add<ModifyController>();
   add<UserController>();
   add<RoomController>();
+  add<MobileFeeController>();
   add<TableController>();
   add<GameController>();
   add<MenuOptionController>();
@@ -54,6 +57,7 @@ void ControllerManager::initialize() {
   add<AccountController>();
   add<ScreenSecureController>();
   add<ExperienceController>();
+  add<FamilyRecruitController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

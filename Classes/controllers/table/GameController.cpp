@@ -6,6 +6,7 @@
 #include "Net/Socket/Services/MatchService.h"
 #include "Net/Socket/Services/TableService.h"
 #include "app/Screens.h"
+#include "config/DisplayText.h"
 #include "config/Profile.h"
 #include "config/Props.h"
 #include "game/rules/cards/RuleCardPattern.h"
@@ -34,6 +35,7 @@
 #include "records/RoomType.h"
 #include "records/TableEvents.h"
 #include "records/Task.h"
+#include "ui/dialogs/offers/Purchases.h"
 #include "util/CWorkQueue.h"
 #include "util/Format.h"
 
@@ -50,6 +52,8 @@ constexpr int MaxRejoinTries = 2;
 constexpr int ReadyMsgId = 65540;
 constexpr int EscapeMsgId = 65546;
 constexpr int LeaveMsgId = 65825;
+constexpr int PrepayLeaveMsgId = 65867;
+constexpr int PrepayLeaveCard = 2002;
 constexpr int UserStateReady = 3;
 constexpr int TimedPropType = 2;
 constexpr uint32_t DoubleScoreCard = 1009;
@@ -124,6 +128,15 @@ GameController::GameController() : BaseController("GameController") {
       {"EVT_GUIDE_ALLY", &GameController::onGuideAlly},
       {"EVT_ESCAPE_COST_CONFIG", [] { app->tableService->SendEscapeCostConfig(); }},
       {"EVT_EXIT_GAME_TIP", &GameController::onExitGameTipCheck},
+      {"EVT_PREPAY_LEAVE_CFG", [] { app->tableService->SendPrepayLeaveCfg(); }},
+      {"NTF_PREPAY_LEAVE_CFG", &GameController::onPrepayLeaveCfg},
+      {"EVT_PREPAY_LEAVE", [] { app->tableService->SendPrepayLeave(); }},
+      {"RLT_PREPAY_LEAVE", &GameController::onPrepayLeave},
+      {"NTF_BEKICKED_BYUSER", &GameController::onBeKickedByUser},
+      {"NTF_BEKICKED_FAILURE", &GameController::onBeKickedFailure},
+      {"NTF_WATCH_GAME_BACK", &GameController::OnExitWatchGame},
+      {"NTF_PRIVYCARD_RESULT_CLOSE", &GameController::onPrivyCardResultClose},
+      {"EVT_PRIVY_ERROR", &GameController::onPrivyError},
   });
 }
 
@@ -499,6 +512,31 @@ void GameController::onMobileFeeClose() {
   screens::openHall(HallPage::WithMatches, HallTip::MatchClosed, true);
 }
 
+// Leaving early, once the rank is fixed, for a prepay-leave card
+
+void GameController::onPrepayLeaveCfg(int needed) {
+  const bool short_ = app->propsDataModel->getPropItemNumByPropId(PrepayLeaveCard) < needed;
+  dispatchEvent("NTF_SHOW_PREPAY_DIALOG", ValueMap{{"prepay", needed}, {"type", short_ ? 1 : 0}});
+}
+
+void GameController::onPrepayLeave(int code) {
+  leaving_ = false;
+  stopReadyCountDown();
+  switch (code) {
+    case 0:
+      destroyGame();
+      clearRoles(0);
+      reset();
+      backHome();
+      // On the hall that has just replaced the table.
+      app->workQueue->PushItem(this, [] { screens::showToast("提前离开成功，您现在可以新开一局啦"); });
+      return;
+    case 2: return offerMissingProp(PrepayLeaveCard);
+    case 4: return screens::showToast("名次还未排出，不能提前离开");
+    default: return screens::showToast(tableErrorText("提前离开", PrepayLeaveMsgId, code));
+  }
+}
+
 // Kicks
 
 void GameController::onBeKicked(const Value& kick) {
@@ -548,6 +586,41 @@ void GameController::onBeKicked(const Value& kick) {
       return;
     default: return onError(util::str_format("发生未知错误，请向客服人员反馈问题代码[%d]！", reason));
   }
+}
+
+void GameController::onBeKickedByUser(const Value& answer) {
+  const int reason = member(answer, "reason");
+  if (reason != 0) return dispatchEvent("NTF_SHOW_KICK_DIALOG", KickUserModel::getKickCodeReason(reason));
+  dispatchEvent("NTF_MUTEX_PROMPT_DIALOG",
+                config::getTruncatedName(app->kickUserModel->getBeKickUserNick()) + "成功被您请出桌子，眼不见心不烦。");
+}
+
+void GameController::onBeKickedFailure(const Value& failure) {
+  const int reason = member(failure, "reason");
+  if (reason < 1 || reason > 7 || !app->gameModel->isDetailEnabled()) return;
+  const std::string who = util::str_format("(沐禾号%d)", member(failure, "fromid"));
+  dispatchEvent("NTF_MUTEX_PROMPT_DIALOG", util::str_format("%s想踢你离开，可惜没成功。", who.c_str()));
+}
+
+// Private tables
+
+void GameController::onPrivyError(const Value& error) {
+  if (member(error, "show") != 0) {
+    return onError("私人场", member(error, "msgid"), member(error, "resultid"), true);
+  }
+  if (member(error, "destory") != 0) destroyGame();
+}
+
+void GameController::onPrivyCardResultClose() {
+  if (!joined_) return screens::openHall(HallPage::Privy, HallTip::None, true);
+  if (app->viewerModel->getMyViewStatus() != ViewerModel::Watching) return;
+  app->privyModel->setInWatch(true);
+  dispatchEvent("NTF_WATCH_GAME_BACK");
+}
+
+void GameController::OnExitWatchGame() {
+  if (!joined_) return screens::openHall(HallPage::Privy, HallTip::None, true);
+  app->tableService->SendViewerLeaveTable();
 }
 
 // Rejoining

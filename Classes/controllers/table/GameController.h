@@ -55,6 +55,13 @@ class GameController : public BaseController, public TimeTick {
   void onEscapeComplete(const engine::Value& answer);
   void onLeaveComplete(const engine::Value& answer);
   void onBeKicked(const engine::Value& kick);
+  void onBeKickedByUser(const engine::Value& answer);
+  void onBeKickedFailure(const engine::Value& failure);
+  void onPrepayLeaveCfg(int needed);
+  void onPrepayLeave(int code);
+  void onPrivyError(const engine::Value& error);
+  void onPrivyCardResultClose();
+  void OnExitWatchGame();
   void onCheckInGame();
   void rejoinGame();
   void onRejoinComplete(const engine::Value& answer);

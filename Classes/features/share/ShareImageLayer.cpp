@@ -170,8 +170,10 @@ void ShareImageLayer::onCaptureScreenshot(bool ok, const std::string& file) {
 
 void ShareImageLayer::showPreview(const std::string& file) {
   add(this, colorBlock({0, 0, 0, 147}, win::sizeDevice));
-  Node* box =
-      add(this, group(PreviewSize)).anchor(anchors::Center).at(win::center()).scale(win::scaleFit * win::scaleExtra);
+  Node* box = add(this, group(PreviewSize))
+                  .anchor(anchors::Center)
+                  .at(win::center())
+                  .scale(std::min(win::scaleFit * win::scaleExtra, win::height() / PreviewSize.height));
   if (Sprite* picture = sprite(file)) {
     const Size size = picture->size();
     add(box, picture).scale(std::min(700 / size.width, 420 / size.height)).at(420, 378);

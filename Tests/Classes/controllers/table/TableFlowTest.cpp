@@ -337,6 +337,21 @@ TEST_F(TableFlow, AKickFromAnOrdinaryTableKeepsTheOwnSeatAndOffersReady) {
   EXPECT_TRUE(inHall());
 }
 
+TEST_F(TableFlow, APrepayLeaveEndsInTheHallOrSaysWhyNot) {
+  sitDown();
+  dispatch("RLT_PREPAY_LEAVE", 4);
+  EXPECT_TRUE(shows("名次还未排出，不能提前离开"));
+  dispatch("RLT_PREPAY_LEAVE", 3);
+  EXPECT_TRUE(shows("[提前离开]出错了，请向客服反馈[问题代码:331-053]。"));
+  EXPECT_TRUE(atOnlineTable());
+  // The answer comes from the server, in a frame, as in the game: its toast must land on the hall.
+  game.send<ACKAheadLeave>("code: 0");
+  game.deliver();
+  EXPECT_TRUE(inHall());
+  wait(0.5f);
+  EXPECT_TRUE(shows("提前离开成功，您现在可以新开一局啦"));
+}
+
 // Rejoining
 
 TEST_F(TableFlow, ABrokenHandIsRejoinedAtMostThreeTimes) {

@@ -62,7 +62,7 @@ TEST_F(GameOnlineTest, TheReadyButtonAsksAndHidesTheButtons) {
 }
 
 TEST_F(GameOnlineTest, TheChatRulesComeFirstOnceAWeek) {
-  open(Plain);
+  GameOnline* table = open(Plain);
   dispatch("NTF_INIT_CHAT");
   step();
   tap("button/btn_chat_normal.png");
@@ -70,9 +70,13 @@ TEST_F(GameOnlineTest, TheChatRulesComeFirstOnceAWeek) {
   EXPECT_FALSE(recorder.saw("SHOW_GAME_DIALOG"));
   tap("我知道了");
   EXPECT_TRUE(recorder.saw("NTF_FORCE_LOOK_CHAT_RESULT"));
-  EXPECT_FALSE(recorder.saw("SHOW_GAME_DIALOG"));
+  // The chat controller opens the chat once the rules have been read.
+  EXPECT_EQ(recorder.last("SHOW_GAME_DIALOG")["dialogid"], GameDialog::Chat);
 
-  tap("button/btn_chat_normal.png");
+  // The chat panel now covers the button; the next press is the button's own.
+  recorder.clear();
+  table->onMenuCall(GameOnline::Chat);
+  step();
   EXPECT_FALSE(shows("聊天提示"));
   EXPECT_EQ(recorder.last("SHOW_GAME_DIALOG")["dialogid"], GameDialog::Chat);
 }
