@@ -152,6 +152,12 @@ void Table::listenToClient() {
     if (takenOver_ && question_) ask(*question_);
   });
   game_.on<REQRejoinGame>([this](Account& player, const REQRejoinGame&) { rejoin(player); });
+  game_.on<REQEscapeCostConfig>([this](Account&, const REQEscapeCostConfig&) {
+    ACKEscapeCostConfig answer;
+    answer.set_scoremul(0);
+    answer.set_moneymul(EscapePoints);
+    game_.send(answer);
+  });
   game_.on<REQEscape>([this](Account&, const REQEscape&) { escape(); });
 }
 
@@ -301,8 +307,7 @@ void Table::escape() {
   notice.set_userid(static_cast<int64_t>(player_->id));
   notice.set_type(1);
   game_.send(notice);
-  // The escape costs what the worst hand of the room costs, and the hand is given up.
-  constexpr int EscapePoints = 4;
+  // The hand is given up.
   const int64_t lost = std::min<int64_t>(player_->beans, int64_t{EscapePoints} * room_->base_point);
   player_->beans -= lost;
   ++player_->figures["game"];
