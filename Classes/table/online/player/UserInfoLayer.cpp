@@ -5,6 +5,7 @@
 #include "Net/Socket/Services/TableService.h"
 #include "app/Application.h"
 #include "config/Degrees.h"
+#include "config/Developer.h"
 #include "config/DisplayText.h"
 #include "game/GameConfig.h"
 #include "models/table/ChatModel.h"
@@ -25,6 +26,7 @@
 #include "ui/user/FamilyIcon.h"
 #include "ui/user/Nickname.h"
 #include "ui/widgets/RecordHelpBubble.h"
+#include "util/platform/PlatformFunction.h"
 
 namespace {
 
@@ -213,6 +215,14 @@ void UserInfoLayer::initDetailView() {
   Menu* menu = add(panel_, menuAtOrigin({copy})).z(2);
   place(copy).at(115, base + 300);
 
+  if (developer::isOpenCredit()) {
+    const int tint = player_.displayed.creditcolor;
+    NineSlice* credit = add(panel_, nineSlice("bg/bg_credit_score.png", {150, 36}, {40, 0, 6, 36}))
+                            .anchor(anchors::Top)
+                            .at(115, base + 122)
+                            .color(Color(tint >> 16 & 0xFF, tint >> 8 & 0xFF, tint & 0xFF));
+    add(credit, label(str_format("信用:%s", player_.displayed.creditdesc.c_str()), 24)).centered();
+  }
   Nickname* nick = add(panel_, Nickname::create(player_.displayed.nick, 1, 26, colors::White, true))
                        .anchor(0, 0)
                        .at(273, base + 275);
@@ -231,6 +241,7 @@ void UserInfoLayer::initDetailView() {
   MenuItem* report = menuItem(sprite("button/btn_report.png"), sprite("button/btn_report.png"),
                               sprite("button/btn_report_gray.png"), [id = player_.displayed.id] {
                                 playClick();
+                                PlatformFunction::reportClickEvent("对局-玩家头像-举报聊天-点击");
                                 dispatchEvent("SHOW_REPORT_DIALOG", static_cast<int64_t>(id));
                               });
   if (report) {
@@ -252,7 +263,7 @@ void UserInfoLayer::initDetailView() {
   if (kick) {
     add(kick, kickLabel()).at(105, 40 + 3);
     menu->addChild(kick);
-    place(kick).scale(0.8f).at(115, base + 66);
+    place(kick).scale(0.8f).at(115, base + (developer::isOpenCredit() ? 55 : 66));
     kickItem_ = kick;
   }
   explanationHolder_ = add(panel_, group()).anchor(0, 0).at(0, 0).z(5);

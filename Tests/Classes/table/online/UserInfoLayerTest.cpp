@@ -1,6 +1,7 @@
 // A player's card at an online table, opened as a tap on a seat's head opens it: through the table's pop-up host.
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
+#include "config/Developer.h"
 #include "models/table/ChatModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"
@@ -67,6 +68,18 @@ TEST_F(PlayerCard, ASeatsHeadShowsHisFiguresFamilyAndActions) {
     EXPECT_TRUE(shows(text)) << text;
   }
   shot("player_card");
+}
+
+TEST_F(PlayerCard, TheDeveloperSwitchAddsTheCreditScore) {
+  ASSERT_NE(open(Opponent, 3), nullptr);
+  EXPECT_FALSE(sees("信用:良好"));
+  host->removeAllChildren();
+  developer::setOpenCredit(true);
+  QVDETAILINFO detail = player(Opponent, 3);
+  detail.displayed.creditdesc = "良好";
+  send("SHOW_GAME_USERINFO", &detail);
+  step(20);
+  EXPECT_TRUE(shows("信用:良好"));
 }
 
 TEST_F(PlayerCard, AThrowFromTheCardIsAimedAtHim) {
