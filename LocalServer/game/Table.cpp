@@ -23,6 +23,7 @@ constexpr int Ready = 3;
 }  // namespace SeatState
 
 constexpr int PlayerIdentity = 1;
+constexpr int EscapePoints = 4;  // An escape costs this many times the room's base in beans.
 // What a seat did last in the round, on the board of a rejoin.
 constexpr int BoardPlayed = 1;
 constexpr int BoardPassed = 2;
@@ -153,6 +154,13 @@ void Table::listenToClient() {
   });
   game_.on<REQRejoinGame>([this](Account& player, const REQRejoinGame&) { rejoin(player); });
   game_.on<REQEscape>([this](Account&, const REQEscape&) { escape(); });
+  // The price of escaping, as the forfeit takes it: beans only, no score.
+  game_.on<REQEscapeCostConfig>([this](Account&, const REQEscapeCostConfig&) {
+    ACKEscapeCostConfig answer;
+    answer.set_scoremul(0);
+    answer.set_moneymul(EscapePoints);
+    game_.send(answer);
+  });
 }
 
 // Seating: the room's record, then who sits where and who they are, then the player's own seat.
@@ -161,14 +169,13 @@ void Table::match(Account& player, const REQMatchTable& request) {
   ACKMatchTable answer;
   answer.set_roomid(request.roomid());
   constexpr int NoSuchRoom = 1;
-  constexpr int TooPoor = 2;
-  constexpr int AtAHand = 3;
-  const int code = !room                            ? NoSuchRoom
-                   : player.beans < room->money_min ? TooPoor
-                   : playing_ && player_ == &player ? AtAHand
-                                                    : 0;
+  constexpr int TooPoor = 3;
+  const int code = !room ? NoSuchRoom : player.beans < room->money_min ? TooPoor : 0;
   answer.set_code(code);
   if (code != 0) return game_.send(answer);
+  // A client that still knew of its hand would have rejoined it; one that asks for a table has lost it, as after a
+  // restart, and gives it up as though it had escaped.
+  if (playing_ && player_ == &player) forfeit();
 
   player_ = &player;
   room_ = *room;
@@ -301,8 +308,11 @@ void Table::escape() {
   notice.set_userid(static_cast<int64_t>(player_->id));
   notice.set_type(1);
   game_.send(notice);
-  // The escape costs what the worst hand of the room costs, and the hand is given up.
-  constexpr int EscapePoints = 4;
+  forfeit();
+}
+
+// The hand is given up at the cost of the worst hand of the room: EscapePoints times its base.
+void Table::forfeit() {
   const int64_t lost = std::min<int64_t>(player_->beans, int64_t{EscapePoints} * room_->base_point);
   player_->beans -= lost;
   ++player_->figures["game"];

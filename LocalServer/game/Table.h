@@ -43,6 +43,7 @@ class Table : public engine::Ref, public EventWrapper {
   void leave();
   // The player gives up a hand in play and pays for it.
   void escape();
+  void forfeit();
   void rejoin(Account& player);
 
   // The hand: TableHand.cpp.

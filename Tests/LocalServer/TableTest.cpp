@@ -320,6 +320,32 @@ TEST_F(TableTest, APlayerWhoReconnectsIsShownTheBoardAndPlaysOn) {
   EXPECT_EQ(playHand(second).result_list_size(), 6);
 }
 
+// A client that restarted knows nothing of its hand and asks for a table: the hand is given up, and a new one plays.
+TEST_F(TableTest, APlayerWhoLostHisHandGivesItUpAndIsSeatedAgain) {
+  Connection first = logIn();
+  match(first, 101);
+  first.send(REQReady());
+  until(first, messageId<NTFDealCards>);
+  first.close();
+
+  Connection second = logIn();
+  const int64_t before = server->world.accounts.find(me)->beans;
+  REQMatchTable request;
+  request.set_roomid(101);
+  second.send(request);
+  const std::vector<Frame> frames = until(second, messageId<ACKMatchTable>);
+  EXPECT_EQ(parsed<ACKMatchTable>(frames.back()).code(), 0);
+  const auto forfeit =
+      std::ranges::find(frames, messageId<NTFMoneyChange>, [](const Frame& frame) { return frame.header.msgId; });
+  ASSERT_NE(forfeit, frames.end());
+  const NTFMoneyChange money = parsed<NTFMoneyChange>(*forfeit);
+  EXPECT_LT(money.money_chg(), 0);
+  EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
+  until(second, messageId<NTFTableEvent>);
+  second.send(REQReady());
+  EXPECT_EQ(playHand(second).result_list_size(), 6);
+}
+
 TEST_F(TableTest, TheAutomaticRoomDealsWithoutAReady) {
   Connection client = logIn();
   match(client, 102);
@@ -440,13 +466,16 @@ TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {
   words.ParseFromString(parsed<NTFUseHorn>(until(client, messageId<NTFUseHorn>).back()).horn_content());
   EXPECT_EQ(words.content(), "大家好");
 
+  // The price asked before an escape is the price taken.
+  client.send(REQEscapeCostConfig());
+  const ACKEscapeCostConfig price = parsed<ACKEscapeCostConfig>(until(client, messageId<ACKEscapeCostConfig>).back());
   const int64_t before = server->world.accounts.find(me)->beans;
   client.send(REQLeaveGame());
   EXPECT_EQ(parsed<ACKLeaveGame>(until(client, messageId<ACKLeaveGame>).back()).result_id(), 5);
   client.send(REQEscape());
   EXPECT_EQ(parsed<ACKEscape>(until(client, messageId<ACKEscape>).back()).result_id(), 0);
   const NTFMoneyChange money = parsed<NTFMoneyChange>(until(client, messageId<NTFMoneyChange>).back());
-  EXPECT_LT(money.money_chg(), 0);
+  EXPECT_EQ(money.money_chg(), -int64_t{price.moneymul()} * findRoom(101)->base_point);
   EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
 }
 
@@ -536,11 +565,14 @@ TEST_F(TableTest, RequestsThatDoNotFitLeaveTheHandWhole) {
 TEST_F(TableTest, ARoomThatIsNotThereOrTooDearIsRefused) {
   Connection client = logIn();
   server->world.accounts.find(me)->beans = 10;
-  for (int room : {0, 999, 104}) {
+  // The client reads 3 as too few beans; 2 would tell him that an escaped hand is still running.
+  constexpr int NoSuchRoom = 1;
+  constexpr int TooFewBeans = 3;
+  for (auto [room, code] : {std::pair{0, NoSuchRoom}, {999, NoSuchRoom}, {104, TooFewBeans}}) {
     REQMatchTable request;
     request.set_roomid(room);
     client.send(request);
-    EXPECT_NE(parsed<ACKMatchTable>(next(client).value()).code(), 0) << room;
+    EXPECT_EQ(parsed<ACKMatchTable>(next(client).value()).code(), code) << room;
   }
   client.send(REQReady());
   EXPECT_NE(parsed<ACKReady>(next(client).value()).result_id(), 0);
