@@ -303,12 +303,13 @@ void Table::escape() {
     answer.set_result_id(1);
     return game_.send(answer);
   }
-  game_.send(answer);
+  // The client leaves the table at the answer and hears nothing of it after, so the answer comes last.
   NTFEscape notice;
   notice.set_userid(static_cast<int64_t>(player_->id));
   notice.set_type(1);
   game_.send(notice);
   forfeit();
+  game_.send(answer);
 }
 
 // The hand is given up at the cost of the worst hand of the room: EscapePoints times its base.

@@ -88,6 +88,13 @@ struct TableTest : testing::Test {
     return frames;
   }
 
+  static Frame firstOf(const std::vector<Frame>& frames, uint32_t id) {
+    const auto found = std::ranges::find(frames, id, [](const Frame& frame) { return frame.header.msgId; });
+    if (found != frames.end()) return *found;
+    ADD_FAILURE() << "no frame " << id;
+    return {};
+  }
+
   void match(Connection& client, int roomId) {
     REQMatchTable request;
     request.set_roomid(roomId);
@@ -335,10 +342,7 @@ TEST_F(TableTest, APlayerWhoLostHisHandGivesItUpAndIsSeatedAgain) {
   second.send(request);
   const std::vector<Frame> frames = until(second, messageId<ACKMatchTable>);
   EXPECT_EQ(parsed<ACKMatchTable>(frames.back()).code(), 0);
-  const auto forfeit =
-      std::ranges::find(frames, messageId<NTFMoneyChange>, [](const Frame& frame) { return frame.header.msgId; });
-  ASSERT_NE(forfeit, frames.end());
-  const NTFMoneyChange money = parsed<NTFMoneyChange>(*forfeit);
+  const NTFMoneyChange money = parsed<NTFMoneyChange>(firstOf(frames, messageId<NTFMoneyChange>));
   EXPECT_LT(money.money_chg(), 0);
   EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
   until(second, messageId<NTFTableEvent>);
@@ -473,8 +477,10 @@ TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {
   client.send(REQLeaveGame());
   EXPECT_EQ(parsed<ACKLeaveGame>(until(client, messageId<ACKLeaveGame>).back()).result_id(), 5);
   client.send(REQEscape());
-  EXPECT_EQ(parsed<ACKEscape>(until(client, messageId<ACKEscape>).back()).result_id(), 0);
-  const NTFMoneyChange money = parsed<NTFMoneyChange>(until(client, messageId<NTFMoneyChange>).back());
+  // The client hears nothing of the table after the answer: the beans must have come before it.
+  const std::vector<Frame> escaped = until(client, messageId<ACKEscape>);
+  EXPECT_EQ(parsed<ACKEscape>(escaped.back()).result_id(), 0);
+  const NTFMoneyChange money = parsed<NTFMoneyChange>(firstOf(escaped, messageId<NTFMoneyChange>));
   EXPECT_EQ(money.money_chg(), -int64_t{price.moneymul()} * findRoom(101)->base_point);
   EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
 }
