@@ -201,7 +201,7 @@ void Table::match(Account& player, const REQMatchTable& request) {
   if (room->matchtype == AutoMatch) ready();
 }
 
-void Table::sendSeating() {
+void Table::sendSeating(bool sitsDown) {
   NTFTableEvent events;
   BaoHuangTableInfo seating;
   for (int seat : AllSeats) {
@@ -237,7 +237,7 @@ void Table::sendSeating() {
     *events.add_event_list() = event(TableEvent::Figures, user, seat, figures);
     *events.add_event_list() = event(TableEvent::Display, user, seat, UserShow());
   }
-  *events.add_event_list() = event(TableEvent::SitDown, player_->id, Player);
+  if (sitsDown) *events.add_event_list() = event(TableEvent::SitDown, player_->id, Player);
   game_.send(events);
 }
 
@@ -341,7 +341,8 @@ void Table::rejoin(Account& player) {
     return game_.send(answer);
   }
   game_.send(answer);
-  sendSeating();
+  // Sitting down would ask him to get ready, and leave the table when he does not.
+  sendSeating(false);
   const OfflineGameState& state = logic_->getState();
   NTFBoardInfo board;
   for (int seat : AllSeats) {

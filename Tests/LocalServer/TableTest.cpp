@@ -319,6 +319,11 @@ TEST_F(TableTest, APlayerWhoReconnectsIsShownTheBoardAndPlaysOn) {
   rejoin.set_user_id(static_cast<int64_t>(me));
   second.send(rejoin);
   EXPECT_EQ(parsed<ACKRejoinGame>(until(second, messageId<ACKRejoinGame>).back()).result_id(), 0);
+  // He is shown who sits where, but not sat down: that would ask him to get ready in the middle of the hand.
+  constexpr int SitDown = 2;
+  const NTFTableEvent seating = parsed<NTFTableEvent>(until(second, messageId<NTFTableEvent>).back());
+  EXPECT_GT(seating.event_list_size(), 0);
+  for (const auto& entry : seating.event_list()) EXPECT_NE(entry.event_type(), SitDown);
   const NTFBoardInfo board = parsed<NTFBoardInfo>(until(second, messageId<NTFBoardInfo>).back());
   EXPECT_EQ(board.info_item_size(), 6);
   // The computers may have played on while he was away, he not: his hand is the one he left.
