@@ -4,22 +4,37 @@
 #include "controllers/account/AccountController.h"
 #include "controllers/account/BoundContactController.h"
 #include "controllers/account/UserController.h"
+#include "controllers/activity/ActivityCenterController.h"
 #include "controllers/chat/ChatController.h"
 #include "controllers/compete/CompeteController.h"
+#include "controllers/family/FamilyRecruitController.h"
+#include "controllers/games/DozezController.h"
+#include "controllers/games/GuessCardsController.h"
+#include "controllers/games/MammonController.h"
+#include "controllers/games/RozazeController.h"
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/horn/HornController.h"
 #include "controllers/identity/ExperienceController.h"
 #include "controllers/identity/RealNameController.h"
+#include "controllers/invite/InviteController.h"
 #include "controllers/links/InnerLinkController.h"
 #include "controllers/login/CommonErrorController.h"
 #include "controllers/login/LoginController.h"
 #include "controllers/login/PolicyController.h"
+#include "controllers/mail/MailController.h"
 #include "controllers/manager/ManagerController.h"
+#include "controllers/member/MemberController.h"
+#include "controllers/mobilefee/MobileFeeController.h"
 #include "controllers/offline/OfflinePropController.h"
 #include "controllers/profile/ModifyController.h"
 #include "controllers/props/PropsDataController.h"
+#include "controllers/rank/RankInfoController.h"
 #include "controllers/register/PassAccountController.h"
+#include "controllers/rewards/FreeMoneyController.h"
+#include "controllers/rewards/GiftControllers.h"
+#include "controllers/rewards/SignController.h"
+#include "controllers/rewards/TaskController.h"
 #include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
@@ -34,6 +49,7 @@ void ControllerManager::initialize() {
   add<ModifyController>();
   add<UserController>();
   add<RoomController>();
+  add<MobileFeeController>();
   add<TableController>();
   add<GameController>();
   add<MenuOptionController>();
@@ -54,6 +70,26 @@ void ControllerManager::initialize() {
   add<AccountController>();
   add<ScreenSecureController>();
   add<ExperienceController>();
+  add<FamilyRecruitController>();
+  add<MemberController>();
+  add<MailController>();
+  add<TaskController>();
+  add<FreeMoneyController>();
+  add<BrokenChargeController>();
+  add<RankInfoController>();
+  add<SignController>();
+  add<RozazeController>();
+  add<MammonController>();
+  add<DozezController>();
+  add<GuessCardsController>();
+  add<MagicBeanController>();
+  add<ActivityCenterController>();
+  add<MoreGameController>();
+  add<ExclusiveGiftController>();
+  add<GameSurpriseGiftController>();
+  add<QuestionController>();
+  add<InviteController>();
+  add<ReturnActivityController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

@@ -21,4 +21,12 @@ std::string str_format(const char* format, ...) {
   return text;
 }
 
+std::string formatNumber(int64_t count) {
+  constexpr int64_t TenThousand = 10'000;
+  if (count < TenThousand) return str_format("%lld", static_cast<long long>(count));
+  if (count % TenThousand == 0) return str_format("%lld万", static_cast<long long>(count / TenThousand));
+  // In single precision, as the counts have always been shown.
+  return str_format("%.1f万", static_cast<double>(static_cast<float>(count) / static_cast<float>(TenThousand)));
+}
+
 }  // namespace util

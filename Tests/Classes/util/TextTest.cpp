@@ -65,6 +65,13 @@ TEST(Format, CutsEndlessOutput) {
   EXPECT_EQ(util::str_format("%200000d", 1).size(), 102'399u);
 }
 
+TEST(Format, ShortensCountsToTenThousands) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {-5, "-5"},       {9999, "9999"},   {10000, "1万"},   {10001, "1.0万"},     {15000, "1.5万"},
+      {12345, "1.2万"}, {19999, "2.0万"}, {150000, "15万"}, {1234567, "123.5万"}, {100000000, "10000万"}};
+  for (const auto& [count, text] : cases) EXPECT_EQ(util::formatNumber(count), text) << count;
+}
+
 TEST(CBase64, UsesTheLinkAlphabetAndStopsOutsideIt) {
   EXPECT_EQ(CBase64::UrlEncode("\xFB\xFF\xFE"
                                "a"),

@@ -63,4 +63,22 @@ TEST_F(CommonErrorControllerTest, AnErrorWithSomethingToSayShowsItsDialog) {
   EXPECT_TRUE(shows("使用外挂"));
 }
 
+// Both replies post a step that shows the pending record; the second finds none and shows nothing.
+TEST_F(CommonErrorControllerTest, TwoFrozenRepliesShowOneDialogOfTheLast) {
+  engine::scheduler().post([] {
+    const QVFREZENERROR first{"您的账号已被冻结。", "100001", "使用外挂", "", "", ""};
+    const QVFREZENERROR second{"您的账号已被冻结。", "100001", "恶意刷分", "", "", ""};
+    dispatch("EVT_FROZEN_ERROR", &first);
+    dispatch("EVT_FROZEN_ERROR", &second);
+  });
+  step(4);
+  wait(0.5f);
+  EXPECT_TRUE(shows("恶意刷分"));
+  const std::string screen = dump();
+  size_t dialogs = 0;
+  for (size_t at = screen.find("冻结原因："); at != std::string::npos; at = screen.find("冻结原因：", at + 1))
+    ++dialogs;
+  EXPECT_EQ(dialogs, 1) << screen;
+}
+
 }  // namespace
