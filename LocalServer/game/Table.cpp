@@ -23,7 +23,6 @@ constexpr int Ready = 3;
 }  // namespace SeatState
 
 constexpr int PlayerIdentity = 1;
-constexpr int EscapePoints = 4;  // An escape costs this many times the room's base in beans.
 // What a seat did last in the round, on the board of a rejoin.
 constexpr int BoardPlayed = 1;
 constexpr int BoardPassed = 2;
@@ -153,14 +152,13 @@ void Table::listenToClient() {
     if (takenOver_ && question_) ask(*question_);
   });
   game_.on<REQRejoinGame>([this](Account& player, const REQRejoinGame&) { rejoin(player); });
-  game_.on<REQEscape>([this](Account&, const REQEscape&) { escape(); });
-  // The price of escaping, as the forfeit takes it: beans only, no score.
   game_.on<REQEscapeCostConfig>([this](Account&, const REQEscapeCostConfig&) {
     ACKEscapeCostConfig answer;
     answer.set_scoremul(0);
     answer.set_moneymul(EscapePoints);
     game_.send(answer);
   });
+  game_.on<REQEscape>([this](Account&, const REQEscape&) { escape(); });
 }
 
 // Seating: the room's record, then who sits where and who they are, then the player's own seat.

@@ -31,6 +31,9 @@ class Table : public engine::Ref, public EventWrapper {
   static constexpr int ComputerBeans = 500'000;
 
  private:
+  // An escape costs what the worst hand of the room costs, in base points, and no score.
+  static constexpr int EscapePoints = 4;
+
   // What the table waits for from the client before the hand goes on.
   enum class Awaiting { Nothing, Ready, DealEnd, BuyEnd };
 

@@ -1,8 +1,10 @@
+#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Inspection.h"
 #include "Engine/scene/Stage.h"
 #include "Tools/drive/Commands.h"
+#include "Tools/drive/Failure.h"
 #include "Tools/drive/Pilot.h"
 
 using namespace engine;
@@ -28,16 +30,27 @@ Vec2 anywhere(std::mt19937& chance) {
   return {fraction(chance) * stage().size().width, fraction(chance) * stage().size().height};
 }
 
-// The middle of something that reacts, above the topmost shade.
-Vec2 somethingThatReacts(std::mt19937& chance) {
+// The middle of each thing that reacts above the topmost shade, and whether there is a shade.
+struct Reacting {
   std::vector<Vec2> points;
+  bool shaded = false;
+};
+
+Reacting reacting() {
+  Reacting found;
   for (const auto& [node, description, box] : inspection::touchables()) {
     if (box.size != stage().size()) {
-      points.push_back(box.center());
+      found.points.push_back(box.center());
     } else if (node->isBarrier()) {
+      found.shaded = true;
       break;
     }
   }
+  return found;
+}
+
+Vec2 somethingThatReacts(std::mt19937& chance) {
+  const std::vector<Vec2> points = reacting().points;
   return points.empty() ? anywhere(chance) : pick(points, chance);
 }
 
@@ -61,10 +74,17 @@ void makeMove(Pilot& pilot, Move move) {
 
 void monkey(Pilot& pilot, int moves) {
   std::discrete_distribution<int> nextMove(MoveWeights.begin(), MoveWeights.end());
+  // A shade with nothing to touch above it, up for longer than anything should take, has been left up for good.
+  const int patienceFrames = static_cast<int>(Pilot::PatienceSeconds / clock::FrameSeconds);
+  int stuckFrames = 0;
   for (int i = 0; i < moves; ++i) {
     makeMove(pilot, static_cast<Move>(nextMove(pilot.chance())));
-    pilot.step(pick(PauseFrames, pilot.chance()));
+    const int pause = pick(PauseFrames, pilot.chance());
+    pilot.step(pause);
     stage().cancelQuit();
+    const Reacting now = reacting();
+    stuckFrames = now.shaded && now.points.empty() ? stuckFrames + pause + 1 : 0;
+    if (stuckFrames > patienceFrames) throw Failure("a shade has stayed up with nothing to touch above it");
   }
 }
 

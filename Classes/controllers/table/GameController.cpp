@@ -141,7 +141,7 @@ GameController::GameController() : BaseController("GameController") {
 }
 
 std::string GameController::tableErrorText(const std::string& operation, int msgId, int result) {
-  const std::string code = util::str_format("%03d-%03d", msgId - 65536, result + 50);
+  const std::string code = util::str_format("%03d-%03lld", msgId - 65536, result + 50LL);
   return util::str_format("[%s]出错了，请向客服反馈[问题代码:%s]。", operation.c_str(), code.c_str());
 }
 

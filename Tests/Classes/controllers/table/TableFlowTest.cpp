@@ -1,5 +1,6 @@
 // From the match answers to the end of a table: the table-start controller and the table's flow, against a game server
 // that the test scripts.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,9 @@ TEST_F(TableFlow, TheReadyAnswerDecidesWhatTheTableShows) {
 
   dispatch("RLT_READY", ValueMap{{"rlt", 3}});
   EXPECT_EQ(recorder.last("SHOW_GAME_ERROR"), "[准备]出错了，请向客服反馈[问题代码:004-053]。");
+  // The code of any result the server may send is written out whole.
+  dispatch("RLT_READY", ValueMap{{"rlt", INT_MAX}});
+  EXPECT_EQ(recorder.last("SHOW_GAME_ERROR"), "[准备]出错了，请向客服反馈[问题代码:004-2147483697]。");
   EXPECT_NE(app->onlineModel->getGameChannel(), nullptr);
 
   dispatch("RLT_READY", ValueMap{{"rlt", 5}});

@@ -1,6 +1,7 @@
 // A hand after its tokens: the deal, plays, passes, burns and stifles, decisions, point status and going out.
 #include <algorithm>
 #include <cinttypes>
+#include <iterator>
 
 #include "Engine/core/Log.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
@@ -12,6 +13,7 @@
 #include "game/rules/values/RankVO.h"
 #include "game/rules/values/RuleStatusVO.h"
 #include "models/games/RozazeModel.h"
+#include "models/offline/SavedForm.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"
@@ -46,7 +48,17 @@ inline constexpr int NaturalThenFailed = 5;
 // The counts of remaining cards that the table shows.
 constexpr int MaxShownRemaining = 10;
 
-Cards cardsOf(const google::protobuf::RepeatedField<int32_t>& ids) { return {ids.begin(), ids.end()}; }
+// An id that is no card of the deck, marked for a tribute or not, is left out: it has no face to show.
+bool isCardId(int id) {
+  const int common = RuleCard::transToCommon(id);
+  return saved::isCard(common) && (id == common || id == RuleCard::transToTribute(common));
+}
+
+Cards cardsOf(const google::protobuf::RepeatedField<int32_t>& ids) {
+  Cards cards;
+  std::copy_if(ids.begin(), ids.end(), std::back_inserter(cards), isCardId);
+  return cards;
+}
 
 Cards sortedForShow(Cards cards) {
   std::sort(cards.begin(), cards.end(), RuleCard::compare);

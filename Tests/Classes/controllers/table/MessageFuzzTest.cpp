@@ -1,0 +1,230 @@
+// Every message that the server may send, filled with random and extreme values, reaches the channels, models and
+// controllers in the hall and at a table in play; so do random bytes. Nothing may crash, hang or log an error.
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/reflection.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Net/Socket/ConnectProxy.h"
+#include "Tests/support/ControllerFixture.h"
+#include "Tests/support/FakeGameServer.h"
+#include "models/session/OnlineModel.h"
+#include "models/session/RemoteModel.h"
+#include "models/table/RoomModel.h"
+#include "records/MenuOption.h"
+#include "zudedIvizodez.pb.h"
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+struct Incoming {
+  const char* name;
+  uint32_t id;
+};
+
+// Answers, notifications, pushes and the two envelopes: what travels from the server to the client.
+constexpr bool fromServer(uint32_t id) {
+  const uint32_t kind = id >> 24;
+  return kind == 0x02 || kind == 0x04 || kind == 0x08 || id == messageId<DDZGameMessage> ||
+         id == messageId<AttachedMsg>;
+}
+
+std::vector<Incoming> incoming() {
+  std::vector<Incoming> all;
+#define ADD_INCOMING(Message, id) \
+  if (fromServer(id)) all.push_back({#Message, id});
+  FOR_EACH_MESSAGE_ID(ADD_INCOMING)
+#undef ADD_INCOMING
+  return all;
+}
+
+// Random values that lean to the edges: zero, one, minus one, the limits of the type, and far too many of a kind.
+class Filler {
+ public:
+  explicit Filler(uint32_t seed) : chance_(seed) {}
+
+  void fill(Message& message, int depth = 0) {
+    const auto* descriptor = message.GetDescriptor();
+    const auto* reflection = message.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+      const FieldDescriptor* field = descriptor->field(i);
+      if (chance_() % 4 == 0) continue;
+      if (field->is_repeated()) {
+        const int count = depth > 1 ? 0 : pickCount();
+        for (int n = 0; n < count; ++n) add(message, *reflection, *field, depth);
+      } else {
+        set(message, *reflection, *field, depth);
+      }
+    }
+  }
+
+ private:
+  int pickCount() {
+    const int counts[] = {0, 1, 2, 6, 7, 40, 300};
+    return counts[chance_() % std::size(counts)];
+  }
+  int64_t integer() {
+    const int64_t edges[] = {0, 1, -1, 2, 5, 6, 100, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN, UINT32_MAX};
+    return chance_() % 2 ? edges[chance_() % std::size(edges)] : static_cast<int64_t>(chance_()) - INT32_MAX / 2;
+  }
+  std::string text() {
+    const char* texts[] = {"", "够级", "%s%n%d", "\xFF\xFE\x80", "<b>&amp;</b>\n"};
+    if (chance_() % 3) return texts[chance_() % std::size(texts)];
+    return std::string(chance_() % 2000, static_cast<char>(chance_()));
+  }
+
+  void set(Message& message, const google::protobuf::Reflection& reflection, const FieldDescriptor& field, int depth) {
+    switch (field.cpp_type()) {
+      case FieldDescriptor::CPPTYPE_INT32:
+        return reflection.SetInt32(&message, &field, static_cast<int32_t>(integer()));
+      case FieldDescriptor::CPPTYPE_INT64: return reflection.SetInt64(&message, &field, integer());
+      case FieldDescriptor::CPPTYPE_UINT32:
+        return reflection.SetUInt32(&message, &field, static_cast<uint32_t>(integer()));
+      case FieldDescriptor::CPPTYPE_UINT64:
+        return reflection.SetUInt64(&message, &field, static_cast<uint64_t>(integer()));
+      case FieldDescriptor::CPPTYPE_DOUBLE:
+        return reflection.SetDouble(&message, &field, static_cast<double>(integer()));
+      case FieldDescriptor::CPPTYPE_FLOAT: return reflection.SetFloat(&message, &field, static_cast<float>(integer()));
+      case FieldDescriptor::CPPTYPE_BOOL: return reflection.SetBool(&message, &field, chance_() % 2);
+      case FieldDescriptor::CPPTYPE_ENUM: {
+        const auto* values = field.enum_type();
+        return reflection.SetEnum(&message, &field, values->value(static_cast<int>(chance_() % values->value_count())));
+      }
+      case FieldDescriptor::CPPTYPE_STRING: return reflection.SetString(&message, &field, text());
+      case FieldDescriptor::CPPTYPE_MESSAGE:
+        if (depth < 3) fill(*reflection.MutableMessage(&message, &field), depth + 1);
+        return;
+    }
+  }
+
+  void add(Message& message, const google::protobuf::Reflection& reflection, const FieldDescriptor& field, int depth) {
+    switch (field.cpp_type()) {
+      case FieldDescriptor::CPPTYPE_INT32:
+        return reflection.AddInt32(&message, &field, static_cast<int32_t>(integer()));
+      case FieldDescriptor::CPPTYPE_INT64: return reflection.AddInt64(&message, &field, integer());
+      case FieldDescriptor::CPPTYPE_UINT32:
+        return reflection.AddUInt32(&message, &field, static_cast<uint32_t>(integer()));
+      case FieldDescriptor::CPPTYPE_UINT64:
+        return reflection.AddUInt64(&message, &field, static_cast<uint64_t>(integer()));
+      case FieldDescriptor::CPPTYPE_DOUBLE:
+        return reflection.AddDouble(&message, &field, static_cast<double>(integer()));
+      case FieldDescriptor::CPPTYPE_FLOAT: return reflection.AddFloat(&message, &field, static_cast<float>(integer()));
+      case FieldDescriptor::CPPTYPE_BOOL: return reflection.AddBool(&message, &field, chance_() % 2);
+      case FieldDescriptor::CPPTYPE_ENUM: {
+        const auto* values = field.enum_type();
+        return reflection.AddEnum(&message, &field, values->value(static_cast<int>(chance_() % values->value_count())));
+      }
+      case FieldDescriptor::CPPTYPE_STRING: return reflection.AddString(&message, &field, text());
+      case FieldDescriptor::CPPTYPE_MESSAGE: fill(*reflection.AddMessage(&message, &field), depth + 1); return;
+    }
+  }
+
+  std::mt19937 chance_;
+};
+
+const PKROOM Plain{.roomid = 7, .roomtype = 1, .playtype = 1, .cost = 50, .base_point = 100};
+
+class MessageFuzz : public ControllerFixture {
+ protected:
+  MessageFuzz() {
+    app->remoteModel->setGameSession("session key");
+    app->remoteModel->setConnInfo({FakeGameServer::Host, game.port()});
+    reconnectIfDropped();
+    app->roomModel->setListRoomInfo({Plain});
+    app->roomModel->setCurrentRoom(Plain);
+  }
+  ~MessageFuzz() override { app->onlineModel->reset(); }
+
+  // Seated at a table whose hand has been dealt.
+  void sitDownInAHand() {
+    game.send<NTFMatchTable>("roomid: 7 tableid: 3 seatid: 2 ri { roomid: 7 roomtype: 1 playtype: 1 base_point: 100 }");
+    game.deliver();
+    step();
+    dispatch("RLT_JOIN_GAME", engine::ValueMap{{"rlt", 0}});
+    dispatch("EVT_SEATED");
+    game.send<NTFGameInit>("");
+    game.send<NTFDealCards>("");
+    game.deliver();
+  }
+
+  // Sends random messages of every kind for about so many seconds, and then a message that must still be heard.
+  // MESSAGE_FUZZ_SECONDS makes a long run of it; each repetition of a test draws other values.
+  void attack(uint32_t seed, double seconds) {
+    static uint32_t repetition = 0;
+    seed += 1000 * repetition++;
+    if (const char* longer = std::getenv("MESSAGE_FUZZ_SECONDS")) seconds = std::atof(longer);
+    const std::vector<Incoming> all = incoming();
+    ASSERT_FALSE(all.empty());
+    Filler filler(seed);
+    std::mt19937 chance(seed);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    size_t sent = 0;
+    while (std::chrono::steady_clock::now() < end || sent < all.size()) {
+      const Incoming& next = all[sent++ % all.size()];
+      const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(next.name);
+      ASSERT_NE(type, nullptr) << next.name;
+      std::unique_ptr<Message> message(
+          google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+      // A frame that is too long is dropped whole before it is read, as the transport's own test shows.
+      do {
+        message->Clear();
+        filler.fill(*message);
+      } while (message->ByteSizeLong() > Frame::MaxBodySize);
+      SCOPED_TRACE(std::string(next.name) + " " + message->ShortDebugString().substr(0, 300));
+      game.sendFrame(next.id, message->SerializePartialAsString(), chance());
+      game.deliver();
+      game.runFor(static_cast<float>(chance() % 3));
+      game.takeFrames();
+      reconnectIfDropped();
+    }
+    EXPECT_GE(sent, all.size());
+    RecordProperty("messages", static_cast<int>(sent));
+  }
+
+  // Logs in when not connected: at first, and when a message has ended the session (a login elsewhere, a kick).
+  void reconnectIfDropped() {
+    if (!game.hasCaller()) {
+      if (app->connectProxy->GetTraffic().state != SocketState::Idle) return;
+      app->connectProxy->DoConnect();
+      if (!game.hasCaller()) return;
+    }
+    game.accept();
+    game.runFor(0.1f);
+    game.takeFrames();
+    game.send<ACKUserLogin>("result_id: 0");
+    game.deliver();
+  }
+
+  FakeGameServer game{*app->connectProxy, [this] { step(); }};
+};
+
+TEST_F(MessageFuzz, InTheHall) { attack(1, 1.0); }
+
+TEST_F(MessageFuzz, AtATableInPlay) {
+  sitDownInAHand();
+  attack(2, 1.0);
+}
+
+TEST_F(MessageFuzz, RandomBytes) {
+  sitDownInAHand();
+  std::mt19937 chance(3);
+  for (int burst = 0; burst < 200; ++burst) {
+    std::string bytes(chance() % 300, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(chance());
+    game.sendBytes(bytes, 0);
+    game.runFor(0.05f);
+    reconnectIfDropped();
+  }
+  game.runFor(1);
+}
+
+}  // namespace
