@@ -167,14 +167,13 @@ void Table::match(Account& player, const REQMatchTable& request) {
   ACKMatchTable answer;
   answer.set_roomid(request.roomid());
   constexpr int NoSuchRoom = 1;
-  constexpr int TooPoor = 2;
-  constexpr int AtAHand = 3;
-  const int code = !room                            ? NoSuchRoom
-                   : player.beans < room->money_min ? TooPoor
-                   : playing_ && player_ == &player ? AtAHand
-                                                    : 0;
+  constexpr int TooPoor = 3;
+  const int code = !room ? NoSuchRoom : player.beans < room->money_min ? TooPoor : 0;
   answer.set_code(code);
   if (code != 0) return game_.send(answer);
+  // A client that still knew of its hand would have rejoined it; one that asks for a table has lost it, as after a
+  // restart, and gives it up as though it had escaped.
+  if (playing_ && player_ == &player) forfeit();
 
   player_ = &player;
   room_ = *room;
@@ -200,7 +199,7 @@ void Table::match(Account& player, const REQMatchTable& request) {
   if (room->matchtype == AutoMatch) ready();
 }
 
-void Table::sendSeating() {
+void Table::sendSeating(bool sitsDown) {
   NTFTableEvent events;
   BaoHuangTableInfo seating;
   for (int seat : AllSeats) {
@@ -236,7 +235,7 @@ void Table::sendSeating() {
     *events.add_event_list() = event(TableEvent::Figures, user, seat, figures);
     *events.add_event_list() = event(TableEvent::Display, user, seat, UserShow());
   }
-  *events.add_event_list() = event(TableEvent::SitDown, player_->id, Player);
+  if (sitsDown) *events.add_event_list() = event(TableEvent::SitDown, player_->id, Player);
   game_.send(events);
 }
 
@@ -302,12 +301,17 @@ void Table::escape() {
     answer.set_result_id(1);
     return game_.send(answer);
   }
-  game_.send(answer);
+  // The client leaves the table at the answer and hears nothing of it after, so the answer comes last.
   NTFEscape notice;
   notice.set_userid(static_cast<int64_t>(player_->id));
   notice.set_type(1);
   game_.send(notice);
-  // The hand is given up.
+  forfeit();
+  game_.send(answer);
+}
+
+// The hand is given up at the cost of the worst hand of the room: EscapePoints times its base.
+void Table::forfeit() {
   const int64_t lost = std::min<int64_t>(player_->beans, int64_t{EscapePoints} * room_->base_point);
   player_->beans -= lost;
   ++player_->figures["game"];
@@ -335,7 +339,8 @@ void Table::rejoin(Account& player) {
     return game_.send(answer);
   }
   game_.send(answer);
-  sendSeating();
+  // Sitting down would ask him to get ready, and leave the table when he does not.
+  sendSeating(false);
   const OfflineGameState& state = logic_->getState();
   NTFBoardInfo board;
   for (int seat : AllSeats) {

@@ -40,12 +40,14 @@ class Table : public engine::Ref, public EventWrapper {
   // Seating, leaving and coming back: Table.cpp.
   void listenToClient();
   void match(Account& player, const REQMatchTable& request);
-  void sendSeating();
+  // The player's sitting down comes last, unless he comes back to a hand in play.
+  void sendSeating(bool sitsDown = true);
   void ready();
   void startHand();
   void leave();
   // The player gives up a hand in play and pays for it.
   void escape();
+  void forfeit();
   void rejoin(Account& player);
 
   // The hand: TableHand.cpp.

@@ -24,6 +24,9 @@ namespace {
 
 // A seat that is taken over answers after this long.
 constexpr float TakenOverSeconds = 1;
+// The client answers for itself when the token's time runs out, and after two such turns asks to be taken over; the
+// server waits this much longer before it answers for him, so that the client's answer comes first.
+constexpr float GraceSeconds = 3;
 
 // A play that does not lead is a follow, even where the rules let the seat not pass.
 int wireToken(const Question& question, bool leads) {
@@ -82,7 +85,7 @@ void Table::ask(const Question& question, bool newClock) {
   }
   if (!newClock) return;
   engine::scheduler().scheduleOnce(this, "answer",
-                                   takenOver_ ? TakenOverSeconds : static_cast<float>(seconds(question)),
+                                   takenOver_ ? TakenOverSeconds : static_cast<float>(seconds(question)) + GraceSeconds,
                                    [this](float) { answerForPlayer(); });
 }
 

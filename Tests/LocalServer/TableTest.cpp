@@ -88,6 +88,13 @@ struct TableTest : testing::Test {
     return frames;
   }
 
+  static Frame firstOf(const std::vector<Frame>& frames, uint32_t id) {
+    const auto found = std::ranges::find(frames, id, [](const Frame& frame) { return frame.header.msgId; });
+    if (found != frames.end()) return *found;
+    ADD_FAILURE() << "no frame " << id;
+    return {};
+  }
+
   void match(Connection& client, int roomId) {
     REQMatchTable request;
     request.set_roomid(roomId);
@@ -312,11 +319,39 @@ TEST_F(TableTest, APlayerWhoReconnectsIsShownTheBoardAndPlaysOn) {
   rejoin.set_user_id(static_cast<int64_t>(me));
   second.send(rejoin);
   EXPECT_EQ(parsed<ACKRejoinGame>(until(second, messageId<ACKRejoinGame>).back()).result_id(), 0);
+  // He is shown who sits where, but not sat down: that would ask him to get ready in the middle of the hand.
+  constexpr int SitDown = 2;
+  const NTFTableEvent seating = parsed<NTFTableEvent>(until(second, messageId<NTFTableEvent>).back());
+  EXPECT_GT(seating.event_list_size(), 0);
+  for (const auto& entry : seating.event_list()) EXPECT_NE(entry.event_type(), SitDown);
   const NTFBoardInfo board = parsed<NTFBoardInfo>(until(second, messageId<NTFBoardInfo>).back());
   EXPECT_EQ(board.info_item_size(), 6);
   // The computers may have played on while he was away, he not: his hand is the one he left.
   EXPECT_THAT(cardsOf(board.remain_card_id()), testing::UnorderedElementsAreArray(held));
   hand = cardsOf(board.remain_card_id());
+  EXPECT_EQ(playHand(second).result_list_size(), 6);
+}
+
+// A client that restarted knows nothing of its hand and asks for a table: the hand is given up, and a new one plays.
+TEST_F(TableTest, APlayerWhoLostHisHandGivesItUpAndIsSeatedAgain) {
+  Connection first = logIn();
+  match(first, 101);
+  first.send(REQReady());
+  until(first, messageId<NTFDealCards>);
+  first.close();
+
+  Connection second = logIn();
+  const int64_t before = server->world.accounts.find(me)->beans;
+  REQMatchTable request;
+  request.set_roomid(101);
+  second.send(request);
+  const std::vector<Frame> frames = until(second, messageId<ACKMatchTable>);
+  EXPECT_EQ(parsed<ACKMatchTable>(frames.back()).code(), 0);
+  const NTFMoneyChange money = parsed<NTFMoneyChange>(firstOf(frames, messageId<NTFMoneyChange>));
+  EXPECT_LT(money.money_chg(), 0);
+  EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
+  until(second, messageId<NTFTableEvent>);
+  second.send(REQReady());
   EXPECT_EQ(playHand(second).result_list_size(), 6);
 }
 
@@ -440,13 +475,18 @@ TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {
   words.ParseFromString(parsed<NTFUseHorn>(until(client, messageId<NTFUseHorn>).back()).horn_content());
   EXPECT_EQ(words.content(), "大家好");
 
+  // The price asked before an escape is the price taken.
+  client.send(REQEscapeCostConfig());
+  const ACKEscapeCostConfig price = parsed<ACKEscapeCostConfig>(until(client, messageId<ACKEscapeCostConfig>).back());
   const int64_t before = server->world.accounts.find(me)->beans;
   client.send(REQLeaveGame());
   EXPECT_EQ(parsed<ACKLeaveGame>(until(client, messageId<ACKLeaveGame>).back()).result_id(), 5);
   client.send(REQEscape());
-  EXPECT_EQ(parsed<ACKEscape>(until(client, messageId<ACKEscape>).back()).result_id(), 0);
-  const NTFMoneyChange money = parsed<NTFMoneyChange>(until(client, messageId<NTFMoneyChange>).back());
-  EXPECT_LT(money.money_chg(), 0);
+  // The client hears nothing of the table after the answer: the beans must have come before it.
+  const std::vector<Frame> escaped = until(client, messageId<ACKEscape>);
+  EXPECT_EQ(parsed<ACKEscape>(escaped.back()).result_id(), 0);
+  const NTFMoneyChange money = parsed<NTFMoneyChange>(firstOf(escaped, messageId<NTFMoneyChange>));
+  EXPECT_EQ(money.money_chg(), -int64_t{price.moneymul()} * findRoom(101)->base_point);
   EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
 }
 
@@ -536,11 +576,14 @@ TEST_F(TableTest, RequestsThatDoNotFitLeaveTheHandWhole) {
 TEST_F(TableTest, ARoomThatIsNotThereOrTooDearIsRefused) {
   Connection client = logIn();
   server->world.accounts.find(me)->beans = 10;
-  for (int room : {0, 999, 104}) {
+  // The client reads 3 as too few beans; 2 would tell him that an escaped hand is still running.
+  constexpr int NoSuchRoom = 1;
+  constexpr int TooFewBeans = 3;
+  for (auto [room, code] : {std::pair{0, NoSuchRoom}, {999, NoSuchRoom}, {104, TooFewBeans}}) {
     REQMatchTable request;
     request.set_roomid(room);
     client.send(request);
-    EXPECT_NE(parsed<ACKMatchTable>(next(client).value()).code(), 0) << room;
+    EXPECT_EQ(parsed<ACKMatchTable>(next(client).value()).code(), code) << room;
   }
   client.send(REQReady());
   EXPECT_NE(parsed<ACKReady>(next(client).value()).result_id(), 0);
