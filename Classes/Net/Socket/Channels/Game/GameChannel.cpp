@@ -19,18 +19,6 @@ using namespace game_channel;
 
 namespace {
 
-// The codes of QVMYOPTION, as far as a rejoin sends them again.
-namespace MyOption {
-inline constexpr int Revolt = 0;
-inline constexpr int Declare = 1;
-inline constexpr int Play = 2;
-inline constexpr int Pass = 3;
-inline constexpr int Give = 4;
-inline constexpr int Burn = 5;
-inline constexpr int TributeBack = 8;
-inline constexpr int BuyValue4 = 9;
-}  // namespace MyOption
-
 // The private-table answer that also counts as having joined.
 constexpr int JoinedAsPrivy = 7;
 constexpr int SilverTicket = 2002;

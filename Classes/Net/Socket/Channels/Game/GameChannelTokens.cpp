@@ -63,15 +63,6 @@ inline constexpr int BuyValue4 = 16;
 inline constexpr int WantDoor = 17;
 }  // namespace MyToken
 
-// The option codes of QVMYOPTION that the play options do not name.
-namespace MyOption {
-inline constexpr int Revolt = 0;
-inline constexpr int Declare = 1;
-inline constexpr int Burn = 5;
-inline constexpr int BuyValue4 = 9;
-inline constexpr int WantDoor = 10;
-}  // namespace MyOption
-
 // The choices that the seat actor reports, besides revolt and declare states.
 constexpr int BuyNo = 1;
 constexpr int BurnYes = 0;

@@ -17,6 +17,19 @@ namespace game_channel {
 // A private table.
 inline constexpr int PrivyRoomType = 99;
 
+// The option codes of QVMYOPTION, which the local player's choices send and a rejoin sends again.
+namespace MyOption {
+inline constexpr int Revolt = 0;
+inline constexpr int Declare = 1;
+inline constexpr int Play = 2;
+inline constexpr int Pass = 3;
+inline constexpr int Give = 4;
+inline constexpr int Burn = 5;
+inline constexpr int TributeBack = 8;
+inline constexpr int BuyValue4 = 9;
+inline constexpr int WantDoor = 10;
+}  // namespace MyOption
+
 inline bool isMe(uint64_t userId) { return userId == app->userModel->getMyUserId(); }
 inline bool isWatching() { return app->viewerModel->isWatching(); }
 // Unset for a user who is not at the table.
