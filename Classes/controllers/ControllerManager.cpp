@@ -35,6 +35,9 @@
 #include "controllers/rewards/GiftControllers.h"
 #include "controllers/rewards/SignController.h"
 #include "controllers/rewards/TaskController.h"
+#include "controllers/shop/ExchangeController.h"
+#include "controllers/shop/PayController.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
@@ -54,7 +57,9 @@ void ControllerManager::initialize() {
   add<GameController>();
   add<MenuOptionController>();
   add<ChatController>();
+  add<PayController>();
   add<PropsDataController>();
+  add<ShopController>();
   add<CommonErrorController>();
   add<ManagerController>();
   add<OfflineBuyController>();
@@ -75,6 +80,7 @@ void ControllerManager::initialize() {
   add<MailController>();
   add<TaskController>();
   add<FreeMoneyController>();
+  add<ExchangeController>();
   add<BrokenChargeController>();
   add<RankInfoController>();
   add<SignController>();
