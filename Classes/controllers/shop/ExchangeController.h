@@ -14,10 +14,11 @@ class ExchangeController : public BaseController, public TimeTick {
  public:
   ExchangeController();
 
-  // How a catalogue is asked for.
+ private:
+  // How a catalogue is asked for: to open its view, unseen after an exchange, or to refresh the open view. The view
+  // is told the number.
   enum class Mode { Open = 0, AfterExchange = 1, Refresh = 2 };
 
- private:
   void doGetTicketConfig(Mode mode);
   void doGetMoneyConfig(Mode mode);
 

@@ -121,7 +121,7 @@ void ShopController::onVipBought(const VipBuyResult& result) {
   dispatchEvent("NTF_BUY_SHOPVIP_FINISH");
   dispatchEvent("EVT_GET_MEMBER_INFO_FINISH");
   dispatchEvent("NTF_MY_INFO_UPDATE");
-  dispatchEvent("NTF_GET_REWARD", &result.props);  // Already in the membership; nothing to write.
+  dispatchEvent("NTF_GET_REWARD", &result.props);  // Only shown: the membership record above holds them.
 }
 
 void ShopController::pay(const PurchaseResult& result) {
