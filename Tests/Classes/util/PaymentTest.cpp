@@ -87,7 +87,7 @@ TEST_F(Purchase, ACheckDuringACheckIsRepeatedOnceLater) {
   pass(2);
   EXPECT_TRUE(recorder.saw("NTF_DELIVER_SUCCESS"));
   pass(60);
-  EXPECT_THAT(server.paths(), ElementsAre(Deliver, Deliver));
+  EXPECT_EQ(server.requests(Deliver).size(), 2u);  // The delivery itself has the player's figures read again.
 }
 
 TEST_F(Purchase, AsksAnUnverifiedPlayerForTheirNameFirst) {
