@@ -15,6 +15,7 @@
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/horn/HornController.h"
+#include "controllers/horn/RedBagController.h"
 #include "controllers/identity/ExperienceController.h"
 #include "controllers/identity/RealNameController.h"
 #include "controllers/invite/InviteController.h"
@@ -64,6 +65,7 @@ void ControllerManager::initialize() {
   add<ManagerController>();
   add<OfflineBuyController>();
   add<OfflinePropController>();
+  add<RedBagController>();
   add<EmailBoxController>();
   add<MobileController>();
   add<InnerLinkController>();
