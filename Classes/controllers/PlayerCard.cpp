@@ -1,6 +1,9 @@
 #include "controllers/PlayerCard.h"
 
+#include "app/Application.h"
 #include "models/user/UserValueGroup.h"
+#include "util/EventWrapper.h"
+#include "web/WebManager.h"
 #include "web/results/User.h"
 
 QVDETAILINFO makePlayerCard(uint64_t userId, const GetPlayerInfoResult& result) {
@@ -17,4 +20,13 @@ QVDETAILINFO makePlayerCard(uint64_t userId, const GetPlayerInfoResult& result) 
   show.badgetype = result.myfamily.badgetype;
   show.authority = result.authority;
   return card;
+}
+
+void showPlayerCard(WebRequest request, uint64_t userId) {
+  const auto show = [userId](const GetPlayerInfoResult& result) {
+    const QVDETAILINFO card = makePlayerCard(userId, result);
+    EventWrapper::dispatchEvent("SHOW_PLAYER_INFO", &card);
+    EventWrapper::dispatchEvent("NTF_SHOW_PLAYER_SHIELD");
+  };
+  app->webManager->doGetPlayerInfo(userId, request.then(show));
 }

@@ -4,10 +4,8 @@
 #include "controllers/PlayerCard.h"
 #include "models/social/RankInfoModel.h"
 #include "models/table/MobileFeeModel.h"
-#include "records/DisplayedInfo.h"
 #include "web/WebManager.h"
 #include "web/results/Rank.h"
-#include "web/results/User.h"
 
 namespace {
 
@@ -92,11 +90,4 @@ void RankInfoController::doGetMobileFeeRank(std::optional<int> requested) {
       page, request().overlay(false).refusalEvent("NTF_GET_RANK_INFO_FAILED").then(listed));
 }
 
-void RankInfoController::doGetPlayerInfo(int64_t userId) {
-  const auto show = [userId](const GetPlayerInfoResult& result) {
-    const QVDETAILINFO detail = makePlayerCard(static_cast<uint64_t>(userId), result);
-    dispatchEvent("SHOW_PLAYER_INFO", &detail);
-    dispatchEvent("NTF_SHOW_PLAYER_SHIELD");
-  };
-  app->webManager->doGetPlayerInfo(static_cast<uint64_t>(userId), request().then(show));
-}
+void RankInfoController::doGetPlayerInfo(int64_t userId) { showPlayerCard(request(), static_cast<uint64_t>(userId)); }
