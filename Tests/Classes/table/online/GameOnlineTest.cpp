@@ -222,9 +222,13 @@ TEST_F(GameOnlineTest, AWatcherIsAskedBeforeTheBackKeyLeaves) {
   dispatch("NTF_SHOW_WATCH_GAME_VIEW", GameOnline::MayWatch);
   step();
   EXPECT_TRUE(shows("游戏开始啦，您是否愿意留下来观战？"));
+  succeed("/privy/watchtable", R"("roomid": 9, "tableid": 5, "roominfo": {"roomtype": 99, "playtype": 1})");
   tap("观战");
   EXPECT_TRUE(recorder.saw("EVT_PRIVY_WATCHGAME"));
   EXPECT_FALSE(sees("可观战"));
+  settleHttp();  // The web server lets him watch, and so does the game server while the hand goes on.
+  app->gameModel->setInGame(true);
+  dispatch("RLT_PRIVY_JOIN_VIEWER_GAME", 0);
 
   app->viewerModel->setMyViewStatus(ViewerModel::Watching);
   press(engine::Key::Back);
