@@ -469,6 +469,10 @@ TEST_F(TableTest, ARejoinedBoardShowsEverySeatAsItWas) {
   EXPECT_EQ(back.event_list(0).event_type(), 11);
   const NTFBoardInfo board = parsed<NTFBoardInfo>(until(second, messageId<NTFBoardInfo>).back());
   ASSERT_EQ(board.info_item_size(), 6);
+  // A computer is to play in the burn, and the board says so.
+  EXPECT_THAT(board.curr_token_type(), testing::AnyOf(5, 6, 7, 20));
+  EXPECT_NE(board.curr_token_user_id(), static_cast<int64_t>(me));
+  EXPECT_GT(board.curr_token_time(), 0);
   for (const BoardInfoItem& item : board.info_item()) {
     SCOPED_TRACE(item.user_id());
     const Seats::Seat seat = before.seats.contains(item.user_id()) ? before.seats.at(item.user_id()) : Seats::Seat();
