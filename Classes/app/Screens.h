@@ -7,6 +7,8 @@
 struct QVFREZENERROR;
 struct QVHORNINFO;
 struct QVOFFLINEPROP;
+struct QVSHAREINFO;
+struct QVSHAREITEM;
 namespace engine {
 class Node;
 class Ref;
@@ -34,6 +36,11 @@ void showTableSettings(engine::Node* host);
 // `captureEvent` is sent once the picture is taken.
 void showScreenshotShare(const std::vector<int>& platforms, const std::string& finishEvent,
                          const std::string& captureEvent, bool plain);
+// The panel of platforms for a text or a page (`type` a SHARETYPE value).
+void showContentShare(const std::vector<int>& platforms, const QVSHAREINFO& info, int type,
+                      const std::string& finishEvent);
+// Shows the picture of a share link, then shares it.
+void showLinkShare(const QVSHAREITEM& item);
 
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.

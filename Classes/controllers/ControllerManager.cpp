@@ -36,6 +36,7 @@
 #include "controllers/rewards/GiftControllers.h"
 #include "controllers/rewards/SignController.h"
 #include "controllers/rewards/TaskController.h"
+#include "controllers/share/ShareController.h"
 #include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
@@ -72,6 +73,7 @@ void ControllerManager::initialize() {
   add<AccountController>();
   add<ScreenSecureController>();
   add<ExperienceController>();
+  add<ShareController>();
   add<FamilyRecruitController>();
   add<MemberController>();
   add<MailController>();
