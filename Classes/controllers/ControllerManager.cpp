@@ -37,6 +37,9 @@
 #include "controllers/rewards/SignController.h"
 #include "controllers/rewards/TaskController.h"
 #include "controllers/share/ShareController.h"
+#include "controllers/shop/ExchangeController.h"
+#include "controllers/shop/PayController.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
@@ -56,7 +59,9 @@ void ControllerManager::initialize() {
   add<GameController>();
   add<MenuOptionController>();
   add<ChatController>();
+  add<PayController>();
   add<PropsDataController>();
+  add<ShopController>();
   add<CommonErrorController>();
   add<ManagerController>();
   add<OfflineBuyController>();
@@ -79,6 +84,7 @@ void ControllerManager::initialize() {
   add<MailController>();
   add<TaskController>();
   add<FreeMoneyController>();
+  add<ExchangeController>();
   add<BrokenChargeController>();
   add<RankInfoController>();
   add<SignController>();
