@@ -105,7 +105,7 @@ void openGame(const QVINNERLINK& link) {
   }
   if (link.fstlevel == QuickEnterCompete) return send("NTF_COMPETE_ENTER", std::nullopt);
   if (link.fstlevel == QuickEnterAny) return send("EVT_QUICK_ENTER", std::nullopt);
-  engine::log::info("InnerLinkController::onLinkGame >>> [%d] fisrt level undefined.", link.fstlevel);
+  engine::log::info("InnerLinkController::onLinkGame >>> roomtype undefined. fst=%d", link.fstlevel);
 }
 
 // What a share link holds: a picture to show and share, or an activity's page for the panel of platforms.

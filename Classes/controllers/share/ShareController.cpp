@@ -33,11 +33,14 @@ ShareController::ShareController() : BaseController("ShareController") {
 
 // Whatever the code, a share that the server does not describe is only a failed share: no common error handling.
 void ShareController::doGetShareInfo(const QVSHARECONF& share) {
-  const auto answered = [share](const ShareInfoResult& result) {
-    if (result.code != 0) return toastRefusal("分享失败，请稍后重试");
-    onShare(share, result);
-  };
-  app->webManager->doGetShareInfo(share.shareid, request().always(answered));
+  app->webManager->doGetShareInfo(share.shareid, request().always([share](const ShareInfoResult& result) {
+    onGetShareInfoComplete(share, result);
+  }));
+}
+
+void ShareController::onGetShareInfoComplete(const QVSHARECONF& share, const ShareInfoResult& result) {
+  if (result.code != 0) return toastRefusal("分享失败，请稍后重试");
+  onShare(share, result);
 }
 
 void ShareController::onShare(const QVSHARECONF& share, const QVSHAREINFO& configuration) {

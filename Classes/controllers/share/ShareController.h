@@ -4,6 +4,7 @@
 
 struct QVSHARECONF;
 struct QVSHAREINFO;
+struct ShareInfoResult;
 
 // Shares what a view asks for: it fetches the server's texts and links for the share's id, fits them to the player,
 // and hands them to the one platform offered, to the panel of platforms, to the link-picture layer or to a
@@ -14,6 +15,7 @@ class ShareController : public BaseController {
 
  private:
   void doGetShareInfo(const QVSHARECONF& share);
+  static void onGetShareInfoComplete(const QVSHARECONF& share, const ShareInfoResult& result);
   static void onShare(const QVSHARECONF& share, const QVSHAREINFO& configuration);
   static void onShareFailed(const std::string& text);
 };
