@@ -30,6 +30,17 @@ void showFrozenError(const QVFREZENERROR& frozen);
 // Features
 // Adds a horn to the history of both horn dialogs, whether or not they are on the screen.
 void appendHorn(const QVHORNINFO& horn);
+// The in-game horn dialog, the one of the whole run, taken from wherever it was: the table's chat window holds it,
+// and closes when it sends "HORN_CLOSE".
+engine::Node* takeTableHorn();
+// Whether the in-game horn dialog is on the screen.
+bool isTableHornShown();
+// Puts a text into the in-game horn dialog; an empty text clears what a screen preset there before it leaves.
+void setHornPresetText(const std::string& text);
+// The strip that rolls the horns by at a table or a hall, centred at (x, y), `width` wide. `stripId` tells its strips
+// from any other host's; horns of the `skippedKinds` (QVHORNINFO kinds) are not shown.
+engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
+                              int width);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
 // Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.

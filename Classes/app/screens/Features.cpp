@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 #include "features/horn/HornLayer.h"
+#include "features/horn/HornPopLayer.h"
 #include "features/settings/SetBtnLayer.h"
 #include "features/share/ShareLayer.h"
 #include "features/share/ShareLinkLayer.h"
@@ -9,6 +10,21 @@ namespace screens {
 void appendHorn(const QVHORNINFO& horn) {
   HornLayer::getInstance()->appendHorn(horn);
   HornClassifiedLayer::getInstance()->appendHorn(horn);
+}
+
+engine::Node* takeTableHorn() {
+  HornLayer* horn = HornLayer::getInstance();
+  horn->removeFromParent();
+  return horn;
+}
+
+bool isTableHornShown() { return HornLayer::getInstance()->parent() != nullptr; }
+
+void setHornPresetText(const std::string& text) { HornLayer::getInstance()->setPresetText(text); }
+
+engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
+                              int width) {
+  return HornPopLayer::create(x, y, stripId, skippedKinds, showIcon, width);
 }
 
 void showTableSettings(engine::Node* host) {
