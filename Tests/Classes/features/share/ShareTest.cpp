@@ -145,6 +145,26 @@ TEST_F(ShareTest, ALinkPictureOfOtherModesIsSharedAsAScreenshotWithIt) {
   EXPECT_TRUE(fs::exists(fs::path(engine::files::writableFolder()) / ShareImageLayer::FileName));
 }
 
+TEST_F(ShareTest, AViewSharedAfterALinkPictureGoesAsItsOwnFile) {
+  const std::string address = "https://example.com/poster.png";
+  const std::string earlier = engine::files::writableFolder() + "earlier.png";
+  ASSERT_TRUE(engine::Image(60, 40, engine::colors::Blue).save(earlier));
+  ShareLayer::getInstance()->showCreateViewShare(earlier, platforms, 1, address, "", "");
+  step();
+  tap(engine::Vec2{5, 5});  // Closes the preview unshared.
+  Node* view = show(label("我赢了", 40));
+  view->setPosition(win::center());
+  ShareLayer::getInstance()->showCaptureViewShare(view, false, platforms, SHARETYPE::Picture, "SHARED");
+  wait(0.3F);
+  tap("icon/share/qq.png");
+  wait(1.2F);
+  const AndroidLayer::Call* share = lastCall("shareImage");
+  ASSERT_TRUE(share);
+  EXPECT_EQ(share->arguments.at(1).asString(),
+            (fs::path(engine::files::writableFolder()) / ShareImageLayer::FileName).string());
+  EXPECT_EQ(share->arguments.at(2).asInt(), 0);
+}
+
 TEST_F(ShareTest, ALinkPictureThatIsNoPictureClosesItsLayerAndSharesNothing) {
   const std::string notAPicture = engine::encodeBase64("<html>not found</html>");
   const RefPtr<ShareLinkLayer> layer = show(ShareLinkLayer::create(linkPicture(0, notAPicture, 1)));
