@@ -28,6 +28,13 @@ void showFrozenError(const QVFREZENERROR& frozen);
 // Features
 // Adds a horn to the history of both horn dialogs, whether or not they are on the screen.
 void appendHorn(const QVHORNINFO& horn);
+// The horn page of a table's chat window: one for the whole run, taken from wherever it stood before.
+engine::Node* tableHornLayer();
+// Empties the line that the table's horn page was about to send.
+void clearTableHornText();
+// The strip on which the horns that arrive run across a table or a hall.
+engine::Node* createHornPop(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
+                            int width);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
 // Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.

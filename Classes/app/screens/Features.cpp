@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 #include "features/horn/HornLayer.h"
+#include "features/horn/HornPopLayer.h"
 #include "features/settings/SetBtnLayer.h"
 #include "features/share/ShareLayer.h"
 
@@ -8,6 +9,19 @@ namespace screens {
 void appendHorn(const QVHORNINFO& horn) {
   HornLayer::getInstance()->appendHorn(horn);
   HornClassifiedLayer::getInstance()->appendHorn(horn);
+}
+
+engine::Node* tableHornLayer() {
+  HornLayer* horn = HornLayer::getInstance();
+  horn->removeFromParent();
+  return horn;
+}
+
+void clearTableHornText() { HornLayer::getInstance()->setPresetText(""); }
+
+engine::Node* createHornPop(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
+                            int width) {
+  return HornPopLayer::create(x, y, stripId, skippedKinds, showIcon, width);
 }
 
 void showTableSettings(engine::Node* host) {

@@ -64,6 +64,7 @@ void GameOnline::listenToFlow() {
   });
   addEventListener("SHOW_START", [this] {
     changeAndReady_->setVisible(false);
+    prepayButton_->setVisible(false);
     resultButton_->setVisible(false);
     layerResult->removeAllChildren();
     resultLayer_ = resultAnimation_ = nullptr;
@@ -148,6 +149,8 @@ void GameOnline::onShowGameResult(Event* event) {
   if (!result) return;
   layerDialog->removeAllChildren();
   exitHolder_ = nullptr;
+  prepayButton_->setVisible(false);
+  layerPrepayDialog_->removeAllChildren();
   app->localStorageModel->addRecordOnlineGameCount();
   layerResult->removeAllChildren();
   lastResultType_ = static_cast<int>(result->getResultType());
