@@ -32,6 +32,8 @@ void appendHorn(const QVHORNINFO& horn);
 engine::Node* tableHornLayer();
 // Empties the line that the table's horn page was about to send.
 void clearTableHornText();
+// The horn button with the count of horns held; a tap sends "HORN_CLICKED". It may wiggle now and then.
+engine::Node* createHornButton(bool wiggle);
 // The strip on which the horns that arrive run across a table or a hall.
 engine::Node* createHornPop(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
                             int width);

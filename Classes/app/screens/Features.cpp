@@ -1,4 +1,5 @@
 #include "app/Screens.h"
+#include "features/horn/Horn.h"
 #include "features/horn/HornLayer.h"
 #include "features/horn/HornPopLayer.h"
 #include "features/settings/SetBtnLayer.h"
@@ -18,6 +19,8 @@ engine::Node* tableHornLayer() {
 }
 
 void clearTableHornText() { HornLayer::getInstance()->setPresetText(""); }
+
+engine::Node* createHornButton(bool wiggle) { return Horn::create(wiggle); }
 
 engine::Node* createHornPop(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
                             int width) {

@@ -228,6 +228,8 @@ void GameOnline::onEnter() {
   dispatchEvent("EVT_SCREENSECURE_DISABLE");
   listen();
   updateJoinGameState();
+  // The table of a room is joined before this scene comes in: "RLT_JOIN_GAME" is then already past.
+  if (app->gameModel->isJoined()) chatButton_->setVisible(true);
   app->gameModel->setInGame(true);
   if (app->userModel->getLastDisplayedInfo().game < 0) {
     app->userModel->setLastDisplayedInfo(app->userModel->getMyDisplayedInfo());

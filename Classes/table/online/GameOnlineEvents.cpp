@@ -47,6 +47,11 @@ void GameOnline::tip(const std::string& text) { screens::showToast(text); }
 
 void GameOnline::listenToFlow() {
   addEventListener("NTF_INIT_CHAT", [this] { chatButton_->setVisible(true); });
+  // Only private tables and watchers announce the chat; at a table of the rooms it is there once the table is joined.
+  addEventListener("RLT_JOIN_GAME", [this] {
+    screens::hideWaiting();
+    chatButton_->setVisible(true);
+  });
   addEventListener("SHOW_CHANGE_AND_READY", [this] {
     showChangeAndReady(true);
     matchingLabel_->setText("");
@@ -204,8 +209,8 @@ void GameOnline::listenToOverlays() {
   for (const char* begin : {"NTF_START_BEGIN", "NTF_BUY_SHOPVIP_BEGIN", "EVT_GET_BROKEN_CHARGE_BEGIN"}) {
     addEventListener(begin, [] { screens::showWaiting(); });
   }
-  for (const char* end : {"NTF_START_FINISH", "RLT_PRIVY_JOIN_GAME", "RLT_JOIN_GAME", "NTF_BUY_SHOPVIP_FINISH",
-                          "EVT_GET_BROKEN_CHARGE_FAILED"}) {
+  for (const char* end :
+       {"NTF_START_FINISH", "RLT_PRIVY_JOIN_GAME", "NTF_BUY_SHOPVIP_FINISH", "EVT_GET_BROKEN_CHARGE_FAILED"}) {
     addEventListener(end, [] { screens::hideWaiting(); });
   }
   addEventListener("SHOW_GAME_PROMPT", [this](Event* event) { tip(event->asString()); });
