@@ -15,6 +15,7 @@
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/horn/HornController.h"
+#include "controllers/horn/RedBagController.h"
 #include "controllers/identity/ExperienceController.h"
 #include "controllers/identity/RealNameController.h"
 #include "controllers/invite/InviteController.h"
@@ -35,6 +36,9 @@
 #include "controllers/rewards/GiftControllers.h"
 #include "controllers/rewards/SignController.h"
 #include "controllers/rewards/TaskController.h"
+#include "controllers/shop/ExchangeController.h"
+#include "controllers/shop/PayController.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
@@ -54,11 +58,14 @@ void ControllerManager::initialize() {
   add<GameController>();
   add<MenuOptionController>();
   add<ChatController>();
+  add<PayController>();
   add<PropsDataController>();
+  add<ShopController>();
   add<CommonErrorController>();
   add<ManagerController>();
   add<OfflineBuyController>();
   add<OfflinePropController>();
+  add<RedBagController>();
   add<EmailBoxController>();
   add<MobileController>();
   add<InnerLinkController>();
@@ -75,6 +82,7 @@ void ControllerManager::initialize() {
   add<MailController>();
   add<TaskController>();
   add<FreeMoneyController>();
+  add<ExchangeController>();
   add<BrokenChargeController>();
   add<RankInfoController>();
   add<SignController>();
