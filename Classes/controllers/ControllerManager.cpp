@@ -7,6 +7,7 @@
 #include "controllers/activity/ActivityCenterController.h"
 #include "controllers/chat/ChatController.h"
 #include "controllers/compete/CompeteController.h"
+#include "controllers/family/FamilyController.h"
 #include "controllers/family/FamilyRecruitController.h"
 #include "controllers/games/DozezController.h"
 #include "controllers/games/GuessCardsController.h"
@@ -28,6 +29,7 @@
 #include "controllers/member/MemberController.h"
 #include "controllers/mobilefee/MobileFeeController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/privy/PrivyController.h"
 #include "controllers/profile/ModifyController.h"
 #include "controllers/props/PropsDataController.h"
 #include "controllers/rank/RankInfoController.h"
@@ -57,6 +59,7 @@ void ControllerManager::initialize() {
   add<MobileFeeController>();
   add<TableController>();
   add<GameController>();
+  add<PrivyController>();
   add<MenuOptionController>();
   add<ChatController>();
   add<PayController>();
@@ -70,6 +73,7 @@ void ControllerManager::initialize() {
   add<EmailBoxController>();
   add<MobileController>();
   add<InnerLinkController>();
+  add<FamilyController>();
   add<NavPanelController>();
   add<RealNameController>();
   add<ForceLookController>();
