@@ -38,6 +38,7 @@
 #include "controllers/rewards/GiftControllers.h"
 #include "controllers/rewards/SignController.h"
 #include "controllers/rewards/TaskController.h"
+#include "controllers/share/ShareController.h"
 #include "controllers/shop/ExchangeController.h"
 #include "controllers/shop/PayController.h"
 #include "controllers/shop/ShopController.h"
@@ -81,6 +82,7 @@ void ControllerManager::initialize() {
   add<AccountController>();
   add<ScreenSecureController>();
   add<ExperienceController>();
+  add<ShareController>();
   add<FamilyRecruitController>();
   add<MemberController>();
   add<MailController>();

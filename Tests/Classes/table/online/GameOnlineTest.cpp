@@ -1,6 +1,7 @@
 // The online table's own views: its buttons between hands, the chat's rules, the room's texts and the dialogs of
 // leaving, with the controllers listening as in the game.
 #include "Tests/support/ControllerFixture.h"
+#include "app/Screens.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
@@ -222,13 +223,13 @@ TEST_F(GameOnlineTest, AWatcherIsAskedBeforeTheBackKeyLeaves) {
   dispatch("NTF_SHOW_WATCH_GAME_VIEW", GameOnline::MayWatch);
   step();
   EXPECT_TRUE(shows("游戏开始啦，您是否愿意留下来观战？"));
-  succeed("/privy/watchtable", R"("roomid": 9, "tableid": 5, "roominfo": {"roomtype": 99, "playtype": 1})");
   tap("观战");
   EXPECT_TRUE(recorder.saw("EVT_PRIVY_WATCHGAME"));
   EXPECT_FALSE(sees("可观战"));
-  settleHttp();  // The web server lets him watch, and so does the game server while the hand goes on.
-  app->gameModel->setInGame(true);
-  dispatch("RLT_PRIVY_JOIN_VIEWER_GAME", 0);
+  // The private-table controller asks to watch and joins the table as a watcher, whose answer opens it again.
+  settleHttp();
+  screens::hideWaiting();
+  open(Privy);
 
   app->viewerModel->setMyViewStatus(ViewerModel::Watching);
   press(engine::Key::Back);
