@@ -141,12 +141,7 @@ void Table::listenToClient() {
     answered(answerDecision(question_->decision->tokenType, request.result_id()));
   });
   game_.on<REQTributeBack>([this](Account&, const REQTributeBack& request) {
-    if (!acceptsSeq(request.token_seq())) return;
-    ACKTributeBack answer;
-    answer.set_token_seq(tokenSeq_);
-    const bool accepted = answerTributeBack(Cards(request.card_id().begin(), request.card_id().end()));
-    answer.set_code(accepted ? 0 : 1);
-    game_.send(answer);
+    if (acceptsSeq(request.token_seq())) answerTributeBack(Cards(request.card_id().begin(), request.card_id().end()));
   });
   game_.on<REQTrusteeship>([this](Account& player, const REQTrusteeship& request) {
     constexpr int TakeOver = 0;
