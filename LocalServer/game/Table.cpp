@@ -21,6 +21,7 @@ namespace {
 namespace SeatState {
 constexpr int Seated = 2;
 constexpr int Ready = 3;
+constexpr int InHand = 4;
 }  // namespace SeatState
 
 constexpr int PlayerIdentity = 1;
@@ -214,7 +215,8 @@ void Table::sendSeating(bool sitsDown) {
     entry.set_user_id(static_cast<int64_t>(userOf(seat)));
     entry.set_seat_id(seat);
     entry.set_identity_type(PlayerIdentity);
-    entry.set_state_type(seat == Player ? SeatState::Seated : SeatState::Ready);
+    // A player who comes back is in the hand, and rejoins it again should his connection drop again.
+    entry.set_state_type(!sitsDown ? SeatState::InHand : seat == Player ? SeatState::Seated : SeatState::Ready);
   }
   *events.add_event_list() = event(TableEvent::Seating, player_->id, Player, seating);
   for (int seat : AllSeats) {

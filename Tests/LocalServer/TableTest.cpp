@@ -408,6 +408,10 @@ TEST_F(TableTest, APlayerWhoReconnectsIsShownTheBoardAndPlaysOn) {
   const NTFTableEvent seating = parsed<NTFTableEvent>(until(second, messageId<NTFTableEvent>).back());
   EXPECT_GT(seating.event_list_size(), 0);
   for (const auto& entry : seating.event_list()) EXPECT_NE(entry.event_type(), SitDown);
+  // Everyone is in the hand, so that he rejoins it again should he drop again.
+  BaoHuangTableInfo seats;
+  ASSERT_TRUE(seats.ParseFromString(seating.event_list(0).pb_buffer()));
+  for (const TableInfoItem& seat : seats.info_list()) EXPECT_EQ(seat.state_type(), 4);
   const NTFBoardInfo board = parsed<NTFBoardInfo>(until(second, messageId<NTFBoardInfo>).back());
   EXPECT_EQ(board.info_item_size(), 6);
   // The computers may have played on while he was away, he not: his hand is the one he left.
