@@ -650,19 +650,30 @@ TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {
   EXPECT_GT(parsed<NTFCharmChg>(until(client, messageId<NTFCharmChg>).back()).curr_charm(), 0);
   EXPECT_EQ(account.beans, beforeThrow - ThrowCost);
 
-  // A horn needs a horn to blow.
+  // A horn needs a horn to blow; a ready-made one is worded by the server.
   REQUseHorn horn;
   horn.set_horn_type(1);
   horn.set_horn_content("大家好");
   account.prop(prop::Horn) = 0;
   client.send(horn);
-  EXPECT_NE(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 0);
-  account.prop(prop::Horn) = 1;
+  EXPECT_EQ(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 1);
+  account.prop(prop::Horn) = 2;
   client.send(horn);
   EXPECT_EQ(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 0);
   PlayerHorn words;
   words.ParseFromString(parsed<NTFUseHorn>(until(client, messageId<NTFUseHorn>).back()).horn_content());
   EXPECT_EQ(words.content(), "大家好");
+  REQUseHorn record;
+  record.set_horn_type(18);
+  record.set_player_horn_type(3);
+  client.send(record);
+  EXPECT_EQ(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 0);
+  const NTFUseHorn boast = parsed<NTFUseHorn>(until(client, messageId<NTFUseHorn>).back());
+  EXPECT_EQ(boast.horn_type(), 18);
+  TemplateHorn worded;
+  worded.ParseFromString(boast.horn_content());
+  EXPECT_EQ(worded.templatetype(), 3);
+  EXPECT_NE(worded.template_().find("个人战绩"), std::string::npos);
 
   // The price asked before an escape is the price taken.
   client.send(REQEscapeCostConfig());
