@@ -177,10 +177,8 @@ void Table::match(Account& player, const REQMatchTable& request) {
   if (code != 0) return game_.send(answer);
   // A client that still knew of its hand would have rejoined it; one that asks for a table has lost it, as after a
   // restart, and gives it up as though it had escaped.
-  if (playing_ && player_ == &player) {
-    payEscape();
-    dropHand();
-  }
+  if (playing_ && player_ == &player) payEscape();
+  dropHand();
 
   player_ = &player;
   room_ = *room;
@@ -198,10 +196,6 @@ void Table::match(Account& player, const REQMatchTable& request) {
   *matched.mutable_ri() = roomInfo(*room);
   game_.send(matched);
 
-  logic_ = nullptr;
-  question_.reset();
-  playing_ = false;
-  takenOver_ = false;
   sendSeating();
   awaiting_ = Awaiting::Ready;
   if (room->matchtype == AutoMatch) ready();
@@ -266,11 +260,7 @@ void Table::ready() {
 void Table::startHand() {
   if (!room_ || !player_) return;
   playing_ = true;
-  question_.reset();
-  deciding_.clear();
-  gathering_.reset();
-  lastToken_.reset();
-  burn_.reset();
+  forgetTurns();
   if (logic_) {
     dispatchEvent("START_OVER");
     return;
@@ -309,9 +299,7 @@ void Table::leave() {
     answer.set_result_id(HandRunning);
     return game_.send(answer);
   }
-  logic_ = nullptr;
-  room_.reset();
-  awaiting_ = Awaiting::Nothing;
+  dropHand();
   game_.send(answer);
 }
 
@@ -353,12 +341,18 @@ void Table::payEscape() {
   game_.send(change);
 }
 
-void Table::dropHand() {
-  playing_ = escaped_ = takenOver_ = false;
+// What the last hand asked and was answered.
+void Table::forgetTurns() {
   question_.reset();
   deciding_.clear();
   gathering_.reset();
+  lastToken_.reset();
   burn_.reset();
+}
+
+void Table::dropHand() {
+  playing_ = escaped_ = takenOver_ = false;
+  forgetTurns();
   engine::scheduler().unscheduleAll(this);
   queued_.clear();
   logic_ = nullptr;

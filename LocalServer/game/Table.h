@@ -65,6 +65,7 @@ class Table : public engine::Ref, public EventWrapper {
   // told nothing more of it.
   void escape();
   void payEscape();
+  void forgetTurns();
   void dropHand();
   void endEscapedHand();
   void rejoin(Account& player);
