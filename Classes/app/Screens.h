@@ -49,6 +49,8 @@ void showScreenshotShare(const std::vector<int>& platforms, const std::string& f
 void openHall(int mode, int tip, bool animate);
 // "玩法说明" of a play type, as a table's rules option shows it: in the table's pop-up host, or over the running scene.
 void showPlayRules(int playType, engine::Node* host = nullptr);
+// The rules of the private table that the player is at, in the table's pop-up host.
+void showPrivyRules(engine::Node* host);
 
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);

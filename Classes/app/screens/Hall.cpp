@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 #include "hall/Home.h"
 #include "hall/guide/InstructionLayer.h"
+#include "hall/guide/PrivyInstruction.h"
 
 namespace screens {
 
@@ -15,6 +16,10 @@ void showPlayRules(int playType, engine::Node* host) {
   } else {
     showOnScene(rules);
   }
+}
+
+void showPrivyRules(engine::Node* host) {
+  if (host) host->addChild(PrivyInstruction::create());
 }
 
 }  // namespace screens
