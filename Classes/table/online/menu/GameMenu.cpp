@@ -3,10 +3,18 @@
 #include <string>
 
 #include "app/Application.h"
+#include "config/Profile.h"
+#include "models/table/PrivyModel.h"
+#include "models/table/RoomModel.h"
 #include "models/user/ViewerModel.h"
+#include "records/GameDialog.h"
+#include "records/Privy.h"
+#include "records/RoomType.h"
+#include "table/online/menu/AmuletDoublePropButton.h"
 #include "table/online/menu/GameMenuFriend.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/ReaderWriter.h"
+#include "util/platform/PlatformFunction.h"
 
 namespace {
 
@@ -30,6 +38,8 @@ OptionLook lookOf(int code) {
 }
 
 constexpr int StandUpTipTag = 1;
+constexpr int PrivateRoomType = 99;
+constexpr Color LinkColor{20, 188, 155};
 constexpr float StandUpTipSeconds = 3.5f;
 constexpr const char* StandUpPositionKey = "StandUpPosition";
 constexpr float ItemStep = 106;
@@ -55,6 +65,7 @@ bool GameMenuOption::init() {
   });
   add(bar_, menuAtOrigin({button}));
   place(button).at(anchorPoint()).scale(win::scaleFit);
+  initBarExtras();
   setOptionVisible(false);
 
   // A tap beside the open row folds it.
@@ -64,6 +75,60 @@ bool GameMenuOption::init() {
                          if (!background_ || !background_->contains(touch.location)) setOptionVisible(false);
                        }});
   return true;
+}
+
+// The timed props at the left, and at a private table its number and rules.
+void GameMenuOption::initBarExtras() {
+  const float fit = win::scaleFit;
+  const PKROOM room = app->roomModel->getCurrentRoomInfo();
+  AmuletDoublePropButton* props = add(bar_, AmuletDoublePropButton::create())
+                                      .anchor(anchors::TopLeft)
+                                      .at(win::adaptX, win::height() - 92 * win::scaleY)
+                                      .scale(fit)
+                                      .visible(room.roomtype != kMobileFeeRoomType);
+  if (room.roomtype != PrivateRoomType) return;
+  if (props) {
+    props->setX(win::adaptX + 216 * fit);
+    props->setVisible(app->privyModel->getPlayConfig().privytype == kMoneyPrivyType);
+  }
+  add(bar_, createPrivyDetails())
+      .anchor(anchors::TopLeft)
+      .at(win::adaptX + 10 * fit, win::height() - 8 * win::scaleY)
+      .scale(fit);
+}
+
+Node* GameMenuOption::createPrivyDetails() {
+  const bool withNumber = profile::isPrivyEnabled();
+  NineSlice* panel = nineSlice("bg/bg_53x53.png", {206, withNumber ? 110.f : 55.f});
+  if (!panel) return nullptr;
+  const Size size = panel->size();
+  const auto textButton = [](const std::string& text, MenuCallback callback) {
+    return LabelButton::createLabelButton(text, std::move(callback), LinkColor, 26, false, false, 0, false);
+  };
+  MenuItem* details = textButton("详情>>", [] {
+    playClick();
+    const PKROOM room = app->roomModel->getCurrentRoomInfo();
+    dispatchEvent("SHOW_GAME_DIALOG", ValueMap{{"playtype", room.playtype},
+                                               {"dialogid", room.roomtype == PrivateRoomType ? GameDialog::PrivyRules
+                                                                                             : GameDialog::Rules}});
+  });
+  std::vector<MenuItem*> buttons{details};
+  if (!withNumber) {
+    place(details).at(size.width / 2, size.height / 2);
+  } else {
+    place(details).anchor(anchors::Left).at(size.width / 2, 0.75f * size.height);
+    add(panel, label("房 间", 26)).at(52, 0.75f * size.height);
+    add(panel, label(str_format("%d", app->privyModel->getPrivyId()), 26)).at(52, 0.25f * size.height);
+    MenuItem* copy = textButton("复制>>", [] {
+      playClick();
+      PlatformFunction::copyText(app->privyModel->getPrivyContentCopy());
+      toast("房间号复制成功", 345 * win::scaleY, 3);
+    });
+    place(copy).anchor(anchors::Left).at(size.width / 2, 0.25f * size.height);
+    buttons.push_back(copy);
+  }
+  add(panel, menuAtOrigin(buttons));
+  return panel;
 }
 
 void GameMenuOption::onEnter() {

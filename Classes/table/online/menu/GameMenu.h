@@ -22,6 +22,8 @@ class GameMenuOption : public Layer, public EventWrapper {
   void setOptionVisible(bool visible);
 
  private:
+  void initBarExtras();
+  static Node* createPrivyDetails();
   void updateView(const ValueList& codes);
   void onOption(MENU_OPTION code);
   void enableOption(int code, bool enabled);
