@@ -37,6 +37,8 @@ engine::Node* createHornButton(bool wiggle);
 // The strip on which the horns that arrive run across a table or a hall.
 engine::Node* createHornPop(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
                             int width);
+// A web page in a panel, added to `host`.
+void showWebPage(engine::Node* host, const std::string& url, const std::string& title);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
 // Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.
@@ -49,6 +51,8 @@ void showScreenshotShare(const std::vector<int>& platforms, const std::string& f
 void openHall(int mode, int tip, bool animate);
 // "玩法说明" of a play type, as a table's rules option shows it: in the table's pop-up host, or over the running scene.
 void showPlayRules(int playType, engine::Node* host = nullptr);
+// The banner that drops with each award, for a scene other than the hall's.
+engine::Node* createAwardLayer();
 // The rules of the private table that the player is at, in the table's pop-up host.
 void showPrivyRules(engine::Node* host);
 

@@ -4,6 +4,7 @@
 #include "features/horn/HornPopLayer.h"
 #include "features/settings/SetBtnLayer.h"
 #include "features/share/ShareLayer.h"
+#include "features/webview/ActivityWebView.h"
 
 namespace screens {
 
@@ -25,6 +26,10 @@ engine::Node* createHornButton(bool wiggle) { return Horn::create(wiggle); }
 engine::Node* createHornPop(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
                             int width) {
   return HornPopLayer::create(x, y, stripId, skippedKinds, showIcon, width);
+}
+
+void showWebPage(engine::Node* host, const std::string& url, const std::string& title) {
+  if (host) host->addChild(ActivityWebView::create(url, title));
 }
 
 void showTableSettings(engine::Node* host) {

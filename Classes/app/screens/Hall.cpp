@@ -1,4 +1,5 @@
 #include "app/Screens.h"
+#include "hall/AwardLayer.h"
 #include "hall/Home.h"
 #include "hall/guide/InstructionLayer.h"
 #include "hall/guide/PrivyInstruction.h"
@@ -17,6 +18,8 @@ void showPlayRules(int playType, engine::Node* host) {
     showOnScene(rules);
   }
 }
+
+engine::Node* createAwardLayer() { return AwardLayer::create(); }
 
 void showPrivyRules(engine::Node* host) {
   if (host) host->addChild(PrivyInstruction::create());

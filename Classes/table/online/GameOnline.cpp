@@ -74,6 +74,7 @@ void GameOnline::initView() {
   initExpresstion();
   initPrepapeLayer();
   initHornPop();
+  initAward();
   matchingLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 310 * win::scaleY).scale(win::scaleFit);
   antiCheatLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 205 * win::scaleY).scale(win::scaleFit);
   updateJoinGameState();
@@ -211,6 +212,8 @@ void GameOnline::initMenuPrepay() {
   add(layerPrepay_, menuAtOrigin({item}));
   prepayButton_ = place(item).at(win::width() / 2, 190 * win::scaleY).scale(win::scaleFit).hidden();
 }
+
+void GameOnline::initAward() { add(layerAward_, screens::createAwardLayer()); }
 
 void GameOnline::initPrepapeLayer() { add(layerPrepare_, PrepapeTip::create()).at(win::center()); }
 

@@ -45,6 +45,7 @@ class GameOnline : public Game {
   void initMenuPrepay();
   void initPrepapeLayer();
   void initHornPop();
+  void initAward();
   void listen();
 
   void updateJoinGameState();
@@ -91,6 +92,7 @@ class GameOnline : public Game {
   Layer* layerHorn_ = nullptr;
   Layer* layerPrepay_ = nullptr;
   Layer* layerPrepayDialog_ = nullptr;
+  Layer* layerAward_ = nullptr;
   Layer* layerAutoMatch_ = nullptr;
   RefPtr<Label> matchingLabel_;
   RefPtr<Label> antiCheatLabel_;

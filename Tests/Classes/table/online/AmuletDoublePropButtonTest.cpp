@@ -57,13 +57,12 @@ TEST_F(TimedProps, APausedPropStopsTheCountDown) {
 
 TEST_F(TimedProps, AButtonThatCannotBeGotIsDisabledAndTheOtherTellsWhereToWinIt) {
   hold({});
-  Props* props = show(Props::create());
+  show(Props::create());
   const Node* text = find(lacking());
   ASSERT_NE(text, nullptr);
   const auto* button = dynamic_cast<const MenuItem*>(text->parent());
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->isEnabled(), profile::isBetEnabled());
-  (void)props;
   tap("icon/icon_double.png");
   if (profile::isBetEnabled()) {
     EXPECT_EQ(recorder.last("EVT_USE_PROP_DIALOG")["propid"].asInt(), Props::DoubleScoreCard);

@@ -2,9 +2,11 @@
 // leaving, with the controllers listening as in the game.
 #include "Tests/support/ControllerFixture.h"
 #include "models/session/LocalStorageModel.h"
+#include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/ViewerModel.h"
+#include "records/Dialog.h"
 #include "records/GameDialog.h"
 #include "records/Privy.h"
 #include "table/online/GameOnline.h"
@@ -234,6 +236,53 @@ TEST_F(GameOnlineTest, AWatcherIsAskedBeforeTheBackKeyLeaves) {
   EXPECT_FALSE(sees("退出观战"));
   EXPECT_FALSE(recorder.saw("NTF_WATCH_GAME_BACK"));
   app->viewerModel->reset();
+}
+
+TEST_F(GameOnlineTest, TheLeaveByRankButtonComesWithTheRankAndGoesWithTheNextHand) {
+  open(Plain);
+  dispatch("SHOW_LEAVEMENU_BYRANK");
+  step();
+  tap("button/btn_prepay_leave.png");
+  EXPECT_TRUE(recorder.saw("EVT_PREPAY_LEAVE_CFG"));
+  dispatch("HIDE_LEAVEMENU_BYRANK");
+  EXPECT_FALSE(sees("button/btn_prepay_leave.png"));
+  dispatch("SHOW_LEAVEMENU_BYRANK");
+  dispatch("SHOW_START");
+  EXPECT_FALSE(sees("button/btn_prepay_leave.png"));
+}
+
+TEST_F(GameOnlineTest, TheFeaturesDialogsOpenAtTheTable) {
+  open(Plain);
+  const QVCOMMONDIALOG notice{.title = "提 示", .content = "本桌即将解散", .greenButton = {"知道了"}};
+  dispatch("NTF_SHOW_COMMON_DIALOG", &notice);
+  step();
+  EXPECT_TRUE(shows("本桌即将解散"));
+  const std::vector<QVPROPNUM> none;
+  dispatch("NTF_GET_REWARD", &none);
+  step();
+  EXPECT_FALSE(sees("点击任意区域关闭"));
+  QVSHOPITEMINFO pack;
+  pack.name = "喇叭礼包";
+  pack.proplist = {{1010, 5}};
+  dispatch("NTF_SHOW_PROP_DETAIL_DIALOG", &pack);
+  wait(0.5f);
+  EXPECT_TRUE(shows("喇叭礼包"));
+}
+
+// Coins that run short during a purchase at the table offer the coin pack; any other failure only says why.
+TEST_F(GameOnlineTest, APurchaseShortOfCoinsOffersCoins) {
+  open(Plain);
+  app->shopModel->setBuyPosition(5);
+  dispatch("NTF_SHOP_BUY_INFO_FAILED", ValueMap{{"code", 1451}, {"message", "余额不足"}});
+  step();
+  EXPECT_TRUE(shows("您的沐禾币不够啦，补充后再来购买吧！"));
+  EXPECT_TRUE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+  recorder.clear();
+  app->shopModel->setBuyPosition(1);
+  dispatch("NTF_SHOP_BUY_INFO_FAILED", ValueMap{{"code", 1451}, {"message", "余额不足"}});
+  step();
+  EXPECT_TRUE(shows("余额不足"));
+  EXPECT_FALSE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
 }
 
 }  // namespace
