@@ -32,7 +32,7 @@ ChatAllLayer* ChatAllLayer::create(bool handStarted, bool chatFirst) {
 
 bool ChatAllLayer::init(bool handStarted, bool chatFirst) {
   if (!ModalLayer::init()) return false;
-  horn_ = add(this, screens::tableHornLayer()).anchor(0, 0).at(0, 0).rotation(0).visible(true).tag(HornTag);
+  horn_ = add(this, screens::takeTableHorn()).anchor(0, 0).at(0, 0).rotation(0).visible(true).tag(HornTag);
   chat_ = add(this, ChatLayer::create(handStarted)).anchor(0, 0).at(0, 0).tag(ChatTag);
   if (!chat_ || !horn_) return false;
   front_ = chatFirst ? static_cast<Node*>(chat_.get()) : horn_.get();

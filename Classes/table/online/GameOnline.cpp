@@ -220,8 +220,8 @@ void GameOnline::initPrepapeLayer() { add(layerPrepare_, PrepapeTip::create()).a
 void GameOnline::initHornPop() {
   constexpr int StripId = 4;
   constexpr int Width = 620;
-  add(layerHorn_,
-      screens::createHornPop(win::width() / 2, win::height() / 2 + 255 * win::scaleY, StripId, {6, 2, 3}, true, Width));
+  add(layerHorn_, screens::createHornStrip(win::width() / 2, win::height() / 2 + 255 * win::scaleY, StripId, {6, 2, 3},
+                                           true, Width));
 }
 
 // Entering and leaving

@@ -104,7 +104,7 @@ void AutoMatchLayer::onEnter() {
 }
 
 void AutoMatchLayer::onExit() {
-  screens::clearTableHornText();
+  screens::setHornPresetText("");
   removeAllEventListeners();
   unscheduleAll();
   ModalLayer::onExit();

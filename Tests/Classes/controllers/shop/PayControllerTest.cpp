@@ -26,7 +26,8 @@ TEST_F(PayControllerTest, ADeliveryThanksThePlayerAndRefreshesWhatItMayHaveChang
     const int checks = requestCount(FirstCharge);
     succeed(FirstCharge, R"("status": 2)");
     send("NTF_DELIVER_SUCCESS");
-    EXPECT_EQ(recorder.values("EVT_SHOW_AWARD_ACTION").front().asString(), "您的充值已经到账，感谢购买。");
+    EXPECT_EQ(recorder.count("EVT_SHOW_AWARD_ACTION"), 1);
+    EXPECT_EQ(recorder.last("EVT_SHOW_AWARD_ACTION").asString(), "您的充值已经到账，感谢购买。");
     EXPECT_TRUE(recorder.saw("EVT_UPDATE_USER"));
     EXPECT_EQ(recorder.saw("NTF_UPDATE_MAGICBEAN_INFO"), magicBeanTime);
     EXPECT_EQ(requestCount(FirstCharge) - checks, firstChargeStatus == Open ? 1 : 0);

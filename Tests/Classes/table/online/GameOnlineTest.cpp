@@ -221,13 +221,6 @@ TEST_F(GameOnlineTest, AWatchErrorOfUnknownCodeStillSaysSomething) {
 
 TEST_F(GameOnlineTest, AWatcherIsAskedBeforeTheBackKeyLeaves) {
   open(Privy);
-  dispatch("NTF_SHOW_WATCH_GAME_VIEW", GameOnline::MayWatch);
-  step();
-  EXPECT_TRUE(shows("游戏开始啦，您是否愿意留下来观战？"));
-  tap("观战");
-  EXPECT_TRUE(recorder.saw("EVT_PRIVY_WATCHGAME"));
-  EXPECT_FALSE(sees("可观战"));
-
   app->viewerModel->setMyViewStatus(ViewerModel::Watching);
   press(engine::Key::Back);
   EXPECT_FALSE(recorder.saw("EVT_MENUOPT_CLICK"));
@@ -236,6 +229,13 @@ TEST_F(GameOnlineTest, AWatcherIsAskedBeforeTheBackKeyLeaves) {
   EXPECT_FALSE(sees("退出观战"));
   EXPECT_FALSE(recorder.saw("NTF_WATCH_GAME_BACK"));
   app->viewerModel->reset();
+
+  dispatch("NTF_SHOW_WATCH_GAME_VIEW", GameOnline::MayWatch);
+  step();
+  EXPECT_TRUE(shows("游戏开始啦，您是否愿意留下来观战？"));
+  tap("观战");
+  EXPECT_TRUE(recorder.saw("EVT_PRIVY_WATCHGAME"));
+  EXPECT_FALSE(sees("可观战"));
 }
 
 TEST_F(GameOnlineTest, TheLeaveByRankButtonComesWithTheRankAndGoesWithTheNextHand) {
