@@ -4,6 +4,7 @@
 
 class ResultAllLayer;
 class TickDownButton;
+struct FORCELOOKTIP;
 struct QVPRIVYERROR;
 
 // The table of online play. Beside the shared table views it shows the room it belongs to, the buttons between hands
@@ -39,6 +40,7 @@ class GameOnline : public Game {
   void initRoomText();
   void initExpresstion();
   void initAutoMatch();
+  void initMenuGame();
   void initMenuChat();
   void initMenuChangeAndReady();
   void initMenuResult();
@@ -53,7 +55,7 @@ class GameOnline : public Game {
   void hideRoomCfgTip();
   void showRoomMoneyText();
   void showChangeAndReady(bool withChange);
-  void forceLookChatTip();
+  void forceLookTip(const FORCELOOKTIP& notice);
 
   // The answers to the table's events (GameOnlineEvents.cpp).
   void listenToFlow();

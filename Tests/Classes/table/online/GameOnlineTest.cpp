@@ -4,6 +4,7 @@
 #include "models/session/LocalStorageModel.h"
 #include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
+#include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/Dialog.h"
@@ -283,6 +284,20 @@ TEST_F(GameOnlineTest, APurchaseShortOfCoinsOffersCoins) {
   step();
   EXPECT_TRUE(shows("余额不足"));
   EXPECT_FALSE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+}
+
+// A private table says what its hands are played for under the theme; a duel has its own theme.
+TEST_F(GameOnlineTest, TheRoomsTextFollowsThePrivateTablesKind) {
+  const std::tuple<int, const char*, bool> kinds[] = {
+      {kMoneyPrivyType, "底分: 0", false}, {kCardPrivyType, "不计分和豆", false}, {kDuelPrivyType, nullptr, true}};
+  for (const auto& [kind, text, duel] : kinds) {
+    app->privyModel->setPlayConfig({.privytype = kind, .playtype = 1});
+    GameOnline* table = open(Privy);
+    if (text) EXPECT_TRUE(shows(text)) << kind;
+    EXPECT_EQ(sees("theme/txt_theme_duel.png"), duel) << kind;
+    table->removeFromParent();
+  }
+  app->privyModel->setPlayConfig({});
 }
 
 }  // namespace
