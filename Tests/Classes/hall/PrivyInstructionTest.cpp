@@ -12,6 +12,8 @@ namespace {
 
 class PrivyRules : public ViewFixture {
  protected:
+  explicit PrivyRules(engine::Size size = {1280, 720}) : ViewFixture(size) {}
+
   // A table of a kind whose `count` rules are each chosen, escape allowed: count + 1 options in all.
   static void table(int kind, int count) {
     QVPLAYCONF play{.privytype = kind, .playtype = 1};
@@ -82,5 +84,29 @@ TEST_F(PrivyRules, ADuelHasItsTwoLinesAndTheScoringButtonInsteadOfOptions) {
   EXPECT_TRUE(recorder.saw("NTF_SHOW_DUELDETAILS"));
   shot("privy_rules_duel");
 }
+
+class PrivyRulesOnEveryScreen : public PrivyRules, public testing::WithParamInterface<engine::Size> {
+ protected:
+  PrivyRulesOnEveryScreen() : PrivyRules(GetParam()) {}
+};
+
+TEST_P(PrivyRulesOnEveryScreen, TheWholeDialogStaysOnScreen) {
+  table(kCardPrivyType, 8);
+  show(PrivyInstruction::create());
+  wait(0.5f);
+  for (const char* text : {"老张的房间", "选项1", "可逃跑", "button/btn_x.png", "icon/icon_room_card.png"}) {
+    const Node* node = find(text);
+    ASSERT_NE(node, nullptr) << text;
+    const Rect box = node->worldBounds();
+    EXPECT_GE(box.left(), 0) << text;
+    EXPECT_GE(box.bottom(), 0) << text;
+    EXPECT_LE(box.right(), GetParam().width) << text;
+    EXPECT_LE(box.top(), GetParam().height) << text;
+  }
+  shot(str_format("privy_rules_%.0f", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PrivyRulesOnEveryScreen,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
 }  // namespace
