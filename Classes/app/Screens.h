@@ -7,6 +7,7 @@
 struct QVFREZENERROR;
 struct QVHORNINFO;
 struct QVOFFLINEPROP;
+class WelfareEntry;
 struct QVSHAREINFO;
 struct QVSHAREITEM;
 namespace engine {
@@ -62,6 +63,8 @@ void showLinkShare(const QVSHAREITEM& item);
 void openHall(int mode, int tip, bool animate);
 // "玩法说明" of a play type, as a table's rules option shows it: in the table's pop-up host, or over the running scene.
 void showPlayRules(int playType, engine::Node* host = nullptr);
+// The welfare buttons of a Gouji table's menu.
+WelfareEntry* createTableWelfare();
 // The banner that drops with each award, for a scene other than the hall's.
 engine::Node* createAwardLayer();
 // The rules of the private table that the player is at, in the table's pop-up host.

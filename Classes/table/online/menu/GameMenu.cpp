@@ -3,9 +3,14 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/Profile.h"
+#include "models/games/DozezModel.h"
+#include "models/games/MammonModel.h"
+#include "models/games/RozazeModel.h"
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
+#include "models/user/PropsDataModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/GameDialog.h"
 #include "records/Privy.h"
@@ -13,6 +18,7 @@
 #include "table/online/menu/AmuletDoublePropButton.h"
 #include "table/online/menu/GameMenuFriend.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/WelfareEntry.h"
 #include "util/ReaderWriter.h"
 #include "util/platform/PlatformFunction.h"
 
@@ -45,6 +51,8 @@ constexpr const char* StandUpPositionKey = "StandUpPosition";
 constexpr float ItemStep = 106;
 
 bool isWatching() { return app->viewerModel->getMyViewStatus() == ViewerModel::Watching; }
+
+float rightEdge() { return win::adaptX + win::sizeAdapt.width; }
 
 // The option button's centre, where the row is anchored.
 Vec2 anchorPoint() {
@@ -86,7 +94,11 @@ void GameMenuOption::initBarExtras() {
                                       .at(win::adaptX, win::height() - 92 * win::scaleY)
                                       .scale(fit)
                                       .visible(room.roomtype != kMobileFeeRoomType);
+  welfare_ = screens::createTableWelfare();
+  if (welfare_) add(bar_, welfare_->entryNode()).scale(fit);
+  placeWelfare(rightEdge() - 170 * fit, win::height() - 56 * win::scaleY);
   if (room.roomtype != PrivateRoomType) return;
+  placeWelfare(rightEdge() - 280 * fit, win::height() - 60 * win::scaleY);
   if (props) {
     props->setX(win::adaptX + 216 * fit);
     props->setVisible(app->privyModel->getPlayConfig().privytype == kMoneyPrivyType);
@@ -95,6 +107,15 @@ void GameMenuOption::initBarExtras() {
       .anchor(anchors::TopLeft)
       .at(win::adaptX + 10 * fit, win::height() - 8 * win::scaleY)
       .scale(fit);
+}
+
+// The side games open from the welfare button, wherever it stands.
+void GameMenuOption::placeWelfare(float x, float y) {
+  if (!welfare_) return;
+  welfare_->entryNode()->setPosition({x, y});
+  app->rozazeModel->setRozazeButtonPos({x, y});
+  app->mammonModel->setMammonButtonPos({x, y});
+  app->dozezModel->setButtonPos({x, y});
 }
 
 Node* GameMenuOption::createPrivyDetails() {
@@ -143,6 +164,24 @@ void GameMenuOption::onEnter() {
   addEventListener("NTF_SHOW_PREPAPE_TIP", [this](Event* event) { onPrepareTip(event->asInt()); });
   addEventListener("NTF_HIDE_PREPAPE_TIP", &GameMenuOption::removeStandUpTip);
   addEventListener("SHOW_START", &GameMenuOption::removeStandUpTip);
+  listenToWelfare();
+  dispatchEvent("NTF_UPDATE_MAGICBEAN_INFO");
+  app->propsDataModel->updatePropInfoSilent();
+}
+
+void GameMenuOption::listenToWelfare() {
+  if (!welfare_) return;
+  for (const char* pop : {"NTF_MAMMON_HIDE", "NTF_HIDDEN_ROZAZE", "NTF_DOZEZ_HIDDEN_POP"}) {
+    addEventListener(pop, [this](Event* event) { welfare_->showPopText(event->asString()); });
+  }
+  addEventListener("NTF_MAMMON_DEPOSIT_UPDATE", [this] { welfare_->magnifyPanel(); });
+  addEventListener("NTF_WELFAREBUTTON_UPDATE",
+                   [this] { welfare_->entryNode()->setVisible(welfare_->isShowWelfare()); });
+  addEventListener("NTF_WELFAREPANEL_SHRINK", [this] { welfare_->shrinkPanel(); });
+  // The friend button takes the welfare button's place while it shows.
+  addEventListener("NTF_WELFARE_POSITION", [this](Event* event) {
+    placeWelfare(rightEdge() - (event->asBool() ? 280 : 170) * win::scaleFit, win::height() - 60 * win::scaleY);
+  });
 }
 
 void GameMenuOption::onExit() {
@@ -202,6 +241,7 @@ void GameMenuOption::enableOption(int code, bool enabled) {
 void GameMenuOption::setOptionVisible(bool visible) {
   panel_->setVisible(visible);
   items_->setVisible(visible);
+  if (welfare_) welfare_->entryNode()->setVisible(!visible && welfare_->isShowWelfare());
   if (!visible) return dispatchEvent("EVT_MENUOPT_FOLD");
   dispatchEvent("NTF_MENUOPT_UNFOLD");
   if (bar_->childByTag(StandUpTipTag)) util::ReaderWriter::SaveBooleanToXML(StandUpPositionKey, false);
