@@ -1,5 +1,7 @@
 #include "offline/table/GameOffline.h"
 
+#include <algorithm>
+
 #include "app/Application.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/ResultVO.h"
@@ -151,15 +153,17 @@ void GameOffline::initMenuMemoryCard() {
   Sprite* icon = sprite("icon/offline/406.png");
   Sprite* pressed = place(sprite("icon/offline/406.png")).color(palette::Pressed);
   memoryCardMenu_ = menuItem(icon, pressed, [this] { onMenuCall(MemoryCard); });
+  float reach = memoryCardMenu_->width();
   if (Sprite* plate = add(memoryCardMenu_, sprite("bg/bg_people_num.png")).at(96, 39).scale(1.2f)) {
     memoryCardCount_ = add(plate, label("", 20)).centered().textColor(palette::Figure);
+    reach = std::max(reach, plate->bounds().right());
   }
   add(layerMenu, menuAtOrigin({memoryCardMenu_}));
-  // Half size, so that it stays clear of the bubble over the upper left seat.
+  // Small, so that it stays clear of the bubble over the upper left seat and of the cards that the seat plays.
   place(memoryCardMenu_)
       .anchor(anchors::TopLeft)
       .at(MemoryCardView::propButtonTopLeft())
-      .scale(0.5f * MemoryCardView::stripScale())
+      .scale(MemoryCardView::propButtonScale(reach))
       .cascading();
   onUpdateMemoryCard();
 }

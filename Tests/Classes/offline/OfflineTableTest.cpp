@@ -1,4 +1,5 @@
 #include "Tests/Classes/offline/OfflineFixture.h"
+#include "records/Process.h"
 
 namespace {
 
@@ -15,7 +16,10 @@ TEST_F(OfflineTable, ShowsTheVariantAndDealsAHand) {
 TEST_F(OfflineTable, PlaysAHandToItsSettlementAndStartsTheNext) {
   open(OfflinePlayType::FourDecks);
   ASSERT_TRUE(playHand()) << dump();
-  wait(4);
+  // The pause before the settlement names no phase of play.
+  wait(0.5f);
+  EXPECT_FALSE(sees(phaseName(Phase::PlayPassOrGive)));
+  wait(3.5f);
   shot("offline_result");
   ASSERT_TRUE(shows("确 定"));
   EXPECT_FALSE(sees(Start));
