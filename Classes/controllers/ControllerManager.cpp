@@ -7,6 +7,7 @@
 #include "controllers/activity/ActivityCenterController.h"
 #include "controllers/chat/ChatController.h"
 #include "controllers/compete/CompeteController.h"
+#include "controllers/family/FamilyController.h"
 #include "controllers/family/FamilyRecruitController.h"
 #include "controllers/games/DozezController.h"
 #include "controllers/games/GuessCardsController.h"
@@ -15,6 +16,7 @@
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/horn/HornController.h"
+#include "controllers/horn/RedBagController.h"
 #include "controllers/identity/ExperienceController.h"
 #include "controllers/identity/RealNameController.h"
 #include "controllers/invite/InviteController.h"
@@ -27,6 +29,7 @@
 #include "controllers/member/MemberController.h"
 #include "controllers/mobilefee/MobileFeeController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/privy/PrivyController.h"
 #include "controllers/profile/ModifyController.h"
 #include "controllers/props/PropsDataController.h"
 #include "controllers/rank/RankInfoController.h"
@@ -35,6 +38,10 @@
 #include "controllers/rewards/GiftControllers.h"
 #include "controllers/rewards/SignController.h"
 #include "controllers/rewards/TaskController.h"
+#include "controllers/share/ShareController.h"
+#include "controllers/shop/ExchangeController.h"
+#include "controllers/shop/PayController.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
@@ -52,16 +59,21 @@ void ControllerManager::initialize() {
   add<MobileFeeController>();
   add<TableController>();
   add<GameController>();
+  add<PrivyController>();
   add<MenuOptionController>();
   add<ChatController>();
+  add<PayController>();
   add<PropsDataController>();
+  add<ShopController>();
   add<CommonErrorController>();
   add<ManagerController>();
   add<OfflineBuyController>();
   add<OfflinePropController>();
+  add<RedBagController>();
   add<EmailBoxController>();
   add<MobileController>();
   add<InnerLinkController>();
+  add<FamilyController>();
   add<NavPanelController>();
   add<RealNameController>();
   add<ForceLookController>();
@@ -70,11 +82,13 @@ void ControllerManager::initialize() {
   add<AccountController>();
   add<ScreenSecureController>();
   add<ExperienceController>();
+  add<ShareController>();
   add<FamilyRecruitController>();
   add<MemberController>();
   add<MailController>();
   add<TaskController>();
   add<FreeMoneyController>();
+  add<ExchangeController>();
   add<BrokenChargeController>();
   add<RankInfoController>();
   add<SignController>();

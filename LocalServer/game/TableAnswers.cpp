@@ -31,16 +31,7 @@ constexpr float GraceSeconds = 3;
 // A play that does not lead is a follow, even where the rules let the seat not pass.
 int wireToken(const Question& question, bool leads) {
   if (question.debt) return Token::TributeBack;
-  if (question.decision) {
-    switch (question.decision->tokenType) {
-      case TokenType::Revolt: return Token::Revolt;
-      case TokenType::Declare: return Token::Declare;
-      case TokenType::Burn: return Token::Burn;
-      case TokenType::BurnNot: return Token::BurnOffered;
-      case TokenType::BuyValue4: return Token::BuyValue4;
-      default: return Token::WantDoor;
-    }
-  }
+  if (question.decision) return decisionToken(question.decision->tokenType);
   const auto offers = [&](int option) { return std::ranges::find(question.options, option) != question.options.end(); };
   if (offers(PlayOption::Give)) return Token::FollowOrGive;
   if (offers(PlayOption::Pass) && !offers(PlayOption::Play)) return Token::PassOnly;
@@ -69,7 +60,7 @@ void Table::ask(const Question& question, bool newClock) {
     debt.set_need_num(question.debt->count);
     debt.set_token_seq(tokenSeq_);
     debt.set_time(seconds(question));
-    game_.send(debt);
+    tell(debt);
   }
   if (type == Token::BurnOffered) {
     // After a give, a seat that may not burn is only shown the pass; this comes as a list of its own.
@@ -79,14 +70,18 @@ void Table::ask(const Question& question, bool newClock) {
     item.set_user_id(static_cast<int64_t>(player_->id));
     item.set_burnable(MayNotBurn);
     offered.set_time(seconds(question));
-    game_.send(offered);
+    tell(offered);
+  } else if (question.decision && !question.decision->isInPlay()) {
+    deciding_[Player] = question.decision->tokenType;
+    gather(player_->id, type, seconds(question));
   } else {
     sendToken({player_->id}, type, seconds(question));
   }
   if (!newClock) return;
-  engine::scheduler().scheduleOnce(this, "answer",
-                                   takenOver_ ? TakenOverSeconds : static_cast<float>(seconds(question)) + GraceSeconds,
-                                   [this](float) { answerForPlayer(); });
+  const float wait = escaped_     ? 0
+                     : takenOver_ ? TakenOverSeconds
+                                  : static_cast<float>(seconds(question)) + GraceSeconds;
+  engine::scheduler().scheduleOnce(this, "answer", wait, [this](float) { answerForPlayer(); });
 }
 
 // A refused answer is asked for again, on the same clock; a player who keeps answering wrong is answered for.
@@ -100,7 +95,7 @@ void Table::refuse() {
 
 int Table::seconds(const Question& question) const {
   if (question.debt) return std::max(1, room_->diangong_time);
-  if (question.decision) return std::max(1, room_->geming_time);
+  if (question.decision) return decisionSeconds(question.decision->tokenType);
   return std::max(1,
                   wireToken(question, playerLeads()) == Token::Lead ? room_->handcards_time : room_->followcards_time);
 }
@@ -110,7 +105,7 @@ bool Table::playerLeads() const {
   return leader == Unset || leader == Player;
 }
 
-bool Table::acceptsSeq(int seq) const { return question_ && (seq == tokenSeq_ || seq == AnySeq); }
+bool Table::acceptsSeq(int seq) const { return question_ && !escaped_ && (seq == tokenSeq_ || seq == AnySeq); }
 
 bool Table::answerPlay(const Cards& cards) {
   if (!question_ || !question_->isPlay() || cards.empty()) return false;
@@ -148,6 +143,8 @@ bool Table::answerDecision(int tokenType, int result) {
   } else {
     seat_->reply(decision.optEvent);
   }
+  // The referee has heard the answer by now.
+  settleDecision(Player, tokenType);
   return true;
 }
 
@@ -202,8 +199,13 @@ void Table::answerForPlayer() {
 }
 
 void Table::queue(std::function<void()> step) {
-  static int steps = 0;
-  engine::scheduler().scheduleOnce(this, "step" + std::to_string(++steps), 0, [step](float) { step(); });
+  queued_.push_back(std::move(step));
+  engine::scheduler().scheduleOnce(this, "queued", 0, [this](float) { runQueued(); });
+}
+
+// A step may queue others, which wait for the next frame.
+void Table::runQueued() {
+  for (const std::function<void()>& step : std::exchange(queued_, {})) step();
 }
 
 }  // namespace server

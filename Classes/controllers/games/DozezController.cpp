@@ -26,11 +26,7 @@ DozezController::DozezController() : BaseController("DozezController") {
           {"EVT_DOZEZ_RECORD", &DozezController::doGetDozezRecord}});
 }
 
-void DozezController::updateProps(const std::vector<QVPROPITEMNUM>& props) {
-  std::vector<QVPROPNUM> totals;
-  for (const QVPROPITEMNUM& prop : props) totals.push_back({prop.propid, prop.propnum});
-  rewards::applyTotals(totals);
-}
+void DozezController::updateProps(const std::vector<QVPROPITEMNUM>& props) { rewards::applyTotals(props); }
 
 void DozezController::doGetDozezConfig(int visible) {
   const bool quiet = visible == Quiet;

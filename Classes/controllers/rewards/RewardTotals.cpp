@@ -28,6 +28,12 @@ void rewards::applyTotals(std::span<const QVPROPNUM> totals) {
   app->propsDataModel->updatePropNum(props, 0);  // None has the package read again.
 }
 
+void rewards::applyTotals(std::span<const QVPROPITEMNUM> changes) {
+  std::vector<QVPROPNUM> totals;
+  for (const QVPROPITEMNUM& change : changes) totals.push_back({change.propid, change.propnum});
+  applyTotals(totals);
+}
+
 void rewards::applyPropTotals(std::span<const QVPROPCOSTINFO> props) {
   for (const QVPROPCOSTINFO& prop : props) {
     if (prop.propid == prop::Beans) {

@@ -9,11 +9,11 @@
 #include "models/shop/ShopModel.h"
 #include "models/table/ChatModel.h"
 #include "models/user/MemberModel.h"
-#include "records/Dialog.h"
 #include "records/Shop.h"
 #include "records/Unset.h"
 #include "table/chat/ChatFaces.h"
 #include "table/chat/ChatRecPanel.h"
+#include "ui/dialogs/notices/StorePolicyNotice.h"
 #include "ui/overlays/ShieldLayer.h"
 #include "ui/scroll/SlideModule.h"
 #include "ui/widgets/LabelButton.h"
@@ -156,14 +156,7 @@ void ChatLayer::initDisabledInput() {
   add(bar, label("点击喇叭按钮可切换至世界聊天窗口", 28)).at(400, middle).textColor(palette::Mint);
   auto* help = LabelButton::createClickedGrayButton("guesscards/btn_help.png", [] {
     playClick();
-    QVCOMMONDIALOG dialog{.title = "提 示",
-                          .content =
-                              "根据应用商店政策要求，当前版本不再支持自定义输入聊天功能，但您仍可使用预置内容进行聊天，"
-                              "给您造成的不便敬请谅解。",
-                          .greenButton = {"我知道了"},
-                          .hideClose = false,
-                          .closeOnOutside = true};
-    EventWrapper::dispatchEvent("NTF_SHOW_COMMON_DIALOG", &dialog);
+    showStorePolicyNotice();
   });
   add(bar, menuAtOrigin({help}));
   place(help).anchor(anchors::Right).at(790 - 10, middle);

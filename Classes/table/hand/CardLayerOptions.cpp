@@ -81,10 +81,7 @@ float buttonSpacing(float buttonWidth, int buttons) {
 }
 
 // The buttons' line, raised where the window is so low that they would cover the top of a two-row hand.
-float buttonLine(float buttonHeight) {
-  constexpr float Clearance = 6;
-  return std::max(306 * win::scaleY, DeckLayer::highestTop() + (buttonHeight / 2 + Clearance) * win::scaleFit);
-}
+float buttonLine(float buttonHeight) { return std::max(306 * win::scaleY, DeckLayer::clearOfHand(buttonHeight)); }
 
 }  // namespace
 

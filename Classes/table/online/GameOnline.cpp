@@ -14,6 +14,7 @@
 #include "models/table/RoomModel.h"
 #include "models/user/MemberModel.h"
 #include "models/user/UserModel.h"
+#include "models/user/ViewerModel.h"
 #include "records/Dialog.h"
 #include "records/GameDialog.h"
 #include "records/MenuOption.h"
@@ -75,8 +76,8 @@ void GameOnline::initView() {
 
 void GameOnline::initLayers() {
   addLayers({&layerBackground, &layerRole, &layerCard, &layerRoleBar, &layerChat, &layerClock, &layerChatButton_,
-             &layerTip, &layerMenu, &layerAnimation, &layerTribute, &layerAutoMatch_, &layerResult, &layerRoomTips_, &layerExpressions_,
-             &layerMutex, &layerDialog, &layerTop});
+             &layerTip, &layerMenu, &layerAnimation, &layerTribute, &layerAutoMatch_, &layerResult, &layerRoomTips_,
+             &layerFloatingTips_, &layerExpressions_, &layerMutex, &layerDialog, &layerTop});
   add(this, TouchCollectorLayer::create());
 }
 
@@ -217,6 +218,7 @@ void GameOnline::listen() {
   listenToFlow();
   listenToResults();
   listenToOverlays();
+  listenToPrivy();
 }
 
 // The ready button alone once the player is ready to change table only.
@@ -310,6 +312,7 @@ void GameOnline::forceLookChatTip() {
 void GameOnline::onExitGame() {
   if (isPrivateTable()) {
     engine::log::info("GameOnline::onExitGame >>> kMenuExitPrivy");
+    if (app->viewerModel->getMyViewStatus() == ViewerModel::Watching) return showWatchDialogByOrder(StopWatching);
     return dispatchEvent("EVT_MENUOPT_CLICK", static_cast<int>(kMenuExitPrivy));
   }
   engine::log::info("GameOnline::onExitGame >>> kMenuExitGame");

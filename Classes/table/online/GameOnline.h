@@ -3,6 +3,7 @@
 #include "table/Game.h"
 
 class TickDownButton;
+struct QVPRIVYERROR;
 
 // The table of online play. Beside the shared table views it shows the room it belongs to, the buttons between hands
 // (change table, ready, the chat and the last result), the labels of matching and anti-cheat rules and the room's
@@ -16,8 +17,11 @@ class GameOnline : public Game {
   void onEnter() override;
   void onExit() override;
 
-  enum MenuCode { ChangeTable = 0, Ready = 1, Chat = 2, Result = 3 };
+  enum MenuCode { ChangeTable = 0, Ready = 1, Chat = 2, Result = 3, GuessCards = 4, PrepayLeave = 5 };
   void onMenuCall(int code);
+
+  // The questions of `showWatchDialogByOrder`, by the order of "NTF_SHOW_WATCH_GAME_VIEW".
+  enum WatchQuestion { MayWatch = 0, StopWatching = 1 };
 
  protected:
   using Game::init;
@@ -60,10 +64,18 @@ class GameOnline : public Game {
   void showRoomText();
   void tip(const std::string& text);
 
+  // Private tables and watching (GameOnlinePrivy.cpp).
+  void listenToPrivy();
+  void onShowPrivyError(const QVPRIVYERROR& error);
+  void showPrivyTip(int look, const std::string& text);
+  void onShowPrivyErrorDialog(const std::string& text);
+  void showWatchDialogByOrder(int order);
+
   bool autoMatch_ = false;
   Layer* layerChatButton_ = nullptr;
   Layer* layerExpressions_ = nullptr;
   Layer* layerRoomTips_ = nullptr;
+  Layer* layerFloatingTips_ = nullptr;
   Layer* layerAutoMatch_ = nullptr;
   RefPtr<Label> matchingLabel_;
   RefPtr<Label> antiCheatLabel_;
