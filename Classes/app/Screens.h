@@ -41,6 +41,8 @@ void setHornPresetText(const std::string& text);
 // from any other host's; horns of the `skippedKinds` (QVHORNINFO kinds) are not shown.
 engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
                               int width);
+// The horn button with the count of horns held; a tap sends "HORN_CLICKED". It may wiggle now and then.
+engine::Node* createHornButton(bool wiggle);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
 // Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.

@@ -1,4 +1,5 @@
 #include "app/Screens.h"
+#include "features/horn/Horn.h"
 #include "features/horn/HornLayer.h"
 #include "features/horn/HornPopLayer.h"
 #include "features/settings/SetBtnLayer.h"
@@ -17,6 +18,8 @@ engine::Node* takeTableHorn() {
   horn->removeFromParent();
   return horn;
 }
+
+engine::Node* createHornButton(bool wiggle) { return Horn::create(wiggle); }
 
 bool isTableHornShown() { return HornLayer::getInstance()->parent() != nullptr; }
 
