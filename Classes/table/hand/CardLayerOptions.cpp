@@ -71,7 +71,7 @@ bool isRiskyToDeclare() {
 float gapBetween(int buttons) { return buttons == 2 ? 60 : buttons == 3 ? 30 : 0; }
 
 // How far the card counts of the two lower seats, on the buttons' line, reach towards the middle, with a margin.
-constexpr float SeatCountReach = 175;
+constexpr float SeatCountReach = 182;
 
 // Closer together where the row would reach those counts, as four buttons do in a window of 4:3.
 float buttonSpacing(float buttonWidth, int buttons) {
