@@ -5,6 +5,7 @@
 #include "features/settings/SetBtnLayer.h"
 #include "features/share/ShareLayer.h"
 #include "features/share/ShareLinkLayer.h"
+#include "features/webview/ActivityWebView.h"
 
 namespace screens {
 
@@ -32,6 +33,10 @@ engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<i
 
 void showTableSettings(engine::Node* host) {
   if (host) host->addChild(build<SetBtnLayer>());
+}
+
+void showWebPage(engine::Node* host, const std::string& url, const std::string& title) {
+  if (host) host->addChild(ActivityWebView::create(url, title));
 }
 
 namespace {

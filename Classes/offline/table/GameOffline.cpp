@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/ResultVO.h"
 #include "models/offline/OfflineModel.h"
@@ -201,6 +202,10 @@ void GameOffline::listen() {
   addEventListener("NTF_OFFLINE_PROP_SELECT",
                    [] { showOnScene(OfflinePropLayer::create(OfflinePropLayer::FromTable)); });
   addEventListener("SHOW_OFFLINE_SCORE", &GameOffline::onShowScore);
+  addEventListener("NTF_SHOW_WEBVIEW", [this](Event* event) {
+    const Value& page = event->value();
+    screens::showWebPage(layerDialog, page["url"].asString(), page["title"].asString());
+  });
   addEventListener("NTF_TTIBUTETIP_SHOW ", [this](Event* event) { onShowTribute(event->asString()); });
   addEventListener("NTF_TTIBUTETIP_HIDE", &GameOffline::onHideTribute);
   addEventListener("NTF_UPDATE_MEMORY_CARD", &GameOffline::onUpdateMemoryCard);

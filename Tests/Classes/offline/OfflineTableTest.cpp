@@ -13,6 +13,17 @@ TEST_F(OfflineTable, ShowsTheVariantAndDealsAHand) {
   shot("offline_table");
 }
 
+TEST_F(OfflineTable, OpensAWebPageOverTheHand) {
+  open(OfflinePlayType::FourDecks);
+  send("NTF_SHOW_WEBVIEW", ValueMap{{"url", "http://127.0.0.1:1/none"}, {"title", ""}});
+  wait(1);
+  settleHttp();
+  EXPECT_TRUE(shows("bg/bg_common.png"));
+  press(engine::Key::Back);
+  wait(1);
+  EXPECT_FALSE(sees("bg/bg_common.png"));
+}
+
 TEST_F(OfflineTable, PlaysAHandToItsSettlementAndStartsTheNext) {
   open(OfflinePlayType::FourDecks);
   ASSERT_TRUE(playHand()) << dump();
