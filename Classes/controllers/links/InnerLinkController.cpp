@@ -99,7 +99,7 @@ void openGame(const QVINNERLINK& link) {
   }
   if (link.fstlevel == QuickEnterCompete) return send("NTF_COMPETE_ENTER", std::nullopt);
   if (link.fstlevel == QuickEnterAny) return send("EVT_QUICK_ENTER", std::nullopt);
-  engine::log::info("InnerLinkController::onLinkGame >>> [%d] fisrt level undefined.", link.fstlevel);
+  engine::log::info("InnerLinkController::onLinkGame >>> roomtype undefined. fst=%d", link.fstlevel);
 }
 
 // Asks for the table, so that the private-table controller can seat the player.
