@@ -7,6 +7,8 @@
 struct QVFREZENERROR;
 struct QVHORNINFO;
 struct QVOFFLINEPROP;
+struct QVSHAREINFO;
+struct QVSHAREITEM;
 namespace engine {
 class Node;
 class Ref;
@@ -28,12 +30,30 @@ void showFrozenError(const QVFREZENERROR& frozen);
 // Features
 // Adds a horn to the history of both horn dialogs, whether or not they are on the screen.
 void appendHorn(const QVHORNINFO& horn);
+// The in-game horn dialog, the one of the whole run, taken from wherever it was: the table's chat window holds it,
+// and closes when it sends "HORN_CLOSE".
+engine::Node* takeTableHorn();
+// Whether the in-game horn dialog is on the screen.
+bool isTableHornShown();
+// Puts a text into the in-game horn dialog; an empty text clears what a screen preset there before it leaves.
+void setHornPresetText(const std::string& text);
+// The strip that rolls the horns by at a table or a hall, centred at (x, y), `width` wide. `stripId` tells its strips
+// from any other host's; horns of the `skippedKinds` (QVHORNINFO kinds) are not shown.
+engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
+                              int width);
+// The horn button with the count of horns held; a tap sends "HORN_CLICKED". It may wiggle now and then.
+engine::Node* createHornButton(bool wiggle);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
 // Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.
 // `captureEvent` is sent once the picture is taken.
 void showScreenshotShare(const std::vector<int>& platforms, const std::string& finishEvent,
                          const std::string& captureEvent, bool plain);
+// The panel of platforms for a text or a page (`type` a SHARETYPE value).
+void showContentShare(const std::vector<int>& platforms, const QVSHAREINFO& info, int type,
+                      const std::string& finishEvent);
+// Shows the picture of a share link, then shares it.
+void showLinkShare(const QVSHAREITEM& item);
 
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.

@@ -7,6 +7,7 @@
 #include "controllers/activity/ActivityCenterController.h"
 #include "controllers/chat/ChatController.h"
 #include "controllers/compete/CompeteController.h"
+#include "controllers/family/FamilyController.h"
 #include "controllers/family/FamilyRecruitController.h"
 #include "controllers/games/DozezController.h"
 #include "controllers/games/GuessCardsController.h"
@@ -28,6 +29,7 @@
 #include "controllers/member/MemberController.h"
 #include "controllers/mobilefee/MobileFeeController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/privy/PrivyController.h"
 #include "controllers/profile/ModifyController.h"
 #include "controllers/props/PropsDataController.h"
 #include "controllers/rank/RankInfoController.h"
@@ -36,6 +38,7 @@
 #include "controllers/rewards/GiftControllers.h"
 #include "controllers/rewards/SignController.h"
 #include "controllers/rewards/TaskController.h"
+#include "controllers/share/ShareController.h"
 #include "controllers/shop/ExchangeController.h"
 #include "controllers/shop/PayController.h"
 #include "controllers/shop/ShopController.h"
@@ -60,6 +63,7 @@ void ControllerManager::initialize() {
   add<SignController>();
   add<InviteController>();
   add<GameController>();
+  add<PrivyController>();
   add<MenuOptionController>();
   add<ChatController>();
   add<PayController>();
@@ -83,6 +87,7 @@ void ControllerManager::initialize() {
   add<EmailBoxController>();
   add<MobileController>();
   add<InnerLinkController>();
+  add<FamilyController>();
   add<NavPanelController>();
   add<RealNameController>();
   add<ActivityCenterController>();
@@ -97,6 +102,7 @@ void ControllerManager::initialize() {
   add<ScreenSecureController>();
   add<QuestionController>();
   add<ExperienceController>();
+  add<ShareController>();
   add<FamilyRecruitController>();
   add<DozezController>();
 }

@@ -272,6 +272,7 @@ void Table::startHand() {
   question_.reset();
   deciding_.clear();
   gathering_.reset();
+  lastToken_.reset();
   burn_.reset();
   if (logic_) {
     dispatchEvent("START_OVER");
@@ -393,6 +394,20 @@ void Table::rejoin(Account& player) {
   if (question_) ask(*question_);
 }
 
+// The first seat that the last token asks and that has not answered yet.
+std::optional<int> Table::waitingSeat() const {
+  if (!lastToken_ || lastToken_->type == Token::Deal) return std::nullopt;
+  const bool decides = lastToken_->type == Token::Revolt || lastToken_->type == Token::Declare ||
+                       lastToken_->type == Token::BuyValue4 || lastToken_->type == Token::WantDoor;
+  for (uint64_t user : lastToken_->users) {
+    for (int seat : AllSeats) {
+      if (userOf(seat) != user) continue;
+      if (seat == Player ? question_.has_value() : !decides || deciding_.contains(seat)) return seat;
+    }
+  }
+  return std::nullopt;
+}
+
 void Table::sendBoard() {
   const OfflineGameState& state = logic_->getState();
   NTFBoardInfo board;
@@ -438,6 +453,12 @@ void Table::sendBoard() {
   if (isSeat(state.played_id)) board.set_last_user_id(static_cast<int64_t>(userOf(state.played_id)));
   for (int card : model_->getDeck(Player)) board.add_remain_card_id(card);
   board.set_game_type(room_->playtype);
+  // Whose turn it is; the player's own question is put again after the board.
+  if (const std::optional<int> waiting = waitingSeat(); waiting && *waiting != Player) {
+    board.set_curr_token_type(lastToken_->type);
+    board.set_curr_token_user_id(static_cast<int64_t>(userOf(*waiting)));
+    board.set_curr_token_time(lastToken_->seconds);
+  }
   game_.send(board);
 }
 

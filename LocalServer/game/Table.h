@@ -41,8 +41,8 @@ class Table : public engine::Ref, public EventWrapper {
   // What the table waits for from the client before the hand goes on.
   enum class Awaiting { Nothing, Ready, DealEnd, BuyEnd };
 
-  // A token that gathers everybody whom one step asks the same question, as one message.
-  struct Gathering {
+  // A token: what it asks, for how long, and whom.
+  struct Asked {
     int type = 0;
     int seconds = 0;
     std::vector<uint64_t> users;
@@ -69,6 +69,7 @@ class Table : public engine::Ref, public EventWrapper {
   void endEscapedHand();
   void rejoin(Account& player);
   void sendBoard();
+  std::optional<int> waitingSeat() const;
 
   // The hand: TableHand.cpp.
   void listenToReferee();
@@ -148,7 +149,9 @@ class Table : public engine::Ref, public EventWrapper {
   bool playing_ = false;
   bool escaped_ = false;         // The hand plays on without him.
   std::map<int, int> deciding_;  // Seat to the TokenType of its open question.
-  std::optional<Gathering> gathering_;
+  // Everybody whom one step asks the same question, for one token.
+  std::optional<Asked> gathering_;
+  std::optional<Asked> lastToken_;  // For the board of a rejoin.
   std::optional<Burn> burn_;
   std::vector<std::function<void()>> queued_;
 };

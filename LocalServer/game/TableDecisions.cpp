@@ -37,7 +37,7 @@ void Table::onComputerAsked(int seat, int tokenType) {
 void Table::gather(uint64_t user, int type, int seconds) {
   if (gathering_ && gathering_->type != type) sendGathered();
   if (!gathering_) {
-    gathering_ = Gathering{.type = type, .seconds = seconds};
+    gathering_ = Asked{.type = type, .seconds = seconds};
     queue([this] { sendGathered(); });
   }
   gathering_->users.push_back(user);
@@ -45,7 +45,7 @@ void Table::gather(uint64_t user, int type, int seconds) {
 
 void Table::sendGathered() {
   if (!gathering_) return;
-  const Gathering token = *std::exchange(gathering_, std::nullopt);
+  const Asked token = *std::exchange(gathering_, std::nullopt);
   sendToken(token.users, token.type, token.seconds);
 }
 

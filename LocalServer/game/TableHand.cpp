@@ -276,6 +276,7 @@ void Table::sendToken(const std::vector<uint64_t>& users, int type, int seconds)
   token.set_token_seq(tokenSeq_);
   token.set_time(seconds);
   tell(token);
+  lastToken_ = Asked{.type = type, .seconds = seconds, .users = users};
 }
 
 }  // namespace server

@@ -49,7 +49,7 @@ std::string withoutSpaces(std::string text) {
 }
 
 // A green button face with its caption, darker when pressed.
-Node* quickHornFace(const std::string& text, bool grey) {
+Node* getSpriteItem(const std::string& text, bool grey) {
   NineSlice* face = place(nineSlice(QuickItemPicture, QuickItemSize)).cascading();
   if (!face) return nullptr;
   add(face, label(text, 26)).centered();
@@ -174,7 +174,7 @@ void HornLayer::initDisableCustom() {
   const std::pair<float, Shortcut> shortcuts[] = {{720, RedBagPassword}, {530, ShowRecord}};
   for (const auto& [x, shortcut] : shortcuts) {
     const std::string text = shortcut == RedBagPassword ? "分享红包口令" : "炫耀个人战绩";
-    add(menu, menuItem(quickHornFace(text, false), quickHornFace(text, true),
+    add(menu, menuItem(getSpriteItem(text, false), getSpriteItem(text, true),
                        [value = shortcut] {
                          playClick();
                          EventWrapper::dispatchEvent("NTF_SEND_HORN_TEXT", static_cast<int>(value));
@@ -349,6 +349,13 @@ void HornLayer::onUseResult(Event* event) {
   if (answer && answer->result_id() == NotEnoughHorns) lackHorn();
 }
 
+void HornLayer::onResetSelectPanel() { updateTriangleVisible(); }
+
+void HornLayer::onCreditLowDialog() { removeFromParent(); }
+
+// The cost line of the send button shows the price of the next horn.
+void HornLayer::onUpdataUseHornTimes() { sendButton_->updateView(); }
+
 void HornLayer::onShowHornShield() { EffectUtil::doFadeInAndMoveAction(playerShield_, 0.3F, 255, 0); }
 
 void HornLayer::onHideHornShield() {
@@ -364,9 +371,9 @@ void HornLayer::onEnter() {
   addEventListener("NTF_SHOW_PLAYER_SHIELD", [this] { onShowHornShield(); });
   addEventListener("NTF_HIDE_PLAYER_SHIELD", [this] { onHideHornShield(); });
   addEventListener("NTF_SEND_HORN_TEXT", [this](Event* event) { onSendHornText(event->asInt()); });
-  addEventListener("NTF_SET_HORN_TOUCH", [this] { updateTriangleVisible(); });
-  addEventListener("NTF_CREDIT_LOW", [this] { removeFromParent(); });
-  addEventListener("NTF_UPDATE_HORN_USE_TIMES", [this] { sendButton_->updateView(); });
+  addEventListener("NTF_SET_HORN_TOUCH", [this] { onResetSelectPanel(); });
+  addEventListener("NTF_CREDIT_LOW", [this] { onCreditLowDialog(); });
+  addEventListener("NTF_UPDATE_HORN_USE_TIMES", [this] { onUpdataUseHornTimes(); });
   onUpdateState();
 }
 

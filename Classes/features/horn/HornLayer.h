@@ -62,6 +62,9 @@ class HornLayer : public util::ModalLayer, public EventWrapper, public engine::E
   void onUseResult(Event* event);
   void onShowHornShield();
   void onHideHornShield();
+  void onResetSelectPanel();
+  void onCreditLowDialog();
+  void onUpdataUseHornTimes();
 
   RefPtr<RichTextScrollPanel> record_;
   RefPtr<engine::EditBox> editBox_;

@@ -3,6 +3,7 @@
 #include "Engine/scene/Clipper.h"
 #include "Net/Socket/Services/TableService.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/Profile.h"
 #include "config/QuickChat.h"
 #include "models/session/LocalStorageModel.h"
@@ -30,6 +31,7 @@ constexpr int InputLength = 30;
 constexpr int SettingsEntry = 2;
 constexpr int BuyAtTable = 4;
 constexpr float ListHeight = 304;
+constexpr Vec2 HornButtonAt{95, 70};
 
 // The grids, row by row: a face and the frame that stands for it.
 const std::vector<std::pair<int, int>> OrdinaryFaceGrid = {{3009, 10001}, {3010, 10002}, {3012, 10005}, {3013, 10001},
@@ -93,6 +95,8 @@ bool ChatLayer::init() {
   } else {
     initDisabledInput();
   }
+  // The horn that turns the window to the horn page.
+  add(box_, screens::createHornButton(true)).at(HornButtonAt);
   shieldHolder_ = add(this, make<Sprite>()).scale(scale).at(win::center()).z(1);
 
   phraseList_ =

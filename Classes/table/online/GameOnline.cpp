@@ -4,6 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/PlayTypes.h"
 #include "config/TableTexts.h"
 #include "models/games/RozazeModel.h"
@@ -25,8 +26,10 @@
 #include "table/effects/ExpressionAnimation.h"
 #include "table/online/automatch/AutoMatchLayer.h"
 #include "table/online/menu/GameMenu.h"
+#include "table/prompts/PrepapeTip.h"
 #include "table/tribute/TributePanel.h"
 #include "ui/dialogs/notices/ForceLookDialog.h"
+#include "ui/widgets/LabelButton.h"
 #include "util/MusicUtil.h"
 #include "util/TouchCollectorLayer.h"
 #include "util/platform/PlatformFunction.h"
@@ -69,15 +72,19 @@ void GameOnline::initView() {
   Game::initView();
   initAutoMatch();
   initExpresstion();
+  initPrepapeLayer();
+  initHornPop();
   matchingLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 310 * win::scaleY).scale(win::scaleFit);
   antiCheatLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 205 * win::scaleY).scale(win::scaleFit);
   updateJoinGameState();
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground, &layerRole, &layerCard, &layerRoleBar, &layerChat, &layerClock, &layerChatButton_,
-             &layerTip, &layerMenu, &layerAnimation, &layerTribute, &layerAutoMatch_, &layerResult, &layerRoomTips_,
-             &layerFloatingTips_, &layerExpressions_, &layerMutex, &layerDialog, &layerTop});
+  addLayers({&layerBackground, &layerRole,          &layerCard,       &layerRoleBar,      &layerChat,
+             &layerClock,      &layerChatButton_,   &layerTip,        &layerMenu,         &layerAnimation,
+             &layerPrepay_,    &layerTribute,       &layerAutoMatch_, &layerResult,       &layerRoomTips_,
+             &layerPrepare_,   &layerFloatingTips_, &layerHorn_,      &layerExpressions_, &layerMutex,
+             &layerDialog,     &layerPrepayDialog_, &layerTop});
   add(this, TouchCollectorLayer::create());
 }
 
@@ -142,6 +149,7 @@ void GameOnline::initMenu() {
   initMenuChat();
   initMenuChangeAndReady();
   initMenuResult();
+  initMenuPrepay();
 }
 
 void GameOnline::initMenuChat() {
@@ -195,6 +203,24 @@ void GameOnline::initMenuResult() {
                       .hidden();
 }
 
+// The offer to leave before the hand is over, once the player's rank is known.
+void GameOnline::initMenuPrepay() {
+  if (prepayButton_) prepayButton_->parent()->removeFromParent();
+  MenuItem* item =
+      LabelButton::createClickedGrayButton("button/btn_prepay_leave.png", [this] { onMenuCall(PrepayLeave); });
+  add(layerPrepay_, menuAtOrigin({item}));
+  prepayButton_ = place(item).at(win::width() / 2, 190 * win::scaleY).scale(win::scaleFit).hidden();
+}
+
+void GameOnline::initPrepapeLayer() { add(layerPrepare_, PrepapeTip::create()).at(win::center()); }
+
+void GameOnline::initHornPop() {
+  constexpr int StripId = 4;
+  constexpr int Width = 620;
+  add(layerHorn_, screens::createHornStrip(win::width() / 2, win::height() / 2 + 255 * win::scaleY, StripId, {6, 2, 3},
+                                           true, Width));
+}
+
 // Entering and leaving
 
 void GameOnline::onEnter() {
@@ -202,6 +228,8 @@ void GameOnline::onEnter() {
   dispatchEvent("EVT_SCREENSECURE_DISABLE");
   listen();
   updateJoinGameState();
+  // The table of a room is joined before this scene comes in: "RLT_JOIN_GAME" is then already past.
+  if (app->gameModel->isJoined()) chatButton_->setVisible(true);
   app->gameModel->setInGame(true);
   if (app->userModel->getLastDisplayedInfo().game < 0) {
     app->userModel->setLastDisplayedInfo(app->userModel->getMyDisplayedInfo());
@@ -219,6 +247,7 @@ void GameOnline::listen() {
   listenToResults();
   listenToOverlays();
   listenToPrivy();
+  listenToDialogs();
 }
 
 // The ready button alone once the player is ready to change table only.
@@ -295,6 +324,7 @@ void GameOnline::onMenuCall(int code) {
       resultButton_->setVisible(false);
       if (resultLayer_) resultLayer_->setVisible(true);
       return;
+    case PrepayLeave: playClick(); return dispatchEvent("EVT_PREPAY_LEAVE_CFG");
     default: return;
   }
 }

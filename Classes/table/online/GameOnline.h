@@ -2,6 +2,7 @@
 
 #include "table/Game.h"
 
+class ResultAllLayer;
 class TickDownButton;
 struct QVPRIVYERROR;
 
@@ -41,6 +42,9 @@ class GameOnline : public Game {
   void initMenuChat();
   void initMenuChangeAndReady();
   void initMenuResult();
+  void initMenuPrepay();
+  void initPrepapeLayer();
+  void initHornPop();
   void listen();
 
   void updateJoinGameState();
@@ -71,11 +75,22 @@ class GameOnline : public Game {
   void onShowPrivyErrorDialog(const std::string& text);
   void showWatchDialogByOrder(int order);
 
+  // The dialogs of the features (GameOnlineDialogs.cpp).
+  void listenToDialogs();
+  void onShowResultAll();
+  void onShowPrepayDialog(const Value& offer);
+  // A short tip at the window's centre, which fades in and out and goes.
+  void showFloatingTip(int look, const std::string& text, float staySeconds);
+
   bool autoMatch_ = false;
   Layer* layerChatButton_ = nullptr;
   Layer* layerExpressions_ = nullptr;
   Layer* layerRoomTips_ = nullptr;
+  Layer* layerPrepare_ = nullptr;
   Layer* layerFloatingTips_ = nullptr;
+  Layer* layerHorn_ = nullptr;
+  Layer* layerPrepay_ = nullptr;
+  Layer* layerPrepayDialog_ = nullptr;
   Layer* layerAutoMatch_ = nullptr;
   RefPtr<Label> matchingLabel_;
   RefPtr<Label> antiCheatLabel_;
@@ -84,6 +99,8 @@ class GameOnline : public Game {
   RefPtr<MenuItem> readyButton_;
   RefPtr<MenuItem> chatButton_;
   RefPtr<MenuItem> resultButton_;
+  RefPtr<MenuItem> prepayButton_;
+  RefPtr<ResultAllLayer> resultAll_;
   RefPtr<Label> roomText_;
   RefPtr<Sprite> roomTextLeft_;
   RefPtr<Sprite> roomTextRight_;

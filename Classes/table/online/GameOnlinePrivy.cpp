@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float TipFadeSeconds = 0.25f;
 constexpr float TipStaySeconds = 0.5f;
 
 // The answer to a seat request that failed: its text, and whether only the log hears of it.
@@ -94,13 +93,7 @@ void GameOnline::onShowPrivyError(const QVPRIVYERROR& error) {
   }
 }
 
-void GameOnline::showPrivyTip(int look, const std::string& text) {
-  if (text.empty()) return;
-  add(layerFloatingTips_, TipSprite::create(look, text))
-      .at(win::center())
-      .scale(win::scaleFit)
-      ->showBriefly(TipFadeSeconds, TipStaySeconds);
-}
+void GameOnline::showPrivyTip(int look, const std::string& text) { showFloatingTip(look, text, TipStaySeconds); }
 
 void GameOnline::onShowPrivyErrorDialog(const std::string& text) { add(layerDialog, PrivyErrorDialog::create(text)); }
 

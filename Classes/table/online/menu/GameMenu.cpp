@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "models/user/ViewerModel.h"
+#include "table/online/menu/GameMenuFriend.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/ReaderWriter.h"
 
@@ -167,7 +168,8 @@ void GameMenuOption::onPrepareTip(int seconds) {
 
 bool GameMenu::init() {
   option_ = add(this, GameMenuOption::create());
-  return option_ != nullptr;
+  friend_ = add(this, GameMenuFriend::create());
+  return option_ && friend_;
 }
 
 void GameMenu::onEnter() {

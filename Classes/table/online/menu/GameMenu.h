@@ -5,6 +5,8 @@
 #include "records/MenuOption.h"
 #include "ui/View.h"
 
+class GameMenuFriend;
+
 // The option button in the table's top-right corner and the row of table actions that folds out of it. Which actions
 // the row holds, and which of them can be tapped, the menu-option controller tells it; a tap goes back to it as the
 // action's code.
@@ -46,4 +48,5 @@ class GameMenu : public Layer, public EventWrapper {
 
  private:
   RefPtr<GameMenuOption> option_;
+  RefPtr<GameMenuFriend> friend_;
 };

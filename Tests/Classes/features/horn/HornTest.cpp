@@ -1,6 +1,7 @@
 #include "Tests/support/ConnectionFixture.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/Settings.h"
 #include "features/horn/Horn.h"
 #include "features/horn/HornConfigLayer.h"
@@ -186,6 +187,23 @@ TEST_F(HornSendTest, ATapOutsideTheDropDownClosesItAndSendsNothing) {
   server.deliver();
   EXPECT_TRUE(server.takeFrames().empty());
   dialog->removeFromParent();
+}
+
+TEST_F(HornTest, ATableTakesTheInGameDialogFromWhereverItWas) {
+  Node* first = show(group());
+  Node* second = show(group());
+  first->addChild(screens::takeTableHorn());
+  EXPECT_TRUE(screens::isTableHornShown());
+  second->addChild(screens::takeTableHorn());
+  EXPECT_TRUE(first->children().empty());
+  screens::setHornPresetText("一起来玩");
+  EXPECT_TRUE(sees("一起来玩"));
+  screens::setHornPresetText("");
+  EXPECT_FALSE(sees("一起来玩"));
+  tap("button/btn_x.png");
+  EXPECT_TRUE(recorder.saw("HORN_CLOSE"));
+  screens::takeTableHorn();
+  EXPECT_FALSE(screens::isTableHornShown());
 }
 
 TEST_F(HornTest, TheLastStepOfThePriceTableIsOpenEnded) {

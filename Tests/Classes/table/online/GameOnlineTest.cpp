@@ -1,6 +1,7 @@
 // The online table's own views: its buttons between hands, the chat's rules, the room's texts and the dialogs of
 // leaving, with the controllers listening as in the game.
 #include "Tests/support/ControllerFixture.h"
+#include "app/Screens.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
@@ -225,6 +226,10 @@ TEST_F(GameOnlineTest, AWatcherIsAskedBeforeTheBackKeyLeaves) {
   tap("观战");
   EXPECT_TRUE(recorder.saw("EVT_PRIVY_WATCHGAME"));
   EXPECT_FALSE(sees("可观战"));
+  // The private-table controller asks to watch and joins the table as a watcher, whose answer opens it again.
+  settleHttp();
+  screens::hideWaiting();
+  open(Privy);
 
   app->viewerModel->setMyViewStatus(ViewerModel::Watching);
   press(engine::Key::Back);
