@@ -171,9 +171,13 @@ void HornLayer::initDisableCustom() {
                                               }))
       .anchor(anchors::Right)
       .at(780, middle);
-  const std::pair<float, Shortcut> shortcuts[] = {{720, RedBagPassword}, {530, ShowRecord}};
-  for (const auto& [x, shortcut] : shortcuts) {
-    const std::string text = shortcut == RedBagPassword ? "分享红包口令" : "炫耀个人战绩";
+  struct Button {
+    float right;
+    Shortcut shortcut;
+    const char* text;
+  };
+  const Button buttons[] = {{720, RedBagPassword, "分享红包口令"}, {530, ShowRecord, "炫耀个人战绩"}};
+  for (const auto& [x, shortcut, text] : buttons) {
     add(menu, menuItem(getSpriteItem(text, false), getSpriteItem(text, true),
                        [value = shortcut] {
                          playClick();

@@ -1,5 +1,6 @@
 #include "Tests/support/ControllerFixture.h"
 #include "features/share/ShareLayer.h"
+#include "models/rewards/ActivityModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "records/Activity.h"
@@ -104,6 +105,16 @@ TEST_F(InnerLinkControllerTest, AnInvitationDuringAHandWaitsForTheHall) {
   send("EVT_INNER_LINK", &link);
   EXPECT_EQ(recorder.last("NTF_SHOW_FEEDBACK_DIALOG"), 0);
   EXPECT_FALSE(recorder.saw("EVT_GET_SIGNINFO"));
+}
+
+TEST_F(InnerLinkControllerTest, AnActivityLinkChoosesTheActivityThatTheCentreOpensOn) {
+  succeed("/activity/center/info", R"("popupid": 3)");
+  for (const auto& [level, shown] : {std::pair{7, 7}, std::pair{0, 3}}) {
+    SCOPED_TRACE(level);
+    const QVINNERLINK link{15, level, 0, "", {}};
+    send("EVT_INNER_LINK", &link);
+    EXPECT_EQ(app->activityModel->getPopUpId(), shown);
+  }
 }
 
 TEST_F(InnerLinkControllerTest, AShareLinkShowsItsPictureOrOffersItsPage) {
