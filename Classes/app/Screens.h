@@ -69,6 +69,8 @@ WelfareEntry* createTableWelfare();
 engine::Node* createAwardLayer();
 // The rules of the private table that the player is at, in the table's pop-up host.
 void showPrivyRules(engine::Node* host);
+// How a duel at a private table is won, in the table's pop-up host.
+void showDuelRules(engine::Node* host);
 
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);
