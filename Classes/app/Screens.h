@@ -7,6 +7,9 @@
 struct QVFREZENERROR;
 struct QVHORNINFO;
 struct QVOFFLINEPROP;
+class WelfareEntry;
+struct QVSHAREINFO;
+struct QVSHAREITEM;
 namespace engine {
 class Node;
 class Ref;
@@ -28,18 +31,44 @@ void showFrozenError(const QVFREZENERROR& frozen);
 // Features
 // Adds a horn to the history of both horn dialogs, whether or not they are on the screen.
 void appendHorn(const QVHORNINFO& horn);
+// The in-game horn dialog, the one of the whole run, taken from wherever it was: the table's chat window holds it,
+// and closes when it sends "HORN_CLOSE".
+engine::Node* takeTableHorn();
+// Whether the in-game horn dialog is on the screen.
+bool isTableHornShown();
+// Puts a text into the in-game horn dialog; an empty text clears what a screen preset there before it leaves.
+void setHornPresetText(const std::string& text);
+// The strip that rolls the horns by at a table or a hall, centred at (x, y), `width` wide. `stripId` tells its strips
+// from any other host's; horns of the `skippedKinds` (QVHORNINFO kinds) are not shown.
+engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
+                              int width);
+// The horn button with the count of horns held; a tap sends "HORN_CLICKED". It may wiggle now and then.
+engine::Node* createHornButton(bool wiggle);
+// A web page in a panel, added to `host`.
+void showWebPage(engine::Node* host, const std::string& url, const std::string& title);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
 // Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.
 // `captureEvent` is sent once the picture is taken.
 void showScreenshotShare(const std::vector<int>& platforms, const std::string& finishEvent,
                          const std::string& captureEvent, bool plain);
+// The panel of platforms for a text or a page (`type` a SHARETYPE value).
+void showContentShare(const std::vector<int>& platforms, const QVSHAREINFO& info, int type,
+                      const std::string& finishEvent);
+// Shows the picture of a share link, then shares it.
+void showLinkShare(const QVSHAREITEM& item);
 
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
 void openHall(int mode, int tip, bool animate);
 // "玩法说明" of a play type, as a table's rules option shows it: in the table's pop-up host, or over the running scene.
 void showPlayRules(int playType, engine::Node* host = nullptr);
+// The welfare buttons of a Gouji table's menu.
+WelfareEntry* createTableWelfare();
+// The banner that drops with each award, for a scene other than the hall's.
+engine::Node* createAwardLayer();
+// The rules of the private table that the player is at, in the table's pop-up host.
+void showPrivyRules(engine::Node* host);
 
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);

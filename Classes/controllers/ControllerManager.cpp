@@ -7,6 +7,7 @@
 #include "controllers/activity/ActivityCenterController.h"
 #include "controllers/chat/ChatController.h"
 #include "controllers/compete/CompeteController.h"
+#include "controllers/family/FamilyController.h"
 #include "controllers/family/FamilyRecruitController.h"
 #include "controllers/games/DozezController.h"
 #include "controllers/games/GuessCardsController.h"
@@ -15,6 +16,7 @@
 #include "controllers/hall/NavPanelController.h"
 #include "controllers/hall/RoomController.h"
 #include "controllers/horn/HornController.h"
+#include "controllers/horn/RedBagController.h"
 #include "controllers/identity/ExperienceController.h"
 #include "controllers/identity/RealNameController.h"
 #include "controllers/invite/InviteController.h"
@@ -27,6 +29,7 @@
 #include "controllers/member/MemberController.h"
 #include "controllers/mobilefee/MobileFeeController.h"
 #include "controllers/offline/OfflinePropController.h"
+#include "controllers/privy/PrivyController.h"
 #include "controllers/profile/ModifyController.h"
 #include "controllers/props/PropsDataController.h"
 #include "controllers/rank/RankInfoController.h"
@@ -35,12 +38,17 @@
 #include "controllers/rewards/GiftControllers.h"
 #include "controllers/rewards/SignController.h"
 #include "controllers/rewards/TaskController.h"
+#include "controllers/share/ShareController.h"
+#include "controllers/shop/ExchangeController.h"
+#include "controllers/shop/PayController.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/table/GameController.h"
 #include "controllers/table/MenuOptionController.h"
 #include "controllers/table/ScreenSecureController.h"
 #include "controllers/table/TableController.h"
 
-// The event map, in the order that the controllers take their events: each constructor lists its own.
+// The event map: the controllers in the order in which they take their events, each constructor listing its own.
+// An event is taken once only; a second taker is a fault that the log shows.
 void ControllerManager::initialize() {
   add<PolicyController>();
   add<LoginController>();
@@ -50,46 +58,53 @@ void ControllerManager::initialize() {
   add<UserController>();
   add<RoomController>();
   add<MobileFeeController>();
+  add<RankInfoController>();
   add<TableController>();
+  add<SignController>();
+  add<InviteController>();
   add<GameController>();
+  add<PrivyController>();
   add<MenuOptionController>();
   add<ChatController>();
+  add<PayController>();
   add<PropsDataController>();
+  add<ShopController>();
   add<CommonErrorController>();
+  add<TaskController>();
+  add<FreeMoneyController>();
+  add<ExchangeController>();
+  add<MemberController>();
+  add<RozazeController>();
+  add<HornController>();
   add<ManagerController>();
+  add<BrokenChargeController>();
   add<OfflineBuyController>();
   add<OfflinePropController>();
+  add<RedBagController>();
+  add<MoreGameController>();
+  add<GuessCardsController>();
+  add<MailController>();
   add<EmailBoxController>();
   add<MobileController>();
   add<InnerLinkController>();
+  add<FamilyController>();
   add<NavPanelController>();
   add<RealNameController>();
-  add<ForceLookController>();
-  add<CompeteController>();
-  add<HornController>();
-  add<AccountController>();
-  add<ScreenSecureController>();
-  add<ExperienceController>();
-  add<FamilyRecruitController>();
-  add<MemberController>();
-  add<MailController>();
-  add<TaskController>();
-  add<FreeMoneyController>();
-  add<BrokenChargeController>();
-  add<RankInfoController>();
-  add<SignController>();
-  add<RozazeController>();
-  add<MammonController>();
-  add<DozezController>();
-  add<GuessCardsController>();
-  add<MagicBeanController>();
   add<ActivityCenterController>();
-  add<MoreGameController>();
+  add<ForceLookController>();
+  add<MagicBeanController>();
+  add<MammonController>();
+  add<CompeteController>();
+  add<AccountController>();
+  add<ReturnActivityController>();
   add<ExclusiveGiftController>();
   add<GameSurpriseGiftController>();
+  add<ScreenSecureController>();
   add<QuestionController>();
-  add<InviteController>();
-  add<ReturnActivityController>();
+  add<ExperienceController>();
+  add<ShareController>();
+  add<FamilyRecruitController>();
+  add<DozezController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

@@ -24,6 +24,7 @@ struct QVPRIVYBASE {
 // The values of `privytype`.
 inline constexpr int kMoneyPrivyType = 1;
 inline constexpr int kCardPrivyType = 2;
+inline constexpr int kDuelPrivyType = 3;
 
 // What the server allows for one kind of private table.
 struct QVPRIVYCONF {

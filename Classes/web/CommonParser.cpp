@@ -119,9 +119,11 @@ std::vector<QVPROPITEMNUM> parsePropChangeObjects(JsonView json) {
   return changes;
 }
 
-engine::ValueMap parseExtra(JsonView json) {
+engine::ValueMap parseExtra(JsonView json) { return parseExtraText(json.asString()); }
+
+engine::ValueMap parseExtraText(const std::string& text) {
   std::map<std::string, std::string> texts;
-  read(JsonDocument(json.asString()).root(), texts);
+  read(JsonDocument(text).root(), texts);
   return {texts.begin(), texts.end()};
 }
 

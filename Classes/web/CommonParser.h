@@ -44,8 +44,9 @@ QVPROPCOSTINFO parseWidePropChange(JsonView json);
 // The same for the objects of an array; other elements are skipped.
 std::vector<QVPROPITEMNUM> parsePropChangeObjects(JsonView json);
 
-// The string members of the JSON object that a string holds.
+// The string members of the JSON object that a string holds; the first of two members of one name wins.
 engine::ValueMap parseExtra(JsonView json);
+engine::ValueMap parseExtraText(const std::string& text);
 
 // The number that a text begins with, or 0: the server also sends numbers as names and as strings.
 int leadingNumber(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
 #include "LocalServer/game/Wire.h"
 #include "LocalServer/state/Rooms.h"
@@ -20,6 +21,7 @@ namespace {
 namespace SeatState {
 constexpr int Seated = 2;
 constexpr int Ready = 3;
+constexpr int InHand = 4;
 }  // namespace SeatState
 
 constexpr int PlayerIdentity = 1;
@@ -27,6 +29,10 @@ constexpr int PlayerIdentity = 1;
 constexpr int BoardPlayed = 1;
 constexpr int BoardPassed = 2;
 constexpr int BoardGaveWay = 3;
+constexpr int BoardChoseToBurn = 4;
+constexpr int BoardBurning = 5;
+// A declaration that the seat was not asked for, which the client marks neither way.
+constexpr int NotAsked = 2;
 constexpr uint64_t ComputerIds = 2'100'000'000;
 
 int offlineVariant(int playType) {
@@ -82,6 +88,7 @@ Table::Table(World& world, GameServer& game) : world_(world), game_(game) {
   listenToClient();
   listenToSocial();
   listenToReferee();
+  listenToComputers();
 }
 
 Table::~Table() {
@@ -135,15 +142,11 @@ void Table::listenToClient() {
     answered(answerDecision(question_->decision->tokenType, request.result_id()));
   });
   game_.on<REQTributeBack>([this](Account&, const REQTributeBack& request) {
-    if (!acceptsSeq(request.token_seq())) return;
-    ACKTributeBack answer;
-    answer.set_token_seq(tokenSeq_);
-    const bool accepted = answerTributeBack(Cards(request.card_id().begin(), request.card_id().end()));
-    answer.set_code(accepted ? 0 : 1);
-    game_.send(answer);
+    if (acceptsSeq(request.token_seq())) answerTributeBack(Cards(request.card_id().begin(), request.card_id().end()));
   });
   game_.on<REQTrusteeship>([this](Account& player, const REQTrusteeship& request) {
     constexpr int TakeOver = 0;
+    if (escaped_) return;
     takenOver_ = request.code() == TakeOver;
     NTFTrusteeship notice;
     notice.set_user_id(static_cast<int64_t>(player.id));
@@ -167,13 +170,15 @@ void Table::match(Account& player, const REQMatchTable& request) {
   ACKMatchTable answer;
   answer.set_roomid(request.roomid());
   constexpr int NoSuchRoom = 1;
+  constexpr int EscapedHandRuns = 2;
   constexpr int TooPoor = 3;
-  const int code = !room ? NoSuchRoom : player.beans < room->money_min ? TooPoor : 0;
+  const int code = escaped_ ? EscapedHandRuns : !room ? NoSuchRoom : player.beans < room->money_min ? TooPoor : 0;
   answer.set_code(code);
   if (code != 0) return game_.send(answer);
   // A client that still knew of its hand would have rejoined it; one that asks for a table has lost it, as after a
   // restart, and gives it up as though it had escaped.
-  if (playing_ && player_ == &player) forfeit();
+  if (playing_ && player_ == &player) payEscape();
+  dropHand();
 
   player_ = &player;
   room_ = *room;
@@ -191,9 +196,6 @@ void Table::match(Account& player, const REQMatchTable& request) {
   *matched.mutable_ri() = roomInfo(*room);
   game_.send(matched);
 
-  logic_ = nullptr;
-  question_.reset();
-  playing_ = false;
   sendSeating();
   awaiting_ = Awaiting::Ready;
   if (room->matchtype == AutoMatch) ready();
@@ -207,7 +209,8 @@ void Table::sendSeating(bool sitsDown) {
     entry.set_user_id(static_cast<int64_t>(userOf(seat)));
     entry.set_seat_id(seat);
     entry.set_identity_type(PlayerIdentity);
-    entry.set_state_type(seat == Player ? SeatState::Seated : SeatState::Ready);
+    // A player who comes back is in the hand, and rejoins it again should his connection drop again.
+    entry.set_state_type(!sitsDown ? SeatState::InHand : seat == Player ? SeatState::Seated : SeatState::Ready);
   }
   *events.add_event_list() = event(TableEvent::Seating, player_->id, Player, seating);
   for (int seat : AllSeats) {
@@ -257,7 +260,7 @@ void Table::ready() {
 void Table::startHand() {
   if (!room_ || !player_) return;
   playing_ = true;
-  question_.reset();
+  forgetTurns();
   if (logic_) {
     dispatchEvent("START_OVER");
     return;
@@ -273,9 +276,15 @@ void Table::startHand() {
     refusals_ = 0;
     ask(question);
   });
+  const auto createComputer = [this](int seat) {
+    computers_[seat] =
+        WireComputer::create(seat, [this](int asked, int tokenType) { onComputerAsked(asked, tokenType); });
+    return computers_[seat].get();
+  };
   logic_ = OfflineLogic::create(offlineVariant(room_->playtype), {.model = model_.get(),
                                                                   .players = players,
                                                                   .createPlayer = [this] { return seat_.get(); },
+                                                                  .createComputer = createComputer,
                                                                   .handsInSeries = std::max(1, room_->totalgames),
                                                                   .saved = false});
   logic_->start();
@@ -285,19 +294,18 @@ void Table::startHand() {
 void Table::leave() {
   constexpr int HandRunning = 5;
   ACKLeaveGame answer;
+  if (escaped_) return game_.send(answer);
   if (playing_) {
     answer.set_result_id(HandRunning);
     return game_.send(answer);
   }
-  logic_ = nullptr;
-  room_.reset();
-  awaiting_ = Awaiting::Nothing;
+  dropHand();
   game_.send(answer);
 }
 
 void Table::escape() {
   ACKEscape answer;
-  if (!playing_ || !player_ || !room_) {
+  if (!playing_ || escaped_ || !player_ || !room_) {
     answer.set_result_id(1);
     return game_.send(answer);
   }
@@ -306,12 +314,21 @@ void Table::escape() {
   notice.set_userid(static_cast<int64_t>(player_->id));
   notice.set_type(1);
   game_.send(notice);
-  forfeit();
+  payEscape();
   game_.send(answer);
+  // The computers play on at once, and so does his seat.
+  escaped_ = takenOver_ = true;
+  constexpr float QuickThinking = 0.01F;
+  for (const engine::RefPtr<WireComputer>& computer : computers_) {
+    if (computer) computer->setSpeed(QuickThinking);
+  }
+  if (question_) ask(*question_, true);
+  if (awaiting_ == Awaiting::DealEnd) dealShown();
+  if (awaiting_ == Awaiting::BuyEnd) purchaseShown();
 }
 
 // The hand is given up at the cost of the worst hand of the room: EscapePoints times its base.
-void Table::forfeit() {
+void Table::payEscape() {
   const int64_t lost = std::min<int64_t>(player_->beans, int64_t{EscapePoints} * room_->base_point);
   player_->beans -= lost;
   ++player_->figures["game"];
@@ -322,25 +339,67 @@ void Table::forfeit() {
   change.set_money_chg(static_cast<int32_t>(-lost));
   change.set_curr_money(player_->beans);
   game_.send(change);
-  playing_ = false;
+}
+
+// What the last hand asked and was answered.
+void Table::forgetTurns() {
   question_.reset();
+  deciding_.clear();
+  gathering_.reset();
+  lastToken_.reset();
+  burn_.reset();
+}
+
+void Table::dropHand() {
+  playing_ = escaped_ = takenOver_ = false;
+  forgetTurns();
   engine::scheduler().unscheduleAll(this);
+  queued_.clear();
   logic_ = nullptr;
+  computers_ = {};
   room_.reset();
   awaiting_ = Awaiting::Nothing;
+}
+
+// The escaped hand has been played out; the one who escaped has paid for it already.
+void Table::endEscapedHand() {
+  engine::log::info("the hand that the player escaped from is over");
+  dropHand();
 }
 
 // A player who comes back to a hand in play is shown the whole board, and asked again what he was asked.
 void Table::rejoin(Account& player) {
   ACKRejoinGame answer;
   constexpr int NothingToRejoin = 4;
-  if (!playing_ || !logic_ || player_ != &player) {
+  if (!playing_ || escaped_ || !logic_ || player_ != &player) {
     answer.set_result_id(NothingToRejoin);
     return game_.send(answer);
   }
   game_.send(answer);
   // Sitting down would ask him to get ready, and leave the table when he does not.
   sendSeating(false);
+  NTFTableEvent back;
+  *back.add_event_list() = event(TableEvent::Reconnect, player_->id, Player);
+  game_.send(back);
+  sendBoard();
+  if (question_) ask(*question_);
+}
+
+// The first seat that the last token asks and that has not answered yet.
+std::optional<int> Table::waitingSeat() const {
+  if (!lastToken_ || lastToken_->type == Token::Deal) return std::nullopt;
+  const bool decides = lastToken_->type == Token::Revolt || lastToken_->type == Token::Declare ||
+                       lastToken_->type == Token::BuyValue4 || lastToken_->type == Token::WantDoor;
+  for (uint64_t user : lastToken_->users) {
+    for (int seat : AllSeats) {
+      if (userOf(seat) != user) continue;
+      if (seat == Player ? question_.has_value() : !decides || deciding_.contains(seat)) return seat;
+    }
+  }
+  return std::nullopt;
+}
+
+void Table::sendBoard() {
   const OfflineGameState& state = logic_->getState();
   NTFBoardInfo board;
   for (int seat : AllSeats) {
@@ -352,27 +411,46 @@ void Table::rejoin(Account& player) {
     item.set_play_state(seat == Player && takenOver_);
     const QVOFFLINEOPTION& done = state.record_option[seat];
     const bool played = done.option_type == PlayOption::Play && !done.card_id.empty();
-    item.set_option_state(played                                 ? BoardPlayed
-                          : done.option_type == PlayOption::Pass ? BoardPassed
-                          : done.option_type == PlayOption::Give ? BoardGaveWay
-                                                                 : 0);
+    const bool burns = seat == state.burn_id;
+    if (burns) {
+      item.set_option_state(state.option[seat] == Option::ChosenToBurn ? BoardChoseToBurn : BoardBurning);
+      item.set_cnt_burn_curr(state.burn_flag + 1);
+    } else {
+      item.set_option_state(played                                 ? BoardPlayed
+                            : done.option_type == PlayOption::Pass ? BoardPassed
+                            : done.option_type == PlayOption::Give ? BoardGaveWay
+                                                                   : 0);
+    }
     if (played) {
       for (int card : done.card_id) item.add_card_id(card);
     }
+    item.set_state_beburn(seat == state.be_burned_id && isSeat(state.burn_id));
     item.set_state_revolt(model_->getRevolt(seat) == RevoltState::Revolted ? Yes : No);
-    item.set_state_declare(model_->getDeclare()[seat] == DeclareState::Declared ? Yes : No);
-    item.set_state_point(0);
-    item.set_cnt_burn_succ(0);
-    item.set_cnt_be_burned(0);
-    item.set_cnt_stifle_succ(0);
-    item.set_cnt_be_stifled(0);
+    const int declared = model_->getDeclare()[seat];
+    item.set_state_declare(declared == DeclareState::Declared   ? Yes
+                           : declared == DeclareState::Declined ? No
+                                                                : NotAsked);
+    item.set_state_door(state.want_door_id == seat ? Yes : No);
+    item.set_state_point(pointStatus(seat));
+    item.set_point_degree(model_->getPointDegree(seat));
+    item.set_cnt_burn_succ(model_->getBurnCount(seat));
+    item.set_cnt_burn_tribute(model_->getBurnCount(seat));
+    item.set_cnt_be_burned(model_->getBeBurnCount(seat));
+    item.set_cnt_be_burned_tribute(model_->getBeBurnCount(seat));
+    item.set_cnt_stifle_succ(static_cast<int32_t>(std::ranges::count(model_->getBeStifled(), seat)));
+    item.set_cnt_be_stifled(isSeat(model_->getBeStifled(seat)));
     item.set_curr_money(seat == Player ? player_->beans : ComputerBeans);
   }
   if (isSeat(state.played_id)) board.set_last_user_id(static_cast<int64_t>(userOf(state.played_id)));
   for (int card : model_->getDeck(Player)) board.add_remain_card_id(card);
   board.set_game_type(room_->playtype);
+  // Whose turn it is; the player's own question is put again after the board.
+  if (const std::optional<int> waiting = waitingSeat(); waiting && *waiting != Player) {
+    board.set_curr_token_type(lastToken_->type);
+    board.set_curr_token_user_id(static_cast<int64_t>(userOf(*waiting)));
+    board.set_curr_token_time(lastToken_->seconds);
+  }
   game_.send(board);
-  if (question_) ask(*question_);
 }
 
 }  // namespace server

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Engine/core/Ref.h"
 #include "LocalServer/game/GameServer.h"
 #include "LocalServer/game/WireSeat.h"
 #include "records/Room.h"
+#include "records/Seat.h"
 #include "util/EventWrapper.h"
 
 class OfflineLogic;
@@ -37,6 +41,18 @@ class Table : public engine::Ref, public EventWrapper {
   // What the table waits for from the client before the hand goes on.
   enum class Awaiting { Nothing, Ready, DealEnd, BuyEnd };
 
+  // A token: what it asks, for how long, and whom.
+  struct Asked {
+    int type = 0;
+    int seconds = 0;
+    std::vector<uint64_t> users;
+  };
+
+  struct Burn {
+    int burner = 0;
+    int burned = 0;
+  };
+
   // Seating, leaving and coming back: Table.cpp.
   void listenToClient();
   void match(Account& player, const REQMatchTable& request);
@@ -45,10 +61,16 @@ class Table : public engine::Ref, public EventWrapper {
   void ready();
   void startHand();
   void leave();
-  // The player gives up a hand in play and pays for it.
+  // The player gives up a hand in play and pays for it. His seat is played for him until the hand ends, and he is
+  // told nothing more of it.
   void escape();
-  void forfeit();
+  void payEscape();
+  void forgetTurns();
+  void dropHand();
+  void endEscapedHand();
   void rejoin(Account& player);
+  void sendBoard();
+  std::optional<int> waitingSeat() const;
 
   // The hand: TableHand.cpp.
   void listenToReferee();
@@ -62,6 +84,30 @@ class Table : public engine::Ref, public EventWrapper {
   void onResult(const ResultVO& result);
   void sendHand();
   void sendToken(const std::vector<uint64_t>& users, int type, int seconds);
+  // What the player sees of the hand, which stops when he escapes.
+  template <class Message>
+  void tell(const Message& message) {
+    if (!escaped_) game_.send(message);
+  }
+
+  // Statuses of points and burns: TableStatus.cpp.
+  void onStatusCount(engine::Event* event);
+  void sendPointStatus(int seat, int status);
+  // The point status of a seat, as the wire numbers it.
+  int pointStatus(int seat) const;
+  void onBurnBegins(int burner);
+  void onBurnEnds();
+
+  // Questions other than plays, whoever is asked, and their answers: TableDecisions.cpp.
+  void listenToComputers();
+  void onComputerAsked(int seat, int tokenType);
+  // The next frame's token of this type names the user too.
+  void gather(uint64_t user, int type, int seconds);
+  void sendGathered();
+  // Tells of the seat's answer to a question of the TokenType, unless the referee has told of it already.
+  void settleDecision(int seat, int tokenType);
+  void sendDecision(int seat, int tokenType, int result);
+  int decisionSeconds(int tokenType) const;
 
   // The player's questions and answers: TableAnswers.cpp.
   // A question with a clock of its own; one asked again keeps the clock that runs.
@@ -72,12 +118,14 @@ class Table : public engine::Ref, public EventWrapper {
   bool answerPlay(const Cards& cards);
   bool answerDecline(int option);
   bool answerDecision(int tokenType, int result);
-  bool answerTributeBack(const Cards& cards);
+  // With ACKTributeBack's code for an accepted return.
+  void answerTributeBack(const Cards& cards, int code = 0);
   bool acceptsSeq(int seq) const;
   bool playerLeads() const;
   void answerForPlayer();
-  // Runs at the next frame, outside whatever the referee is announcing.
+  // Runs at the next frame, outside whatever the referee is announcing, after the steps queued before it.
   void queue(std::function<void()> step);
+  void runQueued();
 
   // Chat, thrown props and horns: TableSocial.cpp.
   void listenToSocial();
@@ -94,12 +142,21 @@ class Table : public engine::Ref, public EventWrapper {
   std::unique_ptr<OfflineModel> model_;
   engine::RefPtr<OfflineLogic> logic_;
   engine::RefPtr<WireSeat> seat_;
+  PerSeat<engine::RefPtr<WireComputer>> computers_;
   Awaiting awaiting_ = Awaiting::Nothing;
   std::optional<Question> question_;
   int tokenSeq_ = 0;
   int refusals_ = 0;  // Of answers to the current question.
   bool takenOver_ = false;
   bool playing_ = false;
+  bool escaped_ = false;         // The hand plays on without him.
+  bool returning_ = false;       // The referee hears a returned tribute.
+  std::map<int, int> deciding_;  // Seat to the TokenType of its open question.
+  // Everybody whom one step asks the same question, for one token.
+  std::optional<Asked> gathering_;
+  std::optional<Asked> lastToken_;  // For the board of a rejoin.
+  std::optional<Burn> burn_;
+  std::vector<std::function<void()>> queued_;
 };
 
 }  // namespace server

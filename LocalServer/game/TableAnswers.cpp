@@ -31,16 +31,7 @@ constexpr float GraceSeconds = 3;
 // A play that does not lead is a follow, even where the rules let the seat not pass.
 int wireToken(const Question& question, bool leads) {
   if (question.debt) return Token::TributeBack;
-  if (question.decision) {
-    switch (question.decision->tokenType) {
-      case TokenType::Revolt: return Token::Revolt;
-      case TokenType::Declare: return Token::Declare;
-      case TokenType::Burn: return Token::Burn;
-      case TokenType::BurnNot: return Token::BurnOffered;
-      case TokenType::BuyValue4: return Token::BuyValue4;
-      default: return Token::WantDoor;
-    }
-  }
+  if (question.decision) return decisionToken(question.decision->tokenType);
   const auto offers = [&](int option) { return std::ranges::find(question.options, option) != question.options.end(); };
   if (offers(PlayOption::Give)) return Token::FollowOrGive;
   if (offers(PlayOption::Pass) && !offers(PlayOption::Play)) return Token::PassOnly;
@@ -62,14 +53,15 @@ void Table::ask(const Question& question, bool newClock) {
   question_ = question;
   ++tokenSeq_;
   const int type = wireToken(question, playerLeads());
-  if (question.debt) {
+  // A return asked again for the rest is asked by the answer to the last one.
+  if (question.debt && !returning_) {
     NTFTributeBackDebt debt;
     debt.set_from_id(static_cast<int64_t>(player_->id));
     debt.set_to_id(static_cast<int64_t>(userOf(question.debt->seat_to)));
     debt.set_need_num(question.debt->count);
     debt.set_token_seq(tokenSeq_);
     debt.set_time(seconds(question));
-    game_.send(debt);
+    tell(debt);
   }
   if (type == Token::BurnOffered) {
     // After a give, a seat that may not burn is only shown the pass; this comes as a list of its own.
@@ -79,14 +71,18 @@ void Table::ask(const Question& question, bool newClock) {
     item.set_user_id(static_cast<int64_t>(player_->id));
     item.set_burnable(MayNotBurn);
     offered.set_time(seconds(question));
-    game_.send(offered);
+    tell(offered);
+  } else if (question.decision && !question.decision->isInPlay()) {
+    deciding_[Player] = question.decision->tokenType;
+    gather(player_->id, type, seconds(question));
   } else {
     sendToken({player_->id}, type, seconds(question));
   }
   if (!newClock) return;
-  engine::scheduler().scheduleOnce(this, "answer",
-                                   takenOver_ ? TakenOverSeconds : static_cast<float>(seconds(question)) + GraceSeconds,
-                                   [this](float) { answerForPlayer(); });
+  const float wait = escaped_     ? 0
+                     : takenOver_ ? TakenOverSeconds
+                                  : static_cast<float>(seconds(question)) + GraceSeconds;
+  engine::scheduler().scheduleOnce(this, "answer", wait, [this](float) { answerForPlayer(); });
 }
 
 // A refused answer is asked for again, on the same clock; a player who keeps answering wrong is answered for.
@@ -100,7 +96,7 @@ void Table::refuse() {
 
 int Table::seconds(const Question& question) const {
   if (question.debt) return std::max(1, room_->diangong_time);
-  if (question.decision) return std::max(1, room_->geming_time);
+  if (question.decision) return decisionSeconds(question.decision->tokenType);
   return std::max(1,
                   wireToken(question, playerLeads()) == Token::Lead ? room_->handcards_time : room_->followcards_time);
 }
@@ -110,7 +106,7 @@ bool Table::playerLeads() const {
   return leader == Unset || leader == Player;
 }
 
-bool Table::acceptsSeq(int seq) const { return question_ && (seq == tokenSeq_ || seq == AnySeq); }
+bool Table::acceptsSeq(int seq) const { return question_ && !escaped_ && (seq == tokenSeq_ || seq == AnySeq); }
 
 bool Table::answerPlay(const Cards& cards) {
   if (!question_ || !question_->isPlay() || cards.empty()) return false;
@@ -148,23 +144,40 @@ bool Table::answerDecision(int tokenType, int result) {
   } else {
     seat_->reply(decision.optEvent);
   }
+  // The referee has heard the answer by now.
+  settleDecision(Player, tokenType);
   return true;
 }
 
-bool Table::answerTributeBack(const Cards& cards) {
-  if (!question_ || !question_->debt || std::ssize(cards) != question_->debt->count) return false;
+// The referee takes the cards that the receiver can be given, and asks for the rest again; the answer tells the
+// player which it refused and how many are still owed.
+void Table::answerTributeBack(const Cards& cards, int code) {
+  if (!question_ || !question_->debt) return;
+  const QVTRIBUTE debt = *question_->debt;
   Cards held = model_->getDeck(Player);
+  bool fits = std::ssize(cards) == debt.count;
   for (int card : cards) {
     const auto found = std::ranges::find(held, card);
-    if (found == held.end()) return false;
-    held.erase(found);
+    fits = fits && found != held.end();
+    if (found != held.end()) held.erase(found);
   }
-  const QVTRIBUTE debt = *question_->debt;
-  question_.reset();
-  engine::scheduler().unschedule(this, "answer");
-  const QVCARDMOVE move{Player, debt.seat_to, cards, debt.count};
-  dispatchEvent("SELECT_TRIBUTE_BACK", &move);
-  return true;
+  ACKTributeBack answer;
+  constexpr int Refused = 1;
+  if (fits) {
+    const Cards refused = RuleTribute::getTributeRejected(model_->getSameCount(debt.seat_to), cards, false);
+    question_.reset();
+    engine::scheduler().unschedule(this, "answer");
+    const QVCARDMOVE move{Player, debt.seat_to, cards, debt.count};
+    returning_ = true;
+    dispatchEvent("SELECT_TRIBUTE_BACK", &move);
+    returning_ = false;
+    for (int card : refused) answer.add_invalidcardid(card);
+  }
+  const bool owesMore = question_ && question_->debt;
+  answer.set_code(!owesMore ? code : code == 0 ? Refused : code);
+  if (owesMore) answer.set_need_num(question_->debt->count);
+  answer.set_token_seq(tokenSeq_);
+  tell(answer);
 }
 
 // What the player's seat does when his time is up, or when he has let the server play for him.
@@ -182,7 +195,8 @@ void Table::answerForPlayer() {
       if (std::ranges::find(chosen, card) == chosen.end()) chosen.push_back(card);
     }
     chosen.resize(std::min<size_t>(chosen.size(), question.debt->count));
-    if (!answerTributeBack(chosen)) question_.reset();
+    constexpr int ChosenForHim = 2;
+    answerTributeBack(chosen, takenOver_ ? 0 : ChosenForHim);
     return;
   }
   if (answerDecline(PlayOption::Pass)) return;
@@ -202,8 +216,13 @@ void Table::answerForPlayer() {
 }
 
 void Table::queue(std::function<void()> step) {
-  static int steps = 0;
-  engine::scheduler().scheduleOnce(this, "step" + std::to_string(++steps), 0, [step](float) { step(); });
+  queued_.push_back(std::move(step));
+  engine::scheduler().scheduleOnce(this, "queued", 0, [this](float) { runQueued(); });
+}
+
+// A step may queue others, which wait for the next frame.
+void Table::runQueued() {
+  for (const std::function<void()>& step : std::exchange(queued_, {})) step();
 }
 
 }  // namespace server

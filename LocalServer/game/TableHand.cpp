@@ -36,12 +36,12 @@ void Table::listenToReferee() {
   addEventListener("SHOW_CARD_PASSED", [this](engine::Event* event) {
     NTFPassCards notice;
     notice.set_user_id(static_cast<int64_t>(userOf(event->asInt())));
-    game_.send(notice);
+    tell(notice);
   });
   addEventListener("SHOW_CARD_GIVED", [this](engine::Event* event) {
     NTFGiveCards notice;
     notice.set_user_id(static_cast<int64_t>(userOf(event->asInt())));
-    game_.send(notice);
+    tell(notice);
   });
   addEventListener("SHOW_STATUS_RANK", [this](engine::Event* event) {
     const RankVO* rank = event->payload<RankVO>();
@@ -49,50 +49,35 @@ void Table::listenToReferee() {
     NTFRank notice;
     notice.set_user_id(static_cast<int64_t>(userOf(rank->getSeatID())));
     notice.set_rank(rank->getRank());
-    game_.send(notice);
+    tell(notice);
   });
-  addEventListener("SHOW_STATUS_REVOLTED", [this](engine::Event* event) {
-    NTFRevolt notice;
-    notice.set_user_id(static_cast<int64_t>(userOf(event->asInt())));
-    notice.set_result_id(Yes);
-    game_.send(notice);
-  });
-  addEventListener("SHOW_BURNING_SELECTED", [this](engine::Event* event) {
-    if (!logic_ || !isSeat(logic_->getState().be_burned_id)) return;
-    NTFBurnCards burn;
-    burn.set_user_from_id(static_cast<int64_t>(userOf(event->asInt())));
-    burn.set_user_to_id(static_cast<int64_t>(userOf(logic_->getState().be_burned_id)));
-    burn.set_cnt(logic_->getState().burn_flag + 1);
-    game_.send(burn);
-  });
-  addEventListener("SHOW_STATUS_COUNT", [this](engine::Event* event) {
-    const engine::ValueMap& status = event->value().asMap();
-    const int64_t user = static_cast<int64_t>(userOf(status.at("seat").asInt()));
-    const int kind = status.at("type").asInt();
-    if (kind == StatusKind::Declared || kind == StatusKind::NotDeclared) {
-      NTFDeclare declared;
-      declared.set_user_id(user);
-      declared.set_result_id(kind == StatusKind::Declared ? Yes : No);
-      game_.send(declared);
-    } else if (kind == StatusKind::WantsDoor) {
-      NTFDoor door;
-      door.set_user_id(user);
-      door.set_result_id(Yes);
-      game_.send(door);
-    }
-  });
+  addEventListener("SHOW_STATUS_REVOLTED",
+                   [this](engine::Event* event) { sendDecision(event->asInt(), TokenType::Revolt, Yes); });
+  addEventListener("SHOW_BURNING_SELECTED", [this](engine::Event* event) { onBurnBegins(event->asInt()); });
+  addEventListener("HIDE_BEBURN_ANIMATION", [this] { onBurnEnds(); });
+  addEventListener("SHOW_STATUS_COUNT", &Table::onStatusCount);
   addEventListener("SHOW_ANIMMUTUAL", [this](engine::Event* event) {
     const engine::ValueMap& effect = event->value().asMap();
-    if (effect.at("type").asInt() != MutualAnim::Stifle) return;
-    NTFStifle stifle;
-    stifle.set_user_from_id(static_cast<int64_t>(userOf(effect.at("fromid").asInt())));
-    stifle.set_user_to_id(static_cast<int64_t>(userOf(effect.at("toid").asInt())));
-    game_.send(stifle);
+    const int64_t from = static_cast<int64_t>(userOf(effect.at("fromid").asInt()));
+    const int64_t to = static_cast<int64_t>(userOf(effect.at("toid").asInt()));
+    if (effect.at("type").asInt() == MutualAnim::Stifle) {
+      NTFStifle stifle;
+      stifle.set_user_from_id(from);
+      stifle.set_user_to_id(to);
+      tell(stifle);
+    } else if (effect.at("type").asInt() == MutualAnim::BrokenBurn) {
+      // The seat that beat the burning play puts the burn out.
+      NTFStatusBurn status;
+      status.set_user_from_id(from);
+      status.set_user_to_id(to);
+      status.set_status_id(BurnStatus::PutOut);
+      tell(status);
+    }
   });
   addEventListener("SHOW_GAME_RESULT", &Table::onResult);
   // The referee calls a hand off that cannot go on; the next one is dealt at once.
   addEventListener("EVT_EXIT_OFFLINE", [this] {
-    game_.send(NTFAbortion());
+    tell(NTFAbortion());
     queue([this] { startHand(); });
   });
 }
@@ -100,14 +85,14 @@ void Table::listenToReferee() {
 // The hand, as the referee tells it.
 void Table::onDeal() {
   if (!playing_) return;
-  game_.send(NTFGameInit());
+  tell(NTFGameInit());
   std::vector<uint64_t> everyone;
   for (int seat : AllSeats) everyone.push_back(userOf(seat));
   sendToken(everyone, Token::Deal, 0);
   NTFDealCards deal;
   for (int card : model_->getDeck(Player)) deal.add_card_id(card);
   deal.set_userid(static_cast<int64_t>(player_->id));
-  game_.send(deal);
+  tell(deal);
   awaitAnimation(Awaiting::DealEnd);
 }
 
@@ -124,7 +109,7 @@ void Table::onCardMoves(engine::Event* event) {
       item.set_card_buy_id(move.cards.front());
       item.set_card_cost_id(move.cards.size() > 1 ? move.cards[1] : 0);
     }
-    game_.send(bought);
+    tell(bought);
     awaitAnimation(Awaiting::BuyEnd);
     return;
   }
@@ -134,7 +119,7 @@ void Table::onCardMoves(engine::Event* event) {
       back.set_from_id(static_cast<int64_t>(userOf(move.from)));
       back.set_to_id(static_cast<int64_t>(userOf(move.to)));
       for (int card : move.cards) back.add_card_id(card);
-      game_.send(back);
+      tell(back);
     }
     sendHand();
     return;
@@ -151,7 +136,7 @@ void Table::onCardMoves(engine::Event* event) {
     item.set_need_num(move.count);
     for (int card : move.cards) item.add_card_id(card);
   }
-  game_.send(tribute);
+  tell(tribute);
 }
 
 // A computer's turn; the player's own are asked through his seat.
@@ -167,11 +152,11 @@ void Table::onPlayed(const PlayVO& play) {
   NTFPlayCards notice;
   notice.set_user_id(static_cast<int64_t>(userOf(play.getSeatID())));
   for (int card : play.getCardIDs()) notice.add_card_id(card);
-  game_.send(notice);
+  tell(notice);
   NTFRemainCount remaining;
   remaining.set_user_id(notice.user_id());
   remaining.set_count(model_->getRemainCount(play.getSeatID()));
-  game_.send(remaining);
+  tell(remaining);
 }
 
 // The beans move by the team's and the seat's scores, at the room's base; the fee goes to the house. A hand within a
@@ -179,6 +164,11 @@ void Table::onPlayed(const PlayVO& play) {
 // seat.
 void Table::onResult(const ResultVO& result) {
   if (!player_ || !room_) return;
+  if (escaped_) {
+    question_.reset();
+    engine::scheduler().unschedule(this, "answer");
+    return queue([this] { endEscapedHand(); });
+  }
   google::protobuf::RepeatedPtrField<ResultItem> items;
   int64_t change = 0;
   for (int seat : AllSeats) {
@@ -221,22 +211,22 @@ void Table::onResult(const ResultVO& result) {
     interim.set_countdown(SeriesPauseSeconds);
     interim.set_has_top3_tribute(1);
     interim.set_has_double_kill(1);
-    game_.send(interim);
+    tell(interim);
   } else {
     NTFResult settled;
     *settled.mutable_result_list() = std::move(items);
     settled.set_has_top3_tribute(1);
     settled.set_has_double_kill(1);
-    game_.send(settled);
+    tell(settled);
     NTFTableEvent ended;
     *ended.add_event_list() = event(TableEvent::GameEnd, player_->id, Player);
-    game_.send(ended);
+    tell(ended);
   }
   NTFMoneyChange money;
   money.set_user_id(static_cast<int64_t>(player_->id));
   money.set_money_chg(static_cast<int32_t>(change));
   money.set_curr_money(player_->beans);
-  game_.send(money);
+  tell(money);
 
   question_.reset();
   engine::scheduler().unschedule(this, "answer");
@@ -251,7 +241,7 @@ void Table::onResult(const ResultVO& result) {
 // A client that never says that its animation is over does not hold the hand up for long.
 void Table::awaitAnimation(Awaiting what) {
   awaiting_ = what;
-  engine::scheduler().scheduleOnce(this, "animation", AnimationSeconds,
+  engine::scheduler().scheduleOnce(this, "animation", escaped_ ? 0 : AnimationSeconds,
                                    [this, what](float) { what == Awaiting::DealEnd ? dealShown() : purchaseShown(); });
 }
 
@@ -276,7 +266,7 @@ void Table::sendHand() {
   NTFResetCards hand;
   hand.set_code_id(0);
   for (int card : model_->getDeck(Player)) hand.add_card_id(card);
-  game_.send(hand);
+  tell(hand);
 }
 
 void Table::sendToken(const std::vector<uint64_t>& users, int type, int seconds) {
@@ -285,7 +275,8 @@ void Table::sendToken(const std::vector<uint64_t>& users, int type, int seconds)
   token.set_token_type(type);
   token.set_token_seq(tokenSeq_);
   token.set_time(seconds);
-  game_.send(token);
+  tell(token);
+  lastToken_ = Asked{.type = type, .seconds = seconds, .users = users};
 }
 
 }  // namespace server

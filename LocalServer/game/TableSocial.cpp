@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/core/ValueFormats.h"
 #include "LocalServer/game/Table.h"
 #include "LocalServer/state/Rooms.h"
 #include "config/Props.h"
@@ -10,11 +11,41 @@
 namespace server {
 namespace {
 
-constexpr int Refused = 1;
-constexpr int NoHorns = 2;
+// The results of a horn as the client reads them; one that it does not know it passes over in silence.
+constexpr int NoHorns = 1;
+constexpr int Unsayable = 9;
 constexpr size_t LongestHorn = 200;  // Bytes.
 constexpr int PlayersOwnWords = 1;
+constexpr int ReadyMadeWords = 18;
+// What a ready-made horn shows.
+enum ReadyMade { RedBagPassword = 2, OwnRecord = 3 };
 constexpr int ThrownProp = 1;  // As the reason of a charm change.
+
+bool isSayable(const REQUseHorn& request) {
+  if (request.horn_type() == ReadyMadeWords) {
+    return request.player_horn_type() == RedBagPassword || request.player_horn_type() == OwnRecord;
+  }
+  return request.horn_type() == PlayersOwnWords && !request.horn_content().empty() &&
+         request.horn_content().size() <= LongestHorn;
+}
+
+// The server words a ready-made horn itself: its template names the sender and his figures.
+TemplateHorn readyMade(const Account& player, int kind) {
+  const engine::ValueMap sender{{"userid", static_cast<int64_t>(player.id)},
+                                {"nick", player.nick},
+                                {"vipinfo", engine::ValueMap{{"viptype", 0}, {"viplevel", 0}, {"yearflag", 0}}}};
+  TemplateHorn words;
+  words.set_templatetype(kind);
+  if (kind == RedBagPassword) {
+    words.set_template_("{me:userinfo1}分享了红包口令：{word:text2}，快来抢红包吧！");
+    words.set_hornargvs(engine::toJson(engine::ValueMap{{"me", sender}, {"word", "够级发大财"}}));
+  } else {
+    words.set_template_("{me:userinfo1}晒出了个人战绩：共{games:text2}局，胜{wins:text2}局！");
+    words.set_hornargvs(engine::toJson(
+        engine::ValueMap{{"me", sender}, {"games", player.figure("game")}, {"wins", player.figure("win")}}));
+  }
+  return words;
+}
 
 }  // namespace
 
@@ -32,7 +63,7 @@ void Table::listenToSocial() {
 // A throw is paid for with the prop, or else with beans; one that cannot be paid for is not made.
 void Table::throwProp(Account& player, const REQUseProp& request) {
   const auto charm = std::ranges::find(throwableProps(), request.prop_id(), &Charm::propId);
-  const bool atTable = request.to_user_id() > 0 && room_;
+  const bool atTable = request.to_user_id() > 0 && room_ && !escaped_;
   if (charm == throwableProps().end() || !atTable) return;
   int64_t& owned = player.prop(request.prop_id());
   if (owned > 0) {
@@ -68,9 +99,7 @@ void Table::throwProp(Account& player, const REQUseProp& request) {
 void Table::useHorn(Account& player, const REQUseHorn& request) {
   ACKUseHorn answer;
   int64_t& horns = player.prop(prop::Horn);
-  const bool sayable = request.horn_type() == PlayersOwnWords && !request.horn_content().empty() &&
-                       request.horn_content().size() <= LongestHorn;
-  answer.set_result_id(!sayable ? Refused : horns < 1 ? NoHorns : 0);
+  answer.set_result_id(!isSayable(request) ? Unsayable : horns < 1 ? NoHorns : 0);
   if (answer.result_id() == 0) {
     --horns;
     world_.accounts.save(player);
@@ -79,13 +108,17 @@ void Table::useHorn(Account& player, const REQUseHorn& request) {
   game_.send(answer);
   if (answer.result_id() != 0) return;
 
-  PlayerHorn words;
-  words.set_from_user_nick(player.nick);
-  words.set_content(request.horn_content());
-  words.set_user_id(static_cast<int64_t>(player.id));
   NTFUseHorn heard;
-  heard.set_horn_type(PlayersOwnWords);
-  heard.set_horn_content(words.SerializePartialAsString());
+  heard.set_horn_type(request.horn_type());
+  if (request.horn_type() == ReadyMadeWords) {
+    heard.set_horn_content(readyMade(player, request.player_horn_type()).SerializePartialAsString());
+  } else {
+    PlayerHorn words;
+    words.set_from_user_nick(player.nick);
+    words.set_content(request.horn_content());
+    words.set_user_id(static_cast<int64_t>(player.id));
+    heard.set_horn_content(words.SerializePartialAsString());
+  }
   game_.send(heard);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "records/Turn.h"
+
 #include "zudedIvizodez.pb.h"
 
 // The numbers of the game channel that the client reads, as the table speaks them.
@@ -29,9 +31,43 @@ inline constexpr int WantDoor = 18;
 inline constexpr int PassOnly = 20;
 }  // namespace Token
 
+// The token of a question other than a play (a TokenType).
+constexpr int decisionToken(int tokenType) {
+  switch (tokenType) {
+    case TokenType::Revolt: return Token::Revolt;
+    case TokenType::Declare: return Token::Declare;
+    case TokenType::Burn: return Token::Burn;
+    case TokenType::BurnNot: return Token::BurnOffered;
+    case TokenType::BuyValue4: return Token::BuyValue4;
+    default: return Token::WantDoor;
+  }
+}
+
+// A seat's point (开点) as NTFStatusPoint and the board tell it.
+namespace PointStatus {
+inline constexpr int None = 0;
+inline constexpr int Opened = 1;
+inline constexpr int Failed = 2;
+inline constexpr int Natural = 3;
+inline constexpr int NaturalThenOpened = 4;
+inline constexpr int NaturalThenFailed = 5;
+}  // namespace PointStatus
+
+namespace BurnStatus {
+inline constexpr int Succeeded = 0;
+inline constexpr int Failed = 2;
+inline constexpr int PutOut = 3;
+}  // namespace BurnStatus
+
+namespace BurnSchedule {
+inline constexpr int UnderWay = 1;
+inline constexpr int Over = 2;
+}  // namespace BurnSchedule
+
 namespace TableEvent {
 inline constexpr int SitDown = 2;
 inline constexpr int Ready = 3;
+inline constexpr int Reconnect = 11;
 inline constexpr int GameStart = 12;
 inline constexpr int GameEnd = 13;
 inline constexpr int Figures = 14;

@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/rules/actors/AIGamer.h"
 #include "game/rules/actors/HumanGamer.h"
+#include "records/Turn.h"
 
 namespace server {
 
@@ -36,6 +38,36 @@ class WireSeat : public HumanGamer {
   void offer(const Decision& decision, float seconds) override { ask_({.decision = &decision, .seconds = seconds}); }
 
   std::function<void(const Question&)> ask_;
+};
+
+// A computer seat at a hosted table. It thinks as it does offline, but first lets the host know what it is asked, so
+// that the client sees the question put to it as to anyone at a real table.
+class WireComputer : public AIGamer {
+ public:
+  // The seat and the TokenType of its question.
+  using Asked = std::function<void(int seat, int tokenType)>;
+  static WireComputer* create(int seat, Asked asked) { return engine::make<WireComputer>(seat, std::move(asked)); }
+  WireComputer(int seat, Asked asked) : AIGamer(seat, false), asked_(std::move(asked)) {}
+
+  void optBuyValue4(float seconds) override {
+    asked_(seat_, TokenType::BuyValue4);
+    AIGamer::optBuyValue4(seconds);
+  }
+  void optRevolt(float seconds) override {
+    asked_(seat_, TokenType::Revolt);
+    AIGamer::optRevolt(seconds);
+  }
+  void optWantDoor(float seconds) override {
+    asked_(seat_, TokenType::WantDoor);
+    AIGamer::optWantDoor(seconds);
+  }
+  void optDeclare(float seconds) override {
+    asked_(seat_, TokenType::Declare);
+    AIGamer::optDeclare(seconds);
+  }
+
+ private:
+  Asked asked_;
 };
 
 }  // namespace server

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "Engine/core/Random.h"
 #include "LocalServer/Server.h"
@@ -107,10 +110,13 @@ struct TableTest : testing::Test {
     EXPECT_EQ(seating.event_list(seating.event_list_size() - 1).event_type(), 2);
   }
 
-  // Plays the hand to its result. The answer to each token is counted by what the server made of it.
-  NTFResult playHand(Connection& client) {
+  // Plays the hand to its result, or up to the first frame that stops it. The answer to each token is counted by what
+  // the server made of it.
+  NTFResult playHand(Connection& client, const std::function<bool(const Frame&)>& stopsAt = {}) {
     while (std::optional<Frame> frame = next(client)) {
       const uint32_t id = frame->header.msgId;
+      heard.push_back(*frame);
+      if (stopsAt && stopsAt(*frame)) return {};
       if (id == messageId<NTFDealCards>) {
         const NTFDealCards deal = parsed<NTFDealCards>(*frame);
         hand.assign(deal.card_id().begin(), deal.card_id().end());
@@ -134,7 +140,17 @@ struct TableTest : testing::Test {
       } else if (id == messageId<NTFGiveCards>) {
         if (std::cmp_equal(parsed<NTFGiveCards>(*frame).user_id(), me)) unanswered = false;
       } else if (id == messageId<NTFTributeBackDebt>) {
-        owed = parsed<NTFTributeBackDebt>(*frame).need_num();
+        const NTFTributeBackDebt debt = parsed<NTFTributeBackDebt>(*frame);
+        owed = debt.need_num();
+        if (std::cmp_equal(debt.from_id(), me)) returnTribute(client, debt.token_seq(), std::exchange(overpays, false));
+      } else if (id == messageId<ACKTributeBack>) {
+        // Some of the cards were refused: the answer asks for the rest.
+        const ACKTributeBack answer = parsed<ACKTributeBack>(*frame);
+        returnsRefused += answer.code() != 0;
+        returnsAccepted += answer.code() == 0;
+        refusedReturns.insert(refusedReturns.end(), answer.invalidcardid().begin(), answer.invalidcardid().end());
+        owed = answer.need_num();
+        if (answer.code() != 0 && owed > 0) returnTribute(client, answer.token_seq());
       } else if (id == messageId<NTFTemporaryResult>) {
         ++interimResults;
       } else if (id == messageId<NTFBoardInfo>) {
@@ -167,7 +183,7 @@ struct TableTest : testing::Test {
       case 8:
       case 15: return decline(REQBurnCards());
       case 17: return decline(REQBuy4());
-      case 14: return returnTribute(client, seq);
+      case 14: return;  // The debt asks for the cards.
       case 18: return decline(REQDoor());
       case 5:
       case 6:
@@ -177,12 +193,17 @@ struct TableTest : testing::Test {
     }
   }
 
-  // The smallest cards that are owed.
-  void returnTribute(Connection& client, int seq) {
+  // The smallest cards that are owed, but none of a value that was refused; or one card more.
+  void returnTribute(Connection& client, int seq, bool overpaid = false) {
     Cards sorted = hand;
-    std::ranges::sort(sorted, {}, [](int card) { return RuleCard::getCardValue(card); });
+    std::ranges::sort(sorted, {}, [this](int card) {
+      const int value = RuleCard::getCardValue(card);
+      const bool refused =
+          std::ranges::any_of(refusedReturns, [&](int id) { return RuleCard::getCardValue(id) == value; });
+      return std::pair(refused, value);
+    });
     REQTributeBack back;
-    for (int i = 0; i < owed && i < std::ssize(sorted); ++i) back.add_card_id(sorted[i]);
+    for (int i = 0; i < owed + overpaid && i < std::ssize(sorted); ++i) back.add_card_id(sorted[i]);
     back.set_token_seq(seq);
     client.send(back);
   }
@@ -240,8 +261,66 @@ struct TableTest : testing::Test {
   int plays = 0;
   int owed = 0;
   int interimResults = 0;
+  int returnsRefused = 0;
+  int returnsAccepted = 0;
+  bool overpays = false;  // The next return has one card too many.
+  Cards refusedReturns;
   int tries = 0;
-  bool unanswered = false;  // The player's last answer has not been shown yet.
+  bool unanswered = false;   // The player's last answer has not been shown yet.
+  std::vector<Frame> heard;  // By playHand.
+};
+
+// What the client knows of each seat from the notices of the hand.
+struct Seats {
+  struct Seat {
+    int point = 0;  // As NTFStatusPoint numbers it, natural and open combined.
+    int declared = 2;
+    bool revolted = false;
+    bool door = false;
+    int burns = 0;
+    int burned = 0;
+    int stifles = 0;
+    bool stifled = false;
+  };
+
+  explicit Seats(const std::vector<Frame>& frames) {
+    for (const Frame& frame : frames) {
+      const uint32_t id = frame.header.msgId;
+      if (id == messageId<NTFGameInit>) {
+        seats.clear();
+        burning.reset();
+      } else if (id == messageId<NTFStatusPoint>) {
+        const NTFStatusPoint status = parsed<NTFStatusPoint>(frame);
+        int& point = seats[status.user_id()].point;
+        const bool natural = point >= 3 || status.status_id() >= 3;
+        const int open = status.status_id() == 0 ? 0 : status.status_id() == 3 ? point % 3 : status.status_id() % 3;
+        point = natural ? 3 + open : open;
+      } else if (id == messageId<NTFDeclare>) {
+        seats[parsed<NTFDeclare>(frame).user_id()].declared = parsed<NTFDeclare>(frame).result_id();
+      } else if (id == messageId<NTFRevolt>) {
+        seats[parsed<NTFRevolt>(frame).user_id()].revolted = parsed<NTFRevolt>(frame).result_id() == 0;
+      } else if (id == messageId<NTFDoor>) {
+        seats[parsed<NTFDoor>(frame).user_id()].door = parsed<NTFDoor>(frame).result_id() == 0;
+      } else if (id == messageId<NTFStatusBurn>) {
+        const NTFStatusBurn burn = parsed<NTFStatusBurn>(frame);
+        if (burn.status_id() > 1) continue;
+        seats[burn.user_from_id()].burns = burn.user_from_total_tribute();
+        seats[burn.user_to_id()].burned = burn.user_to_total_tribute();
+      } else if (id == messageId<NTFStifle>) {
+        ++seats[parsed<NTFStifle>(frame).user_from_id()].stifles;
+        seats[parsed<NTFStifle>(frame).user_to_id()].stifled = true;
+      } else if (id == messageId<NTFScheduleBurn>) {
+        const NTFScheduleBurn schedule = parsed<NTFScheduleBurn>(frame);
+        EXPECT_EQ(schedule.schedule(), burning ? 2 : 1) << "a burn ends only after it began, and one at a time";
+        if (schedule.schedule() == 2) EXPECT_EQ(std::pair(schedule.from_id(), schedule.to_id()), *burning);
+        burning =
+            schedule.schedule() == 1 ? std::optional{std::pair(schedule.from_id(), schedule.to_id())} : std::nullopt;
+      }
+    }
+  }
+
+  std::map<int64_t, Seat> seats;
+  std::optional<std::pair<int64_t, int64_t>> burning;  // Burner and burned.
 };
 
 TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
@@ -277,7 +356,12 @@ TEST_F(TableTest, ASeriesPlaysItsHandsWithTributesBetweenThemAndEndsWithOneResul
   Connection client = logIn();
   match(client, 103);
   client.send(REQReady());
+  // His first return is refused, and the answer asks him again for what he owes.
+  overpays = true;
   const NTFResult result = playHand(client);
+  EXPECT_FALSE(overpays) << "he had nothing to return";
+  EXPECT_EQ(returnsRefused, 1);
+  EXPECT_EQ(returnsAccepted, 1);
   EXPECT_EQ(interimResults, 2);
   EXPECT_EQ(result.result_list_size(), 6);
   EXPECT_EQ(server->world.accounts.find(me)->figure("game"), 3);
@@ -324,10 +408,115 @@ TEST_F(TableTest, APlayerWhoReconnectsIsShownTheBoardAndPlaysOn) {
   const NTFTableEvent seating = parsed<NTFTableEvent>(until(second, messageId<NTFTableEvent>).back());
   EXPECT_GT(seating.event_list_size(), 0);
   for (const auto& entry : seating.event_list()) EXPECT_NE(entry.event_type(), SitDown);
+  // Everyone is in the hand, so that he rejoins it again should he drop again.
+  BaoHuangTableInfo seats;
+  ASSERT_TRUE(seats.ParseFromString(seating.event_list(0).pb_buffer()));
+  for (const TableInfoItem& seat : seats.info_list()) EXPECT_EQ(seat.state_type(), 4);
   const NTFBoardInfo board = parsed<NTFBoardInfo>(until(second, messageId<NTFBoardInfo>).back());
   EXPECT_EQ(board.info_item_size(), 6);
   // The computers may have played on while he was away, he not: his hand is the one he left.
   EXPECT_THAT(cardsOf(board.remain_card_id()), testing::UnorderedElementsAreArray(held));
+  hand = cardsOf(board.remain_card_id());
+  EXPECT_EQ(playHand(second).result_list_size(), 6);
+}
+
+// The questions before the first play go to the computers too, in the same token as the player's, and everyone asked
+// is heard to answer once; points and burns are told as they change.
+TEST_F(TableTest, EveryoneAskedIsHeardToAnswerAndPointsAndBurnsAreTold) {
+  constexpr int Revolt = 3, Declare = 4, BuyFour = 17, Door = 18;
+  int computersAsked = 0, points = 0, burns = 0;
+  for (int room : {101, 201, 601}) {
+    SCOPED_TRACE(room);
+    Connection client = logIn();
+    match(client, room);
+    client.send(REQReady());
+    heard.clear();
+    playHand(client);
+
+    std::map<std::pair<int, int64_t>, int> open;  // Questions not answered yet, by token type and user.
+    const auto answered = [&](int type, int64_t user) {
+      EXPECT_GT(open[std::pair(type, user)]--, 0) << "an answer to no question: " << type << " of " << user;
+    };
+    for (const Frame& frame : heard) {
+      const uint32_t id = frame.header.msgId;
+      if (id == messageId<NTFToken>) {
+        const NTFToken token = parsed<NTFToken>(frame);
+        if (!std::set{Revolt, Declare, BuyFour, Door}.contains(token.token_type())) continue;
+        for (int64_t user : token.user_id()) {
+          ++open[std::pair(token.token_type(), user)];
+          computersAsked += std::cmp_not_equal(user, me);
+        }
+      } else if (id == messageId<NTFRevolt>) {
+        answered(Revolt, parsed<NTFRevolt>(frame).user_id());
+      } else if (id == messageId<NTFDeclare>) {
+        answered(Declare, parsed<NTFDeclare>(frame).user_id());
+      } else if (id == messageId<NTFBuy4>) {
+        answered(BuyFour, parsed<NTFBuy4>(frame).user_id());
+      } else if (id == messageId<NTFDoor>) {
+        answered(Door, parsed<NTFDoor>(frame).user_id());
+      } else if (id == messageId<NTFStatusPoint>) {
+        const NTFStatusPoint point = parsed<NTFStatusPoint>(frame);
+        EXPECT_THAT(point.status_id(), testing::AllOf(testing::Ge(1), testing::Le(5)));
+        ++points;
+      } else if (id == messageId<NTFStatusBurn>) {
+        const NTFStatusBurn burn = parsed<NTFStatusBurn>(frame);
+        if (burn.status_id() == 0) EXPECT_GT(burn.user_from_total_tribute(), 0);
+        ++burns;
+      }
+    }
+    for (const auto& [question, left] : open) EXPECT_EQ(left, 0) << question.first << " of " << question.second;
+    // Every burn that began has ended by the result.
+    EXPECT_FALSE(Seats(heard).burning);
+  }
+  EXPECT_GT(computersAsked, 0);
+  EXPECT_GT(points, 0);
+  EXPECT_GT(burns, 0);
+}
+
+// A player who comes back finds every seat as he left it: points, declarations, burns and stifles, and a burn that
+// is still going on.
+TEST_F(TableTest, ARejoinedBoardShowsEverySeatAsItWas) {
+  Connection first = logIn();
+  match(first, 103);
+  first.send(REQReady());
+  // He goes as a burn begins; in this deal, after points have opened and failed, with one of them natural.
+  playHand(first, [&](const Frame& frame) {
+    return frame.header.msgId == messageId<NTFScheduleBurn> && parsed<NTFScheduleBurn>(frame).schedule() == 1;
+  });
+  const Seats before(heard);
+  ASSERT_TRUE(before.burning) << "the deal has changed: no burn to leave in";
+  first.close();
+
+  Connection second = logIn();
+  REQRejoinGame rejoin;
+  rejoin.set_user_id(static_cast<int64_t>(me));
+  second.send(rejoin);
+  until(second, messageId<NTFTableEvent>);  // Who sits where.
+  const NTFTableEvent back = parsed<NTFTableEvent>(until(second, messageId<NTFTableEvent>).back());
+  ASSERT_EQ(back.event_list_size(), 1);
+  EXPECT_EQ(back.event_list(0).event_type(), 11);
+  const NTFBoardInfo board = parsed<NTFBoardInfo>(until(second, messageId<NTFBoardInfo>).back());
+  ASSERT_EQ(board.info_item_size(), 6);
+  // A computer is to play in the burn, and the board says so.
+  EXPECT_THAT(board.curr_token_type(), testing::AnyOf(5, 6, 7, 20));
+  EXPECT_NE(board.curr_token_user_id(), static_cast<int64_t>(me));
+  EXPECT_GT(board.curr_token_time(), 0);
+  for (const BoardInfoItem& item : board.info_item()) {
+    SCOPED_TRACE(item.user_id());
+    const Seats::Seat seat = before.seats.contains(item.user_id()) ? before.seats.at(item.user_id()) : Seats::Seat();
+    EXPECT_EQ(item.state_point(), seat.point);
+    EXPECT_EQ(item.state_declare(), seat.declared);
+    EXPECT_EQ(item.state_revolt() == 0, seat.revolted);
+    EXPECT_EQ(item.state_door() == 0, seat.door);
+    EXPECT_EQ(item.cnt_burn_tribute(), seat.burns);
+    EXPECT_EQ(item.cnt_be_burned_tribute(), seat.burned);
+    EXPECT_EQ(item.cnt_stifle_succ(), seat.stifles);
+    EXPECT_EQ(item.cnt_be_stifled() != 0, seat.stifled);
+    const bool burner = before.burning && before.burning->first == item.user_id();
+    const bool burned = before.burning && before.burning->second == item.user_id();
+    EXPECT_EQ(item.option_state() == 4 || item.option_state() == 5, burner);
+    EXPECT_EQ(item.state_beburn() != 0, burned);
+  }
   hand = cardsOf(board.remain_card_id());
   EXPECT_EQ(playHand(second).result_list_size(), 6);
 }
@@ -461,19 +650,30 @@ TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {
   EXPECT_GT(parsed<NTFCharmChg>(until(client, messageId<NTFCharmChg>).back()).curr_charm(), 0);
   EXPECT_EQ(account.beans, beforeThrow - ThrowCost);
 
-  // A horn needs a horn to blow.
+  // A horn needs a horn to blow; a ready-made one is worded by the server.
   REQUseHorn horn;
   horn.set_horn_type(1);
   horn.set_horn_content("大家好");
   account.prop(prop::Horn) = 0;
   client.send(horn);
-  EXPECT_NE(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 0);
-  account.prop(prop::Horn) = 1;
+  EXPECT_EQ(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 1);
+  account.prop(prop::Horn) = 2;
   client.send(horn);
   EXPECT_EQ(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 0);
   PlayerHorn words;
   words.ParseFromString(parsed<NTFUseHorn>(until(client, messageId<NTFUseHorn>).back()).horn_content());
   EXPECT_EQ(words.content(), "大家好");
+  REQUseHorn record;
+  record.set_horn_type(18);
+  record.set_player_horn_type(3);
+  client.send(record);
+  EXPECT_EQ(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 0);
+  const NTFUseHorn boast = parsed<NTFUseHorn>(until(client, messageId<NTFUseHorn>).back());
+  EXPECT_EQ(boast.horn_type(), 18);
+  TemplateHorn worded;
+  worded.ParseFromString(boast.horn_content());
+  EXPECT_EQ(worded.templatetype(), 3);
+  EXPECT_NE(worded.template_().find("个人战绩"), std::string::npos);
 
   // The price asked before an escape is the price taken.
   client.send(REQEscapeCostConfig());
@@ -490,6 +690,51 @@ TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {
   EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
 }
 
+// After an escape the computers play the hand out without him; he hears nothing of it, may not sit down again until it
+// is over, and pays the escape and no more.
+TEST_F(TableTest, AnEscapedHandPlaysOutWithoutHimBeforeHeIsSeatedAgain) {
+  Connection client = logIn();
+  match(client, 101);
+  client.send(REQReady());
+  playHand(client, [&](const Frame&) { return plays > 0; });
+  const int64_t before = server->world.accounts.find(me)->beans;
+  client.send(REQEscape());
+  const std::vector<Frame> escaped = until(client, messageId<ACKEscape>);
+  EXPECT_EQ(parsed<ACKEscape>(escaped.back()).result_id(), 0);
+  const int64_t paid = parsed<NTFMoneyChange>(firstOf(escaped, messageId<NTFMoneyChange>)).money_chg();
+  EXPECT_LT(paid, 0);
+
+  constexpr int EscapedHandRuns = 2;
+  REQMatchTable again;
+  again.set_roomid(101);
+  int refusals = 0;
+  for (int code = EscapedHandRuns; code == EscapedHandRuns && refusals < 60;) {
+    client.send(again);
+    const std::vector<Frame> frames = until(client, messageId<ACKMatchTable>);
+    for (const Frame& frame : frames) EXPECT_EQ(frame.header.msgId, messageId<ACKMatchTable>) << "told of the hand";
+    code = parsed<ACKMatchTable>(frames.back()).code();
+    if (code == EscapedHandRuns) {
+      ++refusals;
+      server->advance(60 * 10);
+    } else {
+      EXPECT_EQ(code, 0);
+    }
+  }
+  EXPECT_GT(refusals, 0);
+  EXPECT_LT(refusals, 60) << "the escaped hand never ended";
+  const Account& account = *server->world.accounts.find(me);
+  EXPECT_EQ(account.beans, before + paid);
+  EXPECT_EQ(account.figure("game"), 1);
+  EXPECT_EQ(account.figure("escape"), 1);
+
+  // The table is his again, with a new hand.
+  until(client, messageId<NTFTableEvent>);
+  client.send(REQReady());
+  plays = 0;
+  EXPECT_EQ(playHand(client).result_list_size(), 6);
+  EXPECT_GT(plays, 0);
+}
+
 // Each request of the table, with a body that does not parse, closes the connection; nothing crashes.
 TEST_F(TableTest, MalformedRequestsCloseTheConnection) {
   const uint32_t ids[] = {messageId<REQMatchTable>, messageId<REQReady>,       messageId<REQPlayCards>,
@@ -497,7 +742,8 @@ TEST_F(TableTest, MalformedRequestsCloseTheConnection) {
                           messageId<REQDeclare>,    messageId<REQBurnCards>,   messageId<REQTributeBack>,
                           messageId<REQChat>,       messageId<REQUseProp>,     messageId<REQUseHorn>,
                           messageId<REQRejoinGame>, messageId<REQTrusteeship>, messageId<REQEscape>,
-                          messageId<REQLeaveGame>,  messageId<REQDealEnd>};
+                          messageId<REQLeaveGame>,  messageId<REQDealEnd>,     messageId<REQBuy4>,
+                          messageId<REQDoor>,       messageId<REQBuyEnd>,      messageId<REQEscapeCostConfig>};
   for (const uint32_t id : ids) {
     SCOPED_TRACE(id);
     Connection client = logIn();

@@ -1,7 +1,11 @@
 #include "Tests/support/ControllerFixture.h"
 
+#include "Net/Socket/ConnectProxy.h"
+#include "Tests/support/FakeGameServer.h"
 #include "config/Settings.h"
+#include "models/session/RemoteModel.h"
 #include "ui/overlays/WaitingLayer.h"
+#include "zudedIvizodez.pb.h"
 
 ControllerFixture::ControllerFixture() {
   settings::set("server_host", server.url());
@@ -37,3 +41,14 @@ std::string ControllerFixture::sent(const std::string& path, const std::string& 
 }
 
 bool ControllerFixture::isWaiting() { return WaitingLayer::sharedInstance()->isWaiting(); }
+
+void ControllerFixture::logInGame(FakeGameServer& game) {
+  app->remoteModel->setGameSession("session key");
+  app->remoteModel->setConnInfo({FakeGameServer::Host, game.port()});
+  app->connectProxy->DoConnect();
+  game.accept();
+  game.expect<REQUserLogin>();
+  game.send<ACKUserLogin>("result_id: 0");
+  game.deliver();
+  game.takeFrames();
+}

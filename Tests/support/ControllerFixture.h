@@ -9,6 +9,8 @@
 #include "models/user/UserModel.h"
 #include "ui/View.h"
 
+class FakeGameServer;
+
 // All controllers, an empty scene for their overlay and toasts, a player who is logged in, and a scripted web server
 // that answers code 0 wherever the test says nothing else:
 //
@@ -35,6 +37,8 @@ class ControllerFixture : public ViewFixture {
   // A parameter of the latest request for the path. It is a failure when there was no such request.
   std::string sent(const std::string& path, const std::string& parameter) const;
   static bool isWaiting();
+  // Logs the game connection in at a fake game server, as a finished login leaves it, and forgets what it sent.
+  static void logInGame(FakeGameServer& game);
 
   LoopbackHttpServer server;
 };

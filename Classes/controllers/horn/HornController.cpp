@@ -1,12 +1,16 @@
 #include "controllers/horn/HornController.h"
 
 #include "app/Screens.h"
+#include "controllers/PlayerCard.h"
 #include "models/social/HornModel.h"
 #include "models/user/PropsDataModel.h"
+#include "records/Activity.h"
 #include "records/GameDialog.h"
 #include "records/Horn.h"
+#include "records/RichText.h"
 #include "util/Format.h"
 #include "util/TimeUtil.h"
+#include "web/CommonParser.h"
 #include "zudedIvizodez.pb.h"
 
 namespace {
@@ -16,6 +20,9 @@ constexpr int CreditTooLow = -114;
 
 enum Result { Sent = 0, NotEnough = 1, Frozen = 2, TooFewGames = 3, Banned = 4, AllBanned = 5 };
 
+// What the button of a horn holds.
+enum HornButton { ActivityButton = 1, LinkButton = 2 };
+
 void tip(const std::string& text) { screens::showToast(text, 345); }
 
 }  // namespace
@@ -23,8 +30,10 @@ void tip(const std::string& text) { screens::showToast(text, 345); }
 HornController::HornController() : BaseController("HornController") {
   handle({
       {"NTF_USE_HORN_RESULT", &HornController::onUseResult},
-      {"NTF_NEW_HORN", &HornController::onNewHorn},
       {"EVT_OPEN_HORN", &HornController::onOpenHorn},
+      {"NTF_NEW_HORN", &HornController::onNewHorn},
+      {"EVT_HORN_PLAYER_INFO", &HornController::doGetPlayerInfo},
+      {"NTF_HORN_ACTIVITY", &HornController::onHornActivity},
   });
 }
 
@@ -57,4 +66,21 @@ void HornController::onNewHorn(const QVHORNINFO& horn) { screens::appendHorn(hor
 void HornController::onOpenHorn() {
   dispatchEvent("NTF_CLOSE_CHATALL");
   dispatchEvent("SHOW_GAME_DIALOG", engine::ValueMap{{"dialogid", GameDialog::Chat}, {"chat", false}});
+}
+
+void HornController::doGetPlayerInfo(int64_t userId) { showPlayerCard(request(), static_cast<uint64_t>(userId)); }
+
+void HornController::onHornActivity(const QVRICHTEXTADDINFO& button) {
+  if (button.id == LinkButton) {
+    AnnounceLink announced;
+    announced.ParseFromString(button.text);
+    const QVLINKINFO link{announced.contenttype(), announced.outterlinktype(),
+                          announced.content(),     announced.fstlevel(),
+                          announced.sndlevel(),    CommonParser::parseExtraText(announced.extra())};
+    return dispatchEvent("EVT_LINK_INFO", &link);
+  }
+  if (button.id != ActivityButton) return;
+  ActivityAlias activity;
+  activity.ParseFromString(button.text);
+  if (!activity.alias().empty()) dispatchEvent("EVT_ACTIVITY_LINKALIAS", activity.alias());
 }

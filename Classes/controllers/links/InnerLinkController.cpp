@@ -9,6 +9,7 @@
 #include "config/Profile.h"
 #include "config/Settings.h"
 #include "controllers/links/WebPage.h"
+#include "models/rewards/ActivityModel.h"
 #include "models/rewards/ExclusiveGiftModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
@@ -17,10 +18,14 @@
 #include "records/HallStart.h"
 #include "records/InnerLink.h"
 #include "records/Privy.h"
+#include "records/Share.h"
 #include "util/CBase64.h"
 #include "util/CWorkQueue.h"
+#include "util/ShareLinks.h"
+#include "util/WindowUtil.h"
 #include "util/platform/AppUpdate.h"
 #include "util/platform/PlatformFunction.h"
+#include "web/JsonView.h"
 #include "zudedIvizodez.pb.h"
 
 namespace {
@@ -45,6 +50,7 @@ enum LinkType {
   Activities = 15,
   ExchangeCode = 16,
   AttachedGames = 17,
+  Share = 18,
   PrivyTable = 19,
   MemberTryOut = 20,
   Mails = 21,
@@ -99,7 +105,27 @@ void openGame(const QVINNERLINK& link) {
   }
   if (link.fstlevel == QuickEnterCompete) return send("NTF_COMPETE_ENTER", std::nullopt);
   if (link.fstlevel == QuickEnterAny) return send("EVT_QUICK_ENTER", std::nullopt);
-  engine::log::info("InnerLinkController::onLinkGame >>> [%d] fisrt level undefined.", link.fstlevel);
+  engine::log::info("InnerLinkController::onLinkGame >>> roomtype undefined. fst=%d", link.fstlevel);
+}
+
+// What a share link holds: a picture to show and share, or an activity's page for the panel of platforms.
+void openShare(const QVINNERLINK& link) {
+  enum ShareKind { Picture = 0, ActivityPage = 1 };
+  const JsonDocument document(link.other);
+  const JsonView json = document.root();
+  if (json.isNull()) return engine::log::info("InnerLinkController::onLinkShare >>> extra字段解析失败");
+  QVSHAREITEM item;
+  json("type", item.type)("imageType", item.imageType)("displayType", item.displayType)("mode", item.mode);
+  json("title", item.title)("content", item.content)("image", item.image)("link", item.link)("thumb", item.thumb);
+  item.closeevent = "NTF_CLOSE_LINK_SHAREIMAGE";
+  if (item.type == Picture) return screens::showLinkShare(item);
+  if (item.type != ActivityPage) return;
+  screens::showToast("即将分享活动内容，请选择分享方式", 350);
+  std::vector<int> platforms;
+  for (SOCIALPLATFORM platform : share::getSuportSocialPlatforms()) platforms.push_back(static_cast<int>(platform));
+  const QVSHAREINFO page{
+      .title = item.title, .content = item.content, .redirecturl = item.link, .thumburl = item.thumb};
+  screens::showContentShare(platforms, page, static_cast<int>(SHARETYPE::WebPage), "");
 }
 
 // Asks for the table, so that the private-table controller can seat the player.
@@ -187,7 +213,10 @@ void InnerLinkController::onInnerLink(const QVINNERLINK& link, bool fromAppLink)
     case Replays:
       if (!link.other.empty()) return dispatchEvent("NTF_GET_VIDEO_ABSTRACT", link.other);
       return dispatchEvent("EVT_GET_GAME_VIDEO_LIST");
-    case Activities: return dispatchEvent("NTF_GET_ACTIVITY_INFO");
+    case Activities:
+      if (link.fstlevel != 0) app->activityModel->setInnerLinkId(link.fstlevel);
+      return dispatchEvent("NTF_GET_ACTIVITY_INFO");
+    case Share: return openShare(link);
     case ExclusiveGift:
       if (app->exclusiveGiftModel->getDisplay()) dispatchEvent("EVT_EXCLUSIVEGIFT_CONFIG", 1);
       return;

@@ -1,13 +1,11 @@
 #include "controllers/rank/RankInfoController.h"
 
 #include "Engine/core/Clock.h"
+#include "controllers/PlayerCard.h"
 #include "models/social/RankInfoModel.h"
 #include "models/table/MobileFeeModel.h"
-#include "models/user/UserValueGroup.h"
-#include "records/DisplayedInfo.h"
 #include "web/WebManager.h"
 #include "web/results/Rank.h"
-#include "web/results/User.h"
 
 namespace {
 
@@ -28,9 +26,9 @@ bool hasExpired(const RANKINFORESULT& standing) { return engine::clock::nowSecon
 }  // namespace
 
 RankInfoController::RankInfoController() : BaseController("RankInfoController") {
-  handle({{"EVT_GET_RANK_INFO", &RankInfoController::onGetRankInfo},
+  handle({{"EVT_GET_MOBILEFEE_RANK_INFO", &RankInfoController::doGetMobileFeeRank},
+          {"EVT_GET_RANK_INFO", &RankInfoController::onGetRankInfo},
           {"EVT_GET_RANK_PAGE_INFO", &RankInfoController::doGetRankPage},
-          {"EVT_GET_MOBILEFEE_RANK_INFO", &RankInfoController::doGetMobileFeeRank},
           {"EVT_RANK_PLAYER_INFO", &RankInfoController::doGetPlayerInfo}});
 }
 
@@ -92,23 +90,4 @@ void RankInfoController::doGetMobileFeeRank(std::optional<int> requested) {
       page, request().overlay(false).refusalEvent("NTF_GET_RANK_INFO_FAILED").then(listed));
 }
 
-void RankInfoController::doGetPlayerInfo(int64_t userId) {
-  const auto show = [userId](const GetPlayerInfoResult& result) {
-    const UserValueGroup user{
-        .userId = static_cast<uint64_t>(userId), .userInfo = result.userinfo, .gameInfo = result.gameinfo};
-    QVDETAILINFO detail{.displayed = user.toDisplayedInfo()};
-    QVUSERSHOWINFO& show = detail.show;
-    show.userid = static_cast<uint64_t>(userId);
-    show.viplevel = result.vipinfo.viplevel;
-    show.viptype = result.vipinfo.viptype;
-    show.yearflag = result.vipinfo.yearflag;
-    show.familyshort = result.myfamily.short_;
-    show.familyname = result.myfamily.name;
-    show.familylevel = result.myfamily.familylevel;
-    show.badgetype = result.myfamily.badgetype;
-    show.authority = result.authority;
-    dispatchEvent("SHOW_PLAYER_INFO", &detail);
-    dispatchEvent("NTF_SHOW_PLAYER_SHIELD");
-  };
-  app->webManager->doGetPlayerInfo(static_cast<uint64_t>(userId), request().then(show));
-}
+void RankInfoController::doGetPlayerInfo(int64_t userId) { showPlayerCard(request(), static_cast<uint64_t>(userId)); }

@@ -28,12 +28,19 @@ void rewards::applyTotals(std::span<const QVPROPNUM> totals) {
   app->propsDataModel->updatePropNum(props, 0);  // None has the package read again.
 }
 
+void rewards::applyTotals(std::span<const QVPROPITEMNUM> changes) {
+  std::vector<QVPROPNUM> totals;
+  for (const QVPROPITEMNUM& change : changes) totals.push_back({change.propid, change.propnum});
+  applyTotals(totals);
+}
+
 void rewards::applyPropTotals(std::span<const QVPROPCOSTINFO> props) {
   for (const QVPROPCOSTINFO& prop : props) {
     if (prop.propid == prop::Beans) {
       app->userModel->updateMyQdou(static_cast<uint64_t>(std::max<int64_t>(prop.propnum, 0)));
     } else {
-      app->propsDataModel->updatePropInfo(static_cast<int>(prop.propid), prop.propnum);
+      // A timed card's total is its time.
+      app->propsDataModel->updatePropInfo(static_cast<int>(prop.propid), prop.propnum, static_cast<int>(prop.propnum));
     }
   }
 }

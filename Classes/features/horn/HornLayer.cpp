@@ -2,6 +2,7 @@
 
 #include "Net/Socket/Services/HornService.h"
 #include "app/Application.h"
+#include "config/MyHorn.h"
 #include "config/Profile.h"
 #include "features/horn/Horn.h"
 #include "features/horn/HornConfigLayer.h"
@@ -12,11 +13,17 @@
 #include "models/table/GameModel.h"
 #include "models/user/PropsDataModel.h"
 #include "records/Horn.h"
+#include "records/SelectMenu.h"
 #include "records/Shop.h"
+#include "records/Unset.h"
+#include "ui/dialogs/notices/StorePolicyNotice.h"
 #include "ui/overlays/ShieldLayer.h"
 #include "ui/richtext/RichTextScrollPanel.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/SelectMenuPanel.h"
+#include "ui/widgets/TipSprite.h"
 #include "util/CharsetUtil.h"
+#include "util/EffectUtil.h"
 #include "util/PromptText.h"
 #include "util/platform/PlatformFunction.h"
 #include "zudedIvizodez.pb.h"
@@ -24,14 +31,47 @@
 namespace {
 
 constexpr int OwnWords = 1;
+constexpr int TemplateWords = 18;
 constexpr int NotEnoughHorns = 1;
 constexpr int LackPosition = 4;
+
+// The template that the server fills for a ready-made horn.
+enum PlayerHornType { NoTemplate = 0, RedBagTemplate = 2, RecordTemplate = 3 };
+
+constexpr Size QuickItemSize{170, 60};
+constexpr const char* QuickItemPicture = "bg/bg_9_15ae67.png";
 
 void tip(const std::string& text) { PromptText(engine::stage().scene(), 345 * win::scaleY, text, 3); }
 
 std::string withoutSpaces(std::string text) {
   std::erase(text, ' ');
   return text;
+}
+
+// A green button face with its caption, darker when pressed.
+Node* getSpriteItem(const std::string& text, bool grey) {
+  NineSlice* face = place(nineSlice(QuickItemPicture, QuickItemSize)).cascading();
+  if (!face) return nullptr;
+  add(face, label(text, 26)).centered();
+  if (grey) face->setColor(palette::Pressed);
+  return face;
+}
+
+// The drop-down list of the ready-made horns, one item a shortcut, stacked from the bottom.
+QVSELECTMENUOBJ getSelectMenuObj() {
+  QVSELECTMENUOBJ menu;
+  menu.ids = config::getUseHornType();
+  menu.texts = config::getUseHornDes();
+  const float panelHeight = 66 * static_cast<float>(menu.ids.size()) + 34;
+  menu.panelSize = {190, panelHeight};
+  menu.clipSize = {190, panelHeight + 30};
+  menu.picture = QuickItemPicture;
+  menu.colour = colors::White;
+  menu.itemSize = QuickItemSize;
+  menu.fontSize = 26;
+  menu.gap = 6;
+  menu.baseY = 20;
+  return menu;
 }
 
 }  // namespace
@@ -73,8 +113,17 @@ void HornLayer::initView() {
   add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onClose(); })).at(395, 245);
   initBg();
   initEditBox();
+  initDisableCustom();
   initRecordPanel();
   add(content_, Horn::create(true)).at(-315, -190);
+  // Dims the dialog behind the card of a player whose name was tapped.
+  playerShield_ = add(content_, nineSlice("bg/bg_horn_shield.png", {833, 536})).at(6, 8).hidden();
+  if (playerShield_) {
+    const Size picture = playerShield_->pictureSize();
+    playerShield_->setInsets({picture.width / 2, picture.height / 2, 0, 0});
+  }
+  createQuickHornCtn();
+  tipNode_ = add(content_, group());
   costNode_ = add(content_, group());
   stateNode_ = add(content_, group()).z(1);
 }
@@ -96,6 +145,77 @@ void HornLayer::initEditBox() {
   editBox_->setDelegate(this);
   editBox_->setText(app->hornModel->getLastInput());
   sendButton_ = add(row, HornMenu::create([this] { onSend(); })).anchor(anchors::Center).at(296, 0);
+  const Sprite* arrow = sprite("icon/icon_horn_up.png");
+  const Size arrowSize = arrow ? arrow->size() : Size();
+  MenuItem* toggle = touchArea({arrowSize.width + 20, arrowSize.height + 20}, [this] { onSelect(); });
+  Menu* menu = add(row, menuAtOrigin());
+  menu->setPosition({0, 0});
+  add(menu, toggle).anchor(anchors::Center).at(151, -2);
+  upArrow_ = add(toggle, sprite("icon/icon_horn_up.png")).centered().hidden();
+  downArrow_ = add(toggle, sprite("icon/icon_horn_down.png")).centered();
+}
+
+void HornLayer::initDisableCustom() {
+  NineSlice* bar = add(content_, nineSlice("bg/bg_gray_round.png", {790, 90}))
+                       .anchor(anchors::Bottom)
+                       .at(0, -250)
+                       .visible(!profile::isCustomChatEnabled());
+  if (!bar) return;
+  const float middle = bar->size().height / 2;
+  Menu* menu = add(bar, menuAtOrigin());
+  menu->setPosition({0, 0});
+  add(menu, LabelButton::createDisabledButton("guesscards/btn_help.png",
+                                              [] {
+                                                playClick();
+                                                showStorePolicyNotice();
+                                              }))
+      .anchor(anchors::Right)
+      .at(780, middle);
+  struct Button {
+    float right;
+    Shortcut shortcut;
+    const char* text;
+  };
+  const Button buttons[] = {{720, RedBagPassword, "分享红包口令"}, {530, ShowRecord, "炫耀个人战绩"}};
+  for (const auto& [x, shortcut, text] : buttons) {
+    add(menu, menuItem(getSpriteItem(text, false), getSpriteItem(text, true),
+                       [value = shortcut] {
+                         playClick();
+                         EventWrapper::dispatchEvent("NTF_SEND_HORN_TEXT", static_cast<int>(value));
+                       }))
+        .anchor(anchors::Right)
+        .at(x, middle);
+  }
+}
+
+void HornLayer::createQuickHornCtn() {
+  if (quickHorns_) quickHorns_->removeFromParent();
+  quickHorns_ = SelectMenuPanel::create();
+  fillQuickHorns();
+  add(content_, quickHorns_.get()).anchor(anchors::Bottom).at(116, -163);
+}
+
+void HornLayer::fillQuickHorns() {
+  quickHorns_->updateSelectInfo(getSelectMenuObj(), "NTF_SEND_HORN_TEXT", "");
+  quickHorns_->initTriangleView(180, {0.5F, 0}, {131, 0});
+  quickHorns_->setBgOpacity(0.6666667F);
+}
+
+void HornLayer::onSelect() {
+  playClick();
+  if (quickHorns_->isOpen()) {
+    quickHorns_->shrinkPanel();
+  } else {
+    fillQuickHorns();
+    quickHorns_->magnifyPanel();
+  }
+  updateTriangleVisible();
+}
+
+void HornLayer::updateTriangleVisible() {
+  const bool open = quickHorns_->isOpen();
+  if (upArrow_) upArrow_->setVisible(open);
+  if (downArrow_) downArrow_->setVisible(!open);
 }
 
 void HornLayer::initRecordPanel() {
@@ -141,12 +261,43 @@ void HornLayer::onSend() {
   if (app->propsDataModel->getPropDataFromPropId(Horn::PropId).num < cost) return lackHorn();
   const std::string text = editBox_->text();
   if (text.empty()) return tip("发送内容不能为空");
-  app->hornModel->clearLastInput();
-  if (!app->hornModel->isBroadable()) return tip("发送失败，请稍候再试！");
-  if (!app->hornModel->isHornEnabled()) return tip(str_format("喇叭使用过于频繁，%d秒后再发吧！", RateLimitSeconds));
+  if (!mayBroadcast()) return;
   editBox_->setText("");
   sendButton_->setEnabled(false);
-  app->hornService->SendHorn(OwnWords, text, 0, "");
+  app->hornService->SendHorn(OwnWords, text, NoTemplate, "");
+}
+
+// A ready-made horn costs one horn whatever the price table says, and its words are the server's.
+void HornLayer::onSendHornText(int shortcut) {
+  playClick();
+  updateTriangleVisible();
+  if (shortcut == Unset) return;
+  if (app->propsDataModel->getPropDataFromPropId(Horn::PropId).num < 1) return lackHorn();
+  if (!mayBroadcast()) return;
+  const PlayerHornType kind = shortcut == RedBagPassword ? RedBagTemplate
+                              : shortcut == ShowRecord   ? RecordTemplate
+                                                         : NoTemplate;
+  app->hornService->SendHorn(TemplateWords, "", kind, "");
+}
+
+bool HornLayer::mayBroadcast() {
+  app->hornModel->clearLastInput();
+  if (!app->hornModel->isBroadable()) {
+    tip("发送失败，请稍候再试！");
+    return false;
+  }
+  if (!app->hornModel->isHornEnabled()) {
+    tip(str_format("喇叭使用过于频繁，%d秒后再发吧！", RateLimitSeconds));
+    return false;
+  }
+  return true;
+}
+
+void HornLayer::onTip(const std::string& text) {
+  tipNode_->removeAllChildren();
+  TipSprite* banner = add(tipNode_.get(), TipSprite::create(TipSprite::Gold, text));
+  banner->setOpacity(0);
+  banner->runAction(act::sequence(act::fadeIn(0.5F), act::delay(1), act::fadeOut(1), act::removeSelf()));
 }
 
 void HornLayer::initHornConfigLayer() {
@@ -202,16 +353,36 @@ void HornLayer::onUseResult(Event* event) {
   if (answer && answer->result_id() == NotEnoughHorns) lackHorn();
 }
 
+void HornLayer::onResetSelectPanel() { updateTriangleVisible(); }
+
+void HornLayer::onCreditLowDialog() { removeFromParent(); }
+
+// The cost line of the send button shows the price of the next horn.
+void HornLayer::onUpdataUseHornTimes() { sendButton_->updateView(); }
+
+void HornLayer::onShowHornShield() { EffectUtil::doFadeInAndMoveAction(playerShield_, 0.3F, 255, 0); }
+
+void HornLayer::onHideHornShield() {
+  if (!playerShield_) return;
+  playerShield_->setVisible(false);
+  playerShield_->stopAllActions();
+}
+
 void HornLayer::onEnter() {
   ModalLayer::onEnter();
   addEventListener("HORN_CLICKED", [this] { onHornClicked(); });
   addEventListener("NTF_USE_HORN_RESULT", &HornLayer::onUseResult);
-  addEventListener("NTF_CREDIT_LOW", [this] { removeFromParent(); });
-  addEventListener("NTF_UPDATE_HORN_USE_TIMES", [this] { sendButton_->updateView(); });
+  addEventListener("NTF_SHOW_PLAYER_SHIELD", [this] { onShowHornShield(); });
+  addEventListener("NTF_HIDE_PLAYER_SHIELD", [this] { onHideHornShield(); });
+  addEventListener("NTF_SEND_HORN_TEXT", [this](Event* event) { onSendHornText(event->asInt()); });
+  addEventListener("NTF_SET_HORN_TOUCH", [this] { onResetSelectPanel(); });
+  addEventListener("NTF_CREDIT_LOW", [this] { onCreditLowDialog(); });
+  addEventListener("NTF_UPDATE_HORN_USE_TIMES", [this] { onUpdataUseHornTimes(); });
   onUpdateState();
 }
 
 void HornLayer::onExit() {
+  onHideHornShield();
   stopAllActions();
   removeAllEventListeners();
   ModalLayer::onExit();

@@ -6,15 +6,20 @@
 
 class HornMenu;
 class RichTextScrollPanel;
+class SelectMenuPanel;
 struct QVHORNINFO;
+struct QVSELECTMENUOBJ;
 
 // Where the player broadcasts a line to every player: the history of horns, an edit box of at most 30 characters, the
-// send button with its price, and his horn count. The table's chat hosts this variant; the hall's is
-// HornClassifiedLayer. Each is made once and kept for the whole run, so its history is the run's.
+// send button with its price, two ready-made horns that need no text, and his horn count. Where free text is switched
+// off, a bar of the ready-made horns stands in place of the edit box. The table's chat hosts this variant; the hall's
+// is HornClassifiedLayer. Each is made once and kept for the whole run, so its history is the run's.
 class HornLayer : public util::ModalLayer, public EventWrapper, public engine::EditBoxDelegate {
  public:
   static constexpr int MaxLength = 30;
   static constexpr int RateLimitSeconds = 5;
+  // The ready-made horns, as "NTF_SEND_HORN_TEXT" carries them.
+  enum Shortcut { RedBagPassword = 1, ShowRecord = 4 };
 
   static HornLayer* getInstance();
   virtual bool init();
@@ -23,6 +28,8 @@ class HornLayer : public util::ModalLayer, public EventWrapper, public engine::E
 
   void appendHorn(const QVHORNINFO& horn);
   void setPresetText(const std::string& text);
+  // A gold banner in the middle of the dialog that fades away by itself.
+  void onTip(const std::string& text);
 
   void editBoxEditingDidBegin(engine::EditBox* box) override;
   void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
@@ -40,15 +47,33 @@ class HornLayer : public util::ModalLayer, public EventWrapper, public engine::E
 
  private:
   void initEditBox();
+  void initDisableCustom();
   void initRecordPanel();
+  void createQuickHornCtn();
+  void fillQuickHorns();
+  void updateTriangleVisible();
+  void onSelect();
   void onSend();
+  void onSendHornText(int shortcut);
+  // The checks that a typed and a ready-made horn share once the horns are counted. False when one refused.
+  bool mayBroadcast();
   void initHornConfigLayer();
   void onUpdateState();
   void onUseResult(Event* event);
+  void onShowHornShield();
+  void onHideHornShield();
+  void onResetSelectPanel();
+  void onCreditLowDialog();
+  void onUpdataUseHornTimes();
 
   RefPtr<RichTextScrollPanel> record_;
   RefPtr<engine::EditBox> editBox_;
   RefPtr<HornMenu> sendButton_;
+  RefPtr<Sprite> upArrow_;
+  RefPtr<Sprite> downArrow_;
+  RefPtr<SelectMenuPanel> quickHorns_;
+  RefPtr<NineSlice> playerShield_;
+  RefPtr<Node> tipNode_;
   RefPtr<Node> stateNode_;
   RefPtr<Node> costNode_;
 };

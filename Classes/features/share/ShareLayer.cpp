@@ -85,11 +85,25 @@ void ShareLayer::showScreenshotShare(const std::vector<SOCIALPLATFORM>& platform
   composer->show(nullptr, true, true, captureEvent, plain);
 }
 
+void ShareLayer::showCreateViewShare(const std::string& file, const std::vector<SOCIALPLATFORM>& platforms,
+                                     int addressMode, const std::string& address, const std::string& finishEvent,
+                                     const std::string& captureEvent) {
+  addressMode_ = addressMode;
+  imageUrl_ = address;
+  finishEvent_ = finishEvent;
+  ShareImageLayer* composer = ShareImageLayer::getInstance();
+  composer->setSocialPlatform(platforms);
+  composer->showImage(file, addressMode, address, captureEvent);
+}
+
 void ShareLayer::doShowShare(SHARETYPE type, const std::vector<SOCIALPLATFORM>& platforms, const std::string& text,
                              const std::string& title, const std::string& finishEvent) {
   if (shown_) clear();
   shown_ = true;
   slidingOut_ = false;
+  // A captured view is shared as its own file, never by the address of an earlier link's picture.
+  addressMode_ = 0;
+  imageUrl_.clear();
   type_ = type;
   text_ = text;
   title_ = title;

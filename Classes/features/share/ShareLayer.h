@@ -20,6 +20,9 @@ class ShareLayer : public Layer, public EventWrapper {
                            const std::string& captureEvent, SHARETYPE type, bool plain);
   void showCaptureViewShare(Node* view, bool compose, const std::vector<SOCIALPLATFORM>& platforms, SHARETYPE type,
                             const std::string& finishEvent);
+  // Previews a picture that exists already. With `addressMode` 1 and an address, the platform gets the address.
+  void showCreateViewShare(const std::string& file, const std::vector<SOCIALPLATFORM>& platforms, int addressMode,
+                           const std::string& address, const std::string& finishEvent, const std::string& captureEvent);
   void hide();
 
   void onSelectPlatform(SOCIALPLATFORM platform);

@@ -3,6 +3,7 @@
 #include "config/Settings.h"
 #include "hall/Home.h"
 #include "records/FamilyEvent.h"
+#include "table/online/player/UserInfoLayer.h"
 #include "ui/dialogs/CommonDialog.h"
 #include "ui/dialogs/notices/CheckUpdateDialog.h"
 #include "ui/dialogs/notices/ForceLookDialog.h"
@@ -41,6 +42,9 @@ void Home::listenToSocial() {
       {"SHOW_MANAGER_PUNISH_CONFIRM_DIALOG",
        [this](const QVMANAGERPUNISHINFO& punishment) { open(ManagerPunishConfirmDialog::create(punishment)); }},
       {"SHOW_FROZEN_DIALOG", [this](uint64_t userId) { open(FrozenDialog::create(userId)); }},
+      // The card of a player named in a horn or a rank list, in the middle of the window.
+      {"SHOW_PLAYER_INFO",
+       [this](const QVDETAILINFO& player) { open(UserInfoLayer::create(player, -1, false, UserInfoLayer::List)); }},
       {"SHOW_FAQ_DIALOG", onShowFAQDialog},
       {"NTF_SAVEIMAGE_RESULT_TIP", showSaveImageResult},
       {"NTF_SHOW_PROMPT", [](const std::string& text) { toast(text); }},

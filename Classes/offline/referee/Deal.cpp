@@ -60,7 +60,7 @@ void OfflineLogic::seatGamer(int seat, const QVDISPLAYEDINFO& info) {
     gamers_[seat] = setup_.createPlayer ? setup_.createPlayer() : LocalGamer::create(seat, false, model_);
     myInfo_ = info;
   } else {
-    gamers_[seat] = AIGamer::create(seat, false);
+    gamers_[seat] = setup_.createComputer ? setup_.createComputer(seat) : AIGamer::create(seat, false);
   }
   game_.series.user_id[seat] = info.id;
   game_.series.nick_name[seat] = info.nick;

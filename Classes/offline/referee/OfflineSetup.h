@@ -14,6 +14,8 @@ struct OfflineSetup {
   std::optional<PerSeat<QVDISPLAYEDINFO>> players;
   // Makes the actor of seat 0; by default a LocalGamer. With an AIGamer the table plays itself.
   std::function<Gamer*()> createPlayer;
+  // Makes the actor of a computer seat; by default an AIGamer.
+  std::function<Gamer*(int seat)> createComputer;
   // Every hand of a series but the first opens with tributes.
   int handsInSeries = 5;
   // The game is stored step by step, and its results are booked in the statistics and reported.

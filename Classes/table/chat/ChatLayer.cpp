@@ -3,17 +3,18 @@
 #include "Engine/scene/Clipper.h"
 #include "Net/Socket/Services/TableService.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/Profile.h"
 #include "config/QuickChat.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/shop/ShopModel.h"
 #include "models/table/ChatModel.h"
 #include "models/user/MemberModel.h"
-#include "records/Dialog.h"
 #include "records/Shop.h"
 #include "records/Unset.h"
 #include "table/chat/ChatFaces.h"
 #include "table/chat/ChatRecPanel.h"
+#include "ui/dialogs/notices/StorePolicyNotice.h"
 #include "ui/overlays/ShieldLayer.h"
 #include "ui/scroll/SlideModule.h"
 #include "ui/widgets/LabelButton.h"
@@ -30,6 +31,7 @@ constexpr int InputLength = 30;
 constexpr int SettingsEntry = 2;
 constexpr int BuyAtTable = 4;
 constexpr float ListHeight = 304;
+constexpr Vec2 HornButtonAt{95, 70};
 
 // The grids, row by row: a face and the frame that stands for it.
 const std::vector<std::pair<int, int>> OrdinaryFaceGrid = {{3009, 10001}, {3010, 10002}, {3012, 10005}, {3013, 10001},
@@ -93,6 +95,8 @@ bool ChatLayer::init() {
   } else {
     initDisabledInput();
   }
+  // The horn that turns the window to the horn page.
+  add(box_, screens::createHornButton(true)).at(HornButtonAt);
   shieldHolder_ = add(this, make<Sprite>()).scale(scale).at(win::center()).z(1);
 
   phraseList_ =
@@ -156,14 +160,7 @@ void ChatLayer::initDisabledInput() {
   add(bar, label("点击喇叭按钮可切换至世界聊天窗口", 28)).at(400, middle).textColor(palette::Mint);
   auto* help = LabelButton::createClickedGrayButton("guesscards/btn_help.png", [] {
     playClick();
-    QVCOMMONDIALOG dialog{.title = "提 示",
-                          .content =
-                              "根据应用商店政策要求，当前版本不再支持自定义输入聊天功能，但您仍可使用预置内容进行聊天，"
-                              "给您造成的不便敬请谅解。",
-                          .greenButton = {"我知道了"},
-                          .hideClose = false,
-                          .closeOnOutside = true};
-    EventWrapper::dispatchEvent("NTF_SHOW_COMMON_DIALOG", &dialog);
+    showStorePolicyNotice();
   });
   add(bar, menuAtOrigin({help}));
   place(help).anchor(anchors::Right).at(790 - 10, middle);

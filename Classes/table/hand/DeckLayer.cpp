@@ -166,6 +166,11 @@ float DeckLayer::highestTop() {
   return SeatBarHeight * win::scaleY + std::max(SingleRowTop - SeatBarHeight, Card::Height + RowPitch) * win::scaleFit;
 }
 
+float DeckLayer::clearOfHand(float height) {
+  constexpr float Clearance = 6;
+  return highestTop() + (height / 2 + Clearance) * win::scaleFit;
+}
+
 std::vector<Vec2> DeckLayer::getPositions(const Cards& ids, float cardScale) {
   return layOut(ids, std::ssize(ids), cardScale);
 }

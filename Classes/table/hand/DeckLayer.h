@@ -21,6 +21,9 @@ class DeckLayer : public Layer, public EventWrapper {
   static float cardScaleFor(int count);
   // The height above the window's bottom edge that no hand reaches while none of its cards is raised.
   static float highestTop();
+  // The height of the centre of a thing `height` design units tall that stands just clear of the highest hand: the
+  // option buttons, the local seat's pass mark and the warnings about a play.
+  static float clearOfHand(float height);
 
   // Cards that were raised are raised again.
   void reset(const Cards& ids, bool touchable);

@@ -4,6 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/PlayTypes.h"
 #include "config/TableTexts.h"
 #include "models/games/RozazeModel.h"
@@ -11,12 +12,15 @@
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameVideoModel.h"
+#include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/MemberModel.h"
 #include "models/user/UserModel.h"
+#include "models/user/ViewerModel.h"
 #include "records/Dialog.h"
 #include "records/GameDialog.h"
 #include "records/MenuOption.h"
+#include "records/Privy.h"
 #include "records/RoomType.h"
 #include "table/TickDownButton.h"
 #include "table/chat/ChatShowLayer.h"
@@ -24,8 +28,10 @@
 #include "table/effects/ExpressionAnimation.h"
 #include "table/online/automatch/AutoMatchLayer.h"
 #include "table/online/menu/GameMenu.h"
+#include "table/prompts/PrepapeTip.h"
 #include "table/tribute/TributePanel.h"
 #include "ui/dialogs/notices/ForceLookDialog.h"
+#include "ui/widgets/LabelButton.h"
 #include "util/MusicUtil.h"
 #include "util/TouchCollectorLayer.h"
 #include "util/platform/PlatformFunction.h"
@@ -36,6 +42,14 @@ constexpr int PrivateRoomType = 99;
 constexpr float RoomTipSeconds = 5;
 constexpr float RoomCostFadeSeconds = 5;
 constexpr int ChangeTableWaitSeconds = 2;
+
+// Read once a week before chatting.
+const FORCELOOKTIP ChatRules{
+    .title = "聊天提示",
+    .lines = {"聊天仅供娱乐使用，凡通过常用语、表情、自编辑文", "字透露手牌信息、暗示队友出牌等行为，都属于违规",
+              "作弊，一经发现或被举报，将永久被禁言或封号。"},
+    .confirmCaption = "我知道了",
+    .confirmEvent = "NTF_FORCE_LOOK_CHAT_RESULT"};
 
 bool isPrivateTable() { return app->roomModel->getCurrentRoomInfo().roomtype == PrivateRoomType; }
 bool isAutoMatchRoom() { return app->roomModel->getCurrentRoomInfo().matchtype == kAutoMatchType; }
@@ -68,15 +82,20 @@ void GameOnline::initView() {
   Game::initView();
   initAutoMatch();
   initExpresstion();
+  initPrepapeLayer();
+  initHornPop();
+  initAward();
   matchingLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 310 * win::scaleY).scale(win::scaleFit);
   antiCheatLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 205 * win::scaleY).scale(win::scaleFit);
   updateJoinGameState();
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground, &layerRole, &layerCard, &layerRoleBar, &layerChat, &layerClock, &layerChatButton_,
-             &layerTip, &layerMenu, &layerAnimation, &layerTribute, &layerAutoMatch_, &layerResult, &layerRoomTips_, &layerExpressions_,
-             &layerMutex, &layerDialog, &layerTop});
+  addLayers({&layerBackground, &layerRole,          &layerCard,       &layerRoleBar,      &layerChat,
+             &layerClock,      &layerChatButton_,   &layerTip,        &layerMenu,         &layerAnimation,
+             &layerPrepay_,    &layerTribute,       &layerAutoMatch_, &layerResult,       &layerRoomTips_,
+             &layerPrepare_,   &layerFloatingTips_, &layerHorn_,      &layerExpressions_, &layerMutex,
+             &layerDialog,     &layerPrepayDialog_, &layerTop});
   add(this, TouchCollectorLayer::create());
 }
 
@@ -91,7 +110,8 @@ void GameOnline::initBackground() {
   NineSlice* plate = add(layerBackground, nineSlice("theme/bg_theme_label.png", {248, 32}, {40, 0, 6, 32}))
                          .at(win::width() / 2, labelY)
                          .scale(fit);
-  const std::string theme = config::getThemeBgFile(room.roomtype, room.playtype);
+  const bool duel = isPrivateTable() && app->privyModel->getPlayConfig().privytype == kDuelPrivyType;
+  const std::string theme = duel ? "theme/txt_theme_duel.png" : config::getThemeBgFile(room.roomtype, room.playtype);
   if (!theme.empty()) {
     if (add(layerBackground, sprite(theme)).at(win::width() / 2, labelY).scale(fit) && plate) plate->setVisible(false);
   }
@@ -101,8 +121,18 @@ void GameOnline::initBackground() {
 // The room's stakes under the theme, between two decorations.
 void GameOnline::initRoomText() {
   const PKROOM room = app->roomModel->getCurrentRoomInfo();
-  basePointText_ = str_format("底分: %d", room.base_point);
-  const std::string text = str_format("%s%s", room.tribute ? "进贡 " : "", basePointText_.c_str());
+  const char* prefix = room.tribute ? "进贡 " : "";
+  std::string text;
+  basePointText_.clear();
+  // A private table says what its hands are played for: a base score, or neither score nor beans.
+  const int kind = isPrivateTable() ? app->privyModel->getPlayConfig().privytype : kMoneyPrivyType;
+  if (kind == kMoneyPrivyType) {
+    text = str_format("%s底分: %d", prefix, room.base_point);
+    basePointText_ = str_format("底分: %d", room.base_point);
+  } else if (kind == kCardPrivyType) {
+    text = str_format("%s不计分和豆", prefix);
+    basePointText_ = "不计分和豆";
+  }
   const float fit = win::scaleFit;
   Label* roomText = add(layerBackground, label(text, 26))
                         .at(win::width() / 2, 375 * win::scaleY)
@@ -137,11 +167,14 @@ void GameOnline::initAutoMatch() {
 void GameOnline::initExpresstion() { add(layerExpressions_, ExpressionAnimation::create()); }
 
 void GameOnline::initMenu() {
-  add(layerMenu, GameMenu::create());
+  initMenuGame();
   initMenuChat();
   initMenuChangeAndReady();
   initMenuResult();
+  initMenuPrepay();
 }
+
+void GameOnline::initMenuGame() { add(layerMenu, GameMenu::create()); }
 
 void GameOnline::initMenuChat() {
   if (chatButton_) chatButton_->parent()->removeFromParent();
@@ -194,6 +227,26 @@ void GameOnline::initMenuResult() {
                       .hidden();
 }
 
+// The offer to leave before the hand is over, once the player's rank is known.
+void GameOnline::initMenuPrepay() {
+  if (prepayButton_) prepayButton_->parent()->removeFromParent();
+  MenuItem* item =
+      LabelButton::createClickedGrayButton("button/btn_prepay_leave.png", [this] { onMenuCall(PrepayLeave); });
+  add(layerPrepay_, menuAtOrigin({item}));
+  prepayButton_ = place(item).at(win::width() / 2, 190 * win::scaleY).scale(win::scaleFit).hidden();
+}
+
+void GameOnline::initAward() { add(layerAward_, screens::createAwardLayer()); }
+
+void GameOnline::initPrepapeLayer() { add(layerPrepare_, PrepapeTip::create()).at(win::center()); }
+
+void GameOnline::initHornPop() {
+  constexpr int StripId = 4;
+  constexpr int Width = 620;
+  add(layerHorn_, screens::createHornStrip(win::width() / 2, win::height() / 2 + 255 * win::scaleY, StripId, {6, 2, 3},
+                                           true, Width));
+}
+
 // Entering and leaving
 
 void GameOnline::onEnter() {
@@ -201,6 +254,8 @@ void GameOnline::onEnter() {
   dispatchEvent("EVT_SCREENSECURE_DISABLE");
   listen();
   updateJoinGameState();
+  // The table of a room is joined before this scene comes in: "RLT_JOIN_GAME" is then already past.
+  if (app->gameModel->isJoined()) chatButton_->setVisible(true);
   app->gameModel->setInGame(true);
   if (app->userModel->getLastDisplayedInfo().game < 0) {
     app->userModel->setLastDisplayedInfo(app->userModel->getMyDisplayedInfo());
@@ -217,6 +272,8 @@ void GameOnline::listen() {
   listenToFlow();
   listenToResults();
   listenToOverlays();
+  listenToPrivy();
+  listenToDialogs();
 }
 
 // The ready button alone once the player is ready to change table only.
@@ -283,7 +340,7 @@ void GameOnline::onMenuCall(int code) {
       return dispatchEvent("EVT_GAME_READY");
     case Chat: {
       playClick();
-      if (app->localStorageModel->isAfterOneWeek("ChatTickTime")) return forceLookChatTip();
+      if (app->localStorageModel->isAfterOneWeek("ChatTickTime")) return forceLookTip(ChatRules);
       const bool chat = app->gameModel->isChatable() && app->remoteModel->getOnlineState() != RemoteModel::Watching;
       return dispatchEvent("SHOW_GAME_DIALOG", ValueMap{{"dialogid", GameDialog::Chat}, {"chat", chat ? 1 : 0}});
     }
@@ -293,23 +350,17 @@ void GameOnline::onMenuCall(int code) {
       resultButton_->setVisible(false);
       if (resultLayer_) resultLayer_->setVisible(true);
       return;
+    case PrepayLeave: playClick(); return dispatchEvent("EVT_PREPAY_LEAVE_CFG");
     default: return;
   }
 }
 
-void GameOnline::forceLookChatTip() {
-  const FORCELOOKTIP notice{
-      .title = "聊天提示",
-      .lines = {"聊天仅供娱乐使用，凡通过常用语、表情、自编辑文", "字透露手牌信息、暗示队友出牌等行为，都属于违规",
-                "作弊，一经发现或被举报，将永久被禁言或封号。"},
-      .confirmCaption = "我知道了",
-      .confirmEvent = "NTF_FORCE_LOOK_CHAT_RESULT"};
-  add(layerDialog, ForceLookDialog::create(notice));
-}
+void GameOnline::forceLookTip(const FORCELOOKTIP& notice) { add(layerDialog, ForceLookDialog::create(notice)); }
 
 void GameOnline::onExitGame() {
   if (isPrivateTable()) {
     engine::log::info("GameOnline::onExitGame >>> kMenuExitPrivy");
+    if (app->viewerModel->getMyViewStatus() == ViewerModel::Watching) return showWatchDialogByOrder(StopWatching);
     return dispatchEvent("EVT_MENUOPT_CLICK", static_cast<int>(kMenuExitPrivy));
   }
   engine::log::info("GameOnline::onExitGame >>> kMenuExitGame");

@@ -2,7 +2,10 @@
 
 #include "table/Game.h"
 
+class ResultAllLayer;
 class TickDownButton;
+struct FORCELOOKTIP;
+struct QVPRIVYERROR;
 
 // The table of online play. Beside the shared table views it shows the room it belongs to, the buttons between hands
 // (change table, ready, the chat and the last result), the labels of matching and anti-cheat rules and the room's
@@ -16,8 +19,11 @@ class GameOnline : public Game {
   void onEnter() override;
   void onExit() override;
 
-  enum MenuCode { ChangeTable = 0, Ready = 1, Chat = 2, Result = 3 };
+  enum MenuCode { ChangeTable = 0, Ready = 1, Chat = 2, Result = 3, GuessCards = 4, PrepayLeave = 5 };
   void onMenuCall(int code);
+
+  // The questions of `showWatchDialogByOrder`, by the order of "NTF_SHOW_WATCH_GAME_VIEW".
+  enum WatchQuestion { MayWatch = 0, StopWatching = 1 };
 
  protected:
   using Game::init;
@@ -34,9 +40,14 @@ class GameOnline : public Game {
   void initRoomText();
   void initExpresstion();
   void initAutoMatch();
+  void initMenuGame();
   void initMenuChat();
   void initMenuChangeAndReady();
   void initMenuResult();
+  void initMenuPrepay();
+  void initPrepapeLayer();
+  void initHornPop();
+  void initAward();
   void listen();
 
   void updateJoinGameState();
@@ -44,7 +55,7 @@ class GameOnline : public Game {
   void hideRoomCfgTip();
   void showRoomMoneyText();
   void showChangeAndReady(bool withChange);
-  void forceLookChatTip();
+  void forceLookTip(const FORCELOOKTIP& notice);
 
   // The answers to the table's events (GameOnlineEvents.cpp).
   void listenToFlow();
@@ -60,10 +71,30 @@ class GameOnline : public Game {
   void showRoomText();
   void tip(const std::string& text);
 
+  // Private tables and watching (GameOnlinePrivy.cpp).
+  void listenToPrivy();
+  void onShowPrivyError(const QVPRIVYERROR& error);
+  void showPrivyTip(int look, const std::string& text);
+  void onShowPrivyErrorDialog(const std::string& text);
+  void showWatchDialogByOrder(int order);
+
+  // The dialogs of the features (GameOnlineDialogs.cpp).
+  void listenToDialogs();
+  void onShowResultAll();
+  void onShowPrepayDialog(const Value& offer);
+  // A short tip at the window's centre, which fades in and out and goes.
+  void showFloatingTip(int look, const std::string& text, float staySeconds);
+
   bool autoMatch_ = false;
   Layer* layerChatButton_ = nullptr;
   Layer* layerExpressions_ = nullptr;
   Layer* layerRoomTips_ = nullptr;
+  Layer* layerPrepare_ = nullptr;
+  Layer* layerFloatingTips_ = nullptr;
+  Layer* layerHorn_ = nullptr;
+  Layer* layerPrepay_ = nullptr;
+  Layer* layerPrepayDialog_ = nullptr;
+  Layer* layerAward_ = nullptr;
   Layer* layerAutoMatch_ = nullptr;
   RefPtr<Label> matchingLabel_;
   RefPtr<Label> antiCheatLabel_;
@@ -72,6 +103,8 @@ class GameOnline : public Game {
   RefPtr<MenuItem> readyButton_;
   RefPtr<MenuItem> chatButton_;
   RefPtr<MenuItem> resultButton_;
+  RefPtr<MenuItem> prepayButton_;
+  RefPtr<ResultAllLayer> resultAll_;
   RefPtr<Label> roomText_;
   RefPtr<Sprite> roomTextLeft_;
   RefPtr<Sprite> roomTextRight_;

@@ -47,6 +47,11 @@ void GameOnline::tip(const std::string& text) { screens::showToast(text); }
 
 void GameOnline::listenToFlow() {
   addEventListener("NTF_INIT_CHAT", [this] { chatButton_->setVisible(true); });
+  // Only private tables and watchers announce the chat; at a table of the rooms it is there once the table is joined.
+  addEventListener("RLT_JOIN_GAME", [this] {
+    screens::hideWaiting();
+    chatButton_->setVisible(true);
+  });
   addEventListener("SHOW_CHANGE_AND_READY", [this] {
     showChangeAndReady(true);
     matchingLabel_->setText("");
@@ -64,6 +69,7 @@ void GameOnline::listenToFlow() {
   });
   addEventListener("SHOW_START", [this] {
     changeAndReady_->setVisible(false);
+    prepayButton_->setVisible(false);
     resultButton_->setVisible(false);
     layerResult->removeAllChildren();
     resultLayer_ = resultAnimation_ = nullptr;
@@ -148,6 +154,8 @@ void GameOnline::onShowGameResult(Event* event) {
   if (!result) return;
   layerDialog->removeAllChildren();
   exitHolder_ = nullptr;
+  prepayButton_->setVisible(false);
+  layerPrepayDialog_->removeAllChildren();
   app->localStorageModel->addRecordOnlineGameCount();
   layerResult->removeAllChildren();
   lastResultType_ = static_cast<int>(result->getResultType());
@@ -201,8 +209,8 @@ void GameOnline::listenToOverlays() {
   for (const char* begin : {"NTF_START_BEGIN", "NTF_BUY_SHOPVIP_BEGIN", "EVT_GET_BROKEN_CHARGE_BEGIN"}) {
     addEventListener(begin, [] { screens::showWaiting(); });
   }
-  for (const char* end : {"NTF_START_FINISH", "RLT_PRIVY_JOIN_GAME", "RLT_JOIN_GAME", "NTF_BUY_SHOPVIP_FINISH",
-                          "EVT_GET_BROKEN_CHARGE_FAILED"}) {
+  for (const char* end : {"NTF_START_FINISH", "RLT_PRIVY_JOIN_GAME", "NTF_BUY_SHOPVIP_FINISH",
+                          "EVT_GET_BROKEN_CHARGE_FAILED", "EVT_GET_BROKEN_CHARGE_FINISH"}) {
     addEventListener(end, [] { screens::hideWaiting(); });
   }
   addEventListener("SHOW_GAME_PROMPT", [this](Event* event) { tip(event->asString()); });

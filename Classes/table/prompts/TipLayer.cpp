@@ -9,6 +9,7 @@
 #include "models/table/RoomModel.h"
 #include "records/RoomType.h"
 #include "records/Seat.h"
+#include "table/hand/DeckLayer.h"
 #include "table/prompts/ShownPhase.h"
 #include "util/MusicUtil.h"
 
@@ -87,14 +88,19 @@ const char* roomKind() {
   return room.tribute ? "进贡场" : "不进贡场";
 }
 
+constexpr float WarningPillHeight = 56;
+
 }  // namespace
 
 TipLayer::TipLayer() {
   const auto addAt = [this](auto* node, float y) -> decltype(node) {
     return add(this, node).at(win::width() / 2, y * win::scaleY).scale(win::scaleFit);
   };
-  const auto addWarning = [&](const char* picture, float y) -> Node* {
-    return place(addAt(sprite(picture), y)).hidden().opacity(0);
+  // A warning about a play stands just clear of the hand, so that the cards it is about stay in sight. Its pill is
+  // `pillY` above the centre of its picture.
+  const auto addWarning = [this](const char* picture, float pillY) -> Node* {
+    const float y = DeckLayer::clearOfHand(WarningPillHeight) - pillY * win::scaleFit;
+    return add(this, sprite(picture)).at(win::width() / 2, y).scale(win::scaleFit).hidden().opacity(0);
   };
   tipLabel_ = place(addAt(label("", 24), win::sizeDesign.height / 2 + 20)).outline({4, 40, 32}, 2).hidden().opacity(0);
   feeLabel_ = add(this, label("", 26))
@@ -103,9 +109,9 @@ TipLayer::TipLayer() {
                   .scale(win::scaleFit);
   phaseTip_ = addAt(Tip::create(), 100);
   viewerTip_ = place(addAt(TipViewer::create(), 170)).hidden();
-  gokiInvalid_ = addWarning("txt/txt_goki_invalid.png", 5);
-  patternUndefined_ = addWarning("txt/txt_pattern_undefined.png", 72);
-  unbeatable_ = addWarning("txt/txt_unbeatable.png", 72);
+  gokiInvalid_ = addWarning("txt/txt_goki_invalid.png", 67);
+  patternUndefined_ = addWarning("txt/txt_pattern_undefined.png", 0);
+  unbeatable_ = addWarning("txt/txt_unbeatable.png", 0);
   burnTip_ = place(addAt(sprite("txt/txt_burn_tip.png"), 72)).hidden();
   processBox_ = addAt(group(), 0);
   bigTipBox_ = addAt(group(), 0);

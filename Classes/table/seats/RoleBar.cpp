@@ -1,5 +1,7 @@
 #include "table/seats/RoleBar.h"
 
+#include <algorithm>
+
 #include "app/Application.h"
 #include "config/Degrees.h"
 #include "config/Goods.h"
@@ -15,6 +17,7 @@
 #include "records/Shop.h"
 #include "table/cards/Card.h"
 #include "table/effects/AnimRole.h"
+#include "table/hand/DeckLayer.h"
 #include "table/seats/Role.h"
 #include "table/seats/RolePop.h"
 #include "table/seats/RoleStatus.h"
@@ -155,15 +158,26 @@ void RoleBar::showOption(Node* picture, bool max) {
 }
 
 void RoleBar::onPassed() {
-  showOption(place(sprite("txt/txt_pass.png")).scale(1.2f), false);
+  showAnswer("txt/txt_pass.png");
   util::MusicUtil::PlayEffectMusic("music/sfx_pass.mp3");
 }
 
-void RoleBar::onCovered() { showOption(place(sprite("txt/txt_cover.png")).scale(1.2f), false); }
+void RoleBar::onCovered() { showAnswer("txt/txt_cover.png"); }
 
 void RoleBar::onGived() {
-  showOption(place(sprite("txt/txt_give.png")).scale(1.2f), false);
+  showAnswer("txt/txt_give.png");
   util::MusicUtil::PlayEffectMusic("music/sfx_give.mp3");
+}
+
+// The holder stands where the top row of a large hand reaches: the word is lifted clear of the cards.
+void RoleBar::showAnswer(const std::string& picture) {
+  constexpr float AnswerScale = 1.2f;
+  Sprite* answer = place(sprite(picture)).scale(AnswerScale);
+  if (answer) {
+    const float clear = DeckLayer::clearOfHand(answer->height() * AnswerScale);
+    answer->setY(std::max(0.f, (clear - optionHolder_->y()) / win::scaleFit));
+  }
+  showOption(answer, false);
 }
 
 void RoleBar::onPlayed(const Cards& ids, bool wantDoor, int sets) {

@@ -33,6 +33,7 @@ class RoleBar : public Layer, public EventWrapper {
   void onPassed();
   void onCovered();
   void onGived();
+  void showAnswer(const std::string& picture);
   void onPlayed(const Cards& ids, bool wantDoor, int sets);
   // The play centred on the holder; null without cards.
   static Node* createThumbs(const Cards& ids, bool wantDoor, int sets);

@@ -24,6 +24,8 @@ class SelectMenuPanel : public Sprite, public EventWrapper {
   void setBgOpacity(float fraction);
 
   bool isPanelVisible() const { return panelBg_ && panelBg_->isVisible(); }
+  // Shown and not already sliding back.
+  bool isOpen() const { return isPanelVisible() && !closing_; }
   void magnifyPanel();
   void shrinkPanel();
   void doAnimation();

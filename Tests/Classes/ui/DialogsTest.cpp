@@ -1,3 +1,4 @@
+#include "Engine/widget/ScrollView.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "config/DisplayText.h"
@@ -14,6 +15,7 @@
 #include "ui/dialogs/leaving/NonMatchDialog.h"
 #include "ui/dialogs/leaving/OfflineExitDialog.h"
 #include "ui/dialogs/leaving/PrepayDialog.h"
+#include "ui/dialogs/leaving/PrivyErrorDialog.h"
 #include "ui/dialogs/leaving/PrivyOnlyOneDialog.h"
 #include "ui/dialogs/notices/CheckUpdateDialog.h"
 #include "ui/dialogs/notices/CmpeErrorDialog.h"
@@ -27,6 +29,7 @@
 #include "ui/dialogs/notices/UpdatePromptDialog.h"
 #include "ui/dialogs/offers/BrokeDialog.h"
 #include "ui/dialogs/offers/NonMembersDialog.h"
+#include "ui/dialogs/offers/PropDetailDialog.h"
 #include "ui/dialogs/questions/ComContentDialog.h"
 #include "ui/dialogs/questions/FrozenDialog.h"
 #include "ui/dialogs/questions/GPRSDownloadDialog.h"
@@ -116,6 +119,15 @@ const Row Rows[] = {
     {"chat-rules", [] { return ForceLookDialog::create(ChatRules); }, "我知道了", "READ"},
     {"leave-room", [] { return ExitGameOnlineDialog::create("", "", 0); }, "退出房间", "NTF_EXIT_GAME"},
     {"rewards", [] { return GetRewardDialog::create(SixRewards); }, "点击任意区域关闭", ""},
+    {"join-failed", [] { return PrivyErrorDialog::create("来晚了，该房已爆满！"); }, "确定", "EVT_EXIT_GAME"},
+    {"item-contents",
+     [] {
+       QVSHOPITEMINFO pack;
+       pack.name = "新手礼包";
+       pack.proplist = SixRewards;
+       return PropDetailDialog::create(pack);
+     },
+     Cross, ""},
     {"right-answer",
      [] {
        return GetRewardQuestion::create({0, "答案：十八张", "我知道啦", "", {{prop::Beans, 150000}}});
@@ -172,6 +184,7 @@ TEST_P(EveryDialog, EveryTipOpensAndCloses) {
     ASSERT_NE(dialog, nullptr);
     wait(0.5f);
     shot(str_format("%s-%.0f", name.c_str(), GetParam().width));
+    EXPECT_FALSE(sees("%")) << "a placeholder that was never filled";
     press(engine::Key::Back);
     wait(0.1f);
     if (dialog->isRunning()) dialog->removeFromParent();
@@ -260,6 +273,29 @@ TEST_F(DialogsTest, AQuestionWithAButtonClosesOnlyByIt) {
   tap("去看看");
   EXPECT_TRUE(recorder.saw("NTF_SHOW_QUESTION"));
   EXPECT_TRUE(dialog->isRunning());
+}
+
+// Six props fit in two rows; a seventh makes a third row and a list that scrolls.
+TEST_F(DialogsTest, AnItemsContentsScrollOnlyBeyondSixProps) {
+  for (const auto& [count, scrolls] : {std::pair{1, false}, {6, false}, {7, true}}) {
+    QVSHOPITEMINFO pack;
+    pack.name = "礼包";
+    for (int i = 0; i < count; ++i) pack.proplist.push_back(SixRewards[i % SixRewards.size()]);
+    RefPtr<Node> dialog = show(PropDetailDialog::create(pack));
+    wait(0.5f);
+    std::vector<engine::ScrollView*> lists;
+    dialog->walk([&](Node& node) {
+      if (auto* list = dynamic_cast<engine::ScrollView*>(&node)) lists.push_back(list);
+    });
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0]->isTouchEnabled(), scrolls) << count;
+    EXPECT_FLOAT_EQ(lists[0]->size().height, scrolls ? 375 : 335) << count;
+    EXPECT_FLOAT_EQ(lists[0]->contentSize().height, scrolls ? 3 * 150 + 2 * 30 : 335) << count;
+    // The first cell stands at the top left.
+    EXPECT_EQ(lists[0]->offset(), lists[0]->minOffset()) << count;
+    EXPECT_TRUE(shows("×" + config::getCalculateMoney(150000)));
+    dialog->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(Purchase, ACheckDuringACheckIsRepeatedOnceLater) {
   pass(2);
   EXPECT_TRUE(recorder.saw("NTF_DELIVER_SUCCESS"));
   pass(60);
-  EXPECT_THAT(server.paths(), ElementsAre(Deliver, Deliver));
+  // Only the deliveries count here: what the arrival refreshes is the pay controller's business.
+  EXPECT_EQ(std::ranges::count(server.paths(), std::string(Deliver)), 2);
 }
 
 TEST_F(Purchase, AsksAnUnverifiedPlayerForTheirNameFirst) {

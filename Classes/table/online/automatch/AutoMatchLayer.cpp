@@ -1,6 +1,7 @@
 #include "table/online/automatch/AutoMatchLayer.h"
 
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/PlayTypes.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/UserVO.h"
@@ -81,10 +82,7 @@ void AutoMatchLayer::initMenu() {
                               dispatchEvent("SHOW_GAME_DIALOG", ValueMap{{"dialogid", GameDialog::Chat}, {"chat", 0}});
                             });
   add(layerMenu_, menuAtOrigin({chat}));
-  place(chat)
-      .tag(0)
-      .at(win::adaptX + win::sizeAdapt.width - 54 * win::scaleX, 100 * win::scaleY)
-      .scale(win::scaleFit);
+  place(chat).tag(0).at(win::adaptX + win::sizeAdapt.width - 54 * win::scaleX, 100 * win::scaleY).scale(win::scaleFit);
   add(layerMenu_, GameMenu::create());
 }
 
@@ -106,6 +104,7 @@ void AutoMatchLayer::onEnter() {
 }
 
 void AutoMatchLayer::onExit() {
+  screens::setHornPresetText("");
   removeAllEventListeners();
   unscheduleAll();
   ModalLayer::onExit();

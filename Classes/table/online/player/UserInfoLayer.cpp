@@ -20,6 +20,7 @@
 #include "models/user/UserValueGroup.h"
 #include "models/user/ViewerModel.h"
 #include "table/online/player/KickConfigLayer.h"
+#include "table/online/player/ManagerPanel.h"
 #include "table/thrown/CIExpPanel.h"
 #include "ui/amounts/MoneyCom.h"
 #include "ui/user/Avatar.h"
@@ -29,6 +30,8 @@
 #include "util/platform/PlatformFunction.h"
 
 namespace {
+
+constexpr float ManagerPanelWidth = 155;
 
 // Where the card stands from its seat's head, by seat.
 std::array<Vec2, 6> offsets() {
@@ -268,6 +271,7 @@ void UserInfoLayer::initDetailView() {
   }
   explanationHolder_ = add(panel_, group()).anchor(0, 0).at(0, 0).z(5);
   applyActions();
+  initManagerPanel(withExp);
 
   if (withExp) {
     CIExpPanel::setTargetUserID(player_.displayed.id);
@@ -276,6 +280,19 @@ void UserInfoLayer::initDetailView() {
     expPanel_ = exp;
     if (app->gameTableModel->isPrepayUser(player_.displayed.id)) createShield();
   }
+}
+
+// A moderator's punishments stick out of the card's edge that faces away from the seat.
+void UserInfoLayer::initManagerPanel(bool withExp) {
+  if (!app->userModel->getManagerValid() || isMe()) return;
+  const QVMANAGERPUNISHINFO record{.nick = player_.displayed.nick, .show = player_.show};
+  ManagerPanel* manager = add(panel_, ManagerPanel::create({ManagerPanelWidth, withExp ? 380.f : 280.f}, record)).z(-1);
+  if (!manager) return;
+  if (touchType_ == FamilyList) manager->setMuteEnable(false);
+  const bool left = touchType_ != Seat || seat_ == 1 || seat_ == 2;
+  const float middle = panel_->size().height / 2;
+  if (left) return manager->updatePanelPos(ManagerPanel::OpensLeft, {5, middle});
+  manager->updatePanelPos(ManagerPanel::OpensRight, {panel_->size().width - 5, middle});
 }
 
 void UserInfoLayer::addFigures(float base) {

@@ -33,6 +33,7 @@ class UserInfoLayer : public MutexBase, public KeyboardCallBack {
   void showView(bool detail);
   void initDetailView();
   void initCommentView();
+  void initManagerPanel(bool withExp);
   // Five icons for a grade of 0 to 10: a full one for every two points, a half one for an odd point.
   static Node* commentGrade(int grade, const char* half, const char* full, const char* empty);
   void createSwitchButton(bool toRating);

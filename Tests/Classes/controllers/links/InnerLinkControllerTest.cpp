@@ -1,4 +1,6 @@
 #include "Tests/support/ControllerFixture.h"
+#include "features/share/ShareLayer.h"
+#include "models/rewards/ActivityModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "records/Activity.h"
@@ -103,6 +105,49 @@ TEST_F(InnerLinkControllerTest, AnInvitationDuringAHandWaitsForTheHall) {
   send("EVT_INNER_LINK", &link);
   EXPECT_EQ(recorder.last("NTF_SHOW_FEEDBACK_DIALOG"), 0);
   EXPECT_FALSE(recorder.saw("EVT_GET_SIGNINFO"));
+}
+
+TEST_F(InnerLinkControllerTest, AnActivityLinkChoosesTheActivityThatTheCentreOpensOn) {
+  succeed("/activity/center/info", R"("popupid": 3)");
+  for (const auto& [level, shown] : {std::pair{7, 7}, std::pair{0, 3}}) {
+    SCOPED_TRACE(level);
+    const QVINNERLINK link{15, level, 0, "", {}};
+    send("EVT_INNER_LINK", &link);
+    EXPECT_EQ(app->activityModel->getPopUpId(), shown);
+  }
+}
+
+TEST_F(InnerLinkControllerTest, AShareLinkShowsItsPictureOrOffersItsPage) {
+  const QVINNERLINK broken{18, 0, 0, "{not json", {}};
+  send("EVT_INNER_LINK", &broken);
+  EXPECT_EQ(recorder.names().size(), 1U);
+
+  const QVINNERLINK page{18,
+                         0,
+                         0,
+                         R"({"type": 1, "title": "春节活动", "content": "来领红包", "link": "https://example.com/a",
+                             "thumb": "https://example.com/t.png"})",
+                         {}};
+  send("EVT_INNER_LINK", &page);
+  EXPECT_TRUE(shows("即将分享活动内容，请选择分享方式"));
+  wait(0.3F);
+  EXPECT_TRUE(shows("分享到"));
+  tap("icon/share/qq.png");
+  ASSERT_FALSE(android.calls().empty());
+  const desktop::AndroidLayer::Call& shared = android.calls().back();
+  ASSERT_EQ(shared.method, "sharePage");
+  EXPECT_EQ(shared.arguments.at(1).asString(), "来领红包");
+  EXPECT_EQ(shared.arguments.at(3).asString(), "https://example.com/a");
+  EXPECT_EQ(shared.arguments.at(4).asString(), "春节活动");
+  wait(0.3F);
+
+  // The local server has no such picture, so it stays on its way.
+  const QVINNERLINK picture{
+      18, 0, 0, str_format(R"({"type": 0, "imageType": 1, "image": "%s/never.png"})", server.url().c_str()), {}};
+  send("EVT_INNER_LINK", &picture);
+  EXPECT_TRUE(shows("客官稍等，精彩内容马上就来..."));
+  EventWrapper::dispatchEvent("NTF_CLOSE_LINK_SHAREIMAGE");
+  EXPECT_FALSE(sees("客官稍等，精彩内容马上就来..."));
 }
 
 }  // namespace

@@ -27,14 +27,7 @@ const PKROOM Privy{.roomid = 9, .roomtype = 99};
 class TableFlow : public ControllerFixture {
  protected:
   TableFlow() {
-    app->remoteModel->setGameSession("session key");
-    app->remoteModel->setConnInfo({FakeGameServer::Host, game.port()});
-    app->connectProxy->DoConnect();
-    game.accept();
-    game.expect<REQUserLogin>();
-    game.send<ACKUserLogin>("result_id: 0");
-    game.deliver();
-    game.takeFrames();
+    logInGame(game);
     app->roomModel->setListRoomInfo({Plain, AutoMatch, Privy});
     app->roomModel->setCurrentRoom(Plain);
     recorder.clear();
@@ -164,6 +157,7 @@ TEST_F(TableFlow, TheNoticeOpensTheTableWithTheRoomItDescribes) {
 }
 
 TEST_F(TableFlow, APrivateTableOrAPlayTypeWithoutTableKeepsTheScene) {
+  fail("/privy/jointable", 9);  // The private-table controller asks to join; here it is refused.
   matchInto(Privy);
   EXPECT_FALSE(atOnlineTable());
   EXPECT_FALSE(app->gameModel->isJoined());

@@ -1,10 +1,14 @@
+#include "Tests/support/ConnectionFixture.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "app/Screens.h"
+#include "config/Settings.h"
 #include "features/horn/Horn.h"
 #include "features/horn/HornConfigLayer.h"
 #include "features/horn/HornLayer.h"
 #include "features/horn/HornPopLayer.h"
 #include "models/session/LocalStorageModel.h"
+#include "models/social/HornModel.h"
 #include "models/user/PropsDataModel.h"
 #include "records/Horn.h"
 
@@ -99,6 +103,107 @@ TEST_F(HornTest, APriceChangeShowsTheTableFirstAndTheNextPressSends) {
   tap("发 送");
   EXPECT_TRUE(shows("发送失败，请稍候再试！"));
   dialog->removeFromParent();
+}
+
+TEST_F(HornTest, WithoutFreeTextOnlyTheReadyMadeHornsAreOffered) {
+  settings::set("custom_chat_level", "1");
+  HornClassifiedLayer* dialog = show(build<HornClassifiedLayer>());
+  shot("horn_without_free_text");
+  EXPECT_FALSE(sees("请输入全服广播信息…"));
+  EXPECT_FALSE(sees("发 送"));
+  tap("guesscards/btn_help.png");
+  EXPECT_TRUE(recorder.saw("NTF_SHOW_COMMON_DIALOG"));
+  // Without a horn, a ready-made one opens the shop.
+  tap("分享红包口令");
+  EXPECT_EQ(recorder.last("NTF_SEND_HORN_TEXT").asInt(), HornLayer::RedBagPassword);
+  EXPECT_TRUE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+  dialog->removeFromParent();
+}
+
+TEST_F(HornTest, TheCardOfATappedSenderDimsTheDialogUntilItCloses) {
+  HornClassifiedLayer* dialog = show(build<HornClassifiedLayer>());
+  EXPECT_FALSE(sees("bg/bg_horn_shield.png"));
+  EventWrapper::dispatchEvent("NTF_SHOW_PLAYER_SHIELD");
+  wait(0.3F);
+  EXPECT_TRUE(sees("bg/bg_horn_shield.png"));
+  EventWrapper::dispatchEvent("NTF_HIDE_PLAYER_SHIELD");
+  EXPECT_FALSE(sees("bg/bg_horn_shield.png"));
+  // Leaving the scene takes the dimming away too.
+  EventWrapper::dispatchEvent("NTF_SHOW_PLAYER_SHIELD");
+  dialog->removeFromParent();
+  show(dialog);
+  EXPECT_FALSE(sees("bg/bg_horn_shield.png"));
+  dialog->onTip("喇叭已送达");
+  wait(0.5F);
+  EXPECT_TRUE(shows("喇叭已送达"));
+  wait(2.1F);
+  EXPECT_FALSE(sees("喇叭已送达"));
+  dialog->removeFromParent();
+}
+
+// The dialog on a connection that allows horns.
+class HornSendTest : public ConnectionFixture {
+ protected:
+  HornSendTest() {
+    logIn();
+    server.takeFrames();
+    app->propsDataModel->updatePropInfo(Horn::PropId, 2);
+  }
+};
+
+TEST_F(HornSendTest, AReadyMadeHornCostsOneHornWhateverThePriceTableSays) {
+  QVPROPCOSTCONFIG config{.propid = Horn::PropId, .costs = {{1, -1, 3}}, .usednum = 0, .isvalid = true};
+  app->propsDataModel->setPropCostConfig({config});
+  app->propsDataModel->updatePropCostTip(Horn::PropId, false);
+  HornClassifiedLayer* dialog = show(build<HornClassifiedLayer>());
+  dialog->setPresetText("你好");
+  tap("发 送");
+  EXPECT_TRUE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+  EXPECT_EQ(app->hornModel->getLastInput(), "");
+  tap("icon/icon_horn_down.png");
+  wait(0.3F);
+  EXPECT_TRUE(sees("icon/icon_horn_up.png"));
+  shot("horn_quick_horns");
+  tap("炫耀个人战绩");
+  server.deliver();
+  const REQUseHorn sent = server.expect<REQUseHorn>();
+  EXPECT_EQ(sent.horn_type(), 18);
+  EXPECT_EQ(sent.player_horn_type(), 3);
+  EXPECT_EQ(sent.horn_content(), "");
+  wait(0.3F);
+  EXPECT_TRUE(sees("icon/icon_horn_down.png"));
+  dialog->removeFromParent();
+}
+
+TEST_F(HornSendTest, ATapOutsideTheDropDownClosesItAndSendsNothing) {
+  HornClassifiedLayer* dialog = show(build<HornClassifiedLayer>());
+  tap("icon/icon_horn_down.png");
+  wait(0.3F);
+  tap(engine::Vec2{win::width() / 2, win::height() - 150});
+  wait(0.3F);
+  EXPECT_FALSE(sees("炫耀个人战绩"));
+  EXPECT_TRUE(sees("icon/icon_horn_down.png"));
+  EXPECT_EQ(recorder.last("NTF_SEND_HORN_TEXT").asInt(), -65535);
+  server.deliver();
+  EXPECT_TRUE(server.takeFrames().empty());
+  dialog->removeFromParent();
+}
+
+TEST_F(HornTest, ATableTakesTheInGameDialogFromWhereverItWas) {
+  Node* first = show(group());
+  Node* second = show(group());
+  first->addChild(screens::takeTableHorn());
+  EXPECT_TRUE(screens::isTableHornShown());
+  second->addChild(screens::takeTableHorn());
+  EXPECT_TRUE(first->children().empty());
+  screens::setHornPresetText("一起来玩");
+  EXPECT_TRUE(sees("一起来玩"));
+  screens::setHornPresetText("");
+  EXPECT_FALSE(sees("一起来玩"));
+  tap("button/btn_x.png");
+  EXPECT_TRUE(recorder.saw("HORN_CLOSE"));
+  screens::takeTableHorn();
+  EXPECT_FALSE(screens::isTableHornShown());
 }
 
 TEST_F(HornTest, TheLastStepOfThePriceTableIsOpenEnded) {

@@ -5,6 +5,7 @@
 #include "game/rules/values/RoleVO.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/table/ChatModel.h"
+#include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"
 #include "models/user/MemberModel.h"
 #include "models/user/UserModel.h"
@@ -31,6 +32,7 @@ class Chat : public TableFixture {
       app->userModel->addTableUser(user, seat, 0);
       app->gameTableModel->updateUserSeated(user, seat);
     }
+    app->gameModel->setAntiCheat(0, GameModel::FreeChat);
   }
 
   static void customChat(const CHATITEM& chat) { send("SHOW_CUSTOM_CHAT", &chat); }
@@ -151,6 +153,35 @@ TEST_F(ChatPanel, APhraseClosesThePanelWhenTheTapEnds) {
   tap(config::getChatText(0));
   EXPECT_TRUE(recorder.saw("CHAT_CLOSE"));
   EXPECT_FALSE(sees("常用语"));
+}
+
+TEST_F(ChatPanel, TheHornButtonFlipsBetweenChatAndHornsWhereChattingIsAllowed) {
+  ChatAllLayer* window = show(ChatAllLayer::create(false, true));
+  EXPECT_TRUE(window->isChatInFront());
+  send("HORN_CLICKED");
+  send("HORN_CLICKED");  // During the flip: nothing more.
+  wait(0.6f);
+  EXPECT_FALSE(window->isChatInFront());
+  EXPECT_TRUE(shows("请输入全服广播信息…"));
+  send("HORN_CLICKED");
+  wait(0.6f);
+  EXPECT_TRUE(window->isChatInFront());
+  EXPECT_FALSE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+  send("HORN_CLOSE");
+  EXPECT_EQ(window->parent(), nullptr);
+}
+
+// Where chatting is not allowed the horn page stays in front, and its horn button offers horns to buy.
+TEST_F(ChatPanel, WithoutChattingTheHornPageStaysInFront) {
+  app->gameModel->setAntiCheat(0, GameModel::NoChat);
+  ChatAllLayer* window = show(ChatAllLayer::create(false, true));
+  step();
+  EXPECT_FALSE(window->isChatInFront());
+  send("HORN_CLICKED");
+  wait(0.6f);
+  EXPECT_FALSE(window->isChatInFront());
+  EXPECT_TRUE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+  app->gameModel->resetAntiCheat();
 }
 
 TEST_F(ChatPanel, ChattingAgainWithinTenSecondsIsRefused) {

@@ -2,9 +2,14 @@
 // leaving, with the controllers listening as in the game.
 #include "Tests/support/ControllerFixture.h"
 #include "models/session/LocalStorageModel.h"
+#include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
+#include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
+#include "models/user/ViewerModel.h"
+#include "records/Dialog.h"
 #include "records/GameDialog.h"
+#include "records/Privy.h"
 #include "table/online/GameOnline.h"
 #include "ui/dialogs/BaseDialog.h"
 
@@ -30,6 +35,14 @@ class GameOnlineTest : public ControllerFixture {
     dispatch("SHOW_READY_EXIT");
     step();
     return sees(Question);
+  }
+
+  // Takes away the dialog that shows a text, as another view might.
+  void closeDialogOf(const std::string& text) {
+    Node* dialog = find(text);
+    while (dialog && !dynamic_cast<BaseDialog*>(dialog)) dialog = dialog->parent();
+    ASSERT_NE(dialog, nullptr) << text;
+    dialog->removeFromParent();
   }
 
   static constexpr const char* Question = "再等一会儿游戏就开始了，确定退出吗？";
@@ -152,6 +165,139 @@ TEST_F(GameOnlineTest, TheBackKeyAsksToLeaveByTheTablesKind) {
   open(Privy);
   press(engine::Key::Back);
   EXPECT_EQ(recorder.last("EVT_MENUOPT_CLICK"), 1);
+}
+
+// A failed request at a private table is told in a short tip, in the dialog that leaves the table, or not at all.
+TEST_F(GameOnlineTest, APrivateTablesFailuresAreToldByTheirKindAndCode) {
+  open(Privy);
+  struct Case {
+    QVPRIVYERROR error;
+    const char* shown;  // Null for nothing.
+    bool leaves;
+  };
+  const Case cases[] = {
+      {{QVPRIVYERROR::kTableConfig, 0, "配置还没有准备好"}, "配置还没有准备好", false},
+      {{QVPRIVYERROR::kSitDown, 1}, nullptr, false},
+      {{QVPRIVYERROR::kSitDown, 7}, "哎呀！慢了一步，被人抢座了！", false},
+      {{QVPRIVYERROR::kSitDown, 9}, "坐下失败请重试！", false},
+      {{QVPRIVYERROR::kStandUp, 3}, "游戏已经开始不允许站起！", false},
+      {{QVPRIVYERROR::kChangeSeat, 7}, nullptr, false},
+      {{QVPRIVYERROR::kChangeSeat, 8}, "哎呀！慢了一步，被人抢座了！", false},
+      {{QVPRIVYERROR::kCreate, 0, "建桌失败"}, nullptr, false},
+      {{QVPRIVYERROR::kJoin, 0, "房间已解散"}, "房间已解散", true},
+      {{QVPRIVYERROR::kEnter, 0}, "进入房间失败请稍后再试！", true},
+      {{QVPRIVYERROR::kEnter, 17}, "进入房间失败请重试！", true},
+      {{QVPRIVYERROR::kEnter, 12}, "来晚了，该房已爆满！", true},
+  };
+  for (const Case& known : cases) {
+    dispatch("SHOW_PRIVY_ERROR", &known.error);
+    wait(0.3f);
+    const std::string label = std::to_string(known.error.kind) + "/" + std::to_string(known.error.code);
+    if (!known.shown) {
+      EXPECT_EQ(find("加入失败"), nullptr) << label;
+      continue;
+    }
+    EXPECT_TRUE(shows(known.shown)) << label;
+    EXPECT_EQ(sees("加入失败"), known.leaves) << label;
+    if (known.leaves) closeDialogOf("加入失败");
+    wait(1.5f);
+    EXPECT_FALSE(sees(known.shown)) << label;
+  }
+  const QVPRIVYERROR join{QVPRIVYERROR::kJoin, 0, "房间已解散"};
+  dispatch("SHOW_PRIVY_ERROR", &join);
+  step();
+  tap("确定");
+  EXPECT_TRUE(recorder.saw("EVT_EXIT_GAME"));
+}
+
+TEST_F(GameOnlineTest, AWatchErrorOfUnknownCodeStillSaysSomething) {
+  open(Privy);
+  for (const auto& [code, text] : {std::pair{-3, "亲，观战人数已经满了！"}, {0, "发生未知错误，请稍候再试!"}}) {
+    dispatch("NTF_SHOW_WATCH_ERROR", code);
+    step();
+    EXPECT_TRUE(shows(text));
+    closeDialogOf(text);
+  }
+}
+
+TEST_F(GameOnlineTest, AWatcherIsAskedBeforeTheBackKeyLeaves) {
+  open(Privy);
+  app->viewerModel->setMyViewStatus(ViewerModel::Watching);
+  press(engine::Key::Back);
+  EXPECT_FALSE(recorder.saw("EVT_MENUOPT_CLICK"));
+  EXPECT_TRUE(shows("您确认结束观战离开房间吗？"));
+  tap("留下来");
+  EXPECT_FALSE(sees("退出观战"));
+  EXPECT_FALSE(recorder.saw("NTF_WATCH_GAME_BACK"));
+  app->viewerModel->reset();
+
+  dispatch("NTF_SHOW_WATCH_GAME_VIEW", GameOnline::MayWatch);
+  step();
+  EXPECT_TRUE(shows("游戏开始啦，您是否愿意留下来观战？"));
+  tap("观战");
+  EXPECT_TRUE(recorder.saw("EVT_PRIVY_WATCHGAME"));
+  EXPECT_FALSE(sees("可观战"));
+}
+
+TEST_F(GameOnlineTest, TheLeaveByRankButtonComesWithTheRankAndGoesWithTheNextHand) {
+  open(Plain);
+  dispatch("SHOW_LEAVEMENU_BYRANK");
+  step();
+  tap("button/btn_prepay_leave.png");
+  EXPECT_TRUE(recorder.saw("EVT_PREPAY_LEAVE_CFG"));
+  dispatch("HIDE_LEAVEMENU_BYRANK");
+  EXPECT_FALSE(sees("button/btn_prepay_leave.png"));
+  dispatch("SHOW_LEAVEMENU_BYRANK");
+  dispatch("SHOW_START");
+  EXPECT_FALSE(sees("button/btn_prepay_leave.png"));
+}
+
+TEST_F(GameOnlineTest, TheFeaturesDialogsOpenAtTheTable) {
+  open(Plain);
+  const QVCOMMONDIALOG notice{.title = "提 示", .content = "本桌即将解散", .greenButton = {"知道了"}};
+  dispatch("NTF_SHOW_COMMON_DIALOG", &notice);
+  step();
+  EXPECT_TRUE(shows("本桌即将解散"));
+  const std::vector<QVPROPNUM> none;
+  dispatch("NTF_GET_REWARD", &none);
+  step();
+  EXPECT_FALSE(sees("点击任意区域关闭"));
+  QVSHOPITEMINFO pack;
+  pack.name = "喇叭礼包";
+  pack.proplist = {{1010, 5}};
+  dispatch("NTF_SHOW_PROP_DETAIL_DIALOG", &pack);
+  wait(0.5f);
+  EXPECT_TRUE(shows("喇叭礼包"));
+}
+
+// Coins that run short during a purchase at the table offer the coin pack; any other failure only says why.
+TEST_F(GameOnlineTest, APurchaseShortOfCoinsOffersCoins) {
+  open(Plain);
+  app->shopModel->setBuyPosition(5);
+  dispatch("NTF_SHOP_BUY_INFO_FAILED", ValueMap{{"code", 1451}, {"message", "余额不足"}});
+  step();
+  EXPECT_TRUE(shows("您的沐禾币不够啦，补充后再来购买吧！"));
+  EXPECT_TRUE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+  recorder.clear();
+  app->shopModel->setBuyPosition(1);
+  dispatch("NTF_SHOP_BUY_INFO_FAILED", ValueMap{{"code", 1451}, {"message", "余额不足"}});
+  step();
+  EXPECT_TRUE(shows("余额不足"));
+  EXPECT_FALSE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+}
+
+// A private table says what its hands are played for under the theme; a duel has its own theme.
+TEST_F(GameOnlineTest, TheRoomsTextFollowsThePrivateTablesKind) {
+  const std::tuple<int, const char*, bool> kinds[] = {
+      {kMoneyPrivyType, "底分: 0", false}, {kCardPrivyType, "不计分和豆", false}, {kDuelPrivyType, nullptr, true}};
+  for (const auto& [kind, text, duel] : kinds) {
+    app->privyModel->setPlayConfig({.privytype = kind, .playtype = 1});
+    GameOnline* table = open(Privy);
+    if (text) EXPECT_TRUE(shows(text)) << kind;
+    EXPECT_EQ(sees("theme/txt_theme_duel.png"), duel) << kind;
+    table->removeFromParent();
+  }
+  app->privyModel->setPlayConfig({});
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"
 #include "models/table/KickUserModel.h"
+#include "models/table/ManagerModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/MemberModel.h"
 #include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/TableEvents.h"
+#include "table/online/player/ManagerPanel.h"
 #include "table/online/player/UserInfoLayer.h"
 #include "table/popups/MutexLayer.h"
 
@@ -208,6 +210,86 @@ TEST_F(PlayerCard, AnOnlookerIsCentred) {
   ASSERT_NE(card, nullptr);
   ASSERT_NE(card->panel(), nullptr);
   EXPECT_NEAR(card->panel()->position().x, win::center().x, 1);
+}
+
+class ModeratorCard : public PlayerCard {
+ protected:
+  ModeratorCard() {
+    QVUSERINFO me;
+    me.id = Me;
+    me.nick = "我自己";
+    me.manager = 1;
+    app->userModel->updateUserInfo(me);
+  }
+
+  ManagerPanel* panelOf(UserInfoLayer* card) {
+    ManagerPanel* found = nullptr;
+    card->walk([&](Node& node) {
+      if (auto* panel = dynamic_cast<ManagerPanel*>(&node)) found = panel;
+    });
+    return found;
+  }
+
+  static bool enabled(ManagerPanel* panel, const char* label) {
+    const Node* text = nullptr;
+    panel->walk([&](Node& node) {
+      if (auto* shown = dynamic_cast<Label*>(&node); shown && shown->text() == label) text = shown;
+    });
+    for (const Node* up = text; up; up = up->parent()) {
+      if (auto* item = dynamic_cast<const MenuItem*>(up)) return item->isEnabled();
+    }
+    return false;
+  }
+};
+
+TEST_F(ModeratorCard, OnlyAnotherPlayersCardHasThePunishments) {
+  EXPECT_EQ(panelOf(open(Me, 0)), nullptr);
+  host->removeAllChildren();
+  EXPECT_NE(panelOf(open(Opponent, 3)), nullptr);
+}
+
+TEST_F(ModeratorCard, APunishmentAlreadyGivenIsDisabledAndAMuteThatArrivesDisablesItsButton) {
+  app->managerModel->setHead(Opponent);
+  ManagerPanel* panel = panelOf(open(Opponent, 3));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(enabled(panel, "发言违规"));
+  EXPECT_FALSE(enabled(panel, "头像违规"));
+  EXPECT_TRUE(enabled(panel, "昵称违规"));
+  send("NTF_PROHIBIT_CHAT", static_cast<int64_t>(Opponent));
+  EXPECT_FALSE(enabled(panel, "发言违规"));
+  app->managerModel->reset();
+}
+
+TEST_F(ModeratorCard, AFamilyMemberCannotBeMutedFromHisCard) {
+  QVDETAILINFO detail = player(Opponent, -1);
+  host->addChild(UserInfoLayer::create(detail, -1, false, UserInfoLayer::FamilyList));
+  step(20);
+  ManagerPanel* panel = panelOf(dynamic_cast<UserInfoLayer*>(host->children().front()));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(enabled(panel, "发言违规"));
+}
+
+TEST_F(ModeratorCard, TheHandleSlidesThePanelOutAndBackToWhereItRests) {
+  ManagerPanel* panel = panelOf(open(Opponent, 3));
+  ASSERT_NE(panel, nullptr);
+  const Vec2 rest = panel->restingPosition();
+  panel->onMenuCall(ManagerPanel::Handle);
+  panel->onMenuCall(ManagerPanel::Handle);  // Ignored while it slides.
+  wait(0.5f);
+  EXPECT_TRUE(panel->isExpanded());
+  EXPECT_FLOAT_EQ(panel->position().x, rest.x + 155 - 15);
+  shot("moderator_panel");
+  panel->onMenuCall(ManagerPanel::Handle);
+  wait(0.5f);
+  EXPECT_FALSE(panel->isExpanded());
+  EXPECT_EQ(panel->position(), rest);
+
+  panel->onMenuCall(ManagerPanel::Nick);
+  const auto& asked = recorder.collect<QVMANAGERPUNISHINFO>("SHOW_MANAGER_PUNISH_CONFIRM_DIALOG");
+  panel->onMenuCall(ManagerPanel::Nick);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].punishEvent, "EVT_MANAGER_NICK");
+  EXPECT_EQ(asked[0].show.userid, Opponent);
 }
 
 class PlayerCardOnWideScreens : public PlayerCard, public testing::WithParamInterface<engine::Size> {

@@ -5,9 +5,11 @@
 #include "models/table/MobileFeeModel.h"
 #include "models/table/RoomModel.h"
 #include "records/RoomType.h"
+#include "table/hand/DeckLayer.h"
 #include "table/prompts/AnimGameStart.h"
 #include "table/prompts/ClockLayer.h"
 #include "table/prompts/TipLayer.h"
+#include "table/seats/RoleBar.h"
 
 namespace {
 
@@ -39,6 +41,22 @@ TEST_F(Prompts, EachPhaseHasItsBannerAndTakesTheLastOneAway) {
     announce(silent);
     wait(1);
     EXPECT_EQ(dump(), "");
+  }
+}
+
+// On a phone held sideways a large hand's top row reaches highest: what is said about the local turn stays above it.
+TEST_F(Prompts, TheLocalAnswerAndTheWarningsAboutAPlayStandClearOfTheHand) {
+  show(TipLayer::create());
+  show(RoleBar::create());
+  send("SHOW_START");
+  send("SHOW_CARD_PASSED", 0);
+  send("SHOW_UNBEATABLE");
+  send("SHOW_PATTERN_UNDEFINED");
+  wait(0.1f);
+  for (const char* picture : {"txt/txt_pass.png", "txt/txt_unbeatable.png", "txt/txt_pattern_undefined.png"}) {
+    const engine::Node* shown = find(picture);
+    ASSERT_NE(shown, nullptr) << picture;
+    EXPECT_GE(shown->worldBounds().bottom(), DeckLayer::highestTop()) << picture;
   }
 }
 

@@ -1,0 +1,137 @@
+// The dialogs that the online table opens for the features that speak at a table: players' cards, rewards, offers,
+// notices and the leave-by-rank offer.
+#include "app/Application.h"
+#include "app/Screens.h"
+#include "config/Goods.h"
+#include "controllers/EventRoute.h"
+#include "models/shop/ShopModel.h"
+#include "models/table/GameModel.h"
+#include "models/table/PrivyModel.h"
+#include "models/table/RoomModel.h"
+#include "records/Dialog.h"
+#include "records/EventInfo.h"
+#include "records/Mammon.h"
+#include "records/Privy.h"
+#include "records/Question.h"
+#include "records/Shop.h"
+#include "records/TableEvents.h"
+#include "table/online/GameOnline.h"
+#include "table/online/player/UserInfoLayer.h"
+#include "table/settlement/ResultAllLayer.h"
+#include "table/settlement/ResultDigestLayer.h"
+#include "ui/dialogs/CommonDialog.h"
+#include "ui/dialogs/leaving/PrepayDialog.h"
+#include "ui/dialogs/notices/DegreeTipDialog.h"
+#include "ui/dialogs/notices/RealNameTipDialog.h"
+#include "ui/dialogs/offers/NonMembersDialog.h"
+#include "ui/dialogs/offers/PropDetailDialog.h"
+#include "ui/dialogs/questions/ComContentDialog.h"
+#include "ui/dialogs/questions/FrozenDialog.h"
+#include "ui/dialogs/questions/MammonTipDialog.h"
+#include "ui/dialogs/questions/ManagerPunishConfirmDialog.h"
+#include "ui/dialogs/questions/OwnerKickTipDialog.h"
+#include "ui/dialogs/rewards/GetRewardDialog.h"
+#include "ui/widgets/TipSprite.h"
+
+namespace {
+
+constexpr int PrivateRoomType = 99;
+constexpr int LackOfCoins = 1451;
+constexpr int CoinsLackPositions[] = {5, 6};
+constexpr int CoinsBuyPosition = 4;
+constexpr int CashCost = 2;
+constexpr float DepositTipSeconds = 2;
+
+bool isDuelTable() {
+  return app->roomModel->getCurrentRoomInfo().roomtype == PrivateRoomType &&
+         app->privyModel->getPlayConfig().privytype == kDuelPrivyType;
+}
+
+// A purchase that failed for want of coins offers the coin pack.
+void onBuyFailed(const Value& failure) {
+  const int position = app->shopModel->getBuyPosition();
+  if (failure["code"].asInt() != LackOfCoins || std::ranges::count(CoinsLackPositions, position) == 0) {
+    return screens::showToast(failure["message"].asString());
+  }
+  screens::showToast("您的沐禾币不够啦，补充后再来购买吧！");
+  BuyRequest request;
+  request.item = app->shopModel->getShopItemInfoByItemId(config::goods[GOODS_COINS_10].productId);
+  request.position = CoinsBuyPosition;
+  request.costType = CashCost;
+  EventWrapper::dispatchEvent("EVT_SHOW_BUY_DIALOG", &request);
+}
+
+}  // namespace
+
+void GameOnline::listenToDialogs() {
+  const auto open = [this](Node* dialog) { add(layerDialog, dialog); };
+  const std::initializer_list<EventRoute> routes = {
+      {"NTF_SHOP_BUY_INFO_FAILED", onBuyFailed},
+      {"NTF_BUY_SHOPVIP_FAILED",
+       [](const Value& failure) {
+         screens::hideWaiting();
+         screens::showToast(failure["message"].asString());
+       }},
+      {"SHOW_NON_MEMBER_DIALOG", [open](int kind) { open(NonMembersDialog::create(kind)); }},
+      {"SHOW_FROZEN_DIALOG", [open](uint64_t userId) { open(FrozenDialog::create(userId)); }},
+      {"NTF_TIP_TO_SHOW_GOOD_COMMON",
+       [open](const COMMONCONTENT& content) { open(ComContentDialog::create(content)); }},
+      {"SHOW_PLAYER_INFO",
+       [open](const QVDETAILINFO& player) { open(UserInfoLayer::create(player, -1, false, UserInfoLayer::List)); }},
+      {"SHOW_RESULT_ALL", [this] { onShowResultAll(); }},
+      {"NTF_UPDATE_RESULT_ALL",
+       [this](const Value& update) {
+         if (resultAll_) resultAll_->updateView(update["counttime"].asInt(), update["lastgame"].asBool());
+       }},
+      {"NTF_REALNAME_TIP", [open](const QVEVENTINFO& action) { open(RealNameTipDialog::create(action)); }},
+      {"NTF_SHOW_PREPAY_DIALOG", [this](const Value& offer) { onShowPrepayDialog(offer); }},
+      {"SHOW_LEAVEMENU_BYRANK", [this] { prepayButton_->setVisible(true); }},
+      {"HIDE_LEAVEMENU_BYRANK", [this] { prepayButton_->setVisible(false); }},
+      {"NTF_MAMMON_DEPOSIT_TIP",
+       [this](const std::string& text) { showFloatingTip(TipSprite::Black, text, DepositTipSeconds); }},
+      {"NTF_MAMMON_TIP_DIALOG", [open](const QVMAMMONDEPOSIT& deposit) { open(MammonTipDialog::create(deposit)); }},
+      {"NTF_SCORE_DIALOG", [open] { open(DegreeTipDialog::create()); }},
+      {"NTF_GET_REWARD",
+       [open](const std::vector<QVPROPNUM>& rewards) {
+         if (!rewards.empty()) open(GetRewardDialog::create(rewards));
+       }},
+      {"NTF_QUESTION_REWARD",
+       [open](const QVQUESTIONREWARDINFO& reward) {
+         if (!reward.rewards.empty()) open(GetRewardQuestion::create(reward));
+       }},
+      {"NTF_SHOW_PROP_DETAIL_DIALOG", [open](const QVSHOPITEMINFO& item) { open(PropDetailDialog::create(item)); }},
+      {"NTF_SHOW_OWNERKICK", [this](const QVOENERKICK& kick) { add(layerTop, OwnerKickTipDialog::create(kick)); }},
+      {"NTF_SHOW_COMMON_DIALOG", [open](const QVCOMMONDIALOG& dialog) { open(CommonDialog::create(dialog)); }},
+      {"NTF_SHOW_WEBVIEW",
+       [this](const Value& page) {
+         screens::showWebPage(layerDialog, page["url"].asString(), page["title"].asString());
+       }},
+      {"SHOW_MANAGER_PUNISH_CONFIRM_DIALOG",
+       [open](const QVMANAGERPUNISHINFO& punishment) { open(ManagerPunishConfirmDialog::create(punishment)); }},
+  };
+  for (const EventRoute& route : routes) {
+    addEventListener(route.name(), [route](Event* event) { route.run(nullptr, event); });
+  }
+}
+
+// The hand's results in one list, which its own button shows; a duel's final result has a digest of its own.
+void GameOnline::onShowResultAll() {
+  if (app->gameModel->getFinalResult() && isDuelTable()) resultLayer_ = add(layerResult, ResultDigestLayer::create());
+  if (resultAll_) resultAll_->removeFromParent();
+  resultAll_ = add(layerResult, ResultAllLayer::create()).hidden();
+}
+
+void GameOnline::onShowPrepayDialog(const Value& offer) {
+  if (resultLayer_ && resultLayer_->parent() && resultLayer_->isVisible()) return;
+  const auto type = static_cast<PrepayDialog::Type>(offer["type"].asInt());
+  add(layerPrepayDialog_, PrepayDialog::create(type, offer["prepay"].asInt()));
+}
+
+void GameOnline::showFloatingTip(int look, const std::string& text, float staySeconds) {
+  if (text.empty()) return;
+  constexpr float FadeSeconds = 0.25f;
+  add(layerFloatingTips_, TipSprite::create(look, text))
+      .at(win::center())
+      .scale(win::scaleFit)
+      ->showBriefly(FadeSeconds, staySeconds);
+}
