@@ -76,7 +76,8 @@ std::string GameOffline::memoryCardCountText(int count) { return count >= 100 ? 
 // Building
 
 void GameOffline::initLayers() {
-  addLayers({&layerBackground, &layerRole, &layerCard, &layerMemoryCard_, &layerRoleBar, &layerClock, &layerOption_,
+  // The card counter lies under the seats: at the end of a hand the top seat's cards are shown over its corner.
+  addLayers({&layerBackground, &layerMemoryCard_, &layerRole, &layerCard, &layerRoleBar, &layerClock, &layerOption_,
              &layerTip, &layerMenu, &layerAnimation, &layerTribute, &layerResult, &layerMutex, &layerDialog});
   add(layerOption_, OfflineOptionLayer::create());
   initMemoryCard();

@@ -1,3 +1,4 @@
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/TableFixture.h"
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/values/PlayVO.h"
@@ -54,6 +55,15 @@ TEST_P(OfflineLayout, Table) {
   ASSERT_NE(card, nullptr);
   for (const char* button : {"icon/offline/406.png", "bg/bg_people_num.png"})
     EXPECT_LT(find(button)->worldBounds().right(), card->worldBounds().left()) << button;
+  // The top seat's cards, shown at the end of a hand, lie over the counter's strip and are seen.
+  send("SHOW_REMAIN_CARDS", PlayVO::create(3, Cards(20, RuleCard::createCardID(CardType::Hearts, CardValue::Ace))));
+  const Rect strip = find("bg/bg_memory_card.png")->worldBounds();
+  bool underTheStrip = false;
+  for (const auto& sight : engine::inspection::sights()) {  // Topmost first.
+    underTheStrip |= sight.description.picture == "bg/bg_memory_card.png";
+    if (sight.description.picture == "card/card_blank.png" && sight.box.intersects(strip))
+      EXPECT_FALSE(underTheStrip) << "a card at " << sight.box.left() << " is hidden";
+  }
   wait(15);
   expectInsideAndApart({"button/btn_back.png", "button/btn_setting.png", "button/btn_help.png", "theme/txt_theme_6.png",
                         "icon/offline/406.png", "bg/bg_memory_card.png"});
