@@ -7,6 +7,7 @@
 struct QVFREZENERROR;
 struct QVHORNINFO;
 struct QVOFFLINEPROP;
+class WelfareEntry;
 struct QVSHAREINFO;
 struct QVSHAREITEM;
 namespace engine {
@@ -43,6 +44,8 @@ engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<i
                               int width);
 // The horn button with the count of horns held; a tap sends "HORN_CLICKED". It may wiggle now and then.
 engine::Node* createHornButton(bool wiggle);
+// A web page in a panel, added to `host`.
+void showWebPage(engine::Node* host, const std::string& url, const std::string& title);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
 // Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.
@@ -60,6 +63,12 @@ void showLinkShare(const QVSHAREITEM& item);
 void openHall(int mode, int tip, bool animate);
 // "玩法说明" of a play type, as a table's rules option shows it: in the table's pop-up host, or over the running scene.
 void showPlayRules(int playType, engine::Node* host = nullptr);
+// The welfare buttons of a Gouji table's menu.
+WelfareEntry* createTableWelfare();
+// The banner that drops with each award, for a scene other than the hall's.
+engine::Node* createAwardLayer();
+// The rules of the private table that the player is at, in the table's pop-up host.
+void showPrivyRules(engine::Node* host);
 
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);

@@ -5,7 +5,7 @@
 #include "Engine/core/Log.h"
 
 void Controller::execute(engine::Event* event) {
-  engine::log::info("%s::execute >>> %s", name_.c_str(), event->name().c_str());
+  if (logsExecute_) engine::log::info("%s::execute >>> %s", name_.c_str(), event->name().c_str());
   const auto route = std::ranges::find(routes_, event->name(), &EventRoute::name);
   if (route != routes_.end()) route->run(this, event);
 }

@@ -14,7 +14,8 @@ class Controller : public engine::Ref {
   const std::string& name() const { return name_; }
   const std::vector<EventRoute>& routes() const { return routes_; }
 
-  // Runs the handler of the event's name, if the table has one.
+  // Writes the line "<name>::execute >>> <event>" unless the controller is quiet, then runs the handler of the
+  // event's name, if the table has one.
   void execute(engine::Event* event);
 
  protected:
@@ -22,8 +23,11 @@ class Controller : public engine::Ref {
 
   // Adds rows to the event table. For constructors: the manager reads the table once.
   void handle(std::initializer_list<EventRoute> routes);
+  // For the few controllers that log their own steps only.
+  void keepExecuteQuiet() { logsExecute_ = false; }
 
  private:
   std::string name_;
   std::vector<EventRoute> routes_;
+  bool logsExecute_ = true;
 };

@@ -47,7 +47,8 @@
 #include "controllers/table/ScreenSecureController.h"
 #include "controllers/table/TableController.h"
 
-// The event map, in the order that the controllers take their events: each constructor lists its own.
+// The event map: the controllers in the order in which they take their events, each constructor listing its own.
+// An event is taken once only; a second taker is a fault that the log shows.
 void ControllerManager::initialize() {
   add<PolicyController>();
   add<LoginController>();
@@ -57,7 +58,10 @@ void ControllerManager::initialize() {
   add<UserController>();
   add<RoomController>();
   add<MobileFeeController>();
+  add<RankInfoController>();
   add<TableController>();
+  add<SignController>();
+  add<InviteController>();
   add<GameController>();
   add<PrivyController>();
   add<MenuOptionController>();
@@ -66,44 +70,41 @@ void ControllerManager::initialize() {
   add<PropsDataController>();
   add<ShopController>();
   add<CommonErrorController>();
+  add<TaskController>();
+  add<FreeMoneyController>();
+  add<ExchangeController>();
+  add<MemberController>();
+  add<RozazeController>();
+  add<HornController>();
   add<ManagerController>();
+  add<BrokenChargeController>();
   add<OfflineBuyController>();
   add<OfflinePropController>();
   add<RedBagController>();
+  add<MoreGameController>();
+  add<GuessCardsController>();
+  add<MailController>();
   add<EmailBoxController>();
   add<MobileController>();
   add<InnerLinkController>();
   add<FamilyController>();
   add<NavPanelController>();
   add<RealNameController>();
+  add<ActivityCenterController>();
   add<ForceLookController>();
+  add<MagicBeanController>();
+  add<MammonController>();
   add<CompeteController>();
-  add<HornController>();
   add<AccountController>();
+  add<ReturnActivityController>();
+  add<ExclusiveGiftController>();
+  add<GameSurpriseGiftController>();
   add<ScreenSecureController>();
+  add<QuestionController>();
   add<ExperienceController>();
   add<ShareController>();
   add<FamilyRecruitController>();
-  add<MemberController>();
-  add<MailController>();
-  add<TaskController>();
-  add<FreeMoneyController>();
-  add<ExchangeController>();
-  add<BrokenChargeController>();
-  add<RankInfoController>();
-  add<SignController>();
-  add<RozazeController>();
-  add<MammonController>();
   add<DozezController>();
-  add<GuessCardsController>();
-  add<MagicBeanController>();
-  add<ActivityCenterController>();
-  add<MoreGameController>();
-  add<ExclusiveGiftController>();
-  add<GameSurpriseGiftController>();
-  add<QuestionController>();
-  add<InviteController>();
-  add<ReturnActivityController>();
 }
 
 const Controller* ControllerManager::controllerOf(const std::string& event) const {

@@ -83,6 +83,28 @@ std::optional<Image> Image::decode(std::string_view bytes) {
   }
 }
 
+[[clang::no_sanitize("address", "undefined")]] Image Image::halved() const {
+  Image half(std::max(1, width / 2), std::max(1, height / 2));
+  const auto mean = [](unsigned a, unsigned b, unsigned c, unsigned d) {
+    return static_cast<uint8_t>((a + b + c + d + 2) / 4);
+  };
+  Color* into = half.pixels.data();
+  for (int row = 0; row < half.height; ++row) {
+    const Color* upper = pixels.data() + static_cast<size_t>(std::min(2 * row, height - 1)) * width;
+    const Color* lower = pixels.data() + static_cast<size_t>(std::min(2 * row + 1, height - 1)) * width;
+    for (int column = 0; column < half.width; ++column, ++into) {
+      const int left = std::min(2 * column, width - 1);
+      const int right = std::min(2 * column + 1, width - 1);
+      const Color a = upper[left];
+      const Color b = upper[right];
+      const Color c = lower[left];
+      const Color d = lower[right];
+      *into = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b), mean(a.a, b.a, c.a, d.a)};
+    }
+  }
+  return half;
+}
+
 bool Image::save(const std::string& fullPath) const {
   prepareDecoders();
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,

@@ -29,6 +29,9 @@ struct Image {
   // Multiplies the colours by their alpha, as OpenGL wants them, and back.
   void premultiply();
   void unpremultiply();
+  // Half as wide and half as high, at least one pixel, each pixel the mean of the two by two that it stands for: the
+  // next mipmap of colours that are multiplied by their alpha.
+  Image halved() const;
 
   // As JPEG when the path ends with ".jpg" or ".jpeg", otherwise as PNG.
   bool save(const std::string& fullPath) const;

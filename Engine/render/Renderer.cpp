@@ -212,6 +212,10 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
 float Renderer::pixelsPerUnit() const { return state_->pixelsPerUnit; }
 
 void Renderer::flush() {
+  std::vector<Texture::Use> uses;
+  for (const BatchQueue::Batch& batch : state_->queue.batches())
+    uses.push_back({batch.material.texture, batch.material.shrunk});
+  Texture::prepare(uses);
   const Stopwatch stopwatch(state_->stats.glSeconds);
   for (const BatchQueue::Batch& batch : state_->queue.batches()) state_->submit(batch);
   state_->queue.clear();

@@ -1,8 +1,12 @@
 #include "Engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <unordered_set>
 
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
@@ -20,10 +24,14 @@ bool hasMipmapsOfAnySize() {
   return has;
 }
 
+// A screen's pictures are shared out among at most so many threads.
+constexpr unsigned MostDecodingThreads = 6;
+
 }  // namespace
 
-Texture::Texture(Image image, float pixelsPerUnit, std::string name)
+Texture::Texture(Image image, float pixelsPerUnit, std::string name, std::string fullPath)
     : name_(std::move(name)),
+      fullPath_(std::move(fullPath)),
       image_(std::move(image)),
       pixelSize_(image_->width, image_->height),
       pixelsPerUnit_(pixelsPerUnit) {}
@@ -41,16 +49,55 @@ Texture* Texture::fromBytes(std::string_view bytes, std::string name) {
 }
 
 void Texture::bind(bool shrunk) {
-  if (context_ == renderer().context()) {
-    glBindTexture(GL_TEXTURE_2D, handle_);
-  } else {
-    upload();
-  }
+  static uint64_t bindings = 0;
+  lastBound_ = ++bindings;
   shrunk = shrunk && hasMipmapsOfAnySize();
+  if (wantsMipmapsFromFile(shrunk) && !isReady_) readyPixels(true);
+  if (needsUploading() || isReady_) {
+    upload();
+  } else {
+    glBindTexture(GL_TEXTURE_2D, handle_);
+  }
   if (shrunk && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
   if (std::exchange(usesMipmaps_, shrunk) != shrunk) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
+}
+
+void Texture::prepare(std::span<const Use> uses) {
+  const bool mipmaps = hasMipmapsOfAnySize();
+  std::vector<Use> waiting;
+  std::unordered_set<Texture*> seen;
+  for (const Use& use : uses) {
+    Texture* texture = use.texture;
+    const bool isWaiting = texture->needsUploading() || texture->wantsMipmapsFromFile(use.shrunk && mipmaps);
+    if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back(use);
+  }
+  if (waiting.empty()) return;
+
+  std::atomic<size_t> next = 0;
+  const auto decode = [&] {
+    for (size_t index = next++; index < waiting.size(); index = next++) {
+      waiting[index].texture->readyPixels(waiting[index].shrunk && mipmaps);
+    }
+  };
+  const size_t threads = std::min<size_t>({waiting.size(), MostDecodingThreads, std::thread::hardware_concurrency()});
+  std::vector<std::jthread> helpers;
+  for (size_t i = 1; i < threads; ++i) {
+    helpers.emplace_back([&] {
+      decode();
+      // SDL keeps the error of a failed decoding for each thread, which a thread of our own must let go of.
+      SDL_TLSCleanup();
+    });
+  }
+  decode();
+}
+
+bool Texture::needsUploading() const { return context_ != renderer().context(); }
+
+// Making mipmaps in OpenGL costs a software renderer much more than reading the file again and making them here.
+bool Texture::wantsMipmapsFromFile(bool shrunk) const {
+  return shrunk && !hasMipmaps_ && !needsUploading() && !fullPath_.empty();
 }
 
 void Texture::update(int column, int row, const Image& premultiplied) {
@@ -60,19 +107,35 @@ void Texture::update(int column, int row, const Image& premultiplied) {
   opaque_ = hasMipmaps_ = false;
 }
 
+void Texture::readyPixels(bool withMipmaps) {
+  if (!image_) image_ = Image::decode(files::read(fullPath_).value_or(""));
+  if (!image_) return;
+  image_->premultiply();
+  opaque_ = std::ranges::all_of(image_->pixels, [](Color pixel) { return pixel.a == 255; });
+  mipmaps_.clear();
+  for (const Image* level = &*image_; withMipmaps && (level->width > 1 || level->height > 1);
+       level = &mipmaps_.back()) {
+    mipmaps_.push_back(level->halved());
+  }
+  madeMipmaps_ = withMipmaps;
+  isReady_ = true;
+}
+
 void Texture::upload() {
+  if (!isReady_) readyPixels(false);
   std::optional<Image> image = std::exchange(image_, std::nullopt);
-  if (!image) image = Image::decode(files::read(fullPath_).value_or(""));
+  const std::vector<Image> mipmaps = std::exchange(mipmaps_, {});
+  const bool madeMipmaps = std::exchange(madeMipmaps_, false);
+  isReady_ = false;
   if (!image) {
     log::error("Cannot decode the picture %s", name_.c_str());
     image.emplace(1, 1);
+    opaque_ = false;
   }
-  image->premultiply();
-  opaque_ = std::ranges::all_of(image->pixels, [](Color pixel) { return pixel.a == 255; });
   hasMipmaps_ = usesMipmaps_ = false;
+  // A texture whose mipmaps come later keeps its name.
+  if (needsUploading()) glGenTextures(1, &handle_);
   context_ = renderer().context();
-
-  glGenTextures(1, &handle_);
   glBindTexture(GL_TEXTURE_2D, handle_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -80,6 +143,11 @@ void Texture::upload() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image->pixels.data());
+  for (int level = 1; const Image& mipmap : mipmaps) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, mipmap.width, mipmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 mipmap.pixels.data());
+  }
+  hasMipmaps_ = madeMipmaps;
 }
 
 }  // namespace engine

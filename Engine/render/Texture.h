@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "Engine/core/Geometry.h"
@@ -12,7 +14,8 @@ namespace engine {
 // A picture that can be drawn. It reaches OpenGL only when it is first drawn, and a file is not decoded before that.
 class Texture : public Ref {
  public:
-  explicit Texture(Image image, float pixelsPerUnit = 1, std::string name = {});
+  // `fullPath` names the file that the image was decoded from, if any, to read it again when need be.
+  explicit Texture(Image image, float pixelsPerUnit = 1, std::string name = {}, std::string fullPath = {});
   Texture(std::string fullPath, Size pixelSize, float pixelsPerUnit, std::string name);
   ~Texture() override;
 
@@ -28,17 +31,37 @@ class Texture : public Ref {
 
   // Binds the texture, uploading it if need be. `shrunk` asks for smoothing fit for a fraction of its size.
   void bind(bool shrunk = false);
+
+  struct Use {
+    Texture* texture = nullptr;
+    bool shrunk = false;
+  };
+  // Decodes the pictures of those that have not reached OpenGL yet, with their mipmaps when they are shrunk, on
+  // several threads at once, so that binding them then costs little. A new screen's first frame would otherwise
+  // decode them one by one.
+  static void prepare(std::span<const Use> uses);
+
+  // Tells which of two textures was bound last.
+  uint64_t lastBound() const { return lastBound_; }
   // Known once it has been bound.
   bool isOpaque() const { return opaque_; }
   // Replaces a part, given by its top-left pixel, with an image whose colours are multiplied by their alpha.
   void update(int column, int row, const Image& premultiplied);
 
  private:
+  bool needsUploading() const;
+  bool wantsMipmapsFromFile(bool shrunk) const;
+  // Decodes the file if need be, multiplies the colours by their alpha and makes the mipmaps that are asked for.
+  // Touches this texture alone, and no OpenGL.
+  void readyPixels(bool withMipmaps);
   void upload();
 
   std::string name_;
   std::string fullPath_;
   std::optional<Image> image_;
+  bool isReady_ = false;        // image_ holds colours multiplied by their alpha, and opaque_ is known.
+  std::vector<Image> mipmaps_;  // Beyond the picture itself, made with it.
+  bool madeMipmaps_ = false;    // A picture of one pixel has none beyond itself.
   Size pixelSize_;
   float pixelsPerUnit_;
   unsigned handle_ = 0;
@@ -46,6 +69,7 @@ class Texture : public Ref {
   bool opaque_ = false;
   bool hasMipmaps_ = false;
   bool usesMipmaps_ = false;
+  uint64_t lastBound_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "Engine/render/TextureCache.h"
 
 #include <future>
+#include <unordered_set>
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
@@ -12,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr const char* PackageDescription = "package.json";
+// Enough for the backdrops and the cards of the screens that a player goes back and forth between.
+constexpr size_t KeptUnusedBytes = 48 << 20;
 
 // The program names relative paths itself; full ones lead to files that came from outside.
 void reportFailure(const std::string& path) {
@@ -72,7 +75,21 @@ void TextureCache::forget(const std::string& path) {
 }
 
 void TextureCache::dropUnused() {
-  std::erase_if(byFullPath_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+  std::vector<Texture*> unused;
+  for (const auto& [path, texture] : byFullPath_) {
+    if (texture->referenceCount() == 1 && texture->lastBound() > 0) unused.push_back(texture);
+  }
+  std::ranges::sort(unused, std::greater(), &Texture::lastBound);
+  std::unordered_set<Texture*> kept;
+  size_t bytes = 0;
+  for (Texture* texture : unused) {
+    bytes += static_cast<size_t>(texture->pixelSize().width * texture->pixelSize().height) * sizeof(Color);
+    if (bytes > KeptUnusedBytes) break;
+    kept.insert(texture);
+  }
+  std::erase_if(byFullPath_, [&](const auto& entry) {
+    return entry.second->referenceCount() == 1 && !kept.contains(entry.second.get());
+  });
 }
 
 void TextureCache::clear() {
@@ -97,7 +114,7 @@ Texture* TextureCache::keep(const std::string& path, const std::string& fullPath
     return nullptr;
   }
   RefPtr<Texture>& texture = byFullPath_[fullPath];
-  if (!texture) texture = makeOwned<Texture>(std::move(*image), pixelsPerUnitOf(fullPath), path);
+  if (!texture) texture = makeOwned<Texture>(std::move(*image), pixelsPerUnitOf(fullPath), path, fullPath);
   return texture;
 }
 

@@ -18,7 +18,8 @@ class TextureCache {
 
   // The next load reads the file again.
   void forget(const std::string& path);
-  // Lets go of the textures that nobody else holds.
+  // Lets go of the textures that nobody else holds, but for those drawn last, up to a few screens' worth: the next
+  // screens are likely to draw them again.
   void dropUnused();
   void clear();
 

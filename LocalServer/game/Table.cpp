@@ -21,6 +21,7 @@ namespace {
 namespace SeatState {
 constexpr int Seated = 2;
 constexpr int Ready = 3;
+constexpr int InHand = 4;
 }  // namespace SeatState
 
 constexpr int PlayerIdentity = 1;
@@ -141,12 +142,7 @@ void Table::listenToClient() {
     answered(answerDecision(question_->decision->tokenType, request.result_id()));
   });
   game_.on<REQTributeBack>([this](Account&, const REQTributeBack& request) {
-    if (!acceptsSeq(request.token_seq())) return;
-    ACKTributeBack answer;
-    answer.set_token_seq(tokenSeq_);
-    const bool accepted = answerTributeBack(Cards(request.card_id().begin(), request.card_id().end()));
-    answer.set_code(accepted ? 0 : 1);
-    game_.send(answer);
+    if (acceptsSeq(request.token_seq())) answerTributeBack(Cards(request.card_id().begin(), request.card_id().end()));
   });
   game_.on<REQTrusteeship>([this](Account& player, const REQTrusteeship& request) {
     constexpr int TakeOver = 0;
@@ -181,10 +177,8 @@ void Table::match(Account& player, const REQMatchTable& request) {
   if (code != 0) return game_.send(answer);
   // A client that still knew of its hand would have rejoined it; one that asks for a table has lost it, as after a
   // restart, and gives it up as though it had escaped.
-  if (playing_ && player_ == &player) {
-    payEscape();
-    dropHand();
-  }
+  if (playing_ && player_ == &player) payEscape();
+  dropHand();
 
   player_ = &player;
   room_ = *room;
@@ -202,10 +196,6 @@ void Table::match(Account& player, const REQMatchTable& request) {
   *matched.mutable_ri() = roomInfo(*room);
   game_.send(matched);
 
-  logic_ = nullptr;
-  question_.reset();
-  playing_ = false;
-  takenOver_ = false;
   sendSeating();
   awaiting_ = Awaiting::Ready;
   if (room->matchtype == AutoMatch) ready();
@@ -219,7 +209,8 @@ void Table::sendSeating(bool sitsDown) {
     entry.set_user_id(static_cast<int64_t>(userOf(seat)));
     entry.set_seat_id(seat);
     entry.set_identity_type(PlayerIdentity);
-    entry.set_state_type(seat == Player ? SeatState::Seated : SeatState::Ready);
+    // A player who comes back is in the hand, and rejoins it again should his connection drop again.
+    entry.set_state_type(!sitsDown ? SeatState::InHand : seat == Player ? SeatState::Seated : SeatState::Ready);
   }
   *events.add_event_list() = event(TableEvent::Seating, player_->id, Player, seating);
   for (int seat : AllSeats) {
@@ -269,11 +260,7 @@ void Table::ready() {
 void Table::startHand() {
   if (!room_ || !player_) return;
   playing_ = true;
-  question_.reset();
-  deciding_.clear();
-  gathering_.reset();
-  lastToken_.reset();
-  burn_.reset();
+  forgetTurns();
   if (logic_) {
     dispatchEvent("START_OVER");
     return;
@@ -312,9 +299,7 @@ void Table::leave() {
     answer.set_result_id(HandRunning);
     return game_.send(answer);
   }
-  logic_ = nullptr;
-  room_.reset();
-  awaiting_ = Awaiting::Nothing;
+  dropHand();
   game_.send(answer);
 }
 
@@ -356,12 +341,18 @@ void Table::payEscape() {
   game_.send(change);
 }
 
-void Table::dropHand() {
-  playing_ = escaped_ = takenOver_ = false;
+// What the last hand asked and was answered.
+void Table::forgetTurns() {
   question_.reset();
   deciding_.clear();
   gathering_.reset();
+  lastToken_.reset();
   burn_.reset();
+}
+
+void Table::dropHand() {
+  playing_ = escaped_ = takenOver_ = false;
+  forgetTurns();
   engine::scheduler().unscheduleAll(this);
   queued_.clear();
   logic_ = nullptr;

@@ -65,6 +65,7 @@ class Table : public engine::Ref, public EventWrapper {
   // told nothing more of it.
   void escape();
   void payEscape();
+  void forgetTurns();
   void dropHand();
   void endEscapedHand();
   void rejoin(Account& player);
@@ -117,7 +118,8 @@ class Table : public engine::Ref, public EventWrapper {
   bool answerPlay(const Cards& cards);
   bool answerDecline(int option);
   bool answerDecision(int tokenType, int result);
-  bool answerTributeBack(const Cards& cards);
+  // With ACKTributeBack's code for an accepted return.
+  void answerTributeBack(const Cards& cards, int code = 0);
   bool acceptsSeq(int seq) const;
   bool playerLeads() const;
   void answerForPlayer();
@@ -148,6 +150,7 @@ class Table : public engine::Ref, public EventWrapper {
   bool takenOver_ = false;
   bool playing_ = false;
   bool escaped_ = false;         // The hand plays on without him.
+  bool returning_ = false;       // The referee hears a returned tribute.
   std::map<int, int> deciding_;  // Seat to the TokenType of its open question.
   // Everybody whom one step asks the same question, for one token.
   std::optional<Asked> gathering_;

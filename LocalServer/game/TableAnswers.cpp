@@ -53,7 +53,8 @@ void Table::ask(const Question& question, bool newClock) {
   question_ = question;
   ++tokenSeq_;
   const int type = wireToken(question, playerLeads());
-  if (question.debt) {
+  // A return asked again for the rest is asked by the answer to the last one.
+  if (question.debt && !returning_) {
     NTFTributeBackDebt debt;
     debt.set_from_id(static_cast<int64_t>(player_->id));
     debt.set_to_id(static_cast<int64_t>(userOf(question.debt->seat_to)));
@@ -148,20 +149,35 @@ bool Table::answerDecision(int tokenType, int result) {
   return true;
 }
 
-bool Table::answerTributeBack(const Cards& cards) {
-  if (!question_ || !question_->debt || std::ssize(cards) != question_->debt->count) return false;
+// The referee takes the cards that the receiver can be given, and asks for the rest again; the answer tells the
+// player which it refused and how many are still owed.
+void Table::answerTributeBack(const Cards& cards, int code) {
+  if (!question_ || !question_->debt) return;
+  const QVTRIBUTE debt = *question_->debt;
   Cards held = model_->getDeck(Player);
+  bool fits = std::ssize(cards) == debt.count;
   for (int card : cards) {
     const auto found = std::ranges::find(held, card);
-    if (found == held.end()) return false;
-    held.erase(found);
+    fits = fits && found != held.end();
+    if (found != held.end()) held.erase(found);
   }
-  const QVTRIBUTE debt = *question_->debt;
-  question_.reset();
-  engine::scheduler().unschedule(this, "answer");
-  const QVCARDMOVE move{Player, debt.seat_to, cards, debt.count};
-  dispatchEvent("SELECT_TRIBUTE_BACK", &move);
-  return true;
+  ACKTributeBack answer;
+  constexpr int Refused = 1;
+  if (fits) {
+    const Cards refused = RuleTribute::getTributeRejected(model_->getSameCount(debt.seat_to), cards, false);
+    question_.reset();
+    engine::scheduler().unschedule(this, "answer");
+    const QVCARDMOVE move{Player, debt.seat_to, cards, debt.count};
+    returning_ = true;
+    dispatchEvent("SELECT_TRIBUTE_BACK", &move);
+    returning_ = false;
+    for (int card : refused) answer.add_invalidcardid(card);
+  }
+  const bool owesMore = question_ && question_->debt;
+  answer.set_code(!owesMore ? code : code == 0 ? Refused : code);
+  if (owesMore) answer.set_need_num(question_->debt->count);
+  answer.set_token_seq(tokenSeq_);
+  tell(answer);
 }
 
 // What the player's seat does when his time is up, or when he has let the server play for him.
@@ -179,7 +195,8 @@ void Table::answerForPlayer() {
       if (std::ranges::find(chosen, card) == chosen.end()) chosen.push_back(card);
     }
     chosen.resize(std::min<size_t>(chosen.size(), question.debt->count));
-    if (!answerTributeBack(chosen)) question_.reset();
+    constexpr int ChosenForHim = 2;
+    answerTributeBack(chosen, takenOver_ ? 0 : ChosenForHim);
     return;
   }
   if (answerDecline(PlayOption::Pass)) return;

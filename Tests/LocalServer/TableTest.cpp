@@ -140,7 +140,17 @@ struct TableTest : testing::Test {
       } else if (id == messageId<NTFGiveCards>) {
         if (std::cmp_equal(parsed<NTFGiveCards>(*frame).user_id(), me)) unanswered = false;
       } else if (id == messageId<NTFTributeBackDebt>) {
-        owed = parsed<NTFTributeBackDebt>(*frame).need_num();
+        const NTFTributeBackDebt debt = parsed<NTFTributeBackDebt>(*frame);
+        owed = debt.need_num();
+        if (std::cmp_equal(debt.from_id(), me)) returnTribute(client, debt.token_seq(), std::exchange(overpays, false));
+      } else if (id == messageId<ACKTributeBack>) {
+        // Some of the cards were refused: the answer asks for the rest.
+        const ACKTributeBack answer = parsed<ACKTributeBack>(*frame);
+        returnsRefused += answer.code() != 0;
+        returnsAccepted += answer.code() == 0;
+        refusedReturns.insert(refusedReturns.end(), answer.invalidcardid().begin(), answer.invalidcardid().end());
+        owed = answer.need_num();
+        if (answer.code() != 0 && owed > 0) returnTribute(client, answer.token_seq());
       } else if (id == messageId<NTFTemporaryResult>) {
         ++interimResults;
       } else if (id == messageId<NTFBoardInfo>) {
@@ -173,7 +183,7 @@ struct TableTest : testing::Test {
       case 8:
       case 15: return decline(REQBurnCards());
       case 17: return decline(REQBuy4());
-      case 14: return returnTribute(client, seq);
+      case 14: return;  // The debt asks for the cards.
       case 18: return decline(REQDoor());
       case 5:
       case 6:
@@ -183,12 +193,17 @@ struct TableTest : testing::Test {
     }
   }
 
-  // The smallest cards that are owed.
-  void returnTribute(Connection& client, int seq) {
+  // The smallest cards that are owed, but none of a value that was refused; or one card more.
+  void returnTribute(Connection& client, int seq, bool overpaid = false) {
     Cards sorted = hand;
-    std::ranges::sort(sorted, {}, [](int card) { return RuleCard::getCardValue(card); });
+    std::ranges::sort(sorted, {}, [this](int card) {
+      const int value = RuleCard::getCardValue(card);
+      const bool refused =
+          std::ranges::any_of(refusedReturns, [&](int id) { return RuleCard::getCardValue(id) == value; });
+      return std::pair(refused, value);
+    });
     REQTributeBack back;
-    for (int i = 0; i < owed && i < std::ssize(sorted); ++i) back.add_card_id(sorted[i]);
+    for (int i = 0; i < owed + overpaid && i < std::ssize(sorted); ++i) back.add_card_id(sorted[i]);
     back.set_token_seq(seq);
     client.send(back);
   }
@@ -246,6 +261,10 @@ struct TableTest : testing::Test {
   int plays = 0;
   int owed = 0;
   int interimResults = 0;
+  int returnsRefused = 0;
+  int returnsAccepted = 0;
+  bool overpays = false;  // The next return has one card too many.
+  Cards refusedReturns;
   int tries = 0;
   bool unanswered = false;   // The player's last answer has not been shown yet.
   std::vector<Frame> heard;  // By playHand.
@@ -337,7 +356,12 @@ TEST_F(TableTest, ASeriesPlaysItsHandsWithTributesBetweenThemAndEndsWithOneResul
   Connection client = logIn();
   match(client, 103);
   client.send(REQReady());
+  // His first return is refused, and the answer asks him again for what he owes.
+  overpays = true;
   const NTFResult result = playHand(client);
+  EXPECT_FALSE(overpays) << "he had nothing to return";
+  EXPECT_EQ(returnsRefused, 1);
+  EXPECT_EQ(returnsAccepted, 1);
   EXPECT_EQ(interimResults, 2);
   EXPECT_EQ(result.result_list_size(), 6);
   EXPECT_EQ(server->world.accounts.find(me)->figure("game"), 3);
@@ -384,6 +408,10 @@ TEST_F(TableTest, APlayerWhoReconnectsIsShownTheBoardAndPlaysOn) {
   const NTFTableEvent seating = parsed<NTFTableEvent>(until(second, messageId<NTFTableEvent>).back());
   EXPECT_GT(seating.event_list_size(), 0);
   for (const auto& entry : seating.event_list()) EXPECT_NE(entry.event_type(), SitDown);
+  // Everyone is in the hand, so that he rejoins it again should he drop again.
+  BaoHuangTableInfo seats;
+  ASSERT_TRUE(seats.ParseFromString(seating.event_list(0).pb_buffer()));
+  for (const TableInfoItem& seat : seats.info_list()) EXPECT_EQ(seat.state_type(), 4);
   const NTFBoardInfo board = parsed<NTFBoardInfo>(until(second, messageId<NTFBoardInfo>).back());
   EXPECT_EQ(board.info_item_size(), 6);
   // The computers may have played on while he was away, he not: his hand is the one he left.

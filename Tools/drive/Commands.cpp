@@ -68,8 +68,7 @@ void drag(Pilot& pilot, Argument ends) {
 
 void type(Pilot& pilot, Argument text) {
   pilot.waitUntil([] { return input().focus(); }, "no edit box has the focus");
-  input().typeText(required(text));
-  pilot.step();
+  pilot.deliver([&] { input().typeText(required(text)); });
 }
 
 void shot(Pilot&, Argument file) {
@@ -91,8 +90,7 @@ void send(Pilot& pilot, Argument eventAndValue) {
   const auto [origin, event, text] = Step::parse({}, required(eventAndValue));
   if (!events().hasListener(event)) throw Failure("nobody listens to " + event);
   const Value json = parseJson(text);
-  events().dispatch(event, json.isNull() && !text.empty() ? Value(text) : json);
-  pilot.step();
+  pilot.deliver([&] { events().dispatch(event, json.isNull() && !text.empty() ? Value(text) : json); });
 }
 
 void server(Pilot& pilot, Argument order) {
@@ -117,6 +115,7 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"dump", [](Pilot&, Argument) { std::cout << inspection::dump(); }},
     {"shot", shot},
     {"stats", stats},
+    {"scenes", [](Pilot& pilot, Argument) { pilot.sceneChanges().print(); }},
     {"send", send},
     {"server", server},
     {"fail", [](Pilot& pilot, Argument method) { pilot.session().android().setFailing(required(method)); }},

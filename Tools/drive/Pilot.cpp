@@ -47,7 +47,9 @@ Pilot::~Pilot() { log::setObserver(nullptr); }
 
 bool Pilot::serve() {
   Channel director(options_.channel);
-  if (!session_.start()) return false;
+  bool started = false;
+  sceneChanges_.time([&] { started = session_.start(); });
+  if (!started) return false;
   server_.connect(session_.dataFolder());
   try {
     step();
@@ -68,7 +70,8 @@ bool Pilot::serve() {
 void Pilot::step(int frames) {
   for (int i = 0; i < frames; ++i) {
     waitForNetwork();
-    stage().step();
+    sceneChanges_.time([] { stage().step(); });
+    sceneChanges_.endFrame();
     checkLog();
   }
 }
@@ -102,27 +105,29 @@ void Pilot::tap(const std::string& target) {
 }
 
 void Pilot::tap(Vec2 point) {
-  input().touchDown(point);
+  sceneChanges_.time([&] { input().touchDown(point); });
   step(FramesOfAPress);
-  input().touchUp(point);
-  step();
+  deliver([&] { input().touchUp(point); });
 }
 
 void Pilot::drag(Vec2 from, Vec2 to) {
-  input().touchDown(from);
+  sceneChanges_.time([&] { input().touchDown(from); });
   for (int frame = 1; frame <= FramesOfADrag; ++frame) {
     step();
-    input().touchMove(from + (to - from) * frame / FramesOfADrag);
+    sceneChanges_.time([&] { input().touchMove(from + (to - from) * frame / FramesOfADrag); });
   }
   step();
-  input().touchUp(to);
-  step();
+  deliver([&] { input().touchUp(to); });
 }
 
 void Pilot::press(Key key) {
-  input().keyDown(key);
+  sceneChanges_.time([&] { input().keyDown(key); });
   step(FramesOfAPress);
-  input().keyUp(key);
+  deliver([&] { input().keyUp(key); });
+}
+
+void Pilot::deliver(const std::function<void()>& input) {
+  sceneChanges_.time(input);
   step();
 }
 

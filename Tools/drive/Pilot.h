@@ -9,6 +9,7 @@
 #include "Desktop/Session.h"
 #include "Engine/scene/Listeners.h"
 #include "Tools/drive/Options.h"
+#include "Tools/drive/SceneChanges.h"
 #include "Tools/drive/ServerLink.h"
 
 namespace drive {
@@ -38,9 +39,12 @@ class Pilot {
   void tap(engine::Vec2 point);
   void drag(engine::Vec2 from, engine::Vec2 to);
   void press(engine::Key key);
+  // Gives the application an input of another kind, such as typed text or an event, and then a frame.
+  void deliver(const std::function<void()>& input);
 
   desktop::Session& session() { return session_; }
   ServerLink& server() { return server_; }
+  SceneChanges& sceneChanges() { return sceneChanges_; }
   // Seeded, and apart from the application's own chance.
   std::mt19937& chance() { return chance_; }
 
@@ -52,6 +56,7 @@ class Pilot {
   Options options_;
   desktop::Session session_;
   ServerLink server_;
+  SceneChanges sceneChanges_;
   std::mt19937 chance_;
   std::mutex logMutex_;
   std::deque<std::string> recentLog_;

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 
@@ -26,11 +24,13 @@ int nodeCount() {
   return count;
 }
 
-long residentMegabytes() {
-  long mappedPages = 0;
-  long residentPages = 0;
-  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-  return residentPages * sysconf(_SC_PAGESIZE) >> 20;
+// A line of /proc/self/status such as "VmRSS:  190212 kB", in megabytes.
+long statusMegabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field) && line[field.size()] == ':') return std::stol(line.substr(field.size() + 1)) >> 10;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -49,9 +49,11 @@ void printStats(Pilot& pilot, int frames) {
     total.push_back(timing->totalSeconds);
     drawCalls = std::max(drawCalls, timing->drawn.drawCalls);
   }
-  std::printf("cpu_ms_p50=%.3f cpu_ms_p99=%.3f frame_ms_p50=%.2f draw_calls=%d nodes=%d rss_mb=%ld\n",
-              percentileMillis(own, 50), percentileMillis(own, 99), percentileMillis(total, 50), drawCalls, nodeCount(),
-              residentMegabytes());
+  std::printf(
+      "cpu_ms_p50=%.3f cpu_ms_p99=%.3f frame_ms_p50=%.2f frame_ms_p99=%.2f draw_calls=%d nodes=%d rss_mb=%ld "
+      "peak_rss_mb=%ld\n",
+      percentileMillis(own, 50), percentileMillis(own, 99), percentileMillis(total, 50), percentileMillis(total, 99),
+      drawCalls, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
 }
 
 }  // namespace drive

@@ -5,6 +5,7 @@
 #include "features/settings/SetBtnLayer.h"
 #include "features/share/ShareLayer.h"
 #include "features/share/ShareLinkLayer.h"
+#include "features/webview/ActivityWebView.h"
 
 namespace screens {
 
@@ -19,8 +20,6 @@ engine::Node* takeTableHorn() {
   return horn;
 }
 
-engine::Node* createHornButton(bool wiggle) { return Horn::create(wiggle); }
-
 bool isTableHornShown() { return HornLayer::getInstance()->parent() != nullptr; }
 
 void setHornPresetText(const std::string& text) { HornLayer::getInstance()->setPresetText(text); }
@@ -28,6 +27,12 @@ void setHornPresetText(const std::string& text) { HornLayer::getInstance()->setP
 engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,
                               int width) {
   return HornPopLayer::create(x, y, stripId, skippedKinds, showIcon, width);
+}
+
+engine::Node* createHornButton(bool wiggle) { return Horn::create(wiggle); }
+
+void showWebPage(engine::Node* host, const std::string& url, const std::string& title) {
+  if (host) host->addChild(ActivityWebView::create(url, title));
 }
 
 void showTableSettings(engine::Node* host) {

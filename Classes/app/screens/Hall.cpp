@@ -1,6 +1,9 @@
 #include "app/Screens.h"
+#include "hall/AwardLayer.h"
 #include "hall/Home.h"
 #include "hall/guide/InstructionLayer.h"
+#include "hall/guide/PrivyInstruction.h"
+#include "hall/welfare/MoreWelfare.h"
 
 namespace screens {
 
@@ -15,6 +18,21 @@ void showPlayRules(int playType, engine::Node* host) {
   } else {
     showOnScene(rules);
   }
+}
+
+WelfareEntry* createTableWelfare() {
+  constexpr float BoxX = 45;
+  MoreWelfare* welfare = MoreWelfare::create(BoxX, 0, false);
+  if (!welfare) return nullptr;
+  welfare->updatePanelView(MoreWelfare::GoujiTable);
+  welfare->updateMenuView();
+  return welfare;
+}
+
+engine::Node* createAwardLayer() { return AwardLayer::create(); }
+
+void showPrivyRules(engine::Node* host) {
+  if (host) host->addChild(PrivyInstruction::create());
 }
 
 }  // namespace screens

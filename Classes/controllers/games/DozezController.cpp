@@ -20,10 +20,10 @@ constexpr int Claimed = 2;
 DozezController::DozezController() : BaseController("DozezController") {
   handle({{"EVT_DOZEZ_CONFIG", &DozezController::doGetDozezConfig},
           {"EVT_DOZEZ_LIGHT", &DozezController::doGetDozezLight},
+          {"EVT_DOZEZ_RECORD", &DozezController::doGetDozezRecord},
           {"NTF_DOZEZ_REWARD_ADD", &DozezController::doAddLightReward},
           {"EVT_DOZEZ_BOX_CONFIG", &DozezController::doGetDozezBoxConfig},
-          {"EVT_DOZEZ_BOX_REWARD", &DozezController::doGetDozezBoxReward},
-          {"EVT_DOZEZ_RECORD", &DozezController::doGetDozezRecord}});
+          {"EVT_DOZEZ_BOX_REWARD", &DozezController::doGetDozezBoxReward}});
 }
 
 void DozezController::updateProps(const std::vector<QVPROPITEMNUM>& props) { rewards::applyTotals(props); }

@@ -21,8 +21,8 @@ constexpr const char* MagicBeanRefresh = "REFRESH_MAGICBEAN_INFO";
 }  // namespace
 
 GuessCardsController::GuessCardsController() : BaseController("GuessCardsController") {
-  handle({{"EVT_GUESS_CARDS_CONFIG", &GuessCardsController::doGetConfig},
-          {"EVT_GUESS_CARDS_CHECK", &GuessCardsController::doCheck},
+  handle({{"EVT_GUESS_CARDS_CHECK", &GuessCardsController::doCheck},
+          {"EVT_GUESS_CARDS_CONFIG", &GuessCardsController::doGetConfig},
           {"EVT_GUESS_CARDS_INPUT", &GuessCardsController::doGuess}});
 }
 

@@ -89,8 +89,11 @@ void MammonController::doMammonDeposit(const QVMAMMONDEPOSIT& deposit) {
                     util::str_format("为保证继续游戏，本次拜财神只有%d豆转化为银票存入", result.depositmoney));
     }
   };
-  app->webManager->doMammonDeposit(deposit,
-                                   request().logs("MammonController::onMammonDepositComplete").then(deposited));
+  auto done = request().then(deposited);
+  app->webManager->doMammonDeposit(deposit, [done](const MammonDepositResult& result) {
+    engine::log::info("MammonController::onMammonDepositComplete >>> %s", result.reason.c_str());
+    done(result);
+  });
 }
 
 void MammonController::doMammonDraw(int grade) {

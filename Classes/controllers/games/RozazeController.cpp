@@ -36,6 +36,7 @@ bool isOnline(bool closesView) {
 }  // namespace
 
 RozazeController::RozazeController() : BaseController("RozazeController") {
+  keepExecuteQuiet();
   handle({{"EVT_ROZAZE_CONFIG", &RozazeController::doGetRozazeConfig},
           {"EVT_ROZAZE_ROZAZE", &RozazeController::doGetRozaze},
           {"EVT_ROZAZE_AUTO", &RozazeController::doGetRozaze},

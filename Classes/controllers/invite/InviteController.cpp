@@ -42,8 +42,8 @@ InviteController::InviteController() : BaseController("InviteController") {
   handle({{"EVT_INVITE_INFO", &InviteController::doGetInviteInfo},
           {"EVT_INVITE_REWARD", &InviteController::doGetInviteReward},
           {"EVT_INVITE_STATUS", &InviteController::doGetInviteStatus},
-          {"EVT_BE_INVITED_REWARD_CODE", &InviteController::doGetCodeReward},
           {"EVT_BE_INVITED_REWARD", [this] { doGetBeInvitedReward(0); }},
+          {"EVT_BE_INVITED_REWARD_CODE", &InviteController::doGetCodeReward},
           {"EVT_INVITED_CUMULATE", &InviteController::doGetCumulate}});
 }
 

@@ -32,10 +32,10 @@ MailController::MailController() : BaseController("MailController") {
           {"EVT_MAIL_UPDATE_LIST", &MailController::doGetMailList},
           {"EVT_MAIL_DETAIL", &MailController::doGetMailDetail},
           {"EVT_MAIL_ATTACH", &MailController::doGetMailAttach},
-          {"EVT_MAIL_READ_ALL", &MailController::doReadMailAttachAll},
-          {"EVT_MAIL_CLEAR_ALL", &MailController::doDeleteMailReadAll},
           {"EVT_MAIL_CEHCK_START", &MailController::onMailCheckStart},
-          {"EVT_MAIL_CEHCK_STOP", &MailController::onMailCheckStop}});
+          {"EVT_MAIL_CEHCK_STOP", &MailController::onMailCheckStop},
+          {"EVT_MAIL_READ_ALL", &MailController::doReadMailAttachAll},
+          {"EVT_MAIL_CLEAR_ALL", &MailController::doDeleteMailReadAll}});
 }
 
 void MailController::onMailError(const WebResult& result) {

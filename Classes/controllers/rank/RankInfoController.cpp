@@ -26,9 +26,9 @@ bool hasExpired(const RANKINFORESULT& standing) { return engine::clock::nowSecon
 }  // namespace
 
 RankInfoController::RankInfoController() : BaseController("RankInfoController") {
-  handle({{"EVT_GET_RANK_INFO", &RankInfoController::onGetRankInfo},
+  handle({{"EVT_GET_MOBILEFEE_RANK_INFO", &RankInfoController::doGetMobileFeeRank},
+          {"EVT_GET_RANK_INFO", &RankInfoController::onGetRankInfo},
           {"EVT_GET_RANK_PAGE_INFO", &RankInfoController::doGetRankPage},
-          {"EVT_GET_MOBILEFEE_RANK_INFO", &RankInfoController::doGetMobileFeeRank},
           {"EVT_RANK_PLAYER_INFO", &RankInfoController::doGetPlayerInfo}});
 }
 

@@ -35,11 +35,11 @@ WebRequest::Hook failedAs(const char* event) {
 
 FreeMoneyController::FreeMoneyController() : BaseController("FreeMoneyController") {
   handle({{"NTF_GET_FREE_MONEY", &FreeMoneyController::doGetFreeMoney},
-          {"NTF_GET_FREEMONEY_SILENT", &FreeMoneyController::doGetFreeMoneySilent},
           {"NTF_GET_CHARGEREWARD_MONEY", &FreeMoneyController::doGetChargeReward},
           {"NTF_GET_SHAREREWARD_MONEY", &FreeMoneyController::doGetShareReward},
           {"NTF_GET_SHAREREWARD_EXIT", &FreeMoneyController::doGetShareReward},
           {"NTF_GET_GOODCOMMON_MONEY", &FreeMoneyController::doGoodComment},
+          {"NTF_GET_FREEMONEY_SILENT", &FreeMoneyController::doGetFreeMoneySilent},
           {"EVT_FREEMONEY_BROKE_REWARD", &FreeMoneyController::doGetBrokeReward},
           {"EVT_BROKEN_INVITE", &FreeMoneyController::doGetBrokeOffer}});
 }
@@ -125,6 +125,7 @@ void FreeMoneyController::doGetBrokeOffer() {
 }
 
 BrokenChargeController::BrokenChargeController() : BaseController("BrokenChargeController") {
+  keepExecuteQuiet();
   handle({{"NTF_GET_BROKEN_CHARGE_INFO", &BrokenChargeController::doGetBrokenChargeInfo}});
 }
 

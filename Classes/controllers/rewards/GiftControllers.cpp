@@ -125,6 +125,7 @@ void GameSurpriseGiftController::doGetReward(bool shared) {
 }
 
 QuestionController::QuestionController() : BaseController("QuestionController") {
+  keepExecuteQuiet();
   handle({{"EVT_QUESTION_INFO", &QuestionController::doGetQuestion},
           {"EVT_QUESTION_AWARD", &QuestionController::doAnswer}});
 }

@@ -39,7 +39,8 @@ void rewards::applyPropTotals(std::span<const QVPROPCOSTINFO> props) {
     if (prop.propid == prop::Beans) {
       app->userModel->updateMyQdou(static_cast<uint64_t>(std::max<int64_t>(prop.propnum, 0)));
     } else {
-      app->propsDataModel->updatePropInfo(static_cast<int>(prop.propid), prop.propnum);
+      // A timed card's total is its time.
+      app->propsDataModel->updatePropInfo(static_cast<int>(prop.propid), prop.propnum, static_cast<int>(prop.propnum));
     }
   }
 }

@@ -43,10 +43,10 @@ bool inAutoMatchRoom() { return app->roomModel->getCurrentRoomInfo().matchtype =
 TableController::TableController() : BaseController("TableController") {
   handle({
       {"EVT_START", &TableController::doStart},
-      {"EVT_AUTO_START", &TableController::doAutoStart},
-      {"EVT_AUTO_CHANGE", &TableController::doAutoStart},
       {"RLT_START", &TableController::onStartCompleteAck},
       {"NTF_START", &TableController::onStartCompleteNtf},
+      {"EVT_AUTO_START", &TableController::doAutoStart},
+      {"EVT_AUTO_CHANGE", &TableController::doAutoStart},
       {"EVT_GOTO_OFFLINE", [] { screens::openOfflineTable(0); }},
   });
 }

@@ -79,6 +79,7 @@ Node* RoomSelectLayer::combineRoomView(const PKROOM& room) const {
     add(row, sprite("txt/txt_float.png")).at(w - 330 * a, h / 2).z(RowZ);
   } else {
     add(row, atlasLabel(str_format("%d", room.base_point), "num/num_yellow_sign.png", {29, 40}))
+        .anchor(anchors::Center)
         .scale(0.8f)
         .at(w - 330 * a, h / 2)
         .z(RowZ);

@@ -4,11 +4,12 @@
 
 #include "records/MoreGames.h"
 #include "ui/View.h"
+#include "ui/widgets/WelfareEntry.h"
 
 // The welfare buttons: offers, side games, first charge, attached games, exchange, the weekly question, guess cards
 // and secret tasks. One or two stand in a bar; the others fold into a panel that the more-welfare button opens. Which
 // buttons there are follows the models, and the panel rebuilds itself whenever one of them announces a change.
-class MoreWelfare : public Node, public EventWrapper {
+class MoreWelfare : public Node, public EventWrapper, public WelfareEntry {
  public:
   enum WelfareType { Hall = 0, GoujiTable = 1, DDZTable = 2 };
   enum ButtonType {
@@ -43,12 +44,13 @@ class MoreWelfare : public Node, public EventWrapper {
     place_ = DDZTable;
     updateMenuView();
   }
-  bool isShowWelfare() const { return buttonCount_ > 0; }
+  Node* entryNode() override { return this; }
+  bool isShowWelfare() const override { return buttonCount_ > 0; }
   bool isPanelVisible() const { return panel_->isVisible(); }
-  void magnifyPanel();
-  void shrinkPanel();
+  void magnifyPanel() override;
+  void shrinkPanel() override;
   void doAnimation();
-  void showPopText(const std::string& text);
+  void showPopText(const std::string& text) override;
 
   // Heaviest first; equal weights keep their order.
   static std::vector<Button> sortedByWeight(std::vector<Button> buttons);

@@ -11,6 +11,14 @@ void OfflineLogic::onProcess(int step, int seconds, int seat, engine::ValueMap v
   dispatchEvent("SHOW_PROCESS", &process);
 }
 
+void OfflineLogic::announceResult() {
+  engine::log::info("流程>[%d]结算,Delay=%d,Seat=%d", OfflinePhase::Result, static_cast<int>(PauseSeconds), Player);
+  // Only clears the banners: the table has no phase for the settlement, and would name the phase of play that shares
+  // its number.
+  const QVPROCESS process{.seat = Player};
+  dispatchEvent("SHOW_PROCESS", &process);
+}
+
 void OfflineLogic::showWaitingStep(int step, bool forPlayer) {
   const QVPROCESS process{.process = step, .seat = forPlayer ? Player : Unset};
   dispatchEvent(forPlayer ? "SHOW_MY_PROCESS" : "SHOW_PROCESS", &process);

@@ -81,6 +81,7 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
 
   // What the table is told: Announcements.cpp.
   static void onProcess(int step, int seconds, int seat, engine::ValueMap values = {});
+  static void announceResult();
   // A step that waits for the player, or for others, without a clock.
   static void showWaitingStep(int step, bool forPlayer);
   static void updateStatusCount(int seat, int count, int kind);

@@ -31,7 +31,7 @@ bool hasTop3(const PerSeat<int>& rank) { return RuleRank::isTop3(0, rank) || Rul
 void OfflineLogic::result() {
   ++game_.series.cnt_game;
   game_.process = OfflinePhase::Result;
-  onProcess(game_.process, PauseSeconds, Player);
+  announceResult();
 
   const int prop = pickResultProp(getScores().total(Player));
   ResultVO* settlement = createResult(prop);

@@ -1,6 +1,9 @@
 #include "offline/table/GameOffline.h"
 
+#include <algorithm>
+
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/ResultVO.h"
 #include "models/offline/OfflineModel.h"
@@ -151,15 +154,17 @@ void GameOffline::initMenuMemoryCard() {
   Sprite* icon = sprite("icon/offline/406.png");
   Sprite* pressed = place(sprite("icon/offline/406.png")).color(palette::Pressed);
   memoryCardMenu_ = menuItem(icon, pressed, [this] { onMenuCall(MemoryCard); });
+  float reach = memoryCardMenu_->width();
   if (Sprite* plate = add(memoryCardMenu_, sprite("bg/bg_people_num.png")).at(96, 39).scale(1.2f)) {
     memoryCardCount_ = add(plate, label("", 20)).centered().textColor(palette::Figure);
+    reach = std::max(reach, plate->bounds().right());
   }
   add(layerMenu, menuAtOrigin({memoryCardMenu_}));
-  // Half size, so that it stays clear of the bubble over the upper left seat.
+  // Small, so that it stays clear of the bubble over the upper left seat and of the cards that the seat plays.
   place(memoryCardMenu_)
       .anchor(anchors::TopLeft)
       .at(MemoryCardView::propButtonTopLeft())
-      .scale(0.5f * MemoryCardView::stripScale())
+      .scale(MemoryCardView::propButtonScale(reach))
       .cascading();
   onUpdateMemoryCard();
 }
@@ -197,6 +202,10 @@ void GameOffline::listen() {
   addEventListener("NTF_OFFLINE_PROP_SELECT",
                    [] { showOnScene(OfflinePropLayer::create(OfflinePropLayer::FromTable)); });
   addEventListener("SHOW_OFFLINE_SCORE", &GameOffline::onShowScore);
+  addEventListener("NTF_SHOW_WEBVIEW", [this](Event* event) {
+    const Value& page = event->value();
+    screens::showWebPage(layerDialog, page["url"].asString(), page["title"].asString());
+  });
   addEventListener("NTF_TTIBUTETIP_SHOW ", [this](Event* event) { onShowTribute(event->asString()); });
   addEventListener("NTF_TTIBUTETIP_HIDE", &GameOffline::onHideTribute);
   addEventListener("NTF_UPDATE_MEMORY_CARD", &GameOffline::onUpdateMemoryCard);

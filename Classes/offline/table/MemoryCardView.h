@@ -18,6 +18,8 @@ class MemoryCardView : public Layer, public EventWrapper {
   static float stripScale();
   static Vec2 stripBottom();  // the middle of the strip's bottom edge
   static Vec2 propButtonTopLeft();
+  // Half the strip's scale, or less where the button of this width would reach the upper left seat's plays.
+  static float propButtonScale(float width);
 
   void onEnter() override;
   void onExit() override;

@@ -14,11 +14,13 @@ constexpr float CardStep = 20;
 constexpr float FlightSeconds = 1.5f;
 constexpr float RestSeconds = 1.5f;
 constexpr float LocalHeadWidth = 0.67f * 120;
+constexpr float LocalGap = 6;
 
-// Where the first of so many cards lands: on the side of the seat that faces the table's middle.
+// Where the first of so many cards lands: on the side of the seat that faces the table's middle. The local player's
+// cards land above his head, for the bar beside it holds his level and balances.
 Vec2 rowStart(int seat, int cards) {
   if (seat == LocalSeat)
-    return GameConfig::posLocalInGame + win::fit((LocalHeadWidth + Card::Width * CardScale) / 2, 0);
+    return GameConfig::posLocalInGame + win::fit(0, (LocalHeadWidth + Card::Height * CardScale) / 2 + LocalGap);
   const bool isOnTheRight = seat < oppositeOf(LocalSeat);
   return GameConfig::posRoles[seat] + win::point(isOnTheRight ? -CardStep * cards - 50 : 70, 0);
 }

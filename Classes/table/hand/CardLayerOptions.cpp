@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Application.h"
+#include "game/GameConfig.h"
 #include "game/rules/hand/RuleTribute.h"
 #include "game/rules/hints/IntelliPlay.h"
 #include "game/rules/turn/RuleCardsPlay.h"
@@ -68,6 +69,16 @@ bool isRiskyToDeclare() {
 }
 
 float gapBetween(int buttons) { return buttons == 2 ? 60 : buttons == 3 ? 30 : 0; }
+
+// How far the card counts of the two lower seats, on the buttons' line, reach towards the middle, with a margin.
+constexpr float SeatCountReach = 182;
+
+// Closer together where the row would reach those counts, as four buttons do in a window of 4:3.
+float buttonSpacing(float buttonWidth, int buttons) {
+  const auto& seats = game::GameConfig::posRoles;
+  const float room = seats[1].x - seats[5].x - 2 * SeatCountReach * win::scaleFit;
+  return std::min((buttonWidth + gapBetween(buttons)) * win::scaleFit, room / static_cast<float>(buttons));
+}
 
 // The buttons' line, raised where the window is so low that they would cover the top of a two-row hand.
 float buttonLine(float buttonHeight) { return std::max(306 * win::scaleY, DeckLayer::clearOfHand(buttonHeight)); }
@@ -172,7 +183,7 @@ void CardLayer::addButtons(const std::vector<OptionButton>& buttons, float delay
   for (int i = 0; i < count; ++i) {
     const auto& [picture, callback] = buttons[i];
     MenuItem* item = LabelButton::createDisabledButton(picture, callback);
-    const float spacing = (item->width() + gapBetween(count)) * win::scaleFit;
+    const float spacing = buttonSpacing(item->width(), count);
     add(optionMenu_, item)
         .scale(win::scaleFit)
         .at(win::width() / 2 + (i - (count - 1) / 2.f) * spacing, buttonLine(item->height()));

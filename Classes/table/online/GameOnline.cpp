@@ -12,6 +12,7 @@
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameVideoModel.h"
+#include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/MemberModel.h"
 #include "models/user/UserModel.h"
@@ -19,6 +20,7 @@
 #include "records/Dialog.h"
 #include "records/GameDialog.h"
 #include "records/MenuOption.h"
+#include "records/Privy.h"
 #include "records/RoomType.h"
 #include "table/TickDownButton.h"
 #include "table/chat/ChatShowLayer.h"
@@ -40,6 +42,14 @@ constexpr int PrivateRoomType = 99;
 constexpr float RoomTipSeconds = 5;
 constexpr float RoomCostFadeSeconds = 5;
 constexpr int ChangeTableWaitSeconds = 2;
+
+// Read once a week before chatting.
+const FORCELOOKTIP ChatRules{
+    .title = "聊天提示",
+    .lines = {"聊天仅供娱乐使用，凡通过常用语、表情、自编辑文", "字透露手牌信息、暗示队友出牌等行为，都属于违规",
+              "作弊，一经发现或被举报，将永久被禁言或封号。"},
+    .confirmCaption = "我知道了",
+    .confirmEvent = "NTF_FORCE_LOOK_CHAT_RESULT"};
 
 bool isPrivateTable() { return app->roomModel->getCurrentRoomInfo().roomtype == PrivateRoomType; }
 bool isAutoMatchRoom() { return app->roomModel->getCurrentRoomInfo().matchtype == kAutoMatchType; }
@@ -74,6 +84,7 @@ void GameOnline::initView() {
   initExpresstion();
   initPrepapeLayer();
   initHornPop();
+  initAward();
   matchingLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 310 * win::scaleY).scale(win::scaleFit);
   antiCheatLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 205 * win::scaleY).scale(win::scaleFit);
   updateJoinGameState();
@@ -99,7 +110,8 @@ void GameOnline::initBackground() {
   NineSlice* plate = add(layerBackground, nineSlice("theme/bg_theme_label.png", {248, 32}, {40, 0, 6, 32}))
                          .at(win::width() / 2, labelY)
                          .scale(fit);
-  const std::string theme = config::getThemeBgFile(room.roomtype, room.playtype);
+  const bool duel = isPrivateTable() && app->privyModel->getPlayConfig().privytype == kDuelPrivyType;
+  const std::string theme = duel ? "theme/txt_theme_duel.png" : config::getThemeBgFile(room.roomtype, room.playtype);
   if (!theme.empty()) {
     if (add(layerBackground, sprite(theme)).at(win::width() / 2, labelY).scale(fit) && plate) plate->setVisible(false);
   }
@@ -109,8 +121,18 @@ void GameOnline::initBackground() {
 // The room's stakes under the theme, between two decorations.
 void GameOnline::initRoomText() {
   const PKROOM room = app->roomModel->getCurrentRoomInfo();
-  basePointText_ = str_format("底分: %d", room.base_point);
-  const std::string text = str_format("%s%s", room.tribute ? "进贡 " : "", basePointText_.c_str());
+  const char* prefix = room.tribute ? "进贡 " : "";
+  std::string text;
+  basePointText_.clear();
+  // A private table says what its hands are played for: a base score, or neither score nor beans.
+  const int kind = isPrivateTable() ? app->privyModel->getPlayConfig().privytype : kMoneyPrivyType;
+  if (kind == kMoneyPrivyType) {
+    text = str_format("%s底分: %d", prefix, room.base_point);
+    basePointText_ = str_format("底分: %d", room.base_point);
+  } else if (kind == kCardPrivyType) {
+    text = str_format("%s不计分和豆", prefix);
+    basePointText_ = "不计分和豆";
+  }
   const float fit = win::scaleFit;
   Label* roomText = add(layerBackground, label(text, 26))
                         .at(win::width() / 2, 375 * win::scaleY)
@@ -145,12 +167,14 @@ void GameOnline::initAutoMatch() {
 void GameOnline::initExpresstion() { add(layerExpressions_, ExpressionAnimation::create()); }
 
 void GameOnline::initMenu() {
-  add(layerMenu, GameMenu::create());
+  initMenuGame();
   initMenuChat();
   initMenuChangeAndReady();
   initMenuResult();
   initMenuPrepay();
 }
+
+void GameOnline::initMenuGame() { add(layerMenu, GameMenu::create()); }
 
 void GameOnline::initMenuChat() {
   if (chatButton_) chatButton_->parent()->removeFromParent();
@@ -211,6 +235,8 @@ void GameOnline::initMenuPrepay() {
   add(layerPrepay_, menuAtOrigin({item}));
   prepayButton_ = place(item).at(win::width() / 2, 190 * win::scaleY).scale(win::scaleFit).hidden();
 }
+
+void GameOnline::initAward() { add(layerAward_, screens::createAwardLayer()); }
 
 void GameOnline::initPrepapeLayer() { add(layerPrepare_, PrepapeTip::create()).at(win::center()); }
 
@@ -314,7 +340,7 @@ void GameOnline::onMenuCall(int code) {
       return dispatchEvent("EVT_GAME_READY");
     case Chat: {
       playClick();
-      if (app->localStorageModel->isAfterOneWeek("ChatTickTime")) return forceLookChatTip();
+      if (app->localStorageModel->isAfterOneWeek("ChatTickTime")) return forceLookTip(ChatRules);
       const bool chat = app->gameModel->isChatable() && app->remoteModel->getOnlineState() != RemoteModel::Watching;
       return dispatchEvent("SHOW_GAME_DIALOG", ValueMap{{"dialogid", GameDialog::Chat}, {"chat", chat ? 1 : 0}});
     }
@@ -329,15 +355,7 @@ void GameOnline::onMenuCall(int code) {
   }
 }
 
-void GameOnline::forceLookChatTip() {
-  const FORCELOOKTIP notice{
-      .title = "聊天提示",
-      .lines = {"聊天仅供娱乐使用，凡通过常用语、表情、自编辑文", "字透露手牌信息、暗示队友出牌等行为，都属于违规",
-                "作弊，一经发现或被举报，将永久被禁言或封号。"},
-      .confirmCaption = "我知道了",
-      .confirmEvent = "NTF_FORCE_LOOK_CHAT_RESULT"};
-  add(layerDialog, ForceLookDialog::create(notice));
-}
+void GameOnline::forceLookTip(const FORCELOOKTIP& notice) { add(layerDialog, ForceLookDialog::create(notice)); }
 
 void GameOnline::onExitGame() {
   if (isPrivateTable()) {

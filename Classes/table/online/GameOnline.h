@@ -4,6 +4,7 @@
 
 class ResultAllLayer;
 class TickDownButton;
+struct FORCELOOKTIP;
 struct QVPRIVYERROR;
 
 // The table of online play. Beside the shared table views it shows the room it belongs to, the buttons between hands
@@ -39,12 +40,14 @@ class GameOnline : public Game {
   void initRoomText();
   void initExpresstion();
   void initAutoMatch();
+  void initMenuGame();
   void initMenuChat();
   void initMenuChangeAndReady();
   void initMenuResult();
   void initMenuPrepay();
   void initPrepapeLayer();
   void initHornPop();
+  void initAward();
   void listen();
 
   void updateJoinGameState();
@@ -52,7 +55,7 @@ class GameOnline : public Game {
   void hideRoomCfgTip();
   void showRoomMoneyText();
   void showChangeAndReady(bool withChange);
-  void forceLookChatTip();
+  void forceLookTip(const FORCELOOKTIP& notice);
 
   // The answers to the table's events (GameOnlineEvents.cpp).
   void listenToFlow();
@@ -91,6 +94,7 @@ class GameOnline : public Game {
   Layer* layerHorn_ = nullptr;
   Layer* layerPrepay_ = nullptr;
   Layer* layerPrepayDialog_ = nullptr;
+  Layer* layerAward_ = nullptr;
   Layer* layerAutoMatch_ = nullptr;
   RefPtr<Label> matchingLabel_;
   RefPtr<Label> antiCheatLabel_;

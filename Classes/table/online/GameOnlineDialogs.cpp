@@ -102,6 +102,10 @@ void GameOnline::listenToDialogs() {
       {"NTF_SHOW_PROP_DETAIL_DIALOG", [open](const QVSHOPITEMINFO& item) { open(PropDetailDialog::create(item)); }},
       {"NTF_SHOW_OWNERKICK", [this](const QVOENERKICK& kick) { add(layerTop, OwnerKickTipDialog::create(kick)); }},
       {"NTF_SHOW_COMMON_DIALOG", [open](const QVCOMMONDIALOG& dialog) { open(CommonDialog::create(dialog)); }},
+      {"NTF_SHOW_WEBVIEW",
+       [this](const Value& page) {
+         screens::showWebPage(layerDialog, page["url"].asString(), page["title"].asString());
+       }},
       {"SHOW_MANAGER_PUNISH_CONFIRM_DIALOG",
        [open](const QVMANAGERPUNISHINFO& punishment) { open(ManagerPunishConfirmDialog::create(punishment)); }},
   };

@@ -35,6 +35,7 @@ void MutexLayer::onShowDialog(Event* event) {
   switch (request["dialogid"].asInt()) {
     case GameDialog::Rules: screens::showPlayRules(request["playtype"].asInt(), this); break;
     case GameDialog::Settings: screens::showTableSettings(this); break;
+    case GameDialog::PrivyRules: screens::showPrivyRules(this); break;
     case GameDialog::Chat: add(this, ChatAllLayer::create(hasStarted_, request["chat"].asBool())); break;
     default: break;
   }

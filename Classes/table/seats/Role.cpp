@@ -101,8 +101,9 @@ void Role::initView() {
                          : top ? Vec2(123, -32)
                                : Vec2())
                      .hidden();
-  // A little further out than the marks' arc, so that a count never covers the mark of a point or a burn.
-  const Vec2 countAt = wing ? Vec2(136 * s, -8) : top ? Vec2(-100, 0) : Vec2();
+  // A little further out than the marks' arc, so that a count never covers the mark of a point or a burn, nor the
+  // degree beside a point.
+  const Vec2 countAt = wing ? Vec2(142 * s, -8) : top ? Vec2(-100, 0) : Vec2();
   countBackground_ = add(this, sprite("status/sta_lessten_bg.png")).at(countAt).hidden();
   countLabel_ = add(this, label("", 36)).at(countAt).textColor(palette::Figure).hidden();
   handHolder_ = add(this, make<Sprite>()).at(100 * s, top ? 10 : 0);

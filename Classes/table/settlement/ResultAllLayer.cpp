@@ -2,6 +2,8 @@
 #include "table/settlement/ResultCells.h"
 
 #include "app/Application.h"
+#include "app/Screens.h"
+#include "config/Profile.h"
 #include "config/TableTexts.h"
 #include "models/table/GameModel.h"
 #include "models/table/PrivyModel.h"
@@ -172,6 +174,13 @@ void ResultAllLayer::updateView(int seconds, bool last) {
   digits_ = add(overlay_, atlasLabel("0", "txt/txt_num_0_9.png", {43, 56})).anchor(anchors::Top).at(690, 80).hidden();
   caption_ = add(overlay_, label("", 30)).at(424, 50).hidden();
   countDown();
+  if (!profile::isShareEnabled()) return;
+  auto* share = LabelButton::create(LabelButtonStyle::Blue, "分享一下", 285, [] {
+    playClick();
+    screens::showScreenshotShare({0, 2, 4}, "", "", false);
+  });
+  add(overlay_, menuAtOrigin({share}));
+  place(share).at(PanelSize.width / 2, 45).visible(lastGame);
 }
 
 void ResultAllLayer::countDown() {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/DisplayText.h"
 #include "config/Profile.h"
 #include "config/TableTexts.h"
@@ -87,13 +88,15 @@ void ResultDigestLayer::initContent(int result, const std::string& money) {
 void ResultDigestLayer::initMenu(int result) {
   Menu* menu = add(container, menuAtOrigin()).z(2).get();
   menu->setVisible(app->viewerModel->getMyViewStatus() != Spectating);
-  MenuItem* showOff = add(menu, LabelButton::create(LabelButtonStyle::Blue, "炫耀战绩", 224,
-                                                    [this] {
-                                                      playClick();
-                                                      showOnScene(ResultShareLayer::createDuel(money_), 100);
-                                                    }))
-                          .anchor(anchors::Left)
-                          .at(0, 0);
+  MenuItem* showOff =
+      add(menu, LabelButton::create(LabelButtonStyle::Blue, "炫耀战绩", 224,
+                                    [this] {
+                                      playClick();
+                                      showOnScene(ResultShareLayer::createDuel(money_), 100);
+                                      screens::showScreenshotShare({0, 2, 4}, "", "NTF_CLOSE_RLT_SHARE", true);
+                                    }))
+          .anchor(anchors::Left)
+          .at(0, 0);
   MenuItem* again = add(menu, LabelButton::create(LabelButtonStyle::Green, "再来一局", 224,
                                                   [this](MenuItem* sender) { onClose(sender); }))
                         .anchor(anchors::Right)

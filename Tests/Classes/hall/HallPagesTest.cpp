@@ -54,6 +54,10 @@ TEST_F(HallPages, APlayTypeOpensOnItsRoomList) {
   EXPECT_TRUE(shows("在线人数"));
   EXPECT_TRUE(shows("场2"));
   EXPECT_FALSE(recorder.saw("EVT_COMMON_ENTER"));
+  // The base score stands on the row's middle line, under its heading.
+  ASSERT_TRUE(sees("200"));
+  EXPECT_NEAR(find("200")->worldBounds().center().y, find("场2")->worldBounds().center().y, 1);
+  EXPECT_NEAR(find("200")->worldBounds().center().x, find("底分")->worldBounds().center().x, 1);
 }
 
 // Without a list to show, the player stays on the home page, also while the only room is entered.

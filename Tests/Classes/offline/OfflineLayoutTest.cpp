@@ -1,4 +1,6 @@
 #include "Tests/support/TableFixture.h"
+#include "game/rules/cards/RuleCard.h"
+#include "game/rules/values/PlayVO.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/OfflineScene.h"
 #include "offline/table/GameOffline.h"
@@ -45,6 +47,13 @@ TEST_P(OfflineLayout, Hall) {
 TEST_P(OfflineLayout, Table) {
   OfflineModel::getInstance()->loadData();
   engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
+  step(2);
+  // Before the deal, the one card that shows is the upper left seat's play: the counter's button stays clear of it.
+  send("SHOW_CARD_PLAYED", PlayVO::create(4, {RuleCard::createCardID(CardType::Spades, CardValue::Three)}));
+  const Node* card = find("card/card_blank.png");
+  ASSERT_NE(card, nullptr);
+  for (const char* button : {"icon/offline/406.png", "bg/bg_people_num.png"})
+    EXPECT_LT(find(button)->worldBounds().right(), card->worldBounds().left()) << button;
   wait(15);
   expectInsideAndApart({"button/btn_back.png", "button/btn_setting.png", "button/btn_help.png", "theme/txt_theme_6.png",
                         "icon/offline/406.png", "bg/bg_memory_card.png"});

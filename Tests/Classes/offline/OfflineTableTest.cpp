@@ -1,4 +1,5 @@
 #include "Tests/Classes/offline/OfflineFixture.h"
+#include "records/Process.h"
 
 namespace {
 
@@ -12,10 +13,24 @@ TEST_F(OfflineTable, ShowsTheVariantAndDealsAHand) {
   shot("offline_table");
 }
 
+TEST_F(OfflineTable, OpensAWebPageOverTheHand) {
+  open(OfflinePlayType::FourDecks);
+  send("NTF_SHOW_WEBVIEW", ValueMap{{"url", "http://127.0.0.1:1/none"}, {"title", ""}});
+  wait(1);
+  settleHttp();
+  EXPECT_TRUE(shows("bg/bg_common.png"));
+  press(engine::Key::Back);
+  wait(1);
+  EXPECT_FALSE(sees("bg/bg_common.png"));
+}
+
 TEST_F(OfflineTable, PlaysAHandToItsSettlementAndStartsTheNext) {
   open(OfflinePlayType::FourDecks);
   ASSERT_TRUE(playHand()) << dump();
-  wait(4);
+  // The pause before the settlement names no phase of play.
+  wait(0.5f);
+  EXPECT_FALSE(sees(phaseName(Phase::PlayPassOrGive)));
+  wait(3.5f);
   shot("offline_result");
   ASSERT_TRUE(shows("确 定"));
   EXPECT_FALSE(sees(Start));

@@ -184,6 +184,7 @@ TEST_P(EveryDialog, EveryTipOpensAndCloses) {
     ASSERT_NE(dialog, nullptr);
     wait(0.5f);
     shot(str_format("%s-%.0f", name.c_str(), GetParam().width));
+    EXPECT_FALSE(sees("%")) << "a placeholder that was never filled";
     press(engine::Key::Back);
     wait(0.1f);
     if (dialog->isRunning()) dialog->removeFromParent();

@@ -214,6 +214,62 @@ TEST_F(DrawingTest, BatchingMergesAcrossOtherTexturesButKeepsWhatOverlapsInOrder
   EXPECT_EQ(shot.at(35, 82), White);
 }
 
+// Stripes of one pixel, black and white, only look grey at a fraction of their size when their mipmaps are right, also
+// for a picture that was first drawn at its size.
+TEST_F(DrawingTest, AShrunkPictureIsSmoothedInsteadOfSampled) {
+  for (const char* name : {"stripes.png", "fresh.png"})
+    paint(name, 64, [](int x, int) { return x % 2 ? White : Black; });
+  Sprite* first = add(scene(), sprite("stripes.png")).anchor(0, 0).at(100, 0);
+  stage().draw();
+  place(first).scale(0.25f);
+  add(scene(), sprite("fresh.png")).anchor(0, 0).scale(0.25f);
+  const Image shot = stage().screenshot();
+  for (const int left : {0, 100}) {
+    for (int x = left + 1; x < left + 7; ++x) {
+      EXPECT_NEAR(shot.at(x, 96).r, 128, 16) << x;
+    }
+  }
+}
+
+TEST_F(DrawingTest, HalvingAveragesTwoByTwoAndKeepsAPixelAtLeast) {
+  Image image(3, 1);
+  image.pixels = {{0, 0, 0, 0}, {255, 255, 255, 255}, {255, 0, 0, 255}};
+  const Image half = image.halved();
+  ASSERT_EQ(Size(half.width, half.height), Size(1, 1));
+  EXPECT_EQ(half.at(0, 0), Color(128, 128, 128, 128));
+  EXPECT_EQ(Image(1, 1).halved().pixels.size(), 1u);
+}
+
+// Pictures on a new screen are decoded together; one that is damaged fails alone.
+TEST_F(DrawingTest, ADamagedPictureAmongOthersIsReportedAndTheOthersDrawn) {
+  write("damaged.png", files::read("quarters.png")->substr(0, 40) + std::string(200, 'x'));
+  paint("white.png", 20, [](int, int) { return White; });
+  add(scene(), sprite("quarters.png")).at(10, 10);
+  add(scene(), sprite("damaged.png")).at(50, 10);
+  add(scene(), sprite("white.png")).at(90, 10);
+  stage().draw();
+  EXPECT_EQ(colorsAt({{5, 15}, {90, 10}}), "RW");
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("damaged.png")));
+}
+
+// Going back to a screen need not decode its backdrop again; a picture that was never drawn is let go of.
+TEST_F(DrawingTest, ANewScreenDrawsThePicturesOfTheLastOneWithoutReadingThemAgain) {
+  const auto plain = [&](const std::string& name, Color color) { paint(name, 8, [=](int, int) { return color; }); };
+  plain("drawn.png", Red);
+  plain("undrawn.png", Red);
+  add(scene(), sprite("drawn.png")).at(10, 10);
+  stage().draw();
+  ASSERT_TRUE(sprite("undrawn.png"));
+  stage().replaceScene(make<Scene>());
+  step();
+
+  plain("drawn.png", Blue);
+  plain("undrawn.png", Blue);
+  add(scene(), sprite("drawn.png")).at(10, 10);
+  add(scene(), sprite("undrawn.png")).at(30, 10);
+  EXPECT_EQ(colorsAt({{10, 10}, {30, 10}}), "RB");
+}
+
 TEST_F(DrawingTest, ARenderTargetKeepsTransparencyAndReportsSaving) {
   const RefPtr target = make<RenderTarget>(Size(20, 20));
   ASSERT_TRUE(target->draw(place(sprite("quarters.png")).at(10, 10)));

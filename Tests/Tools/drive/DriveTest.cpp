@@ -30,7 +30,15 @@ TEST_F(DriveTest, RunsAScriptWithItsOptionsAndIncludesAcrossARestart) {
   files::write(folder.path() + "look.steps", "stats 2\nshot shots/screen.png  # the whole window\n");
   ASSERT_EQ(drive("options --size 640x360\n\n# A comment\nwait 1\nrestart\ninclude look.steps\n"), 0) << output;
   EXPECT_THAT(output, HasSubstr("draw_calls="));
+  EXPECT_THAT(output, HasSubstr("peak_rss_mb="));
   EXPECT_EQ(Image::measure(files::read(folder.path() + "shots/screen.png").value_or("")), Size(640, 360));
+}
+
+TEST_F(DriveTest, TellsWhatEachChangeOfSceneTook) {
+  ASSERT_EQ(drive("options --no-server --size 640x360\nwait 3\nscenes\nscenes\n"), 0) << output;
+  EXPECT_THAT(output, testing::ContainsRegex("scene nothing -> engine::Scene\\(Splash\\) at_s=0\\.0.* ms=[0-9.]+ "));
+  EXPECT_THAT(output, testing::ContainsRegex("scene engine::Scene\\(Splash\\) -> .* at_s=2\\.0"));
+  EXPECT_EQ(output.find("scene ", output.find("at_s=2.")), std::string::npos) << "reported twice";
 }
 
 TEST_F(DriveTest, AFailedStepEndsTheScriptAndNamesItsLine) {

@@ -3,10 +3,24 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/Screens.h"
+#include "config/Profile.h"
+#include "models/games/DozezModel.h"
+#include "models/games/MammonModel.h"
+#include "models/games/RozazeModel.h"
+#include "models/table/PrivyModel.h"
+#include "models/table/RoomModel.h"
+#include "models/user/PropsDataModel.h"
 #include "models/user/ViewerModel.h"
+#include "records/GameDialog.h"
+#include "records/Privy.h"
+#include "records/RoomType.h"
+#include "table/online/menu/AmuletDoublePropButton.h"
 #include "table/online/menu/GameMenuFriend.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/WelfareEntry.h"
 #include "util/ReaderWriter.h"
+#include "util/platform/PlatformFunction.h"
 
 namespace {
 
@@ -30,11 +44,15 @@ OptionLook lookOf(int code) {
 }
 
 constexpr int StandUpTipTag = 1;
+constexpr int PrivateRoomType = 99;
+constexpr Color LinkColor{20, 188, 155};
 constexpr float StandUpTipSeconds = 3.5f;
 constexpr const char* StandUpPositionKey = "StandUpPosition";
 constexpr float ItemStep = 106;
 
 bool isWatching() { return app->viewerModel->getMyViewStatus() == ViewerModel::Watching; }
+
+float rightEdge() { return win::adaptX + win::sizeAdapt.width; }
 
 // The option button's centre, where the row is anchored.
 Vec2 anchorPoint() {
@@ -55,6 +73,7 @@ bool GameMenuOption::init() {
   });
   add(bar_, menuAtOrigin({button}));
   place(button).at(anchorPoint()).scale(win::scaleFit);
+  initBarExtras();
   setOptionVisible(false);
 
   // A tap beside the open row folds it.
@@ -64,6 +83,73 @@ bool GameMenuOption::init() {
                          if (!background_ || !background_->contains(touch.location)) setOptionVisible(false);
                        }});
   return true;
+}
+
+// The timed props at the left, and at a private table its number and rules.
+void GameMenuOption::initBarExtras() {
+  const float fit = win::scaleFit;
+  const PKROOM room = app->roomModel->getCurrentRoomInfo();
+  AmuletDoublePropButton* props = add(bar_, AmuletDoublePropButton::create())
+                                      .anchor(anchors::TopLeft)
+                                      .at(win::adaptX, win::height() - 92 * win::scaleY)
+                                      .scale(fit)
+                                      .visible(room.roomtype != kMobileFeeRoomType);
+  welfare_ = screens::createTableWelfare();
+  if (welfare_) add(bar_, welfare_->entryNode()).scale(fit);
+  placeWelfare(rightEdge() - 170 * fit, win::height() - 56 * win::scaleY);
+  if (room.roomtype != PrivateRoomType) return;
+  placeWelfare(rightEdge() - 280 * fit, win::height() - 60 * win::scaleY);
+  if (props) {
+    props->setX(win::adaptX + 216 * fit);
+    props->setVisible(app->privyModel->getPlayConfig().privytype == kMoneyPrivyType);
+  }
+  add(bar_, createPrivyDetails())
+      .anchor(anchors::TopLeft)
+      .at(win::adaptX + 10 * fit, win::height() - 8 * win::scaleY)
+      .scale(fit);
+}
+
+// The side games open from the welfare button, wherever it stands.
+void GameMenuOption::placeWelfare(float x, float y) {
+  if (!welfare_) return;
+  welfare_->entryNode()->setPosition({x, y});
+  app->rozazeModel->setRozazeButtonPos({x, y});
+  app->mammonModel->setMammonButtonPos({x, y});
+  app->dozezModel->setButtonPos({x, y});
+}
+
+Node* GameMenuOption::createPrivyDetails() {
+  const bool withNumber = profile::isPrivyEnabled();
+  NineSlice* panel = nineSlice("bg/bg_53x53.png", {206, withNumber ? 110.f : 55.f});
+  if (!panel) return nullptr;
+  const Size size = panel->size();
+  const auto textButton = [](const std::string& text, MenuCallback callback) {
+    return LabelButton::createLabelButton(text, std::move(callback), LinkColor, 26, false, false, 0, false);
+  };
+  MenuItem* details = textButton("详情>>", [] {
+    playClick();
+    const PKROOM room = app->roomModel->getCurrentRoomInfo();
+    dispatchEvent("SHOW_GAME_DIALOG", ValueMap{{"playtype", room.playtype},
+                                               {"dialogid", room.roomtype == PrivateRoomType ? GameDialog::PrivyRules
+                                                                                             : GameDialog::Rules}});
+  });
+  std::vector<MenuItem*> buttons{details};
+  if (!withNumber) {
+    place(details).at(size.width / 2, size.height / 2);
+  } else {
+    place(details).anchor(anchors::Left).at(size.width / 2, 0.75f * size.height);
+    add(panel, label("房 间", 26)).at(52, 0.75f * size.height);
+    add(panel, label(str_format("%d", app->privyModel->getPrivyId()), 26)).at(52, 0.25f * size.height);
+    MenuItem* copy = textButton("复制>>", [] {
+      playClick();
+      PlatformFunction::copyText(app->privyModel->getPrivyContentCopy());
+      toast("房间号复制成功", 345 * win::scaleY, 3);
+    });
+    place(copy).anchor(anchors::Left).at(size.width / 2, 0.25f * size.height);
+    buttons.push_back(copy);
+  }
+  add(panel, menuAtOrigin(buttons));
+  return panel;
 }
 
 void GameMenuOption::onEnter() {
@@ -78,6 +164,24 @@ void GameMenuOption::onEnter() {
   addEventListener("NTF_SHOW_PREPAPE_TIP", [this](Event* event) { onPrepareTip(event->asInt()); });
   addEventListener("NTF_HIDE_PREPAPE_TIP", &GameMenuOption::removeStandUpTip);
   addEventListener("SHOW_START", &GameMenuOption::removeStandUpTip);
+  listenToWelfare();
+  dispatchEvent("NTF_UPDATE_MAGICBEAN_INFO");
+  app->propsDataModel->updatePropInfoSilent();
+}
+
+void GameMenuOption::listenToWelfare() {
+  if (!welfare_) return;
+  for (const char* pop : {"NTF_MAMMON_HIDE", "NTF_HIDDEN_ROZAZE", "NTF_DOZEZ_HIDDEN_POP"}) {
+    addEventListener(pop, [this](Event* event) { welfare_->showPopText(event->asString()); });
+  }
+  addEventListener("NTF_MAMMON_DEPOSIT_UPDATE", [this] { welfare_->magnifyPanel(); });
+  addEventListener("NTF_WELFAREBUTTON_UPDATE",
+                   [this] { welfare_->entryNode()->setVisible(welfare_->isShowWelfare()); });
+  addEventListener("NTF_WELFAREPANEL_SHRINK", [this] { welfare_->shrinkPanel(); });
+  // The friend button takes the welfare button's place while it shows.
+  addEventListener("NTF_WELFARE_POSITION", [this](Event* event) {
+    placeWelfare(rightEdge() - (event->asBool() ? 280 : 170) * win::scaleFit, win::height() - 60 * win::scaleY);
+  });
 }
 
 void GameMenuOption::onExit() {
@@ -137,6 +241,7 @@ void GameMenuOption::enableOption(int code, bool enabled) {
 void GameMenuOption::setOptionVisible(bool visible) {
   panel_->setVisible(visible);
   items_->setVisible(visible);
+  if (welfare_) welfare_->entryNode()->setVisible(!visible && welfare_->isShowWelfare());
   if (!visible) return dispatchEvent("EVT_MENUOPT_FOLD");
   dispatchEvent("NTF_MENUOPT_UNFOLD");
   if (bar_->childByTag(StandUpTipTag)) util::ReaderWriter::SaveBooleanToXML(StandUpPositionKey, false);

@@ -6,6 +6,7 @@
 #include "ui/View.h"
 
 class GameMenuFriend;
+class WelfareEntry;
 
 // The option button in the table's top-right corner and the row of table actions that folds out of it. Which actions
 // the row holds, and which of them can be tapped, the menu-option controller tells it; a tap goes back to it as the
@@ -22,6 +23,10 @@ class GameMenuOption : public Layer, public EventWrapper {
   void setOptionVisible(bool visible);
 
  private:
+  void initBarExtras();
+  void placeWelfare(float x, float y);
+  void listenToWelfare();
+  static Node* createPrivyDetails();
   void updateView(const ValueList& codes);
   void onOption(MENU_OPTION code);
   void enableOption(int code, bool enabled);
@@ -35,6 +40,7 @@ class GameMenuOption : public Layer, public EventWrapper {
   RefPtr<Node> background_;
   RefPtr<Menu> menu_;
   bool hasStandUp_ = false;
+  WelfareEntry* welfare_ = nullptr;  // Held by the bar.
 };
 
 // The table's menu: the option button and its row. It asks for its options when it comes on screen.

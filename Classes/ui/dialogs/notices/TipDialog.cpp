@@ -11,6 +11,10 @@ namespace {
 
 using enum TipDialog::Id;
 
+// The relief tip is opened by its id alone, and no record of the gift outlives the gift's own dialog: it says what
+// happened without the figures.
+constexpr char ReliefWithoutFigures[] = "哎呦！豆不够啦，免费送您一些豆！\n感谢我吧！";
+
 constexpr char EscapeFormat[] = "打牌逃跑会被联邦鄙视，还会扣%s%s当天救济金领取机会，您确认逃跑么？";
 
 const TipDialog::DIALOGINFO Tips[] = {
@@ -56,7 +60,8 @@ void TipDialog::initView() {
         .anchor(anchors::Top)
         .atFraction(anchors::Top, 0, -25);
   }
-  add(container, label(id_ == EscapeWarning ? escapeText() : info.text, 26)).wrap(600, Align::Center).centered();
+  const std::string text = id_ == EscapeWarning ? escapeText() : id_ == Relief ? ReliefWithoutFigures : info.text;
+  add(container, label(text, 26)).wrap(600, Align::Center).centered();
   addButtons(
       {{info.leftButton, Blue, [this] { onLeftButton(); }}, {info.rightButton, Green, [this] { onRightButton(); }}},
       67.5f, 240, 52);

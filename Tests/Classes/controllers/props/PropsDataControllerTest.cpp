@@ -99,4 +99,32 @@ TEST_F(PropsDataControllerTest, APausedTimeCardStopsItsClock) {
   EXPECT_FALSE(app->propsDataModel->isPropForzen(1008));
 }
 
+TEST_F(PropsDataControllerTest, AUsedPropLeavesThePackageThatTheServerSends) {
+  fail("/resign", 6, "道具不足");
+  send("EVT_USE_PROP", 1008);
+  EXPECT_TRUE(shows("道具不足"));
+  EXPECT_EQ(count(1008), 2);
+
+  succeed("/resign", R"("props": [{"id": 1008, "num": 1}])");
+  send("EVT_USE_PROP", 1008);
+  EXPECT_EQ(sent("/resign", "propid"), "1008");
+  EXPECT_EQ(count(1008), 1);
+  EXPECT_EQ(count(1007), 0);
+}
+
+TEST_F(PropsDataControllerTest, ThePriceListIsStoredAndItsFailuresPassUnseen) {
+  fail("/prop/cost/config", 3, "稍后再试");
+  send("EVT_PROP_COST_CONFIG", 1);
+  EXPECT_FALSE(sees("稍后再试"));
+
+  succeed("/prop/cost/config",
+          R"("propinfolist": [{"propid": 1008, "usednum": 2, "isvalid": 1,
+              "propconfig": [{"min": 0, "max": 1, "num": 10}, {"min": 2, "max": 9, "num": 30}]}])");
+  send("EVT_PROP_COST_CONFIG", 0);
+  const QVPROPCOSTCONFIG price = app->propsDataModel->getPropCostConfig(1008);
+  EXPECT_EQ(price.usednum, 2);
+  EXPECT_TRUE(price.isvalid);
+  EXPECT_EQ(price.costs.size(), 2u);
+}
+
 }  // namespace

@@ -55,13 +55,15 @@ TEST_F(GiftControllersTest, AClaimedPackWritesItsTotalsAndShowsThePack) {
   send("EVT_EXCLUSIVEGIFT_CONFIG", 0);
   const auto& rewards = recorder.collect<std::vector<QVPROPNUM>>("NTF_GET_REWARD");
   succeed(GiftReward, R"("props": [{"propid": 800, "propchg": 500, "propnum": 1500},
-                                   {"propid": 1010, "propchg": 3, "propnum": 3}])");
+                                   {"propid": 1010, "propchg": 3, "propnum": 3},
+                                   {"propid": 1009, "propchg": 3600, "propnum": 7200}])");
   send("EVT_EXCLUSIVEGIFT_REWARD");
   EXPECT_EQ(beans(), 1500u);
   EXPECT_EQ(app->propsDataModel->getPropItemNumByPropId(1010), 3);
+  EXPECT_EQ(app->propsDataModel->getPropItemTimeByPropId(1009), 7200);  // A timed card counts its seconds.
   EXPECT_TRUE(recorder.saw("NTF_EXCLUSIVEGIFT_REWARD"));
   ASSERT_EQ(rewards.size(), 1u);  // What the claim changed.
-  ASSERT_EQ(rewards[0].size(), 2u);
+  ASSERT_EQ(rewards[0].size(), 3u);
   EXPECT_EQ(rewards[0][0].num, 500);
   EXPECT_EQ(rewards[0][1].num, 3);
 }

@@ -72,6 +72,18 @@ TEST_F(CardViews, ABuyAnnouncesItsEndEvenWhenItsCardsWereCleared) {
   EXPECT_TRUE(recorder.saw("EVT_BUY_ANIM_END"));
 }
 
+// The bar beside the local player's head holds his level and balances: what he buys lands above the head.
+TEST_F(CardViews, ACardBoughtByThePlayerLandsClearOfHisBar) {
+  CardBuy* buys = show(CardBuy::create());
+  send("SHOW_CARD_MOVES", CardMoveVO::create({{1, 0, cards("34")}}, TributeKind::Buy));
+  wait(1.6f);
+  ASSERT_EQ(buys->childCount(), 2);
+  for (const Node* card : buys->children()) {
+    EXPECT_GT(card->bounds().bottom(), GameConfig::posLocalInGame.y + 40);
+  }
+  EXPECT_NEAR(buys->children()[1]->x() - buys->children()[0]->x(), 20, 0.01);
+}
+
 TEST_F(CardViews, ADragPicksThePlayThatIsPointedOutToThePartner) {
   const auto& guides = recorder.collect<QVGUIDEALLY>("EVT_GUIDE_ALLY");
   const auto card = [](int index) { return Vec2(110 + 30 * index, 470); };

@@ -1,11 +1,13 @@
 // The online table's own views: its buttons between hands, the chat's rules, the room's texts and the dialogs of
 // leaving, with the controllers listening as in the game.
 #include "Tests/support/ControllerFixture.h"
-#include "app/Screens.h"
 #include "models/session/LocalStorageModel.h"
+#include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
+#include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/ViewerModel.h"
+#include "records/Dialog.h"
 #include "records/GameDialog.h"
 #include "records/Privy.h"
 #include "table/online/GameOnline.h"
@@ -220,17 +222,6 @@ TEST_F(GameOnlineTest, AWatchErrorOfUnknownCodeStillSaysSomething) {
 
 TEST_F(GameOnlineTest, AWatcherIsAskedBeforeTheBackKeyLeaves) {
   open(Privy);
-  dispatch("NTF_SHOW_WATCH_GAME_VIEW", GameOnline::MayWatch);
-  step();
-  EXPECT_TRUE(shows("游戏开始啦，您是否愿意留下来观战？"));
-  tap("观战");
-  EXPECT_TRUE(recorder.saw("EVT_PRIVY_WATCHGAME"));
-  EXPECT_FALSE(sees("可观战"));
-  // The private-table controller asks to watch and joins the table as a watcher, whose answer opens it again.
-  settleHttp();
-  screens::hideWaiting();
-  open(Privy);
-
   app->viewerModel->setMyViewStatus(ViewerModel::Watching);
   press(engine::Key::Back);
   EXPECT_FALSE(recorder.saw("EVT_MENUOPT_CLICK"));
@@ -239,6 +230,74 @@ TEST_F(GameOnlineTest, AWatcherIsAskedBeforeTheBackKeyLeaves) {
   EXPECT_FALSE(sees("退出观战"));
   EXPECT_FALSE(recorder.saw("NTF_WATCH_GAME_BACK"));
   app->viewerModel->reset();
+
+  dispatch("NTF_SHOW_WATCH_GAME_VIEW", GameOnline::MayWatch);
+  step();
+  EXPECT_TRUE(shows("游戏开始啦，您是否愿意留下来观战？"));
+  tap("观战");
+  EXPECT_TRUE(recorder.saw("EVT_PRIVY_WATCHGAME"));
+  EXPECT_FALSE(sees("可观战"));
+}
+
+TEST_F(GameOnlineTest, TheLeaveByRankButtonComesWithTheRankAndGoesWithTheNextHand) {
+  open(Plain);
+  dispatch("SHOW_LEAVEMENU_BYRANK");
+  step();
+  tap("button/btn_prepay_leave.png");
+  EXPECT_TRUE(recorder.saw("EVT_PREPAY_LEAVE_CFG"));
+  dispatch("HIDE_LEAVEMENU_BYRANK");
+  EXPECT_FALSE(sees("button/btn_prepay_leave.png"));
+  dispatch("SHOW_LEAVEMENU_BYRANK");
+  dispatch("SHOW_START");
+  EXPECT_FALSE(sees("button/btn_prepay_leave.png"));
+}
+
+TEST_F(GameOnlineTest, TheFeaturesDialogsOpenAtTheTable) {
+  open(Plain);
+  const QVCOMMONDIALOG notice{.title = "提 示", .content = "本桌即将解散", .greenButton = {"知道了"}};
+  dispatch("NTF_SHOW_COMMON_DIALOG", &notice);
+  step();
+  EXPECT_TRUE(shows("本桌即将解散"));
+  const std::vector<QVPROPNUM> none;
+  dispatch("NTF_GET_REWARD", &none);
+  step();
+  EXPECT_FALSE(sees("点击任意区域关闭"));
+  QVSHOPITEMINFO pack;
+  pack.name = "喇叭礼包";
+  pack.proplist = {{1010, 5}};
+  dispatch("NTF_SHOW_PROP_DETAIL_DIALOG", &pack);
+  wait(0.5f);
+  EXPECT_TRUE(shows("喇叭礼包"));
+}
+
+// Coins that run short during a purchase at the table offer the coin pack; any other failure only says why.
+TEST_F(GameOnlineTest, APurchaseShortOfCoinsOffersCoins) {
+  open(Plain);
+  app->shopModel->setBuyPosition(5);
+  dispatch("NTF_SHOP_BUY_INFO_FAILED", ValueMap{{"code", 1451}, {"message", "余额不足"}});
+  step();
+  EXPECT_TRUE(shows("您的沐禾币不够啦，补充后再来购买吧！"));
+  EXPECT_TRUE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+  recorder.clear();
+  app->shopModel->setBuyPosition(1);
+  dispatch("NTF_SHOP_BUY_INFO_FAILED", ValueMap{{"code", 1451}, {"message", "余额不足"}});
+  step();
+  EXPECT_TRUE(shows("余额不足"));
+  EXPECT_FALSE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+}
+
+// A private table says what its hands are played for under the theme; a duel has its own theme.
+TEST_F(GameOnlineTest, TheRoomsTextFollowsThePrivateTablesKind) {
+  const std::tuple<int, const char*, bool> kinds[] = {
+      {kMoneyPrivyType, "底分: 0", false}, {kCardPrivyType, "不计分和豆", false}, {kDuelPrivyType, nullptr, true}};
+  for (const auto& [kind, text, duel] : kinds) {
+    app->privyModel->setPlayConfig({.privytype = kind, .playtype = 1});
+    GameOnline* table = open(Privy);
+    if (text) EXPECT_TRUE(shows(text)) << kind;
+    EXPECT_EQ(sees("theme/txt_theme_duel.png"), duel) << kind;
+    table->removeFromParent();
+  }
+  app->privyModel->setPlayConfig({});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
@@ -85,6 +86,12 @@ TEST_P(TableShots, AHandFromDealToBurn) {
   turn();
   wait(0.5f);
   shot(name("hand33_options"));
+  // The widest row of buttons stays clear of the counts of the seats beside it.
+  for (const auto& count : engine::inspection::find("status/sta_lessten_bg.png")) {
+    for (const char* button : {"button/btn_give.png", "button/btn_play.png"}) {
+      EXPECT_FALSE(count.box.intersects(find(button)->worldBounds())) << button;
+    }
+  }
 
   send("SHOW_CARD_PLAYED", PlayVO::create(3, cards("22222")));
   send("SHOW_CARD_PASSED", 5);

@@ -1,5 +1,6 @@
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
+#include "config/OnlineParams.h"
 #include "models/table/GameModel.h"
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
@@ -342,6 +343,7 @@ TEST_F(Summaries, TheSheetNeedsSixPlayersAndCountsDownWhileTheSeriesRuns) {
   wait(10.05f);
   EXPECT_FALSE(sees("连打还未结束，请不要离开\n离开会遭联邦画圈圈哦"));
   EXPECT_TRUE(sheet->isVisible());
+  EXPECT_FALSE(sees("分享一下")) << "the series is not over";
   tap("button/btn_x.png");
   EXPECT_FALSE(sheet->isVisible());
   EXPECT_TRUE(recorder.saw("SHOW_RESULT_MENU"));
@@ -366,6 +368,27 @@ TEST_F(Summaries, TheDigestTellsMyTeamsResultAndMoney) {
   EXPECT_TRUE(shows("+15000"));
   tap("结算单");
   EXPECT_EQ(recorder.last("NTF_UPDATE_RESULT_ALL")["lastgame"].asBool(), true);
+}
+
+// The digest's boast and the last sheet's share both take a picture and offer the platforms; the digest's poster goes
+// once it is in the picture.
+TEST_F(Summaries, AWonDuelAndTheLastSheetAreShared) {
+  app->onlineParams->setReview(false);
+  roundResult(SeatCount, 30, 10);
+  show(ResultDigestLayer::create());
+  wait(2.1f);
+  tap("炫耀战绩");
+  wait(1.2f);
+  EXPECT_TRUE(shows("icon/share/qq.png"));
+  EXPECT_FALSE(sees("bg/bg_result_share_win.jpg"));
+  tap(Vec2(5, 5));
+  wait(0.5f);
+  ASSERT_FALSE(sees("icon/share/qq.png"));
+
+  show(ResultAllLayer::create())->updateView(0, true);
+  tap("分享一下");
+  wait(1.2f);
+  EXPECT_TRUE(shows("icon/share/qq.png"));
 }
 
 TEST_F(Summaries, EqualScoresDrawAndASpectatorSeesTheFirstPlayersMoneyWithoutButtons) {
