@@ -163,6 +163,10 @@ TEST_F(ChatPanel, TheHornButtonFlipsBetweenChatAndHornsWhereChattingIsAllowed) {
   wait(0.6f);
   EXPECT_FALSE(window->isChatInFront());
   EXPECT_TRUE(shows("请输入全服广播信息…"));
+  // The horn page in front takes the typing.
+  tap("请输入全服广播信息…");
+  type("大家好");
+  EXPECT_TRUE(shows("大家好"));
   send("HORN_CLICKED");
   wait(0.6f);
   EXPECT_TRUE(window->isChatInFront());
