@@ -175,6 +175,17 @@ TEST_F(ChatPanel, TheHornButtonFlipsBetweenChatAndHornsWhereChattingIsAllowed) {
   EXPECT_EQ(window->parent(), nullptr);
 }
 
+TEST_F(ChatPanel, AskedForHornsTheWindowOpensOnTheHornPageAndItsHornTurnsToTheChat) {
+  ChatAllLayer* window = show(ChatAllLayer::create(false, false));
+  step();
+  EXPECT_FALSE(window->isChatInFront());
+  EXPECT_FALSE(sees("常用语"));
+  send("HORN_CLICKED");
+  wait(0.6f);
+  EXPECT_TRUE(window->isChatInFront());
+  EXPECT_TRUE(shows("常用语"));
+}
+
 // Where chatting is not allowed the horn page stays in front, and its horn button offers horns to buy.
 TEST_F(ChatPanel, WithoutChattingTheHornPageStaysInFront) {
   app->gameModel->setAntiCheat(0, GameModel::NoChat);
