@@ -44,8 +44,6 @@ engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<i
                               int width);
 // The horn button with the count of horns held; a tap sends "HORN_CLICKED". It may wiggle now and then.
 engine::Node* createHornButton(bool wiggle);
-// A web page in a panel, added to `host`.
-void showWebPage(engine::Node* host, const std::string& url, const std::string& title);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
 // Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.
@@ -69,6 +67,8 @@ WelfareEntry* createTableWelfare();
 engine::Node* createAwardLayer();
 // The rules of the private table that the player is at, in the table's pop-up host.
 void showPrivyRules(engine::Node* host);
+// How a duel at a private table is won, in the table's pop-up host.
+void showDuelRules(engine::Node* host);
 
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);

@@ -29,7 +29,7 @@ void BatchQueue::add(const Material& material, const Quad& quad, const Extent& e
 }
 
 BatchQueue::Batch& BatchQueue::batchFor(const Material& material, const Extent& extent) {
-  for (size_t back = 1; back <= std::min(count_, MaxLookBack); ++back) {
+  for (size_t back = 1; back <= std::min(count_ - sealed_, MaxLookBack); ++back) {
     Batch& batch = batches_[count_ - back];
     if (batch.material == material && batch.quads.size() < MaxQuads) return batch;
     if (batch.extent.overlaps(extent)) break;
@@ -48,7 +48,7 @@ void BatchQueue::clear() {
     batch.quads.clear();
     batch.keptAlive.reset();
   }
-  count_ = 0;
+  count_ = sealed_ = 0;
 }
 
 }  // namespace engine

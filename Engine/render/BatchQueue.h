@@ -54,6 +54,8 @@ class BatchQueue {
   };
 
   void add(const Material& material, const Quad& quad, const Extent& extent);
+  // Later quads join no batch that is queued so far, as the way of drawing changes in between.
+  void seal() { sealed_ = count_; }
   // In drawing order.
   std::span<const Batch> batches() const { return {batches_.data(), count_}; }
   void clear();
@@ -63,6 +65,7 @@ class BatchQueue {
 
   std::vector<Batch> batches_;  // Those beyond count_ are kept for their memory.
   size_t count_ = 0;
+  size_t sealed_ = 0;  // Those before it take no more quads.
 };
 
 }  // namespace engine

@@ -53,7 +53,12 @@ struct Renderer::State {
 
   void begin(Size worldSize, const Rect& pixels, Color background);
   void queueQuad(const BatchQueue::Material& material, const Quad& quad);
-  void submit(const BatchQueue::Batch& batch);
+  // Ends the run of batches being collected, and then changes the way of drawing.
+  void record(std::function<void()> change);
+  void endRun();
+  // Decodes the pictures of all that was collected together, and sends it to OpenGL.
+  void send();
+  void submit(const BatchQueue::Batch& batch, std::optional<float> threshold);
   void setClip(const Rect& rect);
   void setMasks(Masks wanted);
 
@@ -63,14 +68,17 @@ struct Renderer::State {
   int context = 0;
   int contextsSoFar = 0;
 
+  // A frame's drawing is collected whole, so that its new pictures are decoded at once, also those inside clipping.
   BatchQueue queue;
+  size_t runStart = 0;
+  std::vector<std::function<void()>> commands;
   Stats stats;
   Size world;
   Rect viewport;
   float pixelsPerUnit = 1;
   Rect clip;
   Masks masks;
-  std::optional<float> maskThreshold;  // Set while a mask is being drawn.
+  std::optional<float> maskThreshold;  // Set while a mask is being collected.
 };
 
 void Renderer::State::begin(Size worldSize, const Rect& pixels, Color background) {
@@ -94,11 +102,39 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
   if (extent.overlaps({clip.left(), clip.bottom(), clip.right(), clip.top()})) queue.add(material, quad, extent);
 }
 
-void Renderer::State::submit(const BatchQueue::Batch& batch) {
+void Renderer::State::record(std::function<void()> change) {
+  endRun();
+  commands.push_back(std::move(change));
+}
+
+void Renderer::State::endRun() {
+  const size_t end = queue.batches().size();
+  if (end == runStart) return;
+  commands.push_back([this, start = runStart, end, threshold = maskThreshold] {
+    for (const BatchQueue::Batch& batch : queue.batches().subspan(start, end - start)) submit(batch, threshold);
+  });
+  runStart = end;
+  queue.seal();
+}
+
+void Renderer::State::send() {
+  endRun();
+  std::vector<Texture::Use> uses;
+  for (const BatchQueue::Batch& batch : queue.batches())
+    uses.push_back({batch.material.texture, batch.material.shrunk});
+  Texture::prepare(uses);
+  const Stopwatch stopwatch(stats.glSeconds);
+  for (const std::function<void()>& command : commands) command();
+  commands.clear();
+  queue.clear();
+  runStart = 0;
+}
+
+void Renderer::State::submit(const BatchQueue::Batch& batch, std::optional<float> threshold) {
   const BatchQueue::Material& material = batch.material;
   material.texture->bind(material.shrunk);
   const Shaders::Kind look = material.gray ? Shaders::Gray : Shaders::Plain;
-  shaders->use(maskThreshold ? Shaders::Mask : look, world, maskThreshold.value_or(0));
+  shaders->use(threshold ? Shaders::Mask : look, world, threshold.value_or(0));
 
   const bool covers = material.blend == Blend::Normal && batch.hasOpaqueTints && material.texture->isOpaque();
   (covers ? glDisable : glEnable)(GL_BLEND);
@@ -120,16 +156,24 @@ void Renderer::State::setClip(const Rect& rect) {
   const auto toPixels = [this](float units) { return static_cast<GLint>(std::lround(units * pixelsPerUnit)); };
   const GLint left = toPixels(rect.left());
   const GLint bottom = toPixels(rect.bottom());
-  (rect == Rect({}, world) ? glDisable : glEnable)(GL_SCISSOR_TEST);
-  glScissor(viewport.left() + left, viewport.bottom() + bottom, toPixels(rect.right()) - left,
-            toPixels(rect.top()) - bottom);
+  const bool isWhole = rect == Rect({}, world);
+  const GLint x = viewport.left() + left;
+  const GLint y = viewport.bottom() + bottom;
+  const GLint width = toPixels(rect.right()) - left;
+  const GLint height = toPixels(rect.top()) - bottom;
+  record([=] {
+    (isWhole ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+  });
 }
 
 void Renderer::State::setMasks(Masks wanted) {
   masks = wanted;
-  (masks.bitsInUse ? glEnable : glDisable)(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, static_cast<GLint>(masks.bitsRequired), masks.bitsInUse);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  record([wanted] {
+    (wanted.bitsInUse ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(wanted.bitsRequired), wanted.bitsInUse);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  });
 }
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
@@ -177,10 +221,8 @@ void Renderer::clipToRect(const Rect& world, const std::function<void()>& conten
   const Rect outer = state_->clip;
   const Rect inner = outer.intersection(world);
   if (inner.size.isEmpty()) return;
-  flush();
   state_->setClip(inner);
   content();
-  flush();
   state_->setClip(outer);
 }
 
@@ -192,14 +234,15 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
 
   // No pixel passes this test, so the mask writes the bit and no colour.
   const auto stamp = [&](GLenum operation) {
-    flush();
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(bit);
-    glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
-    glStencilOp(operation, GL_KEEP, GL_KEEP);
+    state_->record([bit, operation] {
+      glEnable(GL_STENCIL_TEST);
+      glStencilMask(bit);
+      glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
+      glStencilOp(operation, GL_KEEP, GL_KEEP);
+    });
     state_->maskThreshold = alphaThreshold < 1 ? alphaThreshold : -1;
     mask();
-    flush();
+    state_->endRun();
     state_->maskThreshold.reset();
   };
   stamp(GL_REPLACE);
@@ -211,15 +254,7 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
 
 float Renderer::pixelsPerUnit() const { return state_->pixelsPerUnit; }
 
-void Renderer::flush() {
-  std::vector<Texture::Use> uses;
-  for (const BatchQueue::Batch& batch : state_->queue.batches())
-    uses.push_back({batch.material.texture, batch.material.shrunk});
-  Texture::prepare(uses);
-  const Stopwatch stopwatch(state_->stats.glSeconds);
-  for (const BatchQueue::Batch& batch : state_->queue.batches()) state_->submit(batch);
-  state_->queue.clear();
-}
+void Renderer::flush() { state_->send(); }
 
 void Renderer::drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content) {
   state_->begin(world, viewport, colors::Black);

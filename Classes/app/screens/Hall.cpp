@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 #include "hall/AwardLayer.h"
 #include "hall/Home.h"
+#include "hall/guide/DuelDetailsDialog.h"
 #include "hall/guide/InstructionLayer.h"
 #include "hall/guide/PrivyInstruction.h"
 #include "hall/welfare/MoreWelfare.h"
@@ -30,6 +31,10 @@ WelfareEntry* createTableWelfare() {
 }
 
 engine::Node* createAwardLayer() { return AwardLayer::create(); }
+
+void showDuelRules(engine::Node* host) {
+  if (host) host->addChild(DuelDetailsDialog::create());
+}
 
 void showPrivyRules(engine::Node* host) {
   if (host) host->addChild(PrivyInstruction::create());

@@ -265,6 +265,7 @@ void GameOnline::onEnter() {
 void GameOnline::onExit() {
   dispatchEvent("EVT_SCREENSECURE_DISABLE");
   app->gameModel->setInGame(false);
+  app->privyModel->resetPrivyInfo();
   Game::onExit();
 }
 

@@ -19,7 +19,7 @@ class GameOnline : public Game {
   void onEnter() override;
   void onExit() override;
 
-  enum MenuCode { ChangeTable = 0, Ready = 1, Chat = 2, Result = 3, GuessCards = 4, PrepayLeave = 5 };
+  enum MenuCode { ChangeTable = 0, Ready = 1, Chat = 2, Result = 3, PrepayLeave = 5 };
   void onMenuCall(int code);
 
   // The questions of `showWatchDialogByOrder`, by the order of "NTF_SHOW_WATCH_GAME_VIEW".

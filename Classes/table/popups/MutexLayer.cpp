@@ -16,6 +16,8 @@ void MutexLayer::onEnter() {
   addEventListener("SHOW_ONLOOKER_USERINFO", &MutexLayer::onShowOnlookerInfo);
   addEventListener("SHOW_REPORT_DIALOG", &MutexLayer::onShowReport);
   addEventListener("NTF_MUTEX_PROMPT_DIALOG", &MutexLayer::onPrompt);
+  // Over the private table's rules, which stay open.
+  addEventListener("NTF_SHOW_DUELDETAILS", [this] { screens::showDuelRules(this); });
   addEventListener("SHOW_START", [this] { inGame_ = hasStarted_ = true; });
   addEventListener("CLEAR_MUTEX_TAB", [this] { inGame_ = false; });
   for (const char* name : {"CLEAR_GAME_DIASIGN", "NTF_ROZAZE_OPEN", "NTF_SHOW_KICK_DIALOG", "NTF_SHOW_BEKICK_DIALOG"}) {

@@ -6,7 +6,9 @@
 #include "hall/guide/PrivyInstruction.h"
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
+#include "records/GameDialog.h"
 #include "records/Privy.h"
+#include "table/popups/MutexLayer.h"
 
 namespace {
 
@@ -73,15 +75,20 @@ TEST_F(PrivyRules, SevenOptionsTakeThreeColumns) {
   }
 }
 
+// Opened as the table opens it; the duel's scoring opens over it, and both stay.
 TEST_F(PrivyRules, ADuelHasItsTwoLinesAndTheScoringButtonInsteadOfOptions) {
   table(kDuelPrivyType, 2);
-  show(PrivyInstruction::create());
+  show(MutexLayer::create());
+  engine::events().dispatch("SHOW_GAME_DIALOG", ValueMap{{"dialogid", GameDialog::PrivyRules}, {"playtype", 1}});
   wait(0.5f);
   EXPECT_TRUE(shows("8局合计积分多的一方胜利"));
   EXPECT_TRUE(shows("胜方玩家分别赢取对家所有游戏豆"));
   EXPECT_FALSE(sees("选项1"));
   tap("计分说明>>");
   EXPECT_TRUE(recorder.saw("NTF_SHOW_DUELDETAILS"));
+  wait(0.5f);
+  EXPECT_TRUE(shows("生死局说明"));
+  EXPECT_TRUE(sees("老张的房间"));
   shot("privy_rules_duel");
 }
 

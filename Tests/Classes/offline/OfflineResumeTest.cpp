@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <random>
 
 #include "Tests/Classes/offline/OfflineFixture.h"
 #include "game/rules/values/ResultVO.h"
@@ -44,8 +47,8 @@ class OfflineResume : public OfflineFixture {
     tap("开始游戏");
   }
 
-  // As a kill would: nothing is saved on the way out.
-  void killAndContinue() {
+  // As a kill would: nothing is saved on the way out. The next run opens the offline hall.
+  void killToTheHall() {
     engine::stage().replaceScene(make<Scene>());
     step(2);
     restartApp();
@@ -55,6 +58,10 @@ class OfflineResume : public OfflineFixture {
     model().initData();
     phase_ = Unset;
     openHall();
+  }
+
+  void killAndContinue() {
+    killToTheHall();
     ASSERT_TRUE(shows("button/btn_continue.png"));
     tap("button/btn_continue.png");
     step(2);
@@ -126,6 +133,57 @@ TEST_F(OfflineResume, ACardCounterBoughtAtTheSettlementIsKeptAndPaidOnce) {
   ASSERT_TRUE(waitForTurn());
   EXPECT_EQ(model().getProp(offlineprop::CardCounter).count, 4);
   EXPECT_FALSE(sees(CounterHint));
+}
+
+// What a kill must neither lose nor double: every seat's cards, the props and the booked scores.
+struct Kept {
+  PerSeat<Cards> decks;
+  std::map<int, int> props;
+  QVOFFLINESCORE score;
+
+  static Kept of(const OfflineModel& model) {
+    Kept kept{model.getDeck(), {}, model.getScore()};
+    for (const QVOFFLINEPROP& prop : model.getProps()) kept.props[prop.prop_id] = prop.count;
+    return kept;
+  }
+};
+
+// Kills at random moments of series in every variant: the deal, play, tributes, the settlement and between hands.
+// OFFLINE_KILLS makes a long run of it.
+TEST_F(OfflineResume, AtRandomMomentsNothingIsLostOrDoubled) {
+  int kills = 4;
+  if (const char* more = std::getenv("OFFLINE_KILLS")) kills = std::atoi(more);
+  std::mt19937 chance(11);
+  const int variants[] = {OfflinePlayType::FourDecks, OfflinePlayType::DoubleKill, OfflinePlayType::SixDecks};
+  open(variants[0]);
+  for (int kill = 0; kill < kills; ++kill) {
+    const float seconds = static_cast<float>(chance() % 300) / 10.0f;
+    for (float waited = 0; waited < seconds; waited += 0.1f) {
+      if (sees("确 定") && chance() % 20 == 0) {
+        tap("确 定");
+        wait(1);
+        if (sees(Start)) tap(Start);
+        if (sees("开始游戏")) tap("开始游戏");
+      }
+      answer();
+      wait(0.1f);
+    }
+    const Kept before = Kept::of(model());
+    const bool unfinished = !model().isFinished();
+    SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(seconds) + " s in phase " +
+                 std::to_string(phase_));
+    killToTheHall();
+    ASSERT_EQ(sees("button/btn_continue.png"), unfinished);
+    if (unfinished) {
+      tap("button/btn_continue.png");
+      step(2);
+    }
+    const Kept after = Kept::of(model());
+    if (unfinished) ASSERT_EQ(after.decks, before.decks);
+    ASSERT_EQ(after.props, before.props);
+    ASSERT_TRUE(after.score == before.score);
+    if (!unfinished) open(variants[chance() % std::size(variants)]);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Every message that the server may send, filled with random and extreme values, reaches the channels, models and
-// controllers in the hall and at a table in play; so do random bytes. Nothing may crash, hang or log an error.
+// Every message that the server may send, filled with random and extreme values, reaches the channels, models,
+// controllers and views in the hall, at a table in play (its chat window open too) and at a private table that the
+// player watches; so do random bytes. Nothing may crash, hang or log an error.
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/reflection.h>
@@ -18,7 +19,9 @@
 #include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/RoomModel.h"
+#include "models/user/ViewerModel.h"
 #include "records/MenuOption.h"
+#include "table/online/GameOnline.h"
 #include "zudedIvizodez.pb.h"
 
 namespace {
@@ -132,6 +135,7 @@ class Filler {
 };
 
 const PKROOM Plain{.roomid = 7, .roomtype = 1, .playtype = 1, .cost = 50, .base_point = 100};
+const PKROOM Privy{.roomid = 9, .roomtype = 99};
 
 class MessageFuzz : public ControllerFixture {
  protected:
@@ -139,7 +143,7 @@ class MessageFuzz : public ControllerFixture {
     app->remoteModel->setGameSession("session key");
     app->remoteModel->setConnInfo({FakeGameServer::Host, game.port()});
     reconnectIfDropped();
-    app->roomModel->setListRoomInfo({Plain});
+    app->roomModel->setListRoomInfo({Plain, Privy});
     app->roomModel->setCurrentRoom(Plain);
   }
   ~MessageFuzz() override { app->onlineModel->reset(); }
@@ -154,6 +158,13 @@ class MessageFuzz : public ControllerFixture {
     game.send<NTFGameInit>("");
     game.send<NTFDealCards>("");
     game.deliver();
+  }
+
+  bool atOnlineTable() const {
+    for (Node* child : scene()->children()) {
+      if (dynamic_cast<GameOnline*>(child)) return true;
+    }
+    return false;
   }
 
   // Sends random messages of every kind for about so many seconds, and then a message that must still be heard.
@@ -212,6 +223,29 @@ TEST_F(MessageFuzz, InTheHall) { attack(1, 1.0); }
 TEST_F(MessageFuzz, AtATableInPlay) {
   sitDownInAHand();
   attack(2, 1.0);
+}
+
+// The chat window, or the horn page where the table has no chat.
+TEST_F(MessageFuzz, AtATableWithItsChatWindowOpen) {
+  sitDownInAHand();
+  ASSERT_TRUE(atOnlineTable());
+  dispatch("NTF_INIT_CHAT");
+  step();
+  tap("button/btn_chat_normal.png");
+  if (sees("我知道了")) tap("我知道了");
+  ASSERT_TRUE(sees("常用语") || sees("请输入全服广播信息…"));
+  attack(4, 1.0);
+}
+
+TEST_F(MessageFuzz, WatchingAPrivateTable) {
+  succeed("/privy/watchtable", R"("roomid": 9, "tableid": 777, "roominfo": {"roomtype": 99}, "watchnum": 4)");
+  send("EVT_PRIVY_WATCHGAME", ValueMap{{"privyid", 777}, {"password", ""}});
+  game.send<ACKViewerJoinTable>("result_id: 0");
+  game.deliver();
+  step();
+  ASSERT_EQ(app->viewerModel->getMyViewStatus(), ViewerModel::Watching);
+  ASSERT_TRUE(atOnlineTable());
+  attack(5, 1.0);
 }
 
 TEST_F(MessageFuzz, RandomBytes) {

@@ -300,6 +300,16 @@ TEST_F(GameOnlineTest, TheRoomsTextFollowsThePrivateTablesKind) {
   app->privyModel->setPlayConfig({});
 }
 
+// A table of the rooms is joined before its scene comes in, and the join announces no chat: the button is there anyway.
+TEST_F(GameOnlineTest, TheChatButtonIsThereOnceTheTableIsJoined) {
+  open(Plain);
+  EXPECT_FALSE(shows("button/btn_chat_normal.png"));
+  app->gameModel->setJoined(true);
+  open(Plain);
+  EXPECT_TRUE(shows("button/btn_chat_normal.png"));
+  app->gameModel->setJoined(false);
+}
+
 }  // namespace
 
 namespace {
