@@ -44,6 +44,8 @@ engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<i
                               int width);
 // The horn button with the count of horns held; a tap sends "HORN_CLICKED". It may wiggle now and then.
 engine::Node* createHornButton(bool wiggle);
+// A web page in the game's own panel, added to `host`.
+void showWebPage(engine::Node* host, const std::string& url, const std::string& title);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
 // A web page in the game's own panel, added to `host`.

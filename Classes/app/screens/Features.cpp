@@ -31,6 +31,10 @@ engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<i
 
 engine::Node* createHornButton(bool wiggle) { return Horn::create(wiggle); }
 
+void showWebPage(engine::Node* host, const std::string& url, const std::string& title) {
+  if (host) host->addChild(ActivityWebView::create(url, title));
+}
+
 void showTableSettings(engine::Node* host) {
   if (host) host->addChild(build<SetBtnLayer>());
 }

@@ -44,6 +44,12 @@ bool SetBtnLayer::init() {
   add(panel_, nineSlice("bg/bg_set_game.png", PanelSize)).centered();
   InitMenu();
   initShield();
+  // The back key closes the panel first, as a tap beside it does, rather than leaving the table under it.
+  listenToKeys({.released = [this](engine::KeyEvent& key) {
+    if (key.key != engine::Key::Back || !isShown()) return;
+    key.stop();
+    removeLayer();
+  }});
   return true;
 }
 

@@ -83,6 +83,15 @@ TEST_F(SettingsTest, SilentModeMutesBothAndIsStoredWhenThePanelCloses) {
   EXPECT_FALSE(MusicUtil::is_effect_music_on());
 }
 
+TEST_F(SettingsTest, TheBackKeyClosesATablesPanelAndGoesNoFurther) {
+  bool tableHeardIt = false;
+  scene()->listenToKeys({.released = [&](engine::KeyEvent&) { tableHeardIt = true; }});
+  show(build<SetBtnLayer>());
+  press(engine::Key::Back);
+  EXPECT_FALSE(sees("静音模式"));
+  EXPECT_FALSE(tableHeardIt);
+}
+
 TEST_F(SettingsTest, TheShieldSwitchesOfATableStoreAtOnce) {
   show(build<SetBtnLayer>());
   tap(find("世界喇叭")->worldBounds().center() + engine::Vec2{130 * win::scaleFit, 0});
