@@ -19,11 +19,14 @@
 #include "Net/Socket/ConnectProxy.h"
 #include "Tests/support/ControllerFixture.h"
 #include "Tests/support/FakeGameServer.h"
+#include "app/Screens.h"
 #include "ddzProtocol.pb.h"
+#include "hall/CustomScene.h"
 #include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/ViewerModel.h"
+#include "records/HallStart.h"
 #include "records/MenuOption.h"
 #include "table/online/GameOnline.h"
 #include "zudedIvizodez.pb.h"
@@ -255,7 +258,19 @@ class MessageFuzz : public ControllerFixture {
   google::protobuf::LogHandler* otherHandler_ = google::protobuf::SetLogHandler(&noteProtobufError);
 };
 
-TEST_F(MessageFuzz, InTheHall) { attack(1, 1.0); }
+TEST_F(MessageFuzz, InTheHall) {
+  screens::openHall(HallPage::Main, HallTip::None, false);
+  step(2);
+  ASSERT_NE(dynamic_cast<CustomScene*>(scene()), nullptr);
+  attack(1, 1.0);
+}
+
+TEST_F(MessageFuzz, OnThePrivateTablesPageOfTheHall) {
+  screens::openHall(HallPage::Privy, HallTip::None, false);
+  step(2);
+  ASSERT_NE(dynamic_cast<CustomScene*>(scene()), nullptr);
+  attack(7, 1.0);
+}
 
 TEST_F(MessageFuzz, AtATableInPlay) {
   sitDownInAHand();
