@@ -199,17 +199,14 @@ class MessageFuzz : public ControllerFixture {
     return false;
   }
 
-  // Sends random messages of every kind for about so many seconds, and then a message that must still be heard.
-  // MESSAGE_FUZZ_SECONDS makes a long run of it; each repetition of a test draws other values. Dou Di Zhu's messages
-  // travel in their envelope.
+  // Sends random messages of every kind for about so many seconds, or for MESSAGE_FUZZ_SECONDS in a long run. Dou Di
+  // Zhu's messages travel in their envelope.
   void attack(uint32_t seed, double seconds, const std::vector<Incoming>& all = incoming(), bool douDiZhu = false) {
-    static uint32_t repetition = 0;
-    seed += 1000 * repetition++;
-    if (const char* longer = std::getenv("MESSAGE_FUZZ_SECONDS")) seconds = std::atof(longer);
+    seed = repeated(seed);
     ASSERT_FALSE(all.empty());
     Filler filler(seed);
     std::mt19937 chance(seed);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto end = until(seconds);
     size_t sent = 0;
     while (std::chrono::steady_clock::now() < end || sent < all.size()) {
       const Incoming& next = all[sent++ % all.size()];
@@ -238,6 +235,18 @@ class MessageFuzz : public ControllerFixture {
     }
     EXPECT_GE(sent, all.size());
     RecordProperty("messages", static_cast<int>(sent));
+  }
+
+  // Each repetition of a test draws other values.
+  static uint32_t repeated(uint32_t seed) {
+    static uint32_t repetition = 0;
+    return seed + 1000 * repetition++;
+  }
+  // The end of a run of so many seconds, or of MESSAGE_FUZZ_SECONDS in a long run.
+  static std::chrono::steady_clock::time_point until(double seconds) {
+    if (const char* longer = std::getenv("MESSAGE_FUZZ_SECONDS")) seconds = std::atof(longer);
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
   }
 
   // Logs in when not connected: at first, and when a message has ended the session (a login elsewhere, a kick).
@@ -313,8 +322,10 @@ TEST_F(MessageFuzz, AtADouDiZhuTable) {
 
 TEST_F(MessageFuzz, RandomBytes) {
   sitDownInAHand();
-  std::mt19937 chance(3);
-  for (int burst = 0; burst < 200; ++burst) {
+  std::mt19937 chance(repeated(3));
+  const auto end = until(0);
+  int burst = 0;
+  for (; burst < 200 || std::chrono::steady_clock::now() < end; ++burst) {
     std::string bytes(chance() % 300, '\0');
     for (char& byte : bytes) byte = static_cast<char>(chance());
     game.sendBytes(bytes, 0);
@@ -322,6 +333,7 @@ TEST_F(MessageFuzz, RandomBytes) {
     reconnectIfDropped();
   }
   game.runFor(1);
+  RecordProperty("bursts", burst);
 }
 
 }  // namespace
