@@ -1,6 +1,7 @@
 #include "Desktop/Session.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -19,6 +20,13 @@
 
 namespace desktop {
 namespace {
+
+// Pictures are decoded on several threads into blocks of megabytes. With its threshold for mapping blocks on their own
+// left to adapt, glibc soon takes them from the threads' heaps, which keep much of the freed memory resident.
+void keepLargeBlocksApart() {
+  constexpr int LargeBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+}
 
 // What the Android layer has to say stands above the game's own toasts, so that neither replaces the other.
 void tellPlayer(const std::string& text) {
@@ -45,6 +53,7 @@ Session::~Session() {
 }
 
 bool Session::start() {
+  keepLargeBlocksApart();
   engine::log::setTerminalLevel(options_.verbose ? engine::log::Level::Info : engine::log::Level::Warning);
   const engine::StageOptions window{
       .title = AppDelegate::WindowTitle, .size = options_.size, .offscreen = options_.headless};

@@ -36,10 +36,11 @@ constexpr int Seats = 3;
 // My head sits higher than the corner from which the others' effects start.
 constexpr float LocalSeatRise = 60;
 
+// As the transport reads every frame: what the server leaves out, a required field too, is read as the default.
 template <class Message>
 Message parsed(const std::string& body) {
   Message message;
-  message.ParseFromString(body);
+  message.ParsePartialFromString(body);
   return message;
 }
 

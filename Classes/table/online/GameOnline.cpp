@@ -1,5 +1,6 @@
 #include "table/online/GameOnline.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "app/Screens.h"
 #include "config/PlayTypes.h"
 #include "config/TableTexts.h"
+#include "game/GameConfig.h"
 #include "models/games/RozazeModel.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
@@ -240,11 +242,15 @@ void GameOnline::initAward() { add(layerAward_, screens::createAwardLayer()); }
 
 void GameOnline::initPrepapeLayer() { add(layerPrepare_, PrepapeTip::create()).at(win::center()); }
 
+// The strip runs under the name of the player across the table, so that it covers nobody's head.
 void GameOnline::initHornPop() {
   constexpr int StripId = 4;
   constexpr int Width = 620;
-  add(layerHorn_, screens::createHornStrip(win::width() / 2, win::height() / 2 + 255 * win::scaleY, StripId, {6, 2, 3},
-                                           true, Width));
+  constexpr int AcrossSeat = 3;
+  constexpr float BelowHead = 134;
+  const float y = std::min(win::height() / 2 + 255 * win::scaleY,
+                           game::GameConfig::posRoles[AcrossSeat].y - BelowHead * win::scaleY);
+  add(layerHorn_, screens::createHornStrip(win::width() / 2, y, StripId, {6, 2, 3}, true, Width));
 }
 
 // Entering and leaving

@@ -1,9 +1,10 @@
 // Every message that the server may send, filled with random and extreme values, reaches the channels, models,
-// controllers and views in the hall, at a table in play (its chat window open too) and at a private table that the
-// player watches; so do random bytes. Nothing may crash, hang or log an error.
+// controllers and views in the hall, at a table in play (its chat window open too), at a private table that the
+// player watches and at a Dou Di Zhu table; so do random bytes. Nothing may crash, hang or log an error.
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/reflection.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <chrono>
 #include <climits>
@@ -13,13 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "DDZ/DDZFacade.h"
+#include "DDZ/models/DDZSeatModel.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Tests/support/ControllerFixture.h"
 #include "Tests/support/FakeGameServer.h"
+#include "app/Screens.h"
+#include "ddzProtocol.pb.h"
+#include "hall/CustomScene.h"
 #include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/ViewerModel.h"
+#include "records/HallStart.h"
 #include "records/MenuOption.h"
 #include "table/online/GameOnline.h"
 #include "zudedIvizodez.pb.h"
@@ -49,6 +56,17 @@ std::vector<Incoming> incoming() {
 #undef ADD_INCOMING
   return all;
 }
+
+// What a Dou Di Zhu table receives inside DDZGameMessage, by its inner id.
+const std::vector<Incoming> DouDiZhuIncoming{
+    {"ACKDDZCustomChat", 0x0200000E}, {"ACKDDZCustomChat", 0x0200000F}, {"ACKDDZCustomChat", 0x02000010},
+    {"ACKDDZRejoinGame", 0x02000012}, {"NTFDDZGameInit", 0x04000001},   {"NTFDDZDeal", 0x04000002},
+    {"NTFDDZToken", 0x04000003},      {"NTFDDZJDZ", 0x04000004},        {"NTFDDZLord", 0x04000005},
+    {"NTFDDZPlay", 0x04000006},       {"NTFDDZFollow", 0x04000007},     {"NTFDDZResult", 0x04000008},
+    {"NTFDDZAbandon", 0x04000009},    {"NTFDDZMultiple", 0x0400000A},   {"NTFDDZBoardInfo", 0x0400000B},
+    {"NTFDDZChat", 0x0400000E},       {"NTFDDZUseProp", 0x0400000F},    {"NTFDDZVipChat", 0x04000010},
+    {"NTFDDZCharmChg", 0x04000011},
+};
 
 // Random values that lean to the edges: zero, one, minus one, the limits of the type, and far too many of a kind.
 class Filler {
@@ -140,13 +158,27 @@ const PKROOM Privy{.roomid = 9, .roomtype = 99};
 class MessageFuzz : public ControllerFixture {
  protected:
   MessageFuzz() {
+    protobufErrors().clear();
     app->remoteModel->setGameSession("session key");
     app->remoteModel->setConnInfo({FakeGameServer::Host, game.port()});
     reconnectIfDropped();
     app->roomModel->setListRoomInfo({Plain, Privy});
     app->roomModel->setCurrentRoom(Plain);
   }
-  ~MessageFuzz() override { app->onlineModel->reset(); }
+  ~MessageFuzz() override {
+    app->onlineModel->reset();
+    google::protobuf::SetLogHandler(otherHandler_);
+    EXPECT_EQ(protobufErrors(), "");
+  }
+
+  // What the protobuf library complains of, such as a message that misses a required field, is an error in the log.
+  static std::string& protobufErrors() {
+    static std::string errors;
+    return errors;
+  }
+  static void noteProtobufError(google::protobuf::LogLevel level, const char*, int, const std::string& message) {
+    if (level >= google::protobuf::LOGLEVEL_ERROR && protobufErrors().size() < 2000) protobufErrors() += message + "\n";
+  }
 
   // Seated at a table whose hand has been dealt.
   void sitDownInAHand() {
@@ -167,17 +199,14 @@ class MessageFuzz : public ControllerFixture {
     return false;
   }
 
-  // Sends random messages of every kind for about so many seconds, and then a message that must still be heard.
-  // MESSAGE_FUZZ_SECONDS makes a long run of it; each repetition of a test draws other values.
-  void attack(uint32_t seed, double seconds) {
-    static uint32_t repetition = 0;
-    seed += 1000 * repetition++;
-    if (const char* longer = std::getenv("MESSAGE_FUZZ_SECONDS")) seconds = std::atof(longer);
-    const std::vector<Incoming> all = incoming();
+  // Sends random messages of every kind for about so many seconds, or for MESSAGE_FUZZ_SECONDS in a long run. Dou Di
+  // Zhu's messages travel in their envelope.
+  void attack(uint32_t seed, double seconds, const std::vector<Incoming>& all = incoming(), bool douDiZhu = false) {
+    seed = repeated(seed);
     ASSERT_FALSE(all.empty());
     Filler filler(seed);
     std::mt19937 chance(seed);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto end = until(seconds);
     size_t sent = 0;
     while (std::chrono::steady_clock::now() < end || sent < all.size()) {
       const Incoming& next = all[sent++ % all.size()];
@@ -191,7 +220,14 @@ class MessageFuzz : public ControllerFixture {
         filler.fill(*message);
       } while (message->ByteSizeLong() > Frame::MaxBodySize);
       SCOPED_TRACE(std::string(next.name) + " " + message->ShortDebugString().substr(0, 300));
-      game.sendFrame(next.id, message->SerializePartialAsString(), chance());
+      if (douDiZhu) {
+        DDZGameMessage envelope;
+        envelope.set_msgid(static_cast<int32_t>(next.id));
+        envelope.set_msgbody(message->SerializePartialAsString());
+        game.sendFrame(messageId<DDZGameMessage>, envelope.SerializeAsString(), chance());
+      } else {
+        game.sendFrame(next.id, message->SerializePartialAsString(), chance());
+      }
       game.deliver();
       game.runFor(static_cast<float>(chance() % 3));
       game.takeFrames();
@@ -199,6 +235,18 @@ class MessageFuzz : public ControllerFixture {
     }
     EXPECT_GE(sent, all.size());
     RecordProperty("messages", static_cast<int>(sent));
+  }
+
+  // Each repetition of a test draws other values.
+  static uint32_t repeated(uint32_t seed) {
+    static uint32_t repetition = 0;
+    return seed + 1000 * repetition++;
+  }
+  // The end of a run of so many seconds, or of MESSAGE_FUZZ_SECONDS in a long run.
+  static std::chrono::steady_clock::time_point until(double seconds) {
+    if (const char* longer = std::getenv("MESSAGE_FUZZ_SECONDS")) seconds = std::atof(longer);
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
   }
 
   // Logs in when not connected: at first, and when a message has ended the session (a login elsewhere, a kick).
@@ -216,9 +264,22 @@ class MessageFuzz : public ControllerFixture {
   }
 
   FakeGameServer game{*app->connectProxy, [this] { step(); }};
+  google::protobuf::LogHandler* otherHandler_ = google::protobuf::SetLogHandler(&noteProtobufError);
 };
 
-TEST_F(MessageFuzz, InTheHall) { attack(1, 1.0); }
+TEST_F(MessageFuzz, InTheHall) {
+  screens::openHall(HallPage::Main, HallTip::None, false);
+  step(2);
+  ASSERT_NE(dynamic_cast<CustomScene*>(scene()), nullptr);
+  attack(1, 1.0);
+}
+
+TEST_F(MessageFuzz, OnThePrivateTablesPageOfTheHall) {
+  screens::openHall(HallPage::Privy, HallTip::None, false);
+  step(2);
+  ASSERT_NE(dynamic_cast<CustomScene*>(scene()), nullptr);
+  attack(7, 1.0);
+}
 
 TEST_F(MessageFuzz, AtATableInPlay) {
   sitDownInAHand();
@@ -248,10 +309,23 @@ TEST_F(MessageFuzz, WatchingAPrivateTable) {
   attack(5, 1.0);
 }
 
+TEST_F(MessageFuzz, AtADouDiZhuTable) {
+  DDZFacade::initialize();
+  app->onlineModel->createDDZGameChannel();
+  // Players whose ids the random values often name: 1 is this player.
+  gddz->seatModel->setMyUserId(1);
+  for (const int seat : {0, 1, 2}) gddz->seatModel->setRealSeatUser(seat, seat == 2 ? 100 : seat + 1);
+  attack(6, 1.0, DouDiZhuIncoming, true);
+  app->onlineModel->destroyDDZGameChannel();
+  DDZFacade::finalize();
+}
+
 TEST_F(MessageFuzz, RandomBytes) {
   sitDownInAHand();
-  std::mt19937 chance(3);
-  for (int burst = 0; burst < 200; ++burst) {
+  std::mt19937 chance(repeated(3));
+  const auto end = until(0);
+  int burst = 0;
+  for (; burst < 200 || std::chrono::steady_clock::now() < end; ++burst) {
     std::string bytes(chance() % 300, '\0');
     for (char& byte : bytes) byte = static_cast<char>(chance());
     game.sendBytes(bytes, 0);
@@ -259,6 +333,7 @@ TEST_F(MessageFuzz, RandomBytes) {
     reconnectIfDropped();
   }
   game.runFor(1);
+  RecordProperty("bursts", burst);
 }
 
 }  // namespace

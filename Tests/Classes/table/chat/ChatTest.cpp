@@ -163,12 +163,27 @@ TEST_F(ChatPanel, TheHornButtonFlipsBetweenChatAndHornsWhereChattingIsAllowed) {
   wait(0.6f);
   EXPECT_FALSE(window->isChatInFront());
   EXPECT_TRUE(shows("请输入全服广播信息…"));
+  // The horn page in front takes the typing.
+  tap("请输入全服广播信息…");
+  type("大家好");
+  EXPECT_TRUE(shows("大家好"));
   send("HORN_CLICKED");
   wait(0.6f);
   EXPECT_TRUE(window->isChatInFront());
   EXPECT_FALSE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
   send("HORN_CLOSE");
   EXPECT_EQ(window->parent(), nullptr);
+}
+
+TEST_F(ChatPanel, AskedForHornsTheWindowOpensOnTheHornPageAndItsHornTurnsToTheChat) {
+  ChatAllLayer* window = show(ChatAllLayer::create(false, false));
+  step();
+  EXPECT_FALSE(window->isChatInFront());
+  EXPECT_FALSE(sees("常用语"));
+  send("HORN_CLICKED");
+  wait(0.6f);
+  EXPECT_TRUE(window->isChatInFront());
+  EXPECT_TRUE(shows("常用语"));
 }
 
 // Where chatting is not allowed the horn page stays in front, and its horn button offers horns to buy.
