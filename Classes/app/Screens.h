@@ -48,8 +48,6 @@ engine::Node* createHornButton(bool wiggle);
 void showWebPage(engine::Node* host, const std::string& url, const std::string& title);
 // The settings panel of a table, added to `host`.
 void showTableSettings(engine::Node* host);
-// A web page in the game's own panel, added to `host`.
-void showWebPage(engine::Node* host, const std::string& url, const std::string& title);
 // Captures the running scene, previews it with a button for each platform (SOCIALPLATFORM values) and shares it.
 // `captureEvent` is sent once the picture is taken.
 void showScreenshotShare(const std::vector<int>& platforms, const std::string& finishEvent,

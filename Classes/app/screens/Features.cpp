@@ -39,10 +39,6 @@ void showTableSettings(engine::Node* host) {
   if (host) host->addChild(build<SetBtnLayer>());
 }
 
-void showWebPage(engine::Node* host, const std::string& url, const std::string& title) {
-  if (host) host->addChild(ActivityWebView::create(url, title));
-}
-
 namespace {
 
 std::vector<SOCIALPLATFORM> socialPlatforms(const std::vector<int>& platforms) {
