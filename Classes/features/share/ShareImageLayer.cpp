@@ -174,6 +174,9 @@ void ShareImageLayer::showPreview(const std::string& file) {
                   .anchor(anchors::Center)
                   .at(win::center())
                   .scale(std::min(win::scaleFit * win::scaleExtra, win::height() / PreviewSize.height));
+  // The frame's window is clear: a picture of another shape than the window's is letterboxed in black, not over the
+  // table behind.
+  add(box, colorBlock({0, 0, 0, 255}, {712, 432})).at(420 - 712 / 2, 378 - 432 / 2);
   if (Sprite* picture = sprite(file)) {
     const Size size = picture->size();
     add(box, picture).scale(std::min(700 / size.width, 420 / size.height)).at(420, 378);
