@@ -102,10 +102,12 @@ class OfflineFixture : public TableFixture {
     if (sees(Play)) raiseEachUntilGone(Play);
   }
 
+  // The hand is looked at anew after each tap: a play takes its cards off the table.
   void raiseEachUntilGone(const char* button) {
-    for (TouchCard* card : hand()) {
-      if (!sees(button)) return;
-      tap(card->toWorld({15, 140}));
+    for (size_t next = 0; sees(button); ++next) {
+      const std::vector<TouchCard*> cards = hand();
+      if (next >= cards.size()) return;
+      tap(cards[next]->toWorld({15, 140}));
       tapIfShown(button);
     }
   }
