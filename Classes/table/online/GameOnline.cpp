@@ -93,11 +93,11 @@ void GameOnline::initView() {
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground, &layerRole,          &layerCard,       &layerRoleBar,      &layerChat,
-             &layerClock,      &layerChatButton_,   &layerTip,        &layerMenu,         &layerAnimation,
-             &layerPrepay_,    &layerTribute,       &layerAutoMatch_, &layerResult,       &layerRoomTips_,
-             &layerPrepare_,   &layerFloatingTips_, &layerHorn_,      &layerExpressions_, &layerMutex,
-             &layerDialog,     &layerPrepayDialog_, &layerTop});
+  addLayers({&layerBackground, &layerRole,        &layerCard,          &layerRoleBar, &layerChat,
+             &layerClock,      &layerChatButton_, &layerTip,           &layerMenu,    &layerAnimation,
+             &layerPrepay_,    &layerTribute,     &layerAutoMatch_,    &layerResult,  &layerMammon_,
+             &layerRoomTips_,  &layerPrepare_,    &layerFloatingTips_, &layerHorn_,   &layerExpressions_,
+             &layerMutex,      &layerDialog,      &layerPrepayDialog_, &layerAward_,  &layerTop});
   add(this, TouchCollectorLayer::create());
 }
 
@@ -158,7 +158,11 @@ void GameOnline::initTribute() { add(layerTribute, TributeLayer::create()).hidde
 
 void GameOnline::initChat() { add(layerChat, ChatShowLayer::create()); }
 
-void GameOnline::initAnimation() { add(layerAnimation, AnimLayer::create()); }
+// The chips of a deposit fly from the table to the welfare button.
+void GameOnline::initAnimation() {
+  add(layerAnimation, AnimLayer::create());
+  add(layerMammon_, AnimMammon::create());
+}
 
 // Only a room that matches by itself covers the table until the match is made.
 void GameOnline::initAutoMatch() {

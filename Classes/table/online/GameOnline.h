@@ -89,6 +89,7 @@ class GameOnline : public Game {
   Layer* layerChatButton_ = nullptr;
   Layer* layerExpressions_ = nullptr;
   Layer* layerRoomTips_ = nullptr;
+  Layer* layerMammon_ = nullptr;
   Layer* layerPrepare_ = nullptr;
   Layer* layerFloatingTips_ = nullptr;
   Layer* layerHorn_ = nullptr;

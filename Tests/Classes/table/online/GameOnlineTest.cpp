@@ -310,6 +310,13 @@ TEST_F(GameOnlineTest, TheChatButtonIsThereOnceTheTableIsJoined) {
   app->gameModel->setJoined(false);
 }
 
+TEST_F(GameOnlineTest, AnAwardDropsInAtTheTable) {
+  open(Plain);
+  dispatch("EVT_SHOW_AWARD_ACTION", std::string("恭喜获得1000豆"));
+  wait(1);
+  EXPECT_TRUE(shows("恭喜获得1000豆"));
+}
+
 }  // namespace
 
 namespace {
