@@ -93,6 +93,10 @@ void Texture::prepare(std::span<const Use> uses) {
   decode();
 }
 
+void Texture::sendToOpenGL() {
+  if (renderer().context() && needsUploading()) upload();
+}
+
 bool Texture::needsUploading() const { return context_ != renderer().context(); }
 
 // Making mipmaps in OpenGL costs a software renderer much more than reading the file again and making them here.

@@ -41,6 +41,9 @@ class Texture : public Ref {
   // decode them one by one.
   static void prepare(std::span<const Use> uses);
 
+  // Hands the picture to OpenGL now rather than when it is first drawn, if OpenGL has been started.
+  void sendToOpenGL();
+
   // Tells which of two textures was bound last.
   uint64_t lastBound() const { return lastBound_; }
   // Known once it has been bound.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* PackageDescription = "package.json";
 // Enough for the backdrops and the cards of the screens that a player goes back and forth between.
-constexpr size_t KeptUnusedBytes = 48 << 20;
+constexpr size_t KeptUnusedBytes = 24 << 20;
 
 // The program names relative paths itself; full ones lead to files that came from outside.
 void reportFailure(const std::string& path) {
@@ -59,14 +59,21 @@ Texture* TextureCache::load(const std::string& path) {
 
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
   const std::string fullPath = files::find(path);
-  // On a simulated clock no thread may decide in which frame something happens.
-  if (clock::isSimulated() || byFullPath_.contains(fullPath)) {
+  if (byFullPath_.contains(fullPath)) {
     scheduler().post([this, path, done] { done(load(path)); });
     return;
   }
-  const auto decoder = makeOwned<BackgroundDecoder>(fullPath, [this, path, fullPath, done](std::optional<Image> image) {
-    done(keep(path, fullPath, std::move(image)));
-  });
+  const auto deliver = [this, path, fullPath, done](std::optional<Image> image) {
+    Texture* texture = keep(path, fullPath, std::move(image));
+    if (texture) texture->sendToOpenGL();
+    done(texture);
+  };
+  // On a simulated clock no thread may decide in which frame something happens: the picture is decoded in the next.
+  if (clock::isSimulated()) {
+    scheduler().post([deliver, fullPath] { deliver(decodeFile(fullPath)); });
+    return;
+  }
+  const auto decoder = makeOwned<BackgroundDecoder>(fullPath, deliver);
   scheduler().post([decoder] { decoder->deliverWhenReady(); });
 }
 

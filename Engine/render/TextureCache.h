@@ -13,7 +13,8 @@ class TextureCache {
  public:
   // Null when the file is missing or no picture: a logged error for a relative path, a warning for a full one.
   Texture* load(const std::string& path);
-  // Decodes on another thread and calls back in a later frame, with null on failure.
+  // Decodes on another thread and calls back in a later frame, with null on failure. The texture is then in OpenGL
+  // already, so that drawing it first costs no more than drawing it again.
   void loadAsync(const std::string& path, std::function<void(Texture*)> done);
 
   // The next load reads the file again.

@@ -90,14 +90,18 @@ TEST_F(DrawingTest, DownloadedPicturesDecodeByContentAtOnePixelToTheUnit) {
 }
 
 TEST_F(DrawingTest, LoadingInTheBackgroundAnswersLaterAlsoOnFailure) {
-  std::vector<bool> loaded;
+  stage().draw();
+  std::vector<RefPtr<Texture>> loaded;
   for (const char* path : {"quarters.png", "missing.png"}) {
-    textures().loadAsync(path, [&](Texture* texture) { loaded.push_back(texture); });
+    textures().loadAsync(path, [&](Texture* texture) { loaded.emplace_back(texture); });
   }
   EXPECT_TRUE(loaded.empty());
   step();
-  EXPECT_THAT(loaded, ElementsAre(true, false));
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_TRUE(loaded[0] && !loaded[1]);
   EXPECT_EQ(takeErrors().size(), 1u);
+  add(scene(), make<Sprite>(make<SpriteFrame>(loaded[0]))).at(10, 10);
+  EXPECT_EQ(colorsAt({{5, 15}, {15, 5}}), "R.");
 }
 
 TEST_F(DrawingTest, SheetsAndPictureFontsCutTheirPartsFromThePicture) {
