@@ -93,11 +93,12 @@ void GameOnline::initView() {
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground, &layerRole,        &layerCard,          &layerRoleBar, &layerChat,
-             &layerClock,      &layerChatButton_, &layerTip,           &layerMenu,    &layerAnimation,
-             &layerPrepay_,    &layerTribute,     &layerAutoMatch_,    &layerResult,  &layerMammon_,
-             &layerRoomTips_,  &layerPrepare_,    &layerFloatingTips_, &layerHorn_,   &layerExpressions_,
-             &layerMutex,      &layerDialog,      &layerPrepayDialog_, &layerAward_,  &layerTop});
+  addLayers({&layerBackground,   &layerRole,        &layerCard,       &layerRoleBar,       &layerChat,
+             &layerClock,        &layerChatButton_, &layerCardFlight, &layerTip,           &layerMenu,
+             &layerAnimation,    &layerPrepay_,     &layerTribute,    &layerAutoMatch_,    &layerResult,
+             &layerMammon_,      &layerRoomTips_,   &layerPrepare_,   &layerFloatingTips_, &layerHorn_,
+             &layerExpressions_, &layerMutex,       &layerDialog,     &layerPrepayDialog_, &layerAward_,
+             &layerTop});
   add(this, TouchCollectorLayer::create());
 }
 
