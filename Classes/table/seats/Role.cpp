@@ -27,9 +27,11 @@
 namespace {
 
 constexpr int TopSeat = 3;
-constexpr float NameY = -90;
 constexpr float NameCut = 140;
 constexpr float WideName = 130;
+// A long name keeps its outer end this far from the middle of the head, and runs towards the table.
+constexpr float WideNameEnd = 60;
+static_assert(Role::NameReach == NameCut - WideNameEnd);
 // A private table of this kind lets partners see each other's cards.
 constexpr int GuidedPrivyType = 3;
 constexpr Color OddSeatName{0, 255, 216};
@@ -365,9 +367,9 @@ void Role::updateNick() {
 void Role::updateNickPosition() {
   const bool wide = name_->width() > WideName;
   if (wide && (seat() == 1 || seat() == 2)) {
-    place(name_).anchor(anchors::Right).at(60, NameY);
+    place(name_).anchor(anchors::Right).at(WideNameEnd, NameY);
   } else if (wide && (seat() == 4 || seat() == 5)) {
-    place(name_).anchor(anchors::Left).at(-60, NameY);
+    place(name_).anchor(anchors::Left).at(-WideNameEnd, NameY);
   } else {
     place(name_).anchor(anchors::Center).at(0, NameY);
   }
