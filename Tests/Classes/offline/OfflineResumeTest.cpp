@@ -149,11 +149,12 @@ struct Kept {
 };
 
 // Kills at random moments of series in every variant: the deal, play, tributes, the settlement and between hands.
-// OFFLINE_KILLS makes a long run of it.
+// OFFLINE_KILLS makes a long run of it, and OFFLINE_KILLS_SEED picks other moments.
 TEST_F(OfflineResume, AtRandomMomentsNothingIsLostOrDoubled) {
   int kills = 4;
   if (const char* more = std::getenv("OFFLINE_KILLS")) kills = std::atoi(more);
-  std::mt19937 chance(11);
+  const char* seed = std::getenv("OFFLINE_KILLS_SEED");
+  std::mt19937 chance(seed ? static_cast<unsigned>(std::atoi(seed)) : 11);
   const int variants[] = {OfflinePlayType::FourDecks, OfflinePlayType::DoubleKill, OfflinePlayType::SixDecks};
   open(variants[0]);
   for (int kill = 0; kill < kills; ++kill) {
