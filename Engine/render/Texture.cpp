@@ -27,6 +27,10 @@ bool hasMipmapsOfAnySize() {
 // A screen's pictures are shared out among at most so many threads.
 constexpr unsigned MostDecodingThreads = 6;
 
+// A picture that may be reduced is halved while each of its pixels still covers at most so many of the screen.
+constexpr float MostEnlargement = 1.05f;
+constexpr int MostHalvings = 3;
+
 }  // namespace
 
 Texture::Texture(Image image, float pixelsPerUnit, std::string name, std::string fullPath)
@@ -52,7 +56,7 @@ void Texture::bind(bool shrunk) {
   static uint64_t bindings = 0;
   lastBound_ = ++bindings;
   shrunk = shrunk && hasMipmapsOfAnySize();
-  if (wantsMipmapsFromFile(shrunk) && !isReady_) readyPixels(true);
+  if ((wantsMipmapsFromFile(shrunk) || wantsMoreDetail()) && !isReady_) readyPixels(shrunk);
   if (needsUploading() || isReady_) {
     upload();
   } else {
@@ -70,7 +74,8 @@ void Texture::prepare(std::span<const Use> uses) {
   std::unordered_set<Texture*> seen;
   for (const Use& use : uses) {
     Texture* texture = use.texture;
-    const bool isWaiting = texture->needsUploading() || texture->wantsMipmapsFromFile(use.shrunk && mipmaps);
+    const bool isWaiting = texture->needsUploading() || texture->wantsMipmapsFromFile(use.shrunk && mipmaps) ||
+                           texture->wantsMoreDetail();
     if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back(use);
   }
   if (waiting.empty()) return;
@@ -104,6 +109,16 @@ bool Texture::wantsMipmapsFromFile(bool shrunk) const {
   return shrunk && !hasMipmaps_ && !needsUploading() && !fullPath_.empty();
 }
 
+int Texture::wantedHalvings() const {
+  if (!reducible_) return 0;
+  const float sharpest = sharpestDrawing_ > 0 ? sharpestDrawing_ : renderer().pixelsPerUnit() / pixelsPerUnit_;
+  int halvings = 0;
+  while (halvings < MostHalvings && sharpest * static_cast<float>(2 << halvings) <= MostEnlargement) ++halvings;
+  return halvings;
+}
+
+bool Texture::wantsMoreDetail() const { return !needsUploading() && halvings_ > wantedHalvings(); }
+
 void Texture::update(int column, int row, const Image& premultiplied) {
   bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -115,6 +130,8 @@ void Texture::readyPixels(bool withMipmaps) {
   if (!image_) image_ = Image::decode(files::read(fullPath_).value_or(""));
   if (!image_) return;
   image_->premultiply();
+  madeHalvings_ = wantedHalvings();
+  for (int i = 0; i < madeHalvings_; ++i) image_ = image_->halved();
   opaque_ = std::ranges::all_of(image_->pixels, [](Color pixel) { return pixel.a == 255; });
   mipmaps_.clear();
   for (const Image* level = &*image_; withMipmaps && (level->width > 1 || level->height > 1);
@@ -130,16 +147,23 @@ void Texture::upload() {
   std::optional<Image> image = std::exchange(image_, std::nullopt);
   const std::vector<Image> mipmaps = std::exchange(mipmaps_, {});
   const bool madeMipmaps = std::exchange(madeMipmaps_, false);
+  int halvings = std::exchange(madeHalvings_, 0);
   isReady_ = false;
   if (!image) {
     log::error("Cannot decode the picture %s", name_.c_str());
     image.emplace(1, 1);
     opaque_ = false;
+    halvings = halvings_;
   }
   hasMipmaps_ = usesMipmaps_ = false;
-  // A texture whose mipmaps come later keeps its name.
-  if (needsUploading()) glGenTextures(1, &handle_);
+  // A texture whose mipmaps come later keeps its name; one of another size takes a new one, so that nothing of the
+  // old size stays behind.
+  const bool isResized = !needsUploading() && halvings != halvings_;
+  if (isResized) glDeleteTextures(1, &handle_);
+  if (needsUploading() || isResized) glGenTextures(1, &handle_);
   context_ = renderer().context();
+  halvings_ = halvings;
+  storedSize_ = Size(image->width, image->height);
   glBindTexture(GL_TEXTURE_2D, handle_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

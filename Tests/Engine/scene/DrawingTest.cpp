@@ -235,6 +235,28 @@ TEST_F(DrawingTest, AShrunkPictureIsSmoothedInsteadOfSampled) {
   }
 }
 
+// The window has one pixel to the unit and the package two: OpenGL holds its pictures halved until one is drawn
+// larger, which is then read again whole, with every stripe of one pixel. Pictures made in memory are kept whole.
+TEST_F(DrawingTest, PicturesReachOpenGLAtTheSizeTheyAreShownAt) {
+  for (const char* name : {"stripes.png", "early.png"})
+    paint(name, 64, [](int x, int) { return x % 2 ? White : Black; });
+  Sprite* stripes = add(scene(), sprite("stripes.png")).anchor(0, 0);
+  Sprite* made = add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(64, 64, Red), 2.f)))).at(100, 50);
+  stage().draw();
+  EXPECT_EQ(stripes->texture()->sizeInOpenGL(), Size(32, 32));
+  EXPECT_EQ(made->texture()->sizeInOpenGL(), Size(64, 64));
+
+  place(stripes).scale(2);
+  EXPECT_EQ(colorsAt({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), ".W.W");
+  EXPECT_EQ(stripes->texture()->sizeInOpenGL(), Size(64, 64));
+
+  RefPtr<Texture> early;
+  textures().loadAsync("early.png", [&](Texture* texture) { early = texture; });
+  step();
+  ASSERT_TRUE(early);
+  EXPECT_EQ(early->sizeInOpenGL(), Size(32, 32));
+}
+
 TEST_F(DrawingTest, HalvingAveragesTwoByTwoAndKeepsAPixelAtLeast) {
   Image image(3, 1);
   image.pixels = {{0, 0, 0, 0}, {255, 255, 255, 255}, {255, 0, 0, 255}};
