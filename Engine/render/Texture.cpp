@@ -8,6 +8,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Renderer.h"
@@ -56,7 +57,7 @@ void Texture::bind(bool shrunk) {
   static uint64_t bindings = 0;
   lastBound_ = ++bindings;
   shrunk = shrunk && hasMipmapsOfAnySize();
-  if ((wantsMipmapsFromFile(shrunk) || wantsMoreDetail()) && !isReady_) readyPixels(shrunk);
+  if (readsFileNow(shrunk) && !isReady_) readyPixels(shrunk);
   if (needsUploading() || isReady_) {
     upload();
   } else {
@@ -74,8 +75,8 @@ void Texture::prepare(std::span<const Use> uses) {
   std::unordered_set<Texture*> seen;
   for (const Use& use : uses) {
     Texture* texture = use.texture;
-    const bool isWaiting = texture->needsUploading() || texture->wantsMipmapsFromFile(use.shrunk && mipmaps) ||
-                           texture->wantsMoreDetail();
+    const bool isWaiting = texture->needsUploading() || texture->readsFileNow(use.shrunk && mipmaps);
+    if (!isWaiting && texture->wantsMoreDetail() && !texture->isReady_) texture->readSharperMeanwhile();
     if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back(use);
   }
   if (waiting.empty()) return;
@@ -119,6 +120,23 @@ int Texture::wantedHalvings() const {
 
 bool Texture::wantsMoreDetail() const { return !needsUploading() && halvings_ > wantedHalvings(); }
 
+// On a simulated clock no thread may decide in which frame something happens.
+bool Texture::readsFileNow(bool shrunk) const {
+  return wantsMipmapsFromFile(shrunk) || (wantsMoreDetail() && clock::isSimulated());
+}
+
+void Texture::readSharperMeanwhile() {
+  if (!sharper_.valid()) {
+    sharper_ = std::async(std::launch::async, [path = fullPath_, halvings = wantedHalvings(), mipmaps = hasMipmaps_] {
+      std::optional<Pixels> pixels = Pixels::make(std::nullopt, path, halvings, mipmaps);
+      SDL_TLSCleanup();
+      return pixels;
+    });
+  } else if (sharper_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    take(sharper_.get());
+  }
+}
+
 void Texture::update(int column, int row, const Image& premultiplied) {
   bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -126,19 +144,32 @@ void Texture::update(int column, int row, const Image& premultiplied) {
   opaque_ = hasMipmaps_ = false;
 }
 
-void Texture::readyPixels(bool withMipmaps) {
-  if (!image_) image_ = Image::decode(files::read(fullPath_).value_or(""));
-  if (!image_) return;
-  image_->premultiply();
-  madeHalvings_ = wantedHalvings();
-  for (int i = 0; i < madeHalvings_; ++i) image_ = image_->halved();
-  opaque_ = std::ranges::all_of(image_->pixels, [](Color pixel) { return pixel.a == 255; });
-  mipmaps_.clear();
-  for (const Image* level = &*image_; withMipmaps && (level->width > 1 || level->height > 1);
-       level = &mipmaps_.back()) {
-    mipmaps_.push_back(level->halved());
+std::optional<Texture::Pixels> Texture::Pixels::make(std::optional<Image> image, const std::string& fullPath,
+                                                     int halvings, bool withMipmaps) {
+  if (!image) image = Image::decode(files::read(fullPath).value_or(""));
+  if (!image) return std::nullopt;
+  image->premultiply();
+  for (int i = 0; i < halvings; ++i) image = image->halved();
+  Pixels pixels{.image = std::move(*image), .halvings = halvings, .hasMipmaps = withMipmaps};
+  pixels.isOpaque = std::ranges::all_of(pixels.image.pixels, [](Color pixel) { return pixel.a == 255; });
+  for (const Image* level = &pixels.image; withMipmaps && (level->width > 1 || level->height > 1);
+       level = &pixels.mipmaps.back()) {
+    pixels.mipmaps.push_back(level->halved());
   }
-  madeMipmaps_ = withMipmaps;
+  return pixels;
+}
+
+void Texture::readyPixels(bool withMipmaps) {
+  take(Pixels::make(std::exchange(image_, std::nullopt), fullPath_, wantedHalvings(), withMipmaps));
+}
+
+void Texture::take(std::optional<Pixels> pixels) {
+  if (!pixels) return;
+  image_ = std::move(pixels->image);
+  mipmaps_ = std::move(pixels->mipmaps);
+  madeHalvings_ = pixels->halvings;
+  madeMipmaps_ = pixels->hasMipmaps;
+  opaque_ = pixels->isOpaque;
   isReady_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -67,11 +68,27 @@ class Texture : public Ref {
   bool wantsMipmapsFromFile(bool shrunk) const;
   // How often the picture can be halved for the drawings so far; before any, for one at its size.
   int wantedHalvings() const;
-  // Drawn larger than OpenGL holds it, it is read from its file again.
+  // Drawn larger than OpenGL holds it, it is read from its file again: on another thread, while it is drawn as it is.
   bool wantsMoreDetail() const;
+  bool readsFileNow(bool shrunk) const;
+  void readSharperMeanwhile();
   // Decodes the file if need be, halves it as far as its drawings allow, multiplies the colours by their alpha and
   // makes the mipmaps that are asked for. Touches this texture alone, and no OpenGL.
   void readyPixels(bool withMipmaps);
+
+  // A picture made ready for OpenGL.
+  struct Pixels {
+    Image image;
+    std::vector<Image> mipmaps;  // Beyond the picture itself.
+    int halvings = 0;
+    bool hasMipmaps = false;  // A picture of one pixel has none beyond itself.
+    bool isOpaque = false;
+
+    // Of a decoded image, or else of the file.
+    static std::optional<Pixels> make(std::optional<Image> image, const std::string& fullPath, int halvings,
+                                      bool withMipmaps);
+  };
+  void take(std::optional<Pixels> pixels);
   void upload();
 
   std::string name_;
@@ -85,6 +102,7 @@ class Texture : public Ref {
   float sharpestDrawing_ = 0;
   int halvings_ = 0;  // Of the picture in OpenGL.
   Size storedSize_;
+  std::future<std::optional<Pixels>> sharper_;
   Size pixelSize_;
   float pixelsPerUnit_;
   unsigned handle_ = 0;
