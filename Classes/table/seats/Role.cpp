@@ -110,7 +110,8 @@ void Role::initView() {
   countLabel_ = add(this, label("", 36)).at(countAt).textColor(palette::Figure).hidden();
   handHolder_ = add(this, make<Sprite>()).at(100 * s, top ? 10 : 0);
   guidePane_ = add(this, GuideCardPane::create(0, side_ > 0, online() && guidedPrivyTable())).at(75 * s, 19);
-  remainHolder_ = add(this, make<Sprite>()).at(100 * s, -20);
+  // The top seat's remainder stays under the strip along the window's top edge.
+  remainHolder_ = add(this, make<Sprite>()).at(100 * s, top ? -40 : -20);
   const Vec2 optionAt = top ? Vec2(70, 25) : Vec2(95 * s, 60);
   maxHolder_ = add(this, make<Sprite>()).at(optionAt);
   optionHolder_ = add(this, make<Sprite>()).at(optionAt);
