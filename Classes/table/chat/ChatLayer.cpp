@@ -87,6 +87,7 @@ bool ChatLayer::init() {
     onClose();
   });
   add(this, menuAtOrigin({close})).z(3);
+  // Sized as the horn page's own, which lies behind it.
   place(close).at(win::center() + Vec2(395, 245) * scale).scale(scale);
 
   initPanels();
