@@ -110,7 +110,7 @@ Node* replayedHand(const Cards& ids, bool sixDecks) {
 
 }  // namespace
 
-DeckLayer::DeckLayer() : layerWidth_(win::width() / win::scaleFit) {
+DeckLayer::DeckLayer() {
   cardHolder_ = add(this, group()).at(win::width() / 2, 0).scale(win::scaleFit);
 }
 
@@ -249,7 +249,7 @@ std::vector<Vec2> DeckLayer::layOut(const Cards& ids, int finalCount, float card
   const float total = rowWidth(ids, spacing_, cardScale);
   const float top = std::min(SingleRowTop - barHeight, roomUnderNames());
   const float wanted = std::min(top / Card::Height, win::scaleX / win::scaleFit);
-  const float growth = wanted < 1 || total * wanted > layerWidth_ ? 1 : wanted;
+  const float growth = wanted < 1 || total * wanted > layerWidth() ? 1 : wanted;
   cardHolder_->setScale(win::scaleFit * growth);
   appendRow(ids, cardScale, barHeight / growth + halfCard, points);
   return points;

@@ -85,7 +85,6 @@ class DeckLayer : public Layer, public EventWrapper {
 
   RefPtr<Node> cardHolder_;
   std::vector<int> selectedTags_;
-  float layerWidth_;
   Spacing spacing_;
   bool touchable_ = false;
   bool optionsShown_ = false;
