@@ -42,6 +42,8 @@ namespace {
 
 constexpr int PrivateRoomType = 99;
 constexpr float RoomTipSeconds = 5;
+constexpr float RoomCostMargin = 30;
+constexpr float RoomCostHeight = 64;
 constexpr float RoomCostFadeSeconds = 5;
 constexpr int ChangeTableWaitSeconds = 2;
 
@@ -324,10 +326,16 @@ void GameOnline::hideRoomCfgTip() {
 void GameOnline::showRoomMoneyText() {
   const int cost = app->roomModel->getCurrentRoomInfo().cost;
   if (cost <= 0) return;
-  add(layerTip, label(str_format("在本场次游戏，每局开始后收取%d豆房间费", cost), 26))
-      .at(win::width() / 2, win::height() / 2 + 30 * win::scaleY)
-      .scale(win::scaleFit)
-      .run(act::sequence(act::fadeOut(RoomCostFadeSeconds), act::removeSelf()));
+  // On the plate of the room tips, since it stands over the room's theme.
+  NineSlice* plate = add(layerTip, nineSlice("bg/bg_room_tip.png"))
+                         .at(win::width() / 2, win::height() / 2 + 30 * win::scaleY)
+                         .scale(win::scaleFit)
+                         .cascading();
+  if (!plate) return;
+  Label* text = add(plate, label(str_format("在本场次游戏，每局开始后收取%d豆房间费", cost), 26));
+  plate->setSize({text->width() + 2 * RoomCostMargin, RoomCostHeight});
+  place(text).centered();
+  plate->runAction(act::sequence(act::fadeOut(RoomCostFadeSeconds), act::removeSelf()));
 }
 
 // The buttons
