@@ -50,5 +50,6 @@ void ControllerFixture::logInGame(FakeGameServer& game) {
   game.expect<REQUserLogin>();
   game.send<ACKUserLogin>("result_id: 0");
   game.deliver();
+  settleHttp();
   game.takeFrames();
 }

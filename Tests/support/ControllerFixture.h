@@ -37,8 +37,9 @@ class ControllerFixture : public ViewFixture {
   // A parameter of the latest request for the path. It is a failure when there was no such request.
   std::string sent(const std::string& path, const std::string& parameter) const;
   static bool isWaiting();
-  // Logs the game connection in at a fake game server, as a finished login leaves it, and forgets what it sent.
-  static void logInGame(FakeGameServer& game);
+  // Logs the game connection in at a fake game server, as a finished login leaves it: the hall's requests that the
+  // login sets off are answered, so that no late reply lands in the middle of a test. Forgets what it sent.
+  void logInGame(FakeGameServer& game);
 
   LoopbackHttpServer server;
 };

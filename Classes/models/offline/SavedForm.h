@@ -40,10 +40,16 @@ constexpr bool isCountOrUnset(int count) { return isCount(count) || count == Uns
 // Also for places, which have the same range.
 constexpr bool isSeatOrUnset(int seat) { return isSeat(seat) || seat == Unset; }
 
+// A card of the deck: a suit with a value from 3 to 2, or a joker of its own value, marked for a tribute or not.
 constexpr bool isCard(int id) {
   const int value = RuleCard::getCardValue(id);
   const int type = RuleCard::getCardType(id);
-  return value < CardValueCount && type >= CardType::Spades && id == RuleCard::createCardID(type, value);
+  if (value >= CardValueCount || type < CardType::Spades || id != RuleCard::createCardID(type, value)) return false;
+  switch (RuleCard::getCommonType(type)) {
+    case CardType::SmallJoker: return value == CardValue::SmallJoker;
+    case CardType::BigJoker: return value == CardValue::BigJoker;
+    default: return value <= CardValue::Two;
+  }
 }
 
 }  // namespace saved

@@ -42,8 +42,6 @@ namespace {
 
 constexpr int PrivateRoomType = 99;
 constexpr float RoomTipSeconds = 5;
-constexpr float RoomCostMargin = 30;
-constexpr float RoomCostHeight = 64;
 constexpr float RoomCostFadeSeconds = 5;
 constexpr int ChangeTableWaitSeconds = 2;
 
@@ -95,11 +93,12 @@ void GameOnline::initView() {
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground, &layerRole,        &layerCard,          &layerRoleBar, &layerChat,
-             &layerClock,      &layerChatButton_, &layerTip,           &layerMenu,    &layerAnimation,
-             &layerPrepay_,    &layerTribute,     &layerAutoMatch_,    &layerResult,  &layerMammon_,
-             &layerRoomTips_,  &layerPrepare_,    &layerFloatingTips_, &layerHorn_,   &layerExpressions_,
-             &layerMutex,      &layerDialog,      &layerPrepayDialog_, &layerAward_,  &layerTop});
+  addLayers({&layerBackground,   &layerRole,        &layerCard,       &layerRoleBar,       &layerChat,
+             &layerClock,        &layerChatButton_, &layerCardFlight, &layerTip,           &layerMenu,
+             &layerAnimation,    &layerPrepay_,     &layerTribute,    &layerAutoMatch_,    &layerResult,
+             &layerMammon_,      &layerRoomTips_,   &layerPrepare_,   &layerFloatingTips_, &layerHorn_,
+             &layerExpressions_, &layerMutex,       &layerDialog,     &layerPrepayDialog_, &layerAward_,
+             &layerTop});
   add(this, TouchCollectorLayer::create());
 }
 
@@ -323,19 +322,15 @@ void GameOnline::hideRoomCfgTip() {
   layerRoomTips_->removeAllChildren();
 }
 
+// Under the room's stakes, clear of the play type's plate above them.
 void GameOnline::showRoomMoneyText() {
+  constexpr float BelowStakes = 42;
   const int cost = app->roomModel->getCurrentRoomInfo().cost;
   if (cost <= 0) return;
-  // On the plate of the room tips, since it stands over the room's theme.
-  NineSlice* plate = add(layerTip, nineSlice("bg/bg_room_tip.png"))
-                         .at(win::width() / 2, win::height() / 2 + 30 * win::scaleY)
-                         .scale(win::scaleFit)
-                         .cascading();
-  if (!plate) return;
-  Label* text = add(plate, label(str_format("在本场次游戏，每局开始后收取%d豆房间费", cost), 26));
-  plate->setSize({text->width() + 2 * RoomCostMargin, RoomCostHeight});
-  place(text).centered();
-  plate->runAction(act::sequence(act::fadeOut(RoomCostFadeSeconds), act::removeSelf()));
+  add(layerTip, label(str_format("在本场次游戏，每局开始后收取%d豆房间费", cost), 26))
+      .at(win::width() / 2, roomText_->y() - BelowStakes * win::scaleFit)
+      .scale(win::scaleFit)
+      .run(act::sequence(act::fadeOut(RoomCostFadeSeconds), act::removeSelf()));
 }
 
 // The buttons

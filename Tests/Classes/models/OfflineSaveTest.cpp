@@ -33,7 +33,10 @@ OfflineGameState handInPlay() {
   game.round_max = RuleCardPattern::getPatternOrignal({RuleCard::createCardID(CardType::Hearts, CardValue::Nine),
                                                        RuleCard::createCardID(CardType::Spades, CardValue::Nine)});
   game.record_option[2] = {PlayOption::Play, {RuleCard::createCardID(CardType::Hearts, CardValue::Nine)}};
-  game.record_buy_3 = {{QVTRIBUTELIST::Other, {{RuleCard::createCardID(CardType::Clubs, CardValue::Three), "送"}}}};
+  game.record_buy_3 = {{QVTRIBUTELIST::Other,
+                        {{RuleCard::createCardID(CardType::Clubs, CardValue::Three), "送"},
+                         {RuleCard::transToTribute(RuleCard::createCardID(CardType::SmallJoker, CardValue::SmallJoker)),
+                          "送"}}}};
   game.want_door_id = 5;
   game.count_want_door_set = 2;
   return game;
@@ -91,6 +94,14 @@ TEST_F(OfflineSave, ThatCannotBeResumedIsNone) {
       {"a turn of a seat that is out", [](OfflineGameState& game) { game.current_id = 3; }},
       {"an option that is none", [](OfflineGameState& game) { game.option[1] = 99; }},
       {"a card that is none", [](OfflineGameState& game) { game.record_option[2].card_id = {9999}; }},
+      {"a joker's type with a plain value",
+       [](OfflineGameState& game) {
+         game.record_option[2].card_id = {RuleCard::createCardID(CardType::BigJoker, CardValue::Three)};
+       }},
+      {"a suit with a joker's value",
+       [](OfflineGameState& game) {
+         game.record_option[2].card_id = {RuleCard::createCardID(CardType::Hearts, CardValue::SmallJoker)};
+       }},
       {"an end before the result", [](OfflineGameState& game) { game.is_end = true; }},
       {"a step of the other variants", [](OfflineGameState& game) { game.process = Phase::Buy; }},
       {"a step that no variant has", [](OfflineGameState& game) { game.process = 40; }},

@@ -1,11 +1,19 @@
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 
 #include "Tests/Classes/offline/OfflineFixture.h"
 #include "game/rules/values/ResultVO.h"
+#include "goujiOfflineProtocol.pb.h"
+#include "models/offline/SavedForm.h"
 #include "records/Process.h"
+#include "util/ReaderWriter.h"
 
 namespace {
 
@@ -148,12 +156,17 @@ struct Kept {
   }
 };
 
+// A number from the environment for a long run, or the short run's.
+int fromEnvironment(const char* name, int otherwise) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : otherwise;
+}
+
 // Kills at random moments of series in every variant: the deal, play, tributes, the settlement and between hands.
-// OFFLINE_KILLS makes a long run of it.
+// OFFLINE_KILLS makes a long run of it, and OFFLINE_SEED picks other moments.
 TEST_F(OfflineResume, AtRandomMomentsNothingIsLostOrDoubled) {
-  int kills = 4;
-  if (const char* more = std::getenv("OFFLINE_KILLS")) kills = std::atoi(more);
-  std::mt19937 chance(11);
+  const int kills = fromEnvironment("OFFLINE_KILLS", 4);
+  std::mt19937 chance(static_cast<unsigned>(fromEnvironment("OFFLINE_SEED", 11)));
   const int variants[] = {OfflinePlayType::FourDecks, OfflinePlayType::DoubleKill, OfflinePlayType::SixDecks};
   open(variants[0]);
   for (int kill = 0; kill < kills; ++kill) {
@@ -184,6 +197,113 @@ TEST_F(OfflineResume, AtRandomMomentsNothingIsLostOrDoubled) {
     ASSERT_TRUE(after.score == before.score);
     if (!unfinished) open(variants[chance() % std::size(variants)]);
   }
+}
+
+// Changes one number somewhere in a stored message to a value near an edge, or drops or doubles an entry of a list.
+class Damage {
+ public:
+  explicit Damage(std::mt19937& chance) : chance_(chance) {}
+
+  // What was changed, or nothing when the message has no number to change.
+  std::string apply(google::protobuf::Message& message) {
+    using google::protobuf::FieldDescriptor;
+    const auto* reflection = message.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    reflection->ListFields(message, &fields);
+    if (fields.empty()) return "";
+    const FieldDescriptor* field = fields[chance_() % fields.size()];
+    const int count = field->is_repeated() ? reflection->FieldSize(message, field) : 1;
+    const int index = static_cast<int>(chance_() % count);
+    const std::string place = field->name() + (field->is_repeated() ? "[" + std::to_string(index) + "]" : "");
+    if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+      auto* inner = field->is_repeated() ? reflection->MutableRepeatedMessage(&message, field, index)
+                                         : reflection->MutableMessage(&message, field);
+      const std::string changed = apply(*inner);
+      return changed.empty() ? "" : place + "." + changed;
+    }
+    if (field->cpp_type() != FieldDescriptor::CPPTYPE_INT32) return "";
+    if (field->is_repeated() && chance_() % 4 == 0) {
+      if (chance_() % 2) {
+        reflection->RemoveLast(&message, field);
+        return field->name() + " one shorter";
+      }
+      reflection->AddInt32(&message, field, reflection->GetRepeatedInt32(message, field, index));
+      return field->name() + " one longer";
+    }
+    const int32_t value = edge();
+    field->is_repeated() ? reflection->SetRepeatedInt32(&message, field, index, value)
+                         : reflection->SetInt32(&message, field, value);
+    return place + " = " + std::to_string(value);
+  }
+
+ private:
+  int32_t edge() {
+    const int32_t edges[] = {0, 1, -1, 2, 5, 6, 7, 13, 53, 999, 1000, INT32_MAX, INT32_MIN};
+    return chance_() % 3 ? edges[chance_() % std::size(edges)] : static_cast<int32_t>(chance_() % 200) - 20;
+  }
+
+  std::mt19937& chance_;
+};
+
+// A saved hand with one number damaged anywhere in it, in either half, at a random moment of a series: the hand either
+// goes on to its settlement or is not offered at all. Nothing crashes, hangs or logs an error. OFFLINE_DAMAGES makes a
+// long run of it, and OFFLINE_SEED picks other moments and damages.
+TEST_F(OfflineResume, ADamagedSaveGoesOnToTheSettlementOrIsNotOffered) {
+  const int damages = fromEnvironment("OFFLINE_DAMAGES", 6);
+  std::mt19937 chance(static_cast<unsigned>(fromEnvironment("OFFLINE_SEED", 5)));
+  Damage damage(chance);
+  const int variants[] = {OfflinePlayType::FourDecks, OfflinePlayType::DoubleKill, OfflinePlayType::SixDecks};
+  int continued = 0;
+  int refused = 0;
+  for (int round = 0; round < damages; ++round) {
+    if (model().isFinished()) open(variants[chance() % std::size(variants)]);
+    const float seconds = static_cast<float>(chance() % 400) / 10.0f;
+    for (float waited = 0; waited < seconds && !model().isFinished(); waited += 0.1f) {
+      answer();
+      wait(0.1f);
+    }
+    if (model().isFinished()) continue;
+
+    const bool ofTheModel = chance() % 2;
+    std::unique_ptr<google::protobuf::Message> stored;
+    if (ofTheModel) {
+      stored = std::make_unique<OfflineModelData>();
+    } else if (model().getPlayType() == OfflinePlayType::DoubleKill) {
+      stored = std::make_unique<OfflineGameDWESY>();
+    } else if (model().getPlayType() == OfflinePlayType::SixDecks) {
+      stored = std::make_unique<OfflineGameLFPGJ>();
+    } else {
+      stored = std::make_unique<OfflineGameKDF4>();
+    }
+    const char* key = ofTheModel ? saved::ModelKey : saved::GameKey;
+    ASSERT_TRUE(stored->ParsePartialFromString(util::ReaderWriter::LoadStringFromXML(key)));
+    const std::string changed = damage.apply(*stored);
+    if (changed.empty()) continue;
+    SCOPED_TRACE("damage " + std::to_string(round) + " in phase " + std::to_string(phase_) + ": " + key + " " +
+                 changed);
+    killToTheHall();
+    util::ReaderWriter::SaveStringToXML(key, stored->SerializePartialAsString());
+    killToTheHall();
+    if (!sees("button/btn_continue.png")) {
+      ++refused;
+      model().setFinished(true);
+      continue;
+    }
+    ++continued;
+    const int settled = recorder.count("SHOW_GAME_RESULT");
+    tap("button/btn_continue.png");
+    for (float waited = 0; recorder.count("SHOW_GAME_RESULT") == settled && waited < 1800; waited += 0.5f) {
+      answer();
+      wait(0.5f);
+    }
+    ASSERT_GT(recorder.count("SHOW_GAME_RESULT"), settled);
+    wait(4);
+    tap("确 定");
+    const std::vector<std::string> errors = takeErrors();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+  }
+  RecordProperty("continued", continued);
+  RecordProperty("refused", refused);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Net/Socket/Channels/TableChannel.h"
 #include "Tests/support/ConnectionFixture.h"
 #include "Tests/support/EventRecorder.h"
+#include "game/rules/cards/RuleCard.h"
 #include "game/rules/values/OptionVO.h"
 #include "game/rules/values/PlayVO.h"
 #include "game/rules/values/ResultVO.h"
@@ -139,6 +140,16 @@ TEST_F(GameTable, SeatsAreSeenFromMine) {
   EXPECT_EQ(app->userModel->getSeatIdByUserId(userAt(1)), 5);
   EXPECT_EQ(app->remoteModel->getOnlineState(), RemoteModel::Seated);
   EXPECT_GE(events.count("SHOW_ROLE"), SeatCount);
+}
+
+// A joker's type with a plain value, or a suit with a joker's value, has no face: it is left out of the hand.
+TEST_F(GameTable, IdsThatAreNoCardOfTheDeckAreLeftOutOfADeal) {
+  enterRoom(1);
+  seatEverybody();
+  const int markedJoker = RuleCard::transToTribute(RuleCard::createCardID(CardType::BigJoker, CardValue::BigJoker));
+  startHand({SpadeThree, markedJoker, RuleCard::createCardID(CardType::BigJoker, CardValue::Three),
+             RuleCard::createCardID(CardType::Spades, CardValue::SmallJoker)});
+  EXPECT_THAT(app->gameModel->getDeck(), UnorderedElementsAre(SpadeThree, markedJoker));
 }
 
 TEST_F(GameTable, AHandFromTheFirstPlayToTheResult) {
