@@ -91,8 +91,13 @@ std::string Remote::step(std::istream& order) {
   const auto port = next<uint16_t>(order);
   const auto expected = next<uint32_t>(order);
 
-  // The client has finished connecting and sending, so a connection that is not here by now has been closed.
+  // The client has finished connecting and sending, but loopback may hand the listener the last step of the handshake
+  // a little later, so a connection that has not come yet is awaited unless it has come and gone.
   server_.advance(0);
+  while (port != 0 && !server_.game.connectionFrom(port) && !server_.game.hasEnded(port)) {
+    server_.waitForInput({}, Forever);
+    server_.advance(0);
+  }
   for (const Connection* client; (client = server_.game.connectionFrom(port)) && client->framesReceived() < expected;) {
     server_.waitForInput({}, Forever);
     server_.advance(0);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "table/BackgroundLayer.h"
+#include "table/cards/CardBuy.h"
+#include "table/cards/CardTribute.h"
 #include "table/effects/AnimLayer.h"
 #include "table/hand/AnimDealCards.h"
 #include "table/hand/CardLayer.h"
@@ -67,8 +69,9 @@ void Game::initView() {
 }
 
 void Game::initLayers() {
-  addLayers({&layerBackground, &layerRole, &layerCard, &layerRoleBar, &layerChat, &layerClock, &layerTip, &layerMenu,
-             &layerAnimation, &layerExtraMenu, &layerTribute, &layerResult, &layerMutex, &layerDialog, &layerTop});
+  addLayers({&layerBackground, &layerRole, &layerCard, &layerRoleBar, &layerChat, &layerClock, &layerCardFlight,
+             &layerTip, &layerMenu, &layerAnimation, &layerExtraMenu, &layerTribute, &layerResult, &layerMutex,
+             &layerDialog, &layerTop});
 }
 
 void Game::addLayers(std::initializer_list<Layer**> fields) {
@@ -85,6 +88,8 @@ void Game::initRoles() {
 void Game::initCard() {
   add(layerCard, CardLayer::create()).anchor(0, 0).at(0, 0);
   add(layerCard, AnimDealCards::create()).at(0, 0);
+  add(layerCardFlight, CardBuy::create()).anchor(0, 0).at(0, 0);
+  add(layerCardFlight, CardTribute::create()).anchor(0, 0).at(0, 0);
 }
 
 void Game::initClock() { add(layerClock, ClockLayer::create()).anchor(0, 0).at(0, 0); }

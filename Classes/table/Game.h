@@ -48,6 +48,8 @@ class Game : public Layer, public EventWrapper {
   Layer* layerChat = nullptr;
   Layer* layerClock = nullptr;
   Layer* layerTribute = nullptr;
+  // Tributes and bought cards on their way between seats: under the banners that tell of them.
+  Layer* layerCardFlight = nullptr;
   Layer* layerTip = nullptr;
   Layer* layerMenu = nullptr;
   Layer* layerAnimation = nullptr;

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 #include "Engine/render/BatchQueue.h"
 #include "Engine/render/Framebuffer.h"
@@ -186,9 +188,12 @@ void Renderer::drawPicture(const DrawState& state, Texture* texture, const Rect&
   const Vec2 across = state.toWorld.xAxis * place.size.width;
   const Vec2 up = state.toWorld.yAxis * place.size.height;
 
-  const float limit = ShrunkBelow * texture->pixelsPerUnit() / state_->pixelsPerUnit;
-  const bool shrunk = squared(across) < squared({source.size.width * limit, 0}) &&
-                      squared(up) < squared({0, source.size.height * limit});
+  // Pixels of the screen for each pixel of the picture, along either side.
+  const float perUnit = state_->pixelsPerUnit / texture->pixelsPerUnit();
+  const float acrossEach = std::sqrt(squared(across)) * perUnit / source.size.width;
+  const float upEach = std::sqrt(squared(up)) * perUnit / source.size.height;
+  const bool shrunk = acrossEach < ShrunkBelow && upEach < ShrunkBelow;
+  texture->noteDrawnAt(std::max(acrossEach, upEach));
 
   const Size whole = texture->size();
   const float left = source.left() / whole.width;
@@ -205,6 +210,8 @@ void Renderer::drawPicture(const DrawState& state, Texture* texture, const Rect&
 void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const Corner> corners) {
   if (state.tint.a == 0) return;
   if (!texture) texture = state_->white;
+  // Its parts can be stretched any way.
+  texture->noteDrawnAt(std::numeric_limits<float>::infinity());
   const Size whole = texture->size();
   const auto vertex = [&](size_t index) -> Vertex {
     const auto& [place, source] = corners[std::min(index, corners.size() - 1)];

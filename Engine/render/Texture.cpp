@@ -8,6 +8,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Renderer.h"
@@ -26,6 +27,10 @@ bool hasMipmapsOfAnySize() {
 
 // A screen's pictures are shared out among at most so many threads.
 constexpr unsigned MostDecodingThreads = 6;
+
+// A picture that may be reduced is halved while each of its pixels still covers at most so many of the screen.
+constexpr float MostEnlargement = 1.05f;
+constexpr int MostHalvings = 3;
 
 }  // namespace
 
@@ -52,7 +57,7 @@ void Texture::bind(bool shrunk) {
   static uint64_t bindings = 0;
   lastBound_ = ++bindings;
   shrunk = shrunk && hasMipmapsOfAnySize();
-  if (wantsMipmapsFromFile(shrunk) && !isReady_) readyPixels(true);
+  if (readsFileNow(shrunk) && !isReady_) readyPixels(shrunk);
   if (needsUploading() || isReady_) {
     upload();
   } else {
@@ -70,7 +75,8 @@ void Texture::prepare(std::span<const Use> uses) {
   std::unordered_set<Texture*> seen;
   for (const Use& use : uses) {
     Texture* texture = use.texture;
-    const bool isWaiting = texture->needsUploading() || texture->wantsMipmapsFromFile(use.shrunk && mipmaps);
+    const bool isWaiting = texture->needsUploading() || texture->readsFileNow(use.shrunk && mipmaps);
+    if (!isWaiting && texture->wantsMoreDetail() && !texture->isReady_) texture->readSharperMeanwhile();
     if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back(use);
   }
   if (waiting.empty()) return;
@@ -104,6 +110,33 @@ bool Texture::wantsMipmapsFromFile(bool shrunk) const {
   return shrunk && !hasMipmaps_ && !needsUploading() && !fullPath_.empty();
 }
 
+int Texture::wantedHalvings() const {
+  if (!reducible_) return 0;
+  const float sharpest = sharpestDrawing_ > 0 ? sharpestDrawing_ : renderer().pixelsPerUnit() / pixelsPerUnit_;
+  int halvings = 0;
+  while (halvings < MostHalvings && sharpest * static_cast<float>(2 << halvings) <= MostEnlargement) ++halvings;
+  return halvings;
+}
+
+bool Texture::wantsMoreDetail() const { return !needsUploading() && halvings_ > wantedHalvings(); }
+
+// On a simulated clock no thread may decide in which frame something happens.
+bool Texture::readsFileNow(bool shrunk) const {
+  return wantsMipmapsFromFile(shrunk) || (wantsMoreDetail() && clock::isSimulated());
+}
+
+void Texture::readSharperMeanwhile() {
+  if (!sharper_.valid()) {
+    sharper_ = std::async(std::launch::async, [path = fullPath_, halvings = wantedHalvings(), mipmaps = hasMipmaps_] {
+      std::optional<Pixels> pixels = Pixels::make(std::nullopt, path, halvings, mipmaps);
+      SDL_TLSCleanup();
+      return pixels;
+    });
+  } else if (sharper_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    take(sharper_.get());
+  }
+}
+
 void Texture::update(int column, int row, const Image& premultiplied) {
   bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -111,17 +144,32 @@ void Texture::update(int column, int row, const Image& premultiplied) {
   opaque_ = hasMipmaps_ = false;
 }
 
-void Texture::readyPixels(bool withMipmaps) {
-  if (!image_) image_ = Image::decode(files::read(fullPath_).value_or(""));
-  if (!image_) return;
-  image_->premultiply();
-  opaque_ = std::ranges::all_of(image_->pixels, [](Color pixel) { return pixel.a == 255; });
-  mipmaps_.clear();
-  for (const Image* level = &*image_; withMipmaps && (level->width > 1 || level->height > 1);
-       level = &mipmaps_.back()) {
-    mipmaps_.push_back(level->halved());
+std::optional<Texture::Pixels> Texture::Pixels::make(std::optional<Image> image, const std::string& fullPath,
+                                                     int halvings, bool withMipmaps) {
+  if (!image) image = Image::decode(files::read(fullPath).value_or(""));
+  if (!image) return std::nullopt;
+  image->premultiply();
+  for (int i = 0; i < halvings; ++i) image = image->halved();
+  Pixels pixels{.image = std::move(*image), .halvings = halvings, .hasMipmaps = withMipmaps};
+  pixels.isOpaque = std::ranges::all_of(pixels.image.pixels, [](Color pixel) { return pixel.a == 255; });
+  for (const Image* level = &pixels.image; withMipmaps && (level->width > 1 || level->height > 1);
+       level = &pixels.mipmaps.back()) {
+    pixels.mipmaps.push_back(level->halved());
   }
-  madeMipmaps_ = withMipmaps;
+  return pixels;
+}
+
+void Texture::readyPixels(bool withMipmaps) {
+  take(Pixels::make(std::exchange(image_, std::nullopt), fullPath_, wantedHalvings(), withMipmaps));
+}
+
+void Texture::take(std::optional<Pixels> pixels) {
+  if (!pixels) return;
+  image_ = std::move(pixels->image);
+  mipmaps_ = std::move(pixels->mipmaps);
+  madeHalvings_ = pixels->halvings;
+  madeMipmaps_ = pixels->hasMipmaps;
+  opaque_ = pixels->isOpaque;
   isReady_ = true;
 }
 
@@ -130,16 +178,23 @@ void Texture::upload() {
   std::optional<Image> image = std::exchange(image_, std::nullopt);
   const std::vector<Image> mipmaps = std::exchange(mipmaps_, {});
   const bool madeMipmaps = std::exchange(madeMipmaps_, false);
+  int halvings = std::exchange(madeHalvings_, 0);
   isReady_ = false;
   if (!image) {
     log::error("Cannot decode the picture %s", name_.c_str());
     image.emplace(1, 1);
     opaque_ = false;
+    halvings = halvings_;
   }
   hasMipmaps_ = usesMipmaps_ = false;
-  // A texture whose mipmaps come later keeps its name.
-  if (needsUploading()) glGenTextures(1, &handle_);
+  // A texture whose mipmaps come later keeps its name; one of another size takes a new one, so that nothing of the
+  // old size stays behind.
+  const bool isResized = !needsUploading() && halvings != halvings_;
+  if (isResized) glDeleteTextures(1, &handle_);
+  if (needsUploading() || isResized) glGenTextures(1, &handle_);
   context_ = renderer().context();
+  halvings_ = halvings;
+  storedSize_ = Size(image->width, image->height);
   glBindTexture(GL_TEXTURE_2D, handle_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

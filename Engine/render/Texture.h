@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,17 @@ class Texture : public Ref {
   // Binds the texture, uploading it if need be. `shrunk` asks for smoothing fit for a fraction of its size.
   void bind(bool shrunk = false);
 
+  // Lets a picture whose file stays as it is reach OpenGL at a half, a quarter or an eighth of its size when it is
+  // drawn no larger than that, and be read again when it is drawn larger. A window with fewer pixels than the
+  // package's pictures then holds no more of them than it shows.
+  void allowReducing() { reducible_ = !fullPath_.empty(); }
+  // Tells how many pixels of the screen one pixel of the picture covered in a drawing, along its sharper side.
+  void noteDrawnAt(float pixelsPerPixel) {
+    if (pixelsPerPixel > sharpestDrawing_) sharpestDrawing_ = pixelsPerPixel;
+  }
+  // The size of the picture as OpenGL holds it, once it is there.
+  Size sizeInOpenGL() const { return storedSize_; }
+
   struct Use {
     Texture* texture = nullptr;
     bool shrunk = false;
@@ -54,9 +66,29 @@ class Texture : public Ref {
  private:
   bool needsUploading() const;
   bool wantsMipmapsFromFile(bool shrunk) const;
-  // Decodes the file if need be, multiplies the colours by their alpha and makes the mipmaps that are asked for.
-  // Touches this texture alone, and no OpenGL.
+  // How often the picture can be halved for the drawings so far; before any, for one at its size.
+  int wantedHalvings() const;
+  // Drawn larger than OpenGL holds it, it is read from its file again: on another thread, while it is drawn as it is.
+  bool wantsMoreDetail() const;
+  bool readsFileNow(bool shrunk) const;
+  void readSharperMeanwhile();
+  // Decodes the file if need be, halves it as far as its drawings allow, multiplies the colours by their alpha and
+  // makes the mipmaps that are asked for. Touches this texture alone, and no OpenGL.
   void readyPixels(bool withMipmaps);
+
+  // A picture made ready for OpenGL.
+  struct Pixels {
+    Image image;
+    std::vector<Image> mipmaps;  // Beyond the picture itself.
+    int halvings = 0;
+    bool hasMipmaps = false;  // A picture of one pixel has none beyond itself.
+    bool isOpaque = false;
+
+    // Of a decoded image, or else of the file.
+    static std::optional<Pixels> make(std::optional<Image> image, const std::string& fullPath, int halvings,
+                                      bool withMipmaps);
+  };
+  void take(std::optional<Pixels> pixels);
   void upload();
 
   std::string name_;
@@ -65,6 +97,12 @@ class Texture : public Ref {
   bool isReady_ = false;        // image_ holds colours multiplied by their alpha, and opaque_ is known.
   std::vector<Image> mipmaps_;  // Beyond the picture itself, made with it.
   bool madeMipmaps_ = false;    // A picture of one pixel has none beyond itself.
+  int madeHalvings_ = 0;        // Of image_, once it is ready.
+  bool reducible_ = false;
+  float sharpestDrawing_ = 0;
+  int halvings_ = 0;  // Of the picture in OpenGL.
+  Size storedSize_;
+  std::future<std::optional<Pixels>> sharper_;
   Size pixelSize_;
   float pixelsPerUnit_;
   unsigned handle_ = 0;

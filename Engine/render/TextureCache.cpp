@@ -52,7 +52,9 @@ Texture* TextureCache::load(const std::string& path) {
   // The package's files are trusted to be what their headers say, so decoding can wait until they are drawn.
   const std::string bytes = files::read(fullPath).value_or("");
   if (const std::optional<Size> size = Image::measure(bytes); size && isInPackage(fullPath)) {
-    return byFullPath_[fullPath] = makeOwned<Texture>(fullPath, *size, pixelsPerUnitOf(fullPath), path);
+    Texture* texture = byFullPath_[fullPath] = makeOwned<Texture>(fullPath, *size, pixelsPerUnitOf(fullPath), path);
+    texture->allowReducing();
+    return texture;
   }
   return keep(path, fullPath, Image::decode(bytes));
 }
@@ -90,7 +92,7 @@ void TextureCache::dropUnused() {
   std::unordered_set<Texture*> kept;
   size_t bytes = 0;
   for (Texture* texture : unused) {
-    bytes += static_cast<size_t>(texture->pixelSize().width * texture->pixelSize().height) * sizeof(Color);
+    bytes += static_cast<size_t>(texture->sizeInOpenGL().width * texture->sizeInOpenGL().height) * sizeof(Color);
     if (bytes > KeptUnusedBytes) break;
     kept.insert(texture);
   }
@@ -121,7 +123,10 @@ Texture* TextureCache::keep(const std::string& path, const std::string& fullPath
     return nullptr;
   }
   RefPtr<Texture>& texture = byFullPath_[fullPath];
-  if (!texture) texture = makeOwned<Texture>(std::move(*image), pixelsPerUnitOf(fullPath), path, fullPath);
+  if (!texture) {
+    texture = makeOwned<Texture>(std::move(*image), pixelsPerUnitOf(fullPath), path, fullPath);
+    if (isInPackage(fullPath)) texture->allowReducing();
+  }
   return texture;
 }
 

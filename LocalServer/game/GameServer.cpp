@@ -18,15 +18,20 @@ bool GameServer::start() {
 
 void GameServer::serve() {
   if (listener_.WaitReadable({})) {
-    if (CCSocketX socket = listener_.Accept(); socket.IsOpen() && connections_.size() < MaxConnections) {
-      connections_.emplace_back(std::move(socket));
+    if (CCSocketX socket = listener_.Accept(); socket.IsOpen()) {
+      Connection& accepted = connections_.emplace_back(std::move(socket));
+      endedPorts_.erase(accepted.peerPort());
+      if (connections_.size() > MaxConnections) accepted.close();
     }
   }
   for (Connection& connection : connections_) {
     while (const std::optional<Frame> frame = connection.receive()) handle(connection, *frame);
   }
   current_ = connection();
-  connections_.remove_if([](const Connection& connection) { return !connection.isOpen(); });
+  connections_.remove_if([this](const Connection& connection) {
+    if (!connection.isOpen()) endedPorts_.insert(connection.peerPort());
+    return !connection.isOpen();
+  });
 }
 
 std::vector<int> GameServer::handles() const {

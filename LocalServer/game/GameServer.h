@@ -47,6 +47,8 @@ class GameServer {
   Connection* connection() const { return current_ && current_->isOpen() ? current_ : nullptr; }
   // An open connection, logged in or not, by the port at its other end.
   Connection* connectionFrom(uint16_t peerPort);
+  // Whether a connection from this port has been accepted and has closed since, or was turned away.
+  bool hasEnded(uint16_t peerPort) const { return endedPorts_.contains(peerPort); }
 
   // For scripts: whether a frame with this id has come since the last time that this was true.
   bool takeSeen(uint32_t id) { return seen_.erase(id) > 0; }
@@ -62,6 +64,7 @@ class GameServer {
   Account* player_ = nullptr;
   std::map<uint32_t, std::function<bool(Account&, const std::string&)>> handlers_;
   std::set<uint32_t> seen_;
+  std::set<uint16_t> endedPorts_;
 };
 
 }  // namespace server

@@ -406,8 +406,7 @@ void Table::sendBoard() {
     BoardInfoItem& item = *board.add_info_item();
     item.set_user_id(static_cast<int64_t>(userOf(seat)));
     item.set_remain_cnt(model_->getRemainCount(seat));
-    const int place = state.rank_out[seat] != Unset ? state.rank_out[seat] : state.rank_last[seat];
-    item.set_rank(place == Unset ? 0 : place);
+    item.set_rank(place(state.rank_out[seat] != Unset ? state.rank_out[seat] : state.rank_last[seat]));
     item.set_play_state(seat == Player && takenOver_);
     const QVOFFLINEOPTION& done = state.record_option[seat];
     const bool played = done.option_type == PlayOption::Play && !done.card_id.empty();

@@ -23,6 +23,8 @@ using namespace wire;
 namespace {
 
 constexpr int SeriesPauseSeconds = 5;
+// ResultItem.money_state of a loser who paid less than the hand cost him.
+constexpr int MoneyCapped = 1;
 // Longer than any animation of the deal or of a purchase.
 constexpr float AnimationSeconds = 10;
 
@@ -48,7 +50,7 @@ void Table::listenToReferee() {
     if (!rank) return;
     NTFRank notice;
     notice.set_user_id(static_cast<int64_t>(userOf(rank->getSeatID())));
-    notice.set_rank(rank->getRank());
+    notice.set_rank(place(rank->getRank()));
     tell(notice);
   });
   addEventListener("SHOW_STATUS_REVOLTED",
@@ -178,17 +180,30 @@ void Table::onResult(const ResultVO& result) {
     item.set_user_id(static_cast<int64_t>(userOf(seat)));
     if (line == result.getResultRanks().end()) continue;
     const ResultRankVO& rank = **line;
-    int64_t money = int64_t{rank.getScoreTotal()} * room_->base_point;
-    if (seat == Player) money = std::max(money - room_->cost, -player_->beans);
-    item.set_rank(rank.getRank());
+    const int base = room_->base_point;
+    int64_t money = int64_t{rank.getScoreTotal()} * base;
+    int64_t lost = 0;
+    if (seat == Player) {
+      // A player who cannot pay goes broke and pays down to 0, the room fee first; what he could not pay is taken
+      // off his team line, so that his row adds up to what his beans did.
+      const int64_t paid = std::max(money - room_->cost, -player_->beans);
+      lost = paid - (money - room_->cost);
+      if (lost != 0) item.set_money_state(MoneyCapped);
+      money = paid;
+    }
+    item.set_rank(place(rank.getRank()));
     item.set_score_group(rank.getScoreGroup());
     item.set_score_point(rank.getScorePoint());
     item.set_score_burn(rank.getScoreBurn());
     item.set_score_stifle(rank.getScoreStifled());
     item.set_score_chg(rank.getScoreTotal());
+    item.set_money_group_chg(static_cast<int32_t>(int64_t{rank.getScoreGroup()} * base + lost));
+    item.set_money_point_chg(rank.getScorePoint() * base);
+    item.set_money_burn_chg(rank.getScoreBurn() * base);
+    item.set_money_stifle_chg(rank.getScoreStifled() * base);
     item.set_money_chg(money);
     item.set_money_roomcost_chg(-room_->cost);
-    item.set_deserve_money(money);
+    item.set_deserve_money(int64_t{rank.getScoreTotal()} * base);
     item.set_game_chg(1);
     item.set_win_chg(rank.getScoreTotal() > 0);
     item.set_loss_chg(rank.getScoreTotal() < 0);
@@ -205,18 +220,21 @@ void Table::onResult(const ResultVO& result) {
   if (!world_.accounts.save(*player_)) engine::log::error("the result of a hand is not kept");
 
   const bool seriesGoesOn = logic_->getState().series.cnt_game > 0;
+  // The tip of a top-three hand is for rooms with tributes; the wire's 0 means a double kill.
+  const int top3 = room_->tribute && result.getTop3Tribute() ? 1 : 0;
+  const int doubleKill = result.getHasDoubleKill() ? 0 : 1;
   if (seriesGoesOn) {
     NTFTemporaryResult interim;
     *interim.mutable_result_list() = std::move(items);
     interim.set_countdown(SeriesPauseSeconds);
-    interim.set_has_top3_tribute(1);
-    interim.set_has_double_kill(1);
+    interim.set_has_top3_tribute(top3);
+    interim.set_has_double_kill(doubleKill);
     tell(interim);
   } else {
     NTFResult settled;
     *settled.mutable_result_list() = std::move(items);
-    settled.set_has_top3_tribute(1);
-    settled.set_has_double_kill(1);
+    settled.set_has_top3_tribute(top3);
+    settled.set_has_double_kill(doubleKill);
     tell(settled);
     NTFTableEvent ended;
     *ended.add_event_list() = event(TableEvent::GameEnd, player_->id, Player);

@@ -12,6 +12,8 @@ namespace server::wire {
 inline constexpr int Player = 0;  // The player's seat; the computers sit after him.
 // The sequence that an answer carries when the client cannot know the token's, after giving way or a restore.
 inline constexpr int AnySeq = -65535;
+// A finishing place as the wire counts it: 1 for the first out to 6, and 0 for none yet. The referee counts from 0.
+constexpr int place(int refereePlace) { return refereePlace >= 0 && refereePlace < 6 ? refereePlace + 1 : 0; }
 // The "0 yes, 1 no" of the answers.
 inline constexpr int Yes = 0;
 inline constexpr int No = 1;

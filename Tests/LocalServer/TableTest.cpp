@@ -325,6 +325,7 @@ struct Seats {
 
 TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
   int64_t beans = 0;
+  bool moved = false;
   for (int room : {101, 201, 601}) {
     SCOPED_TRACE(room);
     Connection client = logIn();
@@ -337,8 +338,17 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
     const NTFResult result = playHand(client);
     ASSERT_EQ(result.result_list_size(), 6);
     EXPECT_EQ(result.result_list(0).user_id(), static_cast<int64_t>(me));
-    EXPECT_EQ(result.has_double_kill(), 1);
     EXPECT_GT(plays, 0);
+    // Six places from 1 to 6, and rows whose money adds up to what each seat's beans did.
+    std::set<int> places;
+    for (const ResultItem& item : result.result_list()) {
+      places.insert(item.rank());
+      const int64_t fee = item.user_id() == static_cast<int64_t>(me) ? item.money_roomcost_chg() : 0;
+      EXPECT_EQ(item.money_group_chg() + item.money_point_chg() + item.money_burn_chg() + item.money_stifle_chg() + fee,
+                item.money_chg());
+      moved |= item.money_chg() != fee;
+    }
+    EXPECT_EQ(places, (std::set<int>{1, 2, 3, 4, 5, 6}));
     const NTFTableEvent ended = parsed<NTFTableEvent>(next(client).value());
     EXPECT_EQ(ended.event_list(0).event_type(), 13);
     const NTFMoneyChange money = parsed<NTFMoneyChange>(next(client).value());
@@ -346,6 +356,7 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
     beans += money.money_chg();
     EXPECT_EQ(money.curr_money(), beans);
   }
+  EXPECT_TRUE(moved) << "three hands without a bean won or lost";
   server.reset();
   startServer();
   EXPECT_EQ(server->world.accounts.find(me)->beans, beans);

@@ -103,7 +103,7 @@ GameController::GameController() : BaseController("GameController") {
        }},
       {"EVT_AUTO_CHANGE_TABLE", &GameController::onChangeTable},
       {"EVT_EXIT_GAME", &GameController::onExitGame},
-      {"EVT_EXIT_WITH_ERR", &GameController::onBackHome},
+      {"EVT_EXIT_WITH_ERR", &GameController::onExitGameWithErr},
       {"EVT_ESCAPE", &GameController::onEscape},
       {"EVT_READY_EXIT", &GameController::onReadyExit},
       {"NTF_EXIT_GAME", &GameController::onGameExitTip},
@@ -134,15 +134,20 @@ GameController::GameController() : BaseController("GameController") {
       {"NTF_PREPAY_LEAVE_CFG", &GameController::onPrepayLeaveCfg},
       {"EVT_PREPAY_LEAVE", [] { app->tableService->SendPrepayLeave(); }},
       {"RLT_PREPAY_LEAVE", &GameController::onPrepayLeave},
-      {"EVT_ESCAPE_COST_CONFIG", [] { app->tableService->SendEscapeCostConfig(); }},
+      {"EVT_ESCAPE_COST_CONFIG", &GameController::getEscapeCostConfig},
       {"EVT_EXIT_GAME_TIP", &GameController::onExitGameTipCheck},
       {"NTF_PRIVYCARD_RESULT_CLOSE", &GameController::onPrivyCardResultClose},
   });
 }
 
+// Counted in 64 bits, since the result is the server's.
+std::string GameController::generateErrorCode(int msgId, int result) {
+  return util::str_format("%03d-%03lld", msgId - 65536, result + 50LL);
+}
+
 std::string GameController::tableErrorText(const std::string& operation, int msgId, int result) {
-  const std::string code = util::str_format("%03d-%03lld", msgId - 65536, result + 50LL);
-  return util::str_format("[%s]出错了，请向客服反馈[问题代码:%s]。", operation.c_str(), code.c_str());
+  return util::str_format("[%s]出错了，请向客服反馈[问题代码:%s]。", operation.c_str(),
+                          generateErrorCode(msgId, result).c_str());
 }
 
 // Creating the game
@@ -210,10 +215,7 @@ void GameController::onReadyCountDownEnd() {
 }
 
 void GameController::onReady() {
-  if (currentRoom().roomtype == PrivateRoomType && app->privyModel->getPrivyDissolve()) {
-    app->privyModel->setPrivyDissolve(false);
-    return onError("游戏已经结束啦，请重新开始游戏吧！");
-  }
+  if (isDissolve()) return;
   readyIntent_ = ReadyIntent;
   app->gameModel->setChangeTable(false);
   stopReadyCountDown();
@@ -444,6 +446,8 @@ void GameController::onEscape() {
   if (onlineState() == RemoteModel::InHand) app->tableService->SendEscape();
 }
 
+void GameController::getEscapeCostConfig() { app->tableService->SendEscapeCostConfig(); }
+
 void GameController::onEscapeComplete(const Value& answer) {
   const int result = rlt(answer);
   if (result == 0) return onBackHome();
@@ -501,6 +505,8 @@ void GameController::onBackHome() {
   OnCloseGame();
   backHome();
 }
+
+void GameController::onExitGameWithErr() { onBackHome(); }
 
 void GameController::OnCloseGame() {
   destroyGame();
@@ -575,10 +581,7 @@ void GameController::onBeKicked(const Value& kick) {
         showAutoMatch();
         dispatchEvent("EVT_AUTO_START");
       }
-      enableOption(kMenuStandUp, false);
-      enableOption(kMenuTakeOver, false);
-      app->privyModel->setPrivyDissolve(true);
-      OnCloseGame();
+      onDissolve();
       if (watching) {
         screens::openHall(HallPage::Privy, HallTip::None, true);
         app->workQueue->PushItem(this, [] { screens::showToast("观战房间已解散，再看看别的房间吧"); });
@@ -603,6 +606,21 @@ void GameController::onBeKickedFailure(const Value& failure) {
 }
 
 // Private tables
+
+// A private table that was dissolved while the player looked at its result: readying again ends it.
+bool GameController::isDissolve() {
+  if (currentRoom().roomtype != PrivateRoomType || !app->privyModel->getPrivyDissolve()) return false;
+  app->privyModel->setPrivyDissolve(false);
+  onError("游戏已经结束啦，请重新开始游戏吧！");
+  return true;
+}
+
+void GameController::onDissolve() {
+  enableOption(kMenuStandUp, false);
+  enableOption(kMenuTakeOver, false);
+  app->privyModel->setPrivyDissolve(true);
+  OnCloseGame();
+}
 
 void GameController::onPrivyError(const Value& error) {
   if (member(error, "show") != 0) {

@@ -17,7 +17,9 @@ class GameController : public BaseController, public TimeTick {
  public:
   GameController();
 
-  // "[准备]出错了，…" with the code made of the request's message id and the server's result.
+  // "004-051": the request's message id and the server's result, as the player reads them out to the help desk.
+  static std::string generateErrorCode(int msgId, int result);
+  // "[准备]出错了，…" with that code.
   static std::string tableErrorText(const std::string& operation, int msgId, int result);
 
  private:
@@ -52,6 +54,7 @@ class GameController : public BaseController, public TimeTick {
   void onGameExitTip();
   void onReadyExit();
   void onEscape();
+  void getEscapeCostConfig();
   void onEscapeComplete(const engine::Value& answer);
   void onLeaveComplete(const engine::Value& answer);
   void onBeKicked(const engine::Value& kick);
@@ -59,6 +62,8 @@ class GameController : public BaseController, public TimeTick {
   void onBeKickedFailure(const engine::Value& failure);
   void onPrepayLeaveCfg(int needed);
   void onPrepayLeave(int code);
+  bool isDissolve();
+  void onDissolve();
   void onPrivyError(const engine::Value& error);
   void onPrivyCardResultClose();
   void OnExitWatchGame();
@@ -72,6 +77,7 @@ class GameController : public BaseController, public TimeTick {
   void onError(const std::string& text);
   void onError(const std::string& operation, int msgId, int result, bool destroy);
   void onBackHome();
+  void onExitGameWithErr();
   void OnCloseGame();
   void backHome();
   void clearRoles(int from);

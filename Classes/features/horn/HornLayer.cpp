@@ -97,11 +97,13 @@ HornClassifiedLayer* HornClassifiedLayer::getInstance() {
 bool HornLayer::init() {
   if (!initWithColor({0, 0, 0, 0})) return false;
   initView();
-  listenToBackKey([this] {
-    if (app->gameModel->isInGame()) return;
+  // In a game the back key is left to the window that holds this page, the table's chat window.
+  listenToKeys({.released = [this](engine::KeyEvent& key) {
+    if (key.key != engine::Key::Back || app->gameModel->isInGame()) return;
+    key.stop();
     PlatformFunction::reportClickEvent("大厅-喇叭-安卓物理返回键-关闭-点击");
     removeFromParent();
-  });
+  }});
   return true;
 }
 

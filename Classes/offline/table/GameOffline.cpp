@@ -78,7 +78,8 @@ std::string GameOffline::memoryCardCountText(int count) { return count >= 100 ? 
 void GameOffline::initLayers() {
   // The card counter lies under the seats: at the end of a hand the top seat's cards are shown over its corner.
   addLayers({&layerBackground, &layerMemoryCard_, &layerRole, &layerCard, &layerRoleBar, &layerClock, &layerOption_,
-             &layerTip, &layerMenu, &layerAnimation, &layerTribute, &layerResult, &layerMutex, &layerDialog});
+             &layerCardFlight, &layerTip, &layerMenu, &layerAnimation, &layerTribute, &layerResult, &layerMutex,
+             &layerDialog});
   add(layerOption_, OfflineOptionLayer::create());
   initMemoryCard();
   initMenuMemoryCard();

@@ -87,7 +87,8 @@ bool ChatLayer::init() {
     onClose();
   });
   add(this, menuAtOrigin({close})).z(3);
-  place(close).at(win::center() + Vec2(395, 245) * scale);
+  // Sized as the horn page's own, which lies behind it.
+  place(close).at(win::center() + Vec2(395, 245) * scale).scale(scale);
 
   initPanels();
   if (profile::isCustomChatEnabled()) {

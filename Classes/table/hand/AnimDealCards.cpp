@@ -85,7 +85,7 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
 void AnimDealCards::animUpdate() {
   if (++frameCount_ % dealSpeed_ != 0) return;
   addCard(dealOrder_[dealtCount_++]);
-  const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), std::ssize(dealOrder_));
+  const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), dealOrder_);
   const std::vector<Node*> cards = cardHolder_->children();
   for (size_t i = 0; i < cards.size(); ++i) cards[i]->setPosition(points[i]);
   if (dealtCount_ == 1) gatherPoint_ = points.front();
@@ -109,7 +109,7 @@ void AnimDealCards::animToFinal() {
   cardHolder_->removeAllChildren();
   std::ranges::sort(dealOrder_, app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare);
   // At the cards' own scale, so that they come to rest where the hand will show them.
-  const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, std::ssize(dealOrder_));
+  const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, dealOrder_);
   for (size_t i = 0; i < points.size(); ++i) {
     place(addCard(dealOrder_[i])).at(gatherPoint_).run(act::moveTo(FanOutSeconds, points[i]));
   }
@@ -124,7 +124,7 @@ void AnimDealCards::finishDeal() {
 }
 
 Card* AnimDealCards::addCard(int id) {
-  return add(cardHolder_, Card::create(id)).scale(DeckLayer::cardScaleFor(std::ssize(dealOrder_)));
+  return add(cardHolder_, Card::create(id)).scale(DeckLayer::cardScaleFor(dealOrder_));
 }
 
 void AnimDealCards::onUpdateFirstPlay() {

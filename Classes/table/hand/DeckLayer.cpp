@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/Application.h"
+#include "game/GameConfig.h"
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/cards/RuleCardPattern.h"
 #include "game/rules/hand/RuleTribute.h"
@@ -12,6 +13,7 @@
 #include "records/PlayType.h"
 #include "records/TableEvents.h"
 #include "table/cards/VideoCard.h"
+#include "table/seats/Role.h"
 
 namespace {
 
@@ -19,11 +21,17 @@ namespace {
 constexpr int LargestOrdinaryHand = 44;
 constexpr int OrdinaryStepsInARow = 22;
 constexpr float LeastCardStep = 38;
-// The two rows are this far apart. The lower row, and a single row, stand on the seat bar's upper edge so that no card
-// runs under the bar; a single row grows until its top reaches SingleRowTop.
+// The two rows are this far apart, for cards of full size. The lower row, and a single row, stand on the seat bar's
+// upper edge so that no card runs under the bar; a single row grows until its top reaches SingleRowTop, or the names of
+// the seats beside the hand.
 constexpr float RowPitch = 80;
 constexpr float SeatBarHeight = 40;
 constexpr float SingleRowTop = 233;
+// Where a hand's upper row would cover the names of the seats on either side of it, its cards shrink until the row
+// stands between the names or under them, this far from them.
+constexpr float NameClearance = 6;
+constexpr float LargeHandScale = 0.8f;
+constexpr float LeastHandScale = 0.5f;
 
 // Takes one occurrence out, and tells whether there was one.
 bool takeOne(std::vector<int>& items, int wanted) {
@@ -44,6 +52,43 @@ std::vector<Wanted*> childrenOfClass(const Node& parent) {
     if (auto* wanted = dynamic_cast<Wanted*>(child)) found.push_back(wanted);
   }
   return found;
+}
+
+float layerWidth() { return win::width() / win::scaleFit; }
+
+float baseScaleFor(int count) { return count > LargestOrdinaryHand ? win::scaleExtra * LargeHandScale : 1; }
+
+using Spacing = DeckLayer::Spacing;
+
+Spacing spacingFor(int finalCount) {
+  const bool isLarge = finalCount > LargestOrdinaryHand;
+  const float gap = isLarge ? 7 : 10;
+  const int steps = isLarge ? (finalCount + 1) / 2 : OrdinaryStepsInARow;
+  return {std::max(LeastCardStep, (layerWidth() - Card::Width - gap * (CardValueCount - 1)) / steps), gap};
+}
+
+float rowWidth(std::span<const int> ids, Spacing spacing, float cardScale) {
+  if (ids.empty()) return 0;
+  float width = Card::Width;
+  for (size_t i = 1; i < ids.size(); ++i) width += spacing.step + (startsNewValue(ids, i) ? spacing.gap : 0);
+  return width * cardScale;
+}
+
+// The upper row holds the first half.
+std::span<const int> upperRow(const Cards& ids) { return std::span(ids).first(ids.size() / 2); }
+std::span<const int> lowerRow(const Cards& ids) { return std::span(ids).subspan(ids.size() / 2); }
+
+// The seat after the local one, or before it for -1.
+Vec2 lowerSeat(int step) { return game::GameConfig::posRoles[seatAfter(LocalSeat, step)]; }
+
+// From the seat bar's upper edge to just under the names of the lower seats, in design units.
+float roomUnderNames() {
+  const float namesBottom = std::min(lowerSeat(1).y, lowerSeat(-1).y) - Role::NameDepth * win::scaleFit;
+  return (namesBottom - SeatBarHeight * win::scaleY) / win::scaleFit - NameClearance;
+}
+
+bool takesTwoRows(const Cards& ids, int finalCount) {
+  return rowWidth(ids, spacingFor(finalCount), baseScaleFor(finalCount)) > layerWidth();
 }
 
 // Half-size replay cards, which stand on the middle of the group's bottom edge.
@@ -84,7 +129,16 @@ void DeckLayer::onExit() {
   Layer::onExit();
 }
 
-float DeckLayer::cardScaleFor(int count) { return count > LargestOrdinaryHand ? win::scaleExtra * 0.8f : 1; }
+// The lower row always stands under the names of the seats beside the hand; the upper one may need smaller cards.
+float DeckLayer::cardScaleFor(const Cards& hand) {
+  const int count = std::ssize(hand);
+  const float base = baseScaleFor(count);
+  if (!takesTwoRows(hand, count)) return base;
+  const float between = (lowerSeat(1).x - lowerSeat(-1).x) / win::scaleFit - 2 * (Role::NameReach + NameClearance);
+  const float fits =
+      std::max(between / rowWidth(upperRow(hand), spacingFor(count), 1), roomUnderNames() / (Card::Height + RowPitch));
+  return std::clamp(fits, LeastHandScale, base);
+}
 
 void DeckLayer::reset(const Cards& ids, bool touchable) {
   dispatchEvent("NTF_HIDE_BURNTIP");
@@ -125,7 +179,7 @@ void DeckLayer::resetPosition() {
   const std::vector<Card*> hand = cards();
   Cards ids;
   for (const Card* card : hand) ids.push_back(card->getCardID());
-  const float scale = cardScaleFor(std::ssize(ids));
+  const float scale = cardScaleFor(ids);
   const std::vector<Vec2> points = getPositions(ids, scale);
   for (size_t i = 0; i < hand.size(); ++i) place(hand[i]).scale(scale).at(points[i]);
   for (TouchCard* card : touchCards()) {
@@ -175,28 +229,26 @@ std::vector<Vec2> DeckLayer::getPositions(const Cards& ids, float cardScale) {
   return layOut(ids, std::ssize(ids), cardScale);
 }
 
-std::vector<Vec2> DeckLayer::getDealPositions(const Cards& ids, int finalCount) {
-  return layOut(ids, finalCount, cardScaleFor(finalCount));
+std::vector<Vec2> DeckLayer::getDealPositions(const Cards& ids, const Cards& finalHand) {
+  return layOut(ids, std::ssize(finalHand), cardScaleFor(finalHand));
 }
 
 std::vector<Vec2> DeckLayer::layOut(const Cards& ids, int finalCount, float cardScale) {
   std::vector<Vec2> points;
   if (ids.empty()) return points;
-  const bool isLarge = finalCount > LargestOrdinaryHand;
-  valueGap_ = isLarge ? 7 : 10;
-  cardStep_ = getMarginW(isLarge ? (finalCount + 1) / 2 : OrdinaryStepsInARow, LeastCardStep);
-
-  const float total = getTotalWidth(ids, cardScale);
+  spacing_ = spacingFor(finalCount);
   const float barHeight = SeatBarHeight * win::scaleY / win::scaleFit;
   const float halfCard = Card::Height * cardScale / 2;
-  if (total > layerWidth_) {
+  if (takesTwoRows(ids, finalCount)) {
     cardHolder_->setScale(win::scaleFit);
     const float lowerRowY = barHeight + halfCard;
-    appendRow(std::span(ids).first(ids.size() / 2), cardScale, lowerRowY + RowPitch, points);
-    appendRow(std::span(ids).subspan(ids.size() / 2), cardScale, lowerRowY, points);
+    appendRow(upperRow(ids), cardScale, lowerRowY + RowPitch * cardScale, points);
+    appendRow(lowerRow(ids), cardScale, lowerRowY, points);
     return points;
   }
-  const float wanted = std::min((SingleRowTop - barHeight) / Card::Height, win::scaleX / win::scaleFit);
+  const float total = rowWidth(ids, spacing_, cardScale);
+  const float top = std::min(SingleRowTop - barHeight, roomUnderNames());
+  const float wanted = std::min(top / Card::Height, win::scaleX / win::scaleFit);
   const float growth = wanted < 1 || total * wanted > layerWidth_ ? 1 : wanted;
   cardHolder_->setScale(win::scaleFit * growth);
   appendRow(ids, cardScale, barHeight / growth + halfCard, points);
@@ -204,23 +256,12 @@ std::vector<Vec2> DeckLayer::layOut(const Cards& ids, int finalCount, float card
 }
 
 void DeckLayer::appendRow(std::span<const int> ids, float cardScale, float y, std::vector<Vec2>& points) const {
-  float x = (Card::Width - getTotalWidth(ids, cardScale)) / 2;
+  float x = (Card::Width - rowWidth(ids, spacing_, cardScale)) / 2;
   for (size_t i = 0; i < ids.size(); ++i) {
-    if (startsNewValue(ids, i)) x += cardScale * valueGap_;
+    if (startsNewValue(ids, i)) x += cardScale * spacing_.gap;
     points.emplace_back(x, y);
-    x += cardScale * cardStep_;
+    x += cardScale * spacing_.step;
   }
-}
-
-float DeckLayer::getTotalWidth(std::span<const int> ids, float cardScale) const {
-  if (ids.empty()) return 0;
-  float width = Card::Width;
-  for (size_t i = 1; i < ids.size(); ++i) width += cardStep_ + (startsNewValue(ids, i) ? valueGap_ : 0);
-  return width * cardScale;
-}
-
-float DeckLayer::getMarginW(int steps, float minimum) const {
-  return std::max(minimum, (layerWidth_ - Card::Width - valueGap_ * (CardValueCount - 1)) / steps);
 }
 
 Cards DeckLayer::getSelected() const {

@@ -15,10 +15,16 @@ class DeckLayer : public Layer, public EventWrapper {
   static DeckLayer* create() { return make<DeckLayer>(); }
   DeckLayer();
 
+  // From one card's left edge to the next, and the extra room where the value changes, in design units.
+  struct Spacing {
+    float step = 0;
+    float gap = 0;
+  };
+
   static int getTag(int value, int n) { return value * TagsPerValue + n; }
   static int getValue(int tag) { return tag / TagsPerValue; }
-  // The scale of the cards in a hand of this size.
-  static float cardScaleFor(int count);
+  // The scale of the cards of this hand.
+  static float cardScaleFor(const Cards& hand);
   // The height above the window's bottom edge that no hand reaches while none of its cards is raised.
   static float highestTop();
   // The height of the centre of a thing `height` design units tall that stands just clear of the highest hand: the
@@ -37,9 +43,10 @@ class DeckLayer : public Layer, public EventWrapper {
   void setGrayAll(bool gray);
   bool isTouchable() const { return touchable_; }
 
-  // The cards' centres, from the middle of the window's bottom edge. Both also scale the hand to suit.
+  // The cards' centres, from the middle of the window's bottom edge. Both also scale the hand to suit. While a hand is
+  // dealt, its cards stand as they will once it is whole.
   std::vector<Vec2> getPositions(const Cards& ids, float cardScale);
-  std::vector<Vec2> getDealPositions(const Cards& ids, int finalCount);
+  std::vector<Vec2> getDealPositions(const Cards& ids, const Cards& finalHand);
 
   // In the order in which they were raised.
   Cards getSelected() const;
@@ -67,8 +74,6 @@ class DeckLayer : public Layer, public EventWrapper {
 
   std::vector<Vec2> layOut(const Cards& ids, int finalCount, float cardScale);
   void appendRow(std::span<const int> ids, float cardScale, float y, std::vector<Vec2>& points) const;
-  float getTotalWidth(std::span<const int> ids, float cardScale) const;
-  float getMarginW(int steps, float minimum) const;
 
   void raise(TouchCard* card);
   void selectSameValue(int value, int total);
@@ -81,8 +86,7 @@ class DeckLayer : public Layer, public EventWrapper {
   RefPtr<Node> cardHolder_;
   std::vector<int> selectedTags_;
   float layerWidth_;
-  float cardStep_ = 0;
-  float valueGap_ = 0;  // Added to the step where the value changes.
+  Spacing spacing_;
   bool touchable_ = false;
   bool optionsShown_ = false;
 };

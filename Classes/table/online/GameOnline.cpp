@@ -93,11 +93,12 @@ void GameOnline::initView() {
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground, &layerRole,        &layerCard,          &layerRoleBar, &layerChat,
-             &layerClock,      &layerChatButton_, &layerTip,           &layerMenu,    &layerAnimation,
-             &layerPrepay_,    &layerTribute,     &layerAutoMatch_,    &layerResult,  &layerMammon_,
-             &layerRoomTips_,  &layerPrepare_,    &layerFloatingTips_, &layerHorn_,   &layerExpressions_,
-             &layerMutex,      &layerDialog,      &layerPrepayDialog_, &layerAward_,  &layerTop});
+  addLayers({&layerBackground,   &layerRole,        &layerCard,       &layerRoleBar,       &layerChat,
+             &layerClock,        &layerChatButton_, &layerCardFlight, &layerTip,           &layerMenu,
+             &layerAnimation,    &layerPrepay_,     &layerTribute,    &layerAutoMatch_,    &layerResult,
+             &layerMammon_,      &layerRoomTips_,   &layerPrepare_,   &layerFloatingTips_, &layerHorn_,
+             &layerExpressions_, &layerMutex,       &layerDialog,     &layerPrepayDialog_, &layerAward_,
+             &layerTop});
   add(this, TouchCollectorLayer::create());
 }
 
@@ -321,11 +322,13 @@ void GameOnline::hideRoomCfgTip() {
   layerRoomTips_->removeAllChildren();
 }
 
+// Under the room's stakes, clear of the play type's plate above them.
 void GameOnline::showRoomMoneyText() {
+  constexpr float BelowStakes = 42;
   const int cost = app->roomModel->getCurrentRoomInfo().cost;
   if (cost <= 0) return;
   add(layerTip, label(str_format("在本场次游戏，每局开始后收取%d豆房间费", cost), 26))
-      .at(win::width() / 2, win::height() / 2 + 30 * win::scaleY)
+      .at(win::width() / 2, roomText_->y() - BelowStakes * win::scaleFit)
       .scale(win::scaleFit)
       .run(act::sequence(act::fadeOut(RoomCostFadeSeconds), act::removeSelf()));
 }

@@ -27,9 +27,11 @@
 namespace {
 
 constexpr int TopSeat = 3;
-constexpr float NameY = -90;
 constexpr float NameCut = 140;
 constexpr float WideName = 130;
+// A long name keeps its outer end this far from the middle of the head, and runs towards the table.
+constexpr float WideNameEnd = 60;
+static_assert(Role::NameReach == NameCut - WideNameEnd);
 // A private table of this kind lets partners see each other's cards.
 constexpr int GuidedPrivyType = 3;
 constexpr Color OddSeatName{0, 255, 216};
@@ -108,7 +110,8 @@ void Role::initView() {
   countLabel_ = add(this, label("", 36)).at(countAt).textColor(palette::Figure).hidden();
   handHolder_ = add(this, make<Sprite>()).at(100 * s, top ? 10 : 0);
   guidePane_ = add(this, GuideCardPane::create(0, side_ > 0, online() && guidedPrivyTable())).at(75 * s, 19);
-  remainHolder_ = add(this, make<Sprite>()).at(100 * s, -20);
+  // The top seat's remainder stays under the strip along the window's top edge.
+  remainHolder_ = add(this, make<Sprite>()).at(100 * s, top ? -40 : -20);
   const Vec2 optionAt = top ? Vec2(70, 25) : Vec2(95 * s, 60);
   maxHolder_ = add(this, make<Sprite>()).at(optionAt);
   optionHolder_ = add(this, make<Sprite>()).at(optionAt);
@@ -365,9 +368,9 @@ void Role::updateNick() {
 void Role::updateNickPosition() {
   const bool wide = name_->width() > WideName;
   if (wide && (seat() == 1 || seat() == 2)) {
-    place(name_).anchor(anchors::Right).at(60, NameY);
+    place(name_).anchor(anchors::Right).at(WideNameEnd, NameY);
   } else if (wide && (seat() == 4 || seat() == 5)) {
-    place(name_).anchor(anchors::Left).at(-60, NameY);
+    place(name_).anchor(anchors::Left).at(-WideNameEnd, NameY);
   } else {
     place(name_).anchor(anchors::Center).at(0, NameY);
   }

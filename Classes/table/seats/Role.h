@@ -30,6 +30,11 @@ class Role : public Sprite, public EventWrapper {
  public:
   // The kinds of showOption(); they all look alike.
   enum Option : int { Play, Pass, Cover, Give };
+  // The name stands this far under the middle of the head. It reaches this far down, and, when it is long, this far
+  // from the middle towards the table's, in design units.
+  static constexpr float NameY = -90;
+  static constexpr float NameDepth = 106;
+  static constexpr float NameReach = 80;
 
   static Role* create(RoleVO* role);
   explicit Role(RoleVO* role);

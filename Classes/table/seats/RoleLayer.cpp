@@ -29,6 +29,9 @@ constexpr float ThumbStep = 19;
 constexpr float ThumbScale = 0.5f;
 constexpr float VideoScale = 0.4f;
 constexpr int LongestVideoRow = 10;
+constexpr int LongestRemainRow = 10;
+// A lower row of a remainder leaves the values of the row above it in sight.
+constexpr float RemainRowPitch = 48;
 constexpr float ShownHandScale = 0.7f;
 // Six decks dealt to six seats: no first play shows more.
 constexpr int LargestHand = 51;
@@ -112,6 +115,23 @@ Node* RoleLayer::createThumbs(const Cards& ids, bool wantDoor, int wantDoorSets)
         .anchor(anchors::TopRight)
         .at(fan->width(), fan->height());
   }
+  return fan;
+}
+
+Node* RoleLayer::createRemainThumbs(const Cards& ids) {
+  if (ids.empty()) return nullptr;
+  const Cards sorted = seatmarks::sortedForShow(ids);
+  const int n = static_cast<int>(sorted.size());
+  Node* fan = make<Sprite>();
+  for (int j = 0; j < n; ++j) {
+    add(fan, Card::create(sorted[j]))
+        .anchor(0, 0)
+        .scale(ThumbScale)
+        .at(ThumbStep * static_cast<float>(j % LongestRemainRow),
+            -RemainRowPitch * static_cast<float>(j / LongestRemainRow));
+  }
+  const int firstRow = std::min(n, LongestRemainRow);
+  fan->setSize({ThumbStep * static_cast<float>(firstRow - 1) + Card::Width * ThumbScale, Card::Height * ThumbScale});
   return fan;
 }
 
@@ -223,7 +243,7 @@ void RoleLayer::listen() {
   });
   addEventListener<PlayVO>("SHOW_REMAIN_CARDS", [this](const PlayVO& remain) {
     if (!isOtherSeat(remain.getSeatID())) return;
-    Node* fan = place(createThumbs(remain.getCardIDs(), false, 0)).scale(ShownHandScale);
+    Node* fan = place(createRemainThumbs(remain.getCardIDs())).scale(ShownHandScale);
     seats_[remain.getSeatID()]->showRemainCards(fan);
   });
   addEventListener("SHOW_ANIMMUTUAL", &RoleLayer::onMutual);

@@ -26,6 +26,9 @@ class RoleLayer : public Layer, public EventWrapper {
   static Node* createThumbs(const Cards& ids, bool wantDoor, int wantDoorSets);
   // A replayed hand: one row up to 10 cards, two from 11.
   static Node* createVideoThumbs(const Cards& ids);
+  // The cards left in a hand at its end: rows of a play's fan, the first at the fan's own place and the others below
+  // it, so that a long remainder stays by its seat.
+  static Node* createRemainThumbs(const Cards& ids);
 
   // Asks the animation layer for an effect between two points.
   static void dispathAnim(int type, int fromSeat, int toSeat, Vec2 from, Vec2 to, float scale);

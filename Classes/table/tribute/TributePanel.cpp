@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "table/cards/CardBuy.h"
-#include "table/cards/CardTribute.h"
 #include "table/cards/TributeCard.h"
 #include "util/CharsetUtil.h"
 
@@ -139,8 +137,6 @@ void TributePanel::cleanUpPanelInfo() {
 
 bool TributeLayer::init() {
   setSize(win::sizeDevice);
-  cardBuy_ = add(this, CardBuy::create()).anchor(0, 0).at(0, 0);
-  cardTribute_ = add(this, CardTribute::create()).anchor(0, 0).at(0, 0);
   panel_ = add(this, TributePanel::create("button/btn_tribute.png", "bg/bg_tribute_panel.png"))
                .scale(win::scaleFit)
                .at(win::adaptX + win::sizeAdapt.width - 42 * win::scaleX - 268 * win::scaleFit, 30 * win::scaleY)

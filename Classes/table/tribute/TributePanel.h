@@ -49,7 +49,7 @@ class TributePanel : public Sprite {
   bool animating = false;
 };
 
-// The tribute layer of a table: the record panel, and the layers that move tributes and bought cards between seats.
+// The tribute layer of a table: the record panel.
 class TributeLayer : public Layer, public EventWrapper {
  public:
   static TributeLayer* create() { return build<TributeLayer>(); }
@@ -65,6 +65,4 @@ class TributeLayer : public Layer, public EventWrapper {
   void onGameResult();
 
   RefPtr<TributePanel> panel_;
-  RefPtr<Node> cardBuy_;
-  RefPtr<Node> cardTribute_;
 };

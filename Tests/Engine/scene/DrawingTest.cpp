@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "Engine/core/Files.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
@@ -235,6 +237,28 @@ TEST_F(DrawingTest, AShrunkPictureIsSmoothedInsteadOfSampled) {
   }
 }
 
+// The window has one pixel to the unit and the package two: OpenGL holds its pictures halved until one is drawn
+// larger, which is then read again whole, with every stripe of one pixel. Pictures made in memory are kept whole.
+TEST_F(DrawingTest, PicturesReachOpenGLAtTheSizeTheyAreShownAt) {
+  for (const char* name : {"stripes.png", "early.png"})
+    paint(name, 64, [](int x, int) { return x % 2 ? White : Black; });
+  Sprite* stripes = add(scene(), sprite("stripes.png")).anchor(0, 0);
+  Sprite* made = add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(64, 64, Red), 2.f)))).at(100, 50);
+  stage().draw();
+  EXPECT_EQ(stripes->texture()->sizeInOpenGL(), Size(32, 32));
+  EXPECT_EQ(made->texture()->sizeInOpenGL(), Size(64, 64));
+
+  place(stripes).scale(2);
+  EXPECT_EQ(colorsAt({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), ".W.W");
+  EXPECT_EQ(stripes->texture()->sizeInOpenGL(), Size(64, 64));
+
+  RefPtr<Texture> early;
+  textures().loadAsync("early.png", [&](Texture* texture) { early = texture; });
+  step();
+  ASSERT_TRUE(early);
+  EXPECT_EQ(early->sizeInOpenGL(), Size(32, 32));
+}
+
 TEST_F(DrawingTest, HalvingAveragesTwoByTwoAndKeepsAPixelAtLeast) {
   Image image(3, 1);
   image.pixels = {{0, 0, 0, 0}, {255, 255, 255, 255}, {255, 0, 0, 255}};
@@ -287,6 +311,33 @@ TEST_F(DrawingTest, ARenderTargetKeepsTransparencyAndReportsSaving) {
   const Image copy = *Image::decode(*files::read("copy.png"));
   EXPECT_EQ(copy.at(5, 5), Red);
   EXPECT_EQ(copy.at(15, 15), White.withAlpha(128));
+}
+
+// The game's own clock is the wall clock: a picture drawn larger than OpenGL holds it is drawn as it is while its
+// file is read again on another thread, and then with all its detail.
+TEST(DrawingOnTheWallClockTest, APictureDrawnLargerGainsItsDetailFromAnotherThread) {
+  const TemporaryFolder package;
+  files::setPackageFolder(package.path());
+  files::write(package.path() + "package.json", R"({"pixelsPerUnit": 2})");
+  Image stripes(64, 64);
+  for (int i = 0; i < 64 * 64; ++i) stripes.pixels[i] = i % 2 ? White : Black;
+  ASSERT_TRUE(stripes.save(package.path() + "stripes.png"));
+  stage().open({.size = {200, 100}, .offscreen = true});
+  stage().replaceScene(make<Scene>());
+  stage().step();
+
+  Sprite* picture = add(stage().scene(), sprite("stripes.png")).anchor(0, 0);
+  stage().draw();
+  EXPECT_EQ(picture->texture()->sizeInOpenGL(), Size(32, 32));
+  place(picture).scale(2);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (picture->texture()->sizeInOpenGL() != Size(64, 64) && std::chrono::steady_clock::now() < giveUp) {
+    stage().draw();
+  }
+  const Image shot = stage().screenshot();
+  EXPECT_EQ(shot.at(0, 99), Black);
+  EXPECT_EQ(shot.at(1, 99), White);
+  stage().close();
 }
 
 }  // namespace

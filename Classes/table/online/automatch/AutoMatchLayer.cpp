@@ -115,6 +115,8 @@ void AutoMatchLayer::setVisible(bool visible) {
   if (seat_) seat_->setVisible(visible);
 }
 
+bool AutoMatchLayer::onTouchBegan(const Touch&) { return isShown(); }
+
 void AutoMatchLayer::showStartButton(bool visible) {
   startMenu_->setVisible(visible);
   unschedule(&AutoMatchLayer::onTick);

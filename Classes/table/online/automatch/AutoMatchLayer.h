@@ -15,8 +15,9 @@ class AutoMatchLayer : public util::ModalLayer, public EventWrapper {
   void onEnter() override;
   void onExit() override;
 
-  // Hidden, it lets every touch through to the table.
   void setVisible(bool visible) override;
+  // Hidden, it lets every touch through to the table.
+  bool onTouchBegan(const engine::Touch& touch) override;
 
   static constexpr int SearchSeconds = 20;
 

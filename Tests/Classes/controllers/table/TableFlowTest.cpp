@@ -378,4 +378,11 @@ TEST_F(TableFlow, ADropBeforeReadyEndsTheTableInsteadOfRejoining) {
   EXPECT_EQ(recorder.last("SHOW_GAME_ERROR"), "哎呀，掉线啦，赶紧重进游戏吧！");
 }
 
+// The server's result may be anything; the code still reads as the help desk expects.
+TEST(TableErrorCode, IsTheMessageAndTheResultMovedByFifty) {
+  EXPECT_EQ(GameController::generateErrorCode(65540, 1), "004-051");
+  EXPECT_EQ(GameController::generateErrorCode(65825, -50), "289-000");
+  EXPECT_EQ(GameController::generateErrorCode(65546, INT_MAX), "010-2147483697");
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "records/PlayType.h"
 #include "table/hand/AnimDealCards.h"
 #include "table/hand/CardLayer.h"
+#include "table/seats/RoleLayer.h"
 
 using cardtext::cards;
 using testing::ElementsAre;
@@ -23,6 +24,14 @@ constexpr const char* FullHand = "Bs222AAAKKQQQJJJTTT998887766655 43";
 constexpr const char* Play = "button/btn_play.png";
 constexpr const char* Hint = "button/btn_prompt.png";
 constexpr const char* GiveBack = "button/btn_tribute_back.png";
+
+std::vector<Card*> cardsIn(Node* root) {
+  std::vector<Card*> found;
+  root->walk([&](Node& node) {
+    if (auto* card = dynamic_cast<Card*>(&node)) found.push_back(card);
+  });
+  return found;
+}
 
 class Hand : public TableFixture {
  protected:
@@ -41,13 +50,6 @@ class Hand : public TableFixture {
   void offerTurn() { offer(TokenType::Play, {PlayOption::Pass, PlayOption::Prompt, PlayOption::Play}); }
   void startDeal(const Cards& ids) { send("SHOW_DEAL_ANIM", ValueList(ids.begin(), ids.end())); }
 
-  static std::vector<Card*> cardsIn(Node* root) {
-    std::vector<Card*> found;
-    root->walk([&](Node& node) {
-      if (auto* card = dynamic_cast<Card*>(&node)) found.push_back(card);
-    });
-    return found;
-  }
   // On the corner that the next card leaves free.
   void touch(int index) { tap(cardsIn(layer).at(index)->toWorld({15, 140})); }
   std::string raised() const {
@@ -75,22 +77,30 @@ TEST_F(Hand, AShortHandIsOneRowWithGapsBetweenValuesAndALongOneTwo) {
   EXPECT_FLOAT_EQ(points[16].x, -points[32].x);
 }
 
-// Inside the window and above the seat bar along its bottom edge.
-TEST_F(Hand, EveryHandStaysInsideEveryWindow) {
+class HandInWindow : public TableFixture, public testing::WithParamInterface<Size> {
+ protected:
+  HandInWindow() : TableFixture(GetParam()) {}
+};
+
+// Inside the window, above the seat bar along its bottom edge, and off the names of the seats on either side.
+TEST_P(HandInWindow, EveryHandStaysInsideAndOffTheLowerSeatsNames) {
   const Cards largest = cards("BBss2222AAAAKKKKQQQQJJJJTTTT999988887777666655554444 3");
-  for (const Size window : {Size(1024, 768), Size(1920, 1080), Size(2340, 1080)}) {
-    win::initialize(window);
-    for (size_t count = 1; count <= largest.size(); ++count) {
-      DeckLayer* deck = DeckLayer::create();
-      deck->reset({largest.begin(), largest.begin() + count}, false);
-      for (const Card* card : cardsIn(deck)) {
-        ASSERT_GE(card->worldBounds().left(), 0) << count << " cards, width " << window.width;
-        ASSERT_LE(card->worldBounds().right(), window.width) << count << " cards, width " << window.width;
-        ASSERT_GE(card->worldBounds().bottom(), 40 * win::scaleY - 0.01f) << count << " cards, width " << window.width;
-      }
+  show(RoleLayer::create());
+  const Rect names[] = {find("上家")->worldBounds(), find("下家")->worldBounds()};
+  for (size_t count = 1; count <= largest.size(); ++count) {
+    DeckLayer* deck = DeckLayer::create();
+    deck->reset({largest.begin(), largest.begin() + count}, false);
+    for (const Card* card : cardsIn(deck)) {
+      const Rect bounds = card->worldBounds();
+      ASSERT_GE(bounds.left(), 0) << count << " cards";
+      ASSERT_LE(bounds.right(), win::width()) << count << " cards";
+      ASSERT_GE(bounds.bottom(), 40 * win::scaleY - 0.01f) << count << " cards";
+      for (const Rect& name : names) ASSERT_FALSE(bounds.intersects(name)) << count << " cards";
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, HandInWindow, testing::Values(Size(1024, 768), Size(1920, 1080), Size(2340, 1080)));
 
 TEST_F(Hand, TheTurnsButtonsStandClearOfATwoRowHand) {
   hold(FullHand);

@@ -64,6 +64,13 @@ class Seats : public TableFixture {
   }
 };
 
+// How many cards each row of a fan holds, by the rows' heights.
+std::map<float, int> rows(const Node* fan) {
+  std::map<float, int> perRow;
+  for (const Node* card : fan->children()) ++perRow[card->position().y];
+  return perRow;
+}
+
 class SeatLayer : public Seats {
  protected:
   SeatLayer() { layer = show(RoleLayer::create()); }
@@ -79,13 +86,18 @@ TEST_F(SeatLayer, APlayLiesAsAFanOfHalfSizeCards) {
 }
 
 TEST_F(SeatLayer, AReplayedHandOfElevenOrMoreLiesInTwoRows) {
-  auto rows = [](const Node* fan) {
-    std::map<float, int> perRow;
-    for (const Node* card : fan->children()) ++perRow[card->position().y];
-    return perRow;
-  };
   EXPECT_EQ(rows(RoleLayer::createVideoThumbs(cards("3456789TJQ"))), (std::map<float, int>{{0, 10}}));
   EXPECT_EQ(rows(RoleLayer::createVideoThumbs(cards("3456789TJQKA2"))), (std::map<float, int>{{0, 6}, {60, 7}}));
+}
+
+// Beside the seat as a play's fan would be, with the rows past the first hanging below it.
+TEST_F(SeatLayer, ALongRemainderLiesInRowsOfTenUnderTheFirst) {
+  const Node* short_ = RoleLayer::createRemainThumbs(cards("KKKKK"));
+  EXPECT_EQ(short_->size(), RoleLayer::createThumbs(cards("KKKKK"), false, 0)->size());
+  const Node* long_ = RoleLayer::createRemainThumbs(cards("3333444455556666777788"));
+  EXPECT_EQ(rows(long_), (std::map<float, int>{{-96, 2}, {-48, 10}, {0, 10}}));
+  EXPECT_EQ(long_->size(), RoleLayer::createThumbs(cards("3333444455"), false, 0)->size());
+  EXPECT_EQ(RoleLayer::createRemainThumbs({}), nullptr);
 }
 
 TEST_F(SeatLayer, ABigJokerWithTheDoubleKillFlagAsksForOneEffectAtMySeat) {
