@@ -10,9 +10,10 @@ void BackgroundLayer::initView() {
   add(this, sprite("bg/bg_gradient.png")).anchor(anchors::BottomLeft).scale(win::scaleX, win::scaleY);
   add(this, sprite("bg/bg_bamboo_left.png")).anchor(anchors::TopLeft).atFraction(anchors::TopLeft).scale(fit);
   add(this, sprite("bg/bg_bamboo_right.png")).anchor(anchors::TopRight).atFraction(anchors::TopRight).scale(fit);
+  // Keeps its place beside the table's buttons, which on a window wider than 2 : 1 stand in from the edge.
   add(this, sprite("bg/bg_words.png"))
       .anchor(anchors::TopRight)
-      .at(win::width() - 123 * win::scaleX, win::height() - 5 * win::scaleY)
+      .at(win::width() - win::adaptX - 123 * win::scaleX, win::height() - 5 * win::scaleY)
       .scale(fit);
 
   NineSlice* wood = add(this, nineSlice("bg/bg_wood.png")).anchor(anchors::BottomLeft).scale(fit);

@@ -108,7 +108,8 @@ TipLayer::TipLayer() {
                   .at(win::point(37, win::sizeDesign.height - 100))
                   .scale(win::scaleFit);
   phaseTip_ = addAt(Tip::create(), 100);
-  viewerTip_ = place(addAt(TipViewer::create(), 170)).hidden();
+  // The watcher's band stands under the names of the seats beside the hand.
+  viewerTip_ = place(addAt(TipViewer::create(), 150)).hidden();
   gokiInvalid_ = addWarning("txt/txt_goki_invalid.png", 67);
   patternUndefined_ = addWarning("txt/txt_pattern_undefined.png", 0);
   unbeatable_ = addWarning("txt/txt_unbeatable.png", 0);

@@ -1,11 +1,13 @@
 #include "Engine/scene/Inspection.h"
 #include "Tests/support/TableFixture.h"
 #include "game/rules/cards/RuleCard.h"
+#include "game/rules/values/CardMoveVO.h"
 #include "game/rules/values/PlayVO.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/OfflineScene.h"
 #include "offline/table/GameOffline.h"
 #include "records/PlayType.h"
+#include "records/Process.h"
 
 namespace {
 
@@ -68,6 +70,29 @@ TEST_P(OfflineLayout, Table) {
   expectInsideAndApart({"button/btn_back.png", "button/btn_setting.png", "button/btn_help.png", "theme/txt_theme_6.png",
                         "icon/offline/406.png", "bg/bg_memory_card.png"});
   shot("offline_table_" + sizeName());
+}
+
+// The banner that starts a tribute stays readable while the tributes fly across the table under it.
+TEST_P(OfflineLayout, TributesFlyUnderTheirBanner) {
+  OfflineModel::getInstance()->loadData();
+  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::FourDecks));
+  step(2);
+  const QVPROCESS tribute{Phase::PointTribute, 5};
+  send("SHOW_PROCESS", &tribute);
+  send("SHOW_CARD_MOVES",
+       CardMoveVO::create({{3, 0, {RuleCard::createCardID(CardType::Spades, CardValue::Two)}}}, TributeKind::Point));
+  wait(0.5f);
+  int banner = -1;
+  int card = -1;
+  const std::vector<engine::inspection::Sight> sights = engine::inspection::sights();  // Topmost first.
+  for (int i = 0; i < std::ssize(sights); ++i) {
+    const std::string& picture = sights[i].description.picture;
+    if (banner < 0 && picture == "txt/txt_tri.png") banner = i;
+    if (card < 0 && picture.starts_with("card/")) card = i;
+  }
+  ASSERT_GE(banner, 0);
+  ASSERT_GE(card, 0);
+  EXPECT_LT(banner, card);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OfflineLayout,
