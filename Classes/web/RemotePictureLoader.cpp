@@ -22,7 +22,9 @@ void RemotePictureLoader::request(const ImageLoadInfo& asker, const std::string&
 
   if (const std::string path = cache_.pathOf(url); engine::files::exists(path)) {
     info("%s::loadImage >>> image exists[path=%s]", policy_.logName, path.c_str());
-    return serve(asker, path);
+    if (serve(asker, path)) return;
+    // Damaged on disk since it was kept: it is fetched again.
+    engine::files::remove(path);
   }
   info("%s::loadImage >>> image url=%s", policy_.logName, url.c_str());
   const auto [entry, isFirst] = waiting_.try_emplace(url, Waiting{.retriesLeft = policy_.retries});
@@ -70,19 +72,21 @@ bool RemotePictureLoader::keep(const std::string& url, const engine::HttpRespons
   return cache_.save(path, response.body);
 }
 
-void RemotePictureLoader::serve(const ImageLoadInfo& asker, const std::string& path) const {
-  attachImageToContainer(asker, path);
+bool RemotePictureLoader::serve(const ImageLoadInfo& asker, const std::string& path) const {
+  if (!attachImageToContainer(asker, path)) return false;
   if (!asker.finishEvent.empty()) EventWrapper::dispatchEvent(asker.finishEvent);
+  return true;
 }
 
-void RemotePictureLoader::attachImageToContainer(const ImageLoadInfo& asker, const std::string& path) const {
-  asker.container->removeAllChildren();
+bool RemotePictureLoader::attachImageToContainer(const ImageLoadInfo& asker, const std::string& path) const {
   auto* picture = engine::make<engine::Sprite>();
-  if (!picture->setPicture(path)) return;
+  if (!picture->setPicture(path)) return false;
+  asker.container->removeAllChildren();
   if (asker.size.width > 0 && asker.size.height > 0) {
     const float scaleX = asker.size.width / picture->size().width;
     picture->setScale(scaleX, policy_.keepsProportions ? scaleX : asker.size.height / picture->size().height);
   }
   picture->setAnchor(asker.anchor);
   asker.container->addChild(picture);
+  return true;
 }

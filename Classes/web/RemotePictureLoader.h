@@ -52,8 +52,9 @@ class RemotePictureLoader {
   void loadNext();
   void onLoadComplete(const std::string& url, const engine::HttpResponse& response);
   bool keep(const std::string& url, const engine::HttpResponse& response) const;
-  void serve(const ImageLoadInfo& asker, const std::string& path) const;
-  void attachImageToContainer(const ImageLoadInfo& asker, const std::string& path) const;
+  // False, with the container left as it was and no event sent, when the file is no picture.
+  bool serve(const ImageLoadInfo& asker, const std::string& path) const;
+  bool attachImageToContainer(const ImageLoadInfo& asker, const std::string& path) const;
 
   Policy policy_;
   DownloadCache cache_;

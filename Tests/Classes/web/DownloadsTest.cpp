@@ -119,6 +119,23 @@ TEST_F(Downloads, AFailingPictureIsTriedThreeTimesAndLeavesThePlaceholder) {
   EXPECT_EQ(local->children().at(0)->size().width, 10);
 }
 
+// A cached picture that has been damaged on disk, cut short or overwritten, is fetched again instead of hiding the
+// placeholder for good.
+TEST_F(Downloads, ADamagedCachedPictureIsFetchedAgain) {
+  server.reply("/face", pictureBytes());
+  const std::string url = server.url("/face");
+  const std::string cached = data.path() + "imgcache/" + md5Hex(url);
+  ASSERT_TRUE(files::makeFolder(data.path() + "imgcache/"));
+  ASSERT_TRUE(files::write(cached, pictureBytes().substr(0, 40)));
+  Node* node = container();
+  pictures.loadImage(node, url, {}, picture(10, 10), "A");
+  finishHttpRequests();
+  EXPECT_THAT(server.paths(), SizeIs(1));
+  EXPECT_THAT(heard, ElementsAre("A"));
+  ASSERT_EQ(node->childCount(), 1);
+  EXPECT_EQ(node->children()[0]->size().width, 200);
+}
+
 TEST_F(Downloads, AContainerIsHeldWhileItWaitsUntilTheLoaderIsCleared) {
   server.reply("/face", pictureBytes());
   const RefPtr<Node> node = makeOwned<Node>();

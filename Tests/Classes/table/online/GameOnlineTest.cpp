@@ -7,6 +7,7 @@
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/ViewerModel.h"
+#include "game/rules/values/TokenVO.h"
 #include "records/Dialog.h"
 #include "records/GameDialog.h"
 #include "records/Privy.h"
@@ -350,6 +351,17 @@ TEST_F(GameOnlineTest, AFailedAutoMatchBringsTheStartButtonBackAndStopsTheSearch
   EXPECT_TRUE(sees("button/btn_start_auto.png"));
   EXPECT_TRUE(sees("正在速配玩伴（20）"));
   EXPECT_FALSE(recorder.saw("SHOW_NON_MATCH_DIALOG"));
+}
+
+// Hidden, the cover of an auto-match room takes no touch from the table beneath it.
+TEST_F(GameOnlineTest, AHiddenAutoMatchCoverLetsTheTableBeTouched) {
+  app->roomModel->setCurrentRoom(AutoMatch);
+  show(GameOnline::create(false));
+  step();
+  dispatch("SHOW_TOKEN", TokenVO::create(0, TokenType::Declare, {}, 10, 0));
+  step();
+  tap("button/btn_declare_no.png");
+  EXPECT_TRUE(recorder.saw("SELECT_DECLARE"));
 }
 
 }  // namespace
