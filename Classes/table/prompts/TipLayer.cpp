@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/Application.h"
+#include "game/GameConfig.h"
 #include "models/table/GameModel.h"
 #include "models/table/MobileFeeModel.h"
 #include "models/table/RoomModel.h"
@@ -11,6 +12,7 @@
 #include "records/Seat.h"
 #include "table/hand/DeckLayer.h"
 #include "table/prompts/ShownPhase.h"
+#include "table/seats/Role.h"
 #include "util/MusicUtil.h"
 
 namespace {
@@ -44,10 +46,20 @@ void flashWarning(Node* picture) {
   picture->runAction(flash(1, 0.5f));
 }
 
+// The band's ends stop short of the names of the upper seats at the sides, which a narrow window brings under it.
+float bannerRoom() {
+  constexpr float NameClearance = 6;
+  const auto& seats = game::GameConfig::posRoles;
+  const float between = seats[seatAfter(LocalSeat, 2)].x - seats[seatAfter(LocalSeat, 4)].x;
+  return between / win::scaleFit - 2 * (Role::NameReach + NameClearance);
+}
+
 // A dark band, on whose origin the content is centred.
 Node* addBanner(Node* box, float y = BannerY) {
   Node* banner = add(box, group()).at(0, y).cascading();
-  add(banner, sprite("bg/bg_tip_black.png"));
+  if (NineSlice* band = add(banner, nineSlice("bg/bg_tip_black.png"))) {
+    band->setSize({std::min(band->width(), bannerRoom()), band->height()});
+  }
   return banner;
 }
 

@@ -95,6 +95,18 @@ TEST_P(OfflineLayout, TributesFlyUnderTheirBanner) {
   EXPECT_LT(banner, card);
 }
 
+TEST_P(OfflineLayout, BannersStayOffTheUpperSeatsNames) {
+  OfflineModel::getInstance()->loadData();
+  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::FourDecks));
+  step(2);
+  send("SHOW_BIG_TIP", std::string("进贡场连玩5局，当前第1局"));
+  step(2);
+  const Node* band = find("bg/bg_tip_black.png");
+  ASSERT_NE(band, nullptr);
+  for (const char* name : {"上联", "下联"})
+    EXPECT_FALSE(band->worldBounds().intersects(find(name)->worldBounds())) << name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, OfflineLayout,
                          testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
