@@ -181,29 +181,30 @@ void Table::onResult(const ResultVO& result) {
     if (line == result.getResultRanks().end()) continue;
     const ResultRankVO& rank = **line;
     const int base = room_->base_point;
-    int64_t money = int64_t{rank.getScoreTotal()} * base;
-    int64_t lost = 0;
+    const int64_t deserved = int64_t{rank.getScoreTotal()} * base;
+    int64_t fee = 0;
+    int64_t shortfall = 0;
     if (seat == Player) {
-      // A player who cannot pay goes broke and pays down to 0, the room fee first; what he could not pay is taken
-      // off his team line, so that his row adds up to what his beans did.
-      const int64_t paid = std::max(money - room_->cost, -player_->beans);
-      lost = paid - (money - room_->cost);
-      if (lost != 0) item.set_money_state(MoneyCapped);
-      money = paid;
+      // The fee is taken first. A player who cannot pay the rest goes broke and pays down to 0; what he could not pay
+      // is taken off his team line, so that his row adds up to what his beans did.
+      fee = std::min<int64_t>(room_->cost, player_->beans);
+      shortfall = std::max<int64_t>(0, -deserved - (player_->beans - fee));
+      if (fee < room_->cost || shortfall > 0) item.set_money_state(MoneyCapped);
+      item.set_money_roomcost_chg(static_cast<int32_t>(-fee));
     }
+    const int64_t money = deserved + shortfall - fee;
     item.set_rank(place(rank.getRank()));
     item.set_score_group(rank.getScoreGroup());
     item.set_score_point(rank.getScorePoint());
     item.set_score_burn(rank.getScoreBurn());
     item.set_score_stifle(rank.getScoreStifled());
     item.set_score_chg(rank.getScoreTotal());
-    item.set_money_group_chg(static_cast<int32_t>(int64_t{rank.getScoreGroup()} * base + lost));
+    item.set_money_group_chg(static_cast<int32_t>(int64_t{rank.getScoreGroup()} * base + shortfall));
     item.set_money_point_chg(rank.getScorePoint() * base);
     item.set_money_burn_chg(rank.getScoreBurn() * base);
     item.set_money_stifle_chg(rank.getScoreStifled() * base);
     item.set_money_chg(money);
-    item.set_money_roomcost_chg(-room_->cost);
-    item.set_deserve_money(int64_t{rank.getScoreTotal()} * base);
+    item.set_deserve_money(deserved);
     item.set_game_chg(1);
     item.set_win_chg(rank.getScoreTotal() > 0);
     item.set_loss_chg(rank.getScoreTotal() < 0);

@@ -363,6 +363,35 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
   EXPECT_EQ(server->world.accounts.find(me)->figure("game"), 3);
 }
 
+// A player who cannot pay the fee and what he lost pays down to 0, the fee first, and his row says so and still adds
+// up to what he paid. The fee of both rooms is 50; the seeded hand of the first is a draw, of the second a loss.
+TEST_F(TableTest, APlayerWhoCannotPayGoesBrokeAndHisRowAddsUpToWhatHePaid) {
+  struct Case {
+    int room;
+    int64_t beans;
+    int64_t feePaid;
+  };
+  for (const Case& broke : {Case{101, 30, 30}, Case{601, 100, 50}}) {
+    SCOPED_TRACE(broke.room);
+    Connection client = logIn();
+    server->world.accounts.find(me)->beans = 30000;  // Enough to be let in.
+    match(client, broke.room);
+    server->world.accounts.find(me)->beans = broke.beans;
+    client.send(REQReady());
+    const NTFResult result = playHand(client);
+    ASSERT_EQ(result.result_list_size(), 6);
+    const ResultItem& mine = result.result_list(0);
+    ASSERT_LE(mine.score_chg(), 0) << "the seeded hand is not won";
+    EXPECT_EQ(mine.money_chg(), -broke.beans);
+    EXPECT_EQ(mine.money_roomcost_chg(), -broke.feePaid);
+    EXPECT_EQ(mine.money_state(), 1);
+    EXPECT_EQ(mine.is_bust(), 1);
+    EXPECT_EQ(mine.money_group_chg() + mine.money_point_chg() + mine.money_burn_chg() + mine.money_stifle_chg(),
+              broke.feePaid - broke.beans);
+    EXPECT_EQ(server->world.accounts.find(me)->beans, 0);
+  }
+}
+
 TEST_F(TableTest, ASeriesPlaysItsHandsWithTributesBetweenThemAndEndsWithOneResult) {
   Connection client = logIn();
   match(client, 103);
