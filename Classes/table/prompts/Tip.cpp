@@ -11,3 +11,5 @@ void Tip::setText(const std::string& text, bool hideBackground) {
   const Size least = background_->pictureSize();
   place(background_).size(std::max(least.width, label_->width() + 40), least.height).visible(!hideBackground);
 }
+
+float Tip::plateHeight() const { return background_->pictureSize().height; }

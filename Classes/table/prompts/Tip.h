@@ -9,6 +9,8 @@ class Tip : public Sprite {
   Tip();
 
   void setText(const std::string& text, bool hideBackground);
+  // The height of its plate, whatever the text.
+  float plateHeight() const;
 
  private:
   RefPtr<NineSlice> background_;

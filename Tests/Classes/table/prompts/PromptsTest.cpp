@@ -44,8 +44,9 @@ TEST_F(Prompts, EachPhaseHasItsBannerAndTakesTheLastOneAway) {
   }
 }
 
-// On a phone held sideways a large hand's top row reaches highest: what is said about the local turn stays above it.
-TEST_F(Prompts, TheLocalAnswerAndTheWarningsAboutAPlayStandClearOfTheHand) {
+// On a phone held sideways a large hand's top row reaches highest: what is said about the local turn or the phase
+// stays above it.
+TEST_F(Prompts, TheLocalAnswerThePhaseAndTheWarningsAboutAPlayStandClearOfTheHand) {
   show(TipLayer::create());
   show(RoleBar::create());
   send("SHOW_START");
@@ -58,6 +59,11 @@ TEST_F(Prompts, TheLocalAnswerAndTheWarningsAboutAPlayStandClearOfTheHand) {
     ASSERT_NE(shown, nullptr) << picture;
     EXPECT_GE(shown->worldBounds().bottom(), DeckLayer::highestTop()) << picture;
   }
+  // So does the name of a phase, over the suits of a two-row hand.
+  announce({Phase::Buy, 2});
+  wait(0.5f);
+  ASSERT_TRUE(shows("买3买4"));
+  EXPECT_GE(find("bg/bg_prompt.png")->worldBounds().bottom(), DeckLayer::highestTop());
 }
 
 TEST_F(Prompts, ACountdownStopsAtZeroAndStartsAfreshWithTheNextBanner) {
