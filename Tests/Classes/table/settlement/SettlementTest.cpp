@@ -271,6 +271,30 @@ TEST_F(Settlement, TheSharePosterClosesOnATouchOrWhenTheShareEnds) {
   EXPECT_FALSE(sees("bg/bg_result_share_win.jpg"));
 }
 
+class SettlementInWindow : public Settlement, public testing::WithParamInterface<engine::Size> {
+ protected:
+  SettlementInWindow() : Settlement(GetParam()) {}
+};
+
+// A guest's name is wider than its column on a 4 : 3 window, where the table has no extra width.
+TEST_P(SettlementInWindow, LongNamesKeepClearOfTheirRankPictures) {
+  std::vector<Row> rows = SixRows;
+  rows[0].nick = "游客100001";
+  for (const bool teams : {false, true}) {
+    playOnline({.roomtype = teams ? kPrivyRoomType : 2});
+    app->privyModel->setScoreMode(teams ? 1 : 0);
+    ResultLayer* layer = open(makeResult(rows));
+    const engine::Node* name = find("游客100001");
+    const engine::Node* rank = find("txt/txt_rlt_rank1.png");
+    ASSERT_TRUE(name && rank);
+    EXPECT_GT(name->worldBounds().left(), rank->worldBounds().right()) << teams;
+    layer->removeFromParent();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SettlementInWindow,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1280, 720}, engine::Size{2340, 1080}));
+
 class SettlementShots : public Settlement, public testing::WithParamInterface<engine::Size> {
  protected:
   SettlementShots() : Settlement(GetParam()) {}

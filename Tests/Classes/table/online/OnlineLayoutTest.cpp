@@ -1,0 +1,57 @@
+// The online table's buttons between hands keep clear of what the last hand leaves on the table, in the windows that
+// players use most.
+#include "Engine/scene/Inspection.h"
+#include "Tests/support/CardText.h"
+#include "Tests/support/TableFixture.h"
+#include "app/Application.h"
+#include "game/rules/values/PlayVO.h"
+#include "game/rules/values/RoleVO.h"
+#include "models/table/GameModel.h"
+#include "models/table/RoomModel.h"
+#include "table/online/GameOnline.h"
+
+using cardtext::cards;
+
+namespace {
+
+class OnlineLayout : public TableFixture, public testing::WithParamInterface<engine::Size> {
+ protected:
+  OnlineLayout() : TableFixture(GetParam()) {
+    app->gameModel->setOnlineGame(true);
+    app->roomModel->setCurrentRoom({.roomid = 7, .roomtype = 1, .playtype = 1, .base_point = 100});
+    show(GameOnline::create(false));
+    step();
+    for (const int seat : AllSeats) send("SHOW_ROLE", RoleVO::create(seat, 100 + static_cast<uint64_t>(seat)));
+  }
+  ~OnlineLayout() override { app->gameModel->setOnlineGame(false); }
+};
+
+// A long remainder of a lower seat, at the height of the buttons.
+TEST_P(OnlineLayout, TheButtonsAfterAHandLeaveTheLowerSeatsRemaindersInSight) {
+  const Cards all = cards("KQJT98765432AKQJT98765432AKQJT98765432AK");
+  for (const int count : {6, 20, 40}) {
+    const Cards left(all.begin(), all.begin() + count);
+    for (const int seat : {1, 5}) send("SHOW_REMAIN_CARDS", PlayVO::create(seat, left));
+    send("SHOW_CHANGE_AND_READY");
+    step();
+    shot(str_format("remainders%d_%dx%d", count, int(GetParam().width), int(GetParam().height)));
+    std::vector<Rect> buttons;
+    for (const char* button : {"button/btn_change_table.png", "button/btn_ready.png"}) {
+      const Node* node = find(button);
+      ASSERT_NE(node, nullptr) << button;
+      buttons.push_back(node->worldBounds());
+    }
+    for (const auto& sight : engine::inspection::sights()) {
+      if (!sight.description.picture.starts_with("card/")) continue;
+      for (const Rect& button : buttons)
+        EXPECT_FALSE(sight.box.intersects(button))
+            << count << " cards, one at " << sight.box.left() << ", " << sight.box.bottom();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OnlineLayout,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1280, 720}, engine::Size{1920, 1080},
+                                         engine::Size{2340, 1080}));
+
+}  // namespace
