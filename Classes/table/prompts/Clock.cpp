@@ -12,7 +12,7 @@ constexpr Vec2 DialCenter{0, 3};
 
 Clock::Clock() {
   setCascadesOpacity(true);
-  add(this, sprite("bg/bg_clock.png"));
+  face_ = add(this, sprite("bg/bg_clock.png"));
   label_ = add(this, label("", 36)).at(DialCenter).textColor(palette::Figure);
 }
 

@@ -18,6 +18,8 @@ class Clock : public Sprite {
   void start(int seconds, Manner manner);
   void stop();
   void startBurnAnim();
+  // The face stands centred on the clock's origin.
+  float faceHeight() const { return face_ ? face_->height() : 0; }
 
   void onExit() override;
 
@@ -25,6 +27,7 @@ class Clock : public Sprite {
   void tick();
   void stopSound();
 
+  RefPtr<Sprite> face_;
   RefPtr<Label> label_;
   Manner manner_;
   int left_ = 0;

@@ -1,5 +1,7 @@
 #include "table/prompts/ClockLayer.h"
 
+#include <algorithm>
+
 #include "Engine/core/Log.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/TokenVO.h"
@@ -8,6 +10,12 @@
 namespace {
 
 constexpr float FlightSeconds = 0.3f;
+
+// The online table writes its stakes in 26 points on a line 375 up, just under the local seat's clock. The ready
+// clock, which stands there before any card is dealt, rises until it clears them.
+constexpr float StakesLineY = 375;
+constexpr float StakesHalfHeight = 18;
+constexpr float OverStakes = 4;
 
 // From tribute back to burn, some seat has a decision to make.
 bool isSomebodysTurn(const QVPROCESS& process) {
@@ -80,12 +88,15 @@ void ClockLayer::onClockStop(Event* event) {
   removeChildByTag(event->asInt());
 }
 
+Vec2 ClockLayer::getReadyPosition(float clockHeight) {
+  const Vec2 seat = getPosition(LocalSeat);
+  const float clear = StakesLineY * win::scaleY + (StakesHalfHeight + OverStakes + clockHeight / 2) * win::scaleFit;
+  return {seat.x, std::max(seat.y, clear)};
+}
+
 void ClockLayer::onReadyClock(Event* event) {
-  add(this, Clock::create())
-      .tag(LocalSeat)
-      .at(getPosition(LocalSeat))
-      .scale(win::scaleFit)
-      ->start(event->value()["delay"].asInt(), {.playSound = true});
+  Clock* clock = add(this, Clock::create()).tag(LocalSeat).scale(win::scaleFit);
+  place(clock).at(getReadyPosition(clock->faceHeight()))->start(event->value()["delay"].asInt(), {.playSound = true});
 }
 
 void ClockLayer::countForBurners(const QVPROCESS& process, bool showDigits) {

@@ -13,6 +13,8 @@ class ClockLayer : public Layer, public EventWrapper {
 
   // Where a seat's clock stands.
   static Vec2 getPosition(int seat);
+  // Where the ready clock stands: the local seat's place, raised clear of the room's stakes.
+  static Vec2 getReadyPosition(float clockHeight);
 
   void onEnter() override;
   void onExit() override;

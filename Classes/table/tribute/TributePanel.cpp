@@ -74,6 +74,10 @@ void TributePanel::shrinkPanel() {
   frame_->runAction(act::sequence(act::scaleTo(OpenSeconds, 0), act::hide(), act::call([this] { animating = false; })));
 }
 
+void TributePanel::setButtonOffset(Vec2 offset) {
+  if (button_) button_->setPosition(offset);
+}
+
 void TributePanel::runAnimAction() {
   if (button_) button_->runAction(act::sequence(act::scaleTo(0.25f, 1.2f), act::scaleTo(0.25f, 1)));
 }
@@ -135,12 +139,24 @@ void TributePanel::cleanUpPanelInfo() {
   if (list_) list_->setTouchEnabled(false);
 }
 
+// A full hand reaches along the bottom from one lower seat's name to the other, so the button does not stand 268 left
+// of the battery at the bar's right end but over it, above the online table's chat button (84 high, 100 up); the list
+// still opens from the corner.
+Vec2 TributeLayer::buttonPosition() {
+  constexpr float ChatButtonY = 100;
+  constexpr float OverChatButton = 84 / 2 + 76 / 2 + 6;
+  return {win::adaptX + win::sizeAdapt.width - 42 * win::scaleX,
+          ChatButtonY * win::scaleY + OverChatButton * win::scaleFit};
+}
+
 bool TributeLayer::init() {
   setSize(win::sizeDevice);
+  const Vec2 listOrigin{win::adaptX + win::sizeAdapt.width - 42 * win::scaleX - 268 * win::scaleFit, 30 * win::scaleY};
   panel_ = add(this, TributePanel::create("button/btn_tribute.png", "bg/bg_tribute_panel.png"))
                .scale(win::scaleFit)
-               .at(win::adaptX + win::sizeAdapt.width - 42 * win::scaleX - 268 * win::scaleFit, 30 * win::scaleY)
+               .at(listOrigin)
                .hidden();
+  panel_->setButtonOffset((buttonPosition() - listOrigin) / win::scaleFit);
   panel_->setPanelTextFontSize(24);
   panel_->setPanelTextLineWidth(340);
   return true;

@@ -22,6 +22,8 @@ class TributePanel : public Sprite {
 
   void setPanelTextFontSize(int size) { fontSize_ = size; }
   void setPanelTextLineWidth(int width) { lineWidth_ = width; }
+  // Moves the button away from the panel's origin, in the panel's units; the list still opens from the origin.
+  void setButtonOffset(Vec2 offset);
 
   void callBack();
   void shrinkPanel();
@@ -59,6 +61,8 @@ class TributeLayer : public Layer, public EventWrapper {
   void onExit() override;
 
   TributePanel* panel() const { return panel_; }
+  // Where the button stands in the window.
+  static Vec2 buttonPosition();
 
  private:
   void onRecord(const QVTRIBUTELIST& list);

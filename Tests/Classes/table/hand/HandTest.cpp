@@ -14,6 +14,7 @@
 #include "table/hand/AnimDealCards.h"
 #include "table/hand/CardLayer.h"
 #include "table/seats/RoleLayer.h"
+#include "table/tribute/TributePanel.h"
 
 using cardtext::cards;
 using testing::ElementsAre;
@@ -100,7 +101,35 @@ TEST_P(HandInWindow, EveryHandStaysInsideAndOffTheLowerSeatsNames) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, HandInWindow, testing::Values(Size(1024, 768), Size(1920, 1080), Size(2340, 1080)));
+// The record's button stands off the seats' names and off a hand of two rows, up to a six-deck deal with a tribute
+// on top, and its list still opens inside the window.
+TEST_P(HandInWindow, TheRecordButtonStandsClearOfAFullHand) {
+  const Cards largest = cards("BBss2222AAAAKKKKQQQQJJJJTTTT999988887777666655554444");
+  show(RoleLayer::create());
+  show(TributeLayer::create());
+  send("SHOW_START");
+  const Node* button = find("button/btn_tribute.png");
+  ASSERT_NE(button, nullptr);
+  const Rect window({}, win::sizeDevice);
+  const Rect spot = button->worldBounds();
+  EXPECT_EQ(window.intersection(spot), spot);
+  for (const char* name : {"上家", "下家"}) EXPECT_FALSE(spot.intersects(find(name)->worldBounds())) << name;
+  for (size_t count = 1; count <= largest.size(); ++count) {
+    DeckLayer* deck = DeckLayer::create();
+    deck->reset({largest.begin(), largest.begin() + count}, false);
+    const std::vector<Card*> hand = cardsIn(deck);
+    if (hand.front()->y() == hand.back()->y()) continue;
+    for (const Card* card : hand) ASSERT_FALSE(card->worldBounds().intersects(spot)) << count << " cards";
+  }
+  tap(button);
+  wait(0.2f);
+  const Node* list = find("bg/bg_tribute_panel.png");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(window.intersection(list->worldBounds()), list->worldBounds());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HandInWindow,
+                         testing::Values(Size(1024, 768), Size(1280, 720), Size(1920, 1080), Size(2340, 1080)));
 
 TEST_F(Hand, TheTurnsButtonsStandClearOfATwoRowHand) {
   hold(FullHand);

@@ -1,16 +1,17 @@
 // The online table's own views: its buttons between hands, the chat's rules, the room's texts and the dialogs of
 // leaving, with the controllers listening as in the game.
 #include "Tests/support/ControllerFixture.h"
+#include "game/rules/values/TokenVO.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/ViewerModel.h"
-#include "game/rules/values/TokenVO.h"
 #include "records/Dialog.h"
 #include "records/GameDialog.h"
 #include "records/Privy.h"
+#include "records/Tribute.h"
 #include "table/online/GameOnline.h"
 #include "ui/dialogs/BaseDialog.h"
 
@@ -308,6 +309,23 @@ TEST_F(GameOnlineTest, TheChatButtonIsThereOnceTheTableIsJoined) {
   app->gameModel->setJoined(true);
   open(Plain);
   EXPECT_TRUE(shows("button/btn_chat_normal.png"));
+  app->gameModel->setJoined(false);
+}
+
+// The ready clock counts above the room's stakes, and the record's button keeps off the chat's.
+TEST_F(GameOnlineTest, TheReadyClockAndTheRecordButtonKeepOffTheTablesOwnThings) {
+  app->gameModel->setJoined(true);
+  open(Plain);
+  dispatch("SHOW_READY_CLOCK", ValueMap{{"delay", 10}});
+  const QVTRIBUTELIST line{QVTRIBUTELIST::Other, {{QVTRIBUTECONTENT::NoCard, "对家要头"}}};
+  dispatch("SHOW_TRIBUTE_RECORD", &line);
+  step();
+  const Node* clock = find("bg/bg_clock.png");
+  const Node* record = find("button/btn_tribute.png");
+  ASSERT_NE(clock, nullptr);
+  ASSERT_NE(record, nullptr);
+  EXPECT_FALSE(clock->worldBounds().intersects(find("底分: 100")->worldBounds()));
+  EXPECT_FALSE(record->worldBounds().intersects(find("button/btn_chat_normal.png")->worldBounds()));
   app->gameModel->setJoined(false);
 }
 
