@@ -1,8 +1,12 @@
 #include "offline/table/OfflineOptionLayer.h"
 
+#include <algorithm>
+
 #include "models/offline/OfflineModel.h"
 #include "offline/props/OfflinePropInfo.h"
 #include "offline/props/OfflinePropSprite.h"
+#include "records/Seat.h"
+#include "table/cards/CardFlightLayer.h"
 #include "ui/widgets/LabelButton.h"
 
 void OfflineOptionLayer::onEnter() {
@@ -29,10 +33,13 @@ Node* OfflineOptionLayer::createPropButton(int id, bool framed) {
 void OfflineOptionLayer::onOffilinePropButton(int id) {
   removeAllChildren();
   const QVOFFLINEPROP prop = OfflineModel::getInstance()->getProp(id);
-  Node* holder =
-      add(this, group())
-          .at(win::width() / 2 + win::scaleFit * 200 + win::scaleX * 105, win::height() / 2 - win::scaleY * 22)
-          .scale(win::scaleFit);
+  // Beside the option buttons, but short of where a card bought by the seat on the right rests, which a 4 : 3 window
+  // brings nearer.
+  constexpr float CardClearance = 8;
+  const float clearOfCard = CardFlightLayer::landing(seatAfter(LocalSeat), 1).left() -
+                            (OfflinePropSprite::Side / 2 + CardClearance) * win::scaleFit;
+  const float x = std::min(win::width() / 2 + win::scaleFit * 200 + win::scaleX * 105, clearOfCard);
+  Node* holder = add(this, group()).at(x, win::height() / 2 - win::scaleY * 22).scale(win::scaleFit);
   add(holder, OfflinePropSprite::create(id, false)).centered();
   const auto use = [id] {
     playClick();

@@ -1,5 +1,7 @@
 #include "table/cards/CardFlightLayer.h"
 
+#include <algorithm>
+
 #include "game/GameConfig.h"
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/values/CardMoveVO.h"
@@ -26,6 +28,13 @@ Vec2 rowStart(int seat, int cards) {
 }
 
 }  // namespace
+
+Rect CardFlightLayer::landing(int seat, int cards) {
+  const Size card{Card::Width * CardScale * win::scaleFit, Card::Height * CardScale * win::scaleFit};
+  const Vec2 first = rowStart(seat, cards);
+  const float rowWidth = CardStep * win::scaleX * static_cast<float>(std::max(cards - 1, 0)) + card.width;
+  return {first - Vec2(card.width / 2, card.height / 2), {rowWidth, card.height}};
+}
 
 void CardFlightLayer::onEnter() {
   Layer::onEnter();

@@ -10,6 +10,9 @@ class CardFlightLayer : public Layer, public EventWrapper {
   void onEnter() override;
   void onExit() override;
 
+  // Where so many cards that fly to a seat come to rest, in window points.
+  static Rect landing(int seat, int cards);
+
  protected:
   virtual void onShowCardMoves(const CardMoveVO& moves) = 0;
   void launch(const CardMoveVO& moves, bool markAsTribute);

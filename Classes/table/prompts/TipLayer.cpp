@@ -119,7 +119,7 @@ TipLayer::TipLayer() {
                   .anchor(anchors::Left)
                   .at(win::point(37, win::sizeDesign.height - 100))
                   .scale(win::scaleFit);
-  // The name of a phase, too, stands clear of the hand: a hand of two rows would hide under it the suits of its lower row.
+  // The name of a phase, too, stands clear of the hand, where it would hide the suits of a two-row hand's lower row.
   phaseTip_ = add(this, Tip::create()).scale(win::scaleFit);
   place(phaseTip_).at(win::width() / 2, DeckLayer::clearOfHand(phaseTip_->plateHeight()));
   // The watcher's band stands under the names of the seats beside the hand.

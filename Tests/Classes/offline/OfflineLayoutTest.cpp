@@ -6,8 +6,10 @@
 #include "models/offline/OfflineModel.h"
 #include "offline/OfflineScene.h"
 #include "offline/table/GameOffline.h"
+#include "records/Offline.h"
 #include "records/PlayType.h"
 #include "records/Process.h"
+#include "records/Tribute.h"
 
 namespace {
 
@@ -105,6 +107,23 @@ TEST_P(OfflineLayout, BannersStayOffTheUpperSeatsNames) {
   ASSERT_NE(band, nullptr);
   for (const char* name : {"上联", "下联"})
     EXPECT_FALSE(band->worldBounds().intersects(find(name)->worldBounds())) << name;
+}
+
+// The deck switch is offered with the first play, while the card that the seat on the right has just bought still
+// rests beside it.
+TEST_P(OfflineLayout, ThePropButtonLeavesACardBoughtOnTheRightInSight) {
+  OfflineModel::getInstance()->loadData();
+  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
+  step(2);
+  send("SHOW_CARD_MOVES",
+       CardMoveVO::create({{4, 1, {RuleCard::createCardID(CardType::Spades, CardValue::Two)}}}, TributeKind::Buy));
+  send("SHOW_OFFLINE_PROP_BUTTON", static_cast<int>(offlineprop::DeckSwitch));
+  wait(1.6f);
+  const Node* card = find("card/card_blank.png");
+  const Node* tile = find("bg/bg_gray_rect.png");
+  ASSERT_TRUE(card && tile);
+  EXPECT_FALSE(card->worldBounds().intersects(tile->worldBounds()));
+  EXPECT_GE(tile->worldBounds().left(), win::width() / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OfflineLayout,
