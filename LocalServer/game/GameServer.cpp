@@ -13,6 +13,9 @@ constexpr int BadSession = 1;
 bool GameServer::start() {
   if (!listener_.Bind(0, CCSocketX::Reach::Loopback) || !listener_.Listen(MaxConnections)) return false;
   world_.gamePort = listener_.GetLocalPort();
+  world_.sendFrame = [this](uint64_t user, uint32_t id, const std::string& body) {
+    if (player_ && player_->id == user && connection()) current_->sendFrame(id, body);
+  };
   return true;
 }
 

@@ -173,6 +173,8 @@ void Table::onResult(const ResultVO& result) {
   }
   google::protobuf::RepeatedPtrField<ResultItem> items;
   int64_t change = 0;
+  int playerPlace = 0;
+  int playerScore = 0;
   for (int seat : AllSeats) {
     const auto line =
         std::ranges::find_if(result.getResultRanks(), [seat](const auto& rank) { return rank->getSeatID() == seat; });
@@ -212,6 +214,8 @@ void Table::onResult(const ResultVO& result) {
     for (int card : model_->getDeck(seat)) item.add_left_cards(card);
     if (seat != Player) continue;
     change = money;
+    playerPlace = place(rank.getRank());
+    playerScore = rank.getScoreTotal();
     item.set_is_bust(player_->beans + money <= 0);
     player_->beans += money;
     player_->figures["score"] += rank.getScoreTotal();
@@ -219,6 +223,7 @@ void Table::onResult(const ResultVO& result) {
     ++player_->figures[rank.getScoreTotal() > 0 ? "win" : rank.getScoreTotal() < 0 ? "loss" : "draw"];
   }
   if (!world_.accounts.save(*player_)) engine::log::error("the result of a hand is not kept");
+  world_.handFinished(*player_, {.room = *room_, .place = playerPlace, .score = playerScore, .beans = change});
 
   const bool seriesGoesOn = logic_->getState().series.cnt_game > 0;
   // The tip of a top-three hand is for rooms with tributes; the wire's 0 means a double kill.

@@ -37,6 +37,7 @@ engine::Value toValue(const Account& account) {
       {"reliefDay", account.reliefDay},
       {"reliefTimes", account.reliefTimes},
       {"tokenHashes", toMap(account.tokenHashes)},
+      {"features", account.features},
   };
 }
 
@@ -55,6 +56,7 @@ Account accountFrom(const engine::Value& stored) {
       .reliefDay = stored["reliefDay"].asInt64(),
       .reliefTimes = stored["reliefTimes"].asInt(),
       .tokenHashes = fromMap(stored["tokenHashes"], &engine::Value::asString),
+      .features = stored["features"].asMap(),
   };
 }
 

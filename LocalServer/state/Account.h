@@ -26,6 +26,8 @@ struct Account {
   int reliefTimes = 0;
 
   std::map<std::string, std::string> tokenHashes;  // By kind of token.
+  // What each feature keeps of this player, by the feature's name ("vip", "sign", …), saved with the rest.
+  engine::ValueMap features;
 
   int64_t& prop(int propId) { return props[std::to_string(propId)]; }
   int64_t figure(const std::string& key) const;

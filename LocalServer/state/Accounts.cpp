@@ -57,6 +57,17 @@ bool Accounts::save(const Account& account) {
   return store_.flush();
 }
 
+engine::Value Accounts::shared(const std::string& key) const {
+  const std::string stored = store_.get("shared/" + key);
+  return stored.empty() ? engine::Value() : engine::parseJson(stored);
+}
+
+void Accounts::setShared(const std::string& key, const engine::Value& value) {
+  store_.set("shared/" + key, engine::toJson(value));
+}
+
+void Accounts::removeShared(const std::string& key) { store_.remove("shared/" + key); }
+
 // A token is "<account id>.<secret>".
 std::string Accounts::issueToken(Account& account, const char* kind) {
   const std::string token = std::to_string(account.id) + '.' + newToken();

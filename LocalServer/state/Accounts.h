@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,6 +28,16 @@ class Accounts {
   // A newcomer, with some beans, coins and props to start with. Nothing of it is kept until it is saved.
   Account& create(const std::string& identity, const std::string& nickPrefix);
   bool save(const Account& account);
+
+  // What the server keeps apart from any one player (families, rooms, recorded hands), by key; a feature names its keys
+  // "<feature>/…". Null when nothing is kept under that key. Kept at the next save or flush.
+  engine::Value shared(const std::string& key) const;
+  void setShared(const std::string& key, const engine::Value& value);
+  void removeShared(const std::string& key);
+  bool flush() { return store_.flush(); }
+  // Makes the saves and flushes inside `writes` one write, so that a reward and the mark that it was paid are kept
+  // together or not at all.
+  bool together(const std::function<void()>& writes) { return store_.writeTogether(writes); }
 
   std::string issueToken(Account& account, const char* kind);
   // Null unless the token is the current one of its kind.

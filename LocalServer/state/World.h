@@ -1,11 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "LocalServer/state/Accounts.h"
+#include "records/Room.h"
 
 namespace server {
+
+struct World;
+
+// A hand that the player has finished at a table of this server, as the features that count hands see it.
+struct FinishedHand {
+  PKROOM room;
+  int place = 0;      // 1-6; 0 when he escaped.
+  int score = 0;      // The change of his score.
+  int64_t beans = 0;  // The change of his beans, the room's fee included.
+  bool escaped = false;
+};
+
+// Told of every finished hand, with the mutex held, after the player's account has been saved.
+using HandListener = std::function<void(World&, Account&, const FinishedHand&)>;
 
 // What the web side and the game side share. Whoever touches it holds the mutex, so only one of them runs at a time.
 struct World {
@@ -14,6 +32,17 @@ struct World {
   std::string webAddress;  // "http://127.0.0.1:port"
   int gamePort = 0;
   std::string configKey;  // Scrambles the remote configuration; shared with the client.
+
+  std::vector<HandListener> afterHand;
+  // Sends a frame to this player's game connection; dropped while he is not connected. Set by the game side.
+  std::function<void(uint64_t user, uint32_t id, const std::string& body)> sendFrame;
+
+  void handFinished(Account& player, const FinishedHand& hand) {
+    for (const HandListener& listener : afterHand) listener(*this, player, hand);
+  }
+  // For the web side, which has no connection of its own: a message that the server pushes.
+  template <class Message>
+  void push(uint64_t user, const Message& message);
 };
 
 inline constexpr const char* Loopback = "127.0.0.1";

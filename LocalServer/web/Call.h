@@ -37,6 +37,7 @@ struct Routes {
   std::map<std::string, Route> open;         // For anyone.
   std::map<std::string, Route> forPlayer;    // For a player who is logged in.
   std::map<std::string, std::string> pages;  // HTML.
+  std::vector<HandListener> afterHand;       // Features that count the hands played at the tables.
 };
 
 void addConfigRoutes(Routes& routes);

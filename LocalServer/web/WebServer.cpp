@@ -24,10 +24,21 @@ std::string cookieOf(const httplib::Request& request) {
 }  // namespace
 
 WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httplib::Server>()) {
-  for (auto add : {addConfigRoutes, addLoginRoutes, addPages, addPlayerRoutes, addPropRoutes, addRoomRoutes,
-                   addShareRoutes, addIdleRoutes}) {
+  // clang-format off
+  for (auto add : {
+           addConfigRoutes,
+           addLoginRoutes,
+           addPages,
+           addPlayerRoutes,
+           addPropRoutes,
+           addRoomRoutes,
+           addShareRoutes,
+           addIdleRoutes,  // Last.
+       }) {
     add(routes_);
   }
+  // clang-format on
+  for (HandListener& listener : routes_.afterHand) world_.afterHand.push_back(std::move(listener));
   const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     serve(request, response);
   };

@@ -326,6 +326,11 @@ struct Seats {
 TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
   int64_t beans = 0;
   bool moved = false;
+  std::vector<FinishedHand> told;
+  server->world.afterHand.push_back([&](World&, Account& player, const FinishedHand& hand) {
+    EXPECT_EQ(player.id, me);
+    told.push_back(hand);
+  });
   for (int room : {101, 201, 601}) {
     SCOPED_TRACE(room);
     Connection client = logIn();
@@ -355,7 +360,15 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
     EXPECT_EQ(money.money_chg(), result.result_list(0).money_chg());
     beans += money.money_chg();
     EXPECT_EQ(money.curr_money(), beans);
+    // The features that count hands hear of it as the player saw it.
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().room.roomid, room);
+    EXPECT_EQ(told.back().place, result.result_list(0).rank());
+    EXPECT_EQ(told.back().score, result.result_list(0).score_chg());
+    EXPECT_EQ(told.back().beans, money.money_chg());
+    EXPECT_FALSE(told.back().escaped);
   }
+  EXPECT_EQ(told.size(), 3U);
   EXPECT_TRUE(moved) << "three hands without a bean won or lost";
   server.reset();
   startServer();

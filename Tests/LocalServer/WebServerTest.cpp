@@ -77,6 +77,24 @@ TEST_F(WebServerTest, CoinsThatWereSpentStaySpent) {
   EXPECT_EQ(logInAsGuest().coins, 199);
 }
 
+// What a feature keeps, of one player or of the whole server, outlives the server; a shared record can go again.
+TEST_F(WebServerTest, FeatureStateIsKeptWithTheAccountAndApart) {
+  Account& player = logInAsGuest();
+  player.features["sign"] = engine::ValueMap{{"days", 3}};
+  EXPECT_TRUE(world->accounts.together([&] {
+    world->accounts.save(player);
+    world->accounts.setShared("family/7", engine::ValueMap{{"name", "够级之家"}});
+    world->accounts.setShared("family/8", 1);
+    world->accounts.removeShared("family/8");
+    world->accounts.flush();
+  }));
+  const uint64_t id = player.id;
+  restart();
+  EXPECT_EQ(world->accounts.find(id)->features["sign"]["days"].asInt(), 3);
+  EXPECT_EQ(world->accounts.shared("family/7")["name"].asString(), "够级之家");
+  EXPECT_TRUE(world->accounts.shared("family/8").isNull());
+}
+
 TEST_F(WebServerTest, ABrokePlayerIsTurnedAwayUntilRelieved) {
   Account& player = logInAsGuest();
   EXPECT_NE(codeOf("/freecharge"), 0);
