@@ -191,15 +191,10 @@ constexpr const char* PlayerPaths[] = {
     "/task/vip/reward",
     "/ticket/fee/record",
     "/timeprop/pause",
-    "/trivalvip/info",
-    "/trivalvip/reward",
     "/universal/getorder",
     "/verifyinvitecode",
     "/version/config",
-    "/vip/award",
     "/vip/buy",
-    "/vip/config",
-    "/vip/info",
     "/wechat/getorder",
 };
 // clang-format on
