@@ -28,6 +28,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
   for (auto add : {
            addConfigRoutes,
            addLoginRoutes,
+           addMailRoutes,
            addMemberRoutes,
            addPages,
            addPlayerRoutes,
