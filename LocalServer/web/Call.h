@@ -49,6 +49,7 @@ void addPlayerRoutes(Routes& routes);
 void addPropRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
+void addShopRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.
 void addIdleRoutes(Routes& routes);
 

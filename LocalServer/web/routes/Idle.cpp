@@ -170,7 +170,6 @@ constexpr const char* PlayerPaths[] = {
     "/share/bankrupt/reward",
     "/share/gamesurprise/cfg",
     "/share/gamesurprise/reward",
-    "/shop/buy",
     "/sign/v2",
     "/signinfo/v2",
     "/smallgame/accesstoken",
@@ -187,7 +186,6 @@ constexpr const char* PlayerPaths[] = {
     "/timeprop/pause",
     "/universal/getorder",
     "/verifyinvitecode",
-    "/version/config",
     "/vip/buy",
     "/wechat/getorder",
 };
