@@ -186,7 +186,6 @@ constexpr const char* PlayerPaths[] = {
     "/timeprop/pause",
     "/universal/getorder",
     "/verifyinvitecode",
-    "/vip/buy",
     "/wechat/getorder",
 };
 // clang-format on
