@@ -33,7 +33,6 @@ constexpr const char* PlayerPaths[] = {
     "/account/safety/verifycode",
     "/activity/center/info",
     "/address/cfg",
-    "/alipay/app/getorder",
     "/alipay/getorder",
     "/alipay/wap/getorder",
     "/appstore/deliver",
@@ -41,8 +40,6 @@ constexpr const char* PlayerPaths[] = {
     "/compete/record",
     "/credit/config",
     "/credit/record",
-    "/deveza/getorder/v4",
-    "/deveza/pay/callback/v2",
     "/dozez/box/cfg",
     "/dozez/box/reward",
     "/dozez/cfg",
@@ -147,10 +144,7 @@ constexpr const char* PlayerPaths[] = {
     "/privy/watchtable",
     "/promotion/report",
     "/prop/config",
-    "/purchase/deliver",
-    "/purchase/discount",
     "/purchase/winless/check",
-    "/qqwallet/getorder",
     "/questions/weekly/answer",
     "/questions/weekly/info",
     "/rankinfo",
@@ -186,7 +180,6 @@ constexpr const char* PlayerPaths[] = {
     "/timeprop/pause",
     "/universal/getorder",
     "/verifyinvitecode",
-    "/wechat/getorder",
 };
 // clang-format on
 
