@@ -65,6 +65,7 @@ void Home::onEnter() {
   listenToSocial();
   listenToUpdates();
   listenToFeatures();
+  listenToNotices();
 }
 
 void Home::onExit() {
