@@ -29,11 +29,13 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addConfigRoutes,
            addLoginRoutes,
            addMailRoutes,
+           addMemberRoutes,
            addPages,
            addPlayerRoutes,
            addPropRoutes,
            addRoomRoutes,
            addShareRoutes,
+           addShopRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);

@@ -170,7 +170,6 @@ constexpr const char* PlayerPaths[] = {
     "/share/bankrupt/reward",
     "/share/gamesurprise/cfg",
     "/share/gamesurprise/reward",
-    "/shop/buy",
     "/sign/v2",
     "/signinfo/v2",
     "/smallgame/accesstoken",
@@ -185,15 +184,9 @@ constexpr const char* PlayerPaths[] = {
     "/task/vip/reward",
     "/ticket/fee/record",
     "/timeprop/pause",
-    "/trivalvip/info",
-    "/trivalvip/reward",
     "/universal/getorder",
     "/verifyinvitecode",
-    "/version/config",
-    "/vip/award",
     "/vip/buy",
-    "/vip/config",
-    "/vip/info",
     "/wechat/getorder",
 };
 // clang-format on
