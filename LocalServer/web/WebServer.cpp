@@ -30,6 +30,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addLoginRoutes,
            addPages,
            addPlayerRoutes,
+           addPrivyRoutes,
            addPropRoutes,
            addRoomRoutes,
            addShareRoutes,
