@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+struct BuyRequest;
 struct QVFREZENERROR;
 struct QVHORNINFO;
 struct QVOFFLINEPROP;
@@ -91,6 +93,12 @@ void showToast(const std::string& text, float y = 300, int seconds = 3);
 // Private tables
 // The lobby of a private room, over its online table.
 engine::Node* createPrivyLayer();
+
+// Shop
+// The purchase dialog of a buy request, added to `host`; a toast instead when the shop cannot sell the item yet.
+void showBuyDialog(engine::Node* host, const BuyRequest& request);
+// The question before a purchase of `beans` beans, added to `host`. Its answer is "NTF_CONFIRM_BUY".
+void showBuyConfirm(engine::Node* host, int64_t beans);
 
 // Table
 // Replaces the running scene with the online table, where the player sits or, when `watching`, looks on.

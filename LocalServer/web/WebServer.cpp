@@ -28,12 +28,14 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
   for (auto add : {
            addConfigRoutes,
            addLoginRoutes,
+           addMailRoutes,
            addPages,
            addPlayerRoutes,
            addPrivyRoutes,
            addPropRoutes,
            addRoomRoutes,
            addShareRoutes,
+           addShopRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);
