@@ -44,6 +44,7 @@ struct Routes {
 void addConfigRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
+void addMemberRoutes(Routes& routes);
 void addPages(Routes& routes);
 void addPlayerRoutes(Routes& routes);
 void addPrivyRoutes(Routes& routes);

@@ -174,14 +174,9 @@ constexpr const char* PlayerPaths[] = {
     "/task/vip/reward",
     "/ticket/fee/record",
     "/timeprop/pause",
-    "/trivalvip/info",
-    "/trivalvip/reward",
     "/universal/getorder",
     "/verifyinvitecode",
-    "/vip/award",
     "/vip/buy",
-    "/vip/config",
-    "/vip/info",
     "/wechat/getorder",
 };
 // clang-format on
