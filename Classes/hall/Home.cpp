@@ -67,6 +67,7 @@ void Home::onEnter() {
   listenToSocial();
   listenToUpdates();
   listenToFeatures();
+  listenToNotices();
 }
 
 void Home::onExit() {

@@ -34,6 +34,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addPages,
            addPaymentRoutes,
            addPlayerRoutes,
+           addPrivyRoutes,
            addPropRoutes,
            addRoomRoutes,
            addShareRoutes,
