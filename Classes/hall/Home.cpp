@@ -57,6 +57,7 @@ void Home::onEnter() {
   app->userModel->resetLastDisplayedInfo();
 
   listenToLogin();
+  listenToAccounts();
   listenToRooms();
   listenToShop();
   listenToProps();

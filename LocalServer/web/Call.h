@@ -40,7 +40,10 @@ struct Routes {
   std::vector<HandListener> afterHand;       // Features that count the hands played at the tables.
 };
 
+void addAccountRoutes(Routes& routes);
+void addAccountSafetyRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
+void addIdentityRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addPages(Routes& routes);
 void addPlayerRoutes(Routes& routes);
