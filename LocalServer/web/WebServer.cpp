@@ -31,11 +31,14 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addConfigRoutes,
            addIdentityRoutes,
            addLoginRoutes,
+           addMailRoutes,
+           addMemberRoutes,
            addPages,
            addPlayerRoutes,
            addPropRoutes,
            addRoomRoutes,
            addShareRoutes,
+           addShopRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);

@@ -1,11 +1,7 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
-
-#include "Engine/core/ValueFormats.h"
 #include "LocalServer/state/Codes.h"
 #include "LocalServer/state/Outbox.h"
-#include "LocalServer/web/WebServer.h"
-#include "Tests/support/TemporaryFolder.h"
+#include "Tests/LocalServer/WebServerFixture.h"
 
 namespace server {
 namespace {
@@ -53,54 +49,37 @@ TEST(CodesTest, APassServesOnceWhileItIsGood) {
 }
 
 // A player's ways through the account routes, with the codes read from the outbox as he would read his phone.
-struct AccountsTest : testing::Test {
-  AccountsTest() {
-    world.dataFolder = folder.path();
-    EXPECT_TRUE(world.accounts.open(folder.path() + "accounts.db"));
-    EXPECT_TRUE(web.start(0));
-  }
+struct AccountsTest : WebServerFixture {
+  AccountsTest() { world->dataFolder = folder.path(); }
 
-  Value call(const std::string& path, const httplib::Params& parameters = {}) {
-    const auto response = httplib::Client(world.webAddress).Post(path, {{"Cookie", cookie}}, parameters);
-    if (response->has_header("Set-Cookie")) cookie = response->get_header_value("Set-Cookie");
-    return engine::parseJson(response->body);
-  }
-  int codeOf(const std::string& path, const httplib::Params& parameters = {}) {
-    return call(path, parameters)["code"].asInt();
-  }
   std::string lastCode() const { return Outbox(folder.path()).lastCode(); }
 
   // A pass account of this number, logged in.
   Value registered(const std::string& mobile, const std::string& password) {
     EXPECT_EQ(codeOf("/mobile/register/verifycode", {{"mobile", mobile}}), 0);
     const Value verified =
-        call("/mobile/register/verify", {{"mobile", mobile}, {"password", password}, {"verifycode", lastCode()}});
+        post("/mobile/register/verify", {{"mobile", mobile}, {"password", password}, {"verifycode", lastCode()}});
     EXPECT_EQ(
         codeOf("/mobile/register/commit",
                {{"mobile", mobile}, {"authcode", verified["authcode"].asString()}, {"name", "王小明"}, {"id", Adult}}),
         0);
-    world.codes = {};  // As if a minute had passed.
-    return call("/login/v2", {{"user", mobile}, {"password", password}});
+    world->codes = {};  // As if a minute had passed.
+    return post("/login/v2", {{"user", mobile}, {"password", password}});
   }
 
   // The safety token of an action, through the code to the bound number.
   std::string safetyToken(int action) {
-    world.codes = {};  // As if a minute had passed.
-    const Value checked = call("/account/safety/precheck", {{"action", std::to_string(action)}});
+    world->codes = {};  // As if a minute had passed.
+    const Value checked = post("/account/safety/precheck", {{"action", std::to_string(action)}});
     if (checked["safetytype"].asInt() == 1) return checked["safetytoken"].asString();
     const std::string verifyToken = checked["verifytoken"].asString();
     EXPECT_EQ(codeOf("/account/safety/verifycode", {{"verifytype", "1"}, {"verifytoken", verifyToken}}), 0);
-    return call("/account/safety/verify", {{"verifycode", lastCode()}, {"verifytoken", verifyToken}})["safetytoken"]
+    return post("/account/safety/verify", {{"verifycode", lastCode()}, {"verifytoken", verifyToken}})["safetytoken"]
         .asString();
   }
 
   static constexpr const char* Adult = "110101199003076632";
   static constexpr const char* Minor = "11010120150307123X";
-
-  TemporaryFolder folder;
-  World world;
-  WebServer web{world};
-  std::string cookie;
 };
 
 TEST_F(AccountsTest, ARegisteredNumberLogsInAndIsTakenForOthers) {
@@ -110,7 +89,7 @@ TEST_F(AccountsTest, ARegisteredNumberLogsInAndIsTakenForOthers) {
       codeOf("/mobile/register/verify", {{"mobile", "13800000001"}, {"password", "secret1"}, {"verifycode", "abcdef"}}),
       1104);
   const Value verified =
-      call("/mobile/register/verify", {{"mobile", "13800000001"}, {"password", "secret1"}, {"verifycode", lastCode()}});
+      post("/mobile/register/verify", {{"mobile", "13800000001"}, {"password", "secret1"}, {"verifycode", lastCode()}});
   const httplib::Params commit{
       {"mobile", "13800000001"}, {"authcode", verified["authcode"].asString()}, {"name", "王小明"}, {"id", Adult}};
   httplib::Params wrongId = commit;
@@ -119,7 +98,7 @@ TEST_F(AccountsTest, ARegisteredNumberLogsInAndIsTakenForOthers) {
   EXPECT_EQ(codeOf("/mobile/register/commit", commit), 0) << "the pass outlives a refused identity";
   EXPECT_EQ(codeOf("/mobile/register/commit", commit), 1106) << "and serves once";
 
-  const Value login = call("/login/v2", {{"user", "13800000001"}, {"password", "secret1"}});
+  const Value login = post("/login/v2", {{"user", "13800000001"}, {"password", "secret1"}});
   EXPECT_EQ(login["mobile"].asString(), "13800000001");
   EXPECT_EQ(login["mobiletime"].asInt(), 30 * 24 * 3600);
   EXPECT_EQ(login["realnameinfo"]["status"].asInt(), 2);
@@ -131,22 +110,22 @@ TEST_F(AccountsTest, ARegisteredNumberLogsInAndIsTakenForOthers) {
 }
 
 TEST_F(AccountsTest, AnUpgradedGuestKeepsHisBeansAndHisDeviceGetsANewGuest) {
-  const Value guest = call("/guestlogin/v2", {{"deviceid", "phone"}});
-  world.accounts.find(guest["id"].asInt64())->beans = 12345;
+  const Value guest = post("/guestlogin/v2", {{"deviceid", "phone"}});
+  world->accounts.find(guest["id"].asInt64())->beans = 12345;
   ASSERT_EQ(codeOf("/guestupgrade/verifycode", {{"mobile", "13900000002"}}), 0);
   const Value verified =
-      call("/guestupgrade/verify", {{"mobile", "13900000002"}, {"password", "secret1"}, {"verifycode", lastCode()}});
+      post("/guestupgrade/verify", {{"mobile", "13900000002"}, {"password", "secret1"}, {"verifycode", lastCode()}});
   ASSERT_EQ(
       codeOf(
           "/guestupgrade/commit",
           {{"mobile", "13900000002"}, {"authcode", verified["authcode"].asString()}, {"name", "李华"}, {"id", Minor}}),
       0);
-  const Value upgraded = call("/login/v2", {{"user", "13900000002"}, {"password", "secret1"}});
+  const Value upgraded = post("/login/v2", {{"user", "13900000002"}, {"password", "secret1"}});
   EXPECT_EQ(upgraded["id"], guest["id"]);
-  EXPECT_EQ(world.accounts.find(upgraded["id"].asInt64())->beans, 12345);
+  EXPECT_EQ(world->accounts.find(upgraded["id"].asInt64())->beans, 12345);
   EXPECT_FALSE(upgraded["realnameinfo"]["adult"].asBool());
   EXPECT_EQ(codeOf("/guestupgrade/verifycode", {{"mobile", "13900000003"}}), 1110) << "no longer a guest";
-  EXPECT_NE(call("/guestlogin/v2", {{"deviceid", "phone"}})["id"], guest["id"]);
+  EXPECT_NE(post("/guestlogin/v2", {{"deviceid", "phone"}})["id"], guest["id"]);
 }
 
 // The mail box is bound behind a code to the number; then it recovers the password, and the old one is refused.
@@ -155,7 +134,7 @@ TEST_F(AccountsTest, APasswordIsRecoveredThroughTheBoundMailBoxOnce) {
   const std::string token = safetyToken(3);
   EXPECT_EQ(codeOf("/account/email/bind/verifycode", {{"email", "ming@example.cn"}, {"safetytoken", token}}), 0);
   const Value bound =
-      call("/account/email/bind", {{"email", "ming@example.cn"}, {"verifycode", lastCode()}, {"safetytoken", token}});
+      post("/account/email/bind", {{"email", "ming@example.cn"}, {"verifycode", lastCode()}, {"safetytoken", token}});
   EXPECT_EQ(bound["email"].asString(), "ming@example.cn");
   EXPECT_EQ(bound["time"].asInt(), 7 * 24 * 3600);
   EXPECT_EQ(codeOf("/account/email/unbind", {{"safetytoken", token}}), 1106) << "the token served its one change";
@@ -163,10 +142,10 @@ TEST_F(AccountsTest, APasswordIsRecoveredThroughTheBoundMailBoxOnce) {
   cookie.clear();
   EXPECT_EQ(codeOf("/emailbox/findpwd/verifycode/v2", {{"emailbox", "nobody@example.cn"}}), 1108);
   EXPECT_EQ(codeOf("/emailbox/findpwd/verifycode/v2", {{"emailbox", "ming@example.cn"}}), 1103) << "a minute apart";
-  world.codes = {};
+  world->codes = {};
   ASSERT_EQ(codeOf("/emailbox/findpwd/verifycode/v2", {{"emailbox", "ming@example.cn"}}), 0);
   const Value found =
-      call("/emailbox/findpwd/forgetpwd/v2", {{"emailbox", "ming@example.cn"}, {"verifycode", lastCode()}});
+      post("/emailbox/findpwd/forgetpwd/v2", {{"emailbox", "ming@example.cn"}, {"verifycode", lastCode()}});
   EXPECT_EQ(found["user"].asString(), "ming@example.cn");
   const httplib::Params reset{
       {"emailbox", "ming@example.cn"}, {"authcode", found["authcode"].asString()}, {"newpwd", "newpass1"}};
@@ -194,24 +173,24 @@ TEST_F(AccountsTest, ASafetyTokenServesOneChangeOfItsOwnKind) {
       1122);
   EXPECT_EQ(codeOf("/account/refid/setup", {{"refid", "ming2024"}, {"password", "newpass1"}, {"safetytoken", forName}}),
             0);
-  EXPECT_EQ(call("/login/v2", {{"user", "ming2024"}, {"password", "newpass1"}})["refid"].asString(), "ming2024");
+  EXPECT_EQ(post("/login/v2", {{"user", "ming2024"}, {"password", "newpass1"}})["refid"].asString(), "ming2024");
 }
 
 TEST_F(AccountsTest, TheTrialCountsOnlyWhileAnIdentityIsRequiredAndMissing) {
-  world.realNameLevel = 4;
-  const Value guest = call("/guestlogin/v2", {{"deviceid", "trial"}});
+  world->realNameLevel = 4;
+  const Value guest = post("/guestlogin/v2", {{"deviceid", "trial"}});
   EXPECT_EQ(guest["realnamelevel"].asInt(), 4);
   EXPECT_EQ(guest["experienceinfo"]["status"].asInt(), 0);
   EXPECT_EQ(guest["experienceinfo"]["lefttime"].asInt(), 3600);
-  EXPECT_EQ(call("/experience/report", {{"exptime", "30"}})["lefttime"].asInt(), 3570);
-  EXPECT_EQ(call("/experience/report", {{"exptime", "-100"}})["lefttime"].asInt(), 3570);
+  EXPECT_EQ(post("/experience/report", {{"exptime", "30"}})["lefttime"].asInt(), 3570);
+  EXPECT_EQ(post("/experience/report", {{"exptime", "-100"}})["lefttime"].asInt(), 3570);
 
-  EXPECT_EQ(call("/realname/auth", {{"id", "110101199003076633"}, {"name", "王小明"}})["status"].asInt(), 3);
-  const Value verified = call("/realname/auth", {{"id", Adult}, {"name", "王小明"}});
+  EXPECT_EQ(post("/realname/auth", {{"id", "110101199003076633"}, {"name", "王小明"}})["status"].asInt(), 3);
+  const Value verified = post("/realname/auth", {{"id", Adult}, {"name", "王小明"}});
   EXPECT_EQ(verified["status"].asInt(), 2);
   EXPECT_EQ(verified["id"].asString(), "1101**********6632");
-  EXPECT_EQ(call("/experience/info")["status"].asInt(), 1);
-  EXPECT_EQ(call("/realname/info")["name"].asString(), "王**");
+  EXPECT_EQ(post("/experience/info")["status"].asInt(), 1);
+  EXPECT_EQ(post("/realname/info")["name"].asString(), "王**");
 }
 
 }  // namespace

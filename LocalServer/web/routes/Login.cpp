@@ -5,6 +5,7 @@
 #include "LocalServer/state/Credentials.h"
 #include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/Membership.h"
 
 namespace server {
 namespace {
@@ -32,6 +33,7 @@ ValueMap welcome(Call& call, Account& account) {
       {"realnamelevel", call.world.realNameLevel},
       {"realnameinfo", credentials::realNameOf(account)},
       {"experienceinfo", credentials::trialOf(call.world, account)},
+      {"vipinfo", membership::infoOf(account)},
   });
   return reply;
 }
