@@ -68,6 +68,7 @@ void Home::onEnter() {
   listenToSocial();
   listenToUpdates();
   listenToFeatures();
+  listenToNotices();
 }
 
 void Home::onExit() {
