@@ -14,10 +14,12 @@
 #include "records/Seat.h"
 #include "util/EventWrapper.h"
 
+class GoujiGameInfo;
 class OfflineLogic;
 class OfflineModel;
 class PlayVO;
 class ResultVO;
+class UserInfo;
 
 namespace server {
 
@@ -127,6 +129,16 @@ class Table : public engine::Ref, public EventWrapper {
   void queue(std::function<void()> step);
   void runQueued();
 
+  // Kicks: TableKick.cpp.
+  void listenToKicks();
+  void kick(Account& player, const REQKickOff& request);
+  // -1 unless a computer of this table is the user.
+  int seatOf(uint64_t user) const;
+  void sendNewcomer(int seat);
+  UserInfo computerProfile(int seat) const;
+  GoujiGameInfo computerFigures(int seat) const;
+  std::string computerNick(int seat) const;
+
   // Chat, thrown props and horns: TableSocial.cpp.
   void listenToSocial();
   void throwProp(Account& player, const REQUseProp& request);
@@ -157,6 +169,9 @@ class Table : public engine::Ref, public EventWrapper {
   std::optional<Asked> lastToken_;  // For the board of a rejoin.
   std::optional<Burn> burn_;
   std::vector<std::function<void()>> queued_;
+  // How many computers have been kicked off each seat, each followed by another, and the player's kicks.
+  PerSeat<int> arrivals_{};
+  int kicks_ = 0;
 };
 
 }  // namespace server
