@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "config/Goods.h"
+#include "features/shop/scene/ShopLayer.h"
 #include "hall/HallKit.h"
 #include "hall/Home.h"
 #include "models/shop/ShopModel.h"
@@ -107,6 +108,11 @@ void Home::createTipToShowGoodCommon(const COMMONCONTENT& content) {
   add(layers_.dialogLayer, ComContentDialog::create(content))->setContent();
 }
 
-void Home::createShopLayer(int tab) { dispatchEvent("NTF_CLOSE_EXCHANGE_COPPER"); }
+void Home::createShopLayer(int tab) {
+  dispatchEvent("NTF_CLOSE_EXCHANGE_COPPER");
+  if (!layers_.shopLayer->children().empty()) return;
+  ShopLayer* shop = add(layers_.shopLayer, ShopLayer::create());
+  shop->displayTagContent(tab);
+}
 
 void Home::showBuyCommonDialog(const BuyRequest& request) { screens::showBuyDialog(layers_.dialogLayer, request); }
