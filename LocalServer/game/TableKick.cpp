@@ -62,14 +62,14 @@ void Table::kick(Account& player, const REQKickOff& request) {
   sendNewcomer(seat);
 }
 
-// The computer that takes a seat: who he is, his sitting down and his being ready.
+// The computer that takes a seat: his sitting down, who he is, and his being ready.
 void Table::sendNewcomer(int seat) {
   const uint64_t user = userOf(seat);
   NTFTableEvent events;
+  *events.add_event_list() = event(TableEvent::SitDown, user, seat);
   *events.add_event_list() = event(TableEvent::Profile, user, seat, computerProfile(seat));
   *events.add_event_list() = event(TableEvent::Figures, user, seat, computerFigures(seat));
   *events.add_event_list() = event(TableEvent::Display, user, seat, UserShow());
-  *events.add_event_list() = event(TableEvent::SitDown, user, seat);
   *events.add_event_list() = event(TableEvent::Ready, user, seat);
   game_.send(events);
 }
