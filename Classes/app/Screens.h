@@ -102,6 +102,10 @@ void hideConnecting();
 void showNewVersion(const std::string& notes, const std::string& version, const std::string& url);
 void showToast(const std::string& text, float y = 300, int seconds = 3);
 
+// Private tables
+// The lobby of a private room, over its online table.
+engine::Node* createPrivyLayer();
+
 // Shop
 // The purchase dialog of a buy request, added to `host`; a toast instead when the shop cannot sell the item yet.
 void showBuyDialog(engine::Node* host, const BuyRequest& request);

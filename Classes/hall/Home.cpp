@@ -69,6 +69,7 @@ void Home::onEnter() {
   listenToSocial();
   listenToUpdates();
   listenToFeatures();
+  listenToNotices();
 }
 
 void Home::onExit() {

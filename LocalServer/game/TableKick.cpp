@@ -35,7 +35,9 @@ int Table::seatOf(uint64_t user) const {
 
 void Table::kick(Account& player, const REQKickOff& request) {
   ACKKickOff answer;
-  const int seat = room_ && player_ == &player ? seatOf(static_cast<uint64_t>(request.to_user_id())) : -1;
+  // The private rooms' own kicks are not built here.
+  const bool open = room_ && !privy_ && player_ == &player;
+  const int seat = open ? seatOf(static_cast<uint64_t>(request.to_user_id())) : -1;
   const bool member = membership::isCurrent(membership::stateOf(player), membership::today());
   int64_t& cards = player.prop(prop::KickCard);
   const int code = playing_ ? HandRuns : seat < 0 ? KickFailed : member || cards > 0 ? 0 : NoKickCard;
@@ -54,7 +56,7 @@ void Table::kick(Account& player, const REQKickOff& request) {
   info.set_user_id(static_cast<int64_t>(kicked));
   info.set_type(KickByCard);
   NTFTableEvent events;
-  TableEventItem& item = *events.add_event_list() = event(TableEvent::Kick, player.id, Player, info);
+  TableEventItem& item = *events.add_event_list() = event(TableEvent::Kick, player.id, wireSeat(Player), info);
   item.set_kicked_user_id(static_cast<int64_t>(kicked));
   game_.send(events);
 
@@ -65,12 +67,13 @@ void Table::kick(Account& player, const REQKickOff& request) {
 // The computer that takes a seat: his sitting down, who he is, and his being ready.
 void Table::sendNewcomer(int seat) {
   const uint64_t user = userOf(seat);
+  const int shown = wireSeat(seat);
   NTFTableEvent events;
-  *events.add_event_list() = event(TableEvent::SitDown, user, seat);
-  *events.add_event_list() = event(TableEvent::Profile, user, seat, computerProfile(seat));
-  *events.add_event_list() = event(TableEvent::Figures, user, seat, computerFigures(seat));
-  *events.add_event_list() = event(TableEvent::Display, user, seat, UserShow());
-  *events.add_event_list() = event(TableEvent::Ready, user, seat);
+  *events.add_event_list() = event(TableEvent::SitDown, user, shown);
+  *events.add_event_list() = event(TableEvent::Profile, user, shown, computerProfile(seat));
+  *events.add_event_list() = event(TableEvent::Figures, user, shown, computerFigures(seat));
+  *events.add_event_list() = event(TableEvent::Display, user, shown, UserShow());
+  *events.add_event_list() = event(TableEvent::Ready, user, shown);
   game_.send(events);
 }
 

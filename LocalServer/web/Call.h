@@ -7,6 +7,7 @@
 
 #include "Engine/core/Value.h"
 #include "LocalServer/state/World.h"
+#include "records/Room.h"
 
 namespace server {
 
@@ -46,6 +47,7 @@ void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
 void addPages(Routes& routes);
 void addPlayerRoutes(Routes& routes);
+void addPrivyRoutes(Routes& routes);
 void addPropRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
@@ -55,5 +57,7 @@ void addIdleRoutes(Routes& routes);
 
 // What several routes say of a player.
 ValueMap profileOf(const Account& account);
+// A room's record, as the room list gives it.
+ValueMap describeRoom(const PKROOM& room);
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include "hall/Home.h"
 #include "hall/guide/InstructionLayer.h"
 #include "hall/playtypes/RoomSelectPanel.h"
+#include "privy/PrivyCreateDialog.h"
 #include "records/CommonError.h"
 #include "ui/dialogs/notices/CmpeErrorDialog.h"
 #include "ui/dialogs/notices/ErrorDialog.h"
@@ -12,7 +13,7 @@ namespace {
 
 enum EnterRefusal { TooFewBeansToEnter = 1132, TooManyBeansToEnter = 1133 };
 enum StartRefusal { TooFewBeans = 2, TooManyBeans = 3, EscapedHandRunning = 4, NotConnected = 6, CreditLow = 7 };
-enum PrivyStep { TableConfigLoaded = 3, RuleConfigLoaded = 5 };
+enum PrivyStep { Create = 0, Join = 1, Guide = 2, TableConfigLoaded = 3, RuleConfigLoaded = 5 };
 
 void showTip(TipDialog::Id id) { EventWrapper::dispatchEvent("NTF_SHOW_TIP_DIALOG", static_cast<int>(id)); }
 
@@ -77,5 +78,6 @@ void Home::onShowFeeTicketNotEnough() {
 }
 
 void Home::onPrivyFinish(int step) {
+  if (step == Create) return open(PrivyCreateDialog::create());
   if (step == TableConfigLoaded || step == RuleConfigLoaded) dispatchEvent("NTF_CREATEPRIVY_UPDATEVIEW");
 }

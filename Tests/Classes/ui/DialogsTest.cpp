@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "config/DisplayText.h"
 #include "config/Props.h"
+#include "features/mail/MailClearAllDialog.h"
 #include "features/shop/purchase/BuyCommonDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
 #include "models/rewards/TaskModel.h"
@@ -72,6 +73,7 @@ const std::vector<QVPROPNUM> SixRewards{{prop::Beans, 150000}, {prop::Horn, 3}, 
 const Row Rows[] = {
     {"report", [] { return ComContentDialog::create(); }, "取消", ""},
     {"exit", [] { return ExitConfirmDialog::create(); }, "为爱停留", ""},
+    {"mail-clear", [] { return MailClearAllDialog::create(); }, "确认清空", "EVT_MAIL_CLEAR_ALL"},
     {"watch", [] { return WatchDialog::create(GameStarted); }, Cross, "EVT_EXIT_GAME", Stays},
     {"escape", [] { return TipDialog::create(TipDialog::EscapeWarning); }, "逃跑", "NTF_ESCAPE_AGAIN_CONFIRM"},
     {"elsewhere", [] { return TipDialog::create(TipDialog::LoggedInElsewhere); }, "我要登录", "EVT_AUTO_LOGIN"},
