@@ -60,6 +60,7 @@ void Home::onEnter() {
   app->userModel->resetLastDisplayedInfo();
 
   listenToLogin();
+  listenToAccounts();
   listenToRooms();
   listenToShop();
   listenToMembers();

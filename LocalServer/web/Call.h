@@ -41,7 +41,10 @@ struct Routes {
   std::vector<HandListener> afterHand;       // Features that count the hands played at the tables.
 };
 
+void addAccountRoutes(Routes& routes);
+void addAccountSafetyRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
+void addIdentityRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);

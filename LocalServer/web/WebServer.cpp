@@ -26,7 +26,10 @@ std::string cookieOf(const httplib::Request& request) {
 WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httplib::Server>()) {
   // clang-format off
   for (auto add : {
+           addAccountRoutes,
+           addAccountSafetyRoutes,
            addConfigRoutes,
+           addIdentityRoutes,
            addLoginRoutes,
            addMailRoutes,
            addMemberRoutes,
