@@ -1,6 +1,7 @@
 #include <ctime>
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "config/Faces.h"
 #include "config/Props.h"
 #include "features/member/centre/UserMemberLayer.h"
 #include "features/member/entry/VipEnterance.h"
@@ -11,9 +12,12 @@
 #include "features/member/privileges/PrivilegeCards.h"
 #include "features/member/privileges/VipGradeDialog.h"
 #include "features/member/trial/BecomeMember.h"
+#include "features/member/trial/TryOutButton.h"
 #include "features/member/trial/TryOutMember.h"
 #include "models/shop/ShopModel.h"
 #include "models/user/MemberModel.h"
+#include "models/user/UserModel.h"
+#include "records/Dialog.h"
 
 #include "util/TimeUtil.h"
 
@@ -215,6 +219,67 @@ TEST_F(MemberViewsTest, TheEntryOffersWhatFollowsTheMembership) {
   entry->setClickEvent("NTF_EXP_CLOSE_USER_INFO");
   tap("升级年会员>>");
   EXPECT_EQ(recorder.names().back(), "NTF_EXP_CLOSE_USER_INFO");
+}
+
+TEST_F(MemberViewsTest, AFaceIsForTheMembersOfItsClass) {
+  app->userModel->setMyUserId(7);
+  app->userModel->updateUserInfo({.id = 7, .face = 3, .avatar = config::getFaceAvatarName(3), .nick = "小明"});
+  struct Case {
+    int type;
+    int face;
+    std::string refusal;  // Empty when the face is taken.
+  };
+  const Case cases[] = {
+      {MemberModel::NoMember, config::FirstMonthFace, "只有会员才能使用靓丽头像，快成为会员吧"},
+      {MemberModel::MonthMember, config::FirstYearFace, "你不是年会员，不能使用这个头像哦"},
+      {MemberModel::TrialMember, config::FirstMonthFace, ""},
+      {MemberModel::YearMember, config::FirstYearFace, ""},
+  };
+  for (const Case& c : cases) {
+    becomeMember(c.type, c.type == MemberModel::NoMember ? 0 : 1);
+    FaceMenuItem* face = show(FaceMenuItem::create(config::getFaceFilename(c.face), c.face, false, false));
+    face->setPosition(win::center());
+    recorder.clear();
+    tap(face);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(recorder.last("EVT_MODIFY_FACE").asInt(), c.face) << c.type;
+    } else {
+      EXPECT_EQ(recorder.last("NTF_MODIFY_FACE_FAILED")["message"].asString(), c.refusal);
+      EXPECT_EQ(recorder.last("NTF_RESET_FACE").asInt(), 3) << "the frame goes back to my face";
+      EXPECT_FALSE(recorder.saw("EVT_MODIFY_FACE"));
+    }
+    recorder.clear();
+    const Vec2 middle = face->worldBounds().center();
+    drag(middle, middle + Vec2(40, 0), 5);
+    EXPECT_FALSE(recorder.saw("EVT_MODIFY_FACE")) << "a drag chooses nothing";
+    EXPECT_EQ(recorder.last("NTF_RESET_FACE").asInt(), 3);
+    face->removeFromParent();
+  }
+  // An uploaded avatar is replaced only after a question.
+  app->userModel->updateUserInfo({.id = 7, .face = 3, .avatar = "mine.jpg", .nick = "小明"});
+  const auto& questions = recorder.collect<QVCOMMONDIALOG>("NTF_SHOW_COMMON_DIALOG");
+  FaceMenuItem* face = show(FaceMenuItem::create(config::getFaceFilename(1), 1, false, false));
+  face->setPosition(win::center());
+  tap(face);
+  ASSERT_EQ(questions.size(), 1U);
+  EXPECT_EQ(questions[0].blueButton.event, "EVT_MODIFY_FACE");
+  EXPECT_EQ(questions[0].greenButton.payload.asInt(), -1);
+  face->removeFromParent();
+}
+
+TEST_F(MemberViewsTest, ThePigButtonShowsTenThousandsAboveTenThousand) {
+  for (const auto& [total, shown, wan] : {std::tuple{10000, "10000", false}, {12345, "1", true}}) {
+    app->memberModel->setMemberTryOut({.totalmoney = total});
+    TryOutButton* button = show(TryOutButton::create());
+    button->setPosition(win::center());
+    EXPECT_TRUE(sees(shown)) << total;
+    EXPECT_EQ(sees("txt/txt_tryout_wan.png"), wan) << total;
+    recorder.clear();
+    tap(button);
+    EXPECT_EQ(recorder.last("EVT_GET_MEMBER_TRYOUT").asInt(), 1);
+    EXPECT_EQ(recorder.names().back(), "NTF_WELFAREPANLE_HIDE");
+    button->removeFromParent();
+  }
 }
 
 TEST_F(MemberViewsTest, TheGoldPigCountsInSevenDigits) {
