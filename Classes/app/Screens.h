@@ -111,6 +111,8 @@ void showPrivyShout(engine::Node* host);
 // Shop
 // The purchase dialog of a buy request, added to `host`; a toast instead when the shop cannot sell the item yet.
 void showBuyDialog(engine::Node* host, const BuyRequest& request);
+// The payment-method picker for a pack of config::goods, over the running scene.
+void showPayTypePicker(int goods, const std::string& scene);
 // The question before a purchase of `beans` beans, added to `host`. Its answer is "NTF_CONFIRM_BUY".
 void showBuyConfirm(engine::Node* host, int64_t beans);
 
