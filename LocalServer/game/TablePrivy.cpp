@@ -60,14 +60,18 @@ constexpr int AdvertHorn = 18;
 // The advert's template kind by the room's: beans, practice, duel.
 constexpr int AdvertKinds[] = {1, 5, 4};
 
+void addEntry(BaoHuangTableInfo& seating, uint64_t user, int seat, int identity, int state) {
+  TableInfoItem& entry = *seating.add_info_list();
+  entry.set_user_id(static_cast<int64_t>(user));
+  entry.set_seat_id(seat);
+  entry.set_identity_type(identity);
+  entry.set_state_type(state);
+}
+
 // A user at the table who has no seat.
 TableEventItem arrival(uint64_t user) {
   BaoHuangTableInfo seating;
-  TableInfoItem& entry = *seating.add_info_list();
-  entry.set_user_id(static_cast<int64_t>(user));
-  entry.set_seat_id(-1);
-  entry.set_identity_type(PlayerIdentity);
-  entry.set_state_type(Standing);
+  addEntry(seating, user, -1, PlayerIdentity, Standing);
   return event(TableEvent::Seating, user, -1, seating);
 }
 
@@ -123,18 +127,8 @@ void Table::watchStanding(Account& player, const REQViewerJoinTable& request) {
 
   NTFTableEvent events;
   BaoHuangTableInfo seating;
-  for (int seat : AllSeats) {
-    TableInfoItem& entry = *seating.add_info_list();
-    entry.set_user_id(static_cast<int64_t>(userOf(seat)));
-    entry.set_seat_id(wireSeat(seat));
-    entry.set_identity_type(PlayerIdentity);
-    entry.set_state_type(SeatedState);
-  }
-  TableInfoItem& watcher = *seating.add_info_list();
-  watcher.set_user_id(static_cast<int64_t>(player.id));
-  watcher.set_seat_id(-1);
-  watcher.set_identity_type(WatcherIdentity);
-  watcher.set_state_type(Standing);
+  for (int seat : AllSeats) addEntry(seating, userOf(seat), wireSeat(seat), PlayerIdentity, SeatedState);
+  addEntry(seating, player.id, -1, WatcherIdentity, Standing);
   *events.add_event_list() = event(TableEvent::Seating, player.id, -1, seating);
   for (int seat : AllSeats) sendProfile(events, seat);
   game_.send(events);
