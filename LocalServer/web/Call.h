@@ -35,13 +35,15 @@ ValueMap refusal(int code, const std::string& reason, ValueMap errorOptions = {}
 
 // The routes, by path. Each feature adds its own from a file in routes/.
 struct Routes {
-  std::map<std::string, Route> open;         // For anyone.
-  std::map<std::string, Route> forPlayer;    // For a player who is logged in.
-  std::map<std::string, std::string> pages;  // HTML.
-  std::vector<HandListener> afterHand;       // Features that count the hands played at the tables.
+  std::map<std::string, Route> open;            // For anyone.
+  std::map<std::string, Route> forPlayer;       // For a player who is logged in.
+  std::map<std::string, std::string> pages;     // HTML.
+  std::map<std::string, std::string> pictures;  // The files of PNG pictures, read at each request.
+  std::vector<HandListener> afterHand;          // Features that count the hands played at the tables.
 };
 
 void addConfigRoutes(Routes& routes);
+void addActivityRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);

@@ -31,7 +31,6 @@ constexpr const char* PlayerPaths[] = {
     "/account/safety/precheck",
     "/account/safety/verify",
     "/account/safety/verifycode",
-    "/activity/center/info",
     "/address/cfg",
     "/alipay/app/getorder",
     "/alipay/getorder",
