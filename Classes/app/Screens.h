@@ -93,6 +93,8 @@ void showToast(const std::string& text, float y = 300, int seconds = 3);
 // Private tables
 // The lobby of a private room, over its online table.
 engine::Node* createPrivyLayer();
+// The room advert of the private room that the player is in, added to `host`.
+void showPrivyShout(engine::Node* host);
 
 // Shop
 // The purchase dialog of a buy request, added to `host`; a toast instead when the shop cannot sell the item yet.

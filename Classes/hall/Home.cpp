@@ -59,6 +59,7 @@ void Home::onEnter() {
   app->userModel->resetLastDisplayedInfo();
 
   listenToLogin();
+  listenToAccounts();
   listenToRooms();
   listenToShop();
   listenToProps();

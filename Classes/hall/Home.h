@@ -52,6 +52,9 @@ class Home : public Layer, public EventWrapper {
   void onLoginFinish();
   void delayShowLoginSucceed();
 
+  // events/AccountEvents.cpp
+  void listenToAccounts();
+
   // events/RoomEvents.cpp
   void listenToRooms();
   void onEnterFailed(const Value& failure);

@@ -42,8 +42,11 @@ struct Routes {
   std::vector<HandListener> afterHand;          // Features that count the hands played at the tables.
 };
 
-void addConfigRoutes(Routes& routes);
+void addAccountRoutes(Routes& routes);
+void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
+void addConfigRoutes(Routes& routes);
+void addIdentityRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);

@@ -27,8 +27,11 @@ std::string cookieOf(const httplib::Request& request) {
 WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httplib::Server>()) {
   // clang-format off
   for (auto add : {
+           addAccountRoutes,
+           addAccountSafetyRoutes,
            addActivityRoutes,
            addConfigRoutes,
+           addIdentityRoutes,
            addLoginRoutes,
            addMailRoutes,
            addMemberRoutes,

@@ -8,29 +8,7 @@ namespace server {
 namespace {
 
 // clang-format off
-constexpr const char* OpenPaths[] = {
-    "/emailbox/findpwd/forgetpwd/v2",
-    "/emailbox/findpwd/resetpwd/v2",
-    "/emailbox/findpwd/verifycode/v2",
-    "/mobile/findpwd/forgetpwd",
-    "/mobile/findpwd/resetpwd",
-    "/mobile/findpwd/verifycode",
-    "/mobile/register/commit",
-    "/mobile/register/verify",
-    "/mobile/register/verifycode",
-};
-
 constexpr const char* PlayerPaths[] = {
-    "/account/email/bind",
-    "/account/email/bind/verifycode",
-    "/account/email/unbind",
-    "/account/mobile/bind",
-    "/account/mobile/bind/verifycode",
-    "/account/password/modify",
-    "/account/refid/setup",
-    "/account/safety/precheck",
-    "/account/safety/verify",
-    "/account/safety/verifycode",
     "/address/cfg",
     "/alipay/app/getorder",
     "/alipay/getorder",
@@ -56,8 +34,6 @@ constexpr const char* PlayerPaths[] = {
     "/exchangecenter/record",
     "/exchangecenter/ticket/cfg",
     "/exchangecenter/ticket/commit",
-    "/experience/info",
-    "/experience/report",
     "/family/buy/invite",
     "/family/create",
     "/family/dissolve",
@@ -106,9 +82,6 @@ constexpr const char* PlayerPaths[] = {
     "/gm/user/nick",
     "/guesscard/guess",
     "/guesscard/info",
-    "/guestupgrade/commit",
-    "/guestupgrade/verify",
-    "/guestupgrade/verifycode",
     "/inviteinfo/v2",
     "/invitereward",
     "/inviteshareinfo",
@@ -143,8 +116,6 @@ constexpr const char* PlayerPaths[] = {
     "/questions/weekly/answer",
     "/questions/weekly/info",
     "/rankinfo",
-    "/realname/auth",
-    "/realname/info",
     "/reset/escape",
     "/reset/record",
     "/reset/score",
@@ -185,7 +156,6 @@ ValueMap nothing(Call&) { return {}; }
 }  // namespace
 
 void addIdleRoutes(Routes& routes) {
-  for (const char* path : OpenPaths) routes.open.emplace(path, nothing);
   for (const char* path : PlayerPaths) routes.forPlayer.emplace(path, nothing);
 }
 
