@@ -48,9 +48,7 @@ bool ActivityLayer::init() {
 void ActivityLayer::initView() {
   background_ = add(this, nineSlice("bg/dg_bg.png", BoxSize)).scale(win::scaleFit * win::scaleExtra).at(win::center());
   if (!background_) return;
-  NineSlice* bar = add(background_, nineSlice("icon/icon_activity_title.png", {}, {209, 0, 1, 0}))
-                       .anchor(anchors::Top)
-                       .at(448.5F, 527);
+  NineSlice* bar = add(background_, nineSlice("icon/icon_activity_title.png")).anchor(anchors::Top).at(448.5F, 527);
   if (bar) bar->setSize({986, bar->height()});
   add(background_, sprite("icon/icon_activity_ornament.png")).anchor(anchors::Top).at(-32, 512);
   add(background_, sprite("bg/bg_activity_title.png")).anchor(anchors::Top).at(448.5F, 536);
