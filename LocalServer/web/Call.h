@@ -38,7 +38,7 @@ struct Routes {
   std::map<std::string, Route> open;            // For anyone.
   std::map<std::string, Route> forPlayer;       // For a player who is logged in.
   std::map<std::string, std::string> pages;     // HTML.
-  std::map<std::string, std::string> pictures;  // The files of PNG pictures, read at each request.
+  std::map<std::string, std::string> pictures;  // PNG files of the resource package, by their path in it.
   std::vector<HandListener> afterHand;          // Features that count the hands played at the tables.
 };
 
@@ -51,6 +51,7 @@ void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
 void addPages(Routes& routes);
+void addPaymentRoutes(Routes& routes);
 void addPlayerRoutes(Routes& routes);
 void addPrivyRoutes(Routes& routes);
 void addPropRoutes(Routes& routes);

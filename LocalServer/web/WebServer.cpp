@@ -36,6 +36,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addMailRoutes,
            addMemberRoutes,
            addPages,
+           addPaymentRoutes,
            addPlayerRoutes,
            addPrivyRoutes,
            addPropRoutes,
@@ -80,7 +81,7 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
   const std::lock_guard lock(world_.mutex);
   const std::string& path = request.path;
   if (const auto picture = routes_.pictures.find(path); picture != routes_.pictures.end()) {
-    const std::optional<std::string> bytes = engine::files::read(picture->second);
+    const std::optional<std::string> bytes = engine::files::read(engine::files::packageFolder() + picture->second);
     if (!bytes) {
       response.status = 404;
       return;

@@ -2,7 +2,6 @@
 // pages of the hall's carousel. The centre pops up by itself on the day's first login.
 
 #include <ctime>
-#include <filesystem>
 
 #include "Engine/core/Clock.h"
 #include "LocalServer/web/Call.h"
@@ -102,19 +101,13 @@ ValueMap centre(Call& call) {
       {"popup", popsUp(call) ? 1 : 0}, {"popupid", newestNotice}, {"activityinfo", entries}, {"hallshowinfo", banners}};
 }
 
-// The pictures are painted with the client's, into the folder beside this program.
-std::string besideProgram(const std::string& name) {
-  std::error_code ignored;
-  return std::filesystem::read_symlink("/proc/self/exe", ignored).replace_filename(name);
-}
-
 }  // namespace
 
 void addActivityRoutes(Routes& routes) {
   routes.forPlayer["/activity/center/info"] = centre;
   const auto serve = [&routes](const char* picture) {
-    routes.pictures[std::string(PictureFolder) + picture] =
-        besideProgram(std::string("Resources") + PictureFolder + picture);
+    // Painted with the client's pictures.
+    routes.pictures[std::string(PictureFolder) + picture] = std::string(PictureFolder).substr(1) + picture;
   };
   for (const Entry& entry : Entries) serve(entry.picture);
   for (const Banner& banner : Banners) serve(banner.picture);

@@ -10,7 +10,6 @@ namespace {
 // clang-format off
 constexpr const char* PlayerPaths[] = {
     "/address/cfg",
-    "/alipay/app/getorder",
     "/alipay/getorder",
     "/alipay/wap/getorder",
     "/appstore/deliver",
@@ -18,8 +17,6 @@ constexpr const char* PlayerPaths[] = {
     "/compete/record",
     "/credit/config",
     "/credit/record",
-    "/deveza/getorder/v4",
-    "/deveza/pay/callback/v2",
     "/dozez/box/cfg",
     "/dozez/box/reward",
     "/dozez/cfg",
@@ -109,10 +106,7 @@ constexpr const char* PlayerPaths[] = {
     "/pp/getorder",
     "/promotion/report",
     "/prop/config",
-    "/purchase/deliver",
-    "/purchase/discount",
     "/purchase/winless/check",
-    "/qqwallet/getorder",
     "/questions/weekly/answer",
     "/questions/weekly/info",
     "/rankinfo",
@@ -146,8 +140,6 @@ constexpr const char* PlayerPaths[] = {
     "/timeprop/pause",
     "/universal/getorder",
     "/verifyinvitecode",
-    "/vip/buy",
-    "/wechat/getorder",
 };
 // clang-format on
 
