@@ -1,5 +1,9 @@
 #include "app/Application.h"
 #include "app/Screens.h"
+#include "features/shop/offers/ChargeOffers.h"
+#include "features/shop/offers/LessWinDialog.h"
+#include "features/shop/offers/MagicBean.h"
+#include "features/shop/offers/MoneyNotEnough.h"
 #include "features/shop/pay/PayTypeLayer.h"
 #include "features/shop/purchase/BuyPropDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
@@ -28,6 +32,29 @@ void showBuyDialog(engine::Node* host, const BuyRequest& request) {
 
 void showPayTypePicker(int goods, const std::string& scene) {
   PayTypeLayer::getInstance()->show(static_cast<GoodsName>(goods), scene);
+}
+
+void showFirstCharge(engine::Node* host, const std::string& title) {
+  if (host) host->addChild(FirstChargeDialog::create(title));
+}
+
+void showBrokenCharge(engine::Node* host, int z) {
+  if (host) host->addChild(BrokenChargeDialog::create(), z);
+}
+
+void showMagicBean(engine::Node* host) {
+  if (host) host->addChild(MagicBeanDialog::create());
+}
+
+void showLessWin(engine::Node* host, const engine::Value& offer) {
+  if (!host) return;
+  host->addChild(LessWinDialog::create(offer["purchasemoney"].asInt(), offer["lessmoney"].asInt(),
+                                       offer["winlesstype"].asInt(), offer["updatetime"].asString(),
+                                       offer["extratype"].asInt()));
+}
+
+void showMoneyNotEnough(engine::Node* host, int64_t minimum, bool canWatch, int64_t mine) {
+  if (host) host->addChild(MoneyNotEnough::create(minimum, canWatch, mine));
 }
 
 void showBuyConfirm(engine::Node* host, int64_t beans) {

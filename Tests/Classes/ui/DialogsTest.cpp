@@ -4,6 +4,11 @@
 #include "config/DisplayText.h"
 #include "config/Props.h"
 #include "features/mail/MailClearAllDialog.h"
+#include "features/shop/offers/BuyCoinDialog.h"
+#include "features/shop/offers/ChargeOffers.h"
+#include "features/shop/offers/LessWinDialog.h"
+#include "features/shop/offers/MagicBean.h"
+#include "features/shop/offers/MoneyNotEnough.h"
 #include "features/shop/purchase/BuyCommonDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
 #include "models/rewards/TaskModel.h"
@@ -122,6 +127,15 @@ const Row Rows[] = {
        return BuyCommonDialog::create(0, card, 2);
      },
      "立即购买", "NTF_SHOP_BUY_ITEM"},
+    {"coins-short", [] { return BuyCoinDialog::create(2, BuyCoinDialog::Coins); }, "买买买", "NTF_SHOP_TURNLAYER_INFO"},
+    {"beans-short", [] { return BuyCoinDialog::create(4, BuyCoinDialog::Beans); }, "暂不", ""},
+    {"won-less", [] { return LessWinDialog::create(20000, 36000, LessWinDialog::OthersBeans, "12:30起", 1); }, Cross,
+     ""},
+    {"first-charge", [] { return FirstChargeDialog::create(); }, "分享红包领豆>>", "EVT_INVITE_STATUS"},
+    {"first-charge-short", [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); }, Cross, ""},
+    {"broke-offer", [] { return BrokenChargeDialog::create(); }, "分享红包领豆>>", "EVT_INVITE_STATUS"},
+    {"room-minimum", [] { return MoneyNotEnough::create(200000, true, 50000); }, "先观战吧", "EVT_PRIVY_WATCHGAME"},
+    {"magic-bean", [] { return MagicBeanDialog::create(); }, Cross, ""},
     {"spend-beans", [] { return MoneyExchangeComfirm::create(uint64_t{120000}); }, "立即购买", "NTF_CONFIRM_BUY"},
     {"exchange-beans",
      [] {
