@@ -35,6 +35,7 @@ void BaseDialog::initContainer() {
 }
 
 void BaseDialog::initBg(const std::string& picture, Size size) {
+  if (picture.empty()) return;  // The dialog draws its own.
   add(container, nineSlice(picture, size)).anchor(anchors::BottomLeft);
 }
 

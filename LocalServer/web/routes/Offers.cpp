@@ -71,8 +71,10 @@ ValueMap firstCharge(Call& call) {
   return {{"status", FirstChargeRewarded}};
 }
 
+// The magic bean is for those who have bought beans before: once a day, after a hand that they did not lose.
 ValueMap applyMagicBean(Call& call) {
   Account& player = *call.player;
+  if (!payments::hasPaid(player)) return {{"status", 0}};
   ValueMap state = stateOf(player);
   const int64_t today = membership::today();
   if (const auto given = state.find("magicBeanDay"); given != state.end() && given->second.asInt64() == today) {
