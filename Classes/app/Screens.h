@@ -122,6 +122,8 @@ void showBrokenCharge(engine::Node* host, int z);
 void showMagicBean(engine::Node* host);
 void showLessWin(engine::Node* host, const engine::Value& offer);
 void showMoneyNotEnough(engine::Node* host, int64_t minimum, bool canWatch, int64_t mine);
+// The purchase of the year membership, or of `count` months ("NTF_BUY_SHOPVIPNUM_ITEM"'s map), added to `host`.
+void showBuyVip(engine::Node* host, const engine::Value& order);
 // The question before a purchase of `beans` beans, added to `host`. Its answer is "NTF_CONFIRM_BUY".
 void showBuyConfirm(engine::Node* host, int64_t beans);
 

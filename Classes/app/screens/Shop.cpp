@@ -7,6 +7,7 @@
 #include "features/shop/pay/PayTypeLayer.h"
 #include "features/shop/purchase/BuyPropDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
+#include "features/shop/scene/BuyVipDialog.h"
 #include "models/shop/ShopModel.h"
 
 namespace screens {
@@ -55,6 +56,11 @@ void showLessWin(engine::Node* host, const engine::Value& offer) {
 
 void showMoneyNotEnough(engine::Node* host, int64_t minimum, bool canWatch, int64_t mine) {
   if (host) host->addChild(MoneyNotEnough::create(minimum, canWatch, mine));
+}
+
+void showBuyVip(engine::Node* host, const engine::Value& order) {
+  if (!host) return;
+  host->addChild(BuyVipDialog::create(order["membertype"].asInt(), order["buyposition"].asInt(), order["num"].asInt()));
 }
 
 void showBuyConfirm(engine::Node* host, int64_t beans) {

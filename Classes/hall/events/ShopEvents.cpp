@@ -5,7 +5,9 @@
 #include "features/shop/offers/BuyCoinDialog.h"
 #include "features/shop/offers/ChargeOffers.h"
 #include "features/shop/offers/MagicBean.h"
+#include "features/shop/scene/BuyVipDialog.h"
 #include "features/shop/scene/ShopLayer.h"
+#include "features/shop/scene/ShopVipFirstDialog.h"
 #include "hall/HallKit.h"
 #include "hall/Home.h"
 #include "models/shop/ShopModel.h"
@@ -87,6 +89,12 @@ void Home::listenToShop() {
        }},
       {"SHOW_NON_MEMBER_DIALOG", [this](int kind) { open(NonMembersDialog::create(kind)); }},
       {"NTF_FIRSTCHARGE_DIALOG", [this] { open(FirstChargeDialog::create()); }},
+      {"NTF_BUY_SHOPVIPNUM_ITEM",
+       [this](const Value& order) {
+         open(BuyVipDialog::create(order["membertype"].asInt(), order["buyposition"].asInt(), order["num"].asInt()));
+       }},
+      {"EVT_SHOW_BUY_VIPFIRST_DIALOG",
+       [this](const BuyRequest& request) { open(ShopVipFirstDialog::create(request.item, request.position)); }},
       {"SHOW_MAGICBEAN_DIALOG", [this] { open(MagicBeanDialog::create()); }},
       {"EVT_SHOW_COIN_LESS_DIALOG",
        [this](int position) { open(BuyCoinDialog::create(position, BuyCoinDialog::Coins)); }},

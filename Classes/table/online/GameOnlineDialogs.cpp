@@ -82,6 +82,7 @@ void GameOnline::listenToDialogs() {
       {"NTF_MONEY_NOT_ENOUGH", [this](const Value& shortfall) { onMoneyNotEnough(shortfall); }},
       {"SHOW_MAGICBEAN_DIALOG", [this] { screens::showMagicBean(layerDialog); }},
       {"NTF_FIRSTCHARGE_DIALOG", [this] { screens::showFirstCharge(layerDialog, "首充即赠"); }},
+      {"NTF_BUY_SHOPVIPNUM_ITEM", [this](const Value& order) { screens::showBuyVip(layerDialog, order); }},
       {"NTF_BUY_SHOPVIP_FAILED",
        [](const Value& failure) {
          screens::hideWaiting();
