@@ -126,6 +126,8 @@ void showMoneyNotEnough(engine::Node* host, int64_t minimum, bool canWatch, int6
 void showBuyVip(engine::Node* host, const engine::Value& order);
 // The question before a purchase of `beans` beans, added to `host`. Its answer is "NTF_CONFIRM_BUY".
 void showBuyConfirm(engine::Node* host, int64_t beans);
+// The question before the use of a prop ("EVT_USE_PROP_DIALOG"'s map: "sprop", "sdesc", "propid"), added to `host`.
+void showUseProp(engine::Node* host, const engine::Value& use);
 
 // Table
 // Replaces the running scene with the online table, where the player sits or, when `watching`, looks on.

@@ -5,6 +5,7 @@
 #include "features/shop/offers/MagicBean.h"
 #include "features/shop/offers/MoneyNotEnough.h"
 #include "features/shop/pay/PayTypeLayer.h"
+#include "features/shop/props/PropDialogs.h"
 #include "features/shop/purchase/BuyPropDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
 #include "features/shop/scene/BuyVipDialog.h"
@@ -65,6 +66,11 @@ void showBuyVip(engine::Node* host, const engine::Value& order) {
 
 void showBuyConfirm(engine::Node* host, int64_t beans) {
   if (host) host->addChild(MoneyExchangeComfirm::create(static_cast<uint64_t>(std::max<int64_t>(beans, 0))));
+}
+
+void showUseProp(engine::Node* host, const engine::Value& use) {
+  if (host)
+    host->addChild(UsePropDialog::create(use["sprop"].asString(), use["sdesc"].asString(), use["propid"].asInt()));
 }
 
 }  // namespace screens

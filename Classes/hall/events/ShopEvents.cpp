@@ -5,6 +5,7 @@
 #include "features/shop/offers/BuyCoinDialog.h"
 #include "features/shop/offers/ChargeOffers.h"
 #include "features/shop/offers/MagicBean.h"
+#include "features/shop/props/PropDialogs.h"
 #include "features/shop/scene/BuyVipDialog.h"
 #include "features/shop/scene/ShopLayer.h"
 #include "features/shop/scene/ShopVipFirstDialog.h"
@@ -118,6 +119,13 @@ void Home::listenToProps() {
       {"NTF_PAUSE_PROP_TIME_BEGIN", onWaiting},
       {"NTF_PAUSE_PROP_TIME_FAILED", hideWaiting},
       {"NTF_PAUSE_PROP_TIME_END", [] { finishWithText("暂停成功！"); }},
+      {"EVT_USE_PROP_DIALOG", [this](const Value& use) { screens::showUseProp(layers_.dialogLayer, use); }},
+      {"NTF_SHOW_STOP_PROP_TIME",
+       [this](const Value& pause) {
+         open(StopPropTimeDialog::create(pause["npropid"].asInt(), pause["sprop"].asString(), pause["sdesc"].asString(),
+                                         pause["stip"].asString(), pause["ntype"].asInt()));
+       }},
+      {"NTF_TIP_TO_USE_SHOPITEM", [this](const TIPDIALOGCONTENT& tip) { open(TipToUseDialog::create(tip)); }},
   });
 }
 

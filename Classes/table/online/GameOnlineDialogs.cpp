@@ -73,6 +73,7 @@ void GameOnline::listenToDialogs() {
       {"SHOW_PRIVY_SHOUT", [this] { screens::showPrivyShout(layerDialog); }},
       {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { screens::showBuyDialog(layerDialog, request); }},
       {"NTF_SHOW_BUY_CONFIRM_DIALOG", [this](int64_t beans) { screens::showBuyConfirm(layerDialog, beans); }},
+      {"EVT_USE_PROP_DIALOG", [this](const Value& use) { screens::showUseProp(layerDialog, use); }},
       {"EVT_GET_BROKEN_CHARGE_FINISH",
        [this] {
          screens::hideWaiting();
