@@ -12,17 +12,26 @@ using namespace engine;
 
 namespace {
 
-TEST(WebPages, KeepWhatAReaderSees) {
-  const std::pair<const char*, std::vector<WebPage::Block>> cases[] = {
-      {"<H1>标题</H1><p>a <b>b</b>\n c<br>d", {{"标题", "", true}, {"a b c"}, {"d"}}},
-      {"<style>p{}</style><!-- <p>x --><script>if (a<b) go('</p>')</script>1 < 2", {{"1 < 2"}}},
-      {"&lt;&#22909;&#x597D;&bad;&#99999999;& x", {{"<好好&bad;&#99999999;& x"}}},
-      {"<a href='../c?x=1&amp;y=2'>c</a><a href=app://go?e30=>go</a><a href='#top'>top</a>",
-       {{"c", "http://host/c?x=1&y=2"}, {"go", "app://go?e30="}, {"top"}}},
-      {"text<a href=\"", {{"text"}}},
+std::vector<std::pair<std::string, std::string>> textsOf(const std::string& html) {
+  WebPage page(html, "http://host/a/b");
+  page.layOut(600, 400);
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const WebPage::Text& text : page.texts()) texts.emplace_back(text.text, text.link);
+  return texts;
+}
+
+TEST(WebPages, GatherWhatAReaderSees) {
+  using Texts = std::vector<std::pair<std::string, std::string>>;
+  const std::pair<const char*, Texts> cases[] = {
+      {"<H1>标题</H1><p>a <b>b</b>\n c<br>d", {{"标题", ""}, {"a b c d", ""}}},
+      {"<style>p{}</style><!-- <p>x --><script>if (a<b) go('</p>')</script>1 < 2", {{"1 < 2", ""}}},
+      {"&lt;&#22909;&#x597D;&bad;&#99999999;& x", {{"<好好&bad;\xEF\xBF\xBD& x", ""}}},
+      {"<p><a href='../c?x=1&amp;y=2'>c</a> <a href=app://go?e30=>go</a> <a href='#top'>top</a></p>",
+       {{"c", "http://host/c?x=1&y=2"}, {"go", "app://go?e30="}, {"c go top", ""}}},
+      {"text<a href=\"", {{"text", ""}}},
       {"<script>never closed", {}},
-      {"<", {}}};
-  for (const auto& [html, blocks] : cases) EXPECT_EQ(WebPage::fromHtml(html, "http://host/a/b").blocks, blocks) << html;
+      {"<", {{"<", ""}}}};
+  for (const auto& [html, texts] : cases) EXPECT_EQ(textsOf(html), texts) << html;
 }
 
 class WebViews : public StageFixture {
