@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+struct BuyRequest;
 struct QVFREZENERROR;
 struct QVHORNINFO;
 struct QVOFFLINEPROP;
@@ -87,6 +89,12 @@ void showConnecting(const std::string& text);
 void hideConnecting();
 void showNewVersion(const std::string& notes, const std::string& version, const std::string& url);
 void showToast(const std::string& text, float y = 300, int seconds = 3);
+
+// Shop
+// The purchase dialog of a buy request, added to `host`; a toast instead when the shop cannot sell the item yet.
+void showBuyDialog(engine::Node* host, const BuyRequest& request);
+// The question before a purchase of `beans` beans, added to `host`. Its answer is "NTF_CONFIRM_BUY".
+void showBuyConfirm(engine::Node* host, int64_t beans);
 
 // Table
 // Replaces the running scene with the online table, where the player sits or, when `watching`, looks on.

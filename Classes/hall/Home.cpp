@@ -2,6 +2,7 @@
 
 #include "Net/Socket/ConnectProxy.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "hall/AwardLayer.h"
 #include "hall/CustomScene.h"
 #include "hall/HomeTipLayer.h"
@@ -11,6 +12,7 @@
 #include "ui/dialogs/leaving/ExitConfirmDialog.h"
 #include "ui/dialogs/notices/ErrorDialog.h"
 #include "ui/dialogs/notices/TipDialog.h"
+#include "ui/dialogs/rewards/GetRewardDialog.h"
 #include "ui/overlays/WaitingLayer.h"
 
 Scene* Home::createScene(int mode, int tip, bool animate) {
@@ -65,6 +67,7 @@ void Home::onEnter() {
   listenToSocial();
   listenToUpdates();
   listenToFeatures();
+  listenToNotices();
 }
 
 void Home::onExit() {
@@ -78,6 +81,12 @@ void Home::addCommonListeners() {
   listen(commonListeners_,
          {
              {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { showBuyCommonDialog(request); }},
+             {"NTF_SHOW_BUY_CONFIRM_DIALOG",
+              [this](int64_t beans) { screens::showBuyConfirm(layers_.dialogLayer, beans); }},
+             {"NTF_GET_REWARD",
+              [this](const std::vector<QVPROPNUM>& rewards) {
+                if (!rewards.empty()) open(GetRewardDialog::create(rewards));
+              }},
          });
 }
 

@@ -81,6 +81,9 @@ class Home : public Layer, public EventWrapper {
   // events/FeatureEvents.cpp
   void listenToFeatures();
 
+  // events/NoticeEvents.cpp
+  void listenToNotices();
+
   HomeLayerManager layers_;
   ScenarioMediator scenarioMediator_;
   EventWrapper commonListeners_;

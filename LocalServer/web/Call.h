@@ -42,11 +42,14 @@ struct Routes {
 
 void addConfigRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
+void addMailRoutes(Routes& routes);
+void addMemberRoutes(Routes& routes);
 void addPages(Routes& routes);
 void addPlayerRoutes(Routes& routes);
 void addPropRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
+void addShopRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.
 void addIdleRoutes(Routes& routes);
 

@@ -28,11 +28,14 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
   for (auto add : {
            addConfigRoutes,
            addLoginRoutes,
+           addMailRoutes,
+           addMemberRoutes,
            addPages,
            addPlayerRoutes,
            addPropRoutes,
            addRoomRoutes,
            addShareRoutes,
+           addShopRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);

@@ -4,39 +4,13 @@
 #include <filesystem>
 
 #include "Engine/core/ValueFormats.h"
-#include "LocalServer/web/WebServer.h"
-#include "Tests/support/TemporaryFolder.h"
+#include "Tests/LocalServer/WebServerFixture.h"
 
 namespace server {
 namespace {
 
 using engine::Value;
-
-struct WebServerTest : testing::Test {
-  WebServerTest() { restart(); }
-
-  void restart() {
-    web.reset();
-    world.emplace();
-    ASSERT_TRUE(world->accounts.open(folder.path() + "accounts.db"));
-    ASSERT_TRUE(web.emplace(*world).start(0));
-  }
-
-  Value post(const std::string& path, const httplib::Params& parameters = {}) {
-    const auto response = httplib::Client(world->webAddress).Post(path, {{"Cookie", cookie}}, parameters);
-    if (response->has_header("Set-Cookie")) cookie = response->get_header_value("Set-Cookie");
-    return engine::parseJson(response->body);
-  }
-  int codeOf(const std::string& path, const httplib::Params& parameters = {}) {
-    return post(path, parameters)["code"].asInt();
-  }
-  Account& logInAsGuest() { return *world->accounts.find(post("/guestlogin/v2", {{"deviceid", "d"}})["id"].asInt()); }
-
-  TemporaryFolder folder;
-  std::optional<World> world;
-  std::optional<WebServer> web;
-  std::string cookie;
-};
+using WebServerTest = WebServerFixture;
 
 TEST_F(WebServerTest, OnlyTheLatestCookieIsAnIdentity) {
   EXPECT_EQ(codeOf("/roominfo"), -11);

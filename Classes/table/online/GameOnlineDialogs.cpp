@@ -67,6 +67,8 @@ void GameOnline::listenToDialogs() {
   const auto open = [this](Node* dialog) { add(layerDialog, dialog); };
   const std::initializer_list<EventRoute> routes = {
       {"NTF_SHOP_BUY_INFO_FAILED", onBuyFailed},
+      {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { screens::showBuyDialog(layerDialog, request); }},
+      {"NTF_SHOW_BUY_CONFIRM_DIALOG", [this](int64_t beans) { screens::showBuyConfirm(layerDialog, beans); }},
       {"NTF_BUY_SHOPVIP_FAILED",
        [](const Value& failure) {
          screens::hideWaiting();

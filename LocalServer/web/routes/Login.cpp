@@ -2,6 +2,7 @@
 
 #include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/Membership.h"
 
 namespace server {
 namespace {
@@ -25,6 +26,7 @@ ValueMap welcome(Call& call, Account& account) {
       // Neither the daily sign-in nor the identity check holds the login up.
       {"issigned", 1},
       {"realnamelevel", 0},
+      {"vipinfo", membership::infoOf(account)},
   });
   return reply;
 }

@@ -4,6 +4,7 @@
 
 #include "Engine/core/Clock.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/Membership.h"
 
 namespace server {
 namespace {
@@ -84,10 +85,14 @@ ValueMap relief(Call& call) {
   const int64_t today = engine::clock::nowSeconds() / SecondsPerDay;
   if (std::exchange(player.reliefDay, today) != today) player.reliefTimes = 0;
   if (player.beans >= rooms().front().money_min) return refusal(NoRelief, "您的豆子还够用");
-  if (player.reliefTimes >= ReliefsPerDay) return refusal(NoRelief, "今天的救济已经领完");
+  // A member gets more of it.
+  const membership::Figure bonus = membership::privilegeOf(player, membership::ReliefBonus);
+  const int timesPerDay = ReliefsPerDay + bonus.times;
+  if (player.reliefTimes >= timesPerDay) return refusal(NoRelief, "今天的救济已经领完");
 
-  player.beans += ReliefBeans;
-  return {{"presentmoney", ReliefBeans}, {"times", ++player.reliefTimes}, {"totaltimes", ReliefsPerDay}};
+  const int64_t beans = ReliefBeans + bonus.money;
+  player.beans += beans;
+  return {{"presentmoney", beans}, {"times", ++player.reliefTimes}, {"totaltimes", timesPerDay}};
 }
 
 }  // namespace
