@@ -215,10 +215,10 @@ void PageContainer::draw_borders(litehtml::uint_ptr canvas, const litehtml::bord
   });
   PageCanvas& painter = canvasOf(canvas);
   if (isOneColour || !corners.isSquare()) {
-    const litehtml::border* drawn = *std::ranges::find_if(sides, [](auto* side) { return isBorderDrawn(*side); });
-    if (isBorderDrawn(*drawn)) {
+    const auto drawn = std::ranges::find_if(sides, [](auto* side) { return isBorderDrawn(*side); });
+    if (drawn != std::end(sides)) {
       painter.ring(outer, corners, inner, corners.within(widths[0], widths[1], widths[2], widths[3]),
-                   colorOf(drawn->color));
+                   colorOf((*drawn)->color));
     }
     return;
   }

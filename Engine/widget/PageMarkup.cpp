@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/core/Utf8.h"
+#include "Engine/core/Value.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ constexpr GumboTag Empty[] = {GUMBO_TAG_BR,     GUMBO_TAG_IMG,   GUMBO_TAG_HR,  
                               GUMBO_TAG_SOURCE, GUMBO_TAG_TRACK, GUMBO_TAG_PARAM};
 // Gumbo's tree is as deep as the markup nests; beyond so many tags the rest is not parsed at all.
 constexpr size_t MaxTagsParsed = PageBounds::MaxElements * 4;
+constexpr int MaxSpan = 64;
 
 bool isOneOf(GumboTag tag, std::span<const GumboTag> tags) { return std::ranges::find(tags, tag) != tags.end(); }
 
@@ -127,12 +129,21 @@ class MarkupWriter {
       const std::string_view value = attribute->value;
       if (!isPlainName(name) || value.size() > PageBounds::MaxAttributeBytes) continue;
       if (name == "style" && !spendOnStyle(value.size())) continue;
-      out_ += ' ';
-      out_ += name;
-      out_ += "=\"";
-      escapeInto(out_, value, true);
-      out_ += '"';
+      // A table is laid out on a grid of all its columns and rows: a wide span would make it of millions of cells.
+      if ((name == "colspan" || name == "rowspan") && engine::Value(std::string(value)).asInt() > MaxSpan) {
+        writeAttribute(name, std::to_string(MaxSpan));
+        continue;
+      }
+      writeAttribute(name, value);
     }
+  }
+
+  void writeAttribute(std::string_view name, std::string_view value) {
+    out_ += ' ';
+    out_ += name;
+    out_ += "=\"";
+    escapeInto(out_, value, true);
+    out_ += '"';
   }
 
   // Its text goes out as it stands, but for what could end the element early.

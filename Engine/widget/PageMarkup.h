@@ -13,10 +13,10 @@ struct PageBounds {
   static constexpr int MaxPictures = 64;
   static constexpr size_t MaxPictureFileBytes = 4 << 20;
   static constexpr float MaxHeight = 1 << 20;  // Of the page as shown, in units; below that it is cut off.
-  static constexpr int MaxElements = 4000;
+  static constexpr int MaxElements = 3000;
   static constexpr int MaxDepth = 48;                // Deeper elements give up their tags and keep their text.
   static constexpr size_t MaxCharacters = 50'000;    // Of text, beside the style sheets.
-  static constexpr size_t MaxStyleBytes = 64 << 10;  // Of style sheets and style attributes together.
+  static constexpr size_t MaxStyleBytes = 24 << 10;  // Of style sheets and style attributes together.
   static constexpr size_t MaxAttributeBytes = 2048;
 };
 
