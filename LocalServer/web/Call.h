@@ -34,10 +34,11 @@ ValueMap refusal(int code, const std::string& reason, ValueMap errorOptions = {}
 
 // The routes, by path. Each feature adds its own from a file in routes/.
 struct Routes {
-  std::map<std::string, Route> open;         // For anyone.
-  std::map<std::string, Route> forPlayer;    // For a player who is logged in.
-  std::map<std::string, std::string> pages;  // HTML.
-  std::vector<HandListener> afterHand;       // Features that count the hands played at the tables.
+  std::map<std::string, Route> open;            // For anyone.
+  std::map<std::string, Route> forPlayer;       // For a player who is logged in.
+  std::map<std::string, std::string> pages;     // HTML.
+  std::map<std::string, std::string> pictures;  // Paths of pictures in the client's package, which pages show.
+  std::vector<HandListener> afterHand;          // Features that count the hands played at the tables.
 };
 
 void addConfigRoutes(Routes& routes);

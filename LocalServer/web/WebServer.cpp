@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "Engine/core/Files.h"
 #include "Engine/core/ValueFormats.h"
 
 namespace server {
@@ -73,6 +74,10 @@ bool WebServer::start(int port) {
 void WebServer::serve(const httplib::Request& request, httplib::Response& response) {
   const std::lock_guard lock(world_.mutex);
   const std::string& path = request.path;
+  if (const auto picture = routes_.pictures.find(path); picture != routes_.pictures.end()) {
+    seen_.insert(path);
+    return servePicture(picture->second, response);
+  }
   const auto page = routes_.pages.find(path);
   if (page == routes_.pages.end() && !routes_.open.contains(path) && !routes_.forPlayer.contains(path)) {
     response.status = 404;
@@ -90,6 +95,15 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
     if (!call.newCookie.empty()) {
       response.set_header("Set-Cookie", std::string(CookiePrefix) + call.newCookie + "; Path=/; HttpOnly");
     }
+  }
+}
+
+// The package's file, as the client's own pictures are made; none for a package without it.
+void WebServer::servePicture(const std::string& packagePath, httplib::Response& response) {
+  if (const std::optional<std::string> bytes = engine::files::read(engine::files::packageFolder() + packagePath)) {
+    response.set_content(*bytes, "image/png");
+  } else {
+    response.status = 404;
   }
 }
 
