@@ -52,6 +52,9 @@ class Home : public Layer, public EventWrapper {
   void onLoginFinish();
   void delayShowLoginSucceed();
 
+  // events/AccountEvents.cpp
+  void listenToAccounts();
+
   // events/RoomEvents.cpp
   void listenToRooms();
   void onEnterFailed(const Value& failure);
@@ -66,6 +69,9 @@ class Home : public Layer, public EventWrapper {
   void createTipToShowGoodCommon(const COMMONCONTENT& content);
   void createShopLayer(int tab);
   void showBuyCommonDialog(const BuyRequest& request);
+
+  // events/MemberEvents.cpp
+  void listenToMembers();
 
   // events/RewardEvents.cpp
   void listenToRewards();

@@ -7,6 +7,7 @@
 
 #include "Engine/core/Value.h"
 #include "LocalServer/state/World.h"
+#include "records/Room.h"
 
 namespace server {
 
@@ -37,16 +38,21 @@ struct Routes {
   std::map<std::string, Route> open;            // For anyone.
   std::map<std::string, Route> forPlayer;       // For a player who is logged in.
   std::map<std::string, std::string> pages;     // HTML.
-  std::map<std::string, std::string> pictures;  // Paths of pictures in the client's package, which pages show.
+  std::map<std::string, std::string> pictures;  // PNG files of the resource package, by their path in it.
   std::vector<HandListener> afterHand;          // Features that count the hands played at the tables.
 };
 
+void addAccountRoutes(Routes& routes);
+void addAccountSafetyRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
+void addIdentityRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
 void addPages(Routes& routes);
+void addPaymentRoutes(Routes& routes);
 void addPlayerRoutes(Routes& routes);
+void addPrivyRoutes(Routes& routes);
 void addPropRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
@@ -56,5 +62,7 @@ void addIdleRoutes(Routes& routes);
 
 // What several routes say of a player.
 ValueMap profileOf(const Account& account);
+// A room's record, as the room list gives it.
+ValueMap describeRoom(const PKROOM& room);
 
 }  // namespace server

@@ -27,12 +27,17 @@ std::string cookieOf(const httplib::Request& request) {
 WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httplib::Server>()) {
   // clang-format off
   for (auto add : {
+           addAccountRoutes,
+           addAccountSafetyRoutes,
            addConfigRoutes,
+           addIdentityRoutes,
            addLoginRoutes,
            addMailRoutes,
            addMemberRoutes,
            addPages,
+           addPaymentRoutes,
            addPlayerRoutes,
+           addPrivyRoutes,
            addPropRoutes,
            addRoomRoutes,
            addShareRoutes,
@@ -75,8 +80,14 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
   const std::lock_guard lock(world_.mutex);
   const std::string& path = request.path;
   if (const auto picture = routes_.pictures.find(path); picture != routes_.pictures.end()) {
+    const std::optional<std::string> bytes = engine::files::read(engine::files::packageFolder() + picture->second);
+    if (!bytes) {
+      response.status = 404;
+      return;
+    }
     seen_.insert(path);
-    return servePicture(picture->second, response);
+    response.set_content(*bytes, "image/png");
+    return;
   }
   const auto page = routes_.pages.find(path);
   if (page == routes_.pages.end() && !routes_.open.contains(path) && !routes_.forPlayer.contains(path)) {
@@ -95,15 +106,6 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
     if (!call.newCookie.empty()) {
       response.set_header("Set-Cookie", std::string(CookiePrefix) + call.newCookie + "; Path=/; HttpOnly");
     }
-  }
-}
-
-// The package's file, as the client's own pictures are made; none for a package without it.
-void WebServer::servePicture(const std::string& packagePath, httplib::Response& response) {
-  if (const std::optional<std::string> bytes = engine::files::read(engine::files::packageFolder() + packagePath)) {
-    response.set_content(*bytes, "image/png");
-  } else {
-    response.status = 404;
   }
 }
 

@@ -33,7 +33,6 @@ class WebServer {
  private:
   void serve(const httplib::Request& request, httplib::Response& response);
   ValueMap answer(const std::string& path, Call& call);
-  void servePicture(const std::string& packagePath, httplib::Response& response);
 
   World& world_;
   Routes routes_;

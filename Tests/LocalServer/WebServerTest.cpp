@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Engine/core/ValueFormats.h"
+#include "LocalServer/state/Secrets.h"
 #include "Tests/LocalServer/WebServerFixture.h"
 
 namespace server {
@@ -26,6 +27,10 @@ TEST_F(WebServerTest, OnlyTheLatestCookieIsAnIdentity) {
 }
 
 TEST_F(WebServerTest, PasswordsAndTokensAreCheckedAndNeverKeptInTheClear) {
+  Account& alice = world->accounts.create("name:alice1", "玩家");
+  alice.name = "alice1";
+  alice.passwordHash = hashPassword("s3cret-pw");
+  world->accounts.save(alice);
   const Value first = post("/login/v2", {{"user", "alice1"}, {"password", "s3cret-pw"}});
   restart();
   EXPECT_EQ(codeOf("/login/v2", {{"user", "alice1"}, {"password", "wrong"}}), 1041);

@@ -8,32 +8,9 @@ namespace server {
 namespace {
 
 // clang-format off
-constexpr const char* OpenPaths[] = {
-    "/emailbox/findpwd/forgetpwd/v2",
-    "/emailbox/findpwd/resetpwd/v2",
-    "/emailbox/findpwd/verifycode/v2",
-    "/mobile/findpwd/forgetpwd",
-    "/mobile/findpwd/resetpwd",
-    "/mobile/findpwd/verifycode",
-    "/mobile/register/commit",
-    "/mobile/register/verify",
-    "/mobile/register/verifycode",
-};
-
 constexpr const char* PlayerPaths[] = {
-    "/account/email/bind",
-    "/account/email/bind/verifycode",
-    "/account/email/unbind",
-    "/account/mobile/bind",
-    "/account/mobile/bind/verifycode",
-    "/account/password/modify",
-    "/account/refid/setup",
-    "/account/safety/precheck",
-    "/account/safety/verify",
-    "/account/safety/verifycode",
     "/activity/center/info",
     "/address/cfg",
-    "/alipay/app/getorder",
     "/alipay/getorder",
     "/alipay/wap/getorder",
     "/appstore/deliver",
@@ -41,8 +18,6 @@ constexpr const char* PlayerPaths[] = {
     "/compete/record",
     "/credit/config",
     "/credit/record",
-    "/deveza/getorder/v4",
-    "/deveza/pay/callback/v2",
     "/dozez/box/cfg",
     "/dozez/box/reward",
     "/dozez/cfg",
@@ -57,8 +32,6 @@ constexpr const char* PlayerPaths[] = {
     "/exchangecenter/record",
     "/exchangecenter/ticket/cfg",
     "/exchangecenter/ticket/commit",
-    "/experience/info",
-    "/experience/report",
     "/family/buy/invite",
     "/family/create",
     "/family/dissolve",
@@ -107,9 +80,6 @@ constexpr const char* PlayerPaths[] = {
     "/gm/user/nick",
     "/guesscard/guess",
     "/guesscard/info",
-    "/guestupgrade/commit",
-    "/guestupgrade/verify",
-    "/guestupgrade/verifycode",
     "/inviteinfo/v2",
     "/invitereward",
     "/inviteshareinfo",
@@ -135,27 +105,12 @@ constexpr const char* PlayerPaths[] = {
     "/more/gameinfo",
     "/nameplate/info",
     "/pp/getorder",
-    "/privy/card/cfg",
-    "/privy/card/createtable",
-    "/privy/cfg",
-    "/privy/createtable",
-    "/privy/duel/cfg",
-    "/privy/duel/createtable",
-    "/privy/jointable",
-    "/privy/roominfo",
-    "/privy/rule/cfg",
-    "/privy/watchtable",
     "/promotion/report",
     "/prop/config",
-    "/purchase/deliver",
-    "/purchase/discount",
     "/purchase/winless/check",
-    "/qqwallet/getorder",
     "/questions/weekly/answer",
     "/questions/weekly/info",
     "/rankinfo",
-    "/realname/auth",
-    "/realname/info",
     "/reset/escape",
     "/reset/record",
     "/reset/score",
@@ -186,8 +141,6 @@ constexpr const char* PlayerPaths[] = {
     "/timeprop/pause",
     "/universal/getorder",
     "/verifyinvitecode",
-    "/vip/buy",
-    "/wechat/getorder",
 };
 // clang-format on
 
@@ -196,7 +149,6 @@ ValueMap nothing(Call&) { return {}; }
 }  // namespace
 
 void addIdleRoutes(Routes& routes) {
-  for (const char* path : OpenPaths) routes.open.emplace(path, nothing);
   for (const char* path : PlayerPaths) routes.forPlayer.emplace(path, nothing);
 }
 

@@ -70,18 +70,25 @@ const Page Contract{"用户协议", "/pages/banner_contract.png",
                     "<h2>三、您的数据</h2>"
                     "<p>删除数据文件夹即可清除全部账号和战绩。</p>"};
 
-const Page Privacy{"隐私政策", "",
-                   "<p>本地服务器只在这台电脑上运行，不接受其他电脑的连接，也不向外发送任何数据。</p>"
-                   "<h2>它保存什么</h2>"
-                   "<table><tr><th>内容</th><th>怎样保存</th></tr>"
-                   "<tr><td>账号名、昵称</td><td>原样保存</td></tr>"
-                   "<tr class=\"even\"><td>豆子、道具和战绩</td><td>原样保存</td></tr>"
-                   "<tr><td>密码</td><td>只保存散列值，无法还原</td></tr>"
-                   "<tr class=\"even\"><td>设备号</td><td>随机生成，用来识别游客账号</td></tr></table>"};
+const Page Privacy{
+    "隐私政策", "",
+    "<p>本地服务器只在这台电脑上运行，不接受其他电脑的连接，也不向外发送任何数据。</p>"
+    "<h2>它保存什么</h2>"
+    "<table><tr><th>内容</th><th>怎样保存</th></tr>"
+    "<tr><td>账号名、昵称、绑定的手机号和邮箱</td><td>原样保存</td></tr>"
+    "<tr class=\"even\"><td>豆子、道具和战绩</td><td>原样保存</td></tr>"
+    "<tr><td>密码</td><td>只保存散列值，无法还原</td></tr>"
+    "<tr class=\"even\"><td>实名认证的姓名和身份证号</td>"
+    "<td>只保存打码后的样子（如“王**”“1101**********6632”）、是否成年，以及未实名时剩余的体验时间</td></tr>"
+    "<tr><td>设备号</td><td>随机生成，用来识别游客账号</td></tr></table>"
+    "<p class=\"note\">它不发短信也不发邮件：验证码写在服务器数据文件夹的 outbox.txt 里，"
+    "验证码本身只在内存中保存散列值。</p>"};
 
 Page faq() {
   return {"常见问题", "/pages/banner_faq.png",
-          asked("怎样注册账号？", "在账号登录里输入一个新的账号和密码，第一次登录时就会创建。") +
+          asked("怎样注册账号？",
+                "在账号登录里点“注册账号”，忘记密码时点“忘记密码？”。本地服务器不发短信和邮件，验证码写在服务器数据"
+                "文件夹的 outbox.txt 里。") +
               asked("豆子输光了怎么办？", "豆子不够进入新手场时会收到救济，每天五次。") +
               asked("没有网络能玩吗？", "能。单机场不需要登录，没打完的牌局下次可以继续。") +
               asked("不会打够级？", "帮助里有完整的规则；出牌时点“提示”也能边打边学。") + "<h2>各场的门槛</h2>" +
@@ -95,7 +102,10 @@ Page faq() {
 void addPages(Routes& routes) {
   routes.pages["/contract"] = html(Contract);
   routes.pages["/privacy"] = html(Privacy);
-  routes.pages["/realnamepolicy"] = html({"实名认证说明", "", "<p>本地服务器不要求实名认证，也不收集身份信息。</p>"});
+  routes.pages["/realnamepolicy"] =
+      html({"实名认证说明", "",
+            "<p>本地服务器默认不要求实名认证；启动时加上 --realname-level 4，未实名的玩家只有1小时体验时间。</p>"
+            "<p>提交的姓名和身份证号只用于判断是否成年，服务器只保存打码后的样子。</p>"});
   routes.pages["/qqgroup"] = html({"玩家交流群", "", "<p>本地服务器没有玩家交流群。</p>"});
   routes.pages["/faq"] = html(faq());
   routes.pictures["/pages/banner_contract.png"] = "web/banner_contract.png";

@@ -16,7 +16,9 @@ constexpr int NoRelief = 1140;
 constexpr int ReliefBeans = 3000;
 constexpr int ReliefsPerDay = 5;
 
-ValueMap describe(const PKROOM& room) {
+}  // namespace
+
+ValueMap describeRoom(const PKROOM& room) {
   return {
       {"roomid", room.roomid},
       {"roomtype", room.roomtype},
@@ -53,9 +55,11 @@ ValueMap describe(const PKROOM& room) {
   };
 }
 
+namespace {
+
 ValueMap roomList(Call&) {
   ValueList list;
-  for (const PKROOM& room : rooms()) list.push_back(describe(room));
+  for (const PKROOM& room : rooms()) list.push_back(describeRoom(room));
   return {{"rooms", list}};
 }
 
@@ -65,8 +69,10 @@ ValueMap enter(const Account& player, const PKROOM* room) {
     return refusal(TooFewBeans, "您的豆子不够进入这个场次",
                    {{"minmoney", std::to_string(room->money_min)}, {"money", std::to_string(player.beans)}});
   }
-  return {
-      {"roomid", room->roomid}, {"money", player.beans}, {"matchtype", room->matchtype}, {"roominfo", describe(*room)}};
+  return {{"roomid", room->roomid},
+          {"money", player.beans},
+          {"matchtype", room->matchtype},
+          {"roominfo", describeRoom(*room)}};
 }
 
 // The room of the last visit if the player can still afford it, otherwise the cheapest of the play type.
