@@ -29,7 +29,8 @@ void webPageLayout(benchmark::State& state) {
   const std::string html = faqPage();
   for (auto _ : state) {
     WebPage page(html, "http://127.0.0.1/faq");
-    page.layOut(static_cast<int>(Viewport.width / UnitsPerCssPixel), static_cast<int>(Viewport.height / UnitsPerCssPixel));
+    page.layOut(static_cast<int>(Viewport.width / UnitsPerCssPixel),
+                static_cast<int>(Viewport.height / UnitsPerCssPixel));
     benchmark::DoNotOptimize(page.height());
   }
 }
@@ -38,15 +39,16 @@ BENCHMARK(webPageLayout)->Unit(benchmark::kMillisecond);
 // Painting a window's worth of it, as the first frame of the page does.
 void webPagePaint(benchmark::State& state) {
   WebPage page(faqPage(), "http://127.0.0.1/faq");
-  page.layOut(static_cast<int>(Viewport.width / UnitsPerCssPixel), static_cast<int>(Viewport.height / UnitsPerCssPixel));
+  page.layOut(static_cast<int>(Viewport.width / UnitsPerCssPixel),
+              static_cast<int>(Viewport.height / UnitsPerCssPixel));
   Image window(static_cast<int>(Viewport.width), static_cast<int>(Viewport.height));
   for (auto _ : state) page.paint(window, {}, UnitsPerCssPixel);
 }
 BENCHMARK(webPagePaint)->Unit(benchmark::kMillisecond);
 
 // Frames of a scene, as SceneBench measures them: our share, and with the rasteriser as frame_ms.
-void measureFrames(benchmark::State& state, const std::function<void(Scene*)>& build,
-                   const std::function<void()>& eachFrame = [] {}) {
+void measureFrames(
+    benchmark::State& state, const std::function<void(Scene*)>& build, const std::function<void()>& eachFrame = [] {}) {
   stage().open({.size = Window, .offscreen = true});
   Scene* scene = make<Scene>();
   build(scene);
@@ -78,8 +80,8 @@ void webPageScroll(benchmark::State& state) {
       state,
       [&](Scene* scene) {
         scroller = add(scene, make<ScrollView>(Viewport));
-        auto* page = add(scroller, make<PageView>(std::make_unique<WebPage>(faqPage(), "http://127.0.0.1/faq"),
-                                                  UnitsPerCssPixel));
+        PageView* page = add(
+            scroller, make<PageView>(std::make_unique<WebPage>(faqPage(), "http://127.0.0.1/faq"), UnitsPerCssPixel));
         page->layOut(Viewport);
         scroller->setContentSize(page->size());
         scroller->scrollToStart();
