@@ -16,7 +16,7 @@ struct PageBounds {
   static constexpr int MaxElements = 3000;
   static constexpr int MaxDepth = 48;                // Deeper elements give up their tags and keep their text.
   static constexpr size_t MaxCharacters = 50'000;    // Of text, beside the style sheets.
-  static constexpr size_t MaxStyleBytes = 24 << 10;  // Of style sheets and style attributes together.
+  static constexpr size_t MaxStyleBytes = 16 << 10;  // Of style sheets and style attributes together.
   static constexpr size_t MaxAttributeBytes = 2048;
 };
 

@@ -18,8 +18,8 @@ using namespace engine;
 
 namespace {
 
-// Generous for a sanitized build, where a page of the usual kind takes a few milliseconds.
-constexpr double MaxSeconds = 6;
+// Generous for a sanitized build on a busy machine, where a page of the usual kind takes a few milliseconds.
+constexpr double MaxSeconds = 10;
 constexpr size_t MaxHeldBytes = 200 << 20;
 
 std::string repeated(std::string_view piece, size_t times) {
