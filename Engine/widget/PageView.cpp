@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/core/Http.h"
+#include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Stage.h"
@@ -29,8 +30,7 @@ class PageText : public Node {
 
 }  // namespace
 
-PageView::PageView(std::unique_ptr<WebPage> page, float unitsPerCssPixel)
-    : page_(std::move(page)), unitsPerCssPixel_(unitsPerCssPixel) {
+PageView::PageView(std::unique_ptr<WebPage> page) : page_(std::move(page)) {
   texts_ = add(this, group());
   listenToTouches({
       .began = [this](const Touch& touch) { return canReach(*this, touch.location); },
@@ -47,10 +47,12 @@ PageView::~PageView() = default;
 
 void PageView::layOut(Size viewport) {
   viewport_ = viewport;
+  unitsPerCssPixel_ = std::max(viewport.height, 1.f) / CssPixelsHigh;
   page_->layOut(static_cast<int>(viewport.width / unitsPerCssPixel_),
                 static_cast<int>(viewport.height / unitsPerCssPixel_));
   setSize({viewport.width, std::min(page_->height() * unitsPerCssPixel_, PageBounds::MaxHeight)});
   tiles_.clear();
+  changes::note();  // The tiles are painted anew, maybe at the same places.
   placeTexts();
   if (isRunning()) fetchPictures();
 }

@@ -17,13 +17,17 @@ namespace engine {
 // invisible nodes with the page's texts, so that tools and tests find them as they find labels.
 class PageView : public Node {
  public:
-  // The page stays the view's. `unitsPerCssPixel` sets how large the page shows.
-  PageView(std::unique_ptr<WebPage> page, float unitsPerCssPixel);
+  // Pages show as large on every window as on a phone held across: a viewport is so many CSS pixels high.
+  static constexpr float CssPixelsHigh = 480;
+
+  // Shows nothing until laid out.
+  explicit PageView(std::unique_ptr<WebPage> page);
   ~PageView() override;
 
   WebPage& page() const { return *page_; }
-  // Lays the page out again to fill a width, for a viewport of this size in units.
+  // Lays the page out again to fill the width of a viewport of this size in units, and as large as its height asks.
   void layOut(Size viewport);
+  float unitsPerCssPixel() const { return unitsPerCssPixel_; }
 
   // A tap that ended on a link; a drag never does.
   std::function<void(const std::string& url)> linkTapped;
@@ -49,7 +53,7 @@ class PageView : public Node {
   Tile paintTile(int index, float pixelsPerUnit) const;
 
   std::unique_ptr<WebPage> page_;
-  float unitsPerCssPixel_;
+  float unitsPerCssPixel_ = 1;
   Size viewport_;
   int picturesAsked_ = 0;
   std::shared_ptr<bool> alive_;  // Dropping it abandons the fetches.

@@ -16,8 +16,6 @@ namespace engine {
 namespace {
 
 constexpr float BarHeight = 76;
-// Pages show as large on every window as on a phone held across: the viewport is some 480 CSS pixels high.
-constexpr float CssPixelsHigh = 480;
 constexpr size_t MaxPageBytes = 2 << 20;
 constexpr const char* LoadTimer = "load";
 
@@ -47,7 +45,24 @@ WebView::WebView(Size size) : Node(size) {
   addTitleBar();
 }
 
+void WebView::setSize(Size size) {
+  Node::setSize(size);
+  sheet_->setSize(size);
+  scroller_->setSize({size.width, size.height - BarHeight});
+  // The bar is made again for the new width, with what it showed.
+  const std::string title = title_->text();
+  titleBar_->removeFromParent();
+  addTitleBar();
+  title_->setText(title);
+  if (!backPicture_.empty()) setBackButton(backPicture_);
+  if (!page_) return;
+  page_->layOut(scroller_->size());
+  scroller_->setContentSize(page_->size());
+  scroller_->scrollToStart();
+}
+
 void WebView::setBackButton(const std::string& picture) {
+  backPicture_ = picture;
   if (backButton_) backButton_->removeFromParent();
   MenuItem* button = menuItem(sprite(picture), place(sprite(picture)).color(colors::Gray), [this] {
     if (handlers_.backPressed) handlers_.backPressed();
@@ -104,7 +119,7 @@ void WebView::showPage(std::unique_ptr<WebPage> page) {
   sheet_->setVisible(true);
   title_->setText(page->title());
   scroller_->removeAllChildren();
-  page_ = add(scroller_, make<PageView>(std::move(page), scroller_->height() / CssPixelsHigh));
+  page_ = add(scroller_, make<PageView>(std::move(page)));
   page_->linkTapped = [this](const std::string& url) { follow(url); };
   page_->resized = [this] {
     // The part in view stays where it is.

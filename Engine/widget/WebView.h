@@ -41,6 +41,8 @@ class WebView : public Node {
   const std::string& url() const { return url_; }
 
   void onExit() override;
+  // Lays the page out again at the new width.
+  void setSize(Size size) override;
 
  private:
   void addTitleBar();
@@ -57,6 +59,7 @@ class WebView : public Node {
   RefPtr<Node> titleBar_;
   RefPtr<Label> title_;
   RefPtr<Node> backButton_;
+  std::string backPicture_;
   RefPtr<ScrollView> scroller_;
   RefPtr<PageView> page_;
 };

@@ -16,7 +16,7 @@ constexpr int Frames = 120;
 constexpr Size Window{1280, 720};
 // As the web view shows a page on such a window: its scroller is the window less the title bar.
 constexpr Size Viewport{1280, 644};
-constexpr float UnitsPerCssPixel = Viewport.height / 480;
+constexpr float UnitsPerCssPixel = Viewport.height / PageView::CssPixelsHigh;
 
 std::string faqPage() {
   server::Routes routes;
@@ -80,8 +80,7 @@ void webPageScroll(benchmark::State& state) {
       state,
       [&](Scene* scene) {
         scroller = add(scene, make<ScrollView>(Viewport));
-        PageView* page = add(
-            scroller, make<PageView>(std::make_unique<WebPage>(faqPage(), "http://127.0.0.1/faq"), UnitsPerCssPixel));
+        PageView* page = add(scroller, make<PageView>(std::make_unique<WebPage>(faqPage(), "http://127.0.0.1/faq")));
         page->layOut(Viewport);
         scroller->setContentSize(page->size());
         scroller->scrollToStart();
