@@ -29,6 +29,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
   for (auto add : {
            addAccountRoutes,
            addAccountSafetyRoutes,
+           addActivityRoutes,
            addConfigRoutes,
            addIdentityRoutes,
            addLoginRoutes,
