@@ -88,6 +88,10 @@ void hideConnecting();
 void showNewVersion(const std::string& notes, const std::string& version, const std::string& url);
 void showToast(const std::string& text, float y = 300, int seconds = 3);
 
+// Replay
+// Replaces the running scene with the table of the replay that the replay model holds.
+void openReplay();
+
 // Table
 // Replaces the running scene with the online table, where the player sits or, when `watching`, looks on.
 void openOnlineTable(bool watching);
