@@ -8,6 +8,7 @@
 
 #include <sstream>
 
+#include "LocalServer/state/Outbox.h"
 #include "zudedIvizodez.pb.h"
 
 namespace server {
@@ -71,11 +72,9 @@ void Remote::run(int lifeline) {
 }
 
 void Remote::obeyNext() {
-  static const std::map<std::string, std::string (Remote::*)(std::istream&)> orders{{"step", &Remote::step},
-                                                                                    {"drop", &Remote::drop},
-                                                                                    {"reply", &Remote::reply},
-                                                                                    {"push", &Remote::push},
-                                                                                    {"saw", &Remote::saw}};
+  static const std::map<std::string, std::string (Remote::*)(std::istream&)> orders{
+      {"step", &Remote::step}, {"drop", &Remote::drop}, {"reply", &Remote::reply},      {"push", &Remote::push},
+      {"saw", &Remote::saw},   {"code", &Remote::code}, {"realname", &Remote::realName}};
   static std::string packet(MaxOrderBytes, 0);
   const ssize_t length = recv(driver_, packet.data(), packet.size(), 0);
   if (length <= 0) return void(close(std::exchange(driver_, -1)));
@@ -141,6 +140,18 @@ std::string Remote::saw(std::istream& order) {
   const auto kind = MessageKinds.find(name);
   if (kind == MessageKinds.end()) return "!there is no such message";
   return server_.game.takeSeen(kind->second.id) ? "yes" : "no";
+}
+
+std::string Remote::code(std::istream&) {
+  const std::lock_guard lock(server_.world.mutex);
+  const std::string code = Outbox(server_.world.dataFolder).lastCode();
+  return code.empty() ? "!no code has been sent" : code;
+}
+
+std::string Remote::realName(std::istream& order) {
+  const std::lock_guard lock(server_.world.mutex);
+  server_.world.realNameLevel = next<int>(order);
+  return Done;
 }
 
 }  // namespace server

@@ -16,6 +16,8 @@ namespace server {
 //   reply PATH BODY          answers the next request to the path with the body
 //   push MESSAGE TEXT        sends the player a message, given in protobuf's text format
 //   saw PATH-OR-MESSAGE      "yes" when it has come since the last "yes"
+//   code                     the code that was sent last (to outbox.txt)
+//   realname LEVEL           sets the "realnamelevel" of the logins to come
 class Remote {
  public:
   explicit Remote(Server& server) : server_(server) {}
@@ -33,6 +35,8 @@ class Remote {
   std::string reply(std::istream& order);
   std::string push(std::istream& order);
   std::string saw(std::istream& order);
+  std::string code(std::istream& order);
+  std::string realName(std::istream& order);
 
   Server& server_;
   int listener_ = -1;

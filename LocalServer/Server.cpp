@@ -13,6 +13,7 @@ bool Server::start(const std::string& dataFolder, int webPort) {
     engine::log::error("cannot keep the accounts in %s", dataFolder.c_str());
     return false;
   }
+  world.dataFolder = dataFolder;
   if (!game.start() || !web.start(webPort)) {
     engine::log::error("cannot listen on port %d", webPort);
     return false;

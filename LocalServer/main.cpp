@@ -31,12 +31,19 @@ int main(int argc, char** argv) {
   bool asChild = false;
   std::optional<uint64_t> seed;
   std::optional<int64_t> drivenFrom;
+  int realNameLevel = 0;
   CLI::App command("A local server for Gouji: one player and five computer seats. It prints its web address.");
   command.add_option("--data", dataFolder, "Where the accounts are kept")->type_name("DIR")->capture_default_str();
   command.add_option("--port", webPort, "The web port; any free one by default")->check(CLI::Range(0, 65535));
   command.add_option("--seed", seed, "Makes the deals repeatable");
   command.add_flag("--child", asChild, "Ends when the standard input does");
   command.add_option("--driven", drivenFrom, "Lets drive run the clock, from this Unix time")->type_name("MILLIS");
+  command
+      .add_option("--realname-level", realNameLevel,
+                  "How strictly identities are checked: 0 not at all, 2 asked at the login, 4 required, with an hour "
+                  "of trial before it")
+      ->check(CLI::Range(0, 4))
+      ->capture_default_str();
   command.footer("GOUJI_CONFIG_KEY in the environment is the client's config_key setting.");
   CLI11_PARSE(command, argc, argv);
 
@@ -47,6 +54,7 @@ int main(int argc, char** argv) {
   server::Server server;
   server::Remote remote(server);
   if (const char* key = std::getenv("GOUJI_CONFIG_KEY")) server.world.configKey = key;
+  server.world.realNameLevel = realNameLevel;
   if (!server.start(dataFolder, webPort)) return EXIT_FAILURE;
   if (drivenFrom && !remote.listen(dataFolder + "/remote")) {
     engine::log::error("cannot make a socket in %s", dataFolder.c_str());

@@ -2,6 +2,8 @@
 
 #include "Net/Socket/ConnectProxy.h"
 #include "app/Application.h"
+#include "app/Screens.h"
+#include "features/member/kick/BeKickDialog.h"
 #include "hall/AwardLayer.h"
 #include "hall/CustomScene.h"
 #include "hall/HomeTipLayer.h"
@@ -11,6 +13,7 @@
 #include "ui/dialogs/leaving/ExitConfirmDialog.h"
 #include "ui/dialogs/notices/ErrorDialog.h"
 #include "ui/dialogs/notices/TipDialog.h"
+#include "ui/dialogs/rewards/GetRewardDialog.h"
 #include "ui/overlays/WaitingLayer.h"
 
 Scene* Home::createScene(int mode, int tip, bool animate) {
@@ -39,9 +42,9 @@ void Home::showStartTip(int tip) {
     case HallTip::NoWatching:
     case HallTip::NotReady:
     case HallTip::MatchClosed:
-    case HallTip::KickedByOwner:
+    case HallTip::KickedByOwner: return open(BeKickDialog::create());
+    case HallTip::CrowdedOut: return open(CrowdOutDialog::create());
     case HallTip::CoinShop:
-    case HallTip::CrowdedOut:
     case HallTip::LoginPanel:
     case HallTip::LeftTable: return;
     default:
@@ -57,14 +60,17 @@ void Home::onEnter() {
   app->userModel->resetLastDisplayedInfo();
 
   listenToLogin();
+  listenToAccounts();
   listenToRooms();
   listenToShop();
+  listenToMembers();
   listenToProps();
   listenToRewards();
   listenToFamily();
   listenToSocial();
   listenToUpdates();
   listenToFeatures();
+  listenToNotices();
 }
 
 void Home::onExit() {
@@ -78,6 +84,12 @@ void Home::addCommonListeners() {
   listen(commonListeners_,
          {
              {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { showBuyCommonDialog(request); }},
+             {"NTF_SHOW_BUY_CONFIRM_DIALOG",
+              [this](int64_t beans) { screens::showBuyConfirm(layers_.dialogLayer, beans); }},
+             {"NTF_GET_REWARD",
+              [this](const std::vector<QVPROPNUM>& rewards) {
+                if (!rewards.empty()) open(GetRewardDialog::create(rewards));
+              }},
          });
 }
 

@@ -52,6 +52,9 @@ class Home : public Layer, public EventWrapper {
   void onLoginFinish();
   void delayShowLoginSucceed();
 
+  // events/AccountEvents.cpp
+  void listenToAccounts();
+
   // events/RoomEvents.cpp
   void listenToRooms();
   void onEnterFailed(const Value& failure);
@@ -67,6 +70,9 @@ class Home : public Layer, public EventWrapper {
   void createShopLayer(int tab);
   void showBuyCommonDialog(const BuyRequest& request);
 
+  // events/MemberEvents.cpp
+  void listenToMembers();
+
   // events/RewardEvents.cpp
   void listenToRewards();
 
@@ -80,6 +86,9 @@ class Home : public Layer, public EventWrapper {
 
   // events/FeatureEvents.cpp
   void listenToFeatures();
+
+  // events/NoticeEvents.cpp
+  void listenToNotices();
 
   HomeLayerManager layers_;
   ScenarioMediator scenarioMediator_;

@@ -87,8 +87,10 @@ uint64_t Table::computerId(int seat) { return ComputerIds + static_cast<uint64_t
 Table::Table(World& world, GameServer& game) : world_(world), game_(game) {
   listenToClient();
   listenToSocial();
+  listenToKicks();
   listenToReferee();
   listenToComputers();
+  listenToPrivy();
 }
 
 Table::~Table() {
@@ -97,7 +99,28 @@ Table::~Table() {
   logic_ = nullptr;
 }
 
-uint64_t Table::userOf(int seat) const { return seat == Player && player_ ? player_->id : computerId(seat); }
+uint64_t Table::userOf(int seat) const {
+  if (seat == Player && player_) return player_->id;
+  const auto newcomers = static_cast<uint64_t>(arrivals_[static_cast<size_t>(seat)]);
+  return computerId(wireSeat(seat)) + newcomers * SeatCount;
+}
+
+std::string Table::computerNick(int seat) const { return "电脑" + std::to_string(userOf(seat) - computerId(0)); }
+
+UserInfo Table::computerProfile(int seat) const {
+  UserInfo profile;
+  profile.set_nick(computerNick(seat));
+  profile.set_face(static_cast<int32_t>((userOf(seat) - computerId(0)) % 15 + 1));
+  return profile;
+}
+
+GoujiGameInfo Table::computerFigures(int seat) const {
+  GoujiGameInfo figures;
+  figures.set_user_id(static_cast<int64_t>(userOf(seat)));
+  figures.set_nick_name(computerNick(seat));
+  figures.set_moneys(ComputerBeans);
+  return figures;
+}
 
 void Table::listenToClient() {
   game_.on<REQMatchTable>([this](Account& player, const REQMatchTable& request) { match(player, request); });
@@ -201,48 +224,50 @@ void Table::match(Account& player, const REQMatchTable& request) {
   if (room->matchtype == AutoMatch) ready();
 }
 
+// Who sits at a seat, as the seats and the result show him.
+void Table::sendProfile(NTFTableEvent& events, int seat) const {
+  const uint64_t user = userOf(seat);
+  UserInfo profile;
+  GoujiGameInfo figures;
+  figures.set_user_id(static_cast<int64_t>(user));
+  if (seat == Player) {
+    profile.set_nick(player_->nick);
+    profile.set_face(player_->face);
+    profile.set_gender(player_->gender);
+    figures.set_nick_name(player_->nick);
+    figures.set_moneys(player_->beans);
+    figures.set_scores(player_->figure("score"));
+    figures.set_games(static_cast<int32_t>(player_->figure("game")));
+    figures.set_wins(static_cast<int32_t>(player_->figure("win")));
+    figures.set_charm(static_cast<int32_t>(player_->figure("charm")));
+  } else {
+    profile = computerProfile(seat);
+    figures = computerFigures(seat);
+  }
+  *events.add_event_list() = event(TableEvent::Profile, user, wireSeat(seat), profile);
+  *events.add_event_list() = event(TableEvent::Figures, user, wireSeat(seat), figures);
+  *events.add_event_list() = event(TableEvent::Display, user, wireSeat(seat), UserShow());
+}
+
 void Table::sendSeating(bool sitsDown) {
   NTFTableEvent events;
   BaoHuangTableInfo seating;
   for (int seat : AllSeats) {
     TableInfoItem& entry = *seating.add_info_list();
     entry.set_user_id(static_cast<int64_t>(userOf(seat)));
-    entry.set_seat_id(seat);
+    entry.set_seat_id(wireSeat(seat));
     entry.set_identity_type(PlayerIdentity);
     // A player who comes back is in the hand, and rejoins it again should his connection drop again.
     entry.set_state_type(!sitsDown ? SeatState::InHand : seat == Player ? SeatState::Seated : SeatState::Ready);
   }
-  *events.add_event_list() = event(TableEvent::Seating, player_->id, Player, seating);
-  for (int seat : AllSeats) {
-    const uint64_t user = userOf(seat);
-    UserInfo profile;
-    GoujiGameInfo figures;
-    figures.set_user_id(static_cast<int64_t>(user));
-    if (seat == Player) {
-      profile.set_nick(player_->nick);
-      profile.set_face(player_->face);
-      profile.set_gender(player_->gender);
-      figures.set_nick_name(player_->nick);
-      figures.set_moneys(player_->beans);
-      figures.set_scores(player_->figure("score"));
-      figures.set_games(static_cast<int32_t>(player_->figure("game")));
-      figures.set_wins(static_cast<int32_t>(player_->figure("win")));
-      figures.set_charm(static_cast<int32_t>(player_->figure("charm")));
-    } else {
-      profile.set_nick("电脑" + std::to_string(seat));
-      profile.set_face(seat + 1);
-      figures.set_nick_name(profile.nick());
-      figures.set_moneys(ComputerBeans);
-    }
-    *events.add_event_list() = event(TableEvent::Profile, user, seat, profile);
-    *events.add_event_list() = event(TableEvent::Figures, user, seat, figures);
-    *events.add_event_list() = event(TableEvent::Display, user, seat, UserShow());
-  }
-  if (sitsDown) *events.add_event_list() = event(TableEvent::SitDown, player_->id, Player);
+  *events.add_event_list() = event(TableEvent::Seating, player_->id, wireSeat(Player), seating);
+  for (int seat : AllSeats) sendProfile(events, seat);
+  if (sitsDown) *events.add_event_list() = event(TableEvent::SitDown, player_->id, wireSeat(Player));
   game_.send(events);
 }
 
 void Table::ready() {
+  if (privy_) return readyInPrivy();
   if (awaiting_ != Awaiting::Ready || !room_ || !player_) {
     ACKReady refused;
     refused.set_result_id(1);
@@ -250,8 +275,8 @@ void Table::ready() {
   }
   game_.send(ACKReady());
   NTFTableEvent events;
-  *events.add_event_list() = event(TableEvent::Ready, player_->id, Player);
-  *events.add_event_list() = event(TableEvent::GameStart, player_->id, Player);
+  *events.add_event_list() = event(TableEvent::Ready, player_->id, wireSeat(Player));
+  *events.add_event_list() = event(TableEvent::GameStart, player_->id, wireSeat(Player));
   game_.send(events);
   awaiting_ = Awaiting::Nothing;
   queue([this] { startHand(); });
@@ -263,14 +288,14 @@ void Table::startHand() {
   forgetTurns();
   if (logic_) {
     dispatchEvent("START_OVER");
-    return;
+    return applyPrivyRules();
   }
   model_ = std::make_unique<OfflineModel>();
   PerSeat<QVDISPLAYEDINFO> players;
   for (int seat : AllSeats) {
     players[seat].id = userOf(seat);
-    players[seat].nick = seat == Player ? player_->nick : "电脑" + std::to_string(seat);
-    players[seat].face = seat + 1;
+    players[seat].nick = seat == Player ? player_->nick : computerNick(seat);
+    players[seat].face = seat == Player ? wireSeat(seat) + 1 : computerProfile(seat).face();
   }
   seat_ = WireSeat::create([this](const Question& question) {
     refusals_ = 0;
@@ -285,9 +310,10 @@ void Table::startHand() {
                                                                   .players = players,
                                                                   .createPlayer = [this] { return seat_.get(); },
                                                                   .createComputer = createComputer,
-                                                                  .handsInSeries = std::max(1, room_->totalgames),
+                                                                  .handsInSeries = handsInSeries(),
                                                                   .saved = false});
   logic_->start();
+  applyPrivyRules();
 }
 
 // Leaving a hand in play is escaping, which the player asks for by itself.
@@ -305,7 +331,8 @@ void Table::leave() {
 
 void Table::escape() {
   ACKEscape answer;
-  if (!playing_ || escaped_ || !player_ || !room_) {
+  // A private room may be one that nobody leaves before its hand is over.
+  if (!playing_ || escaped_ || !player_ || !room_ || (privy_ && !privy_->escape)) {
     answer.set_result_id(1);
     return game_.send(answer);
   }
@@ -360,6 +387,7 @@ void Table::dropHand() {
   computers_ = {};
   room_.reset();
   awaiting_ = Awaiting::Nothing;
+  forgetPrivy();
 }
 
 // The escaped hand has been played out; the one who escaped has paid for it already.
@@ -380,7 +408,7 @@ void Table::rejoin(Account& player) {
   // Sitting down would ask him to get ready, and leave the table when he does not.
   sendSeating(false);
   NTFTableEvent back;
-  *back.add_event_list() = event(TableEvent::Reconnect, player_->id, Player);
+  *back.add_event_list() = event(TableEvent::Reconnect, player_->id, wireSeat(Player));
   game_.send(back);
   sendBoard();
   if (question_) ask(*question_);

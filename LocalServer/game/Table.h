@@ -5,21 +5,26 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "Engine/core/Ref.h"
 #include "LocalServer/game/GameServer.h"
 #include "LocalServer/game/WireSeat.h"
+#include "LocalServer/state/PrivyRooms.h"
 #include "records/Room.h"
 #include "records/Seat.h"
 #include "util/EventWrapper.h"
 
+class GoujiGameInfo;
 class OfflineLogic;
 class OfflineModel;
 class PlayVO;
+class ResultItem;
 class ResultVO;
 class ResultRankVO;
 class ResultItem;
+class UserInfo;
 
 namespace server {
 
@@ -131,6 +136,36 @@ class Table : public engine::Ref, public EventWrapper {
   void queue(std::function<void()> step);
   void runQueued();
 
+  // Kicks: TableKick.cpp.
+  void listenToKicks();
+  void kick(Account& player, const REQKickOff& request);
+  // -1 unless a computer of this table is the user.
+  int seatOf(uint64_t user) const;
+  void sendNewcomer(int seat);
+  UserInfo computerProfile(int seat) const;
+  GoujiGameInfo computerFigures(int seat) const;
+  std::string computerNick(int seat) const;
+
+  // Private rooms, where the player stands until he takes a seat, and computers fill the others: TablePrivy.cpp.
+  void listenToPrivy();
+  void joinPrivy(Account& player, const REQPrivyJoinGame& request);
+  void sitDown(int seat);
+  void standUp();
+  void exchangeSeat(int seat);
+  void readyInPrivy();
+  void seatNextComputer();
+  void startWhenAllReady();
+  void sendProfile(NTFTableEvent& events, int seat) const;
+  void applyPrivyRules() const;
+  int handsInSeries() const;
+  // The room's own settlement of a hand, before the result goes out, and the end of its run after.
+  void settlePrivyLine(ResultItem& item);
+  void countPrivyHand();
+  void endPrivyHand();
+  void forgetPrivy();
+  // The seat that the client sees: the player's is the one he took.
+  int wireSeat(int seat) const;
+
   // Chat, thrown props and horns: TableSocial.cpp.
   void listenToSocial();
   void throwProp(Account& player, const REQUseProp& request);
@@ -161,6 +196,13 @@ class Table : public engine::Ref, public EventWrapper {
   std::optional<Asked> lastToken_;  // For the board of a rejoin.
   std::optional<Burn> burn_;
   std::vector<std::function<void()>> queued_;
+  // How many computers have been kicked off each seat, each followed by another, and the player's kicks.
+  PerSeat<int> arrivals_{};
+  int kicks_ = 0;
+  std::optional<PrivyRoom> privy_;
+  std::optional<int> privySeat_;  // Where the player sits, as the client sees it; nothing while he stands.
+  std::set<int> computerSeats_;   // Likewise.
+  bool readyInPrivy_ = false;
 };
 
 }  // namespace server

@@ -220,6 +220,10 @@ void Table::onResult(const ResultVO& result) {
   if (!world_.accounts.save(*player_)) engine::log::error("the result of a hand is not kept");
   world_.handFinished(*player_, {.room = *room_, .place = playerPlace, .score = playerScore, .beans = change});
 
+  if (privy_) {
+    for (ResultItem& item : items) settlePrivyLine(item);
+    countPrivyHand();
+  }
   const bool seriesGoesOn = logic_->getState().series.cnt_game > 0;
   // The tip of a top-three hand is for rooms with tributes; the wire's 0 means a double kill.
   const int top3 = room_->tribute && result.getTop3Tribute() ? 1 : 0;
@@ -238,7 +242,7 @@ void Table::onResult(const ResultVO& result) {
     settled.set_has_double_kill(doubleKill);
     tell(settled);
     NTFTableEvent ended;
-    *ended.add_event_list() = event(TableEvent::GameEnd, player_->id, Player);
+    *ended.add_event_list() = event(TableEvent::GameEnd, player_->id, wireSeat(Player));
     tell(ended);
   }
   NTFMoneyChange money;
@@ -254,6 +258,7 @@ void Table::onResult(const ResultVO& result) {
   } else {
     playing_ = false;
     awaiting_ = Awaiting::Ready;
+    if (privy_) endPrivyHand();
   }
 }
 

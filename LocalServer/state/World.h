@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LocalServer/state/Accounts.h"
+#include "LocalServer/state/Codes.h"
 #include "records/Room.h"
 
 namespace server {
@@ -31,7 +32,12 @@ struct World {
   Accounts accounts;
   std::string webAddress;  // "http://127.0.0.1:port"
   int gamePort = 0;
-  std::string configKey;  // Scrambles the remote configuration; shared with the client.
+  std::string configKey;   // Scrambles the remote configuration; shared with the client.
+  std::string dataFolder;  // Where the accounts are kept, and where the codes go out (outbox.txt).
+  // How strictly identities are checked at the login ("realnamelevel"): 0 not at all, 2 asked, 4 required, with a
+  // trial time before it.
+  int realNameLevel = 0;
+  Codes codes;  // Sent and not yet used, in memory only.
 
   std::vector<HandListener> afterHand;
   // Sends a frame to this player's game connection; dropped while he is not connected. Set by the game side.

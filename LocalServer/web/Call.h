@@ -8,6 +8,7 @@
 
 #include "Engine/core/Value.h"
 #include "LocalServer/state/World.h"
+#include "records/Room.h"
 
 namespace server {
 
@@ -41,25 +42,36 @@ struct FileRoute {
 
 // The routes, by path. Each feature adds its own from a file in routes/.
 struct Routes {
-  std::map<std::string, Route> open;         // For anyone.
-  std::vector<FileRoute> files;              // What none of them serves is not there.
-  std::map<std::string, Route> forPlayer;    // For a player who is logged in.
-  std::map<std::string, std::string> pages;  // HTML.
-  std::vector<HandListener> afterHand;       // Features that count the hands played at the tables.
+  std::map<std::string, Route> open;            // For anyone.
+  std::map<std::string, Route> forPlayer;       // For a player who is logged in.
+  std::map<std::string, std::string> pages;     // HTML.
+  std::map<std::string, std::string> pictures;  // PNG files of the resource package, by their path in it.
+  std::vector<FileRoute> files;                 // What none of them serves is not there.
+  std::vector<HandListener> afterHand;          // Features that count the hands played at the tables.
 };
 
+void addAccountRoutes(Routes& routes);
+void addAccountSafetyRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
+void addIdentityRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
+void addMailRoutes(Routes& routes);
+void addMemberRoutes(Routes& routes);
 void addPages(Routes& routes);
+void addPaymentRoutes(Routes& routes);
 void addPlayerRoutes(Routes& routes);
+void addPrivyRoutes(Routes& routes);
 void addPropRoutes(Routes& routes);
 void addReplayRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
+void addShopRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.
 void addIdleRoutes(Routes& routes);
 
 // What several routes say of a player.
 ValueMap profileOf(const Account& account);
+// A room's record, as the room list gives it.
+ValueMap describeRoom(const PKROOM& room);
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Engine/core/Files.h"
 #include "Engine/core/ValueFormats.h"
 
 namespace server {
@@ -28,14 +29,22 @@ std::string cookieOf(const httplib::Request& request) {
 WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httplib::Server>()) {
   // clang-format off
   for (auto add : {
+           addAccountRoutes,
+           addAccountSafetyRoutes,
            addConfigRoutes,
+           addIdentityRoutes,
            addLoginRoutes,
+           addMailRoutes,
+           addMemberRoutes,
            addPages,
+           addPaymentRoutes,
            addPlayerRoutes,
+           addPrivyRoutes,
            addPropRoutes,
            addReplayRoutes,
            addRoomRoutes,
            addShareRoutes,
+           addShopRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);
@@ -73,6 +82,16 @@ bool WebServer::start(int port) {
 void WebServer::serve(const httplib::Request& request, httplib::Response& response) {
   const std::lock_guard lock(world_.mutex);
   const std::string& path = request.path;
+  if (const auto picture = routes_.pictures.find(path); picture != routes_.pictures.end()) {
+    const std::optional<std::string> bytes = engine::files::read(engine::files::packageFolder() + picture->second);
+    if (!bytes) {
+      response.status = 404;
+      return;
+    }
+    seen_.insert(path);
+    response.set_content(*bytes, "image/png");
+    return;
+  }
   const auto page = routes_.pages.find(path);
   const auto files =
       std::ranges::find_if(routes_.files, [&path](const FileRoute& route) { return path.starts_with(route.folder); });

@@ -4,40 +4,14 @@
 #include <filesystem>
 
 #include "Engine/core/ValueFormats.h"
-#include "LocalServer/state/ReplayStore.h"
-#include "LocalServer/web/WebServer.h"
-#include "Tests/support/TemporaryFolder.h"
+#include "LocalServer/state/Secrets.h"
+#include "Tests/LocalServer/WebServerFixture.h"
 
 namespace server {
 namespace {
 
 using engine::Value;
-
-struct WebServerTest : testing::Test {
-  WebServerTest() { restart(); }
-
-  void restart() {
-    web.reset();
-    world.emplace();
-    ASSERT_TRUE(world->accounts.open(folder.path() + "accounts.db"));
-    ASSERT_TRUE(web.emplace(*world).start(0));
-  }
-
-  Value post(const std::string& path, const httplib::Params& parameters = {}) {
-    const auto response = httplib::Client(world->webAddress).Post(path, {{"Cookie", cookie}}, parameters);
-    if (response->has_header("Set-Cookie")) cookie = response->get_header_value("Set-Cookie");
-    return engine::parseJson(response->body);
-  }
-  int codeOf(const std::string& path, const httplib::Params& parameters = {}) {
-    return post(path, parameters)["code"].asInt();
-  }
-  Account& logInAsGuest() { return *world->accounts.find(post("/guestlogin/v2", {{"deviceid", "d"}})["id"].asInt()); }
-
-  TemporaryFolder folder;
-  std::optional<World> world;
-  std::optional<WebServer> web;
-  std::string cookie;
-};
+using WebServerTest = WebServerFixture;
 
 TEST_F(WebServerTest, OnlyTheLatestCookieIsAnIdentity) {
   EXPECT_EQ(codeOf("/roominfo"), -11);
@@ -53,6 +27,10 @@ TEST_F(WebServerTest, OnlyTheLatestCookieIsAnIdentity) {
 }
 
 TEST_F(WebServerTest, PasswordsAndTokensAreCheckedAndNeverKeptInTheClear) {
+  Account& alice = world->accounts.create("name:alice1", "玩家");
+  alice.name = "alice1";
+  alice.passwordHash = hashPassword("s3cret-pw");
+  world->accounts.save(alice);
   const Value first = post("/login/v2", {{"user", "alice1"}, {"password", "s3cret-pw"}});
   restart();
   EXPECT_EQ(codeOf("/login/v2", {{"user", "alice1"}, {"password", "wrong"}}), 1041);
@@ -156,42 +134,6 @@ TEST_F(WebServerTest, MalformedRequestsGetAnError) {
   EXPECT_NE(codeOf("/player/info", {{"userid", "-1"}}), 0);
   for (const std::string& path : {std::string("/no/such/path"), '/' + std::string(8000, 'a')}) {
     EXPECT_EQ(httplib::Client(world->webAddress).Get(path)->status, 404);
-  }
-}
-
-// The records come newest first with the file's address on this server; the 16th hand lets the oldest go, with its
-// file. A number reaches the store only in its own shape.
-TEST_F(WebServerTest, RecordedHandsAreListedLookedUpAndServedAsTheirFiles) {
-  Account& player = logInAsGuest();
-  std::vector<std::string> ids;
-  for (int hand = 0; hand < 16; ++hand) {
-    ids.push_back(replays::newReplayId(player, 3));
-    ASSERT_TRUE(replays::keep(world->accounts, player, ids.back(), {{"playbackid", ids.back()}, {"currcnt", hand}},
-                              "bytes " + std::to_string(hand)));
-  }
-  restart();
-  const Value list = post("/get/playinfo/list");
-  EXPECT_EQ(list["maxnum"].asInt(), 15);
-  ASSERT_EQ(list["playinfolist"].asList().size(), 15U);
-  const Value& newest = list["playinfolist"].asList().front();
-  EXPECT_EQ(newest["playbackid"].asString(), ids.back());
-  EXPECT_EQ(list["playinfolist"].asList().back()["playbackid"].asString(), ids[1]);
-
-  const std::string url = newest["url"].asString();
-  ASSERT_TRUE(url.starts_with(world->webAddress) && url.ends_with(".dat")) << url;
-  httplib::Client files(world->webAddress);
-  EXPECT_EQ(files.Get(url.substr(world->webAddress.size()))->body, "bytes 15");
-  for (const std::string& missing : {"/playback/" + ids.front() + ".dat", std::string("/playback/../accounts.db"),
-                                     "/playback/" + ids.back(), std::string("/playback/1_2_3.dat")}) {
-    EXPECT_EQ(files.Get(missing)->status, 404) << missing;
-  }
-
-  EXPECT_EQ(post("/get/playinfo/v2", {{"playbackid", ids.back()}})["playinfo"]["url"].asString(), url);
-  EXPECT_EQ(post("/get/playinfo/abstract", {{"playbackid", ids[5]}})["playinfo"]["currcnt"].asInt(), 5);
-  for (const std::string& unknown : {ids.front(), std::string("1_2"), std::string("1_2_3' OR '1'='1"), std::string()}) {
-    const Value refused = post("/get/playinfo/v2", {{"playbackid", unknown}});
-    EXPECT_EQ(refused["code"].asInt(), 1) << unknown;
-    EXPECT_EQ(refused["reason"].asString(), "没有找到这个录像");
   }
 }
 

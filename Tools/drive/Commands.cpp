@@ -93,8 +93,13 @@ void send(Pilot& pilot, Argument eventAndValue) {
   pilot.deliver([&] { events().dispatch(event, json.isNull() && !text.empty() ? Value(text) : json); });
 }
 
+// `server code` types the code that the server sent last into the edit box that has the focus.
 void server(Pilot& pilot, Argument order) {
-  if (required(order).starts_with("saw ")) {
+  if (required(order) == "code") {
+    const std::string code = pilot.server().order(order);
+    return type(pilot, code);
+  }
+  if (order.starts_with("saw ")) {
     pilot.waitUntil([&] { return pilot.server().order(order) == "yes"; }, "the server never " + order);
   } else {
     pilot.server().order(order);

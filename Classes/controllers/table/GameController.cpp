@@ -10,6 +10,7 @@
 #include "config/Profile.h"
 #include "config/Props.h"
 #include "game/rules/cards/RuleCardPattern.h"
+#include "game/rules/privy/PrivyRuleSwitches.h"
 #include "game/rules/values/UserVO.h"
 #include "models/games/GuessCardsModel.h"
 #include "models/rewards/TaskModel.h"
@@ -301,20 +302,22 @@ void GameController::configRules() {
       RuleCardPattern::setUnsliptableValues({});
       RuleCardPattern::setUntributableValues({});
       RuleCardPattern::setPointOpenWithValue4(false);
-      return;
+      break;
     case 4:
       RuleCardPattern::setUnattachableValues({0});
       RuleCardPattern::setUnsliptableValues({0});
       RuleCardPattern::setUntributableValues({0});
       RuleCardPattern::setPointOpenWithValue4(false);
       RuleCardPattern::setMinTriBackValue(1);
-      return;
+      break;
     case 6:
       RuleCardPattern::setRedJokerIsMax(false);
       RuleCardPattern::setRedJokerNum(6);
-      return;
-    default: return;
+      break;
+    default: break;
   }
+  // A private table plays the rules that its owner chose, over those of its play type.
+  if (room.roomtype == kPrivyRoomType) privy_rules::apply(app->privyModel->getRuleOptions());
 }
 
 void GameController::onGameOver() {

@@ -10,9 +10,11 @@
 #include "features/account/login/LoginPanel.h"
 #include "features/account/login/LoginSuccessDialog.h"
 #include "features/account/switch/SwitchAccountDialog.h"
+#include "features/account/verify/ContactDialogs.h"
 #include "hall/Home.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
+#include "models/user/UserModel.h"
 #include "ui/dialogs/notices/CommonTipDialog.h"
 #include "ui/dialogs/notices/ErrorDialog.h"
 #include "util/CWorkQueue.h"
@@ -27,6 +29,7 @@ constexpr int RefusedEntry[] = {NoSuchAccount, 1041, 1043, 1044, 1055};
 
 // The values of "NTF_LOGIN_RELATED_DIALOG".
 constexpr int PassAccountLogin = 1;
+constexpr int MailBoxBinding = 6;
 
 }  // namespace
 
@@ -91,6 +94,9 @@ void Home::showLoginDialog(const std::string& tip) {
 void Home::createLoginRelatedDialog(std::optional<int> which) {
   if (!which) return engine::log::info("Home::createLoginRelatedDialog Faild! data can't be null!");
   if (*which == PassAccountLogin) open(LoginDialog::create("", ""));
+  if (*which == MailBoxBinding) {
+    open(EmailBoxBindDialog::create("绑定邮箱", "绑定", app->userModel->getMyUserInfo().refid, "EVT_EMAILBOX_BIND"));
+  }
 }
 
 // At most one panel.

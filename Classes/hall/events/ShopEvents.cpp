@@ -1,6 +1,8 @@
 // The hall's answers to the shop, membership, the exchange centre and the use of props.
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/Goods.h"
+#include "features/shop/scene/ShopLayer.h"
 #include "hall/HallKit.h"
 #include "hall/Home.h"
 #include "models/shop/ShopModel.h"
@@ -15,7 +17,6 @@ constexpr int TooFewBeans = 1457;
 
 // Buy positions: where a purchase started.
 constexpr int AtMemberOffer = 1;
-constexpr int InShop = 2;
 constexpr int AtTopUp = 4;
 constexpr int AtBeanExchange = 5;
 constexpr int LastWithTopUp = 7;  // From AtBeanExchange to here, a lack of coins is met with the offer of a pack.
@@ -107,12 +108,11 @@ void Home::createTipToShowGoodCommon(const COMMONCONTENT& content) {
   add(layers_.dialogLayer, ComContentDialog::create(content))->setContent();
 }
 
-void Home::createShopLayer(int tab) { dispatchEvent("NTF_CLOSE_EXCHANGE_COPPER"); }
-
-void Home::showBuyCommonDialog(const BuyRequest& request) {
-  if (app->shopModel->getShopPropsConfig().empty()) {
-    toast("商品正在抓紧准备中，请稍后再来");
-    return dispatchEvent("NTF_GET_SHOP_INFO");
-  }
-  if (request.item.buypropid < 0 && request.position != InShop) toast("无法获取道具信息，请前往商城购买！");
+void Home::createShopLayer(int tab) {
+  dispatchEvent("NTF_CLOSE_EXCHANGE_COPPER");
+  if (!layers_.shopLayer->children().empty()) return;
+  ShopLayer* shop = add(layers_.shopLayer, ShopLayer::create());
+  shop->displayTagContent(tab);
 }
+
+void Home::showBuyCommonDialog(const BuyRequest& request) { screens::showBuyDialog(layers_.dialogLayer, request); }

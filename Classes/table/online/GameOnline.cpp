@@ -82,6 +82,7 @@ bool GameOnline::init(bool autoMatch) {
 
 void GameOnline::initView() {
   Game::initView();
+  initPrivy();
   initAutoMatch();
   initExpresstion();
   initPrepapeLayer();
@@ -93,12 +94,12 @@ void GameOnline::initView() {
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground,   &layerRole,        &layerCard,       &layerRoleBar,       &layerChat,
-             &layerClock,        &layerChatButton_, &layerCardFlight, &layerTip,           &layerMenu,
-             &layerAnimation,    &layerPrepay_,     &layerTribute,    &layerAutoMatch_,    &layerResult,
-             &layerMammon_,      &layerRoomTips_,   &layerPrepare_,   &layerFloatingTips_, &layerHorn_,
-             &layerExpressions_, &layerMutex,       &layerDialog,     &layerPrepayDialog_, &layerAward_,
-             &layerTop});
+  addLayers({&layerBackground, &layerRole,         &layerCard,       &layerRoleBar,    &layerChat,
+             &layerClock,      &layerChatButton_,  &layerCardFlight, &layerTip,        &layerMenu,
+             &layerAnimation,  &layerPrepay_,      &layerTribute,    &layerAutoMatch_, &layerResult,
+             &layerMammon_,    &layerPrivy_,       &layerRoomTips_,  &layerPrepare_,   &layerFloatingTips_,
+             &layerHorn_,      &layerExpressions_, &layerMutex,      &layerDialog,     &layerPrepayDialog_,
+             &layerAward_,     &layerTop});
   add(this, TouchCollectorLayer::create());
 }
 
@@ -236,6 +237,10 @@ void GameOnline::initMenuPrepay() {
       LabelButton::createClickedGrayButton("button/btn_prepay_leave.png", [this] { onMenuCall(PrepayLeave); });
   add(layerPrepay_, menuAtOrigin({item}));
   prepayButton_ = place(item).at(win::width() / 2, 190 * win::scaleY).scale(win::scaleFit).hidden();
+}
+
+void GameOnline::initPrivy() {
+  if (isPrivateTable()) add(layerPrivy_, screens::createPrivyLayer());
 }
 
 void GameOnline::initAward() { add(layerAward_, screens::createAwardLayer()); }

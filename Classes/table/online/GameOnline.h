@@ -48,6 +48,7 @@ class GameOnline : public Game {
   void initPrepapeLayer();
   void initHornPop();
   void initAward();
+  void initPrivy();
   void listen();
 
   void updateJoinGameState();
@@ -90,6 +91,7 @@ class GameOnline : public Game {
   Layer* layerExpressions_ = nullptr;
   Layer* layerRoomTips_ = nullptr;
   Layer* layerMammon_ = nullptr;
+  Layer* layerPrivy_ = nullptr;
   Layer* layerPrepare_ = nullptr;
   Layer* layerFloatingTips_ = nullptr;
   Layer* layerHorn_ = nullptr;

@@ -1,7 +1,11 @@
-// The ways in. Each makes an account the first time that it meets someone, as there is no other way to register here.
+// The ways in. A password opens an account that was registered; the others make one the first time that they meet
+// someone.
 
+#include "Engine/core/Clock.h"
+#include "LocalServer/state/Credentials.h"
 #include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/Membership.h"
 
 namespace server {
 namespace {
@@ -17,14 +21,19 @@ ValueMap welcome(Call& call, Account& account) {
   call.newCookie = accounts.issueToken(account, tokens::Cookie);
 
   ValueMap reply = profileOf(account);
+  reply.insert_or_assign("refid", account.name);
+  for (auto& [key, value] : credentials::contactOf(account, engine::clock::nowSeconds())) reply.insert({key, value});
   reply.insert({
       {"session_key", accounts.issueToken(account, tokens::GameSession)},
       {"verifytoken", accounts.issueToken(account, tokens::Verify)},
       {"connsvrd", ValueMap{{"ip", Loopback}, {"port", call.world.gamePort}}},
       {"authlevel", 1},
-      // Neither the daily sign-in nor the identity check holds the login up.
+      // The daily sign-in does not hold the login up.
       {"issigned", 1},
-      {"realnamelevel", 0},
+      {"realnamelevel", call.world.realNameLevel},
+      {"realnameinfo", credentials::realNameOf(account)},
+      {"experienceinfo", credentials::trialOf(call.world, account)},
+      {"vipinfo", membership::infoOf(account)},
   });
   return reply;
 }
@@ -34,9 +43,13 @@ Account& findOrCreate(Call& call, const std::string& identity, const char* nickP
   return account ? *account : call.world.accounts.create(identity, nickPrefix);
 }
 
+// A device whose guest was upgraded gets a new one.
 ValueMap guestLogin(Call& call) {
   if (call.text("deviceid").empty()) return refusal(BadCredential, "缺少设备号");
-  return welcome(call, findOrCreate(call, "guest:" + call.text("deviceid"), "游客"));
+  const std::string identity = "guest:" + call.text("deviceid");
+  Account* guest = call.world.accounts.findByIdentity(identity);
+  if (guest && credentials::isUpgradedGuest(*guest)) guest = nullptr;
+  return welcome(call, guest ? *guest : call.world.accounts.create(identity, "游客"));
 }
 
 ValueMap passwordLogin(Call& call) {
@@ -45,14 +58,17 @@ ValueMap passwordLogin(Call& call) {
   if (name.empty()) return refusal(BadAccount, "账号不能为空");
   if (password.empty()) return refusal(BadPassword, "密码不能为空");
 
-  Account& account = findOrCreate(call, "name:" + name, "玩家");
-  if (account.passwordHash.empty()) {
-    account.name = name;
-    account.passwordHash = hashPassword(password);
-  } else if (!isPasswordOf(account.passwordHash, password)) {
+  // By the user name, the number or the mail box.
+  Account* account = credentials::findByLogin(call.world, name);
+  if (!account) {
+    account = &call.world.accounts.create("name:" + name, "玩家");
+    account->name = name;
+    account->passwordHash = hashPassword(password);
+  }
+  if (account->passwordHash.empty() || !isPasswordOf(account->passwordHash, password)) {
     return refusal(BadPassword, "账号或密码错误");
   }
-  return welcome(call, account);
+  return welcome(call, *account);
 }
 
 // No outside service can be asked here, so only the desktop's pretend credentials pass.

@@ -1,5 +1,7 @@
 // Profiles and game figures.
 
+#include "Engine/core/Clock.h"
+#include "LocalServer/state/Credentials.h"
 #include "LocalServer/web/Call.h"
 #include "config/Faces.h"
 
@@ -43,7 +45,21 @@ ValueMap profileOf(const Account& account) {
 
 void addPlayerRoutes(Routes& routes) {
   routes.forPlayer["/gameinfo"] = forEachUser(figuresOf);
-  routes.forPlayer["/userinfo"] = forEachUser(profileOf);
+  // The player's own number and mail box are his alone.
+  routes.forPlayer["/userinfo"] = [](Call& call) {
+    const ValueMap profiles = forEachUser(profileOf)(call);
+    ValueList users;
+    for (const engine::Value& user : profiles.at("users").asList()) {
+      ValueMap profile = user.asMap();
+      if (user["id"].asInt64() == static_cast<int64_t>(call.player->id)) {
+        for (auto& [key, value] : credentials::contactOf(*call.player, engine::clock::nowSeconds())) {
+          profile.insert_or_assign(key, value);
+        }
+      }
+      users.push_back(std::move(profile));
+    }
+    return ValueMap{{"users", users}};
+  };
   routes.forPlayer["/player/info"] = playerInfo;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Engine/core/Clock.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/Membership.h"
 
 namespace server {
 namespace {
@@ -15,7 +16,9 @@ constexpr int NoRelief = 1140;
 constexpr int ReliefBeans = 3000;
 constexpr int ReliefsPerDay = 5;
 
-ValueMap describe(const PKROOM& room) {
+}  // namespace
+
+ValueMap describeRoom(const PKROOM& room) {
   return {
       {"roomid", room.roomid},
       {"roomtype", room.roomtype},
@@ -52,9 +55,11 @@ ValueMap describe(const PKROOM& room) {
   };
 }
 
+namespace {
+
 ValueMap roomList(Call&) {
   ValueList list;
-  for (const PKROOM& room : rooms()) list.push_back(describe(room));
+  for (const PKROOM& room : rooms()) list.push_back(describeRoom(room));
   return {{"rooms", list}};
 }
 
@@ -64,8 +69,10 @@ ValueMap enter(const Account& player, const PKROOM* room) {
     return refusal(TooFewBeans, "您的豆子不够进入这个场次",
                    {{"minmoney", std::to_string(room->money_min)}, {"money", std::to_string(player.beans)}});
   }
-  return {
-      {"roomid", room->roomid}, {"money", player.beans}, {"matchtype", room->matchtype}, {"roominfo", describe(*room)}};
+  return {{"roomid", room->roomid},
+          {"money", player.beans},
+          {"matchtype", room->matchtype},
+          {"roominfo", describeRoom(*room)}};
 }
 
 // The room of the last visit if the player can still afford it, otherwise the cheapest of the play type.
@@ -84,10 +91,14 @@ ValueMap relief(Call& call) {
   const int64_t today = engine::clock::nowSeconds() / SecondsPerDay;
   if (std::exchange(player.reliefDay, today) != today) player.reliefTimes = 0;
   if (player.beans >= rooms().front().money_min) return refusal(NoRelief, "您的豆子还够用");
-  if (player.reliefTimes >= ReliefsPerDay) return refusal(NoRelief, "今天的救济已经领完");
+  // A member gets more of it.
+  const membership::Figure bonus = membership::privilegeOf(player, membership::ReliefBonus);
+  const int timesPerDay = ReliefsPerDay + bonus.times;
+  if (player.reliefTimes >= timesPerDay) return refusal(NoRelief, "今天的救济已经领完");
 
-  player.beans += ReliefBeans;
-  return {{"presentmoney", ReliefBeans}, {"times", ++player.reliefTimes}, {"totaltimes", ReliefsPerDay}};
+  const int64_t beans = ReliefBeans + bonus.money;
+  player.beans += beans;
+  return {{"presentmoney", beans}, {"times", ++player.reliefTimes}, {"totaltimes", timesPerDay}};
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "app/Application.h"
 #include "config/DisplayText.h"
 #include "config/Props.h"
+#include "features/mail/MailClearAllDialog.h"
+#include "features/shop/purchase/BuyCommonDialog.h"
+#include "features/shop/purchase/MoneyExchangeComfirm.h"
 #include "models/rewards/TaskModel.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
@@ -70,6 +73,7 @@ const std::vector<QVPROPNUM> SixRewards{{prop::Beans, 150000}, {prop::Horn, 3}, 
 const Row Rows[] = {
     {"report", [] { return ComContentDialog::create(); }, "取消", ""},
     {"exit", [] { return ExitConfirmDialog::create(); }, "为爱停留", ""},
+    {"mail-clear", [] { return MailClearAllDialog::create(); }, "确认清空", "EVT_MAIL_CLEAR_ALL"},
     {"watch", [] { return WatchDialog::create(GameStarted); }, Cross, "EVT_EXIT_GAME", Stays},
     {"escape", [] { return TipDialog::create(TipDialog::EscapeWarning); }, "逃跑", "NTF_ESCAPE_AGAIN_CONFIRM"},
     {"elsewhere", [] { return TipDialog::create(TipDialog::LoggedInElsewhere); }, "我要登录", "EVT_AUTO_LOGIN"},
@@ -107,6 +111,24 @@ const Row Rows[] = {
     {"real-name", [] { return RealNameTipDialog::create({"GO_ON"}); }, Cross, "GO_ON"},
     {"degrees", [] { return DegreeTipDialog::create(); }, Cross, ""},
     {"late-payment", [] { return ShopPayTipDialog::create(); }, "我知道了", ""},
+    {"buy-one",
+     [] {
+       QVSHOPITEMINFO card;
+       card.type = 2;
+       card.name = "补签卡";
+       card.desc = "可补签一次错过的签到";
+       card.icon = prop::SignInCard;
+       card.costinfo = {{100, prop::Coins, 100}};
+       return BuyCommonDialog::create(0, card, 2);
+     },
+     "立即购买", "NTF_SHOP_BUY_ITEM"},
+    {"spend-beans", [] { return MoneyExchangeComfirm::create(uint64_t{120000}); }, "立即购买", "NTF_CONFIRM_BUY"},
+    {"exchange-beans",
+     [] {
+       return MoneyExchangeComfirm::create(
+           EXCHANGECONFIG{.goodsid = "g1", .goodsname = "话费", .costtype = 2, .costamount = 200000});
+     },
+     "立即兑换", "EVT_MONEY_EXCHANGE"},
     {"owner-kick",
      [] {
        return OwnerKickTipDialog::create({1, 2, 1234});

@@ -275,11 +275,14 @@ TEST_F(GameOnlineTest, TheFeaturesDialogsOpenAtTheTable) {
 // Coins that run short during a purchase at the table offer the coin pack; any other failure only says why.
 TEST_F(GameOnlineTest, APurchaseShortOfCoinsOffersCoins) {
   open(Plain);
+  app->shopModel->setShopConfig({1, "", {{.type = ShopModel::PropItem, .id = "prop_horn", .name = "喇叭"}}});
   app->shopModel->setBuyPosition(5);
   dispatch("NTF_SHOP_BUY_INFO_FAILED", ValueMap{{"code", 1451}, {"message", "余额不足"}});
   step();
   EXPECT_TRUE(shows("您的沐禾币不够啦，补充后再来购买吧！"));
   EXPECT_TRUE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
+  wait(0.5f);
+  EXPECT_TRUE(shows("1000沐禾币"));  // The table opens the purchase of the pack.
   recorder.clear();
   app->shopModel->setBuyPosition(1);
   dispatch("NTF_SHOP_BUY_INFO_FAILED", ValueMap{{"code", 1451}, {"message", "余额不足"}});

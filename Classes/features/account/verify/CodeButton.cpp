@@ -1,0 +1,59 @@
+#include "features/account/verify/CodeButton.h"
+
+#include "ui/overlays/WaitingLayer.h"
+#include "ui/widgets/LabelButton.h"
+
+namespace {
+
+constexpr const char* Idle = "获取验证码";
+
+}  // namespace
+
+bool CodeButton::init() {
+  button_ = add(this, LabelButton::createDisabledButton("button/btn_blue.png", onPress_)).get();
+  if (!button_) return false;
+  setSize(button_->size());
+  setAnchor(anchors::Center);
+  button_->setPosition(size().width / 2, size().height / 2);
+  label_ = add(this, label(Idle, 24)).at(size().width / 2, size().height / 2 + 2).get();
+  return true;
+}
+
+void CodeButton::start() {
+  button_->setEnabled(false);
+  countdown_ = WaitSeconds;
+  schedule("countdown", 1.0f, [this](float) { onUpdateTimeBySecond(); });
+}
+
+void CodeButton::end() {
+  unschedule("countdown");
+  countdown_ = 0;
+  updateGetGodeLabel();
+  button_->setEnabled(true);
+}
+
+void CodeButton::onUpdateTimeBySecond() {
+  --countdown_;
+  updateGetGodeLabel();
+  if (countdown_ <= 0) end();
+}
+
+void CodeButton::updateGetGodeLabel() {
+  label_->setText(countdown_ < 1 ? Idle : str_format("重新获取(%ds)", countdown_));
+}
+
+void CodeButton::onEnter() {
+  Node::onEnter();
+  if (!endsOnFailure_) return;
+  addEventListener("NTF_VERIFYCODE_COUNTDOWN_END", [this] {
+    WaitingLayer::sharedInstance()->hide();
+    end();
+  });
+}
+
+void CodeButton::onExit() {
+  removeAllEventListeners();
+  unscheduleAll();
+  countdown_ = 0;
+  Node::onExit();
+}

@@ -1,0 +1,57 @@
+#include "features/shop/purchase/MoneyExchangeComfirm.h"
+
+using enum LabelButtonStyle;
+
+namespace {
+
+constexpr Size DialogSize{720, 460};
+constexpr float TextWidth = 550;
+
+}  // namespace
+
+const char* MoneyExchangeComfirm::currencyWord(int costType) {
+  switch (costType) {
+    case 1: return "兑换券";
+    case 2: return "豆";
+    case 3: return "兑换码";
+    default: return "";
+  }
+}
+
+void MoneyExchangeComfirm::initView() {
+  initBox(DialogSize, wideScale());
+  Label* title = add(container, label(mode_ == Exchange ? "确认兑换" : "提示", 36))
+                     .textColor(palette::Mint)
+                     .at(DialogSize.width / 2, DialogSize.height - 70);
+  const Rect heading = title->bounds();
+  add(container, nineSlice("icon/set/line.png", {TextWidth, 8})).at(heading.center().x, heading.bottom() - 10);
+
+  if (mode_ == Exchange) {
+    Label* first = add(container, label(str_format("兑换%s需要花费%d的%s，", goods_.goodsname.c_str(),
+                                                   goods_.costamount, currencyWord(goods_.costtype)),
+                                        30))
+                       .at(DialogSize.width / 2, DialogSize.height - 180);
+    add(container, label("您确认将要兑换吗？", 30))
+        .anchor(anchors::Left)
+        .at(first->bounds().left(), DialogSize.height - 240);
+  } else {
+    add(container,
+        label(str_format("本次购买需花费%llu豆，您确认要购买吗？", static_cast<unsigned long long>(beans_)), 30))
+        .wrap(TextWidth)
+        .at(DialogSize.width / 2, DialogSize.height - 210);
+  }
+  initMenu();
+  add(container, LabelButton::create(Green, mode_ == Exchange ? "立即兑换" : "立即购买", 300, [this] { onExchange(); }))
+      .at(DialogSize.width / 2, 70);
+  initKey();
+}
+
+void MoneyExchangeComfirm::onExchange() {
+  playClick();
+  if (mode_ == Exchange) {
+    dispatchEvent("EVT_MONEY_EXCHANGE", goods_.goodsid);
+  } else {
+    dispatchEvent("NTF_CONFIRM_BUY");
+  }
+  removeFromParent();
+}

@@ -1,0 +1,13 @@
+// The hall's answers to the mail, the activity centre, the rank lists and the comeback activity.
+#include "features/mail/MailClearAllDialog.h"
+#include "features/mail/MailDetailLayer.h"
+#include "features/mail/MailListLayer.h"
+#include "hall/Home.h"
+
+void Home::listenToNotices() {
+  listen({
+      {"NTF_MAIL_UPDATE_LIST", [this] { open(MailListLayer::create()); }},
+      {"NTF_MAIL_DETAIL", [this](const QVMAIL& mail) { open(MailDetailLayer::create(mail)); }},
+      {"NTF_MAIL_CLEAR_ALL", [this] { open(MailClearAllDialog::create()); }},
+  });
+}

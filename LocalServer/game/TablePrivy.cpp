@@ -1,0 +1,275 @@
+// A private room at the player's table. He enters standing; once he takes a seat, computers take the free seats one by
+// one and get ready, and his own ready starts the hand. The room settles its hands by its kind, and a room with a run
+// of games shows its totals after the last one and closes.
+#include <algorithm>
+
+#include "Engine/core/Base64.h"
+#include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
+#include "LocalServer/game/Table.h"
+#include "LocalServer/game/Wire.h"
+#include "game/rules/privy/PrivyRuleSwitches.h"
+#include "offline/referee/OfflineLogic.h"
+#include "records/Privy.h"
+
+namespace server {
+
+using namespace wire;
+
+namespace {
+
+namespace JoinResult {
+constexpr int Entered = 0;
+constexpr int Failed = 1;
+constexpr int Full = 12;
+}  // namespace JoinResult
+
+namespace SitResult {
+constexpr int Seated = 0;
+constexpr int Failed = 1;
+constexpr int HandRunning = 4;
+constexpr int NotAtTable = 5;
+constexpr int Taken = 7;
+}  // namespace SitResult
+
+namespace StandResult {
+constexpr int Stood = 0;
+constexpr int NotSeated = 2;
+constexpr int HandRunning = 3;
+}  // namespace StandResult
+
+namespace ExchangeResult {
+constexpr int Moved = 0;
+constexpr int HandRunning = 4;
+constexpr int NotAtTable = 5;
+constexpr int NotSeated = 7;
+constexpr int Taken = 8;
+}  // namespace ExchangeResult
+
+constexpr int StandUpEvent = 5;
+constexpr int Standing = 5;  // TableInfoItem.state_type
+constexpr int PlayerIdentity = 1;
+constexpr float ComputerSitsSeconds = 1;
+constexpr int TributeSeries = 5;  // A room with tribute plays its hands in series of five, as the guide says.
+
+// A user at the table who has no seat.
+TableEventItem arrival(uint64_t user) {
+  BaoHuangTableInfo seating;
+  TableInfoItem& entry = *seating.add_info_list();
+  entry.set_user_id(static_cast<int64_t>(user));
+  entry.set_seat_id(-1);
+  entry.set_identity_type(PlayerIdentity);
+  entry.set_state_type(Standing);
+  return event(TableEvent::Seating, user, -1, seating);
+}
+
+template <class Answer>
+Answer answered(int result) {
+  Answer answer;
+  answer.set_result_id(result);
+  return answer;
+}
+
+}  // namespace
+
+int Table::wireSeat(int seat) const { return (seat + privySeat_.value_or(0)) % SeatCount; }
+
+int Table::handsInSeries() const {
+  if (!privy_) return std::max(1, room_->totalgames);
+  if (!privy_->tribute) return 1;
+  return privy_->games > 0 ? std::clamp(privy_->games - privy_->played, 1, TributeSeries) : TributeSeries;
+}
+
+void Table::listenToPrivy() {
+  game_.on<REQPrivyJoinGame>([this](Account& player, const REQPrivyJoinGame& request) { joinPrivy(player, request); });
+  game_.on<REQPrivySitDown>([this](Account&, const REQPrivySitDown& request) { sitDown(request.seat_id()); });
+  game_.on<REQPrivyStandUp>([this](Account&, const REQPrivyStandUp&) { standUp(); });
+  game_.on<REQPrivyExchangeSeat>(
+      [this](Account&, const REQPrivyExchangeSeat& request) { exchangeSeat(request.to_seat_id()); });
+}
+
+// The player comes in standing, and sees who else is there: nobody until he sits.
+void Table::joinPrivy(Account& player, const REQPrivyJoinGame& request) {
+  std::optional<PrivyRoom> room = PrivyRooms(world_.accounts).find(request.table_id());
+  if (!room || escaped_) return game_.send(answered<ACKPrivyJoinGame>(JoinResult::Failed));
+  if (room->standing) return game_.send(answered<ACKPrivyJoinGame>(JoinResult::Full));
+  // As at a hall table, a hand that the client has lost is given up.
+  if (playing_ && player_ == &player) payEscape();
+  dropHand();
+
+  player_ = &player;
+  room_ = room->room();
+  privy_ = std::move(room);
+  ACKPrivyJoinGame answer = answered<ACKPrivyJoinGame>(JoinResult::Entered);
+  answer.set_can_chat(room_->chatlevel);
+  answer.set_degree(room_->cheatlevel);
+  game_.send(answer);
+
+  NTFTableEvent events;
+  *events.add_event_list() = arrival(player.id);
+  sendProfile(events, Player);
+  game_.send(events);
+}
+
+void Table::sitDown(int seat) {
+  if (!privy_) return game_.send(answered<ACKPrivySitDown>(SitResult::NotAtTable));
+  if (playing_) return game_.send(answered<ACKPrivySitDown>(SitResult::HandRunning));
+  if (privySeat_) return game_.send(answered<ACKPrivySitDown>(SitResult::Failed));
+  if (!isSeat(seat) || computerSeats_.contains(seat)) return game_.send(answered<ACKPrivySitDown>(SitResult::Taken));
+  privySeat_ = seat;
+  game_.send(answered<ACKPrivySitDown>(SitResult::Seated));
+  NTFTableEvent events;
+  sendProfile(events, Player);
+  *events.add_event_list() = event(TableEvent::SitDown, player_->id, seat);
+  game_.send(events);
+  if (computerSeats_.size() < SeatCount - 1) {
+    engine::scheduler().schedule(this, "computer sits", ComputerSitsSeconds, [this](float) { seatNextComputer(); });
+  }
+}
+
+void Table::standUp() {
+  if (!privy_ || !privySeat_) return game_.send(answered<ACKPrivyStandUp>(StandResult::NotSeated));
+  if (playing_) return game_.send(answered<ACKPrivyStandUp>(StandResult::HandRunning));
+  const int seat = *privySeat_;
+  privySeat_.reset();
+  readyInPrivy_ = false;
+  awaiting_ = Awaiting::Nothing;
+  engine::scheduler().unschedule(this, "computer sits");
+  game_.send(answered<ACKPrivyStandUp>(StandResult::Stood));
+  NTFTableEvent events;
+  *events.add_event_list() = event(StandUpEvent, player_->id, seat);
+  game_.send(events);
+}
+
+void Table::exchangeSeat(int seat) {
+  if (!privy_) return game_.send(answered<ACKPrivyExchangeSeat>(ExchangeResult::NotAtTable));
+  if (!privySeat_) return game_.send(answered<ACKPrivyExchangeSeat>(ExchangeResult::NotSeated));
+  if (playing_) return game_.send(answered<ACKPrivyExchangeSeat>(ExchangeResult::HandRunning));
+  if (!isSeat(seat) || seat == *privySeat_ || computerSeats_.contains(seat)) {
+    return game_.send(answered<ACKPrivyExchangeSeat>(ExchangeResult::Taken));
+  }
+  const int from = *privySeat_;
+  privySeat_ = seat;
+  game_.send(answered<ACKPrivyExchangeSeat>(ExchangeResult::Moved));
+  NTFTableEvent events;
+  *events.add_event_list() = event(StandUpEvent, player_->id, from);
+  *events.add_event_list() = event(TableEvent::SitDown, player_->id, seat);
+  game_.send(events);
+}
+
+// The next free seat after the player's, in the order of play.
+void Table::seatNextComputer() {
+  if (!privy_ || !privySeat_ || playing_) return engine::scheduler().unschedule(this, "computer sits");
+  for (int seat = 1; seat < SeatCount; ++seat) {
+    const int wire = wireSeat(seat);
+    if (computerSeats_.contains(wire)) continue;
+    computerSeats_.insert(wire);
+    // He is at the table, standing, before his profile can be taken in.
+    NTFTableEvent events;
+    *events.add_event_list() = arrival(userOf(seat));
+    sendProfile(events, seat);
+    *events.add_event_list() = event(TableEvent::SitDown, userOf(seat), wire);
+    *events.add_event_list() = event(TableEvent::Ready, userOf(seat), wire);
+    game_.send(events);
+    break;
+  }
+  if (computerSeats_.size() < SeatCount - 1) return;
+  engine::scheduler().unschedule(this, "computer sits");
+  startWhenAllReady();
+}
+
+void Table::readyInPrivy() {
+  const bool runOver = privy_->games > 0 && privy_->played >= privy_->games;
+  if (!privySeat_ || playing_ || readyInPrivy_ || runOver) return game_.send(answered<ACKReady>(1));
+  game_.send(ACKReady());
+  readyInPrivy_ = true;
+  NTFTableEvent events;
+  *events.add_event_list() = event(TableEvent::Ready, player_->id, *privySeat_);
+  game_.send(events);
+  startWhenAllReady();
+}
+
+// A new series is refereed afresh, for as many hands as the room has left.
+void Table::startWhenAllReady() {
+  if (!readyInPrivy_ || computerSeats_.size() < SeatCount - 1 || playing_) return;
+  readyInPrivy_ = false;
+  awaiting_ = Awaiting::Nothing;
+  NTFTableEvent events;
+  *events.add_event_list() = event(TableEvent::GameStart, player_->id, *privySeat_);
+  game_.send(events);
+  logic_ = nullptr;
+  queue([this] { startHand(); });
+}
+
+void Table::applyPrivyRules() const {
+  if (!privy_) return;
+  const std::optional<std::string> bytes = engine::decodeBase64(privy_->options);
+  RuleOptionList list;
+  if (!bytes || !list.ParseFromString(*bytes)) return;
+  std::vector<QVRULEDATA> chosen;
+  for (const RuleOption& option : list.options()) chosen.push_back({option.id(), option.value()});
+  privy_rules::apply(chosen);
+}
+
+// Practice plays for nothing (its base is 0); in a duel each winner takes the beans of the opponent across from him,
+// up to the room's limit. Every hand counts towards the run, and its lines towards the totals.
+void Table::settlePrivyLine(ResultItem& item) {
+  {
+    const auto user = static_cast<uint64_t>(item.user_id());
+    if (privy_->kind == PrivyKind::Duel && item.score_group() != 0) {
+      const bool won = item.score_group() > 0;
+      const bool mine = player_ && user == player_->id;
+      const int64_t across = won ? ComputerBeans : mine ? player_->beans : ComputerBeans;
+      const int64_t taken = std::min<int64_t>(privy_->deductLimit, across);
+      item.set_money_chg(won ? taken : -taken);
+      if (mine) {
+        player_->beans += item.money_chg();
+        world_.accounts.save(*player_);
+        NTFMoneyChange change;
+        change.set_user_id(item.user_id());
+        change.set_money_chg(static_cast<int32_t>(item.money_chg()));
+        change.set_curr_money(player_->beans);
+        tell(change);
+      }
+    }
+    PrivyTotals& total = privy_->totals[user];
+    total.points += item.score_point();
+    total.burns += item.score_burn();
+    total.stifles += item.score_stifle();
+    total.team += item.score_group();
+    total.beans += item.money_chg();
+  }
+}
+
+void Table::countPrivyHand() {
+  ++privy_->played;
+  privy_->lastHand = engine::clock::nowSeconds();
+  PrivyRooms(world_.accounts).save(*privy_);
+}
+
+void Table::endPrivyHand() {
+  if (privy_->games <= 0 || privy_->played < privy_->games) return;
+  NTFFinalResult final;
+  for (const auto& [user, total] : privy_->totals) {
+    FinalResultItem& line = *final.add_result_list();
+    line.set_userid(static_cast<int64_t>(user));
+    line.set_pointscore(total.points);
+    line.set_burnscore(total.burns);
+    line.set_stiflescore(total.stifles);
+    line.set_lastscore(total.team);
+    line.set_displaymoney(total.beans);
+  }
+  tell(final);
+  engine::log::info("private room %d has played its %d games", privy_->number, privy_->games);
+  PrivyRooms(world_.accounts).close(privy_->number);
+}
+
+void Table::forgetPrivy() {
+  privy_.reset();
+  privySeat_.reset();
+  computerSeats_.clear();
+  readyInPrivy_ = false;
+}
+
+}  // namespace server
