@@ -34,8 +34,9 @@ void BaseDialog::initContainer() {
   container = add(this, group(dialogSize)).anchor(anchors::Center).at(win::center()).scale(containerScale).cascading();
 }
 
+// An empty picture is a box without a background of its own.
 void BaseDialog::initBg(const std::string& picture, Size size) {
-  add(container, nineSlice(picture, size)).anchor(anchors::BottomLeft);
+  if (!picture.empty()) add(container, nineSlice(picture, size)).anchor(anchors::BottomLeft);
 }
 
 void BaseDialog::initTitle(const std::string& text, float fontSize, float topOffset, Color color, bool outline) {
