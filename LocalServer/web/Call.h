@@ -52,6 +52,7 @@ struct Routes {
 
 void addAccountRoutes(Routes& routes);
 void addAccountSafetyRoutes(Routes& routes);
+void addActivityRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);

@@ -31,6 +31,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
   for (auto add : {
            addAccountRoutes,
            addAccountSafetyRoutes,
+           addActivityRoutes,
            addConfigRoutes,
            addIdentityRoutes,
            addLoginRoutes,

@@ -34,9 +34,10 @@ void BaseDialog::initContainer() {
   container = add(this, group(dialogSize)).anchor(anchors::Center).at(win::center()).scale(containerScale).cascading();
 }
 
-// An empty picture is a box without a background of its own.
+// A dialog that draws its own background passes no picture.
 void BaseDialog::initBg(const std::string& picture, Size size) {
-  if (!picture.empty()) add(container, nineSlice(picture, size)).anchor(anchors::BottomLeft);
+  if (picture.empty()) return;
+  add(container, nineSlice(picture, size)).anchor(anchors::BottomLeft);
 }
 
 void BaseDialog::initTitle(const std::string& text, float fontSize, float topOffset, Color color, bool outline) {

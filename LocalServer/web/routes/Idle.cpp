@@ -9,7 +9,6 @@ namespace {
 
 // clang-format off
 constexpr const char* PlayerPaths[] = {
-    "/activity/center/info",
     "/address/cfg",
     "/alipay/getorder",
     "/alipay/wap/getorder",
