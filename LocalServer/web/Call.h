@@ -59,6 +59,7 @@ void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
 void addPages(Routes& routes);
+void addOfferRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
 void addPlayerRoutes(Routes& routes);
 void addPrivyRoutes(Routes& routes);

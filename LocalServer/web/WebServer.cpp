@@ -38,6 +38,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addMailRoutes,
            addMemberRoutes,
            addPages,
+           addOfferRoutes,
            addPaymentRoutes,
            addPlayerRoutes,
            addPrivyRoutes,

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "config/Profile.h"
 #include "features/member/trial/TryOutButton.h"
+#include "features/shop/offers/MagicBean.h"
 #include "hall/HallKit.h"
 #include "hall/welfare/SecretButton.h"
 #include "hall/welfare/WelfarePop.h"
@@ -14,6 +15,7 @@
 #include "models/games/MoreGameModel.h"
 #include "models/rewards/QuestionModel.h"
 #include "models/session/RemoteModel.h"
+#include "models/shop/MagicBeanModel.h"
 #include "models/user/MemberModel.h"
 #include "records/Unset.h"
 
@@ -129,14 +131,16 @@ void MoreWelfare::rebuild() {
   updateMenuView();
 }
 
-// The buttons that this version can draw. Those of the features with a button of their own (the magic bean, Mammon,
-// the come-back activity, the experience time, Dozez) are not among them.
+// The buttons that this version can draw. Those of the features with a button of their own (Mammon, the come-back
+// activity, the experience time, Dozez) are not among them.
 std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   std::vector<Button> buttons;
   const bool trial = app->memberModel->getShowTryOut();
+  const bool magicBean = app->magicBeanModel->isMagicBeanTime();
   if (place == Hall) {
     if (app->questionModel->isQuestionEnabel()) buttons.push_back({Question, PlainWeight});
     if (trial) buttons.push_back({TryOut, PlainWeight});
+    if (magicBean) buttons.push_back({MagicBean, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
     if (profile::isAttachedGameEnabled()) buttons.push_back({AttachedGames, PlainWeight});
     if (!app->guessCardsModel->getGuessInfos().empty()) buttons.push_back({GuessCards, PlainWeight});
@@ -145,6 +149,7 @@ std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
     for (size_t i = 0; i < tasks.size(); ++i) buttons.push_back({SecretTask + static_cast<int>(i), tasks[i].weight});
   } else if (place == GoujiTable) {
     if (trial) buttons.push_back({TryOut, PlainWeight});
+    if (magicBean) buttons.push_back({MagicBean, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
   }
   return sortedByWeight(buttons);
@@ -222,6 +227,11 @@ Node* MoreWelfare::createItemByType(int type, float x, float y, Node* parent) {
     return add(parent, SecretButton::create(secretTasks_[index])).anchor(anchors::Bottom).at(x, y);
   }
   if (type == TryOut) return add(parent, TryOutButton::create()).anchor(anchors::Bottom).at(x, y);
+  if (type == MagicBean) {
+    MagicBeanButton* button = add(parent, MagicBeanButton::create()).anchor(anchors::Bottom).at(x, y);
+    button->updateView();
+    return button;
+  }
   Node* node = add(parent, group(ButtonSize)).anchor(anchors::Bottom).at(x, y);
   MenuItem* item = type == FirstCharge
                        ? menuItem(firstChargeFace(false), firstChargeFace(true), clickOf(type))
