@@ -104,6 +104,39 @@ void ShopVipLayer::updateInfo() {
   add(list_, shoprows::list(cells, cellHeight, list_->size().height)).at(0, 0);
 }
 
+// A cell greys while pressed and opens its package when let go on it, unless the finger moved: then the list scrolls.
+void ShopVipLayer::pressToOpen(NineSlice* ground, const QVSHOPITEMINFO& item) {
+  constexpr float Drag = 10;
+  const auto shown = [ground](Vec2 at) {
+    for (const Node* node = ground; node; node = node->parent()) {
+      if (!node->isVisible()) return false;
+      if (dynamic_cast<const engine::ScrollView*>(node) && !node->contains(at)) return false;
+    }
+    return ground->contains(at);
+  };
+  const auto moved = [](const Touch& touch) {
+    return std::abs(touch.location.x - touch.start.x) > Drag || std::abs(touch.location.y - touch.start.y) > Drag;
+  };
+  ground->listenToTouches({
+      .began =
+          [ground, shown](const Touch& touch) {
+            if (!shown(touch.location)) return false;
+            ground->setColor(palette::Pressed);
+            return true;
+          },
+      .moved =
+          [ground, moved](const Touch& touch) {
+            if (moved(touch)) ground->setColor(colors::White);
+          },
+      .ended =
+          [this, ground, item, shown, moved](const Touch& touch) {
+            ground->setColor(colors::White);
+            if (!moved(touch) && shown(touch.location)) open(item, true);
+          },
+      .cancelled = [ground](const Touch&) { ground->setColor(colors::White); },
+  });
+}
+
 ShopVipLayer::PropRow ShopVipLayer::fitProps(int count, float space) {
   PropRow row{count, 20};
   if (count < 2) return row;
@@ -134,20 +167,12 @@ Node* ShopVipLayer::createCell(const QVSHOPITEMINFO& item, Size size) {
   const Size back{size.width - 80 * sx, size.height - 25 * f};
   Node* cell = group(size);
   const bool covered = limited_ && item.type == ShopModel::MemberItem;
-  Menu* menu = add(cell, ScrollViewMenu::create()).at(0, 0);
-  const auto look = [&](bool pressed) {
-    NineSlice* ground = nineSlice("bg/bg_black.png", back);
-    if (ground) ground->setOpacity(88);
-    if (pressed) place(ground).color(palette::Pressed);
-    return ground;
-  };
-  add(menu, make<MenuItem>(look(false), look(!covered), nullptr,
-                           [this, item, covered] {
-                             if (!covered) open(item, true);
-                           }))
-      .anchor(anchors::BottomLeft)
-      .at(40 * sx, 25 * f);
-  Node* content = add(cell, group(back)).at(40 * sx, 25 * f);
+  // What the cell shows stands on its ground, which takes the presses of the whole cell.
+  NineSlice* ground =
+      add(cell, nineSlice("bg/bg_black.png", back)).opacity(88).anchor(anchors::BottomLeft).at(40 * sx, 25 * f);
+  if (!ground) return cell;
+  if (!covered) pressToOpen(ground, item);
+  Node* content = ground;
 
   add(content, sprite(str_format("icon/shop/%d.png", ShopModel::getSupportedIcon(item.icon))))
       .scale(f)
