@@ -104,8 +104,50 @@ void ShopVipLayer::updateInfo() {
   add(list_, shoprows::list(cells, cellHeight, list_->size().height)).at(0, 0);
 }
 
+// The props that do not fit in the row, in a panel that the more button opens under it and the less button closes.
+void ShopVipLayer::addMorePanel(Node* content, Menu* buttons, Node* row, const std::vector<QVPROPNUM>& rest,
+                                float gap) {
+  const float f = win::scaleFit;
+  const Rect shown = row->bounds();
+  const Vec2 at{shown.right(), row->position().y + 15 * f};
+  Node* list = createProps(rest, gap, false);
+  const Size size{list->size().width + 60, list->size().height + 4};
+  // Dark enough to read over the description that it covers.
+  RefPtr<Node> panel = place(nineSlice("bg/bg_black.png", size)).opacity(235).scale(f).anchor(anchors::TopRight);
+  add(panel, list).anchor(anchors::BottomLeft).at(30, 2);
+  add(panel, sprite("bg/bg_privy_triangle_gray.png"))
+      .opacity(235)
+      .anchor(anchors::Bottom)
+      .at(size.width - 27, size.height);
+  auto* more = add(buttons, LabelButton::createClickedGrayButton("button/btn_more.png", nullptr))
+                   .scale(f)
+                   .anchor(anchors::Left)
+                   .at(at)
+                   .get();
+  // It hangs under the row, clear of the row's counts.
+  place(panel).at(more->position().x + 58 * f, shown.bottom() - 4 * f);
+  auto* less = add(buttons, LabelButton::createClickedGrayButton("button/btn_more.png", nullptr))
+                   .scale(f, -f)
+                   .anchor(anchors::Left)
+                   .at(at)
+                   .hidden()
+                   .get();
+  more->setCallback([content, panel, more, less] {
+    playClick();
+    more->setVisible(false);
+    less->setVisible(true);
+    if (!panel->parent()) content->addChild(panel, 5);
+  });
+  less->setCallback([panel, more, less] {
+    playClick();
+    more->setVisible(true);
+    less->setVisible(false);
+    panel->removeFromParent();
+  });
+}
+
 // A cell greys while pressed and opens its package when let go on it, unless the finger moved: then the list scrolls.
-void ShopVipLayer::pressToOpen(NineSlice* ground, const QVSHOPITEMINFO& item) {
+void ShopVipLayer::pressToOpen(NineSlice* ground, Menu* buttons, const QVSHOPITEMINFO& item) {
   constexpr float Drag = 10;
   const auto shown = [ground](Vec2 at) {
     for (const Node* node = ground; node; node = node->parent()) {
@@ -119,8 +161,9 @@ void ShopVipLayer::pressToOpen(NineSlice* ground, const QVSHOPITEMINFO& item) {
   };
   ground->listenToTouches({
       .began =
-          [ground, shown](const Touch& touch) {
-            if (!shown(touch.location)) return false;
+          [ground, buttons, shown](const Touch& touch) {
+            // The cell's own buttons take their touches.
+            if (!shown(touch.location) || buttons->itemAt(touch.location)) return false;
             ground->setColor(palette::Pressed);
             return true;
           },
@@ -171,7 +214,6 @@ Node* ShopVipLayer::createCell(const QVSHOPITEMINFO& item, Size size) {
   NineSlice* ground =
       add(cell, nineSlice("bg/bg_black.png", back)).opacity(88).anchor(anchors::BottomLeft).at(40 * sx, 25 * f);
   if (!ground) return cell;
-  if (!covered) pressToOpen(ground, item);
   Node* content = ground;
 
   add(content, sprite(str_format("icon/shop/%d.png", ShopModel::getSupportedIcon(item.icon))))
@@ -186,11 +228,21 @@ Node* ShopVipLayer::createCell(const QVSHOPITEMINFO& item, Size size) {
   const float space = (back.width - 250 * sx - 246 * f) / f;
   const PropRow fit = fitProps(static_cast<int>(item.proplist.size()), space);
   std::vector<QVPROPNUM> shown = item.proplist;
-  if (fit.shown < static_cast<int>(shown.size())) shown.resize(std::max(fit.shown - 1, 0));
-  add(content, createProps(shown, fit.gap, true)).scale(f).anchor(anchors::Left).at(240 * sx, back.height / 2 + 10 * f);
+  std::vector<QVPROPNUM> rest;
+  if (fit.shown < static_cast<int>(shown.size())) {
+    const auto kept = static_cast<size_t>(std::max(fit.shown - 1, 0));
+    rest.assign(shown.begin() + static_cast<ptrdiff_t>(kept), shown.end());
+    shown.resize(kept);
+  }
+  Node* props = add(content, createProps(shown, fit.gap, true))
+                    .scale(f)
+                    .anchor(anchors::Left)
+                    .at(240 * sx, back.height / 2 + 10 * f);
 
   const QVCOSTINFO price = ShopModel::getDefaultCostInfo(item);
   Menu* buttons = add(content, ScrollViewMenu::create()).at(0, 0);
+  if (!rest.empty()) addMorePanel(content, buttons, props, rest, fit.gap);
+  if (!covered) pressToOpen(ground, buttons, item);
   MenuItem* buy =
       add(buttons, LabelButton::create(LabelButtonStyle::Green,
                                        str_format("%d%s", price.cost, config::getPropName(price.id).c_str()), 280,
