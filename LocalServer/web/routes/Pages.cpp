@@ -62,6 +62,7 @@ std::string roomTable() {
 
 const Page Contract{"用户协议", "/pages/banner_contract.png",
                     "<p class=\"note\">您正在使用随游戏一起运行的本地服务器，本页是它的示例协议。</p>"
+                    "<p>您的数据怎样保存，请看<a href=\"/privacy\">隐私政策</a>。</p>"
                     "<h2>一、游戏仅供娱乐</h2>"
                     "<p>豆子、沐禾币和道具都是虚拟物品，不能兑换现金或实物。</p>"
                     "<h2>二、对手与支付</h2>"
