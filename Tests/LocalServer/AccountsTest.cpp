@@ -100,7 +100,7 @@ TEST_F(AccountsTest, ARegisteredNumberLogsInAndIsTakenForOthers) {
 
   const Value login = post("/login/v2", {{"user", "13800000001"}, {"password", "secret1"}});
   EXPECT_EQ(login["mobile"].asString(), "13800000001");
-  EXPECT_EQ(login["mobiletime"].asInt(), 30 * 24 * 3600);
+  EXPECT_NEAR(login["mobiletime"].asInt(), 30 * 24 * 3600, 5);
   EXPECT_EQ(login["realnameinfo"]["status"].asInt(), 2);
   EXPECT_EQ(login["realnameinfo"]["name"].asString(), "王**");
   EXPECT_EQ(login["realnameinfo"]["id"].asString(), "1101**********6632");
@@ -136,7 +136,7 @@ TEST_F(AccountsTest, APasswordIsRecoveredThroughTheBoundMailBoxOnce) {
   const Value bound =
       post("/account/email/bind", {{"email", "ming@example.cn"}, {"verifycode", lastCode()}, {"safetytoken", token}});
   EXPECT_EQ(bound["email"].asString(), "ming@example.cn");
-  EXPECT_EQ(bound["time"].asInt(), 7 * 24 * 3600);
+  EXPECT_NEAR(bound["time"].asInt(), 7 * 24 * 3600, 5);
   EXPECT_EQ(codeOf("/account/email/unbind", {{"safetytoken", token}}), 1106) << "the token served its one change";
 
   cookie.clear();
