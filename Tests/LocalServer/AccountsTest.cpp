@@ -83,6 +83,7 @@ struct AccountsTest : WebServerFixture {
 };
 
 TEST_F(AccountsTest, ARegisteredNumberLogsInAndIsTakenForOthers) {
+  EXPECT_EQ(post("/login/v2", {{"user", "13800000001"}, {"password", "secret1"}})["reason"].asString(), "账号不存在");
   EXPECT_EQ(codeOf("/mobile/register/verifycode", {{"mobile", "12345"}}), 1101);
   EXPECT_EQ(codeOf("/mobile/register/verifycode", {{"mobile", "13800000001"}}), 0);
   EXPECT_EQ(
