@@ -74,6 +74,18 @@ void showPrivyRules(engine::Node* host);
 // How a duel at a private table is won, in the table's pop-up host.
 void showDuelRules(engine::Node* host);
 
+// Member
+// Why a kick failed, with the offer that the dialog id names (KickUserModel::getKickCodeReason), in `host`.
+void showKickDialog(engine::Node* host, const std::string& reason, int dialogId);
+// Who kicked the player off the table, in `host`.
+void showBeKickDialog(engine::Node* host);
+// The trial member's gold pig, in `host`, when the member model says to show it.
+void showTryOutMember(engine::Node* host);
+// The offer to become a full member, in `host`; `buyPosition` is where a purchase from it starts.
+void showBecomeMember(engine::Node* host, int buyPosition);
+// The member entry link ("开通会员>>" …) of a place (VIP_ENTERANCE_TYPE); a non-empty `clickEvent` follows a press.
+engine::Node* createMemberEntry(int kind, const std::string& clickEvent);
+
 // Offline
 void showOfflinePropBuy(const QVOFFLINEPROP& prop);
 void showOfflineDeckSwitchUse();
@@ -93,10 +105,14 @@ void showToast(const std::string& text, float y = 300, int seconds = 3);
 // Private tables
 // The lobby of a private room, over its online table.
 engine::Node* createPrivyLayer();
+// The room advert of the private room that the player is in, added to `host`.
+void showPrivyShout(engine::Node* host);
 
 // Shop
 // The purchase dialog of a buy request, added to `host`; a toast instead when the shop cannot sell the item yet.
 void showBuyDialog(engine::Node* host, const BuyRequest& request);
+// The payment-method picker for a pack of config::goods, over the running scene.
+void showPayTypePicker(int goods, const std::string& scene);
 // The question before a purchase of `beans` beans, added to `host`. Its answer is "NTF_CONFIRM_BUY".
 void showBuyConfirm(engine::Node* host, int64_t beans);
 

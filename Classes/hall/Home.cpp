@@ -3,6 +3,7 @@
 #include "Net/Socket/ConnectProxy.h"
 #include "app/Application.h"
 #include "app/Screens.h"
+#include "features/member/kick/BeKickDialog.h"
 #include "hall/AwardLayer.h"
 #include "hall/CustomScene.h"
 #include "hall/HomeTipLayer.h"
@@ -41,9 +42,9 @@ void Home::showStartTip(int tip) {
     case HallTip::NoWatching:
     case HallTip::NotReady:
     case HallTip::MatchClosed:
-    case HallTip::KickedByOwner:
+    case HallTip::KickedByOwner: return open(BeKickDialog::create());
+    case HallTip::CrowdedOut: return open(CrowdOutDialog::create());
     case HallTip::CoinShop:
-    case HallTip::CrowdedOut:
     case HallTip::LoginPanel:
     case HallTip::LeftTable: return;
     default:
@@ -62,6 +63,7 @@ void Home::onEnter() {
   listenToAccounts();
   listenToRooms();
   listenToShop();
+  listenToMembers();
   listenToProps();
   listenToRewards();
   listenToFamily();

@@ -71,6 +71,9 @@ class Home : public Layer, public EventWrapper {
   void createShopLayer(int tab);
   void showBuyCommonDialog(const BuyRequest& request);
 
+  // events/MemberEvents.cpp
+  void listenToMembers();
+
   // events/RewardEvents.cpp
   void listenToRewards();
 

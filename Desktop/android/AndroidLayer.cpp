@@ -6,9 +6,11 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
+#include "Engine/core/Http.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/core/ValueFormats.h"
 #include "app/NativeEntries.h"
+#include "config/Settings.h"
 #include "util/platform/Jni.h"
 
 namespace desktop {
@@ -176,6 +178,8 @@ void AndroidLayer::defineLogins() {
   });
 }
 
+// Deveza's pretend SDK answers with a signed purchase that the server checks. The others, like their real SDKs, only
+// say that they are done; their payment reaches the server apart, as the token that their order handed them.
 void AndroidLayer::definePayments() {
   const auto payment = [this](const char* sdk, const char* signature, std::function<void(const Arguments&)> complete) {
     defineAction(sdk, "doSdkPay", signature, [=, this](const Arguments& in) {
@@ -184,9 +188,19 @@ void AndroidLayer::definePayments() {
       complete(in);
     });
   };
-  payment(WeChat, "(SSSSSS)V", [this](auto&) { answer(Java_com_z4z4_sdk_wechat_WeChatSdkUtil_onPayComplete); });
-  payment(QQWallet, "(SSSSSS)V", [this](auto&) { answer(Java_com_z4z4_sdk_qqwallet_QQWalletSdkUtil_onPayComplete); });
-  payment(Alipay, "(S)V", [this](auto&) { answer(Java_com_z4z4_sdk_alipay_AlipaySdkUtil_onPayComplete); });
+  constexpr size_t WeChatPrepayId = 3;
+  constexpr size_t QQWalletTokenId = 2;
+  payment(WeChat, "(SSSSSS)V", [this](const Arguments& in) {
+    tellServerPaid(in[WeChatPrepayId].asString(),
+                   [this] { answer(Java_com_z4z4_sdk_wechat_WeChatSdkUtil_onPayComplete); });
+  });
+  payment(QQWallet, "(SSSSSS)V", [this](const Arguments& in) {
+    tellServerPaid(in[QQWalletTokenId].asString(),
+                   [this] { answer(Java_com_z4z4_sdk_qqwallet_QQWalletSdkUtil_onPayComplete); });
+  });
+  payment(Alipay, "(S)V", [this](const Arguments& in) {
+    tellServerPaid(in[0].asString(), [this] { answer(Java_com_z4z4_sdk_alipay_AlipaySdkUtil_onPayComplete); });
+  });
   payment(Deveza, "(SIS)V", [this](const Arguments& in) {
     const engine::ValueMap purchase{
         {"productId", in[0]}, {"developerPayload", in[2]}, {"purchaseToken", "pretend-purchase"}};
@@ -215,6 +229,15 @@ void AndroidLayer::defineQuery(const char* classPath, const std::string& name, c
 void AndroidLayer::later(std::function<void()> call) {
   engine::scheduler().post([alive = std::weak_ptr(alive_), call = std::move(call)] {
     if (!alive.expired()) call();
+  });
+}
+
+void AndroidLayer::tellServerPaid(const std::string& token, std::function<void()> then) {
+  engine::HttpRequest paid{.url = settings::SERVER_HOST() + "/pretend/sdk/paid",
+                           .method = engine::HttpRequest::Method::Post,
+                           .body = "token=" + engine::urlEncode(token)};
+  engine::http().send(std::move(paid), [alive = std::weak_ptr(alive_), then = std::move(then)](const auto&) {
+    if (!alive.expired()) then();
   });
 }
 

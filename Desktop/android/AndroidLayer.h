@@ -63,6 +63,8 @@ class AndroidLayer {
   }
   void later(std::function<void()> call);
 
+  // Posts the token of a paid order to the local server, then runs `then` on the main thread.
+  void tellServerPaid(const std::string& token, std::function<void()> then);
   void tell(const std::string& text) const;
   bool fails(const std::string& method) const { return failing_.contains(method); }
   std::string deviceId() const;

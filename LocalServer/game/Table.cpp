@@ -87,6 +87,7 @@ uint64_t Table::computerId(int seat) { return ComputerIds + static_cast<uint64_t
 Table::Table(World& world, GameServer& game) : world_(world), game_(game) {
   listenToClient();
   listenToSocial();
+  listenToKicks();
   listenToReferee();
   listenToComputers();
   listenToPrivy();
@@ -98,7 +99,28 @@ Table::~Table() {
   logic_ = nullptr;
 }
 
-uint64_t Table::userOf(int seat) const { return seat == Player && player_ ? player_->id : computerId(wireSeat(seat)); }
+uint64_t Table::userOf(int seat) const {
+  if (seat == Player && player_) return player_->id;
+  const auto newcomers = static_cast<uint64_t>(arrivals_[static_cast<size_t>(seat)]);
+  return computerId(wireSeat(seat)) + newcomers * SeatCount;
+}
+
+std::string Table::computerNick(int seat) const { return "电脑" + std::to_string(userOf(seat) - computerId(0)); }
+
+UserInfo Table::computerProfile(int seat) const {
+  UserInfo profile;
+  profile.set_nick(computerNick(seat));
+  profile.set_face(static_cast<int32_t>((userOf(seat) - computerId(0)) % 15 + 1));
+  return profile;
+}
+
+GoujiGameInfo Table::computerFigures(int seat) const {
+  GoujiGameInfo figures;
+  figures.set_user_id(static_cast<int64_t>(userOf(seat)));
+  figures.set_nick_name(computerNick(seat));
+  figures.set_moneys(ComputerBeans);
+  return figures;
+}
 
 void Table::listenToClient() {
   game_.on<REQMatchTable>([this](Account& player, const REQMatchTable& request) { match(player, request); });
@@ -219,10 +241,8 @@ void Table::sendProfile(NTFTableEvent& events, int seat) const {
     figures.set_wins(static_cast<int32_t>(player_->figure("win")));
     figures.set_charm(static_cast<int32_t>(player_->figure("charm")));
   } else {
-    profile.set_nick("电脑" + std::to_string(wireSeat(seat)));
-    profile.set_face(wireSeat(seat) + 1);
-    figures.set_nick_name(profile.nick());
-    figures.set_moneys(ComputerBeans);
+    profile = computerProfile(seat);
+    figures = computerFigures(seat);
   }
   *events.add_event_list() = event(TableEvent::Profile, user, wireSeat(seat), profile);
   *events.add_event_list() = event(TableEvent::Figures, user, wireSeat(seat), figures);
@@ -274,8 +294,8 @@ void Table::startHand() {
   PerSeat<QVDISPLAYEDINFO> players;
   for (int seat : AllSeats) {
     players[seat].id = userOf(seat);
-    players[seat].nick = seat == Player ? player_->nick : "电脑" + std::to_string(wireSeat(seat));
-    players[seat].face = wireSeat(seat) + 1;
+    players[seat].nick = seat == Player ? player_->nick : computerNick(seat);
+    players[seat].face = seat == Player ? wireSeat(seat) + 1 : computerProfile(seat).face();
   }
   seat_ = WireSeat::create([this](const Question& question) {
     refusals_ = 0;

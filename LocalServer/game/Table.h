@@ -16,11 +16,13 @@
 #include "records/Seat.h"
 #include "util/EventWrapper.h"
 
+class GoujiGameInfo;
 class OfflineLogic;
 class OfflineModel;
 class PlayVO;
 class ResultItem;
 class ResultVO;
+class UserInfo;
 
 namespace server {
 
@@ -130,6 +132,16 @@ class Table : public engine::Ref, public EventWrapper {
   void queue(std::function<void()> step);
   void runQueued();
 
+  // Kicks: TableKick.cpp.
+  void listenToKicks();
+  void kick(Account& player, const REQKickOff& request);
+  // -1 unless a computer of this table is the user.
+  int seatOf(uint64_t user) const;
+  void sendNewcomer(int seat);
+  UserInfo computerProfile(int seat) const;
+  GoujiGameInfo computerFigures(int seat) const;
+  std::string computerNick(int seat) const;
+
   // Private rooms, where the player stands until he takes a seat, and computers fill the others: TablePrivy.cpp.
   void listenToPrivy();
   void joinPrivy(Account& player, const REQPrivyJoinGame& request);
@@ -180,6 +192,9 @@ class Table : public engine::Ref, public EventWrapper {
   std::optional<Asked> lastToken_;  // For the board of a rejoin.
   std::optional<Burn> burn_;
   std::vector<std::function<void()>> queued_;
+  // How many computers have been kicked off each seat, each followed by another, and the player's kicks.
+  PerSeat<int> arrivals_{};
+  int kicks_ = 0;
   std::optional<PrivyRoom> privy_;
   std::optional<int> privySeat_;  // Where the player sits, as the client sees it; nothing while he stands.
   std::set<int> computerSeats_;   // Likewise.

@@ -68,6 +68,7 @@ inline constexpr int Over = 2;
 
 namespace TableEvent {
 inline constexpr int SitDown = 2;
+inline constexpr int Kick = 9;
 inline constexpr int Ready = 3;
 inline constexpr int Reconnect = 11;
 inline constexpr int GameStart = 12;

@@ -113,7 +113,8 @@ PKROOM PrivyRoom::room() const {
   room.cost = fee;
   room.money_min = leastBeans;
   room.money_max = NoUpperLimit;
-  room.totalgames = games;
+  // A room without a run plays single hands, or series of five with tribute.
+  room.totalgames = games > 0 ? games : tribute ? 5 : 1;
   room.tribute = tribute;
   room.doublekill = playType == kDoubleKillPlayType;
   return room;

@@ -35,10 +35,11 @@ ValueMap refusal(int code, const std::string& reason, ValueMap errorOptions = {}
 
 // The routes, by path. Each feature adds its own from a file in routes/.
 struct Routes {
-  std::map<std::string, Route> open;         // For anyone.
-  std::map<std::string, Route> forPlayer;    // For a player who is logged in.
-  std::map<std::string, std::string> pages;  // HTML.
-  std::vector<HandListener> afterHand;       // Features that count the hands played at the tables.
+  std::map<std::string, Route> open;            // For anyone.
+  std::map<std::string, Route> forPlayer;       // For a player who is logged in.
+  std::map<std::string, std::string> pages;     // HTML.
+  std::map<std::string, std::string> pictures;  // PNG files of the resource package, by their path in it.
+  std::vector<HandListener> afterHand;          // Features that count the hands played at the tables.
 };
 
 void addAccountRoutes(Routes& routes);
@@ -49,6 +50,7 @@ void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
 void addPages(Routes& routes);
+void addPaymentRoutes(Routes& routes);
 void addPlayerRoutes(Routes& routes);
 void addPrivyRoutes(Routes& routes);
 void addPropRoutes(Routes& routes);

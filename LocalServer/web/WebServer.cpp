@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "Engine/core/Files.h"
 #include "Engine/core/ValueFormats.h"
 
 namespace server {
@@ -34,6 +35,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addMailRoutes,
            addMemberRoutes,
            addPages,
+           addPaymentRoutes,
            addPlayerRoutes,
            addPrivyRoutes,
            addPropRoutes,
@@ -77,6 +79,16 @@ bool WebServer::start(int port) {
 void WebServer::serve(const httplib::Request& request, httplib::Response& response) {
   const std::lock_guard lock(world_.mutex);
   const std::string& path = request.path;
+  if (const auto picture = routes_.pictures.find(path); picture != routes_.pictures.end()) {
+    const std::optional<std::string> bytes = engine::files::read(engine::files::packageFolder() + picture->second);
+    if (!bytes) {
+      response.status = 404;
+      return;
+    }
+    seen_.insert(path);
+    response.set_content(*bytes, "image/png");
+    return;
+  }
   const auto page = routes_.pages.find(path);
   if (page == routes_.pages.end() && !routes_.open.contains(path) && !routes_.forPlayer.contains(path)) {
     response.status = 404;

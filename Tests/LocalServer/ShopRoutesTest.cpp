@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "LocalServer/web/routes/Membership.h"
 #include "LocalServer/web/routes/ShopCatalogue.h"
 #include "Tests/LocalServer/WebServerFixture.h"
 #include "config/Props.h"
@@ -10,11 +11,12 @@ namespace {
 using engine::Value;
 
 struct ShopRoutesTest : WebServerFixture {
-  Value buy(const std::string& product, int num, int type, int ver = shop::CatalogueVersion) {
-    return post("/shop/buy", {{"productid", product},
-                              {"num", std::to_string(num)},
-                              {"type", std::to_string(type)},
-                              {"ver", std::to_string(ver)}});
+  Value buy(const std::string& product, int num, int type, int ver = shop::CatalogueVersion,
+            const std::string& path = "/shop/buy") {
+    return post(path, {{"productid", product},
+                       {"num", std::to_string(num)},
+                       {"type", std::to_string(type)},
+                       {"ver", std::to_string(ver)}});
   }
 };
 
@@ -72,6 +74,31 @@ TEST_F(ShopRoutesTest, RefusalsChargeNothing) {
   EXPECT_EQ(player.coins, 250);
   EXPECT_EQ(player.beans, 40000);
   EXPECT_EQ(player.prop(prop::KickCard), 0);
+}
+
+TEST_F(ShopRoutesTest, MemberPackagesAddMonthsOrAYearAndATrialIsUpgraded) {
+  Account& player = logInAsGuest();
+  player.coins = 100000;
+  const int64_t day = membership::today();
+  const Value notHere = buy("vip_month", 1, InCoins);
+  EXPECT_EQ(notHere["code"].asInt(), 1453);  // Memberships are sold through "/vip/buy" only.
+
+  ASSERT_EQ(buy("prop_trialvip", 1, InCoins)["code"].asInt(), 0);
+  EXPECT_TRUE(membership::isTrialMember(membership::stateOf(player), day));
+  EXPECT_EQ(buy("prop_trialvip", 1, InCoins)["code"].asInt(), 1456);  // Once only.
+
+  const Value month = buy("vip_month", 2, InCoins, shop::CatalogueVersion, "/vip/buy");
+  ASSERT_EQ(month["code"].asInt(), 0);
+  EXPECT_TRUE(month["istrivalup"].asBool());
+  EXPECT_EQ(month["vipinfo"]["viptype"].asInt(), membership::Month);
+  const int64_t afterMonths = membership::stateOf(player).endDay;
+  EXPECT_GE(afterMonths, day + 2 * membership::DaysPerMonth - 1);
+
+  const Value year = buy("vip_year", 1, InCoins, shop::CatalogueVersion, "/vip/buy");
+  ASSERT_EQ(year["code"].asInt(), 0);
+  EXPECT_FALSE(year["istrivalup"].asBool());
+  EXPECT_EQ(membership::stateOf(player).endDay, afterMonths + membership::DaysPerYear);
+  EXPECT_EQ(player.coins, 100000 - 100 - 2 * 3000 - 30000);
 }
 
 }  // namespace

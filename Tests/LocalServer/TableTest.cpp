@@ -9,6 +9,7 @@
 #include "Engine/core/Random.h"
 #include "LocalServer/Server.h"
 #include "LocalServer/state/Rooms.h"
+#include "LocalServer/web/routes/Membership.h"
 #include "Tests/support/TemporaryFolder.h"
 #include "config/Props.h"
 #include "game/rules/cards/RuleCard.h"
@@ -870,6 +871,49 @@ TEST_F(TableTest, RequestsThatDoNotFitLeaveTheHandWhole) {
     }
   }
   EXPECT_EQ(playHand(client).result_list_size(), 6);
+}
+
+TEST_F(TableTest, AKickTakesAMembershipOrACardAndAnotherComputerSitsDown) {
+  Connection client = logIn();
+  match(client, 101);
+  Account& account = *server->world.accounts.find(me);
+  account.prop(prop::KickCard) = 0;
+  const auto kick = [&](uint64_t user) {
+    REQKickOff request;
+    request.set_to_user_id(static_cast<int64_t>(user));
+    client.send(request);
+    return parsed<ACKKickOff>(until(client, messageId<ACKKickOff>).back()).result_id();
+  };
+  constexpr int NoKickCard = 1;
+  constexpr int NotAtTable = 2;
+  constexpr int HandRuns = 3;
+  EXPECT_EQ(kick(Table::computerId(2)), NoKickCard);
+
+  account.prop(prop::KickCard) = 1;
+  ASSERT_EQ(kick(Table::computerId(2)), 0);
+  EXPECT_EQ(account.prop(prop::KickCard), 0);
+  const NTFTableEvent kicked = parsed<NTFTableEvent>(until(client, messageId<NTFTableEvent>).back());
+  ASSERT_EQ(kicked.event_list_size(), 1);
+  KickInfo info;
+  info.ParseFromString(kicked.event_list(0).pb_buffer());
+  EXPECT_EQ(info.user_id(), static_cast<int64_t>(Table::computerId(2)));
+  const NTFTableEvent arrived = parsed<NTFTableEvent>(until(client, messageId<NTFTableEvent>).back());
+  int64_t newcomer = 0;
+  for (const TableEventItem& item : arrived.event_list()) {
+    if (item.event_type() == 2) newcomer = item.user_id();
+  }
+  EXPECT_NE(newcomer, 0);
+  EXPECT_NE(newcomer, static_cast<int64_t>(Table::computerId(2)));
+  EXPECT_EQ(kick(Table::computerId(2)), NotAtTable) << "he has gone";
+
+  // A member kicks without a card.
+  membership::grantMonths(account, 1);
+  EXPECT_EQ(kick(static_cast<uint64_t>(newcomer)), 0);
+  EXPECT_EQ(account.prop(prop::KickCard), 0);
+
+  client.send(REQReady());
+  until(client, messageId<NTFDealCards>);
+  EXPECT_EQ(kick(Table::computerId(3)), HandRuns);
 }
 
 TEST_F(TableTest, ARoomThatIsNotThereOrTooDearIsRefused) {

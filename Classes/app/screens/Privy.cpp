@@ -1,8 +1,13 @@
 #include "app/Screens.h"
+#include "privy/PrivyGuide.h"
 #include "privy/PrivyLayer.h"
 
 namespace screens {
 
 engine::Node* createPrivyLayer() { return PrivyLayer::create(); }
+
+void showPrivyShout(engine::Node* host) {
+  if (host) host->addChild(PrivyShoutDialog::create());
+}
 
 }  // namespace screens

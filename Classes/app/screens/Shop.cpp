@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Screens.h"
+#include "features/shop/pay/PayTypeLayer.h"
 #include "features/shop/purchase/BuyPropDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
 #include "models/shop/ShopModel.h"
@@ -23,6 +24,10 @@ void showBuyDialog(engine::Node* host, const BuyRequest& request) {
   } else {
     host->addChild(BuyPropDialog::create(request.costType, request.item, request.position));
   }
+}
+
+void showPayTypePicker(int goods, const std::string& scene) {
+  PayTypeLayer::getInstance()->show(static_cast<GoodsName>(goods), scene);
 }
 
 void showBuyConfirm(engine::Node* host, int64_t beans) {

@@ -4,6 +4,10 @@
 #include "hall/guide/InstructionLayer.h"
 #include "hall/playtypes/RoomSelectPanel.h"
 #include "privy/PrivyCreateDialog.h"
+#include "privy/PrivyCreateLastDialog.h"
+#include "privy/PrivyGuide.h"
+#include "privy/PrivyJoinDialog.h"
+#include "privy/PrivyRoomNum.h"
 #include "records/CommonError.h"
 #include "ui/dialogs/notices/CmpeErrorDialog.h"
 #include "ui/dialogs/notices/ErrorDialog.h"
@@ -14,6 +18,7 @@ namespace {
 enum EnterRefusal { TooFewBeansToEnter = 1132, TooManyBeansToEnter = 1133 };
 enum StartRefusal { TooFewBeans = 2, TooManyBeans = 3, EscapedHandRunning = 4, NotConnected = 6, CreditLow = 7 };
 enum PrivyStep { Create = 0, Join = 1, Guide = 2, TableConfigLoaded = 3, RuleConfigLoaded = 5 };
+constexpr int DuelConfigStored = 0;
 
 void showTip(TipDialog::Id id) { EventWrapper::dispatchEvent("NTF_SHOW_TIP_DIALOG", static_cast<int>(id)); }
 
@@ -38,6 +43,12 @@ void Home::listenToRooms() {
       {"NTF_COMPETE_FAILED", hideWaiting},
       {"EVT_CMPE_ERROR_DIALOG", [this](const std::string& text) { open(CmpeErrorDialog::create(text)); }},
       {"NTF_PRIVY_FINISH", [this](int step) { onPrivyFinish(step); }},
+      {"EVT_SHOW_PRIVY_ROOMINFO", [this] { open(PrivyJoinDialog::create()); }},
+      {"EVT_SHOW_PRIVY_LAST", [this] { open(PrivyCreateLastDialog::create()); }},
+      {"NTF_DUEL_FINISH",
+       [this](int step) {
+         if (step == DuelConfigStored) open(DuelCreateDialog::create());
+       }},
   });
 }
 
@@ -79,5 +90,7 @@ void Home::onShowFeeTicketNotEnough() {
 
 void Home::onPrivyFinish(int step) {
   if (step == Create) return open(PrivyCreateDialog::create());
+  if (step == Join) return open(PrivyRoomNum::create());
+  if (step == Guide) return open(PrivyGuide::create());
   if (step == TableConfigLoaded || step == RuleConfigLoaded) dispatchEvent("NTF_CREATEPRIVY_UPDATEVIEW");
 }

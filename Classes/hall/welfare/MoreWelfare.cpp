@@ -6,6 +6,7 @@
 #include "Engine/scene/Clipper.h"
 #include "app/Application.h"
 #include "config/Profile.h"
+#include "features/member/trial/TryOutButton.h"
 #include "hall/HallKit.h"
 #include "hall/welfare/SecretButton.h"
 #include "hall/welfare/WelfarePop.h"
@@ -13,6 +14,7 @@
 #include "models/games/MoreGameModel.h"
 #include "models/rewards/QuestionModel.h"
 #include "models/session/RemoteModel.h"
+#include "models/user/MemberModel.h"
 #include "records/Unset.h"
 
 namespace {
@@ -128,11 +130,13 @@ void MoreWelfare::rebuild() {
 }
 
 // The buttons that this version can draw. Those of the features with a button of their own (the magic bean, Mammon,
-// the trial member, the come-back activity, the experience time, Dozez) are not among them.
+// the come-back activity, the experience time, Dozez) are not among them.
 std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   std::vector<Button> buttons;
+  const bool trial = app->memberModel->getShowTryOut();
   if (place == Hall) {
     if (app->questionModel->isQuestionEnabel()) buttons.push_back({Question, PlainWeight});
+    if (trial) buttons.push_back({TryOut, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
     if (profile::isAttachedGameEnabled()) buttons.push_back({AttachedGames, PlainWeight});
     if (!app->guessCardsModel->getGuessInfos().empty()) buttons.push_back({GuessCards, PlainWeight});
@@ -140,6 +144,7 @@ std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
     const std::vector<SECRETTASK> tasks = app->moreGameModel->getSecretTasks();
     for (size_t i = 0; i < tasks.size(); ++i) buttons.push_back({SecretTask + static_cast<int>(i), tasks[i].weight});
   } else if (place == GoujiTable) {
+    if (trial) buttons.push_back({TryOut, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
   }
   return sortedByWeight(buttons);
@@ -216,6 +221,7 @@ Node* MoreWelfare::createItemByType(int type, float x, float y, Node* parent) {
     if (index >= secretTasks_.size()) return nullptr;
     return add(parent, SecretButton::create(secretTasks_[index])).anchor(anchors::Bottom).at(x, y);
   }
+  if (type == TryOut) return add(parent, TryOutButton::create()).anchor(anchors::Bottom).at(x, y);
   Node* node = add(parent, group(ButtonSize)).anchor(anchors::Bottom).at(x, y);
   MenuItem* item = type == FirstCharge
                        ? menuItem(firstChargeFace(false), firstChargeFace(true), clickOf(type))

@@ -41,6 +41,7 @@ constexpr int CoinsLackPositions[] = {5, 6};
 constexpr int CoinsBuyPosition = 4;
 constexpr int CashCost = 2;
 constexpr float DepositTipSeconds = 2;
+constexpr int AtMemberOffer = 1;  // Where a purchase from the offer of membership starts.
 
 bool isDuelTable() {
   return app->roomModel->getCurrentRoomInfo().roomtype == PrivateRoomType &&
@@ -67,6 +68,7 @@ void GameOnline::listenToDialogs() {
   const auto open = [this](Node* dialog) { add(layerDialog, dialog); };
   const std::initializer_list<EventRoute> routes = {
       {"NTF_SHOP_BUY_INFO_FAILED", onBuyFailed},
+      {"SHOW_PRIVY_SHOUT", [this] { screens::showPrivyShout(layerDialog); }},
       {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { screens::showBuyDialog(layerDialog, request); }},
       {"NTF_SHOW_BUY_CONFIRM_DIALOG", [this](int64_t beans) { screens::showBuyConfirm(layerDialog, beans); }},
       {"NTF_BUY_SHOPVIP_FAILED",
@@ -102,6 +104,8 @@ void GameOnline::listenToDialogs() {
          if (!reward.rewards.empty()) open(GetRewardQuestion::create(reward));
        }},
       {"NTF_SHOW_PROP_DETAIL_DIALOG", [open](const QVSHOPITEMINFO& item) { open(PropDetailDialog::create(item)); }},
+      {"NTF_MEMBER_TRYOUT", [this] { screens::showTryOutMember(layerDialog); }},
+      {"NTF_BECOME_MEMBER", [this] { screens::showBecomeMember(layerDialog, AtMemberOffer); }},
       {"NTF_SHOW_OWNERKICK", [this](const QVOENERKICK& kick) { add(layerTop, OwnerKickTipDialog::create(kick)); }},
       {"NTF_SHOW_COMMON_DIALOG", [open](const QVCOMMONDIALOG& dialog) { open(CommonDialog::create(dialog)); }},
       {"NTF_SHOW_WEBVIEW",

@@ -20,9 +20,16 @@ void MutexLayer::onEnter() {
   addEventListener("NTF_SHOW_DUELDETAILS", [this] { screens::showDuelRules(this); });
   addEventListener("SHOW_START", [this] { inGame_ = hasStarted_ = true; });
   addEventListener("CLEAR_MUTEX_TAB", [this] { inGame_ = false; });
-  for (const char* name : {"CLEAR_GAME_DIASIGN", "NTF_ROZAZE_OPEN", "NTF_SHOW_KICK_DIALOG", "NTF_SHOW_BEKICK_DIALOG"}) {
-    addEventListener(name, &MutexLayer::closePopUp);
-  }
+  for (const char* name : {"CLEAR_GAME_DIASIGN", "NTF_ROZAZE_OPEN"}) addEventListener(name, &MutexLayer::closePopUp);
+  addEventListener("NTF_SHOW_KICK_DIALOG", [this](Event* event) {
+    closePopUp();
+    const Value& reason = event->value();
+    screens::showKickDialog(this, reason["desc"].asString(), reason["dialogid"].asInt());
+  });
+  addEventListener("NTF_SHOW_BEKICK_DIALOG", [this] {
+    closePopUp();
+    screens::showBeKickDialog(this);
+  });
 }
 
 void MutexLayer::onExit() {

@@ -2,6 +2,8 @@
 
 #include "Engine/core/Log.h"
 #include "app/Application.h"
+#include "app/Screens.h"
+#include "config/Profile.h"
 #include "models/user/UserModel.h"
 #include "records/EventInfo.h"
 #include "util/payment/PaymentPlatformAndroid.h"
@@ -27,6 +29,7 @@ void Payment::pay(GoodsName goods, const std::string& scene) {
 
 void Payment::payImmediate(GoodsName goods, const std::string& scene) {
   if (!config::isValidGoods(goods)) return engine::log::warning("Payment::payImmediate >>> no such pack: %d", goods);
+  if (profile::isMorePayTypeEnabled()) return screens::showPayTypePicker(goods, scene);
   PaymentPlatformAndroid::getInstance()->startPay(goods, scene);
 }
 

@@ -11,7 +11,6 @@ namespace {
 constexpr const char* PlayerPaths[] = {
     "/activity/center/info",
     "/address/cfg",
-    "/alipay/app/getorder",
     "/alipay/getorder",
     "/alipay/wap/getorder",
     "/appstore/deliver",
@@ -19,8 +18,6 @@ constexpr const char* PlayerPaths[] = {
     "/compete/record",
     "/credit/config",
     "/credit/record",
-    "/deveza/getorder/v4",
-    "/deveza/pay/callback/v2",
     "/dozez/box/cfg",
     "/dozez/box/reward",
     "/dozez/cfg",
@@ -110,10 +107,7 @@ constexpr const char* PlayerPaths[] = {
     "/pp/getorder",
     "/promotion/report",
     "/prop/config",
-    "/purchase/deliver",
-    "/purchase/discount",
     "/purchase/winless/check",
-    "/qqwallet/getorder",
     "/questions/weekly/answer",
     "/questions/weekly/info",
     "/rankinfo",
@@ -147,8 +141,6 @@ constexpr const char* PlayerPaths[] = {
     "/timeprop/pause",
     "/universal/getorder",
     "/verifyinvitecode",
-    "/vip/buy",
-    "/wechat/getorder",
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 // The shop: its catalogue, and buying its props with coins or beans.
 
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/Membership.h"
 #include "LocalServer/web/routes/ShopCatalogue.h"
 #include "config/Props.h"
 
@@ -17,6 +18,7 @@ constexpr int StaleCatalogue = 1452;
 constexpr int NoSuchProduct = 1453;
 constexpr int WrongQuantity = 1454;
 constexpr int NoSuchWayToPay = 1455;
+constexpr int NoTrialForYou = 1456;
 constexpr int TooFewBeans = 1457;
 
 ValueMap shopConfig(Call& call) {
@@ -59,34 +61,64 @@ void charge(Account& player, int type, int64_t amount) {
   balance = std::max<int64_t>(balance - amount, 0);
 }
 
-ValueMap buyProp(Call& call) {
-  const shop::Item* item = nullptr;
-  int64_t charged = 0;
-  if (ValueMap refused = checkPurchase(call, item, charged); !refused.empty()) return refused;
-  const int type = static_cast<int>(call.number("type"));
-  Account& player = *call.player;
-  charge(player, type, charged);
-  const int64_t num = call.number("num");
+// What the item holds, `num` times over: beans and coins to the balances, a trial card starts the trial, growth
+// points to the membership, the rest to the props.
+ValueList deliver(Account& player, const shop::Item& item, int64_t num, bool& trialUp) {
   ValueList props;
-  for (const shop::Contained& prop : item->contents) {
+  for (const shop::Contained& prop : item.contents) {
     const int64_t count = prop.count * num;
-    if (prop.propId == prop::Beans) {
-      player.beans += count;
-    } else if (prop.propId == prop::Coins) {
-      player.coins += count;
-    } else {
-      player.prop(prop.propId) += count;
+    switch (prop.propId) {
+      case prop::Beans: player.beans += count; break;
+      case prop::Coins: player.coins += count; break;
+      case prop::TrialMembership: membership::startTrial(player); break;
+      case prop::MonthMembership: trialUp = membership::grantMonths(player, static_cast<int>(count)) || trialUp; break;
+      case prop::YearMembership: trialUp = membership::grantYears(player, static_cast<int>(count)) || trialUp; break;
+      case prop::MemberGrowth: membership::addGrowth(player, count); break;
+      default: player.prop(prop.propId) += count; break;
     }
     props.push_back(ValueMap{{"propid", prop.propId}, {"propnum", count}});
   }
-  return {{"coin", player.coins}, {"cost", charged}, {"type", type}, {"props", props}};
+  return props;
+}
+
+bool startsTrial(const shop::Item& item) {
+  return std::ranges::any_of(item.contents,
+                             [](const shop::Contained& prop) { return prop.propId == prop::TrialMembership; });
+}
+
+// A purchase of the shop (`members` false) or of the member packages.
+ValueMap buy(Call& call, bool members) {
+  const shop::Item* item = nullptr;
+  int64_t charged = 0;
+  if (ValueMap refused = checkPurchase(call, item, charged); !refused.empty()) return refused;
+  const bool memberItem = item->type == shop::MemberItem || item->type == shop::MemberPointItem;
+  if (memberItem != members) return refusedWithCatalogue(NoSuchProduct, "没有这件商品");
+  Account& player = *call.player;
+  const int64_t day = membership::today();
+  if (startsTrial(*item)) {
+    const membership::State state = membership::stateOf(player);
+    if (membership::isCurrent(state, day) || state.wasTrial || call.number("num") != 1) {
+      return refusal(NoTrialForYou, "体验会员只能开通一次，会员无需体验");
+    }
+  }
+  const int type = static_cast<int>(call.number("type"));
+  charge(player, type, charged);
+  bool trialUp = false;
+  ValueMap reply{{"coin", player.coins}, {"cost", charged}, {"type", type}};
+  reply["props"] = deliver(player, *item, call.number("num"), trialUp);
+  if (members) {
+    reply["istrivalup"] = trialUp;
+    reply["vipinfo"] = membership::infoOf(player);
+  }
+  return reply;
 }
 
 }  // namespace
 
 void addShopRoutes(Routes& routes) {
   routes.forPlayer["/version/config"] = shopConfig;
-  routes.forPlayer["/shop/buy"] = buyProp;
+  routes.forPlayer["/shop/buy"] = [](Call& call) { return buy(call, false); };
+  routes.forPlayer["/vip/buy"] = [](Call& call) { return buy(call, true); };
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include "Net/Socket/Services/TableService.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/Degrees.h"
 #include "config/Developer.h"
 #include "config/DisplayText.h"
@@ -268,6 +269,14 @@ void UserInfoLayer::initDetailView() {
     menu->addChild(kick);
     place(kick).scale(0.8f).at(115, base + (developer::isOpenCredit() ? 55 : 66));
     kickItem_ = kick;
+  }
+  // The player's own card offers membership, and closes after the offer.
+  constexpr int EntryOfUserInfo = 0;
+  if (isMe()) {
+    add(panel_, screens::createMemberEntry(EntryOfUserInfo, "NTF_EXP_CLOSE_USER_INFO"))
+        .anchor(anchors::Center)
+        .at(115, base + 55)
+        .z(2);
   }
   explanationHolder_ = add(panel_, group()).anchor(0, 0).at(0, 0).z(5);
   applyActions();

@@ -8,13 +8,13 @@ namespace {
 
 enum BuyPosition { AtMemberOffer = 1, AtLackOfProps = 4 };
 
-void offer(const QVSHOPITEMINFO& item, BuyPosition position) {
+}  // namespace
+
+void offerShopItem(const QVSHOPITEMINFO& item, int position) {
   const BuyRequest request{item, position, ShopModel::getDefaultBuyType(item)};
   EventWrapper::dispatchEvent("EVT_SHOW_BUY_DIALOG", &request);
 }
 
-}  // namespace
+void offerMonthMembership() { offerShopItem(app->shopModel->getShopVipMonthInfo(), AtMemberOffer); }
 
-void offerMonthMembership() { offer(app->shopModel->getShopVipMonthInfo(), AtMemberOffer); }
-
-void offerMissingProp(int propId) { offer(app->shopModel->getShopItemInfoByBuyPropId(propId), AtLackOfProps); }
+void offerMissingProp(int propId) { offerShopItem(app->shopModel->getShopItemInfoByBuyPropId(propId), AtLackOfProps); }

@@ -1,0 +1,203 @@
+#include "features/shop/pay/PayTypeLayer.h"
+
+#include <cmath>
+
+#include "app/Application.h"
+#include "models/session/LocalStorageModel.h"
+#include "ui/widgets/LabelButton.h"
+#include "util/EffectUtil.h"
+#include "util/payment/PaymentPlatformAndroid.h"
+#include "web/ImageLoader.h"
+#include "web/WebManager.h"
+#include "web/results/Payment.h"
+
+namespace {
+
+constexpr PayType NoMethod = PayType::Deveza;
+constexpr Color Orange{244, 165, 60};
+constexpr Color Red{255, 0, 0};
+constexpr Color Note{166, 166, 166};
+constexpr Color MethodName{63, 159, 228};
+constexpr float TileRow = 796;
+constexpr float TileGap = 14;
+constexpr float TileStep = 15;
+constexpr float FadeSeconds = 0.3f;
+constexpr float RiseUnits = 20;
+constexpr int TopMost = 2147483647;
+
+Label* orange(const std::string& text, float size) {
+  Label* made = label(text, size);
+  made->setTextColor(Orange);
+  made->setOutline(Orange, 1);
+  return made;
+}
+
+std::string yuan(double amount) { return str_format("%.2f元", amount); }
+
+}  // namespace
+
+PayTypeLayer* PayTypeLayer::getInstance() {
+  static const RefPtr<PayTypeLayer> picker = build<PayTypeLayer>();
+  return picker.get();
+}
+
+int PayTypeLayer::badgeDigits(float discount) {
+  if (discount >= 1) return 0;
+  const int k = static_cast<int>(discount * 100.f);
+  return k % 10 == 0 ? k / 10 : k;
+}
+
+bool PayTypeLayer::init() {
+  if (!ModalLayer::init()) return false;
+  panel_ = add(this, group()).at(win::center()).scale(win::scaleFit).cascading();
+  add(panel_, nineSlice("bg/bg_15ae67.png", {850, 550}));
+  add(panel_, nineSlice("bg/bg_fefeff.png", {850, 410}));
+  add(panel_, orange("购买：", 26)).anchor(anchors::Left).at(-390, 170);
+  name_ = add(panel_, orange("10000豆", 34)).anchor(anchors::Left).at(-310, 170);
+  add(panel_, orange("价格：", 26)).anchor(anchors::Left).at(5, 170);
+  price_ = add(panel_, orange("", 34)).anchor(anchors::Left).at(85, 170);
+  discounted_ = add(panel_, label("", 34)).textColor(Red).outline(Red).anchor(anchors::Left).at(85, 170);
+  strike_ = add(panel_, nineSlice("pay/red_line.png")).at(85, 170).hidden();
+  add(panel_, label("请选择支付方式：", 26)).anchor(anchors::Left).at(-390, 240);
+  add(panel_, label("适度娱乐，理性消费", 26)).at(0, -240);
+  note_ = add(panel_, label("", 22)).textColor(Note).anchor(anchors::Left).at(-390, -70);
+  tiles_ = add(panel_, group());
+  frame_ = add(panel_, nineSlice("pay/bg_pay_item_selected.png")).hidden();
+
+  Menu* menu = add(panel_, menuAtOrigin());
+  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onClose(); })).at(417, 265);
+  add(menu, make<MenuItem>(createButtonPay(false), createButtonPay(true), nullptr, [this] { onPay(); })).at(0, -140);
+  listenToBackKey([this] { removeFromParent(); });
+  initView();
+  return true;
+}
+
+Node* PayTypeLayer::createButtonPay(bool pressed) {
+  NineSlice* face = nineSlice("bg/bg_ffc30f.png", {310, 80});
+  add(face, label("确认支付", 36)).centered();
+  if (pressed) place(face).cascading().color(palette::Pressed);
+  return face;
+}
+
+void PayTypeLayer::show(GoodsName goods, const std::string& scene) {
+  goods_ = config::isValidGoods(goods) ? goods : GOODS_BEANS_5;
+  scene_ = scene;
+  initView();
+  const GoodsInfo& pack = config::goods[goods_];
+  name_->setText(pack.name);
+  price_->setText(yuan(pack.price / 100.0));
+  updateSelected();
+  if (!parent()) {
+    if (Scene* running = engine::stage().scene()) running->addChild(this, TopMost);
+  }
+  doGetDiscounts();
+}
+
+void PayTypeLayer::onEnter() {
+  ModalLayer::onEnter();
+  EffectUtil::doFadeInAndMoveAction(this, FadeSeconds, Shade.a, 0);
+  EffectUtil::setEnableRecursiveCascading(panel_, true);
+  EffectUtil::doFadeInAndMoveAction(panel_, FadeSeconds, 255, RiseUnits);
+}
+
+void PayTypeLayer::initView() {
+  tiles_->removeAllChildren();
+  frame_->setVisible(false);
+  const GoodsInfo& pack = config::goods[goods_];
+  methods_ = getSupportPayTypes(pack);
+  method_ = app->localStorageModel->getPayType();
+  if (std::ranges::find(methods_, method_, &PayTypeInfo::method) == methods_.end()) {
+    method_ = methods_.empty() ? NoMethod : methods_.front().method;
+    if (method_ != NoMethod) app->localStorageModel->setPayType(method_);
+  }
+  if (methods_.empty()) return;
+  const float n = static_cast<float>(methods_.size());
+  const float width = (TileRow - TileGap * n) / n;
+  frame_->setSize({width, frame_->height()});
+  Menu* menu = add(tiles_, menuAtOrigin());
+  for (size_t i = 0; i < methods_.size(); ++i) {
+    const PayTypeInfo& method = methods_[i];
+    const PayType number = method.method;
+    MenuItem* tile = add(menu, make<MenuItem>(createPaySprite(width, method, pack.discountable, false),
+                                              createPaySprite(width, method, pack.discountable, true), nullptr,
+                                              [this, number](MenuItem* sender) { onPayTypeSelected(sender, number); }))
+                         .at(width / 2 - 391 + static_cast<float>(i) * (width + TileStep), 75);
+    if (number == method_) frame_->setPosition(tile->position());
+  }
+  if (method_ != NoMethod) updateSelected();
+}
+
+Node* PayTypeLayer::createPaySprite(float width, const PayTypeInfo& method, bool discountable, bool selected) {
+  NineSlice* ground = nineSlice("pay/bg_pay_item.png");
+  const float height = ground ? ground->height() : 0;
+  Node* face = group({width, height});
+  if (ground) ground->setSize({width, height});
+  add(face, ground).centered();
+  // The name stands inside the tile, under the method's picture, so that a tap on it chooses the method.
+  Node* icon = add(face, group()).centered(0, 15).get();
+  ImageLoader::getInstance()->loadImage(icon, method.iconUrl);
+  add(face, label(method.name, 24)).textColor(MethodName).centered(0, -52);
+  const int digits = discountable ? badgeDigits(getPayDiscount(method.method)) : 0;
+  if (digits > 0) {
+    Sprite* badge = add(face, sprite("pay/bg_pay_discount.png")).get();
+    if (badge) {
+      place(badge).at(badge->width() / 2, height / 2 + 28);
+      add(badge, atlasLabel(str_format("%d", digits), "num/num_bright_yellow.png", {17, 28}))
+          .anchor(anchors::BottomLeft)
+          .rotation(-30)
+          .at(digits < 10 ? Vec2{22, 18} : Vec2{12, 12});
+    }
+  }
+  if (selected) add(face, nineSlice("pay/bg_pay_item_selected.png", {width, height})).centered();
+  return face;
+}
+
+void PayTypeLayer::updateSelected() {
+  const float discount = config::goods[goods_].discountable ? getPayDiscount(method_) : 1.f;
+  const auto chosen = std::ranges::find(methods_, method_, &PayTypeInfo::method);
+  if (chosen == methods_.end()) return;
+  frame_->setVisible(true);
+  note_->setText(chosen->extraText);
+  const bool cheaper = discount < 1;
+  discounted_->setText(yuan(config::goods[goods_].price / 100.0 * discount));
+  discounted_->setVisible(cheaper);
+  discounted_->setPosition({price_->position().x + price_->width() + 20, price_->position().y});
+  strike_->setVisible(cheaper);
+  const float pw = price_->width();
+  const float ph = price_->height();
+  if (pw <= 0) return;
+  const float angle = std::atan(ph / pw);
+  strike_->setSize({ph / std::sin(angle), strike_->height()});
+  strike_->setPosition({price_->position().x + pw / 2, price_->position().y});
+  strike_->setRotation(angle * 57.29578f);
+}
+
+void PayTypeLayer::doGetDiscounts() {
+  app->webManager->doGetDiscounts([this](const GetDiscountResult& result) { onGetDiscountsComplete(result); });
+}
+
+void PayTypeLayer::onGetDiscountsComplete(const GetDiscountResult& result) {
+  if (result.code != 0) return;
+  config::payDiscounts = result.discounts;
+  initView();
+}
+
+void PayTypeLayer::onPayTypeSelected(MenuItem* tile, PayType method) {
+  playClick();
+  method_ = method;
+  app->localStorageModel->setPayType(method);
+  frame_->setPosition(tile->position());
+  updateSelected();
+}
+
+void PayTypeLayer::onPay() {
+  playClick();
+  if (method_ == NoMethod) return toast("请先选择支付方式！", 345);
+  PaymentPlatformAndroid::getInstance()->startPay(goods_, scene_, method_);
+  removeFromParent();
+}
+
+void PayTypeLayer::onClose() {
+  playClick();
+  removeFromParent();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "LocalServer/state/Account.h"
+
+namespace server::payments {
+
+// What a pack for cash brings, from its name ("10万豆", "3000沐禾币").
+struct Pack {
+  int64_t beans = 0;
+  int64_t coins = 0;
+};
+Pack packOf(int goods);
+
+// Whether the player has ever paid cash.
+bool hasPaid(const Account& account);
+
+}  // namespace server::payments

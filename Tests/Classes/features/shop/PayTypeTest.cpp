@@ -1,0 +1,40 @@
+#include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
+#include "features/shop/pay/PayTypeLayer.h"
+#include "models/session/LocalStorageModel.h"
+
+namespace {
+
+TEST(PayTypeTest, TheBadgeShowsTheTenthsOrTheHundredths) {
+  const std::pair<float, int> cases[] = {{0.8f, 8}, {0.85f, 85}, {0.9f, 9}, {0.95f, 95}, {1.f, 0}, {1.2f, 0}};
+  for (const auto& [discount, digits] : cases) EXPECT_EQ(PayTypeLayer::badgeDigits(discount), digits) << discount;
+}
+
+class PayTypeLayerTest : public ViewFixture {
+ protected:
+  PayTypeLayerTest() { startLogic(); }
+};
+
+// A fresh installation has nothing remembered: the first method is chosen and remembered. Coins are never discounted.
+TEST_F(PayTypeLayerTest, TheFirstMethodIsPreselectedAndCoinsHaveNoDiscount) {
+  config::payDiscounts = {{PayType::Alipay, 0.8f}};
+  PayTypeLayer* picker = PayTypeLayer::getInstance();
+  picker->show(GOODS_COINS_10, "maingame_shop");
+  wait(0.5F);
+  EXPECT_EQ(picker->chosenMethod(), PayType::Alipay);
+  EXPECT_EQ(app->localStorageModel->getPayType(), PayType::Alipay);
+  EXPECT_TRUE(shows("1000沐禾币"));
+  EXPECT_FALSE(sees("pay/bg_pay_discount.png"));
+  EXPECT_FALSE(sees("8.00元"));
+
+  // A second show refreshes the picker that is up.
+  picker->show(GOODS_BEANS_10, "maingame_shop");
+  wait(0.5F);
+  EXPECT_TRUE(shows("10万豆"));
+  EXPECT_TRUE(shows("8.00元"));
+  EXPECT_EQ(scene()->children().size(), 1U);
+  picker->removeFromParent();
+  config::payDiscounts.clear();
+}
+
+}  // namespace
