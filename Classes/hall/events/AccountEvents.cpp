@@ -1,7 +1,6 @@
 // The hall's answers to account safety, the identity checks and the real name: which notice opens which dialog.
-#include "features/account/experience/ExperienceDialogs.h"
+#include "app/Screens.h"
 #include "features/account/realname/RealNameBaseDialog.h"
-#include "features/account/realname/RealNameDialog.h"
 #include "features/account/safety/AccountLayer.h"
 #include "features/account/safety/UserNameDialogs.h"
 #include "features/account/verify/ContactDialogs.h"
@@ -116,22 +115,11 @@ void Home::listenToAccounts() {
 
 // Answered by whichever of the hall and a game in front of it is on the screen.
 void Home::listenToAccountsInFront() {
-  listen(commonListeners_, {
-                               {"NTF_REALNAME",
-                                [this](Event* event) {
-                                  const QVEVENTINFO* next = event->payload<QVEVENTINFO>();
-                                  layers_.realNameLayer->addChild(RealNameDialog::create(next ? *next : QVEVENTINFO{}));
-                                }},
-                               {"NTF_EXPMODE_PROMPT",
-                                [this] {
-                                  dispatchEvent("NTF_EXPMODE_PROMPTCLEAR");
-                                  layers_.tipLayer->addChild(ExperiencePromptDialog::create());
-                                }},
-                               {"NTF_EXPMODE_PROCESSDIALOG",
-                                [this] {
-                                  dispatchEvent("NTF_EXPMODE_PROMPTCLEAR");
-                                  dispatchEvent("NTF_EXPMODE_PROCESSCLEAR");
-                                  layers_.tipLayer->addChild(ExperienceProcessDialog::create());
-                                }},
-                           });
+  listen(commonListeners_,
+         {
+             {"NTF_REALNAME",
+              [this](Event* event) { screens::showRealName(layers_.realNameLayer, event->payload<QVEVENTINFO>()); }},
+             {"NTF_EXPMODE_PROMPT", [this] { screens::showExperiencePrompt(layers_.tipLayer); }},
+             {"NTF_EXPMODE_PROCESSDIALOG", [this] { screens::showExperienceProcess(layers_.tipLayer); }},
+         });
 }

@@ -1,11 +1,13 @@
 #include "hall/welfare/MoreWelfare.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Engine/animation/Armature.h"
 #include "Engine/scene/Clipper.h"
 #include "app/Application.h"
 #include "config/Profile.h"
+#include "features/account/experience/ExperienceDialogs.h"
 #include "features/member/trial/TryOutButton.h"
 #include "hall/HallKit.h"
 #include "hall/welfare/SecretButton.h"
@@ -13,6 +15,7 @@
 #include "models/games/GuessCardsModel.h"
 #include "models/games/MoreGameModel.h"
 #include "models/rewards/QuestionModel.h"
+#include "models/session/ExperienceModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/user/MemberModel.h"
 #include "records/Unset.h"
@@ -210,6 +213,11 @@ void MoreWelfare::updateMenuView() {
   } else if (place_ == GoujiTable) {
     if (buttons.size() >= 2) moreButton();
     if (buttons.size() == 1) createItemByType(buttons[0].type, 0, y, menuNode_);
+    // The extra list, to the left of the bar: the trial time alone.
+    if (app->experienceModel->isInExperience()) {
+      createItemByType(Experience, buttons.empty() ? 0 : -step, y, menuNode_);
+      ++buttonCount_;
+    }
   } else if (buttons.size() == 1) {
     createItemByType(buttons[0].type, 0, y, menuNode_);
   }
@@ -222,6 +230,11 @@ Node* MoreWelfare::createItemByType(int type, float x, float y, Node* parent) {
     return add(parent, SecretButton::create(secretTasks_[index])).anchor(anchors::Bottom).at(x, y);
   }
   if (type == TryOut) return add(parent, TryOutButton::create()).anchor(anchors::Bottom).at(x, y);
+  if (type == Experience) {
+    ExperienceButton* button = add(parent, ExperienceButton::create()).anchor(anchors::Bottom).at(x, y);
+    button->updateView();
+    return button;
+  }
   Node* node = add(parent, group(ButtonSize)).anchor(anchors::Bottom).at(x, y);
   MenuItem* item = type == FirstCharge
                        ? menuItem(firstChargeFace(false), firstChargeFace(true), clickOf(type))
