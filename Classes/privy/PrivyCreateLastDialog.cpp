@@ -43,8 +43,7 @@ void PrivyCreateLastDialog::onClose(MenuItem*) {
 void DuelCreateDialog::initView() {
   const Size size{705, 480};
   const QVDUELCONFIG duel = app->privyModel->getDuelConfig();
-  initBox(size, wideScale(), "");
-  add(container, nineSlice("bg/dg_bg.png", {705, 455})).anchor({0, 0}).at(0, 0);
+  initBox(size, wideScale());
   add(container, nineSlice("icon/icon_activity_title.png", {705 + 84, 96}))
       .anchor(anchors::Top)
       .at(size.width / 2, size.height + 20);
@@ -56,11 +55,12 @@ void DuelCreateDialog::initView() {
   add(container, nineSlice("icon/set/line.png", {545, 8})).at(size.width / 2, size.height - 160);
   const std::string terms = str_format("%s玩法，%s进贡%s%d局", config::getPlayName(duel.playtype).c_str(),
                                        duel.jg ? "" : "不", duel.duelgame > 1 ? "连打" : "", duel.duelgame);
-  add(container, label(terms, 30)).anchor(anchors::Top).at(size.width / 2, 290);
-  add(container, label("胜方分别赢取对家所有豆", 30)).anchor(anchors::Top).at(size.width / 2, 252);
+  // The lines step down by their own height, so that the limit under them stays clear.
+  Label* first = add(container, label(terms, 30)).anchor(anchors::Top).at(size.width / 2, 300);
+  add(container, label("胜方分别赢取对家所有豆", 30)).anchor(anchors::Top).at(size.width / 2, 300 - first->height());
   add(container,
       label(str_format("（上限%s豆）", config::getCalculateMoney(static_cast<uint64_t>(duel.deductlimit)).c_str()), 26))
-      .at(size.width / 2, 214);
+      .at(size.width / 2, 300 - 2 * first->height() - 20);
   add(container, label(str_format("房费：%d", duel.cost), 24)).at(size.width / 2, 144);
   MenuItem* close = LabelButton::createClickedGrayButton("button/btn_activity_close.png", [this] { onClose(nullptr); });
   LabelButton* create = LabelButton::create(LabelButtonStyle::Green, "创建房间", 287, [] {

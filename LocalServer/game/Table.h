@@ -159,6 +159,9 @@ class Table : public engine::Ref, public EventWrapper {
   void countPrivyHand();
   void endPrivyHand();
   void forgetPrivy();
+  // The words of a room advert, as a TemplateHorn of its kind whose button joins the room; empty for a request that
+  // advertises no room that is there.
+  std::string privyAdvert(const Account& player, const REQUseHorn& request) const;
   // The seat that the client sees: the player's is the one he took.
   int wireSeat(int seat) const;
 

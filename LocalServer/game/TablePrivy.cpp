@@ -7,6 +7,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/ValueFormats.h"
 #include "LocalServer/game/Table.h"
 #include "LocalServer/game/Wire.h"
 #include "game/rules/privy/PrivyRuleSwitches.h"
@@ -52,6 +53,9 @@ constexpr int Standing = 5;  // TableInfoItem.state_type
 constexpr int PlayerIdentity = 1;
 constexpr float ComputerSitsSeconds = 1;
 constexpr int TributeSeries = 5;  // A room with tribute plays its hands in series of five, as the guide says.
+constexpr int AdvertHorn = 18;
+// The advert's template kind by the room's: beans, practice, duel.
+constexpr int AdvertKinds[] = {1, 5, 4};
 
 // A user at the table who has no seat.
 TableEventItem arrival(uint64_t user) {
@@ -263,6 +267,33 @@ void Table::endPrivyHand() {
   tell(final);
   engine::log::info("private room %d has played its %d games", privy_->number, privy_->games);
   PrivyRooms(world_.accounts).close(privy_->number);
+}
+
+std::string Table::privyAdvert(const Account& player, const REQUseHorn& request) const {
+  PrivyPK pk;
+  if (request.horn_type() != AdvertHorn || !pk.ParseFromString(request.player_horn_content())) return "";
+  std::optional<PrivyRoom> room = PrivyRooms(world_.accounts).find(pk.privy_tid());
+  if (!room || room->kind < PrivyKind::Beans || room->kind > PrivyKind::Duel) return "";
+  const int kind = AdvertKinds[room->kind - PrivyKind::Beans];
+  if (request.player_horn_type() != kind) return "";
+  const PKROOM hall = room->room();
+  std::string words;
+  switch (room->kind) {
+    case PrivyKind::Beans: words = "底分" + std::to_string(room->base) + "，快来一起玩！"; break;
+    case PrivyKind::Practice: words = "练习模式" + std::to_string(hall.totalgames) + "局，快来一起玩！"; break;
+    default: words = "联邦相互明牌" + std::to_string(hall.totalgames) + "局决胜负，快来挑战！"; break;
+  }
+  const engine::ValueMap sender{{"userid", static_cast<int64_t>(player.id)},
+                                {"nick", player.nick},
+                                {"vipinfo", engine::ValueMap{{"viptype", 0}, {"viplevel", 0}, {"yearflag", 0}}}};
+  TemplateHorn advert;
+  advert.set_templatetype(kind);
+  advert.set_template_("{me:userinfo1}开了私人房{room:text2}，{words:text1}{join:button1}");
+  advert.set_hornargvs(engine::toJson(engine::ValueMap{{"me", sender},
+                                                       {"room", room->number},
+                                                       {"words", words},
+                                                       {"join", engine::ValueMap{{"tableid", room->number}}}}));
+  return advert.SerializeAsString();
 }
 
 void Table::forgetPrivy() {

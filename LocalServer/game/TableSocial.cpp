@@ -97,9 +97,10 @@ void Table::throwProp(Account& player, const REQUseProp& request) {
 
 // The player's own words go out to all, who here are he alone; each costs a horn.
 void Table::useHorn(Account& player, const REQUseHorn& request) {
+  const std::string advert = privyAdvert(player, request);
   ACKUseHorn answer;
   int64_t& horns = player.prop(prop::Horn);
-  answer.set_result_id(!isSayable(request) ? Unsayable : horns < 1 ? NoHorns : 0);
+  answer.set_result_id(!isSayable(request) && advert.empty() ? Unsayable : horns < 1 ? NoHorns : 0);
   if (answer.result_id() == 0) {
     --horns;
     world_.accounts.save(player);
@@ -110,7 +111,9 @@ void Table::useHorn(Account& player, const REQUseHorn& request) {
 
   NTFUseHorn heard;
   heard.set_horn_type(request.horn_type());
-  if (request.horn_type() == ReadyMadeWords) {
+  if (!advert.empty()) {
+    heard.set_horn_content(advert);
+  } else if (request.horn_type() == ReadyMadeWords) {
     heard.set_horn_content(readyMade(player, request.player_horn_type()).SerializePartialAsString());
   } else {
     PlayerHorn words;

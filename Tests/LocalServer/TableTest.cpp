@@ -8,6 +8,7 @@
 
 #include "Engine/core/Random.h"
 #include "LocalServer/Server.h"
+#include "LocalServer/state/PrivyRooms.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -930,6 +931,130 @@ TEST_F(TableTest, ARoomThatIsNotThereOrTooDearIsRefused) {
   }
   client.send(REQReady());
   EXPECT_NE(parsed<ACKReady>(next(client).value()).result_id(), 0);
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+// A private room at the player's table: he enters standing, sits where he chooses, and computers take the other seats.
+struct PrivyTableTest : TableTest {
+  int makeRoom(PrivyRoom room) { return PrivyRooms(server->world.accounts).create(std::move(room)).number; }
+
+  void join(Connection& client, int number) {
+    REQPrivyJoinGame request;
+    request.set_user_id(static_cast<int64_t>(me));
+    request.set_session_key("");
+    request.set_client_version(0);
+    request.set_table_id(number);
+    client.send(request);
+    EXPECT_EQ(parsed<ACKPrivyJoinGame>(next(client).value()).result_id(), 0);
+    const NTFTableEvent standing = parsed<NTFTableEvent>(next(client).value());
+    ASSERT_GE(standing.event_list_size(), 1);
+    BaoHuangTableInfo seating;
+    seating.ParseFromString(standing.event_list(0).pb_buffer());
+    EXPECT_EQ(seating.info_list(0).state_type(), 5) << "he comes in standing";
+  }
+
+  template <class Answer, class Request>
+  int answerTo(Connection& client, const Request& request) {
+    client.send(request);
+    return parsed<Answer>(until(client, messageId<Answer>).back()).result_id();
+  }
+
+  int sitDown(Connection& client, int seat) {
+    REQPrivySitDown request;
+    request.set_seat_id(seat);
+    return answerTo<ACKPrivySitDown>(client, request);
+  }
+
+  // The seats in the order that the computers took them, each of them ready.
+  std::vector<int> computersSitting(Connection& client) {
+    std::vector<int> seats;
+    std::set<int64_t> ready;
+    while (seats.size() < 5 || ready.size() < 5) {
+      const std::optional<Frame> frame = next(client);
+      if (!frame) break;
+      if (frame->header.msgId != messageId<NTFTableEvent>) continue;
+      const NTFTableEvent events = parsed<NTFTableEvent>(*frame);
+      for (const TableEventItem& item : events.event_list()) {
+        if (std::cmp_equal(item.user_id(), me)) continue;
+        if (item.event_type() == 2) seats.push_back(item.seat_id());
+        if (item.event_type() == 3) ready.insert(item.user_id());
+      }
+    }
+    return seats;
+  }
+};
+
+TEST_F(PrivyTableTest, ThePlayerSitsWhereHeChoosesAndComputersFillTheOtherSeatsInTurn) {
+  Connection client = logIn();
+  const int number =
+      makeRoom({.kind = PrivyKind::Beans, .playType = 1, .base = 100, .fee = 25, .escape = false, .options = ""});
+  join(client, number);
+  client.send(REQReady());
+  EXPECT_EQ(parsed<ACKReady>(next(client).value()).result_id(), 1) << "standing, he cannot be ready";
+  ASSERT_EQ(sitDown(client, 2), 0);
+  EXPECT_EQ(computersSitting(client), (std::vector<int>{3, 4, 5, 0, 1}));
+  EXPECT_EQ(sitDown(client, 4), 1) << "he sits already";
+  REQPrivyExchangeSeat taken;
+  taken.set_to_seat_id(3);
+  EXPECT_EQ(answerTo<ACKPrivyExchangeSeat>(client, taken), 8);
+
+  // Standing up frees his seat, which he takes again.
+  ASSERT_EQ(answerTo<ACKPrivyStandUp>(client, REQPrivyStandUp()), 0);
+  const NTFTableEvent stood = parsed<NTFTableEvent>(next(client).value());
+  EXPECT_EQ(stood.event_list(0).event_type(), 5);
+  EXPECT_EQ(stood.event_list(0).seat_id(), 2);
+  EXPECT_EQ(sitDown(client, 3), 7) << "a computer's seat";
+  ASSERT_EQ(sitDown(client, 2), 0);
+
+  // His ready deals, and the room refuses to let him go before the hand is over.
+  client.send(REQReady());
+  EXPECT_EQ(parsed<ACKReady>(until(client, messageId<ACKReady>).back()).result_id(), 0);
+  playHand(client, [this](const Frame& frame) {
+    if (frame.header.msgId != messageId<NTFDealCards>) return false;
+    const NTFDealCards deal = parsed<NTFDealCards>(frame);
+    hand.assign(deal.card_id().begin(), deal.card_id().end());
+    return true;
+  });
+  EXPECT_EQ(answerTo<ACKEscape>(client, REQEscape()), 1);
+  EXPECT_EQ(answerTo<ACKPrivyStandUp>(client, REQPrivyStandUp()), 3);
+  client.send(REQDealEnd());
+  const NTFResult settled = playHand(client);
+  ASSERT_EQ(settled.result_list_size(), 6);
+  const ResultItem& mine = settled.result_list(0);
+  EXPECT_EQ(mine.user_id(), static_cast<int64_t>(me));
+  EXPECT_EQ(mine.money_roomcost_chg(), -25);
+  EXPECT_EQ(mine.money_point_chg(), mine.score_point() * 100) << "at the room's base";
+}
+
+TEST_F(PrivyTableTest, APracticeRunPlaysForNothingEndsWithItsTotalsAndCloses) {
+  Connection client = logIn();
+  const int64_t beans = server->world.accounts.find(me)->beans;
+  const int number = makeRoom({.kind = PrivyKind::Practice, .playType = 1, .games = 1, .options = ""});
+  join(client, number);
+  ASSERT_EQ(sitDown(client, 0), 0);
+  computersSitting(client);
+  client.send(REQReady());
+  const NTFResult result = playHand(client);
+  ASSERT_EQ(result.result_list_size(), 6);
+  for (const ResultItem& item : result.result_list()) EXPECT_EQ(item.money_chg(), 0);
+  const NTFFinalResult final = parsed<NTFFinalResult>(until(client, messageId<NTFFinalResult>).back());
+  ASSERT_EQ(final.result_list_size(), 6);
+  for (const FinalResultItem& line : final.result_list()) {
+    const auto row = std::ranges::find(result.result_list(), line.userid(), &ResultItem::user_id);
+    ASSERT_NE(row, result.result_list().end());
+    EXPECT_EQ(line.pointscore(), row->score_point());
+    EXPECT_EQ(line.lastscore(), row->score_group());
+    EXPECT_EQ(line.displaymoney(), 0);
+  }
+  EXPECT_EQ(server->world.accounts.find(me)->beans, beans);
+  EXPECT_FALSE(PrivyRooms(server->world.accounts).find(number)) << "the run is over";
+  client.send(REQReady());
+  EXPECT_EQ(parsed<ACKReady>(until(client, messageId<ACKReady>).back()).result_id(), 1);
 }
 
 }  // namespace

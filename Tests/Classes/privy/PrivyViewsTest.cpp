@@ -1,0 +1,178 @@
+// The private tables' own views: the creation dialog's choices, the keypad, and the link that a share carries.
+#include <gtest/gtest.h>
+
+#include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
+#include "config/Props.h"
+#include "models/table/PrivyModel.h"
+#include "models/user/PropsDataModel.h"
+#include "models/user/UserModel.h"
+#include "privy/PrivyCreateDialog.h"
+#include "privy/PrivyRoomNum.h"
+#include "privy/PrivySharePanel.h"
+#include "records/Privy.h"
+#include "records/Shop.h"
+#include "util/CBase64.h"
+#include "zudedIvizodez.pb.h"
+
+namespace {
+
+constexpr int RuleStored = 4;
+
+class PrivyViews : public ViewFixture {
+ protected:
+  PrivyViews() {
+    app->userModel->setMyUserId(100777);
+    app->userModel->updateMyQdou(50000);
+  }
+
+  // What the server offers: three play types, three bases each, three watcher counts, the runs of practice.
+  static void offer(int kind) {
+    QVPRIVYCONF config{.privytype = kind, .watchlist = {0, 2, 4}, .scoringmodellist = {0, 1}};
+    if (kind == kMoneyPrivyType) {
+      config.costs = {{.btmoney = 100, .minmoney = 20000}, {.btmoney = 300, .minmoney = 30000}};
+      config.plays = {{1, true, {300, 500}}, {1, false, {100, 300}}, {7, false, {100}}};
+      config.playtypes = {1, 7};
+    } else {
+      config.costs = {{.game = 4, .card = 0}, {.game = 8, .card = 1}, {.game = 16, .card = 2}};
+      config.playtypes = {1};
+    }
+    app->privyModel->setPrivyConfig(config);
+    app->privyModel->setPlayConfig({.privytype = kind,
+                                    .playtype = 1,
+                                    .rules = {{1, "3必须最后出", {{0, "随时"}, {1, "最后"}}, 1, true},
+                                              {2, "回贡", {{1, "最小回4"}, {2, "最小回5"}, {3, "最小回6"}}, 2, true},
+                                              {3, "一个选项", {{5, "唯一"}}, 5, true}}});
+  }
+
+  // The dialog as the hall opens it, with the configuration of its mode and the rules of its first play type come.
+  PrivyCreateDialog* open(int kind) {
+    offer(kind);
+    PrivyCreateDialog* dialog = show(PrivyCreateDialog::create());
+    EventWrapper::dispatchEvent("NTF_CREATEPRIVY_UPDATEVIEW");
+    EventWrapper::dispatchEvent("NTF_PRIVY_FINISH", RuleStored);
+    wait(0.5f);
+    return dialog;
+  }
+};
+
+TEST_F(PrivyViews, TheBeanModeChoicesGoIntoTheRequest) {
+  const auto& created = recorder.collect<QVPRIVYGAME>("EVT_PRIVY_MONEY_CREATE");
+  open(kMoneyPrivyType);
+  EXPECT_FALSE(sees("7")) << "a play type outside 1 to 6 is not listed";
+  EXPECT_TRUE(sees("100"));
+  tap("进贡");  // Its bases replace the plain ones.
+  EXPECT_FALSE(sees("100"));
+  tap("500");
+  tap("禁止");
+  tap("3必须最后出");  // Unticked: the first option.
+  tap("最小回6");
+  tap("不可逃跑");
+  tap("确认创建");
+  ASSERT_EQ(created.size(), 1U);
+  const QVPRIVYGAME& game = created.front();
+  EXPECT_EQ(game.privytype, kMoneyPrivyType);
+  EXPECT_EQ(game.playtype, 1);
+  EXPECT_TRUE(game.jg);
+  EXPECT_EQ(game.cost.btmoney, 500);
+  EXPECT_EQ(game.watchnum, 0);
+  EXPECT_EQ(game.escape, 0) << "the no-escape box is ticked";
+  // In rule order; a rule of one option keeps its default without a widget.
+  EXPECT_EQ(game.options, (std::vector<QVRULEDATA>{{1, 0}, {2, 3}, {3, 5}}));
+}
+
+TEST_F(PrivyViews, PracticeNamesTheCardsOfItsGamesAndOffersThemWhenShort) {
+  const auto& created = recorder.collect<QVPRIVYGAME>("EVT_PRIVY_CARD_CREATE");
+  const auto& offers = recorder.collect<BuyRequest>("EVT_SHOW_BUY_DIALOG");
+  open(kCardPrivyType);
+  EXPECT_TRUE(sees("确认创建")) << "four games cost no card";
+  tap("16局");
+  EXPECT_TRUE(sees("2房卡 创建"));
+  tap("8局");
+  EXPECT_TRUE(sees("1房卡 创建"));
+  tap("1房卡 创建");
+  EXPECT_TRUE(created.empty());
+  ASSERT_EQ(offers.size(), 1U);
+  EXPECT_EQ(offers.front().position, 4);
+  app->propsDataModel->updatePropInfo(prop::RoomCard, 1);
+  tap("队伍计分");
+  tap("1房卡 创建");
+  ASSERT_EQ(created.size(), 1U);
+  EXPECT_EQ(created.front().cost.game, 8);
+  EXPECT_EQ(created.front().cost.card, 1);
+  EXPECT_EQ(created.front().scoringmodel, 1);
+  EXPECT_EQ(created.front().watchnum, 4) << "the last watcher count comes first";
+  EXPECT_EQ(created.front().escape, 1);
+}
+
+TEST_F(PrivyViews, APlayerShortOfBeansLandsInPracticeUnlessHeTapsTheBeanTab) {
+  app->userModel->updateMyQdou(1000);
+  open(kMoneyPrivyType);
+  EXPECT_TRUE(recorder.saw("EVT_PRIVY_CARD_CONFIG"));
+  EXPECT_FALSE(sees("底分："));
+  offer(kCardPrivyType);
+  EventWrapper::dispatchEvent("NTF_CREATEPRIVY_UPDATEVIEW");
+  EXPECT_TRUE(sees("局数："));
+  recorder.clear();
+  tap("游戏豆模式");
+  EXPECT_TRUE(recorder.saw("EVT_PRIVY_MONEY_CONFIG"));
+  offer(kMoneyPrivyType);
+  EventWrapper::dispatchEvent("NTF_CREATEPRIVY_UPDATEVIEW");
+  EventWrapper::dispatchEvent("NTF_PRIVY_FINISH", RuleStored);
+  wait(0.5f);
+  EXPECT_TRUE(sees("底分："));
+}
+
+TEST_F(PrivyViews, TheRulesFailingOffersARetry) {
+  open(kMoneyPrivyType);
+  recorder.clear();
+  EventWrapper::dispatchEvent("NTF_PRIVY_FAILED", RuleStored);
+  EXPECT_TRUE(sees("获取房间信息失败，"));
+  EXPECT_FALSE(sees("确认创建"));
+  tap("请重试!");
+  EXPECT_EQ(recorder.last("EVT_PRIVY_RULE_CONFIG")["playtype"].asInt(), 1);
+  EventWrapper::dispatchEvent("NTF_PRIVY_FINISH", RuleStored);
+  EXPECT_TRUE(sees("确认创建"));
+}
+
+TEST_F(PrivyViews, TheKeypadTakesSixDigitsAndAsksForThatRoom) {
+  const auto& asked = recorder.collect<QVPRIVYROOMQUERY>("EVT_GET_PRIVY_ROOMINFO");
+  PrivyRoomNum* keypad = show(PrivyRoomNum::create());
+  wait(0.5f);
+  keypad->onClick(PrivyRoomNum::Delete);
+  EXPECT_TRUE(sees("请输入房号"));
+  keypad->onClick(PrivyRoomNum::Confirm);
+  EXPECT_TRUE(asked.empty());
+  for (int digit : {0, 0, 7, 1, 2, 3, 4}) keypad->onClick(digit);
+  EXPECT_EQ(keypad->digits(), (std::vector<unsigned>{0, 0, 7, 1, 2, 3}));
+  keypad->onClick(PrivyRoomNum::Delete);
+  keypad->onClick(9);
+  EXPECT_EQ(keypad->getId(), 7129);
+  tap("确定");
+  ASSERT_EQ(asked.size(), 1U);
+  EXPECT_EQ(asked.front().privyid, 7129);
+  EXPECT_EQ(asked.front().jointype, QVPRIVYROOMQUERY::kKeypad);
+  EXPECT_TRUE(sees("加入房间")) << "it waits for the room's details";
+  EventWrapper::dispatchEvent("EVT_SHOW_PRIVY_ROOMINFO");
+  wait(0.1f);
+  EXPECT_FALSE(sees("加入房间"));
+}
+
+// The link is URL-safe Base64 of an inner link of type 19 that holds the room's number and the sharer.
+TEST_F(PrivyViews, AShareLinkCarriesTheRoomAndTheSharerBackAgain) {
+  app->privyModel->setPrivyId(654321);
+  app->privyModel->setCreaterNick("老张");
+  const std::string link = PrivySharePanel::getInnerLinkString();
+  EXPECT_EQ(link.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+            std::string::npos);
+  InnerLinkData record;
+  ASSERT_TRUE(record.ParseFromString(CBase64::UrlDecode(link)));
+  EXPECT_EQ(record.type(), 19);
+  PrivyShareConfig table;
+  ASSERT_TRUE(table.ParseFromString(record.extra()));
+  EXPECT_EQ(table.roomid(), 654321);
+  EXPECT_EQ(table.from_user_id(), 100777);
+  EXPECT_EQ(table.roomname(), "老张的房间");
+}
+
+}  // namespace
