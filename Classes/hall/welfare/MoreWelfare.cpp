@@ -133,11 +133,12 @@ void MoreWelfare::rebuild() {
 }
 
 // The buttons that this version can draw. Those of the features with a button of their own (the magic bean, Mammon,
-// the come-back activity, the experience time, Dozez) are not among them.
+// the come-back activity, Dozez) are not among them.
 std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   std::vector<Button> buttons;
   const bool trial = app->memberModel->getShowTryOut();
   if (place == Hall) {
+    if (app->experienceModel->isInExperience()) buttons.push_back({Experience, std::numeric_limits<int>::max()});
     if (app->questionModel->isQuestionEnabel()) buttons.push_back({Question, PlainWeight});
     if (trial) buttons.push_back({TryOut, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
