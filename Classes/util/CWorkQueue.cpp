@@ -10,6 +10,8 @@ bool CWorkQueue::PushItem(engine::Ref* target, std::function<void()> call) {
   if (!target || !call) return false;
   const std::lock_guard lock(mutex_);
   items_.push_back({target, std::move(call), engine::clock::frameCount()});
+  // The stage may be resting between frames.
+  engine::scheduler().wake();
   return true;
 }
 

@@ -67,6 +67,10 @@ class ActionRunner {
 
   void step(float seconds);
 
+  // What the actions under way need of the next frames: nothing, only those of endless loops, or every one.
+  enum class Need { Nothing, Loops, EveryFrame };
+  Need need() const;
+
  private:
   struct Run;
 

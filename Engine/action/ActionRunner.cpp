@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "Engine/action/Action.h"
+#include "Engine/render/Changes.h"
 #include "Engine/scene/Node.h"
 
 namespace engine {
@@ -8,6 +11,7 @@ namespace {
 
 // As for timers: sixty frames of 1/60 s must reach one second in spite of rounding.
 constexpr double Tolerance = 1e-4;
+constexpr double Forever = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -69,9 +73,21 @@ void ActionRunner::advance(Run& run, float seconds) {
   Node* node = &run.subject.node;
   node->keepForFrame();
   run.elapsed += seconds;
+  std::optional<changes::InLoop> inLoop;
+  if (run.action->duration() == Forever) inLoop.emplace();
   const bool isLast = run.elapsed + Tolerance >= run.action->duration();
   run.playback(isLast ? run.action->duration() : run.elapsed);
   if (isLast) stopIf(node, [&run](const Run& other) { return &other == &run; });
+}
+
+ActionRunner::Need ActionRunner::need() const {
+  Need need = Need::Nothing;
+  for (const auto& run : runs_) {
+    if (!run->isActive()) continue;
+    if (run->action->duration() != Forever) return Need::EveryFrame;
+    need = Need::Loops;
+  }
+  return need;
 }
 
 const std::vector<ActionRunner::Run*>& ActionRunner::runsOf(const Node* node) const {

@@ -138,6 +138,9 @@ bool Armature::reportEventsUpTo(float time) {
 }
 
 void Armature::pose() {
+  // A movement that loops for ever is drawn at the rate of the other endless animations.
+  std::optional<changes::InLoop> inLoop;
+  if (loops_ && playing_) inLoop.emplace();
   for (size_t i = 0; i < bones_.size(); ++i) {
     const ArmatureData::Track& track = movement_->tracks[i];
     bones_[i].joint->setVisible(!track.empty());

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -52,8 +56,28 @@ void applyVolumes() {
   Mix_Volume(AllChannels, static_cast<int>(mixer().effectsVolume * MIX_MAX_VOLUME));
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+void ignoreAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// On a desktop without a sound card, ALSA reports every device that it looks for and cannot find on the terminal; the
+// one line that a player needs is ours.
+void quietenSoundLibrary() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  // Stays loaded, so that SDL finds it with the handler set.
+  static void* const library = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!library) return;
+  if (const auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+    set(ignoreAlsaReport);
+  }
+#endif
+}
+
 bool openDevice() {
   if (mixer().device != Device::Untried || clock::isSimulated()) return isOpen();
+  quietenSoundLibrary();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
     mixer().device = Device::Open;
@@ -61,7 +85,7 @@ bool openDevice() {
     applyVolumes();
   } else {
     mixer().device = Device::Absent;
-    log::info("Playing without sound: %s", SDL_GetError());
+    log::warning("No audio device: playing without sound (%s)", SDL_GetError());
   }
   return isOpen();
 }

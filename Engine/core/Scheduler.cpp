@@ -68,8 +68,44 @@ bool Scheduler::isPaused(const Ref* target) const {
 }
 
 void Scheduler::post(std::function<void()> call) {
+  {
+    const std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(call));
+  }
+  wake();
+}
+
+void Scheduler::wake() {
+  std::function<void()> waker;
+  {
+    const std::lock_guard lock(postedMutex_);
+    waker = waker_;
+  }
+  if (waker) waker();
+}
+
+void Scheduler::setWaker(std::function<void()> waker) {
   const std::lock_guard lock(postedMutex_);
-  posted_.push_back(std::move(call));
+  waker_ = std::move(waker);
+}
+
+bool Scheduler::hasPosted() const {
+  const std::lock_guard lock(postedMutex_);
+  return !posted_.empty();
+}
+
+Scheduler::Due Scheduler::due() const {
+  Due due;
+  for (const auto& timer : timers_) {
+    if (timer->cancelled || timer->paused) continue;
+    if (timer->interval < clock::FrameSeconds) {
+      due.everyFrame = true;
+      continue;
+    }
+    const double left = std::max(timer->interval - timer->counted, 0.0);
+    if (!due.soonestSeconds || left < *due.soonestSeconds) due.soonestSeconds = left;
+  }
+  return due;
 }
 
 void Scheduler::runTimers(float seconds) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -65,8 +66,10 @@ class Scheduler {
   void resume(const Ref* target);
   bool isPaused(const Ref* target) const;
 
-  // The two functions for other threads. A posted call runs on the main thread, after the timers of the next frame.
+  // The functions for other threads. A posted call runs on the main thread, after the timers of the next frame.
   void post(std::function<void()> call);
+  // Rouses the thread that steps the frames while it waits for something to do, as post() does.
+  void wake();
   // Whether this thread steps the frames. Before the first frame, none does.
   bool isItsThread() const { return thread_ == std::this_thread::get_id(); }
 
@@ -76,6 +79,16 @@ class Scheduler {
 
   // Timers that are waiting to fire, of one target or of all.
   size_t timerCount(const Ref* target = nullptr) const;
+
+  // What the timers that count need of the coming frames, so that the thread that steps them may rest meanwhile.
+  struct Due {
+    bool everyFrame = false;               // Some are called in every frame.
+    std::optional<double> soonestSeconds;  // Until the next of the others fires.
+  };
+  Due due() const;
+  bool hasPosted() const;
+  // Called from any thread by post() and wake(); the stage sets it while it runs.
+  void setWaker(std::function<void()> waker);
 
  private:
   friend class Ref;
@@ -104,8 +117,9 @@ class Scheduler {
   std::vector<std::shared_ptr<Timer>> timers_;  // In order of scheduling; cancelled ones stay until the frame ends.
   std::unordered_map<const Ref*, Target> targets_;
   std::atomic<std::thread::id> thread_;
-  std::mutex postedMutex_;
+  mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
+  std::function<void()> waker_;
 };
 
 // The one scheduler of the program.

@@ -21,6 +21,11 @@ void BatchQueue::Extent::include(const Extent& other) {
   top = std::max(top, other.top);
 }
 
+BatchQueue::Extent BatchQueue::Extent::intersection(const Extent& other) const {
+  return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+          std::min(top, other.top)};
+}
+
 void BatchQueue::add(const Material& material, const Quad& quad, const Extent& extent) {
   Batch& batch = batchFor(material, extent);
   batch.extent.include(extent);

@@ -19,6 +19,8 @@ class BatchQueue {
     Vec2 place;
     Vec2 source;
     Color tint;
+
+    bool operator==(const Vertex&) const = default;
   };
   // Its corners, in order around it.
   using Quad = std::array<Vertex, 4>;
@@ -43,6 +45,9 @@ class BatchQueue {
       return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
     }
     void include(const Extent& other);
+    Extent intersection(const Extent& other) const;
+    float area() const { return std::max(right - left, 0.f) * std::max(top - bottom, 0.f); }
+    bool operator==(const Extent&) const = default;
   };
 
   struct Batch {

@@ -11,6 +11,11 @@ Framebuffer::Framebuffer(int width, int height) : width_(width), height_(height)
   glGenTextures(1, &colors_);
   glBindTexture(GL_TEXTURE_2D, colors_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // Drawn elsewhere at its own size, it needs neither mipmaps nor repeating.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors_, 0);
 
   glGenRenderbuffers(1, &stencil_);
@@ -26,13 +31,17 @@ Framebuffer::~Framebuffer() {
   glDeleteTextures(1, &colors_);
 }
 
+void Framebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, handle_); }
+
 bool Framebuffer::isUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 
-Image Framebuffer::read() const {
-  Image image(width_, height_);
+Image Framebuffer::read() const { return readPixels(0, 0, width_, height_); }
+
+Image readPixels(int x, int y, int width, int height) {
+  Image image(width, height);
   // OpenGL counts rows from the bottom.
-  for (int row = 0; row < height_; ++row) {
-    glReadPixels(0, height_ - 1 - row, width_, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, row));
+  for (int row = 0; row < height; ++row) {
+    glReadPixels(x, y + height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, row));
   }
   image.unpremultiply();
   return image;

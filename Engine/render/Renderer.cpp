@@ -44,25 +44,143 @@ class Stopwatch {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// The few rectangles that cover what differs between two frames.
+class Damage {
+ public:
+  using Extent = BatchQueue::Extent;
+
+  void add(const Extent& extent) {
+    if (extent.area() <= 0) return;
+    Extent grown = extent;
+    // A rectangle that touches others takes them in.
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (auto other = areas_.begin(); other != areas_.end(); ++other) {
+        if (!touches(*other, grown)) continue;
+        grown.include(*other);
+        areas_.erase(other);
+        merged = true;
+        break;
+      }
+    }
+    areas_.push_back(grown);
+    if (areas_.size() > MostAreas) mergeClosestPair();
+  }
+  const std::vector<Extent>& areas() const { return areas_; }
+  float area() const {
+    float total = 0;
+    for (const Extent& extent : areas_) total += extent.area();
+    return total;
+  }
+
+ private:
+  // Each rectangle costs a pass over what the frame draws.
+  static constexpr size_t MostAreas = 6;
+  static constexpr float Margin = 2;
+
+  static bool touches(const Extent& a, const Extent& b) {
+    return a.left <= b.right + Margin && b.left <= a.right + Margin && a.bottom <= b.top + Margin &&
+           b.bottom <= a.top + Margin;
+  }
+
+  void mergeClosestPair() {
+    size_t best = 0;
+    size_t bestOther = 1;
+    float leastGrowth = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < areas_.size(); ++i) {
+      for (size_t j = i + 1; j < areas_.size(); ++j) {
+        Extent both = areas_[i];
+        both.include(areas_[j]);
+        const float growth = both.area() - areas_[i].area() - areas_[j].area();
+        if (growth < leastGrowth) std::tie(leastGrowth, best, bestOther) = std::tuple(growth, i, j);
+      }
+    }
+    areas_[best].include(areas_[bestOther]);
+    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(bestOther));
+  }
+
+  std::vector<Extent> areas_;
+};
+
 }  // namespace
 
 struct Renderer::State {
+  using Extent = BatchQueue::Extent;
+
   // Each nested mask owns one bit of the stencil.
   struct Masks {
     unsigned bitsInUse = 0;
     unsigned bitsRequired = 0;
+
+    bool operator==(const Masks&) const = default;
+  };
+  // How a mask writes its bit of the stencil, while it is collected.
+  struct Stamp {
+    unsigned bit = 0;
+    GLenum operation = GL_KEEP;
+    float threshold = 0;
+
+    bool operator==(const Stamp&) const = default;
+  };
+  // What decides, beside the quad itself, which pixels it changes and how.
+  struct Way {
+    Rect clip;
+    Masks masks;
+    std::optional<Stamp> stamp;
+
+    bool operator==(const Way&) const = default;
+  };
+  // A quad as the scene drew it, in the order of the tree.
+  struct Item {
+    BatchQueue::Material material;  // Its texture is alive only while the frame is drawn.
+    uint64_t serial = 0;
+    int revision = 0;
+    Quad quad;
+    Extent extent;  // Cut to the clip.
+    uint32_t way = 0;
+  };
+  struct Frame {
+    std::vector<Item> items;
+    std::vector<Way> ways;
+    std::vector<RefPtr<Texture>> textures;  // Those of the items, alive until the frame is drawn.
+
+    void clear() {
+      items.clear();
+      ways.clear();
+      textures.clear();
+    }
+  };
+  // A rectangle of the target's pixels.
+  struct Pixels {
+    GLint x = 0;
+    GLint y = 0;
+    GLint width = 0;
+    GLint height = 0;
+
+    Pixels intersection(const Pixels& other) const {
+      const GLint left = std::max(x, other.x);
+      const GLint bottom = std::max(y, other.y);
+      return {left, bottom, std::max(std::min(x + width, other.x + other.width) - left, 0),
+              std::max(std::min(y + height, other.y + other.height) - bottom, 0)};
+    }
   };
 
   void begin(Size worldSize, const Rect& pixels, Color background);
   void queueQuad(const BatchQueue::Material& material, const Quad& quad);
+  void setWay(const Way& wanted);
   // Ends the run of batches being collected, and then changes the way of drawing.
   void record(std::function<void()> change);
   void endRun();
+  // Turns what was collected into batches, over the whole target or only where it differs from `kept`.
+  // False when nothing differs.
+  bool replay(const Frame* kept);
+  void replayArea(std::optional<Pixels> area);
+  Pixels toPixels(const Rect& rect) const;
   // Decodes the pictures of all that was collected together, and sends it to OpenGL.
   void send();
   void submit(const BatchQueue::Batch& batch, std::optional<float> threshold);
-  void setClip(const Rect& rect);
-  void setMasks(Masks wanted);
+  void emitWay(const Way& way, std::optional<Pixels> area);
+  bool sameAsKept(const Item& item, const Frame& kept, const Item& keptItem) const;
 
   std::optional<Shaders> shaders;
   std::vector<GLushort> indices;
@@ -70,39 +188,51 @@ struct Renderer::State {
   int context = 0;
   int contextsSoFar = 0;
 
-  // A frame's drawing is collected whole, so that its new pictures are decoded at once, also those inside clipping.
+  // A frame's drawing is collected whole, so that its new pictures are decoded at once, also those inside clipping,
+  // and so that it can be compared with the frame before.
+  Frame frame;
+  Frame kept;  // As the window's kept picture shows it.
+  std::optional<Framebuffer> keptPicture;
+  bool surfaceKeeps = false;
+  bool surfaceIsKept = false;  // What the surface shows is `kept`.
+  Rect keptViewport;
+  Size keptWorld;
   BatchQueue queue;
   size_t runStart = 0;
+  std::optional<float> runThreshold;
   std::vector<std::function<void()>> commands;
   Stats stats;
   Size world;
   Rect viewport;
+  Color background;
   float pixelsPerUnit = 1;
-  Rect clip;
-  Masks masks;
-  std::optional<float> maskThreshold;  // Set while a mask is being collected.
+  Way way;
 };
 
-void Renderer::State::begin(Size worldSize, const Rect& pixels, Color background) {
+void Renderer::State::begin(Size worldSize, const Rect& pixels, Color backdrop) {
   stats = {};
   world = worldSize;
   viewport = pixels;
+  background = backdrop;
   pixelsPerUnit = pixels.size.width / worldSize.width;
-
+  frame.clear();
+  way = {.clip = {{}, world}};
   const Stopwatch stopwatch(stats.glSeconds);
   glViewport(pixels.left(), pixels.bottom(), pixels.size.width, pixels.size.height);
-  glDisable(GL_SCISSOR_TEST);
-  glStencilMask(AllStencilBits);
-  glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  setClip({{}, world});
-  setMasks({});
 }
 
 void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad& quad) {
-  const auto extent = BatchQueue::Extent::of(quad);
-  if (extent.overlaps({clip.left(), clip.bottom(), clip.right(), clip.top()})) queue.add(material, quad, extent);
+  const Extent clip{way.clip.left(), way.clip.bottom(), way.clip.right(), way.clip.top()};
+  const auto extent = Extent::of(quad);
+  if (!extent.overlaps(clip)) return;
+  if (frame.ways.empty() || frame.ways.back() != way) frame.ways.push_back(way);
+  if (frame.textures.empty() || frame.textures.back() != material.texture)
+    frame.textures.emplace_back(material.texture);
+  frame.items.push_back({material, material.texture->serial(), material.texture->revision(), quad,
+                         extent.intersection(clip), static_cast<uint32_t>(frame.ways.size() - 1)});
 }
+
+void Renderer::State::setWay(const Way& wanted) { way = wanted; }
 
 void Renderer::State::record(std::function<void()> change) {
   endRun();
@@ -112,11 +242,132 @@ void Renderer::State::record(std::function<void()> change) {
 void Renderer::State::endRun() {
   const size_t end = queue.batches().size();
   if (end == runStart) return;
-  commands.push_back([this, start = runStart, end, threshold = maskThreshold] {
+  commands.push_back([this, start = runStart, end, threshold = runThreshold] {
     for (const BatchQueue::Batch& batch : queue.batches().subspan(start, end - start)) submit(batch, threshold);
   });
   runStart = end;
   queue.seal();
+}
+
+bool Renderer::State::sameAsKept(const Item& item, const Frame& old, const Item& keptItem) const {
+  return item.serial == keptItem.serial && item.revision == keptItem.revision &&
+         item.material.blend == keptItem.material.blend && item.material.gray == keptItem.material.gray &&
+         item.material.shrunk == keptItem.material.shrunk && item.quad == keptItem.quad &&
+         frame.ways[item.way] == old.ways[keptItem.way];
+}
+
+// A pixel that no differing quad covers, in either frame, is drawn by the same quads in the same order in both.
+bool Renderer::State::replay(const Frame* old) {
+  if (!old) {
+    replayArea(std::nullopt);
+    return true;
+  }
+  const auto& now = frame.items;
+  const auto& before = old->items;
+  const size_t shorter = std::min(now.size(), before.size());
+  size_t prefix = 0;
+  while (prefix < shorter && sameAsKept(now[prefix], *old, before[prefix])) ++prefix;
+  size_t suffix = 0;
+  while (suffix < shorter - prefix &&
+         sameAsKept(now[now.size() - 1 - suffix], *old, before[before.size() - 1 - suffix])) {
+    ++suffix;
+  }
+  Damage damage;
+  if (now.size() == before.size()) {
+    for (size_t i = prefix; i < now.size() - suffix; ++i) {
+      if (sameAsKept(now[i], *old, before[i])) continue;
+      damage.add(now[i].extent);
+      damage.add(before[i].extent);
+    }
+  } else {
+    for (size_t i = prefix; i < now.size() - suffix; ++i) damage.add(now[i].extent);
+    for (size_t i = prefix; i < before.size() - suffix; ++i) damage.add(before[i].extent);
+  }
+  if (damage.areas().empty()) return false;
+  // Past this share of the window one pass over everything costs less than several over parts of it.
+  constexpr float MostPartial = 0.6f;
+  if (damage.area() > world.width * world.height * MostPartial) {
+    replayArea(std::nullopt);
+    return true;
+  }
+  for (const Extent& extent : damage.areas()) {
+    const Rect rect(extent.left, extent.bottom, extent.right - extent.left, extent.top - extent.bottom);
+    // Out to whole pixels, which may touch a neighbour's edge: they are drawn again as they were.
+    const Pixels area{static_cast<GLint>(std::floor(rect.left() * pixelsPerUnit)),
+                      static_cast<GLint>(std::floor(rect.bottom() * pixelsPerUnit)), 0, 0};
+    Pixels whole = area;
+    whole.width = static_cast<GLint>(std::ceil(rect.right() * pixelsPerUnit)) - area.x;
+    whole.height = static_cast<GLint>(std::ceil(rect.top() * pixelsPerUnit)) - area.y;
+    replayArea(whole.intersection(toPixels({{}, world})));
+  }
+  return true;
+}
+
+void Renderer::State::replayArea(std::optional<Pixels> area) {
+  const Color color = background;
+  const GLint left = viewport.left();
+  const GLint bottom = viewport.bottom();
+  record([area, color, left, bottom] {
+    if (area) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(left + area->x, bottom + area->y, area->width, area->height);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glStencilMask(AllStencilBits);
+    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  });
+  const Extent within = area ? Extent{area->x / pixelsPerUnit, area->y / pixelsPerUnit,
+                                      (area->x + area->width) / pixelsPerUnit, (area->y + area->height) / pixelsPerUnit}
+                             : Extent{0, 0, world.width, world.height};
+  std::optional<uint32_t> emitted;
+  for (const Item& item : frame.items) {
+    if (!item.extent.overlaps(within)) continue;
+    if (item.way != emitted) {
+      endRun();
+      emitWay(frame.ways[item.way], area);
+      emitted = item.way;
+    }
+    queue.add(item.material, item.quad, item.extent);
+  }
+  endRun();
+  runThreshold.reset();
+}
+
+Renderer::State::Pixels Renderer::State::toPixels(const Rect& rect) const {
+  const auto pixels = [this](float units) { return static_cast<GLint>(std::lround(units * pixelsPerUnit)); };
+  const GLint left = pixels(rect.left());
+  const GLint bottom = pixels(rect.bottom());
+  return {left, bottom, pixels(rect.right()) - left, pixels(rect.top()) - bottom};
+}
+
+void Renderer::State::emitWay(const Way& wanted, std::optional<Pixels> area) {
+  Pixels clip = toPixels(wanted.clip);
+  if (area) clip = clip.intersection(*area);
+  const bool isWhole = !area && wanted.clip == Rect({}, world);
+  const GLint x = viewport.left() + clip.x;
+  const GLint y = viewport.bottom() + clip.y;
+  record([=, masks = wanted.masks, stamp = wanted.stamp] {
+    (isWhole ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    glScissor(x, y, clip.width, clip.height);
+    if (stamp) {
+      // No pixel passes this test, so the mask writes the bit and no colour.
+      glEnable(GL_STENCIL_TEST);
+      glStencilMask(stamp->bit);
+      glStencilFunc(GL_NEVER, static_cast<GLint>(stamp->bit), stamp->bit);
+      glStencilOp(stamp->operation, GL_KEEP, GL_KEEP);
+    } else {
+      (masks.bitsInUse ? glEnable : glDisable)(GL_STENCIL_TEST);
+      glStencilFunc(GL_EQUAL, static_cast<GLint>(masks.bitsRequired), masks.bitsInUse);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+  });
+  if (wanted.stamp) {
+    runThreshold = wanted.stamp->threshold;
+  } else {
+    runThreshold.reset();
+  }
 }
 
 void Renderer::State::send() {
@@ -151,31 +402,6 @@ void Renderer::State::submit(const BatchQueue::Batch& batch, std::optional<float
   glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, indices.data());
   ++stats.drawCalls;
   stats.quads += quads;
-}
-
-void Renderer::State::setClip(const Rect& rect) {
-  clip = rect;
-  const auto toPixels = [this](float units) { return static_cast<GLint>(std::lround(units * pixelsPerUnit)); };
-  const GLint left = toPixels(rect.left());
-  const GLint bottom = toPixels(rect.bottom());
-  const bool isWhole = rect == Rect({}, world);
-  const GLint x = viewport.left() + left;
-  const GLint y = viewport.bottom() + bottom;
-  const GLint width = toPixels(rect.right()) - left;
-  const GLint height = toPixels(rect.top()) - bottom;
-  record([=] {
-    (isWhole ? glDisable : glEnable)(GL_SCISSOR_TEST);
-    glScissor(x, y, width, height);
-  });
-}
-
-void Renderer::State::setMasks(Masks wanted) {
-  masks = wanted;
-  record([wanted] {
-    (wanted.bitsInUse ? glEnable : glDisable)(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, static_cast<GLint>(wanted.bitsRequired), wanted.bitsInUse);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  });
 }
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
@@ -225,48 +451,127 @@ void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const
 void Renderer::fillRect(const DrawState& state, const Rect& place) { drawPicture(state, state_->white, {}, place); }
 
 void Renderer::clipToRect(const Rect& world, const std::function<void()>& content) {
-  const Rect outer = state_->clip;
-  const Rect inner = outer.intersection(world);
-  if (inner.size.isEmpty()) return;
-  state_->setClip(inner);
+  const State::Way outer = state_->way;
+  State::Way inner = outer;
+  inner.clip = outer.clip.intersection(world);
+  if (inner.clip.size.isEmpty()) return;
+  state_->setWay(inner);
   content();
-  state_->setClip(outer);
+  state_->setWay(outer);
 }
 
 void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshold, bool inverted,
                           const std::function<void()>& content) {
-  const State::Masks outer = state_->masks;
-  if (state_->maskThreshold || outer.bitsInUse == AllStencilBits) return content();
-  const unsigned bit = outer.bitsInUse + 1;
+  const State::Way outer = state_->way;
+  if (outer.stamp || outer.masks.bitsInUse == AllStencilBits) return content();
+  const unsigned bit = outer.masks.bitsInUse + 1;
 
-  // No pixel passes this test, so the mask writes the bit and no colour.
   const auto stamp = [&](GLenum operation) {
-    state_->record([bit, operation] {
-      glEnable(GL_STENCIL_TEST);
-      glStencilMask(bit);
-      glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
-      glStencilOp(operation, GL_KEEP, GL_KEEP);
-    });
-    state_->maskThreshold = alphaThreshold < 1 ? alphaThreshold : -1;
+    State::Way stamping = outer;
+    stamping.stamp = State::Stamp{bit, operation, alphaThreshold < 1 ? alphaThreshold : -1};
+    state_->setWay(stamping);
     mask();
-    state_->endRun();
-    state_->maskThreshold.reset();
   };
   stamp(GL_REPLACE);
-  state_->setMasks({outer.bitsInUse | bit, outer.bitsRequired | (inverted ? 0 : bit)});
+  State::Way inside = outer;
+  inside.masks = {outer.masks.bitsInUse | bit, outer.masks.bitsRequired | (inverted ? 0 : bit)};
+  state_->setWay(inside);
   content();
   stamp(GL_ZERO);
-  state_->setMasks(outer);
+  state_->setWay(outer);
 }
 
 float Renderer::pixelsPerUnit() const { return state_->pixelsPerUnit; }
 
-void Renderer::flush() { state_->send(); }
+void Renderer::flush() {
+  state_->replay(nullptr);
+  state_->send();
+  state_->frame.clear();
+}
 
-void Renderer::drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content) {
-  state_->begin(world, viewport, colors::Black);
+bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content, bool changesOnly) {
+  State& state = *state_;
+  Texture::takeSharperPictures();
+  const int width = static_cast<int>(viewport.size.width);
+  const int height = static_cast<int>(viewport.size.height);
+  bool fits = false;
+  if (state.surfaceKeeps) {
+    fits = state.surfaceIsKept && state.keptViewport == viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else if (state.keptPicture && state.keptPicture->width() == width && state.keptPicture->height() == height) {
+    fits = true;
+    state.keptPicture->bind();
+  } else {
+    state.keptPicture.reset();
+    state.keptPicture.emplace(width, height);
+    if (!state.keptPicture->isUsable()) state.keptPicture.reset();
+  }
+  // With no picture kept, the window is drawn whole each time.
+  const bool keeps = state.surfaceKeeps || state.keptPicture;
+  if (!state.keptPicture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  state.begin(world, state.keptPicture ? Rect({}, viewport.size) : viewport, colors::Black);
   content();
-  flush();
+  const bool compares = changesOnly && fits && state.keptWorld == world;
+  const bool drew = state.replay(compares ? &state.kept : nullptr);
+  if (drew) state.send();
+  std::swap(state.frame, state.kept);
+  state.frame.clear();
+  state.kept.textures.clear();
+  state.keptWorld = keeps ? world : Size();
+  state.keptViewport = viewport;
+  state.surfaceIsKept = state.surfaceKeeps;
+  return drew;
+}
+
+void Renderer::setSurfaceKeepsPicture(bool keeps) {
+  state_->surfaceKeeps = keeps;
+  state_->keptPicture.reset();
+  forgetKeptPicture();
+}
+
+void Renderer::forgetKeptPicture() {
+  state_->surfaceIsKept = false;
+  state_->kept.clear();
+  state_->keptWorld = {};
+}
+
+void Renderer::showKeptPicture(Size surface) {
+  State& state = *state_;
+  if (!state.keptPicture) return;
+  const Stopwatch stopwatch(state.stats.glSeconds);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, static_cast<GLsizei>(surface.width), static_cast<GLsizei>(surface.height));
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  state.shaders->use(Shaders::Plain, surface, 0);
+  glBindTexture(GL_TEXTURE_2D, state.keptPicture->texture());
+  const Rect& place = state.keptViewport;
+  const Vertex corners[] = {{{place.left(), place.bottom()}, {0, 0}, colors::White},
+                            {{place.right(), place.bottom()}, {1, 0}, colors::White},
+                            {{place.right(), place.top()}, {1, 1}, colors::White},
+                            {{place.left(), place.top()}, {0, 1}, colors::White}};
+  glVertexAttribPointer(Shaders::Place, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners[0].place);
+  glVertexAttribPointer(Shaders::Source, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners[0].source);
+  glVertexAttribPointer(Shaders::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &corners[0].tint);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
+std::optional<Image> Renderer::keptPicture() const {
+  const State& state = *state_;
+  if (state.surfaceKeeps && state.surfaceIsKept) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Rect& place = state.keptViewport;
+    return readPixels(static_cast<int>(place.left()), static_cast<int>(place.bottom()),
+                      static_cast<int>(place.size.width), static_cast<int>(place.size.height));
+  }
+  if (!state.keptPicture) return std::nullopt;
+  state.keptPicture->bind();
+  Image image = state.keptPicture->read();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return image;
 }
 
 bool Renderer::drawToImage(Image& image, const std::function<void()>& content) {
@@ -291,6 +596,8 @@ bool Renderer::start() {
 }
 
 void Renderer::stop() {
+  state_->keptPicture.reset();
+  state_->kept.clear();
   state_->white.reset();
   state_->shaders.reset();
   state_->context = 0;

@@ -48,8 +48,19 @@ class Renderer {
   // Sends off what has been collected, before a texture that it uses is changed.
   void flush();
 
-  // Clears the window's surface and draws a world of the given size into `viewport`, in pixels.
-  void drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content);
+  // Draws a world of the given size into the window's picture, which is shown in `viewport`, in pixels. The picture is
+  // kept: with `changesOnly`, only the parts that differ from what it shows are drawn again, and nothing at all when
+  // none does. True when something was drawn.
+  bool drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content, bool changesOnly = false);
+  // Puts the kept picture on the window's surface, with black bars around the viewport, to be shown.
+  void showKeptPicture(Size surface);
+  // The window's kept picture as it stands, or nothing when the window is drawn whole each time.
+  std::optional<Image> keptPicture() const;
+  // Whether the window's surface keeps its pixels from one showing to the next, and so is the kept picture itself.
+  // Otherwise the renderer keeps one of its own and copies it to the surface to show it.
+  void setSurfaceKeepsPicture(bool keeps);
+  // The next drawing of the window is whole, as after something else drew on its surface.
+  void forgetKeptPicture();
   // Draws over an image, one pixel to the unit. False when OpenGL has no target of that size.
   bool drawToImage(Image& image, const std::function<void()>& content);
 

@@ -11,6 +11,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
+#include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
 
 namespace engine {
@@ -32,6 +33,14 @@ constexpr unsigned MostDecodingThreads = 6;
 constexpr float MostEnlargement = 1.05f;
 constexpr int MostHalvings = 3;
 
+uint64_t nextSerial() {
+  static std::atomic<uint64_t> made = 0;
+  return ++made;
+}
+
+// Those whose sharper picture is being read on another thread.
+std::vector<RefPtr<Texture>>& sharpening() { return immortal<std::vector<RefPtr<Texture>>>(); }
+
 }  // namespace
 
 Texture::Texture(Image image, float pixelsPerUnit, std::string name, std::string fullPath)
@@ -39,10 +48,15 @@ Texture::Texture(Image image, float pixelsPerUnit, std::string name, std::string
       fullPath_(std::move(fullPath)),
       image_(std::move(image)),
       pixelSize_(image_->width, image_->height),
-      pixelsPerUnit_(pixelsPerUnit) {}
+      pixelsPerUnit_(pixelsPerUnit),
+      serial_(nextSerial()) {}
 
 Texture::Texture(std::string fullPath, Size pixelSize, float pixelsPerUnit, std::string name)
-    : name_(std::move(name)), fullPath_(std::move(fullPath)), pixelSize_(pixelSize), pixelsPerUnit_(pixelsPerUnit) {}
+    : name_(std::move(name)),
+      fullPath_(std::move(fullPath)),
+      pixelSize_(pixelSize),
+      pixelsPerUnit_(pixelsPerUnit),
+      serial_(nextSerial()) {}
 
 Texture::~Texture() {
   if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
@@ -126,16 +140,27 @@ bool Texture::readsFileNow(bool shrunk) const {
 }
 
 void Texture::readSharperMeanwhile() {
-  if (!sharper_.valid()) {
-    sharper_ = std::async(std::launch::async, [path = fullPath_, halvings = wantedHalvings(), mipmaps = hasMipmaps_] {
-      std::optional<Pixels> pixels = Pixels::make(std::nullopt, path, halvings, mipmaps);
-      SDL_TLSCleanup();
-      return pixels;
-    });
-  } else if (sharper_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    take(sharper_.get());
-  }
+  if (sharper_.valid()) return;
+  sharper_ = std::async(std::launch::async, [path = fullPath_, halvings = wantedHalvings(), mipmaps = hasMipmaps_] {
+    std::optional<Pixels> pixels = Pixels::make(std::nullopt, path, halvings, mipmaps);
+    SDL_TLSCleanup();
+    return pixels;
+  });
+  sharpening().emplace_back(this);
 }
+
+bool Texture::takeSharperPictures() {
+  const auto isRead = [](const RefPtr<Texture>& texture) {
+    if (texture->sharper_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    texture->take(texture->sharper_.get());
+    ++texture->revision_;
+    changes::note();
+    return true;
+  };
+  return std::erase_if(sharpening(), isRead) > 0;
+}
+
+bool Texture::isReadingSharperPictures() { return !sharpening().empty(); }
 
 void Texture::update(int column, int row, const Image& premultiplied) {
   bind();

@@ -58,6 +58,13 @@ class Texture : public Ref {
 
   // Tells which of two textures was bound last.
   uint64_t lastBound() const { return lastBound_; }
+  // Tells one texture from every other made before or after it, also from one at the same address.
+  uint64_t serial() const { return serial_; }
+  // Changes when a sharper picture replaces the one drawn so far.
+  int revision() const { return revision_; }
+  // Takes in the sharper pictures that have been read meanwhile; true when there were some.
+  static bool takeSharperPictures();
+  static bool isReadingSharperPictures();
   // Known once it has been bound.
   bool isOpaque() const { return opaque_; }
   // Replaces a part, given by its top-left pixel, with an image whose colours are multiplied by their alpha.
@@ -111,6 +118,8 @@ class Texture : public Ref {
   bool hasMipmaps_ = false;
   bool usesMipmaps_ = false;
   uint64_t lastBound_ = 0;
+  uint64_t serial_;
+  int revision_ = 0;
 };
 
 }  // namespace engine

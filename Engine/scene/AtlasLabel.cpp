@@ -9,7 +9,10 @@ AtlasLabel::AtlasLabel(std::string text, Texture* strip, Size glyphSize, char fi
   AtlasLabel::layOut();
 }
 
-void AtlasLabel::layOut() { setSize({text().size() * glyphSize_.width, glyphSize_.height}); }
+void AtlasLabel::layOut() {
+  setSize({text().size() * glyphSize_.width, glyphSize_.height});
+  changes::note();
+}
 
 void AtlasLabel::draw(Renderer& renderer, const DrawState& state) {
   if (glyphSize_.isEmpty()) return;

@@ -10,6 +10,15 @@ void Clipper::setStencil(Node* stencil) {
   if (stencil_ && stencil_->isRunning()) stencil_->onExit();
   stencil_ = stencil;
   if (stencil_ && isRunning() && !stencil_->isRunning()) stencil_->onEnter();
+  changes::note();
+}
+
+void Clipper::setAlphaThreshold(float threshold) {
+  if (std::exchange(alphaThreshold_, threshold) != threshold) changes::note();
+}
+
+void Clipper::setInverted(bool inverted) {
+  if (std::exchange(inverted_, inverted) != inverted) changes::note();
 }
 
 void Clipper::onEnter() {

@@ -13,9 +13,9 @@ class Clipper : public Node {
   Node* stencil() const { return stencil_; }
   void setStencil(Node* stencil);
   // Pixels of the stencil count when their alpha, from 0 to 1, is above this. At 1, the default, all of them count.
-  void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+  void setAlphaThreshold(float threshold);
   // Shows the children only where the stencil would not draw.
-  void setInverted(bool inverted) { inverted_ = inverted; }
+  void setInverted(bool inverted);
 
   void onEnter() override;
   void onExit() override;

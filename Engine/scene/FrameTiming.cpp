@@ -7,17 +7,35 @@
 #include "Engine/scene/Window.h"
 
 namespace engine {
+namespace {
 
-std::optional<FrameTiming> timeFrame() {
-  if (!stage().prepareToDraw()) return std::nullopt;
-  const auto elapsed = [start = std::chrono::steady_clock::now()] {
+auto stopwatch() {
+  return [start = std::chrono::steady_clock::now()] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
+}
+
+}  // namespace
+
+std::optional<FrameTiming> timeFrame(bool changesOnly) {
+  if (!stage().prepareToDraw()) return std::nullopt;
+  const auto elapsed = stopwatch();
   stage().step();
-  stage().window()->draw(stage().scene());
-  const double ownSeconds = elapsed() - renderer().stats().glSeconds;
-  stage().window()->present();
-  return FrameTiming{ownSeconds, elapsed(), renderer().stats()};
+  if (changesOnly) {
+    if (!stage().drawChanges()) return FrameTiming{elapsed(), elapsed(), {}, false};
+  } else {
+    stage().window()->draw(stage().scene());
+    stage().window()->present();
+  }
+  const double total = elapsed();
+  return FrameTiming{total - renderer().stats().glSeconds, total, renderer().stats()};
+}
+
+std::optional<double> timeBareFrame() {
+  if (!stage().prepareToDraw()) return std::nullopt;
+  const auto elapsed = stopwatch();
+  stage().window()->showBlank();
+  return elapsed();
 }
 
 }  // namespace engine

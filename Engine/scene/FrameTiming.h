@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/render/Renderer.h"
 
 namespace engine {
@@ -9,9 +11,13 @@ struct FrameTiming {
   double ownSeconds = 0;    // Stepping the scene and collecting its quads.
   double totalSeconds = 0;  // With OpenGL and the rasteriser.
   Renderer::Stats drawn;
+  bool drew = true;  // A frame in which nothing changed draws nothing.
 };
 
-// Steps and draws one frame of the stage. Nothing when OpenGL cannot be started.
-std::optional<FrameTiming> timeFrame();
+// Steps and draws one frame of the stage: whole, or only what changed, as the stage's own loop does. Nothing when
+// OpenGL cannot be started.
+std::optional<FrameTiming> timeFrame(bool changesOnly = false);
+// The least that a frame costs on this OpenGL, for comparison: clearing the window's surface and showing it.
+std::optional<double> timeBareFrame();
 
 }  // namespace engine

@@ -58,14 +58,21 @@ void Label::setLineSpacing(float spacing) {
   if (std::exchange(lineSpacing_, spacing) != spacing) layOut();
 }
 
+void Label::setTextColor(Color color) {
+  if (std::exchange(textColor_, color) != color) changes::note();
+}
+
 void Label::setOutline(Color color, float width) {
+  if (outlineColor_ == color && outlineWidth_ == width) return;
   outlineColor_ = color;
   outlineWidth_ = width;
+  changes::note();
 }
 
 Vec2 Label::caretPosition(size_t index) const { return index < letters_.size() ? letters_[index].corner : end_; }
 
 void Label::layOut() {
+  changes::note();
   const std::u32string characters = utf8::decode(text());
   const std::vector<TextLine> lines = breakLines(characters, fontSize_, box_.width);
   lineCount_ = static_cast<int>(lines.size());

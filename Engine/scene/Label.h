@@ -27,7 +27,7 @@ class Label : public TextNode {
 
   // The colour of the glyphs. The node's tint multiplies it, and the outline's too.
   Color textColor() const { return textColor_; }
-  void setTextColor(Color color) { textColor_ = color; }
+  void setTextColor(Color color);
   // A width of 0 removes it.
   void setOutline(Color color, float width = 1);
 

@@ -40,6 +40,7 @@ bool NineSlice::setPicture(const std::string& path) {
 }
 
 void NineSlice::setFrame(SpriteFrame* frame) {
+  if (frame_ != frame) changes::note();
   frame_ = frame;
   if (size() == Size()) setSize(pictureSize());
 }
@@ -48,6 +49,19 @@ void NineSlice::setSourceRect(Rect rect) {
   if (!frame_ || rect == Rect()) return;
   if (size() == pictureSize()) setSize(rect.size);
   frame_ = make<SpriteFrame>(frame_->texture(), rect, frame_->name());
+  changes::note();
+}
+
+void NineSlice::setInsets(Rect middle) {
+  if (std::exchange(middle_, middle) != middle) changes::note();
+}
+
+void NineSlice::setFlippedX(bool flipped) {
+  if (std::exchange(flippedX_, flipped) != flipped) changes::note();
+}
+
+void NineSlice::setFlippedY(bool flipped) {
+  if (std::exchange(flippedY_, flipped) != flipped) changes::note();
 }
 
 Description NineSlice::describe() const { return {.picture = frame_ ? frame_->name() : ""}; }

@@ -17,12 +17,12 @@ class NineSlice : public Node {
   Size pictureSize() const { return frame_ ? frame_->size() : Size(); }
 
   // The part that stretches, measured from the picture's top-left corner. All zeros mean the middle third.
-  void setInsets(Rect middle) { middle_ = middle; }
+  void setInsets(Rect middle);
   // Uses only a part of the texture, measured from its top-left corner. All zeros change nothing.
   void setSourceRect(Rect rect);
 
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  void setFlippedX(bool flipped);
+  void setFlippedY(bool flipped);
 
   Description describe() const override;
 

@@ -27,38 +27,52 @@ Node::~Node() {
 }
 
 void Node::setPosition(Vec2 position) {
+  if (position_ == position) return;
   position_ = position;
   transformIsStale_ = true;
+  changes::note();
 }
 
 void Node::setSize(Size size) {
+  if (size_ == size) return;
   size_ = size;
   transformIsStale_ = true;
+  changes::note();
 }
 
 void Node::setAnchor(Vec2 anchor) {
+  if (anchor_ == anchor) return;
   anchor_ = anchor;
   transformIsStale_ = true;
+  changes::note();
 }
 
 void Node::setIgnoresAnchor(bool ignores) {
+  if (ignoresAnchor_ == ignores) return;
   ignoresAnchor_ = ignores;
   transformIsStale_ = true;
+  changes::note();
 }
 
 void Node::setScale(float x, float y) {
+  if (scale_ == Vec2(x, y)) return;
   scale_ = {x, y};
   transformIsStale_ = true;
+  changes::note();
 }
 
 void Node::setRotation(float degrees) {
+  if (rotation_ == degrees) return;
   rotation_ = degrees;
   transformIsStale_ = true;
+  changes::note();
 }
 
 void Node::setSkew(Vec2 degrees) {
+  if (skew_ == degrees) return;
   skew_ = degrees;
   transformIsStale_ = true;
+  changes::note();
 }
 
 const Transform& Node::transform() const {
@@ -83,7 +97,31 @@ bool Node::contains(Vec2 world) const { return Rect({}, size_).contains(toLocal(
 
 bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
 
-void Node::setOpacity(int opacity) { tint_ = tint_.withAlpha(std::clamp(opacity, 0, 255)); }
+void Node::setColor(Color color) {
+  const Color tint = color.withAlpha(tint_.a);
+  if (tint == tint_) return;
+  tint_ = tint;
+  changes::note();
+}
+
+void Node::setOpacity(int opacity) {
+  const Color tint = tint_.withAlpha(std::clamp(opacity, 0, 255));
+  if (tint == tint_) return;
+  tint_ = tint;
+  changes::note();
+}
+
+void Node::setCascadesColor(bool cascades) {
+  if (std::exchange(cascadesColor_, cascades) != cascades) changes::note();
+}
+
+void Node::setCascadesOpacity(bool cascades) {
+  if (std::exchange(cascadesOpacity_, cascades) != cascades) changes::note();
+}
+
+void Node::setClipsChildren(bool clips) {
+  if (std::exchange(clipsChildren_, clips) != clips) changes::note();
+}
 
 Color Node::displayedColor() const {
   return parent_ ? multiply(tint_, parent_->tintForChildren(parent_->displayedColor())) : tint_;
@@ -98,10 +136,13 @@ bool Node::isGrayscale() const { return gray_ ? *gray_ : parent_ && parent_->isG
 void Node::setGrayscale(bool gray) {
   walk([](Node& node) { node.gray_.reset(); });
   gray_ = gray;
+  changes::note();
 }
 
 void Node::setZ(int z) {
-  if (std::exchange(z_, z) != z && parent_) parent_->childrenAreSorted_ = false;
+  if (std::exchange(z_, z) == z || !parent_) return;
+  parent_->childrenAreSorted_ = false;
+  changes::note();
 }
 
 void Node::addChild(Node* child) {
@@ -126,6 +167,7 @@ void Node::adopt(Node* child) {
   child->parent_ = this;
   if (!children_.empty() && child->z_ < children_.back()->z_) childrenAreSorted_ = false;
   children_.emplace_back(child);
+  changes::note();
   if (running_) child->enter();
 }
 
@@ -174,6 +216,7 @@ void Node::detach(Node* child, bool cleanUp) {
   if (child->parent_ != this) return;
   child->parent_ = nullptr;
   children_.erase(std::ranges::find(children_, child, &RefPtr<Node>::get));
+  changes::note();
 }
 
 void Node::enter() {

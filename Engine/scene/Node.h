@@ -9,6 +9,7 @@
 
 #include "Engine/core/Ref.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/render/Changes.h"
 #include "Engine/render/DrawState.h"
 #include "Engine/scene/Listeners.h"
 
@@ -84,20 +85,22 @@ class Node : public Ref {
   Transform worldTransform() const;
 
   bool isVisible() const { return visible_; }
-  virtual void setVisible(bool visible) { visible_ = visible; }
+  virtual void setVisible(bool visible) {
+    if (std::exchange(visible_, visible) != visible) changes::note();
+  }
   // Visible, and so are all its ancestors.
   bool isShown() const;
 
   // The tint, always with full alpha: opacity is set apart from it.
   Color color() const { return tint_.withAlpha(255); }
-  virtual void setColor(Color color) { tint_ = color.withAlpha(tint_.a); }
+  virtual void setColor(Color color);
   int opacity() const { return tint_.a; }
   virtual void setOpacity(int opacity);
   // A node that cascades passes its displayed colour or opacity on to its children.
   bool cascadesColor() const { return cascadesColor_; }
   bool cascadesOpacity() const { return cascadesOpacity_; }
-  void setCascadesColor(bool cascades) { cascadesColor_ = cascades; }
-  void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
+  void setCascadesColor(bool cascades);
+  void setCascadesOpacity(bool cascades);
   // Tint and opacity with what the ancestors pass on.
   Color displayedColor() const;
 
@@ -107,7 +110,7 @@ class Node : public Ref {
 
   // Cuts the children off at clipBounds().
   bool clipsChildren() const { return clipsChildren_; }
-  void setClipsChildren(bool clips) { clipsChildren_ = clips; }
+  void setClipsChildren(bool clips);
   virtual Rect clipBounds() const { return {{}, size_}; }
 
   int z() const { return z_; }

@@ -48,11 +48,19 @@ Progress::Progress(SpriteFrame* frame, Fill fill) : fill_(fill) {
 }
 
 void Progress::setFrame(SpriteFrame* frame) {
+  if (frame_ != frame) changes::note();
   frame_ = frame;
   setSize(frame ? frame->size() : Size());
 }
 
-void Progress::setPercent(float percent) { percent_ = percent > 0 ? std::min(percent, 100.f) : 0; }
+void Progress::setFill(Fill fill) {
+  if (std::exchange(fill_, fill) != fill) changes::note();
+}
+
+void Progress::setPercent(float percent) {
+  const float clamped = percent > 0 ? std::min(percent, 100.f) : 0;
+  if (std::exchange(percent_, clamped) != clamped) changes::note();
+}
 
 Description Progress::describe() const { return {.picture = frame_ && percent_ > 0 ? frame_->name() : ""}; }
 

@@ -14,7 +14,7 @@ class Progress : public Node {
   explicit Progress(SpriteFrame* frame = nullptr, Fill fill = Fill::FromLeft);
 
   void setFrame(SpriteFrame* frame);
-  void setFill(Fill fill) { fill_ = fill; }
+  void setFill(Fill fill);
   // From 0, where it starts, to 100.
   float percent() const { return percent_; }
   void setPercent(float percent);

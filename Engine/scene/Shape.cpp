@@ -11,7 +11,16 @@ constexpr int StepsPerQuarter = 16;
 
 }  // namespace
 
-void Shape::addPolygon(std::vector<Vec2> corners, Color fill) { polygons_.push_back({std::move(corners), fill}); }
+void Shape::addPolygon(std::vector<Vec2> corners, Color fill) {
+  polygons_.push_back({std::move(corners), fill});
+  changes::note();
+}
+
+void Shape::clear() {
+  if (polygons_.empty()) return;
+  polygons_.clear();
+  changes::note();
+}
 
 void Shape::addRect(Rect rect, Color fill) {
   addPolygon({rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}}, fill);

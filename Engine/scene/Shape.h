@@ -13,7 +13,7 @@ class Shape : public Node {
   void addRect(Rect rect, Color fill = colors::White);
   void addRoundedRect(Rect rect, float radius, Color fill = colors::White);
   void addCircle(Vec2 center, float radius, Color fill = colors::White);
-  void clear() { polygons_.clear(); }
+  void clear();
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;

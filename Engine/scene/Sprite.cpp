@@ -18,12 +18,25 @@ bool Sprite::setPicture(const std::string& path) {
 void Sprite::setTexture(Texture* texture) { setFrame(texture ? make<SpriteFrame>(texture) : nullptr); }
 
 void Sprite::setFrame(SpriteFrame* frame) {
+  if (frame_ != frame) changes::note();
   frame_ = frame;
   setSize(frame ? frame->size() : Size());
 }
 
 void Sprite::setTextureRect(Rect rect) {
   if (frame_) setFrame(make<SpriteFrame>(frame_->texture(), rect, frame_->name()));
+}
+
+void Sprite::setFlippedX(bool flipped) {
+  if (std::exchange(flippedX_, flipped) != flipped) changes::note();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+  if (std::exchange(flippedY_, flipped) != flipped) changes::note();
+}
+
+void Sprite::setAdditive(bool additive) {
+  if (std::exchange(additive_, additive) != additive) changes::note();
 }
 
 Description Sprite::describe() const { return {.picture = frame_ ? frame_->name() : ""}; }

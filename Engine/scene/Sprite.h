@@ -23,10 +23,10 @@ class Sprite : public Node {
   // Mirrors the picture in place, and leaves the children alone.
   bool isFlippedX() const { return flippedX_; }
   bool isFlippedY() const { return flippedY_; }
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  void setFlippedX(bool flipped);
+  void setFlippedY(bool flipped);
   // Adds its light to what lies beneath, as a glow does.
-  void setAdditive(bool additive) { additive_ = additive; }
+  void setAdditive(bool additive);
 
   Description describe() const override;
 

@@ -6,7 +6,9 @@
 #include "Engine/action/Action.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/core/Clock.h"
+#include "Engine/render/Changes.h"
 #include "Engine/render/SystemFont.h"
+#include "Engine/render/Texture.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Application.h"
 #include "Engine/scene/Input.h"
@@ -18,16 +20,30 @@
 namespace engine {
 namespace {
 
+constexpr int LoopFrames = 60 / Stage::LoopsPerSecond;
+// After a change, the next frames are stepped on time, as more of the same is likely.
+constexpr int HeldFrames = 30;
+// Even with nothing due, the stage looks around now and then.
+constexpr int MostRestingFrames = 60;
+
 // Tells how many frames are due, so that the game runs at 60 Hz whatever the display's rate.
 class FramePacer {
  public:
-  int waitForFrames() {
+  // Waits for the next frame, or for so many frames unless an event comes first.
+  int waitForFrames(Window& window, int restingFrames) {
+    if (restingFrames > 1) {
+      const auto until = due_ + (restingFrames - 1) * Frame - Slack;
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+      if (left.count() > 0) window.waitForEvent(static_cast<int>(left.count()));
+    }
     std::this_thread::sleep_until(due_ - Slack);
     const Clock::time_point now = Clock::now();
     const int frames = 1 + static_cast<int>(std::max(now - due_ - Slack, Clock::duration::zero()) / Frame);
-    // After a long stall the game goes on from where it stood rather than racing to catch up.
-    due_ = frames > MaxCatchUp ? now + Frame : due_ + frames * Frame;
-    return std::min(frames, MaxCatchUp);
+    // The frames rested through are stepped now. After a long stall the game goes on from where it stood rather
+    // than racing to catch up.
+    const int most = std::max(restingFrames, 1) + MaxCatchUp;
+    due_ = frames > most ? now + Frame : due_ + frames * Frame;
+    return std::min(frames, most);
   }
 
  private:
@@ -70,12 +86,37 @@ bool Stage::launch(Application& application) {
 
 void Stage::run() {
   FramePacer pacer;
+  scheduler().setWaker(&Window::wake);
   while (!quitting_ && prepareToDraw()) {
-    const int frames = pacer.waitForFrames();
+    const int frames = pacer.waitForFrames(*window_, framesToRest());
     window_->readEvents();
     for (int i = 0; i < frames && !quitting_; ++i) step();
-    if (!inBackground_) draw();
+    if (!inBackground_) drawChanges();
   }
+  scheduler().setWaker(nullptr);
+}
+
+int Stage::framesToRest() const {
+  const uint64_t frame = clock::frameCount();
+  const changes::Noted noted = changes::peek();
+  if (noted == changes::Noted::Anything || frame - movedInFrame_ < HeldFrames || scheduler().hasPosted() ||
+      Texture::isReadingSharperPictures() || nextScene_) {
+    return 1;
+  }
+  if (paused_) return MostRestingFrames;
+  const ActionRunner::Need actionsNeed = actions().need();
+  if (actionsNeed == ActionRunner::Need::EveryFrame) return 1;
+  const Scheduler::Due due = scheduler().due();
+  int frames = MostRestingFrames;
+  if (due.soonestSeconds) {
+    frames = std::min(frames, static_cast<int>(*due.soonestSeconds / clock::FrameSeconds + 1e-3));
+  }
+  // Calls made in every frame that change nothing, and endless loops, are stepped in bursts.
+  if (due.everyFrame || actionsNeed == ActionRunner::Need::Loops || noted == changes::Noted::Loop) {
+    const auto sinceLooked = static_cast<int>(frame - lookedInFrame_);
+    frames = std::min(frames, std::max(LoopFrames - sinceLooked, 1));
+  }
+  return std::max(frames, 1);
 }
 
 void Stage::replaceScene(Scene* scene) {
@@ -125,8 +166,26 @@ void Stage::endScene() {
 
 void Stage::draw() {
   if (!prepareToDraw()) return;
+  changes::take();
+  lookedInFrame_ = clock::frameCount();
   window_->draw(scene_);
   window_->present();
+  ++framesDrawn_;
+}
+
+bool Stage::drawChanges() {
+  if (!prepareToDraw()) return false;
+  const uint64_t frame = clock::frameCount();
+  const changes::Noted noted = changes::peek();
+  const bool exposed = window_->takeExposure();
+  const bool looks = noted == changes::Noted::Anything ||
+                     (noted == changes::Noted::Loop && frame - lookedInFrame_ >= LoopFrames) ||
+                     Texture::isReadingSharperPictures();
+  const bool drew = looks && (changes::take(), lookedInFrame_ = frame, window_->drawChanges(scene_));
+  if (drew && noted == changes::Noted::Anything) movedInFrame_ = frame;
+  if (drew || exposed) window_->present();
+  if (drew) ++framesDrawn_;
+  return drew;
 }
 
 Image Stage::screenshot() {

@@ -34,7 +34,8 @@ class Stage {
 
   // Calls onLaunch() and keeps the application, which must outlive the stage's use, for its other callbacks.
   bool launch(Application& application);
-  // Steps at 60 Hz and draws, until quit() or until the window is closed.
+  // Steps at 60 Hz and draws what changed, until quit() or until the window is closed. While nothing is due, it
+  // waits for events; frames that were rested through are stepped when it wakes, so timers keep their time.
   void run();
   void quit() { quitting_ = true; }
   void cancelQuit() { quitting_ = false; }
@@ -56,8 +57,14 @@ class Stage {
 
   // One frame, without reading the window's events and without drawing.
   void step();
-  // Draws the running scene as it stands; renderer().stats() then tells what that took.
+  // Draws the running scene as it stands, whole, and shows it; renderer().stats() then tells what that took.
   void draw();
+  // Draws and shows only what has changed since the last drawing, if anything has; true when it drew. Endless loops
+  // are drawn at most LoopsPerSecond times a second, anything else at once.
+  bool drawChanges();
+  static constexpr int LoopsPerSecond = 10;
+  // Of either kind, since the stage was opened.
+  uint64_t framesDrawn() const { return framesDrawn_; }
   Image screenshot();
 
   // Null while OpenGL has not been started.
@@ -68,6 +75,8 @@ class Stage {
  private:
   void switchScene();
   void endScene();
+  // How many frames may pass before the next one must be stepped and drawn.
+  int framesToRest() const;
 
   StageOptions options_;
   std::unique_ptr<Window> window_;
@@ -77,6 +86,9 @@ class Stage {
   bool paused_ = false;
   bool inBackground_ = false;
   bool quitting_ = false;
+  uint64_t framesDrawn_ = 0;
+  uint64_t lookedInFrame_ = 0;
+  uint64_t movedInFrame_ = 0;
 };
 
 Stage& stage();

@@ -35,6 +35,21 @@ bool fellBackToNoDisplay() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Asks EGL, through SDL, to keep the surface's pixels when it is shown. False where it cannot.
+bool keepPixelsWhenShown() {
+  constexpr int Draw = 0x3059;          // EGL_DRAW
+  constexpr int SwapBehavior = 0x3093;  // EGL_SWAP_BEHAVIOR
+  constexpr int Preserved = 0x3094;     // EGL_BUFFER_PRESERVED
+  using CurrentDisplay = void* (*)();
+  using CurrentSurface = void* (*)(int);
+  using SetAttribute = unsigned (*)(void*, void*, int, int);
+  const auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+  const auto surface = reinterpret_cast<CurrentSurface>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+  const auto set = reinterpret_cast<SetAttribute>(SDL_GL_GetProcAddress("eglSurfaceAttrib"));
+  return display && surface && set && display() && surface(Draw) &&
+         set(display(), surface(Draw), SwapBehavior, Preserved) != 0;
+}
+
 }  // namespace
 
 Rect letterbox(Size picture, Size surface) {
@@ -82,7 +97,11 @@ bool Window::createSurface() {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) return false;
   SDL_GL_SetSwapInterval(1);
-  return renderer().start();
+  if (!renderer().start()) return false;
+  // A surface that keeps its pixels when shown is drawn into directly; one that may lose them is shown from a
+  // picture of the renderer's own. Offscreen, the surface is never swapped.
+  renderer().setSurfaceKeepsPicture(options_.offscreen || keepPixelsWhenShown());
+  return true;
 }
 
 Window::~Window() {
@@ -97,6 +116,16 @@ Window::~Window() {
 void Window::readEvents() {
   followTextFocus();
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+}
+
+void Window::waitForEvent(int milliseconds) {
+  if (SDL_Event event; SDL_WaitEventTimeout(&event, milliseconds)) handle(event);
+}
+
+void Window::wake() {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  SDL_PushEvent(&event);
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -136,10 +165,12 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
 
 void Window::handleWindowChange(const SDL_WindowEvent& event) {
   switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; return;
     case SDL_WINDOWEVENT_MINIMIZED: return stage().setInBackground(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: return stage().setInBackground(false);
+    case SDL_WINDOWEVENT_SHOWN: exposed_ = true; return stage().setInBackground(false);
   }
 }
 
@@ -172,12 +203,7 @@ Vec2 Window::toStage(int x, int y) const {
   return (Vec2(x, window.height - y) - picture.origin) * (options_.size.width / picture.size.width);
 }
 
-Rect Window::viewport() const {
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(window_, &width, &height);
-  return letterbox(options_.size, {width, height});
-}
+Rect Window::viewport() const { return letterbox(options_.size, drawableSize()); }
 
 void Window::draw(Scene* scene) {
   renderer().drawToWindow(options_.size, viewport(), [scene] {
@@ -185,12 +211,44 @@ void Window::draw(Scene* scene) {
   });
 }
 
+bool Window::drawChanges(Scene* scene) {
+  return renderer().drawToWindow(
+      options_.size, viewport(),
+      [scene] {
+        if (scene) scene->render(renderer(), {});
+      },
+      true);
+}
+
+void Window::showBlank() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const Size surface = drawableSize();
+  glViewport(0, 0, static_cast<GLsizei>(surface.width), static_cast<GLsizei>(surface.height));
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  show();
+  renderer().forgetKeptPicture();
+}
+
 void Window::present() {
+  renderer().showKeptPicture(drawableSize());
+  show();
+}
+
+void Window::show() {
   if (options_.offscreen) {
     glFinish();
   } else {
     SDL_GL_SwapWindow(window_);
   }
+}
+
+Size Window::drawableSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return {width, height};
 }
 
 }  // namespace engine

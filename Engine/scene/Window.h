@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "Engine/scene/Stage.h"
 
@@ -24,12 +25,22 @@ class Window {
 
   // Hands the waiting events to the input and the stage.
   void readEvents();
+  // Waits until an event comes, or another thread wakes the stage, but no longer than that. The event is handled.
+  void waitForEvent(int milliseconds);
+  // Lets another thread end waitForEvent().
+  static void wake();
+  // Whether the window has been exposed or resized since the last call, and must be shown again.
+  bool takeExposure() { return std::exchange(exposed_, false); }
   // Where the picture goes, in the surface's pixels.
   Rect viewport() const;
   // Draws a scene, or just the black backdrop for null.
   void draw(Scene* scene);
+  // Draws only what differs from the kept picture; false when nothing does.
+  bool drawChanges(Scene* scene);
   // Shows what was drawn. Offscreen, waits until it has been drawn.
   void present();
+  // Clears the surface and shows it, as the least that a frame can do.
+  void showBlank();
 
  private:
   explicit Window(const StageOptions& options) : options_(options) {}
@@ -37,14 +48,17 @@ class Window {
   bool connectToDisplay();
   bool createSurface();
   void handle(const SDL_Event& event);
+  void show();
   void handleKey(const SDL_KeyboardEvent& event);
   void handleWindowChange(const SDL_WindowEvent& event);
   void followTextFocus();
   Size windowSize() const;
+  Size drawableSize() const;
   Vec2 toStage(int x, int y) const;
 
   StageOptions options_;
   bool connected_ = false;
+  bool exposed_ = false;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
 };

@@ -36,6 +36,15 @@ void StageFixture::step(int frames) {
   for (int i = 0; i < frames; ++i) stage().step();
 }
 
+int StageFixture::framesDrawnIn(int frames) {
+  int drawn = 0;
+  for (int i = 0; i < frames; ++i) {
+    stage().step();
+    drawn += stage().drawChanges();
+  }
+  return drawn;
+}
+
 void StageFixture::wait(float seconds) { step(static_cast<int>(std::lround(seconds / clock::FrameSeconds))); }
 
 void StageFixture::tap(Vec2 point) { drag(point, point, 0); }

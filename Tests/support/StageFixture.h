@@ -24,6 +24,8 @@ class StageFixture : public testing::Test {
 
   void step(int frames = 1);
   void wait(float seconds);
+  // Steps so many frames and draws after each what changed, as the stage's own loop does; tells how many drew.
+  int framesDrawnIn(int frames);
 
   // Each of these goes through the real input path, and steps a frame after every event.
   void tap(engine::Vec2 point);

@@ -85,6 +85,12 @@ void stats(Pilot& pilot, Argument frames) {
   printStats(pilot, frames.empty() ? DefaultStatsFrames : std::max(1, static_cast<int>(number(frames))));
 }
 
+// A change is printed once the frame after it has been timed.
+void scenes(Pilot& pilot, Argument) {
+  while (pilot.sceneChanges().isTimingNext()) pilot.step();
+  pilot.sceneChanges().print();
+}
+
 // The value is read as JSON, and as a text when it is none.
 void send(Pilot& pilot, Argument eventAndValue) {
   const auto [origin, event, text] = Step::parse({}, required(eventAndValue));
@@ -120,7 +126,7 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"dump", [](Pilot&, Argument) { std::cout << inspection::dump(); }},
     {"shot", shot},
     {"stats", stats},
-    {"scenes", [](Pilot& pilot, Argument) { pilot.sceneChanges().print(); }},
+    {"scenes", scenes},
     {"send", send},
     {"server", server},
     {"fail", [](Pilot& pilot, Argument method) { pilot.session().android().setFailing(required(method)); }},

@@ -19,8 +19,9 @@ class SceneChanges {
   void time(const std::function<void()>& work);
   // Ends a frame that has been stepped. When it changed the scene, it and the next frame are drawn.
   void endFrame();
-  // Prints a line for each change since the last time.
+  // Prints a line for each change since the last time. The last change must not wait for its next frame.
   void print();
+  bool isTimingNext() const { return timesNext_; }
 
  private:
   struct Cost {

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "Engine/core/Clock.h"
 #include "Engine/scene/FrameTiming.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
@@ -13,7 +14,10 @@ using namespace engine;
 namespace drive {
 namespace {
 
+constexpr int BareFrames = 60;
+
 double percentileMillis(std::vector<double> seconds, int percent) {
+  if (seconds.empty()) return 0;
   std::ranges::sort(seconds);
   return seconds[seconds.size() * percent / 100] * 1000;
 }
@@ -38,21 +42,29 @@ long statusMegabytes(std::string_view field) {
 void printStats(Pilot& pilot, int frames) {
   // The first drawing decodes the pictures and rasterises the texts, which a player's window did long ago.
   stage().draw();
+  // The same window with nothing in it, in the same run, to compare with.
+  std::vector<double> bare;
+  for (int i = 0; i < BareFrames; ++i) bare.push_back(timeBareFrame().value_or(0));
+  stage().draw();
+
+  // Frames are stepped and drawn as the stage's own loop does: only those in which something changed draw.
   std::vector<double> own;
   std::vector<double> total;
   int drawCalls = 0;
   for (int i = 0; i < frames; ++i) {
     pilot.waitForNetwork();
-    const std::optional<FrameTiming> timing = timeFrame();
+    const std::optional<FrameTiming> timing = timeFrame(true);
     if (!timing) throw Failure("cannot draw");
+    if (!timing->drew) continue;
     own.push_back(timing->ownSeconds);
     total.push_back(timing->totalSeconds);
     drawCalls = std::max(drawCalls, timing->drawn.drawCalls);
   }
   std::printf(
-      "cpu_ms_p50=%.3f cpu_ms_p99=%.3f frame_ms_p50=%.2f frame_ms_p99=%.2f draw_calls=%d nodes=%d rss_mb=%ld "
-      "peak_rss_mb=%ld\n",
-      percentileMillis(own, 50), percentileMillis(own, 99), percentileMillis(total, 50), percentileMillis(total, 99),
+      "drawn_per_s=%.1f cpu_ms_p50=%.3f cpu_ms_p99=%.3f frame_ms_p50=%.2f frame_ms_p99=%.2f bare_ms_p50=%.2f "
+      "draw_calls=%d nodes=%d rss_mb=%ld peak_rss_mb=%ld\n",
+      static_cast<double>(own.size()) / (frames * clock::FrameSeconds), percentileMillis(own, 50),
+      percentileMillis(own, 99), percentileMillis(total, 50), percentileMillis(total, 99), percentileMillis(bare, 50),
       drawCalls, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
 }
 

@@ -117,4 +117,15 @@ TEST_F(Animation, ParticlesFlyStayBoundedAndRemoveTheirSystem) {
   EXPECT_EQ(sparks->parent(), nullptr);
 }
 
+TEST_F(Animation, AMovementOrSparksDrawEveryFrameAndAnEndlessMovementAtTheLoopRate) {
+  framesDrawnIn(1);
+  ball->play("fly", Armature::Loop::Forever);
+  EXPECT_EQ(framesDrawnIn(120), 2 * Stage::LoopsPerSecond);
+  ball->play("fly", Armature::Loop::Once);
+  EXPECT_EQ(framesDrawnIn(30), 30);
+  ball->stop();
+  add(scene(), particles("sparks.plist")).at(100, 100);
+  EXPECT_EQ(framesDrawnIn(20), 20);
+}
+
 }  // namespace

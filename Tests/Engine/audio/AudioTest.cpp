@@ -1,6 +1,12 @@
 #include "Engine/audio/Audio.h"
 
-#include <gtest/gtest.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "Engine/core/Log.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -41,6 +47,40 @@ TEST(Audio, BehavesAlikeWithAndWithoutADevice) {
     EXPECT_EQ(log::errorCount(), errors + 1);
     audio::shutDown();
   }
+}
+
+// ALSA on a machine without a sound card, such as this one.
+TEST(Audio, WithoutADeviceSaysSoInOneLineAndPlaysSilent) {
+  if (std::filesystem::exists("/dev/snd/controlC0")) GTEST_SKIP() << "This machine has a sound card.";
+  const TemporaryFolder folder;
+  unsetenv("SDL_AUDIODRIVER");
+  const std::string sound = folder.path() + "sound.wav";
+  files::write(sound, silence());
+
+  const std::string terminal = folder.path() + "terminal";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int file = open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, STDERR_FILENO);
+  const unsigned effect = audio::playEffect(sound);
+  audio::playMusic(sound);
+  // Whatever else in the program asks ALSA for its device hears no report either.
+  if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
+    using Open = int (*)(void**, const char*, int, int);
+    void* device = nullptr;
+    if (const auto open = reinterpret_cast<Open>(dlsym(alsa, "snd_pcm_open")))
+      EXPECT_NE(open(&device, "default", 0, 0), 0);
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(file);
+  close(saved);
+  audio::shutDown();
+
+  EXPECT_NE(effect, 0u);
+  const std::string said = files::read(terminal).value_or("");
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  EXPECT_THAT(said, testing::HasSubstr("No audio device: playing without sound"));
 }
 
 }  // namespace

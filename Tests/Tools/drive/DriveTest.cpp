@@ -35,7 +35,8 @@ TEST_F(DriveTest, RunsAScriptWithItsOptionsAndIncludesAcrossARestart) {
 }
 
 TEST_F(DriveTest, TellsWhatEachChangeOfSceneTook) {
-  ASSERT_EQ(drive("options --no-server --size 640x360\nwait 3\nscenes\nscenes\n"), 0) << output;
+  // The first `scenes` comes before the launch's next frame.
+  ASSERT_EQ(drive("options --no-server --size 640x360\nscenes\nwait 3\nscenes\nscenes\n"), 0) << output;
   EXPECT_THAT(output, testing::ContainsRegex("scene nothing -> engine::Scene\\(Splash\\) at_s=0\\.0.* ms=[0-9.]+ "));
   EXPECT_THAT(output, testing::ContainsRegex("scene engine::Scene\\(Splash\\) -> .* at_s=2\\.0"));
   EXPECT_EQ(output.find("scene ", output.find("at_s=2.")), std::string::npos) << "reported twice";

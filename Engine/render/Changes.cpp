@@ -1,0 +1,24 @@
+#include "Engine/render/Changes.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine::changes {
+namespace {
+
+Noted noted = Noted::Anything;
+int loopsUnderWay = 0;
+
+}  // namespace
+
+void note() { noted = std::max(noted, loopsUnderWay > 0 ? Noted::Loop : Noted::Anything); }
+
+Noted peek() { return noted; }
+
+Noted take() { return std::exchange(noted, Noted::Nothing); }
+
+InLoop::InLoop() { ++loopsUnderWay; }
+
+InLoop::~InLoop() { --loopsUnderWay; }
+
+}  // namespace engine::changes

@@ -1,0 +1,23 @@
+#pragma once
+
+// Whether what the scene draws may have changed since the stage last drew it. Whatever alters the look, the place or
+// the tree of a node says so; the stage then compares what the scene would draw with what it drew, and redraws only
+// the parts that differ. Main thread only.
+namespace engine::changes {
+
+// The most urgent of what has been noted since the last take().
+enum class Noted { Nothing, Loop, Anything };
+
+void note();
+Noted peek();
+Noted take();
+
+// While one lives, notes come from an animation that loops for ever, which the stage draws at a rate of its own.
+class InLoop {
+ public:
+  InLoop();
+  InLoop(const InLoop&) = delete;
+  ~InLoop();
+};
+
+}  // namespace engine::changes

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "Engine/action/Actions.h"
+#include "Engine/core/Clock.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/scene/Clipper.h"
+#include "Engine/scene/Placing.h"
+#include "Engine/scene/Shape.h"
+#include "Engine/widget/ScrollView.h"
+#include "Tests/support/StageFixture.h"
+
+using namespace engine;
+
+namespace {
+
+Sprite* square(Color color, float side) {
+  return make<Sprite>(make<SpriteFrame>(make<Texture>(Image(side, side, color))));
+}
+
+// A small window: pictures, a text, a clipped corner, a masked one and a list. It keeps its picture on its own surface,
+// or in a picture of the renderer's own where the surface may lose its pixels.
+class RedrawTest : public StageFixture, public testing::WithParamInterface<bool> {
+ protected:
+  RedrawTest() : StageFixture({240, 160}) {
+    stage().prepareToDraw();
+    renderer().setSurfaceKeepsPicture(GetParam());
+    add(scene(), make<ColorLayer>(Color{20, 110, 90}));
+    red = add(scene(), square(colors::Red, 30)).at(40, 40);
+    blue = add(red, square(colors::Blue, 10)).at(25, 25);
+    text = add(scene(), label("够级", 20)).at(160, 130);
+    Node* clipped = add(scene(), group({60, 40})).at(170, 10);
+    clipped->setClipsChildren(true);
+    inClip = add(clipped, square(colors::Green, 40)).at(50, 20);
+    Shape* disc = make<Shape>();
+    disc->addCircle({20, 20}, 20);
+    Clipper* masked = add(scene(), make<Clipper>(disc)).at(100, 100);
+    inMask = add(masked, square(colors::White, 40)).at(20, 20);
+    list = add(scene(), make<ScrollView>(Size(60, 50))).at(90, 10);
+    list->setContainer(group({60, 150}));
+    add(list->container(), square(colors::Yellow, 20)).at(30, 100);
+    EXPECT_TRUE(stage().drawChanges());
+    step();
+  }
+
+  // The window's picture, however it was drawn, is what a whole drawing shows.
+  void expectTheWholePicture(const std::string& after) {
+    const std::optional<Image> kept = renderer().keptPicture();
+    ASSERT_TRUE(kept);
+    const Image whole = stage().screenshot();
+    ASSERT_EQ(kept->pixels.size(), whole.pixels.size());
+    size_t wrong = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) wrong += kept->pixels[i] != whole.pixels[i];
+    EXPECT_EQ(wrong, 0u) << "pixels differ after " << after;
+  }
+
+  Sprite* red;
+  Sprite* blue;
+  Label* text;
+  Sprite* inClip;
+  Sprite* inMask;
+  ScrollView* list;
+};
+
+TEST_P(RedrawTest, AStillSceneDrawsNothingAndEachChangeDrawsOneFrameOfTheRightPicture) {
+  for (int i = 0; i < 5; ++i) {
+    step();
+    EXPECT_FALSE(stage().drawChanges());
+  }
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a move",
+       [&] {
+         red->setPosition({60, 50});
+       }},
+      {"a move inside a clip", [&] { inClip->setX(30); }},
+      {"a move inside a mask",
+       [&] {
+         inMask->setPosition({10, 30});
+       }},
+      {"a new colour", [&] { blue->setColor(colors::Green); }},
+      {"a fade", [&] { red->setOpacity(120); }},
+      {"hiding", [&] { blue->setVisible(false); }},
+      {"a scale", [&] { red->setScale(1.5f); }},
+      {"a turn", [&] { red->setRotation(30); }},
+      {"a new order", [&] { red->setZ(-1); }},
+      {"a new text", [&] { text->setText("开点"); }},
+      {"a new text colour", [&] { text->setTextColor(colors::Yellow); }},
+      {"an added node", [&] { add(scene(), square(colors::White, 8)).at(10, 150); }},
+      {"a removed node", [&] { inMask->removeFromParent(); }},
+      {"a new picture", [&] { inClip->setTexture(make<Texture>(Image(20, 20, colors::Blue))); }},
+      {"a scroll",
+       [&] {
+         list->setOffset({0, -60});
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    expectTheWholePicture(name);
+    step();
+    EXPECT_FALSE(stage().drawChanges()) << "again after " << name;
+  }
+  // Setting what is already there changes nothing.
+  red->setPosition(red->position());
+  text->setText(text->text());
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+}
+
+TEST_P(RedrawTest, AMovementDrawsEveryFrameAndAnEndlessLoopAtItsOwnRate) {
+  red->runAction(act::moveBy(0.5f, {100, 0}));
+  EXPECT_EQ(framesDrawnIn(30), 30);
+  expectTheWholePicture("a movement");
+  EXPECT_EQ(framesDrawnIn(30), 0);
+
+  blue->runAction(act::forever(act::sequence(act::fadeOut(0.5f), act::fadeIn(0.5f))));
+  EXPECT_EQ(framesDrawnIn(60), Stage::LoopsPerSecond);
+  // Between its frames, the picture shows the last of them.
+  while (framesDrawnIn(1) == 0) {
+  }
+  expectTheWholePicture("a frame of a loop");
+}
+
+TEST_P(RedrawTest, TheLoopRestsWhileNothingIsDueAndStillKeepsTheTime) {
+  const uint64_t drawn = stage().framesDrawn();
+  const uint64_t frame = clock::frameCount();
+  scene()->scheduleOnce("end", 1, [] { stage().quit(); });
+  const auto start = std::chrono::steady_clock::now();
+  stage().run();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_THAT(took.count(), testing::AllOf(testing::Gt(0.9), testing::Lt(2.0)));
+  EXPECT_THAT(clock::frameCount() - frame, testing::AllOf(testing::Ge(60u), testing::Le(66u)));
+  EXPECT_EQ(stage().framesDrawn(), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptBy, RedrawTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheSurface" : "TheRenderer"; });
+
+}  // namespace
