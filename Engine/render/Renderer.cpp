@@ -180,6 +180,8 @@ struct Renderer::State {
   void send();
   void submit(const BatchQueue::Batch& batch, std::optional<float> threshold);
   void emitWay(const Way& way, std::optional<Pixels> area);
+  // Clears the window's surface and draws the bound texture over `place` in it.
+  void coverSurface(Size surface, const Rect& place);
   bool sameAsKept(const Item& item, const Frame& kept, const Item& keptItem) const;
 
   std::optional<Shaders> shaders;
@@ -375,7 +377,7 @@ void Renderer::State::send() {
   std::vector<Texture::Use> uses;
   for (const BatchQueue::Batch& batch : queue.batches())
     uses.push_back({batch.material.texture, batch.material.shrunk});
-  Texture::prepare(uses);
+  stats.decoded += static_cast<int>(Texture::prepare(uses));
   const Stopwatch stopwatch(stats.glSeconds);
   for (const std::function<void()>& command : commands) command();
   commands.clear();
@@ -539,6 +541,17 @@ void Renderer::showKeptPicture(Size surface) {
   State& state = *state_;
   if (!state.keptPicture) return;
   const Stopwatch stopwatch(state.stats.glSeconds);
+  glBindTexture(GL_TEXTURE_2D, state.keptPicture->texture());
+  state.coverSurface(surface, state.keptViewport);
+}
+
+void Renderer::drawBareFrame(Size surface) {
+  state_->white->bind();
+  state_->coverSurface(surface, {{}, surface});
+  forgetKeptPicture();
+}
+
+void Renderer::State::coverSurface(Size surface, const Rect& place) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, static_cast<GLsizei>(surface.width), static_cast<GLsizei>(surface.height));
   glDisable(GL_SCISSOR_TEST);
@@ -546,9 +559,7 @@ void Renderer::showKeptPicture(Size surface) {
   glDisable(GL_BLEND);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  state.shaders->use(Shaders::Plain, surface, 0);
-  glBindTexture(GL_TEXTURE_2D, state.keptPicture->texture());
-  const Rect& place = state.keptViewport;
+  shaders->use(Shaders::Plain, surface, 0);
   const Vertex corners[] = {{{place.left(), place.bottom()}, {0, 0}, colors::White},
                             {{place.right(), place.bottom()}, {1, 0}, colors::White},
                             {{place.right(), place.top()}, {1, 1}, colors::White},

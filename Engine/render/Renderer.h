@@ -24,6 +24,7 @@ class Renderer {
   struct Stats {
     int drawCalls = 0;
     int quads = 0;
+    int decoded = 0;       // Pictures that had to be decoded first.
     double glSeconds = 0;  // Spent inside OpenGL, which on a software renderer includes rasterising.
   };
 
@@ -54,6 +55,8 @@ class Renderer {
   bool drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content, bool changesOnly = false);
   // Puts the kept picture on the window's surface, with black bars around the viewport, to be shown.
   void showKeptPicture(Size surface);
+  // The least that a frame of the window's surface can cost: clearing it and covering it with one picture.
+  void drawBareFrame(Size surface);
   // The window's kept picture as it stands, or nothing when the window is drawn whole each time.
   std::optional<Image> keptPicture() const;
   // Whether the window's surface keeps its pixels from one showing to the next, and so is the kept picture itself.

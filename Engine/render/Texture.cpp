@@ -83,7 +83,7 @@ void Texture::bind(bool shrunk) {
   }
 }
 
-void Texture::prepare(std::span<const Use> uses) {
+size_t Texture::prepare(std::span<const Use> uses) {
   const bool mipmaps = hasMipmapsOfAnySize();
   std::vector<Use> waiting;
   std::unordered_set<Texture*> seen;
@@ -93,7 +93,7 @@ void Texture::prepare(std::span<const Use> uses) {
     if (!isWaiting && texture->wantsMoreDetail() && !texture->isReady_) texture->readSharperMeanwhile();
     if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back(use);
   }
-  if (waiting.empty()) return;
+  if (waiting.empty()) return 0;
 
   std::atomic<size_t> next = 0;
   const auto decode = [&] {
@@ -111,6 +111,7 @@ void Texture::prepare(std::span<const Use> uses) {
     });
   }
   decode();
+  return waiting.size();
 }
 
 void Texture::sendToOpenGL() {

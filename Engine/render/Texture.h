@@ -51,7 +51,8 @@ class Texture : public Ref {
   // Decodes the pictures of those that have not reached OpenGL yet, with their mipmaps when they are shrunk, on
   // several threads at once, so that binding them then costs little. A new screen's first frame would otherwise
   // decode them one by one.
-  static void prepare(std::span<const Use> uses);
+  // Tells how many it decoded.
+  static size_t prepare(std::span<const Use> uses);
 
   // Hands the picture to OpenGL now rather than when it is first drawn, if OpenGL has been started.
   void sendToOpenGL();

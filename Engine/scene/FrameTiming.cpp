@@ -34,7 +34,7 @@ std::optional<FrameTiming> timeFrame(bool changesOnly) {
 std::optional<double> timeBareFrame() {
   if (!stage().prepareToDraw()) return std::nullopt;
   const auto elapsed = stopwatch();
-  stage().window()->showBlank();
+  stage().window()->showBareFrame();
   return elapsed();
 }
 

@@ -17,7 +17,8 @@ struct FrameTiming {
 // Steps and draws one frame of the stage: whole, or only what changed, as the stage's own loop does. Nothing when
 // OpenGL cannot be started.
 std::optional<FrameTiming> timeFrame(bool changesOnly = false);
-// The least that a frame costs on this OpenGL, for comparison: clearing the window's surface and showing it.
+// The least that a frame of the window costs on this OpenGL, for comparison: clearing its surface, covering it with one
+// picture and showing it.
 std::optional<double> timeBareFrame();
 
 }  // namespace engine

@@ -220,15 +220,9 @@ bool Window::drawChanges(Scene* scene) {
       true);
 }
 
-void Window::showBlank() {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  const Size surface = drawableSize();
-  glViewport(0, 0, static_cast<GLsizei>(surface.width), static_cast<GLsizei>(surface.height));
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+void Window::showBareFrame() {
+  renderer().drawBareFrame(drawableSize());
   show();
-  renderer().forgetKeptPicture();
 }
 
 void Window::present() {

@@ -39,8 +39,8 @@ class Window {
   bool drawChanges(Scene* scene);
   // Shows what was drawn. Offscreen, waits until it has been drawn.
   void present();
-  // Clears the surface and shows it, as the least that a frame can do.
-  void showBlank();
+  // Shows the least that a frame can draw, to compare others with: a clear surface covered by one picture.
+  void showBareFrame();
 
  private:
   explicit Window(const StageOptions& options) : options_(options) {}

@@ -6,6 +6,7 @@
 #include "Engine/core/Scheduler.h"
 #include "LocalServer/game/Wire.h"
 #include "LocalServer/state/Rooms.h"
+#include "config/Faces.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
 #include "records/PlayType.h"
@@ -107,10 +108,13 @@ uint64_t Table::userOf(int seat) const {
 
 std::string Table::computerNick(int seat) const { return "电脑" + std::to_string(userOf(seat) - computerId(0)); }
 
+// A face of the built-in ones, by name as an account's, which the online seats show.
 UserInfo Table::computerProfile(int seat) const {
   UserInfo profile;
+  const auto face = static_cast<int>((userOf(seat) - computerId(0)) % config::getCommonFaceTotal() + 1);
   profile.set_nick(computerNick(seat));
-  profile.set_face(static_cast<int32_t>((userOf(seat) - computerId(0)) % 15 + 1));
+  profile.set_face(face);
+  profile.set_avatar(config::getFaceAvatarName(face));
   return profile;
 }
 

@@ -144,6 +144,33 @@ TEST_F(MemberRoutesTest, ATrialMembersBagWaitsInThePigUntilHeBuysAMembership) {
   EXPECT_EQ(post("/trivalvip/info")["hasreward"].asInt(), 0);
 }
 
+TEST_F(MemberRoutesTest, APigLeftADayComesByMailAndOneOfARunOutTrialIsGone) {
+  vip::startTrial(*player);
+  ASSERT_EQ(codeOf("/vip/award"), 0);
+  vip::grantMonths(*player, 1);
+  vip::State state = vip::stateOf(*player);
+  state.fullSince -= vip::PigCollectSeconds;
+  vip::save(*player, state);
+  const size_t mails = post("/mail/list/v2", {{"ver", "0"}, {"needlist", "1"}})["list"].asList().size();
+  const Value pig = post("/trivalvip/info");
+  EXPECT_EQ(pig["hasreward"].asInt(), 0);
+  EXPECT_EQ(pig["totalmoney"].asInt64(), 0);
+  const Value box = post("/mail/list/v2", {{"ver", "0"}, {"needlist", "1"}});
+  ASSERT_EQ(box["list"].asList().size(), mails + 1);
+  EXPECT_EQ(codeOf("/trivalvip/reward"), 1605) << "paid once, by mail";
+
+  // A trial that ran out before anything was bought keeps nothing.
+  Account& other = *world.accounts.find(post("/guestlogin/v2", {{"deviceid", "e"}})["id"].asInt());
+  vip::startTrial(other);
+  ASSERT_EQ(codeOf("/vip/award"), 0);
+  vip::State ended = vip::stateOf(other);
+  ended.endDay = vip::today() - 1;
+  vip::save(other, ended);
+  vip::grantMonths(other, 1);
+  EXPECT_EQ(post("/trivalvip/info")["totalmoney"].asInt64(), 0);
+  EXPECT_EQ(codeOf("/trivalvip/reward"), 1605);
+}
+
 TEST_F(MemberRoutesTest, TheInfoAndTheLoginTellTheMembership) {
   EXPECT_EQ(post("/vip/info")["viplevel"].asInt(), 0);
   vip::grantYears(*player, 1);

@@ -12,6 +12,7 @@
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "Tests/support/TemporaryFolder.h"
+#include "config/Faces.h"
 #include "config/Props.h"
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/cards/RuleCardPattern.h"
@@ -110,6 +111,17 @@ struct TableTest : testing::Test {
     ASSERT_EQ(seating.event_list_size(), 1 + 6 * 3 + 1);
     EXPECT_EQ(seating.event_list(0).event_type(), 16);
     EXPECT_EQ(seating.event_list(seating.event_list_size() - 1).event_type(), 2);
+    // Each computer shows a face of its own, named as an account's is.
+    std::set<std::string> faces;
+    for (const TableEventItem& item : seating.event_list()) {
+      UserInfo profile;
+      if (item.event_type() != 15 || std::cmp_equal(item.user_id(), me) || !profile.ParseFromString(item.pb_buffer()))
+        continue;
+      EXPECT_EQ(profile.avatar(), config::getFaceAvatarName(profile.face()));
+      faces.insert(profile.avatar());
+    }
+    EXPECT_EQ(faces.size(), 5u);
+    EXPECT_FALSE(faces.contains(""));
   }
 
   // Plays the hand to its result, or up to the first frame that stops it. The answer to each token is counted by what

@@ -51,6 +51,7 @@ void printStats(Pilot& pilot, int frames) {
   std::vector<double> own;
   std::vector<double> total;
   int drawCalls = 0;
+  int decoded = 0;
   for (int i = 0; i < frames; ++i) {
     pilot.waitForNetwork();
     const std::optional<FrameTiming> timing = timeFrame(true);
@@ -59,13 +60,14 @@ void printStats(Pilot& pilot, int frames) {
     own.push_back(timing->ownSeconds);
     total.push_back(timing->totalSeconds);
     drawCalls = std::max(drawCalls, timing->drawn.drawCalls);
+    decoded += timing->drawn.decoded;
   }
   std::printf(
       "drawn_per_s=%.1f cpu_ms_p50=%.3f cpu_ms_p99=%.3f frame_ms_p50=%.2f frame_ms_p99=%.2f bare_ms_p50=%.2f "
-      "draw_calls=%d nodes=%d rss_mb=%ld peak_rss_mb=%ld\n",
+      "draw_calls=%d decoded=%d nodes=%d rss_mb=%ld peak_rss_mb=%ld\n",
       static_cast<double>(own.size()) / (frames * clock::FrameSeconds), percentileMillis(own, 50),
       percentileMillis(own, 99), percentileMillis(total, 50), percentileMillis(total, 99), percentileMillis(bare, 50),
-      drawCalls, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
+      drawCalls, decoded, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
 }
 
 }  // namespace drive

@@ -1,7 +1,9 @@
 // The member levels and what they bring, a player's membership, the weekly gift bag, and the gold pig of a trial
 // member.
 
+#include "Engine/core/Clock.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/Mail.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "config/Props.h"
 
@@ -94,38 +96,67 @@ std::string nameOf(int propId) {
   }
 }
 
-bool pigHolds(const vip::State& state) { return state.pigBeans > 0 || !state.pigProps.empty(); }
+// What the pig keeps, while it is to be paid: once a trial has run out unbought, nothing.
+bool pigKeeps(const vip::State& state, int64_t day) {
+  const bool holds = state.pigBeans > 0 || !state.pigProps.empty();
+  return holds && !state.pigPaid && (state.fullSince >= 0 || vip::isTrialMember(state, day));
+}
+
+std::vector<std::pair<int, int64_t>> pigContents(const vip::State& state) {
+  std::vector<std::pair<int, int64_t>> contents;
+  if (state.pigBeans > 0) contents.emplace_back(prop::Beans, state.pigBeans);
+  for (const auto& [id, count] : state.pigProps) contents.emplace_back(id, count);
+  return contents;
+}
+
+// A full member who leaves the pig uncollected for a day gets it by mail, as its footer promises.
+void mailOverduePig(Call& call, vip::State& state) {
+  if (!vip::pigOverdue(state, vip::today(), engine::clock::nowSeconds())) return;
+  const Mail mail{.title = "金猪奖励",
+                  .content = "您成为正式会员后24小时内没有领取金猪里的奖励，现通过邮件发放，请查收附件。",
+                  .attachments = pigContents(state)};
+  state.pigPaid = true;
+  vip::save(*call.player, state);
+  sendMail(call.world, call.player->id, mail);
+}
 
 ValueMap pigInfo(Call& call) {
-  const vip::State state = vip::stateOf(*call.player);
+  vip::State state = vip::stateOf(*call.player);
   if (!state.wasTrial) return refusal(NeverTrial, "您还不是试用会员");
-  const bool collectable = !state.pigPaid && pigHolds(state) && vip::isFullMember(state, vip::today());
+  mailOverduePig(call, state);
+  const int64_t day = vip::today();
+  const bool keeps = pigKeeps(state, day);
   ValueList beans;
-  for (const auto& [description, count] : state.pigBeanItems)
-    beans.push_back(ValueMap{{"desc", description}, {"num", count}});
   ValueList props;
-  for (const auto& [id, count] : state.pigProps) props.push_back(ValueMap{{"name", nameOf(id)}, {"num", count}});
-  return {{"hasreward", collectable ? 1 : 0},
-          {"totalmoney", state.pigPaid ? 0 : state.pigBeans},
+  if (keeps) {
+    for (const auto& [description, count] : state.pigBeanItems) {
+      beans.push_back(ValueMap{{"desc", description}, {"num", count}});
+    }
+    for (const auto& [id, count] : state.pigProps) props.push_back(ValueMap{{"name", nameOf(id)}, {"num", count}});
+  }
+  return {{"hasreward", vip::pigCollectable(state, day) ? 1 : 0},
+          {"totalmoney", keeps ? state.pigBeans : 0},
           {"validenddate", vip::dateOf(state.endDay)},
-          {"moneylist", state.pigPaid ? ValueList{} : beans},
-          {"proplist", state.pigPaid ? ValueList{} : props}};
+          {"moneylist", beans},
+          {"proplist", props}};
 }
 
 ValueMap pigReward(Call& call) {
   Account& player = *call.player;
   vip::State state = vip::stateOf(player);
+  const int64_t day = vip::today();
   if (!state.wasTrial) return refusal(NeverTrial, "您还不是试用会员");
-  if (state.pigPaid || !pigHolds(state)) return refusal(PigEmpty, "金猪里没有可领取的奖励");
-  if (!vip::isFullMember(state, vip::today())) return refusal(NotYetFull, "成为正式会员后才能领取");
+  mailOverduePig(call, state);
+  if (!pigKeeps(state, day)) return refusal(PigEmpty, "金猪里没有可领取的奖励");
+  if (!vip::pigCollectable(state, day)) return refusal(NotYetFull, "成为正式会员后才能领取");
 
   ValueList presents;
-  if (state.pigBeans > 0) {
-    player.beans += state.pigBeans;
-    presents.push_back(ValueMap{{"propid", prop::Beans}, {"propnum", state.pigBeans}});
-  }
-  for (const auto& [id, count] : state.pigProps) {
-    player.prop(id) += count;
+  for (const auto& [id, count] : pigContents(state)) {
+    if (id == prop::Beans) {
+      player.beans += count;
+    } else {
+      player.prop(id) += count;
+    }
     presents.push_back(ValueMap{{"propid", id}, {"propnum", count}});
   }
   state.pigPaid = true;

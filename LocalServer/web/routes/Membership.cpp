@@ -41,7 +41,7 @@ ValueMap toValue(const State& state) {
           {"points", state.points},       {"pointsDay", state.pointsDay},
           {"awardWeek", state.awardWeek}, {"pigBeans", state.pigBeans},
           {"pigBeanItems", items},        {"pigProps", props},
-          {"pigPaid", state.pigPaid}};
+          {"pigPaid", state.pigPaid},     {"fullSince", state.fullSince}};
 }
 
 }  // namespace
@@ -69,7 +69,8 @@ State stateOf(const Account& account) {
               .pointsDay = stored["pointsDay"].asInt64(),
               .awardWeek = stored.has("awardWeek") ? stored["awardWeek"].asInt64() : -1,
               .pigBeans = stored["pigBeans"].asInt64(),
-              .pigPaid = stored["pigPaid"].asBool()};
+              .pigPaid = stored["pigPaid"].asBool(),
+              .fullSince = stored.has("fullSince") ? stored["fullSince"].asInt64() : -1};
   for (const Value& item : stored["pigBeanItems"].asList())
     state.pigBeanItems.emplace_back(item["desc"].asString(), item["num"].asInt64());
   for (const auto& [id, count] : stored["pigProps"].asMap()) state.pigProps[Value(id).asInt()] = count.asInt64();
@@ -147,6 +148,7 @@ bool extend(Account& account, int64_t days, bool asYear) {
   const int64_t day = today();
   settle(state, day);
   const bool upgraded = isTrialMember(state, day);
+  if (upgraded) state.fullSince = engine::clock::nowSeconds();
   state.endDay = std::max(state.endDay, day - 1) + days;
   if (asYear) state.yearEndDay = state.endDay;
   state.trial = false;
@@ -183,6 +185,16 @@ void addGrowth(Account& account, int64_t points) {
   settle(state, today());
   state.points += atLeastZero(points);
   save(account, state);
+}
+
+bool pigCollectable(const State& state, int64_t day) {
+  const bool holds = state.pigBeans > 0 || !state.pigProps.empty();
+  // Only a trial that became a full membership before it ran out pays.
+  return state.wasTrial && !state.pigPaid && holds && isFullMember(state, day) && state.fullSince >= 0;
+}
+
+bool pigOverdue(const State& state, int64_t day, int64_t nowSeconds) {
+  return pigCollectable(state, day) && nowSeconds - state.fullSince >= PigCollectSeconds;
 }
 
 void storeInPig(Account& account, const std::string& description, int64_t beans, const std::map<int, int64_t>& props) {

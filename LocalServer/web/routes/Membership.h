@@ -55,6 +55,7 @@ struct State {
   std::vector<std::pair<std::string, int64_t>> pigBeanItems;  // What the beans were for, and how many.
   std::map<int, int64_t> pigProps;
   bool pigPaid = false;
+  int64_t fullSince = -1;  // When the trial became a full membership, in seconds; -1 while it has not.
 };
 
 int64_t today();
@@ -89,6 +90,12 @@ bool grantYears(Account& account, int years);
 // Only one who is not a member now and never was a trial member can start a trial.
 bool startTrial(Account& account);
 void addGrowth(Account& account, int64_t points);
+// The seconds that a new full member has to collect the gold pig before it comes by mail.
+inline constexpr int64_t PigCollectSeconds = 24 * 3600;
+// Whether what the pig keeps may be collected now, and whether its time for that has run out.
+bool pigCollectable(const State& state, int64_t day);
+bool pigOverdue(const State& state, int64_t day, int64_t nowSeconds);
+
 // A trial member's reward goes into the gold pig instead of his account.
 void storeInPig(Account& account, const std::string& description, int64_t beans, const std::map<int, int64_t>& props);
 

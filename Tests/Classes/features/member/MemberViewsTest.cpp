@@ -1,16 +1,23 @@
 #include <ctime>
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "config/Faces.h"
 #include "config/Props.h"
+#include "features/member/centre/UserMemberLayer.h"
 #include "features/member/entry/VipEnterance.h"
+#include "features/member/kick/BeKickDialog.h"
 #include "features/member/kick/KickDialog.h"
 #include "features/member/privileges/GetGiftBagDialog.h"
 #include "features/member/privileges/MemberPrivilegeDialog.h"
 #include "features/member/privileges/PrivilegeCards.h"
 #include "features/member/privileges/VipGradeDialog.h"
+#include "features/member/trial/BecomeMember.h"
+#include "features/member/trial/TryOutButton.h"
 #include "features/member/trial/TryOutMember.h"
 #include "models/shop/ShopModel.h"
 #include "models/user/MemberModel.h"
+#include "models/user/UserModel.h"
+#include "records/Dialog.h"
 
 #include "util/TimeUtil.h"
 
@@ -214,6 +221,67 @@ TEST_F(MemberViewsTest, TheEntryOffersWhatFollowsTheMembership) {
   EXPECT_EQ(recorder.names().back(), "NTF_EXP_CLOSE_USER_INFO");
 }
 
+TEST_F(MemberViewsTest, AFaceIsForTheMembersOfItsClass) {
+  app->userModel->setMyUserId(7);
+  app->userModel->updateUserInfo({.id = 7, .face = 3, .avatar = config::getFaceAvatarName(3), .nick = "小明"});
+  struct Case {
+    int type;
+    int face;
+    std::string refusal;  // Empty when the face is taken.
+  };
+  const Case cases[] = {
+      {MemberModel::NoMember, config::FirstMonthFace, "只有会员才能使用靓丽头像，快成为会员吧"},
+      {MemberModel::MonthMember, config::FirstYearFace, "你不是年会员，不能使用这个头像哦"},
+      {MemberModel::TrialMember, config::FirstMonthFace, ""},
+      {MemberModel::YearMember, config::FirstYearFace, ""},
+  };
+  for (const Case& c : cases) {
+    becomeMember(c.type, c.type == MemberModel::NoMember ? 0 : 1);
+    FaceMenuItem* face = show(FaceMenuItem::create(config::getFaceFilename(c.face), c.face, false, false));
+    face->setPosition(win::center());
+    recorder.clear();
+    tap(face);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(recorder.last("EVT_MODIFY_FACE").asInt(), c.face) << c.type;
+    } else {
+      EXPECT_EQ(recorder.last("NTF_MODIFY_FACE_FAILED")["message"].asString(), c.refusal);
+      EXPECT_EQ(recorder.last("NTF_RESET_FACE").asInt(), 3) << "the frame goes back to my face";
+      EXPECT_FALSE(recorder.saw("EVT_MODIFY_FACE"));
+    }
+    recorder.clear();
+    const Vec2 middle = face->worldBounds().center();
+    drag(middle, middle + Vec2(40, 0), 5);
+    EXPECT_FALSE(recorder.saw("EVT_MODIFY_FACE")) << "a drag chooses nothing";
+    EXPECT_EQ(recorder.last("NTF_RESET_FACE").asInt(), 3);
+    face->removeFromParent();
+  }
+  // An uploaded avatar is replaced only after a question.
+  app->userModel->updateUserInfo({.id = 7, .face = 3, .avatar = "mine.jpg", .nick = "小明"});
+  const auto& questions = recorder.collect<QVCOMMONDIALOG>("NTF_SHOW_COMMON_DIALOG");
+  FaceMenuItem* face = show(FaceMenuItem::create(config::getFaceFilename(1), 1, false, false));
+  face->setPosition(win::center());
+  tap(face);
+  ASSERT_EQ(questions.size(), 1U);
+  EXPECT_EQ(questions[0].blueButton.event, "EVT_MODIFY_FACE");
+  EXPECT_EQ(questions[0].greenButton.payload.asInt(), -1);
+  face->removeFromParent();
+}
+
+TEST_F(MemberViewsTest, ThePigButtonShowsTenThousandsAboveTenThousand) {
+  for (const auto& [total, shown, wan] : {std::tuple{10000, "10000", false}, {12345, "1", true}}) {
+    app->memberModel->setMemberTryOut({.totalmoney = total});
+    TryOutButton* button = show(TryOutButton::create());
+    button->setPosition(win::center());
+    EXPECT_TRUE(sees(shown)) << total;
+    EXPECT_EQ(sees("txt/txt_tryout_wan.png"), wan) << total;
+    recorder.clear();
+    tap(button);
+    EXPECT_EQ(recorder.last("EVT_GET_MEMBER_TRYOUT").asInt(), 1);
+    EXPECT_EQ(recorder.names().back(), "NTF_WELFAREPANLE_HIDE");
+    button->removeFromParent();
+  }
+}
+
 TEST_F(MemberViewsTest, TheGoldPigCountsInSevenDigits) {
   EXPECT_EQ(TryOutMember::leadingZeros(8), "000000");
   EXPECT_EQ(TryOutMember::leadingZeros(12345678), "");
@@ -268,6 +336,92 @@ TEST_F(MemberViewsTest, AKickRefusalOffersWhatItsDialogNames) {
   shot("member_kick_refused");
   EXPECT_TRUE(sees("确定"));
   EXPECT_FALSE(sees("购买"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every view, with a member's data, on the windows that matter: its frame stands inside the window.
+struct MemberWindows : ViewFixture, testing::WithParamInterface<Size> {
+  MemberWindows() : ViewFixture(GetParam()) {
+    app->memberModel->setMemberConfigInfo(nineLevels());
+    app->memberModel->setMemberInfoAvailable(true);
+    app->memberModel->setMemberInfo({.viplevel = 3,
+                                     .vippoint = 250,
+                                     .viptype = MemberModel::YearMember,
+                                     .yearflag = 1,
+                                     .vipendtime = "2099-03-01",
+                                     .yearvipendtime = "2099-03-01"});
+    app->memberModel->setMemberTryOut(
+        {.totalmoney = 12345, .validenddate = "2099-01-07", .moneylist = {{"会员礼包", 12345}}, .proplist = {}});
+  }
+};
+
+TEST_P(MemberWindows, EveryViewStandsInsideTheWindow) {
+  const Rect window{{0, 0}, win::sizeDevice};
+  struct View {
+    const char* name;
+    std::function<Node*()> open;
+    const char* frame;  // A picture or text that spans the view.
+  };
+  const View views[] = {
+      {"privileges", [] { return MemberPrivilegeDialog::create(); }, "bg/dg_bg.png"},
+      {"gift-bag", [] { return GetGiftBagDialog::create(); }, "bg/dg_bg.png"},
+      {"grade", [] { return VipGradeDialog::create(); }, "bg/dg_bg.png"},
+      {"gold-pig", [] { return TryOutMember::create(); }, "bg/bg_tryout.png"},
+      {"become-member", [] { return BecomeMember::create(); }, "bg/dg_bg.png"},
+      {"kick", [] { return KickDialog::create("踢失败啦，你的会员等级没有高过对方！", KickDialog::YearToRise); },
+       "bg/dg_bg.png"},
+      {"be-kicked", [] { return BeKickDialog::create(); }, "bg/bg_winless.png"},
+      {"crowded-out", [] { return CrowdOutDialog::create(); }, "bg/dg_bg.png"},
+      {"member-tab", [] { return UserMemberLayer::create(); }, "您是尊贵的3级会员，可以尊享以下特权"},
+  };
+  for (const View& view : views) {
+    SCOPED_TRACE(view.name);
+    const RefPtr<Node> shown = show(view.open());
+    wait(0.5f);
+    shot(str_format("member-%s-%.0f", view.name, GetParam().width));
+    const Node* frame = find(view.frame);
+    ASSERT_NE(frame, nullptr);
+    const Rect bounds = frame->worldBounds();
+    EXPECT_TRUE(window.contains(bounds.origin) &&
+                window.contains(bounds.origin + Vec2(bounds.size.width, bounds.size.height)))
+        << bounds.left() << "," << bounds.bottom() << " " << bounds.size.width << "x" << bounds.size.height;
+    shown->removeFromParent();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MemberWindows, testing::Values(Size(1024, 768), Size(1920, 1080), Size(2340, 1080)));
+
+TEST_F(MemberViewsTest, TheMemberTabSpeaksToANonMemberOfTheHighestLevel) {
+  UserMemberLayer* tab = show(UserMemberLayer::create());
+  wait(0.1f);
+  EXPECT_TRUE(recorder.saw("EVT_GET_MEMBER_INFO"));
+  EXPECT_TRUE(sees("好遗憾，您还不是会员，无法尊享以下特权！"));
+  EXPECT_TRUE(sees("开通会员>>"));
+  EXPECT_TRUE(sees("会员礼包"));
+  EXPECT_FALSE(sees("我的成长值"));
+  tap("会员特权");
+  EXPECT_TRUE(recorder.saw("SHOW_MEMBER_PRIVILEGE_DIALOG"));
+
+  becomeMember(MemberModel::YearMember, 2);
+  app->memberModel->setMemberInfo({.viplevel = 2,
+                                   .vippoint = 150,
+                                   .viptype = MemberModel::YearMember,
+                                   .yearflag = 1,
+                                   .vipendtime = "2099-03-01",
+                                   .yearvipendtime = "2098-12-31"});
+  EventWrapper::dispatchEvent("NTF_MY_INFO_UPDATE");
+  EXPECT_TRUE(shows("年会员 到期：2098-12-31"));
+  EXPECT_TRUE(shows("　会员 到期：2099-03-01"));
+  EXPECT_TRUE(shows("2级会员礼包"));
+  EXPECT_TRUE(shows("150/200"));
+  tap("我的成长值");
+  EXPECT_EQ(recorder.last("SHOW_VIP_GRADE_DIALOG").asInt(), 0);
+  tap("member/privilege_icon_giftbag.png");
+  EXPECT_TRUE(recorder.saw("SHOW_GIFT_BAG_DIALOG"));
+  tab->removeFromParent();
 }
 
 }  // namespace
