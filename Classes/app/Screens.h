@@ -16,6 +16,7 @@ struct QVSHAREITEM;
 namespace engine {
 class Node;
 class Ref;
+class Value;
 }  // namespace engine
 
 // Includes point down the floors, yet a lower floor must sometimes open a scene or a view of a higher one: a controller
@@ -119,6 +120,16 @@ void showPrivyShout(engine::Node* host);
 void showBuyDialog(engine::Node* host, const BuyRequest& request);
 // The payment-method picker for a pack of config::goods, over the running scene.
 void showPayTypePicker(int goods, const std::string& scene);
+// The offers that a table makes, added to `host`: the first purchase's (under a title of its own), the bankrupt's,
+// the magic bean's, the one after a hand that won less ("SHOW_LESS_WIN_DIALOG"'s map), and the bean pack that lets
+// the player into a room.
+void showFirstCharge(engine::Node* host, const std::string& title);
+void showBrokenCharge(engine::Node* host, int z);
+void showMagicBean(engine::Node* host);
+void showLessWin(engine::Node* host, const engine::Value& offer);
+void showMoneyNotEnough(engine::Node* host, int64_t minimum, bool canWatch, int64_t mine);
+// The purchase of the year membership, or of `count` months ("NTF_BUY_SHOPVIPNUM_ITEM"'s map), added to `host`.
+void showBuyVip(engine::Node* host, const engine::Value& order);
 // The question before a purchase of `beans` beans, added to `host`. Its answer is "NTF_CONFIRM_BUY".
 void showBuyConfirm(engine::Node* host, int64_t beans);
 

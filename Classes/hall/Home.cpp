@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "features/member/kick/BeKickDialog.h"
+#include "features/shop/scene/ShopLayer.h"
 #include "hall/AwardLayer.h"
 #include "hall/CustomScene.h"
 #include "hall/HomeTipLayer.h"
@@ -44,7 +45,7 @@ void Home::showStartTip(int tip) {
     case HallTip::MatchClosed:
     case HallTip::KickedByOwner: return open(BeKickDialog::create());
     case HallTip::CrowdedOut: return open(CrowdOutDialog::create());
-    case HallTip::CoinShop:
+    case HallTip::CoinShop: return createShopLayerWithTag(ShopLayer::Coins);
     case HallTip::LoginPanel:
     case HallTip::LeftTable: return;
     default:

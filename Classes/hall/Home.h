@@ -69,6 +69,7 @@ class Home : public Layer, public EventWrapper {
   void listenToProps();
   void createTipToShowGoodCommon(const COMMONCONTENT& content);
   void createShopLayer(int tab);
+  void createShopLayerWithTag(int tab);
   void showBuyCommonDialog(const BuyRequest& request);
 
   // events/MemberEvents.cpp

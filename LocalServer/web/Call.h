@@ -44,12 +44,14 @@ struct Routes {
 
 void addAccountRoutes(Routes& routes);
 void addAccountSafetyRoutes(Routes& routes);
+void addActivityRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
 void addPages(Routes& routes);
+void addOfferRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
 void addPlayerRoutes(Routes& routes);
 void addPrivyRoutes(Routes& routes);

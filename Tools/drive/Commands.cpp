@@ -127,6 +127,7 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"shot", shot},
     {"stats", stats},
     {"scenes", scenes},
+    {"overlaps", [](Pilot&, Argument) { checkOverlaps(); }},
     {"send", send},
     {"server", server},
     {"fail", [](Pilot& pilot, Argument method) { pilot.session().android().setFailing(required(method)); }},

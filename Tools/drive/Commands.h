@@ -15,5 +15,7 @@ void perform(Pilot& pilot, const Step& step);
 void monkey(Pilot& pilot, int moves);
 void play(Pilot& pilot, int turns);
 void printStats(Pilot& pilot, int frames);
+// Lists the texts, buttons, heads and cards that overlap or run off the window, and fails when there are any.
+void checkOverlaps();
 
 }  // namespace drive

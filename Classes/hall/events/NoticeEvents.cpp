@@ -1,4 +1,5 @@
 // The hall's answers to the mail, the activity centre, the rank lists and the comeback activity.
+#include "features/activity/ActivityLayer.h"
 #include "features/mail/MailClearAllDialog.h"
 #include "features/mail/MailDetailLayer.h"
 #include "features/mail/MailListLayer.h"
@@ -6,6 +7,7 @@
 
 void Home::listenToNotices() {
   listen({
+      {"NTF_SHOW_ACTIVITY", [this] { open(ActivityLayer::create()); }},
       {"NTF_MAIL_UPDATE_LIST", [this] { open(MailListLayer::create()); }},
       {"NTF_MAIL_DETAIL", [this](const QVMAIL& mail) { open(MailDetailLayer::create(mail)); }},
       {"NTF_MAIL_CLEAR_ALL", [this] { open(MailClearAllDialog::create()); }},

@@ -1,4 +1,5 @@
 // The hall's answers when the player asks for a room, a table, a competition or a private table.
+#include "app/Screens.h"
 #include "config/Profile.h"
 #include "hall/Home.h"
 #include "hall/guide/InstructionLayer.h"
@@ -81,7 +82,9 @@ void Home::onStartFaild(const Value& failure) {
 }
 
 void Home::onMoneyNotEnough(const Value& shortfall) {
-  if (shortfall["toshop"].asBool()) showTip(TipDialog::TooFewBeans);
+  if (shortfall["toshop"].asBool()) return showTip(TipDialog::TooFewBeans);
+  screens::showMoneyNotEnough(layers_.dialogLayer, shortfall["minmoney"].asInt64(), shortfall["haswatchgame"].asBool(),
+                              shortfall["mymoney"].asInt64());
 }
 
 void Home::onShowFeeTicketNotEnough() {

@@ -2,7 +2,12 @@
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "config/Goods.h"
+#include "features/shop/offers/BuyCoinDialog.h"
+#include "features/shop/offers/ChargeOffers.h"
+#include "features/shop/offers/MagicBean.h"
+#include "features/shop/scene/BuyVipDialog.h"
 #include "features/shop/scene/ShopLayer.h"
+#include "features/shop/scene/ShopVipFirstDialog.h"
 #include "hall/HallKit.h"
 #include "hall/Home.h"
 #include "models/shop/ShopModel.h"
@@ -83,6 +88,18 @@ void Home::listenToShop() {
          dispatchEvent("EVT_SHOW_AWARD_ACTION", str_format("恭喜获赠五星好评%d豆", beans));
        }},
       {"SHOW_NON_MEMBER_DIALOG", [this](int kind) { open(NonMembersDialog::create(kind)); }},
+      {"NTF_FIRSTCHARGE_DIALOG", [this] { open(FirstChargeDialog::create()); }},
+      {"NTF_BUY_SHOPVIPNUM_ITEM",
+       [this](const Value& order) {
+         open(BuyVipDialog::create(order["membertype"].asInt(), order["buyposition"].asInt(), order["num"].asInt()));
+       }},
+      {"EVT_SHOW_BUY_VIPFIRST_DIALOG",
+       [this](const BuyRequest& request) { open(ShopVipFirstDialog::create(request.item, request.position)); }},
+      {"SHOW_MAGICBEAN_DIALOG", [this] { open(MagicBeanDialog::create()); }},
+      {"EVT_SHOW_COIN_LESS_DIALOG",
+       [this](int position) { open(BuyCoinDialog::create(position, BuyCoinDialog::Coins)); }},
+      {"EVT_SHOW_QDOU_LESS_DIALOG",
+       [this](int position) { open(BuyCoinDialog::create(position, BuyCoinDialog::Beans)); }},
       {"EVT_EXCHANG_TICKET_FINISH", hideWaiting},
   });
 }
@@ -110,7 +127,10 @@ void Home::createTipToShowGoodCommon(const COMMONCONTENT& content) {
 
 void Home::createShopLayer(int tab) {
   dispatchEvent("NTF_CLOSE_EXCHANGE_COPPER");
-  if (!layers_.shopLayer->children().empty()) return;
+  if (layers_.shopLayer->children().empty()) createShopLayerWithTag(tab);
+}
+
+void Home::createShopLayerWithTag(int tab) {
   ShopLayer* shop = add(layers_.shopLayer, ShopLayer::create());
   shop->displayTagContent(tab);
 }

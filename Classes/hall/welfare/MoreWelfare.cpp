@@ -9,6 +9,7 @@
 #include "config/Profile.h"
 #include "features/account/experience/ExperienceDialogs.h"
 #include "features/member/trial/TryOutButton.h"
+#include "features/shop/offers/MagicBean.h"
 #include "hall/HallKit.h"
 #include "hall/welfare/SecretButton.h"
 #include "hall/welfare/WelfarePop.h"
@@ -17,6 +18,7 @@
 #include "models/rewards/QuestionModel.h"
 #include "models/session/ExperienceModel.h"
 #include "models/session/RemoteModel.h"
+#include "models/shop/MagicBeanModel.h"
 #include "models/user/MemberModel.h"
 #include "records/Unset.h"
 
@@ -132,15 +134,17 @@ void MoreWelfare::rebuild() {
   updateMenuView();
 }
 
-// The buttons that this version can draw. Those of the features with a button of their own (the magic bean, Mammon,
-// the come-back activity, Dozez) are not among them.
+// The buttons that this version can draw. Those of the features with a button of their own (Mammon, the come-back
+// activity, Dozez) are not among them.
 std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   std::vector<Button> buttons;
   const bool trial = app->memberModel->getShowTryOut();
+  const bool magicBean = app->magicBeanModel->isMagicBeanTime();
   if (place == Hall) {
     if (app->experienceModel->isInExperience()) buttons.push_back({Experience, std::numeric_limits<int>::max()});
     if (app->questionModel->isQuestionEnabel()) buttons.push_back({Question, PlainWeight});
     if (trial) buttons.push_back({TryOut, PlainWeight});
+    if (magicBean) buttons.push_back({MagicBean, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
     if (profile::isAttachedGameEnabled()) buttons.push_back({AttachedGames, PlainWeight});
     if (!app->guessCardsModel->getGuessInfos().empty()) buttons.push_back({GuessCards, PlainWeight});
@@ -149,6 +153,7 @@ std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
     for (size_t i = 0; i < tasks.size(); ++i) buttons.push_back({SecretTask + static_cast<int>(i), tasks[i].weight});
   } else if (place == GoujiTable) {
     if (trial) buttons.push_back({TryOut, PlainWeight});
+    if (magicBean) buttons.push_back({MagicBean, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
   }
   return sortedByWeight(buttons);
@@ -233,6 +238,11 @@ Node* MoreWelfare::createItemByType(int type, float x, float y, Node* parent) {
   if (type == TryOut) return add(parent, TryOutButton::create()).anchor(anchors::Bottom).at(x, y);
   if (type == Experience) {
     ExperienceButton* button = add(parent, ExperienceButton::create()).anchor(anchors::Bottom).at(x, y);
+    button->updateView();
+    return button;
+  }
+  if (type == MagicBean) {
+    MagicBeanButton* button = add(parent, MagicBeanButton::create()).anchor(anchors::Bottom).at(x, y);
     button->updateView();
     return button;
   }

@@ -83,6 +83,7 @@ class GameOnline : public Game {
   void listenToDialogs();
   void onShowResultAll();
   void onShowPrepayDialog(const Value& offer);
+  void onMoneyNotEnough(const Value& shortfall);
   // A short tip at the window's centre, which fades in and out and goes.
   void showFloatingTip(int look, const std::string& text, float staySeconds);
 

@@ -4,6 +4,8 @@
 #include "app/Screens.h"
 #include "config/Goods.h"
 #include "controllers/EventRoute.h"
+#include "models/session/RemoteModel.h"
+#include "models/shop/BrokenModel.h"
 #include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/PrivyModel.h"
@@ -71,6 +73,16 @@ void GameOnline::listenToDialogs() {
       {"SHOW_PRIVY_SHOUT", [this] { screens::showPrivyShout(layerDialog); }},
       {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { screens::showBuyDialog(layerDialog, request); }},
       {"NTF_SHOW_BUY_CONFIRM_DIALOG", [this](int64_t beans) { screens::showBuyConfirm(layerDialog, beans); }},
+      {"EVT_GET_BROKEN_CHARGE_FINISH",
+       [this] {
+         screens::hideWaiting();
+         if (app->brokenModel->getBrokenChargeInfo().popup == 1) screens::showBrokenCharge(layerDialog, 4);
+       }},
+      {"SHOW_LESS_WIN_DIALOG", [this](const Value& offer) { screens::showLessWin(layerDialog, offer); }},
+      {"NTF_MONEY_NOT_ENOUGH", [this](const Value& shortfall) { onMoneyNotEnough(shortfall); }},
+      {"SHOW_MAGICBEAN_DIALOG", [this] { screens::showMagicBean(layerDialog); }},
+      {"NTF_FIRSTCHARGE_DIALOG", [this] { screens::showFirstCharge(layerDialog, "首充即赠"); }},
+      {"NTF_BUY_SHOPVIPNUM_ITEM", [this](const Value& order) { screens::showBuyVip(layerDialog, order); }},
       {"NTF_BUY_SHOPVIP_FAILED",
        [](const Value& failure) {
          screens::hideWaiting();
@@ -128,6 +140,14 @@ void GameOnline::onShowResultAll() {
   if (app->gameModel->getFinalResult() && isDuelTable()) resultLayer_ = add(layerResult, ResultDigestLayer::create());
   if (resultAll_) resultAll_->removeFromParent();
   resultAll_ = add(layerResult, ResultAllLayer::create()).hidden();
+}
+
+// While the first purchase's bonus is open, that is the offer; otherwise the pack that lets him in.
+void GameOnline::onMoneyNotEnough(const Value& shortfall) {
+  if (app->remoteModel->hasFirstChargeChance()) return screens::showFirstCharge(layerDialog, "豆不够哦");
+  if (shortfall["toshop"].asBool()) return;
+  screens::showMoneyNotEnough(layerDialog, shortfall["minmoney"].asInt64(), shortfall["haswatchgame"].asBool(),
+                              shortfall["mymoney"].asInt64());
 }
 
 void GameOnline::onShowPrepayDialog(const Value& offer) {

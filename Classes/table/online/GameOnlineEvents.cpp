@@ -209,8 +209,9 @@ void GameOnline::listenToOverlays() {
   for (const char* begin : {"NTF_START_BEGIN", "NTF_BUY_SHOPVIP_BEGIN", "EVT_GET_BROKEN_CHARGE_BEGIN"}) {
     addEventListener(begin, [] { screens::showWaiting(); });
   }
-  for (const char* end : {"NTF_START_FINISH", "RLT_PRIVY_JOIN_GAME", "NTF_BUY_SHOPVIP_FINISH",
-                          "EVT_GET_BROKEN_CHARGE_FAILED", "EVT_GET_BROKEN_CHARGE_FINISH"}) {
+  // "EVT_GET_BROKEN_CHARGE_FINISH" hides it too, with the bankrupt offer (listenToDialogs).
+  for (const char* end :
+       {"NTF_START_FINISH", "RLT_PRIVY_JOIN_GAME", "NTF_BUY_SHOPVIP_FINISH", "EVT_GET_BROKEN_CHARGE_FAILED"}) {
     addEventListener(end, [] { screens::hideWaiting(); });
   }
   addEventListener("SHOW_GAME_PROMPT", [this](Event* event) { tip(event->asString()); });

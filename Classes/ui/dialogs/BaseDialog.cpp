@@ -34,7 +34,9 @@ void BaseDialog::initContainer() {
   container = add(this, group(dialogSize)).anchor(anchors::Center).at(win::center()).scale(containerScale).cascading();
 }
 
+// A dialog that draws its own background passes no picture.
 void BaseDialog::initBg(const std::string& picture, Size size) {
+  if (picture.empty()) return;
   add(container, nineSlice(picture, size)).anchor(anchors::BottomLeft);
 }
 

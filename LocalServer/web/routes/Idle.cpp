@@ -9,7 +9,6 @@ namespace {
 
 // clang-format off
 constexpr const char* PlayerPaths[] = {
-    "/activity/center/info",
     "/address/cfg",
     "/alipay/getorder",
     "/alipay/wap/getorder",
@@ -62,8 +61,6 @@ constexpr const char* PlayerPaths[] = {
     "/family/welfare/condition",
     "/family/welfare/info",
     "/family/welfare/reward",
-    "/firstcharge/bankrupt/check",
-    "/firstcharge/check",
     "/freemoney/comment/purchase",
     "/freemoney/info",
     "/freemoney/purchase",
@@ -85,8 +82,6 @@ constexpr const char* PlayerPaths[] = {
     "/inviteshareinfo",
     "/invitestatus",
     "/lepay/getorder",
-    "/magicbin/apply",
-    "/magicbin/info",
     "/mammon/cfg",
     "/mammon/deposit",
     "/mammon/draw",
@@ -107,7 +102,6 @@ constexpr const char* PlayerPaths[] = {
     "/pp/getorder",
     "/promotion/report",
     "/prop/config",
-    "/purchase/winless/check",
     "/questions/weekly/answer",
     "/questions/weekly/info",
     "/rankinfo",

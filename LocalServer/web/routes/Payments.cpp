@@ -59,6 +59,7 @@ void credit(World& world, Account& player, const std::string& orderId, int goods
     beans += membership::percentOf(pack.beans, membership::privilegeOf(player, membership::PurchaseBonus).per);
   }
   if (!state["paid"].asBool()) beans += FirstPurchaseBonus;
+  beans += payments::takeOfferBonus(player, goods);
   state["paid"] = true;
   player.beans += beans;
   player.coins += pack.coins;

@@ -16,5 +16,7 @@ Pack packOf(int goods);
 
 // Whether the player has ever paid cash.
 bool hasPaid(const Account& account);
+// The beans that the running offers add to a purchase of the pack, which ends them.
+int64_t takeOfferBonus(Account& player, int goods);
 
 }  // namespace server::payments

@@ -4,11 +4,19 @@
 #include "config/DisplayText.h"
 #include "config/Props.h"
 #include "features/mail/MailClearAllDialog.h"
+#include "features/shop/offers/BuyCoinDialog.h"
+#include "features/shop/offers/ChargeOffers.h"
+#include "features/shop/offers/LessWinDialog.h"
+#include "features/shop/offers/MagicBean.h"
+#include "features/shop/offers/MoneyNotEnough.h"
 #include "features/shop/purchase/BuyCommonDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
+#include "features/shop/scene/BuyVipDialog.h"
+#include "features/shop/scene/ShopVipFirstDialog.h"
 #include "models/rewards/TaskModel.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
+#include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
 #include "ui/dialogs/CommonDialog.h"
@@ -70,6 +78,15 @@ const FORCELOOKTIP ChatRules{
 const std::vector<QVPROPNUM> SixRewards{{prop::Beans, 150000}, {prop::Horn, 3},     {prop::RoomCard, 1},
                                         {prop::Rose, 20},      {prop::KickCard, 2}, {prop::Amulet, 1}};
 
+const QVSHOPITEMINFO MonthPackage{.type = 3,
+                                  .id = "vip_month",
+                                  .name = "月会员",
+                                  .icon = 5003,
+                                  .buypropid = prop::MonthMembership,
+                                  .firstreward = {{prop::Beans, 50000}, {prop::KickCard, 2}, {prop::Horn, 5}},
+                                  .costinfo = {{3000, prop::Coins, 3000}},
+                                  .proplist = {{prop::MonthMembership, 1}, {prop::Beans, 100000}}};
+
 const Row Rows[] = {
     {"report", [] { return ComContentDialog::create(); }, "取消", ""},
     {"exit", [] { return ExitConfirmDialog::create(); }, "为爱停留", ""},
@@ -122,6 +139,22 @@ const Row Rows[] = {
        return BuyCommonDialog::create(0, card, 2);
      },
      "立即购买", "NTF_SHOP_BUY_ITEM"},
+    {"coins-short", [] { return BuyCoinDialog::create(2, BuyCoinDialog::Coins); }, "买买买", "NTF_SHOP_TURNLAYER_INFO"},
+    {"beans-short", [] { return BuyCoinDialog::create(4, BuyCoinDialog::Beans); }, "暂不", ""},
+    {"won-less", [] { return LessWinDialog::create(20000, 36000, LessWinDialog::OthersBeans, "12:30起", 1); }, Cross,
+     ""},
+    {"first-charge", [] { return FirstChargeDialog::create(); }, "分享红包领豆>>", "EVT_INVITE_STATUS"},
+    {"first-charge-short", [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); }, Cross, ""},
+    {"broke-offer", [] { return BrokenChargeDialog::create(); }, "分享红包领豆>>", "EVT_INVITE_STATUS"},
+    {"room-minimum", [] { return MoneyNotEnough::create(200000, true, 50000); }, "先观战吧", "EVT_PRIVY_WATCHGAME"},
+    {"magic-bean", [] { return MagicBeanDialog::create(); }, Cross, ""},
+    {"year-upgrade",
+     [] {
+       app->shopModel->setShopConfig({1, "", {MonthPackage}});
+       return BuyVipDialog::create(BuyVipDialog::MonthPackage, 4, 3);
+     },
+     "9000", "NTF_BUY_SHOPVIP_ITEM"},
+    {"month-promotion", [] { return ShopVipFirstDialog::create(MonthPackage, 2); }, "购买会员", "NTF_BUY_SHOPVIP_ITEM"},
     {"spend-beans", [] { return MoneyExchangeComfirm::create(uint64_t{120000}); }, "立即购买", "NTF_CONFIRM_BUY"},
     {"exchange-beans",
      [] {

@@ -1,5 +1,7 @@
 #include "util/payment/Payment.h"
 
+#include <algorithm>
+
 #include "Tests/support/LoopbackHttpServer.h"
 #include "Tests/support/ViewFixture.h"
 #include "config/Settings.h"
@@ -51,7 +53,10 @@ TEST_F(Purchase, WithDevezaIsOrderedPaidVerifiedAndDelivered) {
   EXPECT_FALSE(recorder.saw("NTF_DELIVER_SUCCESS"));
   pass(2);
   EXPECT_TRUE(recorder.saw("NTF_DELIVER_SUCCESS"));
-  EXPECT_THAT(server.paths(), ElementsAre("/deveza/getorder/v4", "/deveza/pay/callback/v2", Deliver));
+  // What the delivery refreshes afterwards may follow, and may not have arrived yet.
+  auto paths = server.paths();
+  paths.resize(std::min<size_t>(paths.size(), 3));
+  EXPECT_THAT(paths, ElementsAre("/deveza/getorder/v4", "/deveza/pay/callback/v2", Deliver));
   EXPECT_EQ(server.requests().front().parameter("productid"), "pelvora_dou10");
 }
 

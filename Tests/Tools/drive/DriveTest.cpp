@@ -42,6 +42,15 @@ TEST_F(DriveTest, TellsWhatEachChangeOfSceneTook) {
   EXPECT_EQ(output.find("scene ", output.find("at_s=2.")), std::string::npos) << "reported twice";
 }
 
+TEST_F(DriveTest, FindsNothingOverlappingOnTheFirstScreensAtEachShape) {
+  for (const char* size : {"1024x768", "1920x1080", "2340x1080"}) {
+    EXPECT_EQ(drive(std::string("options --no-server --size ") + size +
+                    "\nsee 同 意\noverlaps\ntap 同 意\nsee button/btn_login_guest.png\noverlaps\n"),
+              0)
+        << size << ": " << output;
+  }
+}
+
 TEST_F(DriveTest, AFailedStepEndsTheScriptAndNamesItsLine) {
   const std::pair<std::string, const char*> cases[] = {
       {"see 没有这句话", "nothing shows 没有这句话"},

@@ -40,7 +40,7 @@ bool MemberPrivilegeItem::init(const std::string& iconPath) {
   add(this, circle_).at(middle);
   icon_ = add(this, sprite(iconPath)).at(middle);
   // Inside the card, clear of the page marks below the second row.
-  title_ = add(this, label("", 26)).anchor(anchors::Bottom).at(middle.x, middle.y - 110);
+  title_ = add(this, label("", 26)).anchor(anchors::Bottom).at(middle.x, middle.y - 98);
 
   bubble_ = add(this, group()).z(5).hidden().opacity(0).cascading();
   Sprite* triangle = add(bubble_, sprite("bg/bg_privy_triangle_gray.png"))
@@ -199,7 +199,7 @@ void UserMemberLayer::initView() {
   const Size page{win::width() / fitScale, 470 * win::scaleY / fitScale};
   PageScrollView* cards = PageScrollView::create(this, view, page);
   cards->setRowsAndColumns(2, 5);
-  cards->setPageMarkPosHeight(25);
+  cards->setPageMarkPosHeight(20);
   add(this, cards).anchor(anchors::BottomLeft).scale(fitScale).at(0, -8);
   cards->loadPageNode();
 }

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "config/DisplayText.h"
 #include "config/Props.h"
+#include "features/member/trial/BecomeMember.h"
 #include "features/shop/scene/ShopRows.h"
 #include "models/shop/ShopModel.h"
 #include "models/user/MemberModel.h"
@@ -52,6 +53,7 @@ bool ShopVipLayer::init() {
         .scale(f)
         .at(Buttons[tag].x * win::scaleX, 60 * win::scaleY);
   }
+  tipHolder_ = add(this, group()).at(0, 0);
   return true;
 }
 
@@ -61,10 +63,14 @@ void ShopVipLayer::onEnter() {
        {"NTF_BUY_SHOPVIP_FINISH", "EVT_GET_MEMBER_INFO_FINISH", "NTF_UPDATE_SHOP_INFO", "NTF_UPDATE_PROPVIP_LAYER"}) {
     addEventListener(name, [this] { updateInfo(); });
   }
+  addEventListener("NTF_TRYOUT_VIP_TIP", [this] {
+    add(tipHolder_, TryOutRewardPrompt::create("恭喜成为会员，可以领取金猪奖励了。", "立即领取>>"));
+  });
   updateInfo();
 }
 
 void ShopVipLayer::onExit() {
+  tipHolder_->removeAllChildren();
   removeAllEventListeners();
   Layer::onExit();
 }

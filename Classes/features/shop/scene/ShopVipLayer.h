@@ -30,6 +30,7 @@ class ShopVipLayer : public Layer, public EventWrapper {
   void open(const QVSHOPITEMINFO& item, bool report);
   void onMenuCall(int tag);
 
+  RefPtr<Node> tipHolder_;  // The gold pig's tip, after a trial became a membership.
   RefPtr<Node> list_;
   std::vector<QVSHOPITEMINFO> packages_;
   bool limited_ = false;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/widget/TableView.h"
+#include "models/rewards/ActivityModel.h"
+#include "ui/View.h"
+#include "util/ModalLayer.h"
+
+class ActivitySprite;
+
+// The activity and notice centre: the entries of a tab on the left, the picture of the chosen one on the right, which
+// follows the entry's link when tapped. Opened entries are remembered as read; red dots mark what is not.
+class ActivityLayer : public util::ModalLayer,
+                      public engine::TableViewDelegate,
+                      public EventWrapper,
+                      public engine::TableViewDataSource {
+ public:
+  static constexpr Size CellSize{206, 72};
+
+  static ActivityLayer* create() { return build<ActivityLayer>(); }
+  bool init();
+
+  void onEnter() override;
+  void onExit() override;
+  bool onTouchBegan(const Touch& touch) override;
+  void onTouchMoved(const Touch& touch) override;
+  void onTouchEnded(const Touch& touch) override;
+
+  void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+  Size cellSizeForTable(engine::TableView* table) override { return CellSize; }
+  engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
+  int numberOfCellsInTableView(engine::TableView* table) override { return static_cast<int>(entries_.size()); }
+
+  // The tab shown and the entry chosen.
+  int shownKind() const { return kind_; }
+  const QVACTIVITYVIEW& selected() const { return selected_; }
+
+ private:
+  void initView();
+  void initMenu();
+  void initTable();
+  void initData();
+  MenuItem* createButton(const std::string& unselected, const std::string& selected, int tag);
+  void displayMenuItem(int kind, int id);
+  void displayData(int kind, int id);
+  void updateTabDots();
+  void updateView();
+  float measureHeight() const;
+  void showViewScroll(float height);
+  void onSelect();
+  void onCloseLayer();
+  bool isOnPicture(const Touch& touch) const;
+
+  std::vector<QVACTIVITYVIEW> entries_;
+  int selectedIndex_ = 0;
+  QVACTIVITYVIEW selected_;
+  int kind_ = ActivityModel::Activity;
+
+  RefPtr<NineSlice> background_;
+  RefPtr<Sprite> slider_;
+  RefPtr<MenuItem> activityTab_;
+  RefPtr<MenuItem> noticeTab_;
+  RefPtr<Sprite> activityDot_;
+  RefPtr<Sprite> noticeDot_;
+  RefPtr<Node> content_;
+  RefPtr<Node> empty_;
+  RefPtr<Label> emptyLabel_;
+  RefPtr<Node> pictureArea_;
+  RefPtr<engine::ScrollView> scroll_;
+  RefPtr<engine::TableView> table_;
+  RefPtr<Sprite> picture_;
+  float pictureHeight_ = 0;
+  bool armed_ = false;
+};

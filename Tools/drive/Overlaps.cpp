@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/scene/Inspection.h"
+#include "Engine/scene/Scene.h"
+#include "Engine/scene/Stage.h"
+#include "Tools/drive/Commands.h"
+#include "Tools/drive/Failure.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+// Boxes may touch, or overlap by less than this, in points of the window.
+constexpr float Slack = 3;
+
+// What a player reads or aims at: a text, a button, a head or a card.
+enum class Kind { Text, Button, Head, Card };
+
+struct Item {
+  Node* node = nullptr;
+  Kind kind = Kind::Text;
+  std::string name;
+  Rect box;  // Of the window, after clipping.
+};
+
+// Pairs that are meant to overlap, by a part of what each shows, and why.
+struct Exception {
+  const char* first;
+  const char* second;
+  const char* reason;
+};
+const std::vector<Exception> Exceptions = {};
+
+bool isHead(const std::string& picture) { return picture.starts_with("face/") || picture == "bg/head_default.png"; }
+bool isCard(const std::string& picture) { return picture == "card/card_blank.png"; }
+
+bool isWithin(const Node* node, const Node* ancestor) {
+  while (node && node != ancestor) node = node->parent();
+  return node;
+}
+
+// The cards of a hand sit in rows of a hand, a played card in a play; a head's face and frame in one holder.
+constexpr int CardGroupSteps = 3;
+constexpr int HeadSteps = 4;
+
+// How far up from either node their nearest common ancestor lies, at the most.
+int stepsToCommonAncestor(const Node* a, const Node* b) {
+  int fromA = 0;
+  for (const Node* above = a; above; above = above->parent(), ++fromA) {
+    int fromB = 0;
+    for (const Node* other = b; other; other = other->parent(), ++fromB) {
+      if (other == above) return std::max(fromA, fromB);
+    }
+  }
+  return std::numeric_limits<int>::max();
+}
+
+// What a node shows, or what the first of its descendants that shows something does.
+std::string nameOf(Node& node) {
+  std::string name;
+  node.walk([&](Node& below) {
+    if (!name.empty()) return;
+    const auto& [text, picture] = below.describe();
+    name = !text.empty() ? '"' + text + '"' : picture;
+  });
+  return name.empty() ? inspection::classOf(node) : name;
+}
+
+bool isExcepted(const Item& a, const Item& b) {
+  return std::ranges::any_of(Exceptions, [&](const Exception& exception) {
+    const auto matches = [](const Item& item, const char* part) { return item.name.find(part) != std::string::npos; };
+    return (matches(a, exception.first) && matches(b, exception.second)) ||
+           (matches(a, exception.second) && matches(b, exception.first));
+  });
+}
+
+// The things above the topmost shade, as a player sees them: a dialog hides what lies under its shade.
+std::vector<Item> items() {
+  std::unordered_map<const Node*, size_t> drawingOrder;
+  if (Scene* scene = stage().scene())
+    scene->walk([&](Node& node) { drawingOrder.emplace(&node, drawingOrder.size()); });
+  size_t lowest = 0;
+  const std::vector<inspection::Sight> touchables = inspection::touchables();
+  for (const inspection::Sight& sight : touchables) {
+    if (sight.node->isBarrier() && sight.box.size == stage().size()) {
+      lowest = drawingOrder[sight.node];
+      break;
+    }
+  }
+
+  std::vector<Item> found;
+  const auto keep = [&](Node* node, Kind kind, const Rect& box) {
+    // A card's face inside the card, a button inside a button, count once.
+    const bool isPartOfOne = std::ranges::any_of(
+        found, [&](const Item& item) { return item.kind == kind && isWithin(node, item.node) && node != item.node; });
+    if (drawingOrder[node] >= lowest && !isPartOfOne) found.push_back({node, kind, nameOf(*node), box});
+  };
+  for (const inspection::Sight& sight : touchables) {
+    if (sight.box.size != stage().size())
+      keep(sight.node, isCard(nameOf(*sight.node)) ? Kind::Card : Kind::Button, sight.box);
+  }
+  for (const inspection::Sight& sight : inspection::sights()) {
+    const auto& [text, picture] = sight.description;
+    if (isHead(picture)) {
+      keep(sight.node, Kind::Head, sight.box);
+    } else if (isCard(picture)) {
+      keep(sight.node, Kind::Card, sight.box);
+    } else if (!text.empty()) {
+      keep(sight.node, Kind::Text, sight.box);
+    }
+  }
+  return found;
+}
+
+std::string boxOf(const Rect& box) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f,%.0f %.0fx%.0f", box.center().x, box.center().y, box.size.width,
+                box.size.height);
+  return text;
+}
+
+}  // namespace
+
+void checkOverlaps() {
+  const std::vector<Item> seen = items();
+  std::vector<std::string> faults;
+  const Rect window({}, stage().size());
+  for (const Item& item : seen) {
+    const Rect whole = item.node->worldBounds();
+    const Rect inside = whole.intersection(window);
+    if (whole.size.width - inside.size.width > Slack || whole.size.height - inside.size.height > Slack) {
+      faults.push_back("off the window: " + item.name + " at " + boxOf(whole));
+    }
+  }
+  for (size_t i = 0; i < seen.size(); ++i) {
+    for (size_t j = i + 1; j < seen.size(); ++j) {
+      const Item& a = seen[i];
+      const Item& b = seen[j];
+      // A label on its own button, a pip on its own card.
+      if (isWithin(a.node, b.node) || isWithin(b.node, a.node)) continue;
+      // The cards of one hand, even in two rows, or of one play; the pictures of one head.
+      if (a.kind == b.kind && (a.kind == Kind::Card || a.kind == Kind::Head) &&
+          stepsToCommonAncestor(a.node, b.node) <= (a.kind == Kind::Card ? CardGroupSteps : HeadSteps)) {
+        continue;
+      }
+      const Rect common = a.box.intersection(b.box);
+      if (common.size.width <= Slack || common.size.height <= Slack || isExcepted(a, b)) continue;
+      faults.push_back("overlap: " + a.name + " at " + boxOf(a.box) + " and " + b.name + " at " + boxOf(b.box));
+    }
+  }
+  for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
+  if (!faults.empty()) throw Failure(std::to_string(faults.size()) + " things overlap or run off the window");
+}
+
+}  // namespace drive
