@@ -19,13 +19,13 @@ struct FontFile {
   int index = 0;
 };
 
-std::optional<FontFile> findFontFile() {
+std::optional<FontFile> findFontFile(SystemFont::Weight weight) {
   using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
   const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
   const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(Family)), FcPatternDestroy);
   if (!config || !wanted) return std::nullopt;
   // The bold face stays legible on felt, gloss and pictures.
-  FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
+  FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight == SystemFont::Weight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcDefaultSubstitute(wanted.get());
   FcResult result = FcResultNoMatch;
   const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
@@ -97,12 +97,12 @@ struct SystemFont::Faces {
 
 bool SystemFont::load() {
   if (std::exchange(tried_, true)) return faces_;
-  if (const std::optional<FontFile> file = findFontFile(); file && TTF_Init() == 0) {
+  if (const std::optional<FontFile> file = findFontFile(weight_); file && TTF_Init() == 0) {
     const auto open = [&] { return TTF_OpenFontIndex(file->path.c_str(), MeasuringSize, file->index); };
     if (const Faces faces{open(), open()}; faces.measuring && faces.drawing) {
       TTF_SetFontHinting(faces.measuring, TTF_HINTING_NONE);
       TTF_SetFontHinting(faces.drawing, TTF_HINTING_LIGHT);
-      faces_ = &(immortal<Faces>() = faces);
+      faces_ = new Faces(faces);  // Kept to the end, as the other faces of the process.
       return true;
     }
   }
@@ -137,6 +137,11 @@ std::optional<SystemFont::Bitmap> SystemFont::rasterize(char32_t character, int 
   return glyph && outline > 0 ? widen(*glyph, outline) : glyph;
 }
 
-SystemFont& systemFont() { return immortal<SystemFont>(); }
+SystemFont& systemFont(SystemFont::Weight weight) {
+  // Never destroyed, so that no order of destruction matters at exit.
+  static SystemFont* const regular = new SystemFont(SystemFont::Weight::Regular);
+  static SystemFont* const bold = new SystemFont(SystemFont::Weight::Bold);
+  return weight == SystemFont::Weight::Bold ? *bold : *regular;
+}
 
 }  // namespace engine

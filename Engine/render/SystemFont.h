@@ -7,9 +7,12 @@
 
 namespace engine {
 
-// The one font of all system text: Noto Sans CJK SC, as fontconfig finds it. It is opened on first use.
+// The one font of all system text: Noto Sans CJK SC, as fontconfig finds it, bold unless asked otherwise. It is
+// opened on first use.
 class SystemFont {
  public:
+  enum class Weight { Regular, Bold };
+
   // In ems.
   static constexpr float LineHeight = 1.2f;
   static constexpr float BaselineHeight = 0.22f;  // Above the bottom of the line; this centres Chinese characters.
@@ -20,6 +23,8 @@ class SystemFont {
     int left = 0;  // From the pen to the image's top-left corner, with y up.
     int top = 0;
   };
+
+  explicit SystemFont(Weight weight = Weight::Bold) : weight_(weight) {}
 
   // False, with one logged line, when the font is not installed.
   bool load();
@@ -32,11 +37,13 @@ class SystemFont {
  private:
   struct Faces;
 
+  Weight weight_;
   Faces* faces_ = nullptr;  // Open for the life of the process.
   bool tried_ = false;
   std::unordered_map<char32_t, float> advances_;
 };
 
-SystemFont& systemFont();
+// Labels draw in the bold face; pages take the regular one too.
+SystemFont& systemFont(SystemFont::Weight weight = SystemFont::Weight::Bold);
 
 }  // namespace engine

@@ -10,11 +10,6 @@ constexpr std::u32string_view NeverFirst = U"，。、；：？！）》】」�
 constexpr std::u32string_view NeverLast = U"（《【「『“‘(";
 constexpr float RoundingSlack = 0.01f;
 
-bool mayBreakBetween(char32_t before, char32_t after) {
-  if (NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos) return false;
-  return before == U' ' || before >= FirstCjk || after >= FirstCjk;
-}
-
 TextLine takeLine(std::u32string_view text, size_t begin, float fontSize, float maxWidth) {
   TextLine line{begin, begin, 0};
   TextLine atLastBreak = line;
@@ -37,6 +32,11 @@ TextLine takeLine(std::u32string_view text, size_t begin, float fontSize, float 
 }  // namespace
 
 bool mayBeginLine(char32_t character) { return NeverFirst.find(character) == NeverFirst.npos; }
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+  if (NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos) return false;
+  return before == U' ' || before >= FirstCjk || after >= FirstCjk;
+}
 
 std::vector<TextLine> breakLines(std::u32string_view text, float fontSize, float maxWidth) {
   std::vector<TextLine> lines;

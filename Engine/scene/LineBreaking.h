@@ -20,6 +20,9 @@ std::vector<TextLine> breakLines(std::u32string_view text, float fontSize, float
 
 // False for the closing punctuation that never begins a line.
 bool mayBeginLine(char32_t character);
+// Whether a line may end between two characters: after a blank, or beside a Chinese character, but never before
+// closing or after opening punctuation.
+bool mayBreakBetween(char32_t before, char32_t after);
 
 // How much of a line's spare room lies to its left.
 constexpr float leftShare(Align align) { return align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1; }

@@ -1,175 +1,257 @@
 #include "Engine/widget/WebPage.h"
 
-#include <curl/curl.h>
+#include <litehtml.h>
+#include <litehtml/el_text.h>
 
 #include <algorithm>
-#include <charconv>
-#include <map>
-#include <memory>
-#include <set>
+#include <cmath>
 
-#include "Engine/core/Utf8.h"
+#include "Engine/widget/PageContainer.h"
+#include "Engine/widget/PageMarkup.h"
+#include "Engine/widget/PlainButton.h"
 
 namespace engine {
 namespace {
 
-constexpr size_t MaxBlocks = 1000;
-constexpr size_t MaxCharacters = 50'000;
-constexpr size_t MaxTitleCharacters = 30;
-constexpr size_t MaxEntityLength = 10;
-constexpr char32_t LastCharacter = 0x10FFFF;
-constexpr std::string_view Blanks = " \t\r\n\f";
-constexpr size_t Nowhere = std::string_view::npos;
+// What every page starts from: the usual look of each element, in our palette.
+constexpr const char* MasterStyle = R"(
+html, body, div, p, address, article, aside, blockquote, center, dd, details, dl, dt, fieldset, figcaption, figure,
+footer, form, h1, h2, h3, h4, h5, h6, header, hr, main, menu, nav, ol, pre, section, summary, ul { display: block }
+head, title, style, meta, base, link, script, template { display: none }
+html { color: #282e30; font-size: 16px; font-family: sans-serif; line-height: 1.5 }
+body { margin: 12px 16px }
+p, dl, pre, blockquote, figure { margin: 0.6em 0 }
+h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
+h1 { font-size: 1.6em; margin: 0.5em 0; color: #0e4246 }
+h2 { font-size: 1.35em; margin: 0.6em 0; color: #0e4246 }
+h3 { font-size: 1.15em; margin: 0.6em 0 }
+h4, h5, h6 { font-size: 1em; margin: 0.6em 0 }
+i, em, cite, var { font-style: italic }
+a { color: #166ec8; text-decoration: underline }
+u, ins { text-decoration: underline }
+s, strike, del { text-decoration: line-through }
+small { font-size: 0.85em }
+big { font-size: 1.2em }
+sub { font-size: 0.8em; vertical-align: sub }
+sup { font-size: 0.8em; vertical-align: super }
+ul, ol, menu { margin: 0.5em 0; padding-left: 1.8em }
+ul, menu { list-style-type: disc }
+ol { list-style-type: decimal }
+ul ul { list-style-type: circle }
+li { display: list-item }
+dd { margin-left: 2em }
+blockquote { margin-left: 2em; margin-right: 2em }
+center { text-align: center }
+hr { border-top: 1px solid #c8c4b4; margin: 0.6em 0 }
+pre { white-space: pre }
+table { display: table; border-spacing: 2px }
+caption { display: table-caption; text-align: center }
+thead { display: table-header-group; vertical-align: middle }
+tbody { display: table-row-group; vertical-align: middle }
+tfoot { display: table-footer-group; vertical-align: middle }
+tr { display: table-row; vertical-align: inherit }
+td, th { display: table-cell; padding: 2px 6px; vertical-align: inherit }
+th { text-align: center }
+col { display: table-column }
+colgroup { display: table-column-group }
+img { display: inline-block }
+)";
 
-const std::set<std::string_view> UnseenTags = {"script", "style", "template", "svg"};
-const std::set<std::string_view> HeadingTags = {"h1", "h2", "h3", "h4", "h5", "h6"};
-const std::set<std::string_view> BreakingTags = {"p",  "div", "br",      "hr",      "li",     "ul",     "ol",  "dt",
-                                                 "dd", "tr",  "section", "article", "header", "footer", "pre", "table"};
-const std::map<std::string_view, char32_t> NamedEntities = {
-    {"amp", U'&'},   {"lt", U'<'},    {"gt", U'>'},    {"quot", U'"'},  {"apos", U'\''},
-    {"nbsp", U' '},  {"copy", U'©'},  {"ldquo", U'“'}, {"rdquo", U'”'}, {"hellip", U'…'},
-    {"mdash", U'—'}, {"times", U'×'}, {"middot", U'·'}};
-
-std::string lowered(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return result;
+litehtml::context& context() {
+  static litehtml::context* const shared = [] {
+    auto* made = new litehtml::context;  // Never destroyed, as documents may still lean on it at exit.
+    made->load_master_stylesheet(MasterStyle);
+    return made;
+  }();
+  return *shared;
 }
 
-// 0 when the name, which stands between "&" and ";", is no entity's.
-char32_t entity(std::string_view name) {
-  if (const auto named = NamedEntities.find(name); named != NamedEntities.end()) return named->second;
-  if (!name.starts_with('#')) return 0;
-  const bool isHex = name.starts_with("#x") || name.starts_with("#X");
-  uint32_t code = 0;
-  std::from_chars(name.data() + (isHex ? 2 : 1), name.data() + name.size(), code, isHex ? 16 : 10);
-  return code <= LastCharacter ? code : 0;
-}
-
-// Replaces the entities, makes each run of blanks one, and trims the ends.
-std::string readable(std::string_view source) {
-  std::string text;
-  for (size_t i = 0; i < source.size(); ++i) {
-    const size_t length = source[i] == '&' ? source.substr(i, MaxEntityLength).find(';') : Nowhere;
-    if (const char32_t character = length == Nowhere ? 0 : entity(source.substr(i + 1, length - 1))) {
-      text += utf8::encode(character);
-      i += length;
-    } else if (Blanks.find(source[i]) == Nowhere) {
-      text += source[i];
-    } else if (!text.empty() && text.back() != ' ') {
-      text += ' ';
-    }
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c != '\r')
+      out += c;
   }
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  return out;
 }
 
-std::string hrefOf(std::string_view tag) {
-  const size_t name = lowered(tag).find("href");
-  const size_t equals = name == Nowhere ? Nowhere : tag.find('=', name);
-  const size_t start = equals == Nowhere ? Nowhere : tag.find_first_not_of(Blanks, equals + 1);
-  if (start == Nowhere) return {};
-  const bool isQuoted = tag[start] == '"' || tag[start] == '\'';
-  const std::string_view value = tag.substr(start + isQuoted);
-  return readable(value.substr(0, value.find_first_of(isQuoted ? tag.substr(start, 1) : Blanks)));
+PageBox boxOf(const litehtml::position& place) {
+  return {static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.right()),
+          static_cast<float>(place.bottom())};
 }
 
-std::string resolve(const std::string& base, const std::string& href) {
-  if (href.empty() || href.starts_with('#')) return {};
-  const bool hasScheme = href.find(':') < href.find_first_of("/?#");
-  if (hasScheme) return href;
+PageBox unite(const PageBox& a, const PageBox& b) {
+  if (a.isEmpty()) return b;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
 
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-  char* full = nullptr;
-  if (curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
-      curl_url_set(url.get(), CURLUPART_URL, href.c_str(), 0) != CURLUE_OK ||
-      curl_url_get(url.get(), CURLUPART_URL, &full, 0) != CURLUE_OK) {
-    return {};
+bool isInline(const litehtml::element& element) {
+  const litehtml::style_display display = element.get_display();
+  return display == litehtml::display_inline || display == litehtml::display_inline_text;
+}
+
+// Makes each run of blanks one, and trims the ends.
+std::string tidied(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const bool isBlank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    if (!isBlank)
+      out += c;
+    else if (!out.empty() && out.back() != ' ')
+      out += ' ';
   }
-  const std::unique_ptr<char, decltype(&curl_free)> owner(full, curl_free);
-  return full;
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
 }
 
-// Gathers the text between tags into blocks.
-class HtmlReader {
+// Walks a laid-out tree, gathering the text of each block and of each link.
+class TextGatherer {
  public:
-  HtmlReader(std::string_view html, std::string url) : html_(html), lowered_(lowered(html)), url_(std::move(url)) {}
+  explicit TextGatherer(const PageContainer& container) : container_(container) {}
 
-  WebPage read() {
-    while (position_ < html_.size() && page_.blocks.size() < MaxBlocks && room_ > 0) {
-      pending_ += takeUntil("<");
-      if (position_ < html_.size()) readMarkup();
-    }
-    endBlock();
-    return std::move(page_);
+  void gather(litehtml::element& root, std::vector<WebPage::Text>& texts,
+              std::vector<std::pair<std::string, PageBox>>& linkBoxes) {
+    texts_ = &texts;
+    linkBoxes_ = &linkBoxes;
+    Block block;
+    visit(root, block, nullptr);
+    keep(std::move(block.text), block.box, "");
   }
 
  private:
-  // What lies before the next `end`, which is skipped.
-  std::string_view takeUntil(std::string_view end) {
-    const size_t found = std::min(lowered_.find(end, position_), html_.size());
-    const std::string_view taken = html_.substr(position_, found - position_);
-    position_ = std::min(found + end.size(), html_.size());
-    return taken;
+  struct Block {
+    std::string text;
+    PageBox box;
+  };
+  struct Link {
+    std::string url;
+    std::string text;
+    PageBox firstLine;
+  };
+
+  void keep(std::string text, PageBox box, std::string link) {
+    if (std::string shown = tidied(text); !shown.empty()) texts_->push_back({std::move(shown), box, std::move(link)});
   }
 
-  void readMarkup() {
-    const char first = lowered_[position_];
-    if (html_.substr(position_).starts_with("!--")) {
-      takeUntil("-->");
-    } else if ((first >= 'a' && first <= 'z') || first == '/' || first == '!' || first == '?') {
-      readTag(takeUntil(">"));
+  void visit(litehtml::element& element, Block& block, Link* link) {
+    if (element.get_display() == litehtml::display_none) return;
+    if (element.is_break()) {
+      block.text += ' ';
+      return;
+    }
+    if (auto* text = dynamic_cast<litehtml::el_text*>(&element)) {
+      litehtml::tstring words;
+      text->get_text(words);
+      block.text += words;
+      if (!link) return;
+      link->text += words;
+      const PageBox box = boxOf(element.get_placement());
+      if (link->firstLine.isEmpty() || box.top == link->firstLine.top) link->firstLine = unite(link->firstLine, box);
+      linkBoxes_->push_back({link->url, box});
+      return;
+    }
+    Link own;
+    const char* tag = element.get_tagName();
+    if (!link && tag && std::string_view(tag) == "a") {
+      own.url = container_.resolve(element.get_attr("href", ""));
+      if (!own.url.empty()) link = &own;
+    }
+    if (isInline(element)) {
+      visitChildren(element, block, link);
     } else {
-      pending_ += '<';
+      Block inner{{}, boxOf(element.get_placement())};
+      visitChildren(element, inner, link);
+      keep(std::move(inner.text), inner.box, "");
+      block.text += ' ';
+    }
+    if (link == &own) keep(std::move(own.text), own.firstLine, std::move(own.url));
+  }
+
+  void visitChildren(litehtml::element& element, Block& block, Link* link) {
+    for (size_t i = 0; i < element.get_children_count(); ++i) {
+      if (const litehtml::element::ptr child = element.get_child(static_cast<int>(i))) visit(*child, block, link);
     }
   }
 
-  void readTag(std::string_view tag) {
-    const bool opens = !tag.starts_with('/');
-    if (!opens) tag.remove_prefix(1);
-    const std::string name = lowered(tag.substr(0, tag.find_first_of(" \t\r\n/")));
-    if (opens && (name == "title" || UnseenTags.contains(name)) && !tag.ends_with('/')) {
-      const std::string_view content = takeUntil("</" + name);
-      takeUntil(">");
-      if (name == "title") page_.title = utf8::prefix(readable(content), MaxTitleCharacters);
-    } else if (name == "a") {
-      endBlock();
-      link_ = opens ? resolve(url_, hrefOf(tag)) : "";
-    } else if (HeadingTags.contains(name)) {
-      endBlock();
-      inHeading_ = opens;
-    } else if (BreakingTags.contains(name)) {
-      endBlock();
-    } else if (name == "td" || name == "th") {
-      pending_ += ' ';
-    }
-  }
-
-  void endBlock() {
-    const std::string text(utf8::prefix(readable(std::exchange(pending_, {})), room_));
-    room_ -= utf8::length(text);
-    if (!text.empty()) page_.blocks.push_back({text, link_, inHeading_});
-  }
-
-  std::string_view html_;
-  std::string lowered_;
-  std::string url_;
-  size_t position_ = 0;
-  size_t room_ = MaxCharacters;
-  std::string pending_;
-  std::string link_;
-  bool inHeading_ = false;
-  WebPage page_;
+  const PageContainer& container_;
+  std::vector<WebPage::Text>* texts_ = nullptr;
+  std::vector<std::pair<std::string, PageBox>>* linkBoxes_ = nullptr;
 };
 
 }  // namespace
 
-WebPage WebPage::fromHtml(std::string_view html, const std::string& url) { return HtmlReader(html, url).read(); }
+WebPage::WebPage(std::string_view html, const std::string& url) : container_(std::make_unique<PageContainer>(url)) {
+  const std::string markup = boundedMarkup(html);
+  document_ = litehtml::document::createFromUTF8(markup.c_str(), container_.get(), &context());
+}
 
-WebPage WebPage::fromText(std::string_view text) {
-  std::string shown(utf8::prefix(text, MaxCharacters));
-  std::erase(shown, '\r');
-  return {.blocks = {{.text = std::move(shown)}}};
+WebPage::~WebPage() = default;
+
+std::string WebPage::htmlOfText(std::string_view text) {
+  return "<pre style=\"white-space: pre-wrap\">" + escaped(text) + "</pre>";
+}
+
+std::string WebPage::htmlOfMessage(std::string_view heading, std::string_view message) {
+  return "<body style=\"text-align: center; margin-top: 80px\"><h2>" + escaped(heading) + "</h2><p>" +
+         escaped(message) + "</p></body>";
+}
+
+const std::string& WebPage::title() const { return container_->title(); }
+
+void WebPage::layOut(int width, int height) {
+  container_->setViewport(width, height);
+  if (!document_) return;
+  document_->media_changed();
+  document_->render(std::max(1, width));
+  gatherTexts();
+}
+
+int WebPage::width() const { return document_ ? document_->width() : 0; }
+int WebPage::height() const { return document_ ? document_->height() : 0; }
+
+void WebPage::paint(Image& image, Vec2 origin, float scale) const {
+  std::fill(image.pixels.begin(), image.pixels.end(), palette::Paper);
+  if (!document_ || scale <= 0) return;
+  PageCanvas canvas(image, origin);
+  const int left = static_cast<int>(std::floor(origin.x / scale));
+  const int top = static_cast<int>(std::floor(origin.y / scale));
+  const litehtml::position clip(left, top, static_cast<int>(std::ceil(image.width / scale)) + 2,
+                                static_cast<int>(std::ceil(image.height / scale)) + 2);
+  container_->paintOn(&canvas, scale);
+  document_->draw(reinterpret_cast<litehtml::uint_ptr>(&canvas), 0, 0, &clip);
+  container_->paintOn(nullptr, 1);
+}
+
+std::string WebPage::linkAt(Vec2 point) const {
+  for (const auto& [url, box] : linkBoxes_) {
+    if (point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom) return url;
+  }
+  return {};
+}
+
+std::vector<std::string> WebPage::takeWantedPictures() { return container_->takeWantedPictures(); }
+
+void WebPage::setPicture(const std::string& url, const std::string* bytes) {
+  std::optional<Image> picture;
+  if (bytes) {
+    const std::optional<Size> size = Image::measure(*bytes);
+    const double room = static_cast<double>(PageBounds::MaxPictureBytes - container_->pictureBytes());
+    if (!size || static_cast<double>(size->width) * size->height * sizeof(Color) <= room)
+      picture = Image::decode(*bytes);
+  }
+  container_->setPicture(url, std::move(picture));
+}
+
+void WebPage::gatherTexts() {
+  texts_.clear();
+  linkBoxes_.clear();
+  if (document_ && document_->root()) TextGatherer(*container_).gather(*document_->root(), texts_, linkBoxes_);
 }
 
 }  // namespace engine

@@ -1,27 +1,66 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Engine/render/Image.h"
+#include "Engine/widget/PageCanvas.h"
+
+namespace litehtml {
+class document;
+}
+
 namespace engine {
 
-// The readable part of a page: its title, and its text and links in order.
-struct WebPage {
-  struct Block {
+class PageContainer;
+
+// A page of HTML and CSS laid out by litehtml, with no scripts, within PageBounds. Lengths are CSS pixels, y down.
+class WebPage {
+ public:
+  // Takes any input: a malformed page shows what it can. Relative addresses are resolved against `url`.
+  WebPage(std::string_view html, const std::string& url);
+  ~WebPage();
+
+  // Pages of other kinds, made HTML.
+  static std::string htmlOfText(std::string_view text);
+  static std::string htmlOfMessage(std::string_view heading, std::string_view message);
+
+  const std::string& title() const;
+
+  // Lays the page out for a viewport of this size; the page may be taller, or wider when it insists.
+  void layOut(int width, int height);
+  int width() const;
+  int height() const;
+
+  // Paints onto the image, whose top-left pixel is the page's pixel `origin`, at `scale` pixels a CSS pixel. What the
+  // page leaves unpainted is paper.
+  void paint(Image& image, Vec2 origin, float scale) const;
+
+  // The words that a reader sees, a block or a link at a time, as they stand after the last layOut.
+  struct Text {
     std::string text;
-    std::string link;  // Where it leads; empty for plain text.
-    bool isHeading = false;
-
-    bool operator==(const Block&) const = default;
+    PageBox box;
+    std::string link;  // The whole address of a link; empty for other text.
   };
+  const std::vector<Text>& texts() const { return texts_; }
+  // The whole address of the link at a point; empty where there is none.
+  std::string linkAt(Vec2 point) const;
 
-  // Takes any input. Links are resolved against `url`; what lies beyond a generous length is dropped.
-  static WebPage fromHtml(std::string_view html, const std::string& url);
-  static WebPage fromText(std::string_view text);
+  // The pictures that the page has asked for since the last call: http(s) addresses to fetch.
+  std::vector<std::string> takeWantedPictures();
+  // Takes a picture's bytes, or null for a failed fetch, within the page's allowance. Then lay the page out again.
+  void setPicture(const std::string& url, const std::string* bytes);
 
-  std::string title;
-  std::vector<Block> blocks;
+ private:
+  void gatherTexts();
+
+  std::unique_ptr<PageContainer> container_;
+  std::shared_ptr<litehtml::document> document_;
+  std::vector<Text> texts_;
+  std::vector<std::pair<std::string, PageBox>> linkBoxes_;
 };
 
 }  // namespace engine

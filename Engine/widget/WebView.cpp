@@ -7,8 +7,8 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/Placing.h"
+#include "Engine/widget/PageView.h"
 #include "Engine/widget/PlainButton.h"
-#include "Engine/widget/Reach.h"
 #include "Engine/widget/ScrollView.h"
 #include "Engine/widget/WebPage.h"
 
@@ -16,14 +16,6 @@ namespace engine {
 namespace {
 
 constexpr float BarHeight = 76;
-constexpr float Margin = 40;
-constexpr float BlockGap = 20;
-constexpr float LineSpacing = 8;
-constexpr float MaxTextWidth = 960;
-constexpr float BodyFontSize = 26;
-constexpr float HeadingFontSize = 34;
-constexpr float TapSlack = 10;
-constexpr Color LinkColor{22, 110, 200};
 constexpr size_t MaxPageBytes = 2 << 20;
 constexpr const char* LoadTimer = "load";
 
@@ -36,33 +28,12 @@ void openInBrowser(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) log::warning("Cannot open the browser: %s", SDL_GetError());
 }
 
-WebPage pageOf(const HttpResponse& response) {
-  if (!response.succeeded()) return {.blocks = {{"页面加载失败", "", true}, {"请检查网络后重试。"}}};
-  if (response.contentType.starts_with("text/plain")) return WebPage::fromText(response.body);
+std::unique_ptr<WebPage> pageOf(const HttpResponse& response) {
+  const auto page = [&](const std::string& html) { return std::make_unique<WebPage>(html, response.finalUrl); };
+  if (!response.succeeded()) return page(WebPage::htmlOfMessage("页面加载失败", "请检查网络后重试。"));
+  if (response.contentType.starts_with("text/plain")) return page(WebPage::htmlOfText(response.body));
   const bool isHtml = response.contentType.empty() || response.contentType.find("html") != std::string::npos;
-  WebPage page = isHtml ? WebPage::fromHtml(response.body, response.finalUrl) : WebPage();
-  if (page.blocks.empty()) page.blocks.push_back({"这个页面需要在浏览器中查看。"});
-  return page;
-}
-
-Label* blockLabel(const WebPage::Block& block, float maxWidth) {
-  Label* text = make<Label>(block.text, block.isHeading ? HeadingFontSize : BodyFontSize);
-  text->setTextColor(!block.link.empty() ? LinkColor : block.isHeading ? palette::Deep : palette::Ink);
-  text->setLineSpacing(LineSpacing);
-  if (text->width() > maxWidth) text->setWrapWidth(maxWidth);
-  return text;
-}
-
-// Underlines a text and makes it answer to taps, while a drag that starts on it still scrolls.
-void makeLink(Label* text, std::function<void()> tapped) {
-  add(text, colorBlock(LinkColor, {text->width(), 1.5}));
-  text->listenToTouches({
-      .began = [text](const Touch& touch) { return canReach(*text, touch.location); },
-      .ended =
-          [tapped = std::move(tapped)](const Touch& touch) {
-            if (touch.start.distanceTo(touch.location) <= TapSlack) tapped();
-          },
-  });
+  return page(isHtml ? response.body : WebPage::htmlOfMessage("", "这个页面需要在浏览器中查看。"));
 }
 
 }  // namespace
@@ -74,7 +45,24 @@ WebView::WebView(Size size) : Node(size) {
   addTitleBar();
 }
 
+void WebView::setSize(Size size) {
+  Node::setSize(size);
+  sheet_->setSize(size);
+  scroller_->setSize({size.width, size.height - BarHeight});
+  // The bar is made again for the new width, with what it showed.
+  const std::string title = title_->text();
+  titleBar_->removeFromParent();
+  addTitleBar();
+  title_->setText(title);
+  if (!backPicture_.empty()) setBackButton(backPicture_);
+  if (!page_) return;
+  page_->layOut(scroller_->size());
+  scroller_->setContentSize(page_->size());
+  scroller_->scrollToStart();
+}
+
 void WebView::setBackButton(const std::string& picture) {
+  backPicture_ = picture;
   if (backButton_) backButton_->removeFromParent();
   MenuItem* button = menuItem(sprite(picture), place(sprite(picture)).color(colors::Gray), [this] {
     if (handlers_.backPressed) handlers_.backPressed();
@@ -127,21 +115,20 @@ void WebView::finish(const HttpResponse& response) {
   notify(response.succeeded() ? handlers_.loaded : handlers_.failed, url_);
 }
 
-void WebView::showPage(const WebPage& page) {
+void WebView::showPage(std::unique_ptr<WebPage> page) {
   sheet_->setVisible(true);
-  title_->setText(page.title);
+  title_->setText(page->title());
   scroller_->removeAllChildren();
-
-  const float textWidth = std::min(width() - 2 * Margin, MaxTextWidth);
-  Node* column = add(scroller_, group());
-  float depth = Margin;
-  for (const WebPage::Block& block : page.blocks) {
-    Label* text = add(column, blockLabel(block, textWidth)).anchor(anchors::TopLeft).at(0, -depth);
-    if (!block.link.empty()) makeLink(text, [this, link = block.link] { follow(link); });
-    depth += text->height() + BlockGap;
-  }
-  scroller_->setContentSize({width(), depth + Margin});
-  column->setPosition((width() - textWidth) / 2, depth + Margin);
+  page_ = add(scroller_, make<PageView>(std::move(page)));
+  page_->linkTapped = [this](const std::string& url) { follow(url); };
+  page_->resized = [this] {
+    // The part in view stays where it is.
+    const float fromTop = scroller_->offset().y - scroller_->minOffset().y;
+    scroller_->setContentSize(page_->size());
+    scroller_->setOffset({0, scroller_->minOffset().y + fromTop});
+  };
+  page_->layOut(scroller_->size());
+  scroller_->setContentSize(page_->size());
   scroller_->scrollToStart();
 }
 

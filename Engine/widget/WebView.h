@@ -10,11 +10,13 @@
 namespace engine {
 
 class Label;
+class PageView;
 class ScrollView;
-struct WebPage;
+class WebPage;
 
-// A panel, not a browser: it fetches an http(s) page, shows its text and links, and offers to open it in the system's
-// browser. It shows nothing until its first load has ended, and is anchored at its centre.
+// A panel, not a browser: it fetches an http(s) page, lays out its HTML and CSS without running scripts, follows its
+// links, and offers to open it in the system's browser. It shows nothing until its first load has ended, and is
+// anchored at its centre.
 class WebView : public Node {
  public:
   // Each may be null. None is called once the view has left the scene.
@@ -39,13 +41,15 @@ class WebView : public Node {
   const std::string& url() const { return url_; }
 
   void onExit() override;
+  // Lays the page out again at the new width.
+  void setSize(Size size) override;
 
  private:
   void addTitleBar();
   void follow(const std::string& url);
   void fetch(const std::string& url);
   void finish(const HttpResponse& response);
-  void showPage(const WebPage& page);
+  void showPage(std::unique_ptr<WebPage> page);
 
   Handlers handlers_;
   std::string scriptScheme_;
@@ -55,7 +59,9 @@ class WebView : public Node {
   RefPtr<Node> titleBar_;
   RefPtr<Label> title_;
   RefPtr<Node> backButton_;
+  std::string backPicture_;
   RefPtr<ScrollView> scroller_;
+  RefPtr<PageView> page_;
 };
 
 }  // namespace engine

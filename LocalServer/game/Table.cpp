@@ -101,7 +101,7 @@ Table::~Table() {
 }
 
 uint64_t Table::userOf(int seat) const {
-  if (seat == Player && player_) return player_->id;
+  if (seat == Player && player_ && !watched_) return player_->id;
   const auto newcomers = static_cast<uint64_t>(arrivals_[static_cast<size_t>(seat)]);
   return computerId(wireSeat(seat)) + newcomers * SeatCount;
 }
@@ -234,7 +234,7 @@ void Table::sendProfile(NTFTableEvent& events, int seat) const {
   UserInfo profile;
   GoujiGameInfo figures;
   figures.set_user_id(static_cast<int64_t>(user));
-  if (seat == Player) {
+  if (userOf(seat) == player_->id) {
     profile.set_nick(player_->nick);
     profile.set_face(player_->face);
     profile.set_gender(player_->gender);

@@ -159,6 +159,9 @@ class Table : public engine::Ref, public EventWrapper {
   void countPrivyHand();
   void endPrivyHand();
   void forgetPrivy();
+  // The standing room: six computers play it while the player watches.
+  void watchStanding(Account& player, const REQViewerJoinTable& request);
+  void startWatchedHand();
   // The words of a room advert, as a TemplateHorn of its kind whose button joins the room; empty for a request that
   // advertises no room that is there.
   std::string privyAdvert(const Account& player, const REQUseHorn& request) const;
@@ -202,6 +205,7 @@ class Table : public engine::Ref, public EventWrapper {
   std::optional<int> privySeat_;  // Where the player sits, as the client sees it; nothing while he stands.
   std::set<int> computerSeats_;   // Likewise.
   bool readyInPrivy_ = false;
+  bool watched_ = false;  // The player watches; his seat is a computer's.
 };
 
 }  // namespace server

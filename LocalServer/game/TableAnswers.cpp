@@ -56,7 +56,7 @@ void Table::ask(const Question& question, bool newClock) {
   // A return asked again for the rest is asked by the answer to the last one.
   if (question.debt && !returning_) {
     NTFTributeBackDebt debt;
-    debt.set_from_id(static_cast<int64_t>(player_->id));
+    debt.set_from_id(static_cast<int64_t>(userOf(Player)));
     debt.set_to_id(static_cast<int64_t>(userOf(question.debt->seat_to)));
     debt.set_need_num(question.debt->count);
     debt.set_token_seq(tokenSeq_);
@@ -68,15 +68,15 @@ void Table::ask(const Question& question, bool newClock) {
     constexpr int MayNotBurn = 1;
     NTFGiveBurnCards offered;
     GiveBurnItem& item = *offered.add_burn_list();
-    item.set_user_id(static_cast<int64_t>(player_->id));
+    item.set_user_id(static_cast<int64_t>(userOf(Player)));
     item.set_burnable(MayNotBurn);
     offered.set_time(seconds(question));
     tell(offered);
   } else if (question.decision && !question.decision->isInPlay()) {
     deciding_[Player] = question.decision->tokenType;
-    gather(player_->id, type, seconds(question));
+    gather(userOf(Player), type, seconds(question));
   } else {
-    sendToken({player_->id}, type, seconds(question));
+    sendToken({userOf(Player)}, type, seconds(question));
   }
   if (!newClock) return;
   const float wait = escaped_     ? 0

@@ -93,7 +93,7 @@ void Table::onDeal() {
   sendToken(everyone, Token::Deal, 0);
   NTFDealCards deal;
   for (int card : model_->getDeck(Player)) deal.add_card_id(card);
-  deal.set_userid(static_cast<int64_t>(player_->id));
+  deal.set_userid(static_cast<int64_t>(userOf(Player)));
   tell(deal);
   awaitAnimation(Awaiting::DealEnd);
 }
@@ -186,7 +186,7 @@ void Table::onResult(const ResultVO& result) {
     const int64_t deserved = int64_t{rank.getScoreTotal()} * base;
     int64_t fee = 0;
     int64_t shortfall = 0;
-    if (seat == Player) {
+    if (seat == Player && !watched_) {
       // The fee is taken first. A player who cannot pay the rest goes broke and pays down to 0; what he could not pay
       // is taken off his team line, so that his row adds up to what his beans did.
       fee = std::min<int64_t>(room_->cost, player_->beans);
@@ -212,7 +212,7 @@ void Table::onResult(const ResultVO& result) {
     item.set_loss_chg(rank.getScoreTotal() < 0);
     item.set_draw_chg(rank.getScoreTotal() == 0);
     for (int card : model_->getDeck(seat)) item.add_left_cards(card);
-    if (seat != Player) continue;
+    if (seat != Player || watched_) continue;
     change = money;
     playerPlace = place(rank.getRank());
     playerScore = rank.getScoreTotal();
@@ -222,8 +222,10 @@ void Table::onResult(const ResultVO& result) {
     ++player_->figures["game"];
     ++player_->figures[rank.getScoreTotal() > 0 ? "win" : rank.getScoreTotal() < 0 ? "loss" : "draw"];
   }
-  if (!world_.accounts.save(*player_)) engine::log::error("the result of a hand is not kept");
-  world_.handFinished(*player_, {.room = *room_, .place = playerPlace, .score = playerScore, .beans = change});
+  if (!watched_) {
+    if (!world_.accounts.save(*player_)) engine::log::error("the result of a hand is not kept");
+    world_.handFinished(*player_, {.room = *room_, .place = playerPlace, .score = playerScore, .beans = change});
+  }
 
   if (privy_) {
     for (ResultItem& item : items) settlePrivyLine(item);

@@ -51,20 +51,27 @@ constexpr int Taken = 8;
 constexpr int StandUpEvent = 5;
 constexpr int Standing = 5;  // TableInfoItem.state_type
 constexpr int PlayerIdentity = 1;
+constexpr int WatcherIdentity = 2;
+constexpr int SeatedState = 2;
+constexpr float WatchedPauseSeconds = 3;
 constexpr float ComputerSitsSeconds = 1;
 constexpr int TributeSeries = 5;  // A room with tribute plays its hands in series of five, as the guide says.
 constexpr int AdvertHorn = 18;
 // The advert's template kind by the room's: beans, practice, duel.
 constexpr int AdvertKinds[] = {1, 5, 4};
 
+void addEntry(BaoHuangTableInfo& seating, uint64_t user, int seat, int identity, int state) {
+  TableInfoItem& entry = *seating.add_info_list();
+  entry.set_user_id(static_cast<int64_t>(user));
+  entry.set_seat_id(seat);
+  entry.set_identity_type(identity);
+  entry.set_state_type(state);
+}
+
 // A user at the table who has no seat.
 TableEventItem arrival(uint64_t user) {
   BaoHuangTableInfo seating;
-  TableInfoItem& entry = *seating.add_info_list();
-  entry.set_user_id(static_cast<int64_t>(user));
-  entry.set_seat_id(-1);
-  entry.set_identity_type(PlayerIdentity);
-  entry.set_state_type(Standing);
+  addEntry(seating, user, -1, PlayerIdentity, Standing);
   return event(TableEvent::Seating, user, -1, seating);
 }
 
@@ -91,6 +98,50 @@ void Table::listenToPrivy() {
   game_.on<REQPrivyStandUp>([this](Account&, const REQPrivyStandUp&) { standUp(); });
   game_.on<REQPrivyExchangeSeat>(
       [this](Account&, const REQPrivyExchangeSeat& request) { exchangeSeat(request.to_seat_id()); });
+  game_.on<REQViewerJoinTable>(
+      [this](Account& player, const REQViewerJoinTable& request) { watchStanding(player, request); });
+  // Only the standing room is watched here; any other leave is not this table's to answer.
+  game_.on<REQViewerLeaveTable>([this](Account&, const REQViewerLeaveTable&) {
+    if (!watched_) return;
+    dropHand();
+    game_.send(ACKViewerLeaveTable());
+  });
+}
+
+// He sees the six seats taken and himself among the watchers; the hands follow each other while he stays.
+void Table::watchStanding(Account& player, const REQViewerJoinTable& request) {
+  std::optional<PrivyRoom> room = PrivyRooms(world_.accounts).find(request.table_id());
+  if (!room || !room->standing || escaped_) return game_.send(answered<ACKViewerJoinTable>(JoinResult::Failed));
+  if (playing_ && player_ == &player) payEscape();
+  dropHand();
+  player_ = &player;
+  room_ = room->room();
+  privy_ = std::move(room);
+  watched_ = takenOver_ = true;
+  privySeat_ = 0;
+  for (int seat = 1; seat < SeatCount; ++seat) computerSeats_.insert(seat);
+  ACKViewerJoinTable answer = answered<ACKViewerJoinTable>(JoinResult::Entered);
+  answer.set_can_chat(room_->chatlevel);
+  answer.set_degree(room_->cheatlevel);
+  game_.send(answer);
+
+  NTFTableEvent events;
+  BaoHuangTableInfo seating;
+  for (int seat : AllSeats) addEntry(seating, userOf(seat), wireSeat(seat), PlayerIdentity, SeatedState);
+  addEntry(seating, player.id, -1, WatcherIdentity, Standing);
+  *events.add_event_list() = event(TableEvent::Seating, player.id, -1, seating);
+  for (int seat : AllSeats) sendProfile(events, seat);
+  game_.send(events);
+  engine::scheduler().scheduleOnce(this, "watched hand", WatchedPauseSeconds, [this](float) { startWatchedHand(); });
+}
+
+void Table::startWatchedHand() {
+  if (!watched_ || playing_) return;
+  NTFTableEvent events;
+  *events.add_event_list() = event(TableEvent::GameStart, userOf(Player), wireSeat(Player));
+  game_.send(events);
+  logic_ = nullptr;
+  queue([this] { startHand(); });
 }
 
 // The player comes in standing, and sees who else is there: nobody until he sits.
@@ -185,7 +236,7 @@ void Table::seatNextComputer() {
 
 void Table::readyInPrivy() {
   const bool runOver = privy_->games > 0 && privy_->played >= privy_->games;
-  if (!privySeat_ || playing_ || readyInPrivy_ || runOver) return game_.send(answered<ACKReady>(1));
+  if (!privySeat_ || playing_ || readyInPrivy_ || runOver || watched_) return game_.send(answered<ACKReady>(1));
   game_.send(ACKReady());
   readyInPrivy_ = true;
   NTFTableEvent events;
@@ -253,6 +304,10 @@ void Table::countPrivyHand() {
 }
 
 void Table::endPrivyHand() {
+  if (watched_) {
+    engine::scheduler().scheduleOnce(this, "watched hand", WatchedPauseSeconds, [this](float) { startWatchedHand(); });
+    return;
+  }
   if (privy_->games <= 0 || privy_->played < privy_->games) return;
   NTFFinalResult final;
   for (const auto& [user, total] : privy_->totals) {
@@ -301,6 +356,7 @@ void Table::forgetPrivy() {
   privySeat_.reset();
   computerSeats_.clear();
   readyInPrivy_ = false;
+  watched_ = false;
 }
 
 }  // namespace server

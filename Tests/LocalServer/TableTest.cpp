@@ -1069,5 +1069,39 @@ TEST_F(PrivyTableTest, APracticeRunPlaysForNothingEndsWithItsTotalsAndCloses) {
   EXPECT_EQ(parsed<ACKReady>(until(client, messageId<ACKReady>).back()).result_id(), 1);
 }
 
+// The standing room is played by six computers while he watches: he is asked nothing and pays nothing, and the next
+// hand follows.
+TEST_F(PrivyTableTest, TheStandingRoomPlaysItsHandsWhileHeWatches) {
+  Connection client = logIn();
+  const int64_t beans = server->world.accounts.find(me)->beans;
+  REQViewerJoinTable request;
+  request.set_user_id(static_cast<int64_t>(me));
+  request.set_session_key("");
+  request.set_client_version(0);
+  request.set_table_id(PrivyRooms::StandingNumber);
+  client.send(request);
+  EXPECT_EQ(parsed<ACKViewerJoinTable>(next(client).value()).result_id(), 0);
+  const NTFTableEvent seating = parsed<NTFTableEvent>(next(client).value());
+  BaoHuangTableInfo table;
+  table.ParseFromString(seating.event_list(0).pb_buffer());
+  ASSERT_EQ(table.info_list_size(), 7);
+  EXPECT_EQ(table.info_list(6).identity_type(), 2) << "he is the watcher";
+  for (int seat = 0; seat < 6; ++seat) EXPECT_NE(table.info_list(seat).user_id(), static_cast<int64_t>(me));
+  for (int hand = 0; hand < 2; ++hand) {
+    bool asked = false;
+    const NTFResult result = playHand(client, [&](const Frame& frame) {
+      if (frame.header.msgId == messageId<NTFToken>) {
+        const NTFToken token = parsed<NTFToken>(frame);
+        asked |= std::ranges::find(token.user_id(), static_cast<int64_t>(me)) != token.user_id().end();
+      }
+      return false;
+    });
+    EXPECT_EQ(result.result_list_size(), 6);
+    EXPECT_FALSE(asked);
+  }
+  EXPECT_EQ(server->world.accounts.find(me)->beans, beans);
+  EXPECT_EQ(answerTo<ACKViewerLeaveTable>(client, REQViewerLeaveTable()), 0);
+}
+
 }  // namespace
 }  // namespace server

@@ -34,7 +34,10 @@ struct Exception {
   const char* second;
   const char* reason;
 };
-const std::vector<Exception> Exceptions = {};
+const std::vector<Exception> Exceptions = {
+    {"ScrollViewShieldLayer", "", "a list's shield passes the touches inside the list on to it"},
+    {"member/btn_level_", "member/btn_level_", "the level tabs of the member privileges join edge to edge"},
+};
 
 bool isHead(const std::string& picture) { return picture.starts_with("face/") || picture == "bg/head_default.png"; }
 bool isCard(const std::string& picture) { return picture == "card/card_blank.png"; }

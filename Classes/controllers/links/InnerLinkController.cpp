@@ -87,6 +87,8 @@ constexpr EventLink EventLinks[] = {
 
 enum LinkContent { OuterContent = 2, InnerContent = 3 };
 constexpr int InBrowser = 1;
+// A link that opened the application is outside input: longer than any share makes, it is not read at all.
+constexpr size_t LongestLink = 64 * 1024;
 
 constexpr int QuickEnterCompete = 98;
 constexpr int QuickEnterAny = -2;
@@ -251,7 +253,7 @@ void InnerLinkController::onCheckSchemes() {
   std::string value;
   if (path == "/innerlink") value = dataParameter(data);
   if (path == "privyshare") value = data.substr(data.find('=') == std::string::npos ? 0 : data.find('=') + 1);
-  if (value.empty()) return;
+  if (value.empty() || value.size() > LongestLink) return;
   InnerLinkData record;
   record.ParseFromString(CBase64::UrlDecode(value));
   if (record.type() == PrivyTable && !profile::isPrivyEnabled()) return;

@@ -2,7 +2,11 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <thread>
+
+#include "Engine/core/Files.h"
+#include "Tests/support/TemporaryFolder.h"
 
 #include "Engine/scene/Placing.h"
 #include "Engine/widget/WebPage.h"
@@ -12,17 +16,32 @@ using namespace engine;
 
 namespace {
 
-TEST(WebPages, KeepWhatAReaderSees) {
-  const std::pair<const char*, std::vector<WebPage::Block>> cases[] = {
-      {"<H1>标题</H1><p>a <b>b</b>\n c<br>d", {{"标题", "", true}, {"a b c"}, {"d"}}},
-      {"<style>p{}</style><!-- <p>x --><script>if (a<b) go('</p>')</script>1 < 2", {{"1 < 2"}}},
-      {"&lt;&#22909;&#x597D;&bad;&#99999999;& x", {{"<好好&bad;&#99999999;& x"}}},
-      {"<a href='../c?x=1&amp;y=2'>c</a><a href=app://go?e30=>go</a><a href='#top'>top</a>",
-       {{"c", "http://host/c?x=1&y=2"}, {"go", "app://go?e30="}, {"top"}}},
-      {"text<a href=\"", {{"text"}}},
+std::string pngOf(const Image& picture) {
+  TemporaryFolder folder;
+  picture.save(folder.path() + "p.png");
+  return files::read(folder.path() + "p.png").value();
+}
+
+std::vector<std::pair<std::string, std::string>> textsOf(const std::string& html) {
+  WebPage page(html, "http://host/a/b");
+  page.layOut(600, 400);
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const WebPage::Text& text : page.texts()) texts.emplace_back(text.text, text.link);
+  return texts;
+}
+
+TEST(WebPages, GatherWhatAReaderSees) {
+  using Texts = std::vector<std::pair<std::string, std::string>>;
+  const std::pair<const char*, Texts> cases[] = {
+      {"<H1>标题</H1><p>a <b>b</b>\n c<br>d", {{"标题", ""}, {"a b c d", ""}}},
+      {"<style>p{}</style><!-- <p>x --><script>if (a<b) go('</p>')</script>1 < 2", {{"1 < 2", ""}}},
+      {"&lt;&#22909;&#x597D;&bad;&#99999999;& x", {{"<好好&bad;\xEF\xBF\xBD& x", ""}}},
+      {"<p><a href='../c?x=1&amp;y=2'>c</a> <a href=app://go?e30=>go</a> <a href='#top'>top</a></p>",
+       {{"c", "http://host/c?x=1&y=2"}, {"go", "app://go?e30="}, {"c go top", ""}}},
+      {"text<a href=\"", {{"text", ""}}},
       {"<script>never closed", {}},
-      {"<", {}}};
-  for (const auto& [html, blocks] : cases) EXPECT_EQ(WebPage::fromHtml(html, "http://host/a/b").blocks, blocks) << html;
+      {"<", {{"<", ""}}}};
+  for (const auto& [html, texts] : cases) EXPECT_EQ(textsOf(html), texts) << html;
 }
 
 class WebViews : public StageFixture {
@@ -30,6 +49,19 @@ class WebViews : public StageFixture {
   WebViews() {
     server.Get("/", [](auto&, auto& response) {
       response.set_content("<title>活动</title><a href='app://shop'>商城</a><a href='/gone'>下一页</a>", "text/html");
+    });
+    server.Get("/pictures", [](auto&, auto& response) {
+      response.set_content("<img src='/red.png'><img src='/endless.png'><p>下面</p>", "text/html");
+    });
+    server.Get("/red.png",
+               [](auto&, auto& response) { response.set_content(pngOf(Image(60, 200, colors::Red)), "image/png"); });
+    // Sends a first few bytes, then nothing more until the server stops.
+    server.Get("/endless.png", [this](auto&, auto& response) {
+      response.set_chunked_content_provider("image/png", [this](size_t, httplib::DataSink& sink) {
+        if (!sentFirstBytes.exchange(true)) sink.write("\x89PNG", 4);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return !stopping;
+      });
     });
     home = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")) + "/";
     serving = std::thread([this] { server.listen_after_bind(); });
@@ -40,6 +72,7 @@ class WebViews : public StageFixture {
     view->setHandlers({.loaded = note("loaded "), .failed = note("failed "), .scriptCalled = note("called ")});
   }
   ~WebViews() override {
+    stopping = true;
     server.stop();
     serving.join();
   }
@@ -51,6 +84,8 @@ class WebViews : public StageFixture {
   }
 
   httplib::Server server;
+  std::atomic<bool> stopping = false;
+  std::atomic<bool> sentFirstBytes = false;
   std::thread serving;
   std::string home;
   std::vector<std::string> notes;
@@ -65,6 +100,36 @@ TEST_F(WebViews, FollowLinksAndHandOverScriptCalls) {
   tap("下一页");
   finishLoading();
   EXPECT_EQ(notes, (std::vector<std::string>{"loaded " + home, "called app://shop", "failed " + home + "gone"}));
+}
+
+// The page shows at once; a picture takes its room when it comes, and one that never ends holds nothing up.
+TEST_F(WebViews, ShowPicturesAsTheyCome) {
+  const auto stepUntil = [this](const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  };
+  view->load(home + "pictures");
+  stepUntil([this] { return sees("下面"); });
+  ASSERT_TRUE(sees("下面"));
+  const float before = find("下面")->worldBounds().top();
+  stepUntil([&] { return find("下面")->worldBounds().top() < before - 150; });
+  EXPECT_LT(find("下面")->worldBounds().top(), before - 150);
+  EXPECT_TRUE(sentFirstBytes);
+  EXPECT_EQ(notes, std::vector<std::string>{"loaded " + home + "pictures"});
+}
+
+TEST_F(WebViews, LayTheirPageOutAgainWhenResized) {
+  view->load(home);
+  finishLoading();
+  view->setSize({600, 400});
+  step();
+  ASSERT_TRUE(sees("下一页"));
+  EXPECT_TRUE(sees("活动"));
+  EXPECT_LE(find("下一页")->worldBounds().right(), view->worldBounds().right());
+  EXPECT_NEAR(find("活动")->worldBounds().center().x, view->worldBounds().center().x, 1);
 }
 
 TEST_F(WebViews, ReadNoLocalFiles) {

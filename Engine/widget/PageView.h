@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Engine/render/Texture.h"
+#include "Engine/scene/Node.h"
+#include "Engine/widget/WebPage.h"
+
+namespace engine {
+
+// A laid-out page as a node as tall as the page, anchored at its bottom left. It draws from textures of a few hundred
+// rows of pixels each, painted when they first come into view and kept while near it, so that moving it, as a scroll
+// view does, costs neither layout nor painting. It fetches the page's pictures while it is on the scene, and carries
+// invisible nodes with the page's texts, so that tools and tests find them as they find labels.
+class PageView : public Node {
+ public:
+  // Pages show as large on every window as on a phone held across: a viewport is so many CSS pixels high.
+  static constexpr float CssPixelsHigh = 480;
+
+  // Shows nothing until laid out.
+  explicit PageView(std::unique_ptr<WebPage> page);
+  ~PageView() override;
+
+  WebPage& page() const { return *page_; }
+  // Lays the page out again to fill the width of a viewport of this size in units, and as large as its height asks.
+  void layOut(Size viewport);
+  float unitsPerCssPixel() const { return unitsPerCssPixel_; }
+
+  // A tap that ended on a link; a drag never does.
+  std::function<void(const std::string& url)> linkTapped;
+  // The height changed, as a picture came.
+  std::function<void()> resized;
+
+  void onEnter() override;
+  void onExit() override;
+
+ protected:
+  void draw(Renderer& renderer, const DrawState& state) override;
+
+ private:
+  struct Tile {
+    RefPtr<Texture> texture;
+    int rows = 0;
+  };
+
+  Vec2 toPage(Vec2 local) const;
+  void placeTexts();
+  void fetchPictures();
+  void takePicture(const std::string& url, const std::string* bytes);
+  Tile paintTile(int index, float pixelsPerUnit) const;
+
+  std::unique_ptr<WebPage> page_;
+  float unitsPerCssPixel_ = 1;
+  Size viewport_;
+  int picturesAsked_ = 0;
+  std::shared_ptr<bool> alive_;  // Dropping it abandons the fetches.
+  std::map<int, Tile> tiles_;
+  float paintedScale_ = 0;  // Pixels of the window a unit, for the tiles there are.
+  RefPtr<Node> texts_;
+};
+
+}  // namespace engine

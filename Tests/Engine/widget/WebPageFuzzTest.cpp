@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+#include "Engine/widget/PageMarkup.h"
+#include "Engine/widget/WebPage.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define MEASURES_MEMORY 1
+#endif
+#endif
+
+using namespace engine;
+
+namespace {
+
+// Generous for a sanitized build on a busy machine, where a page of the usual kind takes a few milliseconds.
+constexpr double MaxSeconds = 10;
+constexpr size_t MaxHeldBytes = 200 << 20;
+
+std::string repeated(std::string_view piece, size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+std::string randomBytes(size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(count, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+// Markup of random pieces, closed or not, well-formed or not.
+std::string randomMarkup(size_t pieces, unsigned seed) {
+  static const char* const Pieces[] = {
+      "<div>",
+      "</div>",
+      "<p>",
+      "</p>",
+      "<table>",
+      "<tr>",
+      "<td>",
+      "</td>",
+      "<th colspan=100000>",
+      "</table>",
+      "<ul>",
+      "<ol start=-5>",
+      "<li value=99999999>",
+      "</li>",
+      "<a href='/x'>",
+      "<a href='javascript:x'>",
+      "</a>",
+      "<img src='/i.png' width=99999 height=-3>",
+      "<b>",
+      "</b>",
+      "<i>",
+      "<h1>",
+      "</h1>",
+      "<pre>",
+      "</pre>",
+      "<br>",
+      "<span style='color:red;font-size:300px'>",
+      "<span style='font-size:0'>",
+      "</span>",
+      "<div style='position:absolute;top:-9999px;left:99999px'>",
+      "<div style='float:left;width:33%'>",
+      "<div style='width:1e9px;padding:2147483647px;margin:-2147483648px'>",
+      "<div style='display:table-cell'>",
+      "<style>p{margin:3px;border:2px solid red;border-radius:50%} td{background:url(/b.png)}</style>",
+      "<!--",
+      "-->",
+      "<script>",
+      "</script>",
+      "&amp;",
+      "&#x1F600;",
+      "&#0;",
+      "&#x110000;",
+      "文字",
+      "word ",
+      " ",
+      "\n",
+      "<",
+      ">",
+      "\"",
+      "'",
+      "\xff",
+      "\xe4\xb8",
+      "<caption>",
+      "<hr>",
+      "<base href='file:///'>",
+      "<title>",
+      "</title>"};
+  std::mt19937 random(seed);
+  std::string markup;
+  for (size_t i = 0; i < pieces; ++i) markup += Pieces[random() % std::size(Pieces)];
+  return markup;
+}
+
+struct Hostile {
+  const char* name;
+  std::string html;
+};
+
+std::vector<Hostile> hostilePages() {
+  return {
+      {"deep nesting", repeated("<div>", 300'000) + "深"},
+      {"deep inline nesting", repeated("<b><i><span>", 100'000) + "深"},
+      {"a huge table", "<table>" + repeated("<tr>" + repeated("<td>格子</td>", 40) + "</tr>", 3000) + "</table>"},
+      {"10 MB of bytes", randomBytes(10 << 20, 1)},
+      {"broken UTF-8", "<p>" + repeated("好\xe4\xb8\xff\xfe\xc0\x80\xed\xa0\x80\xf4\x90\x80\x80", 20'000) + "</p>"},
+      {"huge lengths",
+       "<div style='width:100000000px;height:100000000px;font-size:100000px;padding:99999999px'>大</div>"},
+      {"a heavy style sheet",
+       "<style>" + repeated("div p span a b i, table td {color:red; border:1px solid}\n", 20'000) + "</style>" +
+           repeated("<div><p><span><a><b><i>字</i></b></a></span></p></div>", 1000)},
+      {"many pictures", repeated("<img src='/p.png'><img src='/q.png' style='width:5000px;height:5000px'>", 5000)},
+      {"one long word", repeated("w", 1 << 20)},
+      {"random markup", randomMarkup(200'000, 2)},
+  };
+}
+
+size_t heldBytes() {
+#ifdef MEASURES_MEMORY
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return 0;
+#endif
+}
+
+// Builds, lays out and paints one window of the page, within time and memory.
+void expectWithinBounds(const std::string& name, const std::string& html) {
+  const size_t heldBefore = heldBytes();
+  const auto start = std::chrono::steady_clock::now();
+  WebPage page(html, "http://host/a");
+  page.layOut(853, 480);
+  Image window(1280, 720);
+  page.paint(window, {0, 0}, 1.5f);
+  page.paint(window, {0, std::max(0.f, page.height() * 1.5f - 720)}, 1.5f);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%-24s %6.2f s %8.1f MB\n", name.c_str(), seconds, (heldBytes() - heldBefore) / 1e6);
+
+  EXPECT_LT(seconds, MaxSeconds) << name;
+  EXPECT_LT(heldBytes() - heldBefore, MaxHeldBytes) << name;
+  size_t characters = 0;
+  for (const WebPage::Text& text : page.texts()) characters += text.link.empty() ? text.text.size() : 0;
+  EXPECT_LE(characters, PageBounds::MaxCharacters * 4) << name;  // In bytes, at most four a character.
+  EXPECT_LE(page.takeWantedPictures().size(), size_t{PageBounds::MaxElements}) << name;
+}
+
+TEST(WebPageFuzz, HostilePagesStayWithinBounds) {
+  for (const auto& [name, html] : hostilePages()) expectWithinBounds(name, html);
+}
+
+// WEB_FUZZ_PAGES=500 makes a long run of it, WEB_FUZZ_SEED another one.
+TEST(WebPageFuzz, RandomPagesStayWithinBounds) {
+  const char* pages = std::getenv("WEB_FUZZ_PAGES");
+  const char* seed = std::getenv("WEB_FUZZ_SEED");
+  const int count = pages ? std::atoi(pages) : 10;
+  const unsigned first = seed ? static_cast<unsigned>(std::atoi(seed)) : 100;
+  for (unsigned i = first; i < first + count; ++i) {
+    expectWithinBounds("seed " + std::to_string(i), randomMarkup(1000 + i % 7 * 3000, i));
+  }
+}
+
+TEST(WebPageFuzz, BoundedMarkupIsWellFormedAndShort) {
+  const std::string markup = boundedMarkup("\xff" + repeated("<p a=\"<&>\">x<script>y</script>", 10'000));
+  EXPECT_EQ(markup.find("<script"), std::string::npos);
+  EXPECT_NE(markup.find("a=\"&lt;&amp;&gt;\""), std::string::npos);
+  EXPECT_LE(std::count(markup.begin(), markup.end(), '<'), 2 * PageBounds::MaxElements + 2);
+  EXPECT_NE(markup.find("\xef\xbf\xbd"), std::string::npos) << "a broken byte becomes the replacement character";
+}
+
+}  // namespace
