@@ -56,6 +56,7 @@ void addPaymentRoutes(Routes& routes);
 void addPlayerRoutes(Routes& routes);
 void addPrivyRoutes(Routes& routes);
 void addPropRoutes(Routes& routes);
+void addRankRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);

@@ -41,6 +41,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addPlayerRoutes,
            addPrivyRoutes,
            addPropRoutes,
+           addRankRoutes,
            addRoomRoutes,
            addShareRoutes,
            addShopRoutes,

@@ -101,7 +101,7 @@ TEST_F(AccountsTest, ARegisteredNumberLogsInAndIsTakenForOthers) {
 
   const Value login = post("/login/v2", {{"user", "13800000001"}, {"password", "secret1"}});
   EXPECT_EQ(login["mobile"].asString(), "13800000001");
-  EXPECT_NEAR(login["mobiletime"].asInt(), 30 * 24 * 3600, 5);
+  EXPECT_NEAR(login["mobiletime"].asInt(), 30 * 24 * 3600, 5) << "the seconds since the commit count";
   EXPECT_EQ(login["realnameinfo"]["status"].asInt(), 2);
   EXPECT_EQ(login["realnameinfo"]["name"].asString(), "王**");
   EXPECT_EQ(login["realnameinfo"]["id"].asString(), "1101**********6632");

@@ -104,7 +104,6 @@ constexpr const char* PlayerPaths[] = {
     "/prop/config",
     "/questions/weekly/answer",
     "/questions/weekly/info",
-    "/rankinfo",
     "/reset/escape",
     "/reset/record",
     "/reset/score",
