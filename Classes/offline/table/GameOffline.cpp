@@ -202,6 +202,8 @@ void GameOffline::listen() {
     const Value& page = event->value();
     screens::showWebPage(layerDialog, page["url"].asString(), page["title"].asString());
   });
+  addEventListener("NTF_EXPMODE_PROMPT", [this] { screens::showExperiencePrompt(layerDialog); });
+  addEventListener("NTF_EXPMODE_PROCESSDIALOG", [this] { screens::showExperienceProcess(layerDialog); });
   addEventListener("NTF_TTIBUTETIP_SHOW ", [this](Event* event) { onShowTribute(event->asString()); });
   addEventListener("NTF_TTIBUTETIP_HIDE", &GameOffline::onHideTribute);
   addEventListener("NTF_UPDATE_MEMORY_CARD", &GameOffline::onUpdateMemoryCard);
