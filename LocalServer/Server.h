@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LocalServer/game/GameServer.h"
+#include "LocalServer/game/Recorder.h"
 #include "LocalServer/game/Table.h"
 #include "LocalServer/web/WebServer.h"
 
@@ -24,6 +25,7 @@ struct Server {
   GameServer game{world};
   WebServer web{world};
   engine::RefPtr<Table> table = Table::create(world, game);
+  Recorder recorder{world, game};
 };
 
 }  // namespace server

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct BuyRequest;
+struct QVEVENTINFO;
 struct QVFREZENERROR;
 struct QVHORNINFO;
 struct QVOFFLINEPROP;
@@ -30,6 +31,11 @@ namespace screens {
 // The one dialog of the common errors, with the buttons that the code calls for.
 void showCommonError(int code, const std::string& message, const std::string& contactUrl);
 void showFrozenError(const QVFREZENERROR& frozen);
+// The identity dialog in `host`; closing it sends `next` when there is one, so that the request it held up goes on.
+void showRealName(engine::Node* host, const QVEVENTINFO* next);
+// The trial time's reminder and its dialog in `host`, each in place of the one that is on the screen.
+void showExperiencePrompt(engine::Node* host);
+void showExperienceProcess(engine::Node* host);
 
 // Features
 // Adds a horn to the history of both horn dialogs, whether or not they are on the screen.
@@ -108,6 +114,10 @@ void showToast(const std::string& text, float y = 300, int seconds = 3);
 engine::Node* createPrivyLayer();
 // The room advert of the private room that the player is in, added to `host`.
 void showPrivyShout(engine::Node* host);
+
+// Replay
+// Replaces the running scene with the table of the replay that the replay model holds.
+void openReplay();
 
 // Shop
 // The purchase dialog of a buy request, added to `host`; a toast instead when the shop cannot sell the item yet.

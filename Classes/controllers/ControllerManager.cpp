@@ -34,6 +34,7 @@
 #include "controllers/props/PropsDataController.h"
 #include "controllers/rank/RankInfoController.h"
 #include "controllers/register/PassAccountController.h"
+#include "controllers/replay/GameVideoController.h"
 #include "controllers/rewards/FreeMoneyController.h"
 #include "controllers/rewards/GiftControllers.h"
 #include "controllers/rewards/SignController.h"
@@ -88,6 +89,7 @@ void ControllerManager::initialize() {
   add<MobileController>();
   add<InnerLinkController>();
   add<FamilyController>();
+  add<GameVideoController>();
   add<NavPanelController>();
   add<RealNameController>();
   add<ActivityCenterController>();

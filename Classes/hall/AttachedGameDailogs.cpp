@@ -1,5 +1,6 @@
 #include "hall/AttachedGameDailogs.h"
 
+#include "app/Screens.h"
 #include "records/EventInfo.h"
 #include "ui/dialogs/notices/RealNameTipDialog.h"
 
@@ -8,6 +9,8 @@ void AttachedGameDailogs::onEnter() {
   addEventListener("NTF_REALNAME_TIP", [this](Event* event) {
     if (const auto* action = event->payload<QVEVENTINFO>()) addChild(RealNameTipDialog::create(*action));
   });
+  addEventListener("NTF_REALNAME",
+                   [this](Event* event) { screens::showRealName(this, event->payload<QVEVENTINFO>()); });
 }
 
 void AttachedGameDailogs::onExit() {

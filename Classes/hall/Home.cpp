@@ -92,6 +92,7 @@ void Home::addCommonListeners() {
                 if (!rewards.empty()) open(GetRewardDialog::create(rewards));
               }},
          });
+  listenToAccountsInFront();
 }
 
 void Home::listen(EventWrapper& listener, Routes routes) {

@@ -54,6 +54,7 @@ class Home : public Layer, public EventWrapper {
 
   // events/AccountEvents.cpp
   void listenToAccounts();
+  void listenToAccountsInFront();
 
   // events/RoomEvents.cpp
   void listenToRooms();

@@ -131,6 +131,8 @@ void OfflineScene::onEnter() {
   app->roomModel->resetCurrentRoom();
   addEventListener("EVT_OFFLINE_DROP", &OfflineScene::onDrop);
   addEventListener("EVT_OFFLINE_DROP_FREE", &OfflineScene::onDropFree);
+  addEventListener("NTF_EXPMODE_PROMPT", [this] { screens::showExperiencePrompt(this); });
+  addEventListener("NTF_EXPMODE_PROCESSDIALOG", [this] { screens::showExperienceProcess(this); });
 }
 
 void OfflineScene::onExit() {

@@ -35,3 +35,29 @@ namespace Choice {
 inline constexpr int Yes = 0;
 inline constexpr int No = 1;
 }  // namespace Choice
+
+// The kinds of NTFToken, as the server numbers them.
+namespace TokenKind {
+inline constexpr int Deal = 0;
+inline constexpr int AutoRevolt = 1;
+inline constexpr int Buy = 2;
+inline constexpr int Revolt = 3;
+inline constexpr int Declare = 4;
+inline constexpr int Lead = 5;
+inline constexpr int Follow = 6;
+inline constexpr int FollowOrGive = 7;
+inline constexpr int Burn = 8;
+inline constexpr int PointTribute = 9;
+inline constexpr int BurnTribute = 10;
+inline constexpr int StifleTribute = 11;
+inline constexpr int LastTribute = 12;
+inline constexpr int Top3Tribute = 13;
+inline constexpr int TributeBack = 14;
+inline constexpr int BurnOffered = 15;
+inline constexpr int BuyValue3 = 16;
+inline constexpr int BuyValue4 = 17;
+inline constexpr int WantDoor = 18;
+inline constexpr int FirstPlay = 19;
+inline constexpr int PassOnly = 20;
+inline constexpr int MayCover = 21;
+}  // namespace TokenKind

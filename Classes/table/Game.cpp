@@ -80,6 +80,17 @@ void Game::addLayers(std::initializer_list<Layer**> fields) {
 
 void Game::initBackground() { add(layerBackground, BackgroundLayer::create()); }
 
+NineSlice* Game::initThemePlate() {
+  const float fit = win::scaleFit;
+  Sprite* logo = add(layerBackground, sprite("theme/bg_theme_logo.png"))
+                     .at(win::width() / 2, win::height() - 270 * win::scaleY)
+                     .scale(fit);
+  const float labelY = logo ? logo->y() - logo->height() * fit / 2 - 16 * fit : win::height() / 2;
+  return add(layerBackground, nineSlice("theme/bg_theme_label.png", {248, 32}, {40, 0, 6, 32}))
+      .at(win::width() / 2, labelY)
+      .scale(fit);
+}
+
 void Game::initRoles() {
   add(layerRole, RoleLayer::create()).anchor(0, 0).at(0, 0);
   add(layerRoleBar, RoleBar::create()).at(0, 0);

@@ -38,6 +38,8 @@ class Game : public Layer, public EventWrapper {
   // The back key.
   virtual void onExitGame() {}
 
+  // The logo on the felt and the plate under it, for the play's picture. Null when the plate cannot be made.
+  NineSlice* initThemePlate();
   // Makes an empty container for each field, the later ones above the earlier.
   void addLayers(std::initializer_list<Layer**> fields);
 

@@ -51,6 +51,10 @@ std::string FileLoader::getFileDataFromPath(const std::string& url, size_t capac
   return engine::inflate(packed, capacity).value_or("");
 }
 
+void FileLoader::removeFile(const std::string& url) const {
+  if (const std::string path = getSavePath(url); !path.empty()) engine::files::remove(path);
+}
+
 void FileLoader::onLoadComplete(const std::string& url, const engine::HttpResponse& response,
                                 const std::string& successEvent, const std::string& failureEvent) const {
   engine::log::info("FileLoader::onLoadComplete >>> [url=%s]", url.c_str());

@@ -23,6 +23,8 @@ class FileLoader {
   std::string getSavePath(const std::string& url) const;
   // The cached file, inflated. Empty when it is missing or damaged, or would outgrow `capacity`.
   std::string getFileDataFromPath(const std::string& url, size_t capacity) const;
+  // Takes the file out of the cache, so that the next load downloads it again.
+  void removeFile(const std::string& url) const;
 
  private:
   void onLoadComplete(const std::string& url, const engine::HttpResponse& response, const std::string& successEvent,

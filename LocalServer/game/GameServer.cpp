@@ -14,7 +14,9 @@ bool GameServer::start() {
   if (!listener_.Bind(0, CCSocketX::Reach::Loopback) || !listener_.Listen(MaxConnections)) return false;
   world_.gamePort = listener_.GetLocalPort();
   world_.sendFrame = [this](uint64_t user, uint32_t id, const std::string& body) {
-    if (player_ && player_->id == user && connection()) current_->sendFrame(id, body);
+    if (!player_ || player_->id != user) return;
+    if (onSent) onSent(id, body);
+    if (connection()) current_->sendFrame(id, body);
   };
   return true;
 }

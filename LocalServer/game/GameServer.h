@@ -41,8 +41,18 @@ class GameServer {
   // To the player; dropped while he is not connected.
   template <class Message>
   void send(const Message& message, uint32_t id = messageId<Message>) {
-    if (current_) current_->send(message, id);
+    const std::string body = message.SerializePartialAsString();
+    if (onSent) onSent(id, body);
+    if (current_) current_->sendFrame(id, body);
   }
+  // Told of a frame as though it were sent: what the player would have seen of a hand that he has left, and what a
+  // recording needs that he never sees, such as the other seats' cards.
+  template <class Message>
+  void witness(const Message& message, uint32_t id = messageId<Message>) {
+    if (onSent) onSent(id, message.SerializePartialAsString());
+  }
+  // Told of every frame for the player, whether or not he is connected, and of those witnessed.
+  std::function<void(uint32_t id, const std::string& body)> onSent;
   // The player's connection, or null.
   Connection* connection() const { return current_ && current_->isOpen() ? current_ : nullptr; }
   // An open connection, logged in or not, by the port at its other end.

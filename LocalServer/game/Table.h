@@ -22,6 +22,8 @@ class OfflineModel;
 class PlayVO;
 class ResultItem;
 class ResultVO;
+class ResultRankVO;
+class ResultItem;
 class UserInfo;
 
 namespace server {
@@ -87,12 +89,14 @@ class Table : public engine::Ref, public EventWrapper {
   void onStep(engine::Event* event);
   void onPlayed(const PlayVO& play);
   void onResult(const ResultVO& result);
+  void fillScores(ResultItem& item, const ResultRankVO& rank, int seat) const;
+  void witnessResult(const ResultVO& result);
   void sendHand();
   void sendToken(const std::vector<uint64_t>& users, int type, int seconds);
-  // What the player sees of the hand, which stops when he escapes.
+  // What the player sees of the hand, which stops when he escapes; a recording of the hand still sees it.
   template <class Message>
   void tell(const Message& message) {
-    if (!escaped_) game_.send(message);
+    escaped_ ? game_.witness(message) : game_.send(message);
   }
 
   // Statuses of points and burns: TableStatus.cpp.

@@ -95,6 +95,14 @@ void Table::onDeal() {
   for (int card : model_->getDeck(Player)) deal.add_card_id(card);
   deal.set_userid(static_cast<int64_t>(userOf(Player)));
   tell(deal);
+  // The computers' hands, which only a recording of the hand shows.
+  for (int seat : AllSeats) {
+    if (seat == Player) continue;
+    NTFDealCards hand;
+    for (int card : model_->getDeck(seat)) hand.add_card_id(card);
+    hand.set_userid(static_cast<int64_t>(userOf(seat)));
+    game_.witness(hand);
+  }
   awaitAnimation(Awaiting::DealEnd);
 }
 
@@ -169,6 +177,7 @@ void Table::onResult(const ResultVO& result) {
   if (escaped_) {
     question_.reset();
     engine::scheduler().unschedule(this, "answer");
+    witnessResult(result);
     return queue([this] { endEscapedHand(); });
   }
   google::protobuf::RepeatedPtrField<ResultItem> items;
@@ -195,23 +204,9 @@ void Table::onResult(const ResultVO& result) {
       item.set_money_roomcost_chg(static_cast<int32_t>(-fee));
     }
     const int64_t money = deserved + shortfall - fee;
-    item.set_rank(place(rank.getRank()));
-    item.set_score_group(rank.getScoreGroup());
-    item.set_score_point(rank.getScorePoint());
-    item.set_score_burn(rank.getScoreBurn());
-    item.set_score_stifle(rank.getScoreStifled());
-    item.set_score_chg(rank.getScoreTotal());
+    fillScores(item, rank, seat);
     item.set_money_group_chg(static_cast<int32_t>(int64_t{rank.getScoreGroup()} * base + shortfall));
-    item.set_money_point_chg(rank.getScorePoint() * base);
-    item.set_money_burn_chg(rank.getScoreBurn() * base);
-    item.set_money_stifle_chg(rank.getScoreStifled() * base);
     item.set_money_chg(money);
-    item.set_deserve_money(deserved);
-    item.set_game_chg(1);
-    item.set_win_chg(rank.getScoreTotal() > 0);
-    item.set_loss_chg(rank.getScoreTotal() < 0);
-    item.set_draw_chg(rank.getScoreTotal() == 0);
-    for (int card : model_->getDeck(seat)) item.add_left_cards(card);
     if (seat != Player || watched_) continue;
     change = money;
     playerPlace = place(rank.getRank());
@@ -267,6 +262,43 @@ void Table::onResult(const ResultVO& result) {
     awaiting_ = Awaiting::Ready;
     if (privy_) endPrivyHand();
   }
+}
+
+// What a line of the result says apart from the beans that the player paid.
+void Table::fillScores(ResultItem& item, const ResultRankVO& rank, int seat) const {
+  const int base = room_->base_point;
+  item.set_rank(place(rank.getRank()));
+  item.set_score_group(rank.getScoreGroup());
+  item.set_score_point(rank.getScorePoint());
+  item.set_score_burn(rank.getScoreBurn());
+  item.set_score_stifle(rank.getScoreStifled());
+  item.set_score_chg(rank.getScoreTotal());
+  item.set_money_group_chg(rank.getScoreGroup() * base);
+  item.set_money_point_chg(rank.getScorePoint() * base);
+  item.set_money_burn_chg(rank.getScoreBurn() * base);
+  item.set_money_stifle_chg(rank.getScoreStifled() * base);
+  item.set_money_chg(int64_t{rank.getScoreTotal()} * base);
+  item.set_deserve_money(int64_t{rank.getScoreTotal()} * base);
+  item.set_game_chg(1);
+  item.set_win_chg(rank.getScoreTotal() > 0);
+  item.set_loss_chg(rank.getScoreTotal() < 0);
+  item.set_draw_chg(rank.getScoreTotal() == 0);
+  for (int card : model_->getDeck(seat)) item.add_left_cards(card);
+}
+
+// The result of a hand that the player escaped from, as he would have seen it had he stayed; nothing is booked.
+void Table::witnessResult(const ResultVO& result) {
+  NTFResult settled;
+  for (int seat : AllSeats) {
+    ResultItem& item = *settled.add_result_list();
+    item.set_user_id(static_cast<int64_t>(userOf(seat)));
+    const auto line =
+        std::ranges::find_if(result.getResultRanks(), [seat](const auto& rank) { return rank->getSeatID() == seat; });
+    if (line != result.getResultRanks().end()) fillScores(item, **line, seat);
+  }
+  settled.set_has_top3_tribute(room_->tribute && result.getTop3Tribute() ? 1 : 0);
+  settled.set_has_double_kill(result.getHasDoubleKill() ? 0 : 1);
+  game_.witness(settled);
 }
 
 // A client that never says that its animation is over does not hold the hand up for long.

@@ -57,6 +57,14 @@ bool Accounts::save(const Account& account) {
   return store_.flush();
 }
 
+std::vector<uint64_t> Accounts::ids() const {
+  std::vector<uint64_t> saved;
+  for (int64_t id = FirstId; id <= numberIn(store_.get("lastId")); ++id) {
+    if (store_.has(keyOfAccount(id))) saved.push_back(id);
+  }
+  return saved;
+}
+
 engine::Value Accounts::shared(const std::string& key) const {
   const std::string stored = store_.get("shared/" + key);
   return stored.empty() ? engine::Value() : engine::parseJson(stored);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Engine/core/Store.h"
 #include "LocalServer/state/Account.h"
@@ -28,6 +29,8 @@ class Accounts {
   // A newcomer, with some beans, coins and props to start with. Nothing of it is kept until it is saved.
   Account& create(const std::string& identity, const std::string& nickPrefix);
   bool save(const Account& account);
+  // Every saved account's, in the order of making.
+  std::vector<uint64_t> ids() const;
 
   // What the server keeps apart from any one player (families, rooms, recorded hands), by key; a feature names its keys
   // "<feature>/…". Null when nothing is kept under that key. Kept at the next save or flush.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,19 @@ using Route = std::function<ValueMap(Call&)>;
 
 ValueMap refusal(int code, const std::string& reason, ValueMap errorOptions = {});
 
+// Files under a folder of paths: the bytes for a path, or nothing. Whoever has the address may fetch them.
+struct FileRoute {
+  std::string folder;  // "/playback/"
+  std::function<std::optional<std::string>(World&, const std::string& path)> bytes;
+};
+
 // The routes, by path. Each feature adds its own from a file in routes/.
 struct Routes {
   std::map<std::string, Route> open;            // For anyone.
   std::map<std::string, Route> forPlayer;       // For a player who is logged in.
   std::map<std::string, std::string> pages;     // HTML.
   std::map<std::string, std::string> pictures;  // PNG files of the resource package, by their path in it.
+  std::vector<FileRoute> files;                 // What none of them serves is not there.
   std::vector<HandListener> afterHand;          // Features that count the hands played at the tables.
 };
 
@@ -57,6 +65,8 @@ void addPlayerRoutes(Routes& routes);
 void addPrivyRoutes(Routes& routes);
 void addPropRoutes(Routes& routes);
 void addPropUseRoutes(Routes& routes);
+void addRankRoutes(Routes& routes);
+void addReplayRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);

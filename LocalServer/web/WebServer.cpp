@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 #include "Engine/core/Files.h"
 #include "Engine/core/ValueFormats.h"
 
@@ -42,6 +44,8 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addPrivyRoutes,
            addPropRoutes,
            addPropUseRoutes,
+           addRankRoutes,
+           addReplayRoutes,
            addRoomRoutes,
            addShareRoutes,
            addShopRoutes,
@@ -93,7 +97,10 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
     return;
   }
   const auto page = routes_.pages.find(path);
-  if (page == routes_.pages.end() && !routes_.open.contains(path) && !routes_.forPlayer.contains(path)) {
+  const auto files =
+      std::ranges::find_if(routes_.files, [&path](const FileRoute& route) { return path.starts_with(route.folder); });
+  const bool isFile = files != routes_.files.end();
+  if (page == routes_.pages.end() && !routes_.open.contains(path) && !routes_.forPlayer.contains(path) && !isFile) {
     response.status = 404;
     return;
   }
@@ -101,6 +108,12 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
 
   if (const auto scripted = scripted_.lower_bound(path); scripted != scripted_.end() && scripted->first == path) {
     response.set_content(scripted_.extract(scripted).mapped(), page == routes_.pages.end() ? Json : "text/html");
+  } else if (isFile) {
+    if (const std::optional<std::string> bytes = files->bytes(world_, path)) {
+      response.set_content(*bytes, "application/octet-stream");
+    } else {
+      response.status = 404;
+    }
   } else if (page != routes_.pages.end()) {
     response.set_content(page->second, "text/html; charset=utf-8");
   } else {

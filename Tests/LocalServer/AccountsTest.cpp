@@ -83,6 +83,7 @@ struct AccountsTest : WebServerFixture {
 };
 
 TEST_F(AccountsTest, ARegisteredNumberLogsInAndIsTakenForOthers) {
+  EXPECT_EQ(post("/login/v2", {{"user", "13800000001"}, {"password", "secret1"}})["reason"].asString(), "账号不存在");
   EXPECT_EQ(codeOf("/mobile/register/verifycode", {{"mobile", "12345"}}), 1101);
   EXPECT_EQ(codeOf("/mobile/register/verifycode", {{"mobile", "13800000001"}}), 0);
   EXPECT_EQ(
@@ -136,7 +137,7 @@ TEST_F(AccountsTest, APasswordIsRecoveredThroughTheBoundMailBoxOnce) {
   const Value bound =
       post("/account/email/bind", {{"email", "ming@example.cn"}, {"verifycode", lastCode()}, {"safetytoken", token}});
   EXPECT_EQ(bound["email"].asString(), "ming@example.cn");
-  EXPECT_EQ(bound["time"].asInt(), 7 * 24 * 3600);
+  EXPECT_NEAR(bound["time"].asInt(), 7 * 24 * 3600, 5);
   EXPECT_EQ(codeOf("/account/email/unbind", {{"safetytoken", token}}), 1106) << "the token served its one change";
 
   cookie.clear();

@@ -32,6 +32,7 @@
 #include "records/Card.h"
 #include "records/HallStart.h"
 #include "records/MenuOption.h"
+#include "records/PlayType.h"
 #include "records/Prop.h"
 #include "records/RoomType.h"
 #include "records/TableEvents.h"
@@ -66,6 +67,16 @@ constexpr const char* Frozen = "您的账号存在作弊等违规操作已被冻
 constexpr const char* Dropped = "哎呀，掉线啦，赶紧重进游戏吧！";
 
 PKROOM currentRoom() { return app->roomModel->getCurrentRoomInfo(); }
+// The room whose rules the hand on the table plays by: a replay's own, as the room list has it.
+PKROOM rulesRoom() {
+  if (!app->gameVideoModel->isVideoGame()) return currentRoom();
+  const QVVIDEOROOMINFO replayed = app->gameVideoModel->getCurPlayBack().roominfo;
+  PKROOM room = app->roomModel->getRoomInfo(replayed.roomid);
+  if (room.roomid != replayed.roomid) room.doublekill = replayed.playtype == PlayType::DoubleKill;
+  room.roomid = replayed.roomid;
+  room.playtype = replayed.playtype;
+  return room;
+}
 bool inAutoMatchRoom() { return currentRoom().matchtype == kAutoMatchType; }
 int onlineState() { return app->remoteModel->getOnlineState(); }
 bool isSeatedState(int state) { return state == 1 || state == RemoteModel::Seated || state == RemoteModel::Watching; }
@@ -279,7 +290,7 @@ void GameController::onGameStart() {
 }
 
 void GameController::configRules() {
-  const PKROOM room = currentRoom();
+  const PKROOM room = rulesRoom();
   RuleCardPattern::reset();
   RuleCardPattern::setEnableDoubleKill(room.doublekill);
   engine::log::info("GameController::configRules >>> doulekill=%s", room.doublekill ? "true" : "false");

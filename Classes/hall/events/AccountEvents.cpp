@@ -1,8 +1,14 @@
 // The hall's answers to account safety, the identity checks and the real name: which notice opens which dialog.
+#include "app/Screens.h"
+#include "features/account/realname/RealNameBaseDialog.h"
+#include "features/account/safety/AccountLayer.h"
+#include "features/account/safety/UserNameDialogs.h"
 #include "features/account/verify/ContactDialogs.h"
 #include "features/account/verify/SelectVerifyTypeDialog.h"
 #include "hall/Home.h"
 #include "records/Verification.h"
+#include "ui/dialogs/notices/RealNameTipDialog.h"
+#include "ui/overlays/WaitingLayer.h"
 
 namespace {
 
@@ -34,6 +40,22 @@ EmailBoxValidateDialog* emailDialog(const ValidateTexts& texts) {
 
 void Home::listenToAccounts() {
   listen({
+      {"NTF_SHOW_ACCOUNT_SAFE_DIALOG", [this] { open(AccountLayer::create()); }},
+      {"NTF_MODIFY_USERNAME",
+       [this] {
+         hideWaiting();
+         open(ModifyUserNameDialog::create());
+       }},
+      {"NTF_MODIFY_USERNAME_CONFIRM",
+       [this](const std::string& name) { open(ModifyUserNameConfirmDialog::create(name)); }},
+      {"NTF_REALNAME_TIP",
+       [this](const QVEVENTINFO& next) { layers_.realNameLayer->addChild(RealNameTipDialog::create(next)); }},
+      {"NTF_ACCOUNT_RELANAME_DIALOG",
+       [this](const Value& step) {
+         open(AccountRealNameDialog::create(step["telnum"].asString(), step["authcode"].asString(),
+                                            step["type"].asInt()));
+       }},
+      {"NTF_ACCOUNT_RELACLOSE_DIALOG", [this] { open(AccountRealCloseDialog::create()); }},
       {"NTF_SELECT_VERIFYTYPE", [this](int action) { open(SelectVerifyTypeDialog::create(action)); }},
       {"NTF_MOBILE_BIND",
        [this] {
@@ -89,4 +111,15 @@ void Home::listenToAccounts() {
          open(EmailBoxResetPWDDialog::create("重置密码", "确定", "EVT_EMAILBOX_MODIFYPWD", form.account, form.email));
        }},
   });
+}
+
+// Answered by whichever of the hall and a game in front of it is on the screen.
+void Home::listenToAccountsInFront() {
+  listen(commonListeners_,
+         {
+             {"NTF_REALNAME",
+              [this](Event* event) { screens::showRealName(layers_.realNameLayer, event->payload<QVEVENTINFO>()); }},
+             {"NTF_EXPMODE_PROMPT", [this] { screens::showExperiencePrompt(layers_.tipLayer); }},
+             {"NTF_EXPMODE_PROCESSDIALOG", [this] { screens::showExperienceProcess(layers_.tipLayer); }},
+         });
 }

@@ -9,6 +9,7 @@
 #include "features/account/login/LoginFeedBackDialog.h"
 #include "features/account/login/LoginPanel.h"
 #include "features/account/login/LoginSuccessDialog.h"
+#include "features/account/register/PassAccountDialog.h"
 #include "features/account/switch/SwitchAccountDialog.h"
 #include "features/account/verify/ContactDialogs.h"
 #include "hall/Home.h"
@@ -29,6 +30,8 @@ constexpr int RefusedEntry[] = {NoSuchAccount, 1041, 1043, 1044, 1055};
 
 // The values of "NTF_LOGIN_RELATED_DIALOG".
 constexpr int PassAccountLogin = 1;
+constexpr int Registration = 2;
+constexpr int GuestUpgrade = 3;
 constexpr int MailBoxBinding = 6;
 
 }  // namespace
@@ -57,7 +60,11 @@ void Home::listenToLogin() {
       {"NTF_GUESTLOGIN_TIP_DIALOG", [this] { open(GuestLoginTipDialog::create()); }},
       {"NTF_POLICY_DIALOG", [this] { open(PolicyDialog::create()); }},
       {"NTF_POLICY_UPDATE_DIALOG", [this] { open(PolicyUpdateDialog::create()); }},
-      {"NTF_UPGRADE_PROMPT_DIALOG", [](std::optional<std::string> text) { toast(text.value_or("")); }},
+      {"NTF_UPGRADE_PROMPT_DIALOG",
+       [this](std::optional<std::string> text) {
+         toast(text.value_or(""));
+         open(UpgradeDialog::create());
+       }},
       {"NTF_SHOW_COMMON_TIP_DIALOG", [this](int id) { open(CommonTipDialog::create(id)); }},
       {"EVT_COMMON_ERROR_DIALOG", [this](const std::string& text) { open(ErrorDialog::create(text)); }},
   });
@@ -94,6 +101,8 @@ void Home::showLoginDialog(const std::string& tip) {
 void Home::createLoginRelatedDialog(std::optional<int> which) {
   if (!which) return engine::log::info("Home::createLoginRelatedDialog Faild! data can't be null!");
   if (*which == PassAccountLogin) open(LoginDialog::create("", ""));
+  if (*which == Registration) open(RegisterDialog::create());
+  if (*which == GuestUpgrade) open(UpgradeDialog::create());
   if (*which == MailBoxBinding) {
     open(EmailBoxBindDialog::create("绑定邮箱", "绑定", app->userModel->getMyUserInfo().refid, "EVT_EMAILBOX_BIND"));
   }

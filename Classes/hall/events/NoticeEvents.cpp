@@ -3,10 +3,15 @@
 #include "features/mail/MailClearAllDialog.h"
 #include "features/mail/MailDetailLayer.h"
 #include "features/mail/MailListLayer.h"
+#include "features/rank/RankInfoLayer.h"
 #include "hall/Home.h"
 
 void Home::listenToNotices() {
   listen({
+      {"NTF_SHOW_RANK",
+       [this](std::optional<int> type) {
+         layers_.rankLayer->addChild(RankingListLayer::create(type.value_or(rank::Score)));
+       }},
       {"NTF_SHOW_ACTIVITY", [this] { open(ActivityLayer::create()); }},
       {"NTF_MAIL_UPDATE_LIST", [this] { open(MailListLayer::create()); }},
       {"NTF_MAIL_DETAIL", [this](const QVMAIL& mail) { open(MailDetailLayer::create(mail)); }},

@@ -6,6 +6,7 @@
 #include "features/shop/offers/ChargeOffers.h"
 #include "features/shop/offers/MagicBean.h"
 #include "features/shop/props/PropDialogs.h"
+#include "features/shop/purchase/MoneyExchangeComfirm.h"
 #include "features/shop/scene/BuyVipDialog.h"
 #include "features/shop/scene/ShopLayer.h"
 #include "features/shop/scene/ShopVipFirstDialog.h"
@@ -94,6 +95,8 @@ void Home::listenToShop() {
        [this](const Value& order) {
          open(BuyVipDialog::create(order["membertype"].asInt(), order["buyposition"].asInt(), order["num"].asInt()));
        }},
+      {"NTF_MONEY_EXCHANGE_COMFIRM",
+       [this](const EXCHANGECONFIG& goods) { open(MoneyExchangeComfirm::create(goods)); }},
       {"EVT_SHOW_BUY_VIPFIRST_DIALOG",
        [this](const BuyRequest& request) { open(ShopVipFirstDialog::create(request.item, request.position)); }},
       {"SHOW_MAGICBEAN_DIALOG", [this] { open(MagicBeanDialog::create()); }},

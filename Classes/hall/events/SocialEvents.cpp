@@ -3,6 +3,10 @@
 #include "config/Settings.h"
 #include "hall/Home.h"
 #include "records/FamilyEvent.h"
+#include "replay/VideoAbstract.h"
+#include "replay/VideoLayer.h"
+#include "replay/VideoOtherDialog.h"
+#include "replay/VideoPasteDialog.h"
 #include "table/online/player/UserInfoLayer.h"
 #include "ui/dialogs/CommonDialog.h"
 #include "ui/dialogs/notices/CheckUpdateDialog.h"
@@ -52,8 +56,19 @@ void Home::listenToSocial() {
       {"NTF_SHOW_COMMON_DIALOG",
        [this](const QVCOMMONDIALOG& dialog) { layers_.tipLayer->addChild(CommonDialog::create(dialog)); }},
       {"SHOW_CHANGEAVATAR_DIALOG", [this](const FORCELOOKTIP& notice) { open(ForceLookDialog::create(notice)); }},
-      {"NTF_GET_VIDEO_LIST_END", hideWaiting},
+      {"NTF_GET_VIDEO_LIST_END",
+       [this] {
+         hideWaiting();
+         open(VideoLayer::create());
+       }},
       {"NTF_GET_VIDEO_LIST_FAILED", hideWaiting},
+      {"SHOW_VIDEO_ABSTRACT", [this](const QVPLAYBACKCONFIG& record) { open(VideoAbstract::create(record)); }},
+      // With the number found on the clipboard, or without, for one to be typed.
+      {"SHOW_VIDEO_OTHER_DIALOG",
+       [this](Event* event) {
+         if (!event->hasPayload()) return open(VideoOtherDialog::create());
+         open(VideoPasteDialog::create(event->value()["otherid"].asString(), event->value()["check"].asBool()));
+       }},
   });
 }
 

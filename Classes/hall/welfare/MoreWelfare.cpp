@@ -1,11 +1,13 @@
 #include "hall/welfare/MoreWelfare.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Engine/animation/Armature.h"
 #include "Engine/scene/Clipper.h"
 #include "app/Application.h"
 #include "config/Profile.h"
+#include "features/account/experience/ExperienceDialogs.h"
 #include "features/member/trial/TryOutButton.h"
 #include "features/shop/offers/MagicBean.h"
 #include "hall/HallKit.h"
@@ -14,6 +16,7 @@
 #include "models/games/GuessCardsModel.h"
 #include "models/games/MoreGameModel.h"
 #include "models/rewards/QuestionModel.h"
+#include "models/session/ExperienceModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/shop/MagicBeanModel.h"
 #include "models/user/MemberModel.h"
@@ -132,12 +135,13 @@ void MoreWelfare::rebuild() {
 }
 
 // The buttons that this version can draw. Those of the features with a button of their own (Mammon, the come-back
-// activity, the experience time, Dozez) are not among them.
+// activity, Dozez) are not among them.
 std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   std::vector<Button> buttons;
   const bool trial = app->memberModel->getShowTryOut();
   const bool magicBean = app->magicBeanModel->isMagicBeanTime();
   if (place == Hall) {
+    if (app->experienceModel->isInExperience()) buttons.push_back({Experience, std::numeric_limits<int>::max()});
     if (app->questionModel->isQuestionEnabel()) buttons.push_back({Question, PlainWeight});
     if (trial) buttons.push_back({TryOut, PlainWeight});
     if (magicBean) buttons.push_back({MagicBean, PlainWeight});
@@ -215,6 +219,11 @@ void MoreWelfare::updateMenuView() {
   } else if (place_ == GoujiTable) {
     if (buttons.size() >= 2) moreButton();
     if (buttons.size() == 1) createItemByType(buttons[0].type, 0, y, menuNode_);
+    // The extra list, to the left of the bar: the trial time alone.
+    if (app->experienceModel->isInExperience()) {
+      createItemByType(Experience, buttons.empty() ? 0 : -step, y, menuNode_);
+      ++buttonCount_;
+    }
   } else if (buttons.size() == 1) {
     createItemByType(buttons[0].type, 0, y, menuNode_);
   }
@@ -227,6 +236,11 @@ Node* MoreWelfare::createItemByType(int type, float x, float y, Node* parent) {
     return add(parent, SecretButton::create(secretTasks_[index])).anchor(anchors::Bottom).at(x, y);
   }
   if (type == TryOut) return add(parent, TryOutButton::create()).anchor(anchors::Bottom).at(x, y);
+  if (type == Experience) {
+    ExperienceButton* button = add(parent, ExperienceButton::create()).anchor(anchors::Bottom).at(x, y);
+    button->updateView();
+    return button;
+  }
   if (type == MagicBean) {
     MagicBeanButton* button = add(parent, MagicBeanButton::create()).anchor(anchors::Bottom).at(x, y);
     button->updateView();

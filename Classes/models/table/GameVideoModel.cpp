@@ -94,6 +94,8 @@ void GameVideoModel::setCardsByUserId(uint64_t userId, const Cards& cards) {
     dispatchEvent("SHOW_TEST_DECK", PlayVO::create(seat, cards));
 }
 
+Cards GameVideoModel::getCardsByUserId(uint64_t userId) const { return valueOr(playback_.hands, userId); }
+
 void GameVideoModel::setSortedHand(uint64_t userId, Cards cards) {
   std::ranges::sort(cards, RuleCard::compareDefault);
   setCardsByUserId(userId, cards);
@@ -122,12 +124,14 @@ void GameVideoModel::updataCurNum(int step) {
   dispatchEvent("UPDATE_VIDEO_VALUE", frameCount == 0 ? 0.f : static_cast<float>(step) / frameCount);
 }
 
+// The state is put back to what it was before the earliest frame undone, which is the last entry dropped.
 void GameVideoModel::deletePlayBackFrame(int count) {
   auto& history = playback_.history;
-  for (; count > 0 && !history.empty(); --count) history.pop_back();
-
-  const QVPLAYBACKFRAME restored =
-      history.empty() ? QVPLAYBACKFRAME{.roundMax = {.value_other = 0, .is_value_same = false}} : history.back();
+  QVPLAYBACKFRAME restored{.roundMax = {.value_other = 0, .is_value_same = false}};
+  for (; count > 0 && !history.empty(); --count) {
+    restored = history.back();
+    history.pop_back();
+  }
   app->gameModel->setBurn(restored.burn);
   app->gameModel->setMaxID(restored.maxId);
   app->gameModel->setRoundMax(restored.roundMax);

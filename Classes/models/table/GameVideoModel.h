@@ -86,6 +86,7 @@ class GameVideoModel : public Model {
 
   // Each shows the player's new hand on the table.
   void setCardsByUserId(uint64_t userId, const Cards& cards);
+  Cards getCardsByUserId(uint64_t userId) const;
   void addCards(uint64_t userId, const Cards& cards);
   void removeCards(uint64_t userId, const Cards& cards);
 
@@ -100,7 +101,7 @@ class GameVideoModel : public Model {
   int getLastPlaySeatId() const { return playback_.lastPlaySeat; }
   void setLastPlaySeatId(int lastPlaySeat) { playback_.lastPlaySeat = lastPlaySeat; }
   void addPlayBackFrame(const QVPLAYBACKFRAME& frame) { playback_.history.push_back(frame); }
-  // Also puts the game model's round back to the state that is then the last.
+  // Also puts the game model's round back to the state saved before the earliest of the frames undone.
   void deletePlayBackFrame(int count);
 
   // A stack of point degrees for each shown seat.

@@ -89,13 +89,7 @@ void GameOffline::initLayers() {
 void GameOffline::initBackground() {
   Game::initBackground();
   const float fit = win::scaleFit;
-  Sprite* logo = add(layerBackground, sprite("theme/bg_theme_logo.png"))
-                     .at(win::width() / 2, win::height() - 270 * win::scaleY)
-                     .scale(fit);
-  const float labelY = logo ? logo->y() - logo->height() * fit / 2 - 16 * fit : win::height() / 2;
-  NineSlice* plate = add(layerBackground, nineSlice("theme/bg_theme_label.png", {248, 32}, {40, 0, 6, 32}))
-                         .at(win::width() / 2, labelY)
-                         .scale(fit);
+  NineSlice* plate = initThemePlate();
   add(plate, sprite(themeTitle(playType_))).centered();
 
   tributeTip_ = add(layerBackground, label("", 26))
@@ -208,6 +202,8 @@ void GameOffline::listen() {
     const Value& page = event->value();
     screens::showWebPage(layerDialog, page["url"].asString(), page["title"].asString());
   });
+  addEventListener("NTF_EXPMODE_PROMPT", [this] { screens::showExperiencePrompt(layerDialog); });
+  addEventListener("NTF_EXPMODE_PROCESSDIALOG", [this] { screens::showExperienceProcess(layerDialog); });
   addEventListener("NTF_TTIBUTETIP_SHOW ", [this](Event* event) { onShowTribute(event->asString()); });
   addEventListener("NTF_TTIBUTETIP_HIDE", &GameOffline::onHideTribute);
   addEventListener("NTF_UPDATE_MEMORY_CARD", &GameOffline::onUpdateMemoryCard);

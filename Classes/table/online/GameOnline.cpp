@@ -107,13 +107,8 @@ void GameOnline::initBackground() {
   Game::initBackground();
   const float fit = win::scaleFit;
   const PKROOM room = app->roomModel->getCurrentRoomInfo();
-  Sprite* logo = add(layerBackground, sprite("theme/bg_theme_logo.png"))
-                     .at(win::width() / 2, win::height() - 270 * win::scaleY)
-                     .scale(fit);
-  const float labelY = logo ? logo->y() - logo->height() * fit / 2 - 16 * fit : win::height() / 2;
-  NineSlice* plate = add(layerBackground, nineSlice("theme/bg_theme_label.png", {248, 32}, {40, 0, 6, 32}))
-                         .at(win::width() / 2, labelY)
-                         .scale(fit);
+  NineSlice* plate = initThemePlate();
+  const float labelY = plate ? plate->y() : win::height() / 2;
   const bool duel = isPrivateTable() && app->privyModel->getPlayConfig().privytype == kDuelPrivyType;
   const std::string theme = duel ? "theme/txt_theme_duel.png" : config::getThemeBgFile(room.roomtype, room.playtype);
   if (!theme.empty()) {

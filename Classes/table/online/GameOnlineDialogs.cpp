@@ -101,6 +101,9 @@ void GameOnline::listenToDialogs() {
          if (resultAll_) resultAll_->updateView(update["counttime"].asInt(), update["lastgame"].asBool());
        }},
       {"NTF_REALNAME_TIP", [open](const QVEVENTINFO& action) { open(RealNameTipDialog::create(action)); }},
+      {"NTF_REALNAME", [this](Event* event) { screens::showRealName(layerDialog, event->payload<QVEVENTINFO>()); }},
+      {"NTF_EXPMODE_PROMPT", [this] { screens::showExperiencePrompt(layerTop); }},
+      {"NTF_EXPMODE_PROCESSDIALOG", [this] { screens::showExperienceProcess(layerTop); }},
       {"NTF_SHOW_PREPAY_DIALOG", [this](const Value& offer) { onShowPrepayDialog(offer); }},
       {"SHOW_LEAVEMENU_BYRANK", [this] { prepayButton_->setVisible(true); }},
       {"HIDE_LEAVEMENU_BYRANK", [this] { prepayButton_->setVisible(false); }},

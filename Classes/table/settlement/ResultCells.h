@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/View.h"
@@ -11,5 +12,9 @@ namespace resultcell {
 Label* score(int value, bool slashed, bool highlighted);
 // The dot of a player's side: red for an odd real seat, blue for an even one.
 std::string teamMark(bool oddSeat);
+// "+" before 0 and above.
+std::string signedText(int64_t value);
+// A long name, such as a guest's, shrinks to the room that its centred column leaves beside the rank picture.
+void keepNameClearOfRank(Node* name, const Node* rank);
 
 }  // namespace resultcell

@@ -45,19 +45,8 @@ constexpr float ColumnX[] = {80, 190, 320, 440, 560, 680, 815};
 constexpr float TeamColumnX[] = {92, 238, 385, 498, 600, 706, 843};
 constexpr float PropX = 900;
 constexpr float BrokeX = 860;
-// The least space between a rank picture and the name beside it.
-constexpr float NameGap = 8;
-
-std::string signedText(int64_t value) { return str_format(value >= 0 ? "+%lld" : "%lld", (long long)value); }
 
 bool isOddSeat(int seat) { return seat % 2 != 0; }
-
-// A long name, such as a guest's, shrinks to the room that its centred column leaves beside the rank picture.
-void keepNameClearOfRank(Node* name, const Node* rank) {
-  if (!name || !rank) return;
-  const float room = 2 * (name->position().x - (rank->position().x + rank->size().width / 2) - NameGap);
-  if (room > 0 && name->size().width > room) name->setScale(room / name->size().width);
-}
 
 }  // namespace
 
@@ -239,7 +228,7 @@ void ResultLayer::initScoreView() {
     const bool highlighted = i < 3;
     add(content_, sprite(resultcell::teamMark(isOddSeat(rank.getSeatID())))).at(20, y);
     Sprite* rankPicture = add(content_, sprite(config::getResultRank(rank.getRank()))).at(columnX[0], y);
-    keepNameClearOfRank(add(content_, getNickName(rank, {columnX[1], y}, anchors::Center)), rankPicture);
+    resultcell::keepNameClearOfRank(add(content_, getNickName(rank, {columnX[1], y}, anchors::Center)), rankPicture);
     const int scores[] = {rank.getScorePoint(), rank.getScoreBurn(), rank.getScoreStifled(), rank.getScoreGroup(),
                           rank.getScoreTotal()};
     for (int column = 0; column < 5; ++column) {
@@ -283,7 +272,8 @@ void ResultLayer::initScoreTeamView() {
   for (int i = 0; i < static_cast<int>(ranks.size()) && i < SeatCount; ++i) {
     const float y = top - FirstRowFromTop - RowHeight * i;
     Sprite* rankPicture = add(content_, sprite(config::getResultRank(ranks[i]->getRank()))).at(columnX[0], y).z(1);
-    keepNameClearOfRank(add(content_, getNickName(*ranks[i], {columnX[1], y}, anchors::Center)).z(1), rankPicture);
+    resultcell::keepNameClearOfRank(add(content_, getNickName(*ranks[i], {columnX[1], y}, anchors::Center)).z(1),
+                                    rankPicture);
   }
   const bool slashed = app->roomModel->getCurrentRoomInfo().playtype == GroupOnlyPlayType;
   for (int band = 0; band < 2; ++band) {
@@ -328,9 +318,9 @@ void ResultLayer::initUserView() {
   const float half = extraWidth_ / 2;
   add(panel_, label("本局结算", 28)).anchor(anchors::Left).at(40, y);
   add(panel_, sprite("icon/icon_bean_small.png")).at(230, y).scale(0.65f);
-  add(panel_, figureLabel(signedText(mine.getScoreTotal()))).at(270, y);
+  add(panel_, figureLabel(resultcell::signedText(mine.getScoreTotal()))).at(270, y);
   add(panel_, sprite("icon/icon_score.png")).at(465 + half, 162).scale(0.65f);
-  add(panel_, figureLabel(signedText(mine.getChangeScore()))).at(505 + half, y);
+  add(panel_, figureLabel(resultcell::signedText(mine.getChangeScore()))).at(505 + half, y);
   Label* fee = add(panel_, figureLabel(str_format("房间费 %d", -result_->getRoomCost()))).at(660 + extraWidth_, y);
 
   MenuItem* offer = nullptr;

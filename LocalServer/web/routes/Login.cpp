@@ -60,11 +60,7 @@ ValueMap passwordLogin(Call& call) {
 
   // By the user name, the number or the mail box.
   Account* account = credentials::findByLogin(call.world, name);
-  if (!account) {
-    account = &call.world.accounts.create("name:" + name, "玩家");
-    account->name = name;
-    account->passwordHash = hashPassword(password);
-  }
+  if (!account) return refusal(BadAccount, "账号不存在");
   if (account->passwordHash.empty() || !isPasswordOf(account->passwordHash, password)) {
     return refusal(BadPassword, "账号或密码错误");
   }

@@ -39,7 +39,7 @@ inline constexpr int MemberItem = 3;
 inline constexpr int MemberPointItem = 4;
 
 // Raised whenever the items change, so that a client with an older one is told to reload.
-inline constexpr int CatalogueVersion = 3;
+inline constexpr int CatalogueVersion = 4;
 
 std::span<const Item> catalogue();
 // Null when there is no such item.

@@ -215,13 +215,18 @@ TEST_F(Replay, ShowsEachNewHandOfASeatedPlayer) {
   EXPECT_EQ(recorder.last("HIDE_NUM_REMAINCARD")["count"].asInt(), 11);
 }
 
+// Each entry is the round as it stood before its frame; undoing frames brings back the earliest of them.
 TEST_F(Replay, SteppingBackRestoresTheRound) {
   replay.addPlayBackFrame({2, 3});
   replay.addPlayBackFrame({4, 5});
   replay.deletePlayBackFrame(1);
-  EXPECT_EQ(std::pair(app->gameModel->getMaxID(), app->gameModel->getBurn()), std::pair(2, 3));
+  EXPECT_EQ(std::pair(app->gameModel->getMaxID(), app->gameModel->getBurn()), std::pair(4, 5));
+  replay.addPlayBackFrame({4, 5});
   replay.deletePlayBackFrame(9);
-  EXPECT_EQ(app->gameModel->getMaxID(), Unset);
+  EXPECT_EQ(std::pair(app->gameModel->getMaxID(), app->gameModel->getBurn()), std::pair(2, 3));
+  app->gameModel->setMaxID(1);
+  replay.deletePlayBackFrame(1);
+  EXPECT_EQ(app->gameModel->getMaxID(), Unset) << "nothing left to undo";
 
   EXPECT_EQ(replay.getBackBurnFrame(99).timebase, 3);
   EXPECT_EQ(replay.getBackBurnFrame(1).timebase, 1);

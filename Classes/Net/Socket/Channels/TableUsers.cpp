@@ -18,9 +18,8 @@ Message parsed(const std::string& buffer) {
 
 namespace table_users {
 
-void updateGameInfo(const std::string& buffer) {
+QVGAMEINFO readGameInfo(const std::string& buffer, QVGAMEINFO info) {
   const auto figures = parsed<GoujiGameInfo>(buffer);
-  QVGAMEINFO info = app->userModel->getGameInfo(figures.user_id());
   info.id = figures.user_id();
   info.money = figures.moneys();
   info.score = static_cast<int>(figures.scores());
@@ -36,20 +35,28 @@ void updateGameInfo(const std::string& buffer) {
   info.cardage = figures.cardage();
   info.creditcolor = figures.creditcolor();
   info.creditdesc = figures.creditdesc();
-  app->userModel->updateGameInfo(info);
+  return info;
 }
 
-void updateUserInfo(uint64_t userId, const std::string& buffer) {
-  if (userId == app->userModel->getMyUserId()) return;
+void updateGameInfo(const std::string& buffer) {
+  const auto figures = parsed<GoujiGameInfo>(buffer);
+  app->userModel->updateGameInfo(readGameInfo(buffer, app->userModel->getGameInfo(figures.user_id())));
+}
+
+QVUSERINFO readUserInfo(uint64_t userId, const std::string& buffer, QVUSERINFO info) {
   const auto profile = parsed<UserInfo>(buffer);
-  QVUSERINFO info = app->userModel->getUserInfo(userId);
   info.id = userId;
   info.gender = profile.gender();
   info.face = profile.face();
   info.nick = profile.nick();
   info.avatarurl = profile.avatarurl();
   info.avatar = profile.avatar();
-  app->userModel->updateUserInfo(info);
+  return info;
+}
+
+void updateUserInfo(uint64_t userId, const std::string& buffer) {
+  if (userId == app->userModel->getMyUserId()) return;
+  app->userModel->updateUserInfo(readUserInfo(userId, buffer, app->userModel->getUserInfo(userId)));
 }
 
 QVUSERSHOWINFO addUserShow(uint64_t userId, const std::string& buffer) {

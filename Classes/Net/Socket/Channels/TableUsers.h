@@ -8,6 +8,11 @@
 // What the table events of every game say about the users at the table. Each takes the event's embedded message.
 namespace table_users {
 
+// The figures of a user (GoujiGameInfo) over those known, and his id.
+QVGAMEINFO readGameInfo(const std::string& buffer, QVGAMEINFO known);
+// A user's profile (UserInfo) over what is known of him.
+QVUSERINFO readUserInfo(uint64_t userId, const std::string& buffer, QVUSERINFO known);
+
 // The figures of a user (GoujiGameInfo).
 void updateGameInfo(const std::string& buffer);
 // A user's profile (UserInfo); my own is never taken from here.

@@ -2,6 +2,7 @@
 
 #include "config/DisplayText.h"
 #include "features/account/verify/CodeButton.h"
+#include "features/account/verify/PasswordEyes.h"
 #include "records/Verification.h"
 #include "ui/overlays/WaitingLayer.h"
 
@@ -157,22 +158,7 @@ void ContactResetPWDDialog::initContent() {
                                     .rightReserve = 50}))
       .anchor(anchors::Left)
       .at(185, 240);
-  showButton_ =
-      add(container, LabelButton::createClickedGrayButton("login/icon_show.png", [this] { showPassword(true); }))
-          .at(590, 240);
-  hideButton_ =
-      add(container, LabelButton::createClickedGrayButton("login/icon_hide.png", [this] { showPassword(false); }))
-          .at(590, 240)
-          .hidden();
-}
-
-void ContactResetPWDDialog::showPassword(bool shown) {
-  playClick();
-  showButton_->setVisible(!shown);
-  hideButton_->setVisible(shown);
-  EditBox* box = getEditBox(PasswordBox);
-  box->setPassword(!shown);
-  box->setText(password_);
+  addPasswordEyes(container, {590, 240}, getEditBox(PasswordBox), password_);
 }
 
 void ContactResetPWDDialog::onMenuOK() {

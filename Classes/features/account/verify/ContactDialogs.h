@@ -98,15 +98,12 @@ class ContactResetPWDDialog : public ContactBaseDialog {
   void initView() override;
   void initContent();
   void onMenuOK() override;
-  void showPassword(bool shown);
   void updateEditBoxInput(int tag, const std::string& text) override;
 
   std::string confirmEvent_;
   std::string account_;
   std::string address_;
   std::string password_;
-  RefPtr<MenuItem> showButton_;
-  RefPtr<MenuItem> hideButton_;
 };
 
 template <ContactBaseDialog::Channel Of>

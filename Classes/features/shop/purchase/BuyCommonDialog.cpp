@@ -62,7 +62,7 @@ void BuyCommonDialog::initGoods() {
   };
   const Rect box = name->bounds();
   add(container, LabelButton::createClickedGrayButton("icon/icon_prop_detail.png", detail))
-      .anchor(anchors::BottomLeft)
+      .anchor(anchors::Left)
       .at(box.right() + 10, box.center().y + 10);
 }
 

@@ -79,7 +79,9 @@ void BuyPropDialog::initContent() {
   editBox_->setMode(engine::EditBox::Mode::Numeric);
   editBox_->setDelegate(this);
 
-  quantityLabel_ = add(holder, label("1", QuantityFontSize)).at(left + FieldSize.width / 2, line);
+  // The quantity stands in the field, over the box's own text, which shows only while the player types.
+  quantityLabel_ =
+      add(editBox_, label("1", QuantityFontSize)).scale(f).at(FieldSize.width * f / 2, FieldSize.height * f / 2);
   Menu* steps = add(holder, menuAtOrigin()).get();
   add(steps, stepButton("icon/family/icon_family_add.png", [this] { onAdd(); }))
       .anchor(anchors::Left)

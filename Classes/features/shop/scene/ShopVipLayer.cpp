@@ -104,6 +104,82 @@ void ShopVipLayer::updateInfo() {
   add(list_, shoprows::list(cells, cellHeight, list_->size().height)).at(0, 0);
 }
 
+// The props that do not fit in the row, in a panel that the more button opens under it and the less button closes.
+void ShopVipLayer::addMorePanel(Node* content, Menu* buttons, Node* row, const std::vector<QVPROPNUM>& rest,
+                                float gap) {
+  const float f = win::scaleFit;
+  const Rect shown = row->bounds();
+  const Vec2 at{shown.right(), row->position().y + 15 * f};
+  Node* list = createProps(rest, gap, false);
+  const Size size{list->size().width + 60, list->size().height + 4};
+  // Dark enough to read over the description that it covers.
+  RefPtr<Node> panel = place(nineSlice("bg/bg_black.png", size)).opacity(235).scale(f).anchor(anchors::TopRight);
+  add(panel, list).anchor(anchors::BottomLeft).at(30, 2);
+  add(panel, sprite("bg/bg_privy_triangle_gray.png"))
+      .opacity(235)
+      .anchor(anchors::Bottom)
+      .at(size.width - 27, size.height);
+  auto* more = add(buttons, LabelButton::createClickedGrayButton("button/btn_more.png", nullptr))
+                   .scale(f)
+                   .anchor(anchors::Left)
+                   .at(at)
+                   .get();
+  // It hangs under the row, clear of the row's counts.
+  place(panel).at(more->position().x + 58 * f, shown.bottom() - 4 * f);
+  auto* less = add(buttons, LabelButton::createClickedGrayButton("button/btn_more.png", nullptr))
+                   .scale(f, -f)
+                   .anchor(anchors::Left)
+                   .at(at)
+                   .hidden()
+                   .get();
+  more->setCallback([content, panel, more, less] {
+    playClick();
+    more->setVisible(false);
+    less->setVisible(true);
+    if (!panel->parent()) content->addChild(panel, 5);
+  });
+  less->setCallback([panel, more, less] {
+    playClick();
+    more->setVisible(true);
+    less->setVisible(false);
+    panel->removeFromParent();
+  });
+}
+
+// A cell greys while pressed and opens its package when let go on it, unless the finger moved: then the list scrolls.
+void ShopVipLayer::pressToOpen(NineSlice* ground, Menu* buttons, const QVSHOPITEMINFO& item) {
+  constexpr float Drag = 10;
+  const auto shown = [ground](Vec2 at) {
+    for (const Node* node = ground; node; node = node->parent()) {
+      if (!node->isVisible()) return false;
+      if (dynamic_cast<const engine::ScrollView*>(node) && !node->contains(at)) return false;
+    }
+    return ground->contains(at);
+  };
+  const auto moved = [](const Touch& touch) {
+    return std::abs(touch.location.x - touch.start.x) > Drag || std::abs(touch.location.y - touch.start.y) > Drag;
+  };
+  ground->listenToTouches({
+      .began =
+          [ground, buttons, shown](const Touch& touch) {
+            // The cell's own buttons take their touches.
+            if (!shown(touch.location) || buttons->itemAt(touch.location)) return false;
+            ground->setColor(palette::Pressed);
+            return true;
+          },
+      .moved =
+          [ground, moved](const Touch& touch) {
+            if (moved(touch)) ground->setColor(colors::White);
+          },
+      .ended =
+          [this, ground, item, shown, moved](const Touch& touch) {
+            ground->setColor(colors::White);
+            if (!moved(touch) && shown(touch.location)) open(item, true);
+          },
+      .cancelled = [ground](const Touch&) { ground->setColor(colors::White); },
+  });
+}
+
 ShopVipLayer::PropRow ShopVipLayer::fitProps(int count, float space) {
   PropRow row{count, 20};
   if (count < 2) return row;
@@ -134,20 +210,11 @@ Node* ShopVipLayer::createCell(const QVSHOPITEMINFO& item, Size size) {
   const Size back{size.width - 80 * sx, size.height - 25 * f};
   Node* cell = group(size);
   const bool covered = limited_ && item.type == ShopModel::MemberItem;
-  Menu* menu = add(cell, ScrollViewMenu::create()).at(0, 0);
-  const auto look = [&](bool pressed) {
-    NineSlice* ground = nineSlice("bg/bg_black.png", back);
-    if (ground) ground->setOpacity(88);
-    if (pressed) place(ground).color(palette::Pressed);
-    return ground;
-  };
-  add(menu, make<MenuItem>(look(false), look(!covered), nullptr,
-                           [this, item, covered] {
-                             if (!covered) open(item, true);
-                           }))
-      .anchor(anchors::BottomLeft)
-      .at(40 * sx, 25 * f);
-  Node* content = add(cell, group(back)).at(40 * sx, 25 * f);
+  // What the cell shows stands on its ground, which takes the presses of the whole cell.
+  NineSlice* ground =
+      add(cell, nineSlice("bg/bg_black.png", back)).opacity(88).anchor(anchors::BottomLeft).at(40 * sx, 25 * f);
+  if (!ground) return cell;
+  Node* content = ground;
 
   add(content, sprite(str_format("icon/shop/%d.png", ShopModel::getSupportedIcon(item.icon))))
       .scale(f)
@@ -161,11 +228,21 @@ Node* ShopVipLayer::createCell(const QVSHOPITEMINFO& item, Size size) {
   const float space = (back.width - 250 * sx - 246 * f) / f;
   const PropRow fit = fitProps(static_cast<int>(item.proplist.size()), space);
   std::vector<QVPROPNUM> shown = item.proplist;
-  if (fit.shown < static_cast<int>(shown.size())) shown.resize(std::max(fit.shown - 1, 0));
-  add(content, createProps(shown, fit.gap, true)).scale(f).anchor(anchors::Left).at(240 * sx, back.height / 2 + 10 * f);
+  std::vector<QVPROPNUM> rest;
+  if (fit.shown < static_cast<int>(shown.size())) {
+    const auto kept = static_cast<size_t>(std::max(fit.shown - 1, 0));
+    rest.assign(shown.begin() + static_cast<ptrdiff_t>(kept), shown.end());
+    shown.resize(kept);
+  }
+  Node* props = add(content, createProps(shown, fit.gap, true))
+                    .scale(f)
+                    .anchor(anchors::Left)
+                    .at(240 * sx, back.height / 2 + 10 * f);
 
   const QVCOSTINFO price = ShopModel::getDefaultCostInfo(item);
   Menu* buttons = add(content, ScrollViewMenu::create()).at(0, 0);
+  if (!rest.empty()) addMorePanel(content, buttons, props, rest, fit.gap);
+  if (!covered) pressToOpen(ground, buttons, item);
   MenuItem* buy =
       add(buttons, LabelButton::create(LabelButtonStyle::Green,
                                        str_format("%d%s", price.cost, config::getPropName(price.id).c_str()), 280,

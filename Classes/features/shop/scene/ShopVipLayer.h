@@ -28,6 +28,8 @@ class ShopVipLayer : public Layer, public EventWrapper {
   Node* createCell(const QVSHOPITEMINFO& item, Size size);
   static Node* createProps(const std::vector<QVPROPNUM>& props, float gap, bool boxed);
   void open(const QVSHOPITEMINFO& item, bool report);
+  void pressToOpen(NineSlice* ground, Menu* buttons, const QVSHOPITEMINFO& item);
+  static void addMorePanel(Node* content, Menu* buttons, Node* row, const std::vector<QVPROPNUM>& rest, float gap);
   void onMenuCall(int tag);
 
   RefPtr<Node> tipHolder_;  // The gold pig's tip, after a trial became a membership.

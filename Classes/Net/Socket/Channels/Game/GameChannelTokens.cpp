@@ -23,32 +23,6 @@ using namespace game_channel;
 
 namespace {
 
-// The server's kinds of token.
-namespace Token {
-inline constexpr int Deal = 0;
-inline constexpr int AutoRevolt = 1;
-inline constexpr int Buy = 2;
-inline constexpr int Revolt = 3;
-inline constexpr int Declare = 4;
-inline constexpr int Lead = 5;
-inline constexpr int Follow = 6;
-inline constexpr int FollowOrGive = 7;
-inline constexpr int Burn = 8;
-inline constexpr int PointTribute = 9;
-inline constexpr int BurnTribute = 10;
-inline constexpr int StifleTribute = 11;
-inline constexpr int LastTribute = 12;
-inline constexpr int Top3Tribute = 13;
-inline constexpr int TributeBack = 14;
-inline constexpr int BurnOffered = 15;
-inline constexpr int BuyValue3 = 16;
-inline constexpr int BuyValue4 = 17;
-inline constexpr int WantDoor = 18;
-inline constexpr int FirstPlay = 19;
-inline constexpr int PassOnly = 20;
-inline constexpr int MayCover = 21;
-}  // namespace Token
-
 // The first-play phase, which has no name of its own.
 constexpr int FirstPlayPhase = 18;
 
@@ -86,11 +60,11 @@ struct TributePhase {
   int phase;
   const char* heading;
 };
-constexpr TributePhase TributePhases[]{{Token::BurnTribute, Phase::BurnTribute, "烧贡"},
-                                       {Token::StifleTribute, Phase::StifleTribute, "闷贡"},
-                                       {Token::LastTribute, Phase::LastTribute, "落贡"},
-                                       {Token::Top3Tribute, Phase::Top3Tribute, "圈贡"},
-                                       {Token::TributeBack, Phase::TributeBack, "还贡"}};
+constexpr TributePhase TributePhases[]{{TokenKind::BurnTribute, Phase::BurnTribute, "烧贡"},
+                                       {TokenKind::StifleTribute, Phase::StifleTribute, "闷贡"},
+                                       {TokenKind::LastTribute, Phase::LastTribute, "落贡"},
+                                       {TokenKind::Top3Tribute, Phase::Top3Tribute, "圈贡"},
+                                       {TokenKind::TributeBack, Phase::TributeBack, "还贡"}};
 
 bool contains(const std::vector<uint64_t>& users, uint64_t user) {
   return std::find(users.begin(), users.end(), user) != users.end();
@@ -117,20 +91,20 @@ void GameChannel::onToken(const std::vector<uint64_t>& users, int type, int seco
     if (tribute.token != type) continue;
     refreshGamer();
     heading(tribute.heading);
-    if (type != Token::TributeBack || !mine) onProcess(type, tribute.phase, users, seconds);
+    if (type != TokenKind::TributeBack || !mine) onProcess(type, tribute.phase, users, seconds);
     return;
   }
 
   switch (type) {
-    case Token::Deal:
+    case TokenKind::Deal:
       if (!game.getFstPlay()) onProcess(type, Phase::Deal, users, seconds);
       break;
-    case Token::AutoRevolt: onProcess(type, Phase::AutoRevolt, users, seconds); break;
-    case Token::Buy:
+    case TokenKind::AutoRevolt: onProcess(type, Phase::AutoRevolt, users, seconds); break;
+    case TokenKind::Buy:
       heading("买3买4");
       onProcess(type, Phase::Buy, users, seconds);
       break;
-    case Token::Revolt:
+    case TokenKind::Revolt:
       game.setTriBackTimeRemain(0);
       if (mine) {
         game.setToken(MyToken::Revolt, seconds, {MyOption::Revolt});
@@ -139,7 +113,7 @@ void GameChannel::onToken(const std::vector<uint64_t>& users, int type, int seco
         onProcess(type, Phase::Revolt, users, seconds);
       }
       break;
-    case Token::Declare:
+    case TokenKind::Declare:
       game.setTriBackTimeRemain(0);
       onShowDeck();
       if (mine) {
@@ -156,7 +130,7 @@ void GameChannel::onToken(const std::vector<uint64_t>& users, int type, int seco
       }
       onProcess(type, Phase::Declare, users, seconds);
       break;
-    case Token::Lead:
+    case TokenKind::Lead:
       onProcess(type, Phase::Play, users, seconds);
       roundLeader_ = users.empty() ? 0 : users.front();
       if (const int seat = seatOf(roundLeader_); seat != game.getBurn() || game.getBurn() == game.getMaxID()) {
@@ -167,37 +141,37 @@ void GameChannel::onToken(const std::vector<uint64_t>& users, int type, int seco
         onMyTokenPlay(seconds, LeadOptions);
       }
       break;
-    case Token::Follow:
-    case Token::FollowOrGive:
-    case Token::PassOnly:
-    case Token::MayCover: {
+    case TokenKind::Follow:
+    case TokenKind::FollowOrGive:
+    case TokenKind::PassOnly:
+    case TokenKind::MayCover: {
       onProcess(type, Phase::Play, users, seconds);
-      const std::vector<int>& options = type == Token::Follow         ? FollowOptions
-                                        : type == Token::FollowOrGive ? GiveOptions
-                                        : type == Token::PassOnly     ? PassOptions
-                                                                      : CoverOptions;
+      const std::vector<int>& options = type == TokenKind::Follow         ? FollowOptions
+                                        : type == TokenKind::FollowOrGive ? GiveOptions
+                                        : type == TokenKind::PassOnly     ? PassOptions
+                                                                          : CoverOptions;
       if (mine) {
         game.setToken(MyToken::Play, seconds, options);
         onMyTokenPlay(seconds, options);
       }
       break;
     }
-    case Token::Burn:
+    case TokenKind::Burn:
       onProcess(type, Phase::PlayOrPass, users, seconds, {{"give", false}});
       if (mine) {
         game.setToken(MyToken::Burn, seconds, {MyOption::Burn});
         onMyTokenBurn(seconds, false, true, extra);
       }
       break;
-    case Token::PointTribute:
+    case TokenKind::PointTribute:
       heading("点贡");
       onProcess(type, Phase::PointTribute, users, seconds);
       break;
-    case Token::BuyValue3:
+    case TokenKind::BuyValue3:
       heading("买3");
       onProcess(type, Phase::BuyValue3, users, seconds);
       break;
-    case Token::BuyValue4:
+    case TokenKind::BuyValue4:
       heading("买4");
       if (mine) {
         game.setToken(MyToken::BuyValue4, seconds, {MyOption::BuyValue4});
@@ -206,7 +180,7 @@ void GameChannel::onToken(const std::vector<uint64_t>& users, int type, int seco
         onProcess(type, Phase::BuyValue4, users, seconds);
       }
       break;
-    case Token::WantDoor:
+    case TokenKind::WantDoor:
       heading("要头");
       if (mine) {
         game.setToken(MyToken::WantDoor, seconds, {MyOption::WantDoor});
@@ -215,7 +189,7 @@ void GameChannel::onToken(const std::vector<uint64_t>& users, int type, int seco
         onProcess(type, Phase::WantDoor, users, seconds);
       }
       break;
-    case Token::FirstPlay:
+    case TokenKind::FirstPlay:
       heading("亮3上班");
       onProcess(type, FirstPlayPhase, users, seconds);
       game.setFstPlay(true);
@@ -309,7 +283,7 @@ void GameChannel::OnNTFGiveBurnCards(const NTFGiveBurnCards& message) {
     // The server sends 0 for "may burn".
     onMyTokenBurn(message.time(), true, item.burnable() == 0, "");
   }
-  onProcess(Token::BurnOffered, Phase::PlayOrPass, users, message.time(), {{"give", true}});
+  onProcess(TokenKind::BurnOffered, Phase::PlayOrPass, users, message.time(), {{"give", true}});
 }
 
 void GameChannel::OnNTFTrusteeship(const NTFTrusteeship& message) {

@@ -70,13 +70,23 @@ int getResultType(const ResultVO::Ranks& ranks, int side) {
   return (side & 1) ? b : a;
 }
 
-ResultVO* createResultVO(const google::protobuf::RepeatedPtrField<ResultItem>& items, ResultVO::Type type) {
+ResultSeating onlineSeating() {
+  const UserModel& users = *app->userModel;
+  return {.lineSeat = [](uint64_t user) { return app->gameTableModel->getUserSeat(user); },
+          .shownSeat = [](uint64_t user) { return app->userModel->getSeatIdByUserId(user); },
+          .nickOf = [](uint64_t user) { return app->userModel->getDisplayedInfo(user).nick; },
+          .me = users.getMyUserId(),
+          .scoreMode = isScoreMode(),
+          .live = true};
+}
+
+ResultVO* createResultVO(const google::protobuf::RepeatedPtrField<ResultItem>& items, ResultVO::Type type,
+                         const ResultSeating& seating) {
   if (items.size() != SeatCount) {
     engine::log::warning("createResultVO >>> %d items in a result, not six", items.size());
     return nullptr;
   }
-  const bool scoreMode = isScoreMode();
-  const UserModel& users = *app->userModel;
+  const bool scoreMode = seating.scoreMode;
   ResultVO::Ranks lines;
   int mine = Unset;
   bool bust = false;
@@ -84,17 +94,18 @@ ResultVO* createResultVO(const google::protobuf::RepeatedPtrField<ResultItem>& i
   int roomCost = 0;
   for (int n = 0; n < items.size(); ++n) {
     const ResultItem& item = items[n];
-    const int seat = users.getSeatIdByUserId(item.user_id());
+    const auto user = static_cast<uint64_t>(item.user_id());
+    const int seat = seating.shownSeat(user);
     if (seat == LocalSeat) mine = n;
-    if (static_cast<uint64_t>(item.user_id()) == users.getMyUserId()) {
+    if (user == seating.me) {
       bust = item.is_bust() == Bust;
       discount = item.roomcost_discount();
       roomCost = item.money_roomcost_chg();
     }
     ResultRankVO::Line line{
-        .seat = app->gameTableModel->getUserSeat(item.user_id()),
+        .seat = seating.lineSeat(user),
         .rank = localRank(item.rank()),
-        .nickname = users.getDisplayedInfo(item.user_id()).nick,
+        .nickname = seating.nickOf(user),
         .enough = item.money_state(),
         .changeScore = item.score_group() + item.score_point() + item.score_burn() + item.score_stifle(),
         .props = {item.props().begin(), item.props().end()}};
@@ -114,16 +125,16 @@ ResultVO* createResultVO(const google::protobuf::RepeatedPtrField<ResultItem>& i
     rank->setBust(item.is_bust() == Bust);
     rank->setDeserveMoney(item.deserve_money());
     lines.emplace_back(rank);
-    if (item.left_cards_size() > 0) {
+    if (seating.live && item.left_cards_size() > 0) {
       EventWrapper::dispatchEvent("SHOW_REMAIN_CARDS",
                                   PlayVO::create(seat, {item.left_cards().begin(), item.left_cards().end()}));
     }
   }
 
-  if (bust && app->remoteModel->hasFirstChargeChance()) {
+  if (seating.live && bust && app->remoteModel->hasFirstChargeChance()) {
     const int minimum = app->roomModel->getRoomListMinMoney();
     engine::log::info("%d", minimum);
-    if (users.getMyGameInfo().money < static_cast<uint64_t>(std::max(minimum, 0))) {
+    if (app->userModel->getMyGameInfo().money < static_cast<uint64_t>(std::max(minimum, 0))) {
       EventWrapper::dispatchEvent("NTF_GET_BROKEN_CHARGE_INFO");
     }
   }

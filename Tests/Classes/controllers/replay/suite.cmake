@@ -1,0 +1,2 @@
+# The replays are recorded by the local server, in the test's own process.
+target_link_libraries(${suite} PRIVATE local_server)
