@@ -133,7 +133,6 @@ ResultVO* createResultVO(const google::protobuf::RepeatedPtrField<ResultItem>& i
 
   if (seating.live && bust && app->remoteModel->hasFirstChargeChance()) {
     const int minimum = app->roomModel->getRoomListMinMoney();
-    engine::log::info("%d", minimum);
     if (app->userModel->getMyGameInfo().money < static_cast<uint64_t>(std::max(minimum, 0))) {
       EventWrapper::dispatchEvent("NTF_GET_BROKEN_CHARGE_INFO");
     }
