@@ -7,6 +7,7 @@
 #include "features/welfare/freebeans/GetMoneyInfo.h"
 #include "features/welfare/freebeans/GetMoneyLayer.h"
 #include "features/welfare/tasks/GameTaskCell.h"
+#include "features/welfare/tasks/GameTaskLayer.h"
 #include "features/welfare/tasks/TaskScene.h"
 #include "models/rewards/FreeMoneyModel.h"
 #include "models/rewards/TaskModel.h"
@@ -145,6 +146,16 @@ TEST_F(TasksTest, TheChargeRowClaimsInPlaceOrOpensTheShopAndCloses) {
   tap("去商城");
   EXPECT_EQ(recorder.last("NTF_SHOW_SHOP").asInt(), 0);
   EXPECT_EQ(recorder.last("NTF_TASK_FINISH").asInt(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameTaskStrip, TheProgressNeverCountsBelowNothingLeft) {
+  EXPECT_EQ(GameTaskLayer::progressText(2, 5), "，已完成2局，还差3局。");
+  EXPECT_EQ(GameTaskLayer::progressText(5, 5), "，已完成。");
+  EXPECT_EQ(GameTaskLayer::progressText(7, 5), "，已完成。");
 }
 
 }  // namespace
