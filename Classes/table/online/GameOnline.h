@@ -44,6 +44,7 @@ class GameOnline : public Game {
   void initMenuChat();
   void initMenuTask();
   void initMenuChangeAndReady();
+  void initMenuPrivyHorn();
   void initMenuResult();
   void initMenuPrepay();
   void initPrepapeLayer();
@@ -95,6 +96,7 @@ class GameOnline : public Game {
   Layer* layerRoomTips_ = nullptr;
   Layer* layerMammon_ = nullptr;
   Layer* layerPrivy_ = nullptr;
+  Layer* layerPrivyShare_ = nullptr;
   Layer* layerPrepare_ = nullptr;
   Layer* layerFloatingTips_ = nullptr;
   Layer* layerHorn_ = nullptr;
@@ -110,6 +112,7 @@ class GameOnline : public Game {
   RefPtr<MenuItem> chatButton_;
   RefPtr<MenuItem> resultButton_;
   RefPtr<MenuItem> prepayButton_;
+  RefPtr<Node> privySharePanel_;
   RefPtr<ResultAllLayer> resultAll_;
   RefPtr<Label> roomText_;
   RefPtr<Sprite> roomTextLeft_;
