@@ -140,14 +140,30 @@ void RedBag::disappear() {
   removeFromParent();
 }
 
+void GrabAnim::initPanel(Vec2 pos) {
+  setPosition(pos);
+  panel_ = panel(this);
+  setCascadesOpacity(true);
+  setOpacity(0);
+  listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+                   .ended = [this](const Touch& touch) { onTouchEnded(touch); },
+                   .swallows = true});
+}
+
+bool GrabAnim::onTouchBegan(const Touch& touch) { return hits(panel_.get(), touch); }
+
+void GrabAnim::onTouchEnded(const Touch&) {
+  stopAllActions();
+  removeFromParent();
+}
+
 GrabAnimMoney* GrabAnimMoney::create(Vec2 pos, int money) {
   auto* shown = make<GrabAnimMoney>();
   return shown->init(pos, money) ? shown : nullptr;
 }
 
 bool GrabAnimMoney::init(Vec2 pos, int money) {
-  setPosition(pos);
-  panel_ = panel(this);
+  initPanel(pos);
   add(this, sprite("bg/bg_light_shine.png"));
   add(this, sprite("icon/shop/2001.png")).at(0, 13);
   addTwinklingStars(this, {}, WinStars);
@@ -156,11 +172,6 @@ bool GrabAnimMoney::init(Vec2 pos, int money) {
   add(text_.get(), atlasLabel(std::to_string(money), "txt/txt_num_0_9.png", {43, 56}, '0'))
       .anchor(anchors::Top)
       .skew(15);
-  setCascadesOpacity(true);
-  setOpacity(0);
-  listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
-                   .ended = [this](const Touch& touch) { onTouchEnded(touch); },
-                   .swallows = true});
   return true;
 }
 
@@ -171,27 +182,14 @@ void GrabAnimMoney::onEnter() {
   text_->runAction(act::spawn(act::moveTo(0.1F, {0, 105}), act::scaleTo(0.1F, 0.8F)));
 }
 
-bool GrabAnimMoney::onTouchBegan(const Touch& touch) { return hits(panel_.get(), touch); }
-
-void GrabAnimMoney::onTouchEnded(const Touch&) {
-  stopAllActions();
-  removeFromParent();
-}
-
 GrabAnimNone* GrabAnimNone::create(Vec2 pos) {
   auto* shown = make<GrabAnimNone>();
   return shown->init(pos) ? shown : nullptr;
 }
 
 bool GrabAnimNone::init(Vec2 pos) {
-  setPosition(pos);
-  panel_ = panel(this);
+  initPanel(pos);
   add(this, sprite("txt/txt_grabbed_none.png"));
-  setCascadesOpacity(true);
-  setOpacity(0);
-  listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
-                   .ended = [this](const Touch& touch) { onTouchEnded(touch); },
-                   .swallows = true});
   return true;
 }
 
@@ -199,11 +197,4 @@ void GrabAnimNone::onEnter() {
   Sprite::onEnter();
   runAction(act::sequence(act::spawn(act::fadeIn(0.5F), act::scaleTo(0.5F, win::scaleFit)), act::delay(1.5F),
                           act::removeSelf()));
-}
-
-bool GrabAnimNone::onTouchBegan(const Touch& touch) { return hits(panel_.get(), touch); }
-
-void GrabAnimNone::onTouchEnded(const Touch&) {
-  stopAllActions();
-  removeFromParent();
 }

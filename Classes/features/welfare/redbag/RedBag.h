@@ -37,29 +37,34 @@ class RedBag : public Sprite, public EventWrapper {
 // Adds the twinkling stars of a bag or a win to `parent`, around `at`.
 void addTwinklingStars(Node* parent, Vec2 at, const Vec2 (&offsets)[3]);
 
-// What a grab won: the coins and the amount, for a few seconds; a tap takes it away at once.
-class GrabAnimMoney : public Sprite {
+// The pop-up of a grab's result over its transparent hit panel; a tap on the panel takes it away at once.
+class GrabAnim : public Sprite {
+ public:
+  virtual bool onTouchBegan(const Touch& touch);
+  virtual void onTouchEnded(const Touch& touch);
+
+ protected:
+  // Places it, lays the panel, and has it start transparent and take touches.
+  void initPanel(Vec2 pos);
+
+  RefPtr<Node> panel_;
+};
+
+// What a grab won: the coins and the amount, for a few seconds.
+class GrabAnimMoney : public GrabAnim {
  public:
   static GrabAnimMoney* create(Vec2 pos, int money);
   virtual bool init(Vec2 pos, int money);
-  virtual bool onTouchBegan(const Touch& touch);
-  virtual void onTouchEnded(const Touch& touch);
   void onEnter() override;
 
  private:
-  RefPtr<Node> panel_;
   RefPtr<Node> text_;
 };
 
 // A grab that won nothing.
-class GrabAnimNone : public Sprite {
+class GrabAnimNone : public GrabAnim {
  public:
   static GrabAnimNone* create(Vec2 pos);
   virtual bool init(Vec2 pos);
-  virtual bool onTouchBegan(const Touch& touch);
-  virtual void onTouchEnded(const Touch& touch);
   void onEnter() override;
-
- private:
-  RefPtr<Node> panel_;
 };
