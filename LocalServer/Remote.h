@@ -37,6 +37,7 @@ class Remote {
   std::string saw(std::istream& order);
   std::string code(std::istream& order);
   std::string realName(std::istream& order);
+  std::string familyDay(std::istream& order);
 
   Server& server_;
   int listener_ = -1;
