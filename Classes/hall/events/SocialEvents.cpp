@@ -39,7 +39,6 @@ void Home::listenToFamily() {
          finishWithText(failure ? failure->value.asString() : "");
        }},
       {"NTF_FAMILY_FINISH", [this](Event* event) { onFamilyFinish(event); }},
-      {"NTF_FAMILY_COPPER_NOT_ENOUGH", hideWaiting},
       {"NTF_FAMILY", [this](const FamilyEvent& event) { onFamily(event); }},
   });
 }
