@@ -35,6 +35,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addConfigRoutes,
            addFamilyRoutes,
            addIdentityRoutes,
+           addInviteRoutes,
            addLoginRoutes,
            addMailRoutes,
            addMemberRoutes,
@@ -50,6 +51,8 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addRoomRoutes,
            addShareRoutes,
            addShopRoutes,
+           addSignInRoutes,
+           addTaskRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);
