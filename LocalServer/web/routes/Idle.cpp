@@ -59,10 +59,6 @@ constexpr const char* PlayerPaths[] = {
     "/gm/user/nick",
     "/guesscard/guess",
     "/guesscard/info",
-    "/inviteinfo/v2",
-    "/invitereward",
-    "/inviteshareinfo",
-    "/invitestatus",
     "/lepay/getorder",
     "/mammon/cfg",
     "/mammon/deposit",
@@ -103,7 +99,6 @@ constexpr const char* PlayerPaths[] = {
     "/ticket/fee/record",
     "/timeprop/pause",
     "/universal/getorder",
-    "/verifyinvitecode",
 };
 // clang-format on
 
