@@ -145,4 +145,8 @@ void openOnlineTable(bool watching);
 // Replaces the running scene with the offline table of a play type.
 void openOfflineTable(int playType);
 
+// User centre
+// The notice of an action refused for a low credit score, added to `host`; it only closes.
+void showCreditLow(engine::Node* host, const std::string& text);
+
 }  // namespace screens

@@ -72,6 +72,7 @@ void Home::onEnter() {
   listenToUpdates();
   listenToFeatures();
   listenToNotices();
+  listenToUserCentre();
 }
 
 void Home::onExit() {

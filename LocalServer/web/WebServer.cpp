@@ -49,6 +49,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addRoomRoutes,
            addShareRoutes,
            addShopRoutes,
+           addUserCentreRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);
