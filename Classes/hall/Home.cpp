@@ -68,6 +68,7 @@ void Home::onEnter() {
   listenToProps();
   listenToRewards();
   listenToFamily();
+  listenToFamilyDialogs();
   listenToSocial();
   listenToUpdates();
   listenToFeatures();
@@ -78,6 +79,7 @@ void Home::onEnter() {
 void Home::onExit() {
   removeAllEventListeners();
   removeCommonListeners();
+  familyDialogs_.removeAllEventListeners();
   scenarioMediator_.removeEvents();
   Layer::onExit();
 }
