@@ -112,6 +112,8 @@ void showToast(const std::string& text, float y = 300, int seconds = 3);
 // Private tables
 // The lobby of a private room, over its online table.
 engine::Node* createPrivyLayer();
+// The table's own share panel of a private room: its horn and the share button.
+engine::Node* createPrivySharePanel();
 // The room advert of the private room that the player is in, added to `host`.
 void showPrivyShout(engine::Node* host);
 
@@ -148,5 +150,9 @@ void openOfflineTable(int playType);
 // User centre
 // The notice of an action refused for a low credit score, added to `host`; it only closes.
 void showCreditLow(engine::Node* host, const std::string& text);
+
+// Welfare
+// The task button and panel of an online table.
+engine::Node* createGameTaskLayer();
 
 }  // namespace screens

@@ -34,6 +34,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addActivityRoutes,
            addConfigRoutes,
            addIdentityRoutes,
+           addInviteRoutes,
            addLoginRoutes,
            addMailRoutes,
            addMemberRoutes,
@@ -49,6 +50,8 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addRoomRoutes,
            addShareRoutes,
            addShopRoutes,
+           addSignInRoutes,
+           addTaskRoutes,
            addUserCentreRoutes,
            addIdleRoutes,  // Last.
        }) {

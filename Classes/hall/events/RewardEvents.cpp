@@ -1,4 +1,5 @@
 // The hall's answers to the rewards: sign-in, free beans, tasks and gifts.
+#include "features/welfare/tasks/TaskScene.h"
 #include "hall/Home.h"
 #include "records/Task.h"
 #include "ui/dialogs/notices/DegreeTipDialog.h"
@@ -16,6 +17,15 @@ void Home::listenToRewards() {
       {"NTF_GET_FREE_MONEY_INFO_FAILED", finishWithMessage},
       {"NTF_SHARE_FEE_MONEY_SUCCESS", [](bool shared) { toast(shared ? "分享成功" : ""); }},
       {"NTF_TASK_FINISH", hideWaiting},
+      {"NTF_SHOW_TASK",
+       [this](const QVTASKDATA& task) {
+         const bool page = task.kind == QVTASKDATA::kGameTasks || task.kind == QVTASKDATA::kMemberTasks ||
+                           task.kind == QVTASKDATA::kFreeMoney;
+         if (!page || !task.value.asBool()) return;
+         TaskScene* scene = TaskScene::create();
+         layers_.taskLayer->addChild(scene);
+         scene->displayTagContent(task.kind);
+       }},
       {"NTF_TASK_FAILED", [](const QVTASKDATA& failure) { finishWithText(failure.value.asString()); }},
       {"NTF_EXCLUSIVEGIFT_BEGIN", onWaiting},
       {"NTF_EXCLUSIVEGIFT_FAILED", [](std::optional<std::string> text) { finishWithText(text.value_or("")); }},
