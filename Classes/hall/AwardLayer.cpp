@@ -1,9 +1,17 @@
 #include "hall/AwardLayer.h"
 
+#include <deque>
+
 #include "hall/HallKit.h"
 #include "util/MusicUtil.h"
 
 namespace {
+
+// Shared by every banner, so that one leaving the screen passes its waiting texts to the next.
+std::deque<std::string>& waiting() {
+  static std::deque<std::string> texts;
+  return texts;
+}
 
 Vec2 restingPlace() { return {win::width() / 2 + 30 * win::scaleX, win::height()}; }
 
@@ -20,27 +28,34 @@ bool AwardLayer::init() {
 void AwardLayer::onEnter() {
   Layer::onEnter();
   addEventListener("EVT_SHOW_AWARD_ACTION", &AwardLayer::onAward);
+  showNextAward();
 }
 
 void AwardLayer::onExit() {
   removeAllEventListeners();
+  if (busy_) waiting().push_front(showing_);
+  busy_ = false;
+  banner_->stopAllActions();
+  banner_->setPosition(restingPlace());
   Layer::onExit();
 }
 
 void AwardLayer::onAward(Event* event) {
   util::MusicUtil::PlayEffectMusic("music/sfx_money.mp3");
-  queue_.push_back(event->asString());
+  waiting().push_back(event->asString());
   showNextAward();
 }
 
 void AwardLayer::showNextAward() {
-  if (busy_ || queue_.empty()) return;
-  showAward(queue_.front(), 0.5f, 2);
-  queue_.pop_front();
+  if (busy_ || waiting().empty() || !isRunning()) return;
+  const std::string text = waiting().front();
+  waiting().pop_front();
+  showAward(text, 0.5f, 2);
 }
 
 void AwardLayer::showAward(const std::string& text, float moveSeconds, float staySeconds) {
   busy_ = true;
+  showing_ = text;
   label_->setText(text);
   const auto finish = [this] {
     busy_ = false;

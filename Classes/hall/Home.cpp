@@ -74,6 +74,7 @@ void Home::onEnter() {
   listenToProps();
   listenToRewards();
   listenToFamily();
+  listenToFamilyDialogs();
   listenToSocial();
   listenToUpdates();
   listenToFeatures();
@@ -83,6 +84,7 @@ void Home::onEnter() {
 void Home::onExit() {
   removeAllEventListeners();
   removeCommonListeners();
+  familyDialogs_.removeAllEventListeners();
   scenarioMediator_.removeEvents();
   Layer::onExit();
 }

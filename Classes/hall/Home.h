@@ -88,6 +88,9 @@ class Home : public Layer, public EventWrapper {
   void onDownloadValue(const Value& progress);
   void onDownloadMove();
 
+  // events/FamilyDialogEvents.cpp
+  void listenToFamilyDialogs();
+
   // events/FeatureEvents.cpp
   void listenToFeatures();
 
@@ -97,5 +100,6 @@ class Home : public Layer, public EventWrapper {
   HomeLayerManager layers_;
   ScenarioMediator scenarioMediator_;
   EventWrapper commonListeners_;
+  EventWrapper familyDialogs_;       // Beside the family window's own rows of the same events.
   RefPtr<ProgressBar> downloadBar_;  // While a new version downloads.
 };

@@ -267,28 +267,31 @@ void Table::applyPrivyRules() const {
   privy_rules::apply(chosen);
 }
 
-// Practice plays for nothing (its base is 0); in a duel each winner takes the beans of the opponent across from him,
-// up to the room's limit. Every hand counts towards the run, and its lines towards the totals.
-void Table::settlePrivyLine(ResultItem& item) {
-  {
-    const auto user = static_cast<uint64_t>(item.user_id());
-    if (privy_->kind == PrivyKind::Duel && item.score_group() != 0) {
-      const bool won = item.score_group() > 0;
-      const bool mine = player_ && user == player_->id;
-      const int64_t across = won ? ComputerBeans : mine ? player_->beans : ComputerBeans;
-      const int64_t taken = std::min<int64_t>(privy_->deductLimit, across);
-      item.set_money_chg(won ? taken : -taken);
-      if (mine) {
-        player_->beans += item.money_chg();
-        world_.accounts.save(*player_);
-        NTFMoneyChange change;
-        change.set_user_id(item.user_id());
-        change.set_money_chg(static_cast<int32_t>(item.money_chg()));
-        change.set_curr_money(player_->beans);
-        tell(change);
+// Practice plays for nothing (its base is 0). In a duel each winner takes the beans of the opponent across from him,
+// up to the room's limit, besides the fee. Every hand counts towards the run, and its lines towards the totals.
+void Table::settlePrivyHand(google::protobuf::RepeatedPtrField<ResultItem>& items, int64_t& change) {
+  if (privy_->kind == PrivyKind::Duel && items.size() == SeatCount) {
+    const auto beansAt = [this](int seat) { return seat == Player && !watched_ ? player_->beans : ComputerBeans; };
+    for (int seat = 0; seat < SeatCount / 2; ++seat) {
+      const int across = seat + SeatCount / 2;
+      const int group = items[seat].score_group();
+      if (group == 0 || (group > 0) == (items[across].score_group() > 0)) continue;
+      const int winner = group > 0 ? seat : across;
+      const int loser = group > 0 ? across : seat;
+      const int64_t taken = std::min<int64_t>(privy_->deductLimit, beansAt(loser));
+      for (const auto& [line, moved] : {std::pair{winner, taken}, std::pair{loser, -taken}}) {
+        ResultItem& item = items[line];
+        item.set_money_group_chg(static_cast<int32_t>(moved));
+        item.set_money_chg(item.money_roomcost_chg() + moved);
+        if (line != Player || watched_) continue;
+        player_->beans += moved;
+        change += moved;
+        item.set_is_bust(player_->beans <= 0);
       }
     }
-    PrivyTotals& total = privy_->totals[user];
+  }
+  for (const ResultItem& item : items) {
+    PrivyTotals& total = privy_->totals[static_cast<uint64_t>(item.user_id())];
     total.points += item.score_point();
     total.burns += item.score_burn();
     total.stifles += item.score_stifle();

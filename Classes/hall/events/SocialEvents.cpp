@@ -37,7 +37,6 @@ void Home::listenToFamily() {
          finishWithText(failure ? failure->value.asString() : "");
        }},
       {"NTF_FAMILY_FINISH", hideWaiting},
-      {"NTF_FAMILY_COPPER_NOT_ENOUGH", hideWaiting},
   });
 }
 

@@ -43,6 +43,7 @@ class GameOnline : public Game {
   void initMenuGame();
   void initMenuChat();
   void initMenuChangeAndReady();
+  void initMenuPrivyHorn();
   void initMenuResult();
   void initMenuPrepay();
   void initPrepapeLayer();
@@ -93,6 +94,7 @@ class GameOnline : public Game {
   Layer* layerRoomTips_ = nullptr;
   Layer* layerMammon_ = nullptr;
   Layer* layerPrivy_ = nullptr;
+  Layer* layerPrivyShare_ = nullptr;
   Layer* layerPrepare_ = nullptr;
   Layer* layerFloatingTips_ = nullptr;
   Layer* layerHorn_ = nullptr;
@@ -108,6 +110,7 @@ class GameOnline : public Game {
   RefPtr<MenuItem> chatButton_;
   RefPtr<MenuItem> resultButton_;
   RefPtr<MenuItem> prepayButton_;
+  RefPtr<Node> privySharePanel_;
   RefPtr<ResultAllLayer> resultAll_;
   RefPtr<Label> roomText_;
   RefPtr<Sprite> roomTextLeft_;
