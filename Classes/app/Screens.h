@@ -147,4 +147,8 @@ void openOnlineTable(bool watching);
 // Replaces the running scene with the offline table of a play type.
 void openOfflineTable(int playType);
 
+// Welfare
+// The task button and panel of an online table.
+engine::Node* createGameTaskLayer();
+
 }  // namespace screens

@@ -54,7 +54,9 @@ void addAccountRoutes(Routes& routes);
 void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
+void addFamilyRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
+void addInviteRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
@@ -71,6 +73,8 @@ void addReplayRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
+void addSignInRoutes(Routes& routes);
+void addTaskRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.
 void addIdleRoutes(Routes& routes);
 

@@ -33,7 +33,9 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addAccountSafetyRoutes,
            addActivityRoutes,
            addConfigRoutes,
+           addFamilyRoutes,
            addIdentityRoutes,
+           addInviteRoutes,
            addLoginRoutes,
            addMailRoutes,
            addMemberRoutes,
@@ -50,6 +52,8 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addRoomRoutes,
            addShareRoutes,
            addShopRoutes,
+           addSignInRoutes,
+           addTaskRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);

@@ -94,12 +94,12 @@ void GameOnline::initView() {
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground,    &layerRole,        &layerCard,         &layerRoleBar,   &layerChat,
-             &layerClock,         &layerChatButton_, &layerCardFlight,   &layerTip,       &layerMenu,
-             &layerPrivyShare_,   &layerAnimation,   &layerPrepay_,      &layerTribute,   &layerAutoMatch_,
-             &layerResult,        &layerMammon_,     &layerPrivy_,       &layerRoomTips_, &layerPrepare_,
-             &layerFloatingTips_, &layerHorn_,       &layerExpressions_, &layerMutex,     &layerDialog,
-             &layerPrepayDialog_, &layerAward_,      &layerTop});
+  addLayers({&layerBackground,  &layerRole,          &layerCard,       &layerRoleBar,      &layerChat,
+             &layerClock,       &layerChatButton_,   &layerCardFlight, &layerTip,          &layerMenu,
+             &layerPrivyShare_, &layerTasks_,        &layerAnimation,  &layerPrepay_,      &layerTribute,
+             &layerAutoMatch_,  &layerResult,        &layerMammon_,    &layerPrivy_,       &layerRoomTips_,
+             &layerPrepare_,    &layerFloatingTips_, &layerHorn_,      &layerExpressions_, &layerMutex,
+             &layerDialog,      &layerPrepayDialog_, &layerAward_,     &layerTop});
   add(this, TouchCollectorLayer::create());
 }
 
@@ -172,6 +172,7 @@ void GameOnline::initExpresstion() { add(layerExpressions_, ExpressionAnimation:
 void GameOnline::initMenu() {
   initMenuGame();
   initMenuChat();
+  initMenuTask();
   initMenuChangeAndReady();
   initMenuPrivyHorn();
   initMenuResult();
@@ -190,6 +191,8 @@ void GameOnline::initMenuChat() {
                     .scale(win::scaleFit)
                     .hidden();
 }
+
+void GameOnline::initMenuTask() { add(layerTasks_, screens::createGameTaskLayer()); }
 
 // The change-table button waits a little for players who are not members; the ready button stands beside it.
 void GameOnline::initMenuChangeAndReady() {

@@ -42,6 +42,7 @@ class GameOnline : public Game {
   void initAutoMatch();
   void initMenuGame();
   void initMenuChat();
+  void initMenuTask();
   void initMenuChangeAndReady();
   void initMenuPrivyHorn();
   void initMenuResult();
@@ -90,6 +91,7 @@ class GameOnline : public Game {
 
   bool autoMatch_ = false;
   Layer* layerChatButton_ = nullptr;
+  Layer* layerTasks_ = nullptr;
   Layer* layerExpressions_ = nullptr;
   Layer* layerRoomTips_ = nullptr;
   Layer* layerMammon_ = nullptr;
