@@ -150,5 +150,9 @@ void openOfflineTable(int playType);
 // Welfare
 // The task button and panel of an online table.
 engine::Node* createGameTaskLayer();
+// The layer of the red bags, the one of the whole run, taken from wherever it was, for the scene in front to add.
+engine::Node* takeRedBagLayer();
+// Takes every red bag and result off the screen.
+void clearRedBags();
 
 }  // namespace screens
