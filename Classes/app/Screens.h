@@ -147,6 +147,10 @@ void openOnlineTable(bool watching);
 // Replaces the running scene with the offline table of a play type.
 void openOfflineTable(int playType);
 
+// User centre
+// The notice of an action refused for a low credit score, added to `host`; it only closes.
+void showCreditLow(engine::Node* host, const std::string& text);
+
 // Welfare
 // The task button and panel of an online table.
 engine::Node* createGameTaskLayer();

@@ -79,6 +79,7 @@ void Home::onEnter() {
   listenToUpdates();
   listenToFeatures();
   listenToNotices();
+  listenToUserCentre();
 }
 
 void Home::onExit() {
