@@ -55,6 +55,7 @@ void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
 void addFamilyRoutes(Routes& routes);
+void addGiftRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addInviteRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
