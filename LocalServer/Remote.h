@@ -41,6 +41,7 @@ class Remote {
   std::string realName(std::istream& order);
   std::string beans(std::istream& order);
   std::string later(std::istream& order);
+  std::string ddz(std::istream& order);
 
   Server& server_;
   int listener_ = -1;

@@ -1,5 +1,6 @@
 #include "hall/CustomScene.h"
 
+#include "DDZ/table/DDZOnline.h"
 #include "app/Application.h"
 #include "hall/AttachedGameDailogs.h"
 #include "hall/Home.h"
@@ -72,8 +73,11 @@ void CustomScene::clearDialog() {
   attachedDialogLayer_->removeAllChildren();
 }
 
+// The competition's table waits behind the hall from the application on; a second application makes no other.
 void CustomScene::onCompeteFinish(Event* event) {
-  if (event->asInt() == CompetitionJoined) topHome();
+  if (event->asInt() != CompetitionJoined) return;
+  topHome();
+  if (ddzContainer_->childCount() == 0) add(ddzContainer_, DDZOnline::create());
 }
 
 void CustomScene::onDDZStart() {
