@@ -74,10 +74,17 @@ void Remote::run(int lifeline) {
 }
 
 void Remote::obeyNext() {
-  static const std::map<std::string, std::string (Remote::*)(std::istream&)> orders{
-      {"step", &Remote::step},   {"drop", &Remote::drop}, {"reply", &Remote::reply},       {"push", &Remote::push},
-      {"saw", &Remote::saw},     {"code", &Remote::code}, {"realname", &Remote::realName}, {"beans", &Remote::beans},
-      {"later", &Remote::later}, {"ddz", &Remote::ddz}};
+  static const std::map<std::string, std::string (Remote::*)(std::istream&)> orders{{"step", &Remote::step},
+                                                                                    {"drop", &Remote::drop},
+                                                                                    {"reply", &Remote::reply},
+                                                                                    {"push", &Remote::push},
+                                                                                    {"saw", &Remote::saw},
+                                                                                    {"code", &Remote::code},
+                                                                                    {"realname", &Remote::realName},
+                                                                                    {"beans", &Remote::beans},
+                                                                                    {"later", &Remote::later},
+                                                                                    {"family-day", &Remote::familyDay},
+                                                                                    {"ddz", &Remote::ddz}};
   static std::string packet(MaxOrderBytes, 0);
   const ssize_t length = recv(driver_, packet.data(), packet.size(), 0);
   if (length <= 0) return void(close(std::exchange(driver_, -1)));
@@ -193,6 +200,14 @@ std::string Remote::ddz(std::istream&) {
     engine::scheduler().scheduleOnce(&table, "next hand", NextHandSeconds, [&table](float) { table.startHand(); });
   };
   server_.ddz.open(setup)->startHand();
+  return Done;
+}
+
+std::string Remote::familyDay(std::istream& order) {
+  const std::lock_guard lock(server_.world.mutex);
+  const auto seconds = next<int64_t>(order);
+  if (seconds < 1) return "!a day lasts at least a second";
+  server_.world.familyDay = seconds;
   return Done;
 }
 

@@ -55,6 +55,7 @@ constexpr int WatcherIdentity = 2;
 constexpr int SeatedState = 2;
 constexpr float WatchedPauseSeconds = 3;
 constexpr float ComputerSitsSeconds = 1;
+constexpr int ReturningSeat = 3;  // Of the standing room, empty as a watcher arrives.
 constexpr int TributeSeries = 5;  // A room with tribute plays its hands in series of five, as the guide says.
 constexpr int AdvertHorn = 18;
 // The advert's template kind by the room's: beans, practice, duel.
@@ -108,7 +109,8 @@ void Table::listenToPrivy() {
   });
 }
 
-// He sees the six seats taken and himself among the watchers; the hands follow each other while he stays.
+// He arrives between two hands: the computer across from the watched seat has stepped away and comes back after a
+// pause, so that the seat stands empty for a while; then the hands follow each other while he stays.
 void Table::watchStanding(Account& player, const REQViewerJoinTable& request) {
   std::optional<PrivyRoom> room = PrivyRooms(world_.accounts).find(request.table_id());
   if (!room || !room->standing || escaped_) return game_.send(answered<ACKViewerJoinTable>(JoinResult::Failed));
@@ -125,14 +127,28 @@ void Table::watchStanding(Account& player, const REQViewerJoinTable& request) {
   answer.set_degree(room_->cheatlevel);
   game_.send(answer);
 
+  // He is listed first: the client empties the bottom seat for a watcher, and the watched player then fills it.
   NTFTableEvent events;
   BaoHuangTableInfo seating;
-  for (int seat : AllSeats) addEntry(seating, userOf(seat), wireSeat(seat), PlayerIdentity, SeatedState);
   addEntry(seating, player.id, -1, WatcherIdentity, Standing);
+  for (int seat : AllSeats) {
+    if (seat != ReturningSeat) addEntry(seating, userOf(seat), wireSeat(seat), PlayerIdentity, SeatedState);
+  }
   *events.add_event_list() = event(TableEvent::Seating, player.id, -1, seating);
-  for (int seat : AllSeats) sendProfile(events, seat);
+  for (int seat : AllSeats) {
+    if (seat != ReturningSeat) sendProfile(events, seat);
+  }
   game_.send(events);
-  engine::scheduler().scheduleOnce(this, "watched hand", WatchedPauseSeconds, [this](float) { startWatchedHand(); });
+  engine::scheduler().scheduleOnce(this, "watched seat returns", WatchedPauseSeconds, [this](float) {
+    if (!watched_ || playing_) return;
+    NTFTableEvent back;
+    *back.add_event_list() = arrival(userOf(ReturningSeat));
+    sendProfile(back, ReturningSeat);
+    *back.add_event_list() = event(TableEvent::SitDown, userOf(ReturningSeat), wireSeat(ReturningSeat));
+    *back.add_event_list() = event(TableEvent::Ready, userOf(ReturningSeat), wireSeat(ReturningSeat));
+    game_.send(back);
+    engine::scheduler().scheduleOnce(this, "watched hand", ComputerSitsSeconds, [this](float) { startWatchedHand(); });
+  });
 }
 
 void Table::startWatchedHand() {

@@ -1135,9 +1135,12 @@ TEST_F(PrivyTableTest, TheStandingRoomPlaysItsHandsWhileHeWatches) {
   const NTFTableEvent seating = parsed<NTFTableEvent>(next(client).value());
   BaoHuangTableInfo table;
   table.ParseFromString(seating.event_list(0).pb_buffer());
-  ASSERT_EQ(table.info_list_size(), 7);
-  EXPECT_EQ(table.info_list(6).identity_type(), 2) << "he is the watcher";
-  for (int seat = 0; seat < 6; ++seat) EXPECT_NE(table.info_list(seat).user_id(), static_cast<int64_t>(me));
+  ASSERT_EQ(table.info_list_size(), 6) << "he and five computers: one seat stands empty as he arrives";
+  EXPECT_EQ(table.info_list(0).user_id(), static_cast<int64_t>(me));
+  EXPECT_EQ(table.info_list(0).identity_type(), 2) << "he is the watcher, listed before the seats";
+  std::set<int> seats;
+  for (int entry = 1; entry < 6; ++entry) seats.insert(table.info_list(entry).seat_id());
+  EXPECT_EQ(seats.size(), 5U);
   for (int hand = 0; hand < 2; ++hand) {
     bool asked = false;
     const NTFResult result = playHand(client, [&](const Frame& frame) {

@@ -1,4 +1,5 @@
 // The hall's answers to the rewards: sign-in, free beans, tasks and gifts.
+#include "features/welfare/sign/SignDialog.h"
 #include "features/welfare/tasks/TaskScene.h"
 #include "hall/Home.h"
 #include "records/Task.h"
@@ -13,6 +14,7 @@ void Home::listenToRewards() {
          hideWaiting();
          dispatchEvent("NTF_SHOW_SIGN");
        }},
+      {"NTF_SHOW_SIGN", [this] { layers_.signLayer->addChild(SignDialog::create()); }},
       {"NTF_GET_FREE_MONEY_INFO_BEGIN", onWaiting},
       {"NTF_GET_FREE_MONEY_INFO_FAILED", finishWithMessage},
       {"NTF_SHARE_FEE_MONEY_SUCCESS", [](bool shared) { toast(shared ? "分享成功" : ""); }},
