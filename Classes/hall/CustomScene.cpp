@@ -2,6 +2,7 @@
 
 #include "DDZ/table/DDZOnline.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "hall/AttachedGameDailogs.h"
 #include "hall/Home.h"
 #include "models/games/RozazeModel.h"
@@ -49,6 +50,7 @@ void CustomScene::onExit() {
 void CustomScene::topHome() {
   if (homeOnTop_) return;
   arrangeSides(true);
+  home_->addChild(screens::takeRedBagLayer());
   app->propsDataModel->setNextPropId(Unset);
   home_->addCommonListeners();
   app->rozazeModel->setAutoRozaze(false);
@@ -81,7 +83,9 @@ void CustomScene::onCompeteFinish(Event* event) {
 }
 
 void CustomScene::onDDZStart() {
-  if (ddzContainer_->childCount() > 0) lowerHome();
+  if (ddzContainer_->childCount() == 0) return;
+  lowerHome();
+  gameContainer_->addChild(screens::takeRedBagLayer(), 1);
 }
 
 void CustomScene::onAttachedGameStart() {
