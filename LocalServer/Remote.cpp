@@ -8,6 +8,7 @@
 
 #include <sstream>
 
+#include "Engine/core/Clock.h"
 #include "LocalServer/state/Outbox.h"
 #include "zudedIvizodez.pb.h"
 
@@ -73,8 +74,10 @@ void Remote::run(int lifeline) {
 
 void Remote::obeyNext() {
   static const std::map<std::string, std::string (Remote::*)(std::istream&)> orders{
-      {"step", &Remote::step}, {"drop", &Remote::drop}, {"reply", &Remote::reply},      {"push", &Remote::push},
-      {"saw", &Remote::saw},   {"code", &Remote::code}, {"realname", &Remote::realName}};
+      {"step", &Remote::step},           {"drop", &Remote::drop},   {"reply", &Remote::reply},
+      {"push", &Remote::push},           {"saw", &Remote::saw},     {"code", &Remote::code},
+      {"realname", &Remote::realName},   {"beans", &Remote::beans}, {"later", &Remote::later},
+      {"family-day", &Remote::familyDay}};
   static std::string packet(MaxOrderBytes, 0);
   const ssize_t length = recv(driver_, packet.data(), packet.size(), 0);
   if (length <= 0) return void(close(std::exchange(driver_, -1)));
@@ -151,6 +154,33 @@ std::string Remote::code(std::istream&) {
 std::string Remote::realName(std::istream& order) {
   const std::lock_guard lock(server_.world.mutex);
   server_.world.realNameLevel = next<int>(order);
+  return Done;
+}
+
+std::string Remote::beans(std::istream& order) {
+  const std::lock_guard lock(server_.world.mutex);
+  Account* player = server_.game.player();
+  if (!player) return "!no player has logged in";
+  const auto beans = next<int64_t>(order);
+  if (beans < 0) return "!beans are never below 0";
+  player->beans = beans;
+  return server_.world.accounts.save(*player) ? Done : "!the account was not saved";
+}
+
+// The steady clock, which time-outs use, stays where it is.
+std::string Remote::later(std::istream& order) {
+  const auto seconds = next<int64_t>(order);
+  if (seconds <= 0) return "!the clock only moves forward";
+  if (!engine::clock::isSimulated()) return "!the server keeps real time";
+  engine::clock::simulate(engine::clock::nowMillis() + seconds * 1000);
+  return Done;
+}
+
+std::string Remote::familyDay(std::istream& order) {
+  const std::lock_guard lock(server_.world.mutex);
+  const auto seconds = next<int64_t>(order);
+  if (seconds < 1) return "!a day lasts at least a second";
+  server_.world.familyDay = seconds;
   return Done;
 }
 

@@ -18,6 +18,8 @@ namespace server {
 //   saw PATH-OR-MESSAGE      "yes" when it has come since the last "yes"
 //   code                     the code that was sent last (to outbox.txt)
 //   realname LEVEL           sets the "realnamelevel" of the logins to come
+//   beans N                  sets the logged-in player's beans, as though he had won or lost them at once
+//   later SECONDS            moves the server's wall clock forward, for rules that wait for days
 class Remote {
  public:
   explicit Remote(Server& server) : server_(server) {}
@@ -37,6 +39,9 @@ class Remote {
   std::string saw(std::istream& order);
   std::string code(std::istream& order);
   std::string realName(std::istream& order);
+  std::string beans(std::istream& order);
+  std::string later(std::istream& order);
+  std::string familyDay(std::istream& order);
 
   Server& server_;
   int listener_ = -1;

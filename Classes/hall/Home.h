@@ -13,6 +13,7 @@
 class ProgressBar;
 struct BuyRequest;
 struct COMMONCONTENT;
+struct FamilyEvent;
 
 // The hall: what is on the screen whenever the player is not at a table. It owns the pages, and opens the dialog of
 // nearly every feature when it hears that feature's notification. Each of its event tables is a file of hall/events/.
@@ -80,6 +81,8 @@ class Home : public Layer, public EventWrapper {
 
   // events/SocialEvents.cpp
   void listenToFamily();
+  void onFamilyFinish(Event* event);
+  void onFamily(const FamilyEvent& event);
   void listenToSocial();
   void listenToUpdates();
   void createTipDialog(int id);

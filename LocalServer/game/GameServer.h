@@ -55,6 +55,8 @@ class GameServer {
   std::function<void(uint32_t id, const std::string& body)> onSent;
   // The player's connection, or null.
   Connection* connection() const { return current_ && current_->isOpen() ? current_ : nullptr; }
+  // The player who logged in last, or null.
+  Account* player() const { return player_; }
   // An open connection, logged in or not, by the port at its other end.
   Connection* connectionFrom(uint16_t peerPort);
   // Whether a connection from this port has been accepted and has closed since, or was turned away.

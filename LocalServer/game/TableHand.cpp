@@ -222,6 +222,13 @@ void Table::onResult(const ResultVO& result) {
     world_.handFinished(*player_, {.room = *room_, .place = playerPlace, .score = playerScore, .beans = change});
   }
 
+  // The beans come before the result, which the client reads them for: a player left broke is offered a pack.
+  NTFMoneyChange money;
+  money.set_user_id(static_cast<int64_t>(player_->id));
+  money.set_money_chg(static_cast<int32_t>(change));
+  money.set_curr_money(player_->beans);
+  tell(money);
+
   if (privy_) {
     for (ResultItem& item : items) settlePrivyLine(item);
     countPrivyHand();
@@ -247,12 +254,6 @@ void Table::onResult(const ResultVO& result) {
     *ended.add_event_list() = event(TableEvent::GameEnd, player_->id, wireSeat(Player));
     tell(ended);
   }
-  NTFMoneyChange money;
-  money.set_user_id(static_cast<int64_t>(player_->id));
-  money.set_money_chg(static_cast<int32_t>(change));
-  money.set_curr_money(player_->beans);
-  tell(money);
-
   question_.reset();
   engine::scheduler().unschedule(this, "answer");
   if (seriesGoesOn) {

@@ -54,6 +54,7 @@ void addAccountRoutes(Routes& routes);
 void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
+void addFamilyRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);

@@ -33,6 +33,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addAccountSafetyRoutes,
            addActivityRoutes,
            addConfigRoutes,
+           addFamilyRoutes,
            addIdentityRoutes,
            addLoginRoutes,
            addMailRoutes,

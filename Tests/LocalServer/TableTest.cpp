@@ -370,7 +370,11 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
     EXPECT_EQ(places, (std::set<int>{1, 2, 3, 4, 5, 6}));
     const NTFTableEvent ended = parsed<NTFTableEvent>(next(client).value());
     EXPECT_EQ(ended.event_list(0).event_type(), 13);
-    const NTFMoneyChange money = parsed<NTFMoneyChange>(next(client).value());
+    // The beans come just before the result, which the client reads them for.
+    ASSERT_GE(heard.size(), 2U);
+    const Frame& beforeResult = heard[heard.size() - 2];
+    ASSERT_EQ(beforeResult.header.msgId, messageId<NTFMoneyChange>);
+    const NTFMoneyChange money = parsed<NTFMoneyChange>(beforeResult);
     EXPECT_EQ(money.money_chg(), result.result_list(0).money_chg());
     beans += money.money_chg();
     EXPECT_EQ(money.curr_money(), beans);

@@ -3,6 +3,8 @@
 #include "Engine/core/Clock.h"
 #include "LocalServer/state/Credentials.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/FamilyReplies.h"
+#include "LocalServer/web/routes/Membership.h"
 #include "config/Faces.h"
 
 namespace server {
@@ -32,7 +34,13 @@ Route forEachUser(ValueMap (*describe)(const Account&)) {
 ValueMap playerInfo(Call& call) {
   const Account* account = call.world.accounts.find(call.number("userid"));
   if (!account) return refusal(NoSuchPlayer, "没有这位玩家");
-  return {{"userinfo", profileOf(*account)}, {"gameinfo", figuresOf(*account)}};
+  ValueMap reply{
+      {"userinfo", profileOf(*account)}, {"gameinfo", figuresOf(*account)}, {"vipinfo", membership::infoOf(*account)}};
+  Families families(call.world, Families::AsTheyAre);
+  const Family* family = families.of(account->id);
+  if (family) reply.emplace("myfamily", family::summary(*family));
+  reply.emplace("memberinfo", family::standing(family, account->id));
+  return reply;
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void MoneyNotEnough::initBuyContainer() {
       .anchor(anchors::TopRight)
       .at(OfferSize.width - 25, OfferSize.height)
       .visible(app->remoteModel->hasFirstChargeChance());
-  add(offer_, sprite("icon/shop/2004.png")).at(143, 8 + OfferSize.height / 2);  // A heap of beans.
+  add(offer_, sprite("icon/shop/2003.png")).at(143, 8 + OfferSize.height / 2);
   const GoodsInfo& pack = config::goods[goods_];
   add(offer_, label(str_format("%s=%.0f元", pack.name.c_str(), pack.price / 100.0), 32))
       .textColor(palette::Figure)
