@@ -224,5 +224,24 @@ TEST_F(FamilyEconomyRoutesTest, ARecruitingHornCostsAHornAndWaitsForItsCoolDown)
   EXPECT_EQ(card["membercnt"].asInt(), 2);
 }
 
+// The codes after which the client reads the family again.
+TEST_F(FamilyEconomyRoutesTest, WithoutAFamilyEachRouteAnswersWithItsOwnCode) {
+  cookie.clear();
+  post("/guestlogin/v2", {{"deviceid", "another"}});
+  const std::pair<const char*, int> routes[] = {
+      {"/family/shop/product/config", 2060},
+      {"/family/shop/product/exchange", 2060},
+      {"/family/shop/familycopper/config", 2050},
+      {"/family/shop/familycopper/exchange", 2050},
+      {"/family/welfare/info", 2640},
+      {"/family/welfare/condition", 2640},
+      {"/family/welfare/reward", 2650},
+      {"/family/record", 1951},
+      {"/family/modify/name", family::NotInFamily},
+      {"/family/horn/send", family::NotInFamily},
+  };
+  for (const auto& [path, code] : routes) EXPECT_EQ(codeOf(path), code) << path;
+}
+
 }  // namespace
 }  // namespace server
