@@ -6,6 +6,7 @@
 #include "LocalServer/game/GameServer.h"
 #include "LocalServer/game/Recorder.h"
 #include "LocalServer/game/Table.h"
+#include "LocalServer/game/ddz/DDZTables.h"
 #include "LocalServer/web/WebServer.h"
 
 namespace server {
@@ -25,6 +26,8 @@ struct Server {
   GameServer game{world};
   WebServer web{world};
   engine::RefPtr<Table> table = Table::create(world, game);
+  // After the Gouji table, whose requests they share.
+  DDZTables ddz{world, game};
   Recorder recorder{world, game};
 };
 

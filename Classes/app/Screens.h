@@ -112,6 +112,8 @@ void showToast(const std::string& text, float y = 300, int seconds = 3);
 // Private tables
 // The lobby of a private room, over its online table.
 engine::Node* createPrivyLayer();
+// The table's own share panel of a private room: its horn and the share button.
+engine::Node* createPrivySharePanel();
 // The room advert of the private room that the player is in, added to `host`.
 void showPrivyShout(engine::Node* host);
 
@@ -144,5 +146,9 @@ void showUseProp(engine::Node* host, const engine::Value& use);
 void openOnlineTable(bool watching);
 // Replaces the running scene with the offline table of a play type.
 void openOfflineTable(int playType);
+
+// Welfare
+// The task button and panel of an online table.
+engine::Node* createGameTaskLayer();
 
 }  // namespace screens

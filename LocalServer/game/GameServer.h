@@ -35,6 +35,17 @@ class GameServer {
     });
   }
   void onFrame(uint32_t id, std::function<bool(Account&, const std::string& body)> handler);
+  // Goes ahead of the handler that the request has already: the request is this one's when it answers true, and the
+  // earlier one's otherwise. For a request that two kinds of table share.
+  template <class Request>
+  void onFirst(std::function<bool(Account&, const Request&)> handler) {
+    auto earlier = handlers_[messageId<Request>];
+    onFrame(messageId<Request>, [handler, earlier](Account& player, const std::string& body) {
+      Request request;
+      if (!request.ParsePartialFromString(body)) return false;
+      return handler(player, request) || !earlier || earlier(player, body);
+    });
+  }
   // Called after a successful login has been answered.
   std::function<void(Account&, const REQUserLogin&)> onLogin;
 

@@ -162,7 +162,7 @@ void Recorder::finish(uint32_t resultId, const std::string& resultBody) {
                   {"status", 0},
                   {"currcnt", handInSeries_},
                   {"tableid", tableId_},
-                  {"scoringmodel", 0},
+                  {"scoringmodel", hand.scoring},
                   {"rank", hand.place},
                   {"scorechg", hand.score},
                   {"moneychg", hand.beans},
@@ -209,7 +209,7 @@ void Recorder::finish(uint32_t resultId, const std::string& resultBody) {
                  {"stifled", stifled}});
   const PKROOM& room = hand.room;
   record["roominfo"] =
-      ValueMap{{"roomid", room.roomid},           {"roomtype", room.roomtype},   {"privytype", 0},
+      ValueMap{{"roomid", room.roomid},           {"roomtype", room.roomtype},   {"privytype", hand.privyType},
                {"playtype", room.playtype},       {"chatlevel", room.chatlevel}, {"cheatlevel", room.cheatlevel},
                {"basepoint", room.base_point},    {"cost", room.cost},           {"totalgames", room.totalgames},
                {"tribute", room.tribute ? 1 : 0}, {"roomname", room.roomname}};
@@ -226,6 +226,7 @@ void Recorder::finish(uint32_t resultId, const std::string& resultBody) {
   info.set_base_point(room.base_point);
   info.set_cost(room.cost);
   info.set_tribute(room.tribute);
+  info.set_privytype(hand.privyType);
   summary.set_playtime(static_cast<int32_t>(startedAt_));
   summary.set_currcnt(handInSeries_);
   summary.set_tableid(tableId_);

@@ -365,7 +365,11 @@ void Table::payEscape() {
   ++player_->figures["game"];
   ++player_->figures["escape"];
   world_.accounts.save(*player_);
-  world_.handFinished(*player_, {.room = *room_, .beans = -lost, .escaped = true});
+  world_.handFinished(*player_, {.room = *room_,
+                                 .beans = -lost,
+                                 .escaped = true,
+                                 .privyType = privy_ ? privy_->kind : 0,
+                                 .scoring = privy_ ? privy_->scoring : 0});
   NTFMoneyChange change;
   change.set_user_id(static_cast<int64_t>(player_->id));
   change.set_money_chg(static_cast<int32_t>(-lost));

@@ -25,6 +25,10 @@ class ResultVO;
 class ResultRankVO;
 class ResultItem;
 class UserInfo;
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}  // namespace google::protobuf
 
 namespace server {
 
@@ -159,7 +163,8 @@ class Table : public engine::Ref, public EventWrapper {
   void applyPrivyRules() const;
   int handsInSeries() const;
   // The room's own settlement of a hand, before the result goes out, and the end of its run after.
-  void settlePrivyLine(ResultItem& item);
+  // The player's change of beans grows by what a duel moves.
+  void settlePrivyHand(google::protobuf::RepeatedPtrField<ResultItem>& items, int64_t& change);
   void countPrivyHand();
   void endPrivyHand();
   void forgetPrivy();

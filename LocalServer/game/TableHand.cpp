@@ -217,9 +217,18 @@ void Table::onResult(const ResultVO& result) {
     ++player_->figures["game"];
     ++player_->figures[rank.getScoreTotal() > 0 ? "win" : rank.getScoreTotal() < 0 ? "loss" : "draw"];
   }
+  if (privy_) {
+    settlePrivyHand(items, change);
+    countPrivyHand();
+  }
   if (!watched_) {
     if (!world_.accounts.save(*player_)) engine::log::error("the result of a hand is not kept");
-    world_.handFinished(*player_, {.room = *room_, .place = playerPlace, .score = playerScore, .beans = change});
+    world_.handFinished(*player_, {.room = *room_,
+                                   .place = playerPlace,
+                                   .score = playerScore,
+                                   .beans = change,
+                                   .privyType = privy_ ? privy_->kind : 0,
+                                   .scoring = privy_ ? privy_->scoring : 0});
   }
 
   // The beans come before the result, which the client reads them for: a player left broke is offered a pack.
@@ -229,10 +238,6 @@ void Table::onResult(const ResultVO& result) {
   money.set_curr_money(player_->beans);
   tell(money);
 
-  if (privy_) {
-    for (ResultItem& item : items) settlePrivyLine(item);
-    countPrivyHand();
-  }
   const bool seriesGoesOn = logic_->getState().series.cnt_game > 0;
   // The tip of a top-three hand is for rooms with tributes; the wire's 0 means a double kill.
   const int top3 = room_->tribute && result.getTop3Tribute() ? 1 : 0;

@@ -55,6 +55,7 @@ constexpr int WatcherIdentity = 2;
 constexpr int SeatedState = 2;
 constexpr float WatchedPauseSeconds = 3;
 constexpr float ComputerSitsSeconds = 1;
+constexpr int ReturningSeat = 3;  // Of the standing room, empty as a watcher arrives.
 constexpr int TributeSeries = 5;  // A room with tribute plays its hands in series of five, as the guide says.
 constexpr int AdvertHorn = 18;
 // The advert's template kind by the room's: beans, practice, duel.
@@ -108,7 +109,8 @@ void Table::listenToPrivy() {
   });
 }
 
-// He sees the six seats taken and himself among the watchers; the hands follow each other while he stays.
+// He arrives between two hands: the computer across from the watched seat has stepped away and comes back after a
+// pause, so that the seat stands empty for a while; then the hands follow each other while he stays.
 void Table::watchStanding(Account& player, const REQViewerJoinTable& request) {
   std::optional<PrivyRoom> room = PrivyRooms(world_.accounts).find(request.table_id());
   if (!room || !room->standing || escaped_) return game_.send(answered<ACKViewerJoinTable>(JoinResult::Failed));
@@ -125,14 +127,28 @@ void Table::watchStanding(Account& player, const REQViewerJoinTable& request) {
   answer.set_degree(room_->cheatlevel);
   game_.send(answer);
 
+  // He is listed first: the client empties the bottom seat for a watcher, and the watched player then fills it.
   NTFTableEvent events;
   BaoHuangTableInfo seating;
-  for (int seat : AllSeats) addEntry(seating, userOf(seat), wireSeat(seat), PlayerIdentity, SeatedState);
   addEntry(seating, player.id, -1, WatcherIdentity, Standing);
+  for (int seat : AllSeats) {
+    if (seat != ReturningSeat) addEntry(seating, userOf(seat), wireSeat(seat), PlayerIdentity, SeatedState);
+  }
   *events.add_event_list() = event(TableEvent::Seating, player.id, -1, seating);
-  for (int seat : AllSeats) sendProfile(events, seat);
+  for (int seat : AllSeats) {
+    if (seat != ReturningSeat) sendProfile(events, seat);
+  }
   game_.send(events);
-  engine::scheduler().scheduleOnce(this, "watched hand", WatchedPauseSeconds, [this](float) { startWatchedHand(); });
+  engine::scheduler().scheduleOnce(this, "watched seat returns", WatchedPauseSeconds, [this](float) {
+    if (!watched_ || playing_) return;
+    NTFTableEvent back;
+    *back.add_event_list() = arrival(userOf(ReturningSeat));
+    sendProfile(back, ReturningSeat);
+    *back.add_event_list() = event(TableEvent::SitDown, userOf(ReturningSeat), wireSeat(ReturningSeat));
+    *back.add_event_list() = event(TableEvent::Ready, userOf(ReturningSeat), wireSeat(ReturningSeat));
+    game_.send(back);
+    engine::scheduler().scheduleOnce(this, "watched hand", ComputerSitsSeconds, [this](float) { startWatchedHand(); });
+  });
 }
 
 void Table::startWatchedHand() {
@@ -267,28 +283,31 @@ void Table::applyPrivyRules() const {
   privy_rules::apply(chosen);
 }
 
-// Practice plays for nothing (its base is 0); in a duel each winner takes the beans of the opponent across from him,
-// up to the room's limit. Every hand counts towards the run, and its lines towards the totals.
-void Table::settlePrivyLine(ResultItem& item) {
-  {
-    const auto user = static_cast<uint64_t>(item.user_id());
-    if (privy_->kind == PrivyKind::Duel && item.score_group() != 0) {
-      const bool won = item.score_group() > 0;
-      const bool mine = player_ && user == player_->id;
-      const int64_t across = won ? ComputerBeans : mine ? player_->beans : ComputerBeans;
-      const int64_t taken = std::min<int64_t>(privy_->deductLimit, across);
-      item.set_money_chg(won ? taken : -taken);
-      if (mine) {
-        player_->beans += item.money_chg();
-        world_.accounts.save(*player_);
-        NTFMoneyChange change;
-        change.set_user_id(item.user_id());
-        change.set_money_chg(static_cast<int32_t>(item.money_chg()));
-        change.set_curr_money(player_->beans);
-        tell(change);
+// Practice plays for nothing (its base is 0). In a duel each winner takes the beans of the opponent across from him,
+// up to the room's limit, besides the fee. Every hand counts towards the run, and its lines towards the totals.
+void Table::settlePrivyHand(google::protobuf::RepeatedPtrField<ResultItem>& items, int64_t& change) {
+  if (privy_->kind == PrivyKind::Duel && items.size() == SeatCount) {
+    const auto beansAt = [this](int seat) { return seat == Player && !watched_ ? player_->beans : ComputerBeans; };
+    for (int seat = 0; seat < SeatCount / 2; ++seat) {
+      const int across = seat + SeatCount / 2;
+      const int group = items[seat].score_group();
+      if (group == 0 || (group > 0) == (items[across].score_group() > 0)) continue;
+      const int winner = group > 0 ? seat : across;
+      const int loser = group > 0 ? across : seat;
+      const int64_t taken = std::min<int64_t>(privy_->deductLimit, beansAt(loser));
+      for (const auto& [line, moved] : {std::pair{winner, taken}, std::pair{loser, -taken}}) {
+        ResultItem& item = items[line];
+        item.set_money_group_chg(static_cast<int32_t>(moved));
+        item.set_money_chg(item.money_roomcost_chg() + moved);
+        if (line != Player || watched_) continue;
+        player_->beans += moved;
+        change += moved;
+        item.set_is_bust(player_->beans <= 0);
       }
     }
-    PrivyTotals& total = privy_->totals[user];
+  }
+  for (const ResultItem& item : items) {
+    PrivyTotals& total = privy_->totals[static_cast<uint64_t>(item.user_id())];
     total.points += item.score_point();
     total.burns += item.score_burn();
     total.stifles += item.score_stifle();

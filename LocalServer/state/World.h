@@ -21,6 +21,8 @@ struct FinishedHand {
   int score = 0;      // The change of his score.
   int64_t beans = 0;  // The change of his beans, the room's fee included.
   bool escaped = false;
+  int privyType = 0;  // A private room's kind (1 beans, 2 practice, 3 duel); 0 at a hall room.
+  int scoring = 0;    // 1 when the room scores by team.
 };
 
 // Told of every finished hand, with the mutex held, after the player's account has been saved.

@@ -60,6 +60,7 @@ void addFamilyRecruitRoutes(Routes& routes);
 void addFamilyShopRoutes(Routes& routes);
 void addFamilyWelfareRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
+void addInviteRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
@@ -75,6 +76,8 @@ void addReplayRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
+void addSignInRoutes(Routes& routes);
+void addTaskRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.
 void addIdleRoutes(Routes& routes);
 

@@ -39,6 +39,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addFamilyShopRoutes,
            addFamilyWelfareRoutes,
            addIdentityRoutes,
+           addInviteRoutes,
            addLoginRoutes,
            addMailRoutes,
            addMemberRoutes,
@@ -54,6 +55,8 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addRoomRoutes,
            addShareRoutes,
            addShopRoutes,
+           addSignInRoutes,
+           addTaskRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);

@@ -9,6 +9,7 @@
 #include "Engine/core/Random.h"
 #include "LocalServer/Server.h"
 #include "LocalServer/state/PrivyRooms.h"
+#include "LocalServer/state/ReplayStore.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -986,6 +987,15 @@ struct PrivyTableTest : TableTest {
     return answerTo<ACKPrivySitDown>(client, request);
   }
 
+  // He sits at seat 0, the computers take the others, and his ready starts a hand that is played to its result.
+  NTFResult sitAndPlay(Connection& client, int number) {
+    join(client, number);
+    EXPECT_EQ(sitDown(client, 0), 0);
+    computersSitting(client);
+    client.send(REQReady());
+    return playHand(client);
+  }
+
   // The seats in the order that the computers took them, each of them ready.
   std::vector<int> computersSitting(Connection& client) {
     std::vector<int> seats;
@@ -1051,11 +1061,7 @@ TEST_F(PrivyTableTest, APracticeRunPlaysForNothingEndsWithItsTotalsAndCloses) {
   Connection client = logIn();
   const int64_t beans = server->world.accounts.find(me)->beans;
   const int number = makeRoom({.kind = PrivyKind::Practice, .playType = 1, .games = 1, .options = ""});
-  join(client, number);
-  ASSERT_EQ(sitDown(client, 0), 0);
-  computersSitting(client);
-  client.send(REQReady());
-  const NTFResult result = playHand(client);
+  const NTFResult result = sitAndPlay(client, number);
   ASSERT_EQ(result.result_list_size(), 6);
   for (const ResultItem& item : result.result_list()) EXPECT_EQ(item.money_chg(), 0);
   const NTFFinalResult final = parsed<NTFFinalResult>(until(client, messageId<NTFFinalResult>).back());
@@ -1073,6 +1079,47 @@ TEST_F(PrivyTableTest, APracticeRunPlaysForNothingEndsWithItsTotalsAndCloses) {
   EXPECT_EQ(parsed<ACKReady>(until(client, messageId<ACKReady>).back()).result_id(), 1);
 }
 
+// In a duel each winner takes the beans of the opponent across from him, never more than the limit nor than the
+// loser has; the player pays the fee besides. The hand's record scores by team, as the room does.
+TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
+  Connection client = logIn();
+  constexpr int64_t Beans = 6'000;
+  constexpr int Fee = 1'000;
+  constexpr int64_t Limit = 20'000;
+  Account& player = *server->world.accounts.find(me);
+  player.beans = Beans;
+  server->world.accounts.save(player);
+  const int number = makeRoom({.kind = PrivyKind::Duel,
+                               .playType = 1,
+                               .fee = Fee,
+                               .games = 4,
+                               .scoring = 1,
+                               .options = "",
+                               .deductLimit = Limit});
+  const NTFResult result = sitAndPlay(client, number);
+  ASSERT_EQ(result.result_list_size(), 6);
+  // The lines come in seat order, and he sits at seat 0.
+  for (int seat = 0; seat < 3; ++seat) {
+    const ResultItem& near = result.result_list(seat);
+    const ResultItem& across = result.result_list(seat + 3);
+    ASSERT_NE(near.score_group() > 0, across.score_group() > 0) << "a winner faces a loser";
+    const ResultItem& loser = near.score_group() < 0 ? near : across;
+    const int64_t taken = std::min(Limit, std::cmp_equal(loser.user_id(), me) ? Beans - Fee : Table::ComputerBeans);
+    EXPECT_EQ(near.money_group_chg(), near.score_group() > 0 ? taken : -taken) << seat;
+    EXPECT_EQ(across.money_group_chg(), -near.money_group_chg()) << seat;
+  }
+  const ResultItem& mine = result.result_list(0);
+  EXPECT_EQ(mine.money_roomcost_chg(), -Fee);
+  EXPECT_EQ(mine.money_chg(), mine.money_group_chg() - Fee);
+  EXPECT_EQ(player.beans, Beans + mine.money_chg());
+
+  const std::vector<engine::ValueMap> records = replays::recordsOf(server->world.accounts, player);
+  ASSERT_EQ(records.size(), 1U);
+  EXPECT_EQ(records[0].at("scoringmodel").asInt(), 1);
+  EXPECT_EQ(records[0].at("moneychg").asInt(), mine.money_chg());
+  EXPECT_EQ(records[0].at("roominfo")["privytype"].asInt(), PrivyKind::Duel);
+}
+
 // The standing room is played by six computers while he watches: he is asked nothing and pays nothing, and the next
 // hand follows.
 TEST_F(PrivyTableTest, TheStandingRoomPlaysItsHandsWhileHeWatches) {
@@ -1088,9 +1135,12 @@ TEST_F(PrivyTableTest, TheStandingRoomPlaysItsHandsWhileHeWatches) {
   const NTFTableEvent seating = parsed<NTFTableEvent>(next(client).value());
   BaoHuangTableInfo table;
   table.ParseFromString(seating.event_list(0).pb_buffer());
-  ASSERT_EQ(table.info_list_size(), 7);
-  EXPECT_EQ(table.info_list(6).identity_type(), 2) << "he is the watcher";
-  for (int seat = 0; seat < 6; ++seat) EXPECT_NE(table.info_list(seat).user_id(), static_cast<int64_t>(me));
+  ASSERT_EQ(table.info_list_size(), 6) << "he and five computers: one seat stands empty as he arrives";
+  EXPECT_EQ(table.info_list(0).user_id(), static_cast<int64_t>(me));
+  EXPECT_EQ(table.info_list(0).identity_type(), 2) << "he is the watcher, listed before the seats";
+  std::set<int> seats;
+  for (int entry = 1; entry < 6; ++entry) seats.insert(table.info_list(entry).seat_id());
+  EXPECT_EQ(seats.size(), 5U);
   for (int hand = 0; hand < 2; ++hand) {
     bool asked = false;
     const NTFResult result = playHand(client, [&](const Frame& frame) {

@@ -1,4 +1,6 @@
 // The hall's answers to the rewards: sign-in, free beans, tasks and gifts.
+#include "features/welfare/sign/SignDialog.h"
+#include "features/welfare/tasks/TaskScene.h"
 #include "hall/Home.h"
 #include "records/Task.h"
 #include "ui/dialogs/notices/DegreeTipDialog.h"
@@ -12,10 +14,20 @@ void Home::listenToRewards() {
          hideWaiting();
          dispatchEvent("NTF_SHOW_SIGN");
        }},
+      {"NTF_SHOW_SIGN", [this] { layers_.signLayer->addChild(SignDialog::create()); }},
       {"NTF_GET_FREE_MONEY_INFO_BEGIN", onWaiting},
       {"NTF_GET_FREE_MONEY_INFO_FAILED", finishWithMessage},
       {"NTF_SHARE_FEE_MONEY_SUCCESS", [](bool shared) { toast(shared ? "分享成功" : ""); }},
       {"NTF_TASK_FINISH", hideWaiting},
+      {"NTF_SHOW_TASK",
+       [this](const QVTASKDATA& task) {
+         const bool page = task.kind == QVTASKDATA::kGameTasks || task.kind == QVTASKDATA::kMemberTasks ||
+                           task.kind == QVTASKDATA::kFreeMoney;
+         if (!page || !task.value.asBool()) return;
+         TaskScene* scene = TaskScene::create();
+         layers_.taskLayer->addChild(scene);
+         scene->displayTagContent(task.kind);
+       }},
       {"NTF_TASK_FAILED", [](const QVTASKDATA& failure) { finishWithText(failure.value.asString()); }},
       {"NTF_EXCLUSIVEGIFT_BEGIN", onWaiting},
       {"NTF_EXCLUSIVEGIFT_FAILED", [](std::optional<std::string> text) { finishWithText(text.value_or("")); }},

@@ -94,12 +94,12 @@ void GameOnline::initView() {
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground, &layerRole,         &layerCard,       &layerRoleBar,    &layerChat,
-             &layerClock,      &layerChatButton_,  &layerCardFlight, &layerTip,        &layerMenu,
-             &layerAnimation,  &layerPrepay_,      &layerTribute,    &layerAutoMatch_, &layerResult,
-             &layerMammon_,    &layerPrivy_,       &layerRoomTips_,  &layerPrepare_,   &layerFloatingTips_,
-             &layerHorn_,      &layerExpressions_, &layerMutex,      &layerDialog,     &layerPrepayDialog_,
-             &layerAward_,     &layerTop});
+  addLayers({&layerBackground,  &layerRole,          &layerCard,       &layerRoleBar,      &layerChat,
+             &layerClock,       &layerChatButton_,   &layerCardFlight, &layerTip,          &layerMenu,
+             &layerPrivyShare_, &layerTasks_,        &layerAnimation,  &layerPrepay_,      &layerTribute,
+             &layerAutoMatch_,  &layerResult,        &layerMammon_,    &layerPrivy_,       &layerRoomTips_,
+             &layerPrepare_,    &layerFloatingTips_, &layerHorn_,      &layerExpressions_, &layerMutex,
+             &layerDialog,      &layerPrepayDialog_, &layerAward_,     &layerTop});
   add(this, TouchCollectorLayer::create());
 }
 
@@ -172,7 +172,9 @@ void GameOnline::initExpresstion() { add(layerExpressions_, ExpressionAnimation:
 void GameOnline::initMenu() {
   initMenuGame();
   initMenuChat();
+  initMenuTask();
   initMenuChangeAndReady();
+  initMenuPrivyHorn();
   initMenuResult();
   initMenuPrepay();
 }
@@ -189,6 +191,8 @@ void GameOnline::initMenuChat() {
                     .scale(win::scaleFit)
                     .hidden();
 }
+
+void GameOnline::initMenuTask() { add(layerTasks_, screens::createGameTaskLayer()); }
 
 // The change-table button waits a little for players who are not members; the ready button stands beside it.
 void GameOnline::initMenuChangeAndReady() {
@@ -237,6 +241,17 @@ void GameOnline::initMenuPrepay() {
       LabelButton::createClickedGrayButton("button/btn_prepay_leave.png", [this] { onMenuCall(PrepayLeave); });
   add(layerPrepay_, menuAtOrigin({item}));
   prepayButton_ = place(item).at(win::width() / 2, 190 * win::scaleY).scale(win::scaleFit).hidden();
+}
+
+// A private table's horn and share button, at the table once a hand is over.
+void GameOnline::initMenuPrivyHorn() {
+  if (!isPrivateTable()) return;
+  if (privySharePanel_) privySharePanel_->removeFromParent();
+  privySharePanel_ = add(layerPrivyShare_, screens::createPrivySharePanel())
+                         .anchor({0, 0})
+                         .at(win::adaptX + 100 * win::scaleX, 68 * win::scaleY)
+                         .scale(win::scaleFit)
+                         .hidden();
 }
 
 void GameOnline::initPrivy() {

@@ -42,7 +42,9 @@ class GameOnline : public Game {
   void initAutoMatch();
   void initMenuGame();
   void initMenuChat();
+  void initMenuTask();
   void initMenuChangeAndReady();
+  void initMenuPrivyHorn();
   void initMenuResult();
   void initMenuPrepay();
   void initPrepapeLayer();
@@ -89,10 +91,12 @@ class GameOnline : public Game {
 
   bool autoMatch_ = false;
   Layer* layerChatButton_ = nullptr;
+  Layer* layerTasks_ = nullptr;
   Layer* layerExpressions_ = nullptr;
   Layer* layerRoomTips_ = nullptr;
   Layer* layerMammon_ = nullptr;
   Layer* layerPrivy_ = nullptr;
+  Layer* layerPrivyShare_ = nullptr;
   Layer* layerPrepare_ = nullptr;
   Layer* layerFloatingTips_ = nullptr;
   Layer* layerHorn_ = nullptr;
@@ -108,6 +112,7 @@ class GameOnline : public Game {
   RefPtr<MenuItem> chatButton_;
   RefPtr<MenuItem> resultButton_;
   RefPtr<MenuItem> prepayButton_;
+  RefPtr<Node> privySharePanel_;
   RefPtr<ResultAllLayer> resultAll_;
   RefPtr<Label> roomText_;
   RefPtr<Sprite> roomTextLeft_;

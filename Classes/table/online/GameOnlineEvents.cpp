@@ -76,6 +76,7 @@ void GameOnline::listenToFlow() {
     hideRoomCfgTip();
     antiCheatLabel_->setText("");
     dispatchEvent("HIDE_PRIVY");
+    layerPrivyShare_->setVisible(false);
     showRoomMoneyText();
   });
   addEventListener("START_OVER", [this] {

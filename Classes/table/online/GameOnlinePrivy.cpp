@@ -1,6 +1,9 @@
 // What the online table tells a player of a private table whose request failed, and the questions about watching.
 #include "Engine/core/Log.h"
+#include "app/Application.h"
 #include "config/PrivyTexts.h"
+#include "models/table/GameTableModel.h"
+#include "models/user/ViewerModel.h"
 #include "records/Dialog.h"
 #include "records/Privy.h"
 #include "table/online/GameOnline.h"
@@ -74,6 +77,13 @@ void GameOnline::listenToPrivy() {
   });
   addEventListener("NTF_SHOW_WATCH_GAME_VIEW",
                    [this](Event* event) { showWatchDialogByOrder(event->hasPayload() ? event->asInt() : MayWatch); });
+  // The table's share panel offers the free seats between hands, to a player who is not watching.
+  addEventListener("SHOW_GAME_OVER", [this] { layerPrivyShare_->setVisible(true); });
+  addEventListener("SHOW_SEAT_CHANGE", [this] {
+    if (!privySharePanel_) return;
+    const bool watching = app->viewerModel->getMyViewStatus() == ViewerModel::Watching;
+    privySharePanel_->setVisible(app->gameTableModel->getFreeSeatCount() > 0 && !watching);
+  });
 }
 
 void GameOnline::onShowPrivyError(const QVPRIVYERROR& error) {

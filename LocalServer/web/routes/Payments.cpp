@@ -61,6 +61,7 @@ void credit(World& world, Account& player, const std::string& orderId, int goods
   if (!state["paid"].asBool()) beans += FirstPurchaseBonus;
   beans += payments::takeOfferBonus(player, goods);
   state["paid"] = true;
+  state["paidDay"] = membership::today();
   player.beans += beans;
   player.coins += pack.coins;
   ValueList undelivered = state["undelivered"].asList();
@@ -167,6 +168,11 @@ Pack packOf(int goods) {
   if (unit == "万豆") return {number * BeanThousands, 0};
   if (unit == "沐禾币") return {0, number};
   return {};
+}
+
+bool paidOn(const Account& account, int64_t day) {
+  const auto state = account.features.find(Feature);
+  return state != account.features.end() && state->second["paid"].asBool() && state->second["paidDay"].asInt64() == day;
 }
 
 bool hasPaid(const Account& account) {

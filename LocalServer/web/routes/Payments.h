@@ -16,6 +16,8 @@ Pack packOf(int goods);
 
 // Whether the player has ever paid cash.
 bool hasPaid(const Account& account);
+// Whether the player paid cash on that day (membership::today()'s count).
+bool paidOn(const Account& account, int64_t day);
 // The beans that the running offers add to a purchase of the pack, which ends them.
 int64_t takeOfferBonus(Account& player, int goods);
 

@@ -2,6 +2,7 @@
 
 #include "config/Settings.h"
 #include "ui/widgets/LabelButton.h"
+#include "util/platform/PlatformFunction.h"
 
 namespace policy {
 namespace {
@@ -14,6 +15,15 @@ void openPage(const std::string& url) {
 
 MenuItem* createLink(const std::string& title, float fontSize, MenuCallback callback) {
   return LabelButton::createLabelButton(title, std::move(callback), palette::Mint, fontSize, false, false, 0, false);
+}
+
+MenuItem* createMinorsNoticeLink() {
+  const auto open = [] {
+    playClick();
+    PlatformFunction::openURL(settings::REAL_NAME_POLICY_LINK());
+  };
+  return LabelButton::createLabelButton("关于防止未成年人沉迷网络游戏的通知", open, palette::Figure, 22, false, false,
+                                        0, false);
 }
 
 Node* createBookLink(const std::string& title, float fontSize, MenuCallback callback) {

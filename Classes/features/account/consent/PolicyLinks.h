@@ -15,6 +15,10 @@ MenuItem* createLink(const std::string& title, float fontSize, MenuCallback call
 // The same between "《" and "》", anchored at the centre of the title.
 Node* createBookLink(const std::string& title, float fontSize, MenuCallback callback);
 
+// The notice on minors' play in the figures' colour, which opens the real-name policy in the browser; for the
+// identity forms' bottom-right corner.
+MenuItem* createMinorsNoticeLink();
+
 // The hall opens the page with no title of its own.
 void openContract();
 void openPrivacy();

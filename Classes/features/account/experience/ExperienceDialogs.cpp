@@ -4,7 +4,7 @@
 #include "Engine/scene/Clipper.h"
 #include "app/Application.h"
 #include "app/Screens.h"
-#include "config/Settings.h"
+#include "features/account/consent/PolicyLinks.h"
 #include "features/account/realname/IdentityChecks.h"
 #include "models/session/ExperienceModel.h"
 #include "models/session/RemoteModel.h"
@@ -92,14 +92,7 @@ void ExperienceProcessDialog::initView() {
       .anchor(anchors::TopRight);
   LabelButton* submit = LabelButton::create(Green, "提交信息", 250, [this] { onMenuSubmit(); });
   add(container, submit).at(dialogSize.width / 2, timeBottom - 150 - submit->height() / 2);
-  const auto open = [] {
-    playClick();
-    PlatformFunction::openURL(settings::REAL_NAME_POLICY_LINK());
-  };
-  add(container, LabelButton::createLabelButton("关于防止未成年人沉迷网络游戏的通知", open, palette::Figure, 22, false,
-                                                false, 0, false))
-      .anchor(anchors::BottomRight)
-      .at(dialogSize.width - 30, 20);
+  add(container, policy::createMinorsNoticeLink()).anchor(anchors::BottomRight).at(dialogSize.width - 30, 20);
   container->setPosition(win::center() - Vec2{0, 30});
   initKey();
 }
@@ -183,16 +176,6 @@ void ExperiencePromptDialog::onMenuYes() {
   playClick();
   if (model()->isInExperience()) return dispatchEvent("NTF_EXPMODE_PROCESSDIALOG");
   removeFromParent();
-}
-
-void ExperiencePromptDialog::onEnter() {
-  BaseDialog::onEnter();
-  addEventListener("NTF_EXPMODE_PROMPTCLEAR", [this] { removeFromParent(); });
-}
-
-void ExperiencePromptDialog::onExit() {
-  removeAllEventListeners();
-  BaseDialog::onExit();
 }
 
 bool ExperienceButton::init() {

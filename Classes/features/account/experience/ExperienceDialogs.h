@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/account/EndedBy.h"
 #include "ui/dialogs/BaseEditDialog.h"
 
 // The trial time of a player who has not proved his identity while the server requires it: the reminder as it runs
@@ -50,12 +51,10 @@ class ExperienceProcessDialog : public ExperienceBaseDialog {
 };
 
 // "温馨提示": so many minutes left. Its one button leads to the trial time's dialog while there is time left.
-class ExperiencePromptDialog : public BaseDialog, public EventWrapper {
+class ExperiencePromptDialog : public EndedBy<BaseDialog> {
  public:
+  ExperiencePromptDialog() : EndedBy("NTF_EXPMODE_PROMPTCLEAR") {}
   static ExperiencePromptDialog* create() { return build<ExperiencePromptDialog>(); }
-
-  void onEnter() override;
-  void onExit() override;
 
  private:
   void initView() override;

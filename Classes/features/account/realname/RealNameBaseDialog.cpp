@@ -1,9 +1,8 @@
 #include "features/account/realname/RealNameBaseDialog.h"
 
-#include "config/Settings.h"
+#include "features/account/consent/PolicyLinks.h"
 #include "features/account/realname/IdentityChecks.h"
 #include "ui/widgets/LabelButton.h"
-#include "util/platform/PlatformFunction.h"
 
 using enum LabelButtonStyle;
 
@@ -32,14 +31,7 @@ void RealNameBaseDialog::initEditContent() {
 }
 
 void RealNameBaseDialog::addPolicyLink() {
-  const auto open = [] {
-    playClick();
-    PlatformFunction::openURL(settings::REAL_NAME_POLICY_LINK());
-  };
-  add(container, LabelButton::createLabelButton("关于防止未成年人沉迷网络游戏的通知", open, palette::Figure, 22, false,
-                                                false, 0, false))
-      .anchor(anchors::BottomRight)
-      .at(dialogSize.width - 30, 20);
+  add(container, policy::createMinorsNoticeLink()).anchor(anchors::BottomRight).at(dialogSize.width - 30, 20);
 }
 
 bool RealNameBaseDialog::isValidRealName(const std::string& name) {
@@ -84,19 +76,9 @@ void AccountRealNameDialog::onClose(MenuItem* sender) {
   dispatchEvent("NTF_ACCOUNT_RELACLOSE_DIALOG");
 }
 
-void AccountRealNameDialog::onRemoveDialog() {
+void AccountRealNameDialog::onEnded() {
   if (type_ == GuestUpgrade) dispatchEvent("EVT_CHECK_GUEST_LOGIN");
   removeFromParent();
-}
-
-void AccountRealNameDialog::onEnter() {
-  RealNameBaseDialog::onEnter();
-  addEventListener("NTF_CLOSE_ACCOUNTRELA_DIALOG", [this] { onRemoveDialog(); });
-}
-
-void AccountRealNameDialog::onExit() {
-  removeAllEventListeners();
-  RealNameBaseDialog::onExit();
 }
 
 void AccountRealCloseDialog::initView() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/account/EndedBy.h"
 #include "ui/dialogs/BaseEditDialog.h"
 
 // The identity form: the legal name and the resident identity number, under the policy's words and two tip lines.
@@ -29,24 +30,24 @@ class RealNameBaseDialog : public BaseEditDialog {
 
 // The last step of registering or of upgrading a guest: the legal name and identity number, sent with the number and
 // the authorisation that the code earned. Closing it asks first, since that gives the account up.
-class AccountRealNameDialog : public RealNameBaseDialog {
+class AccountRealNameDialog : public EndedBy<RealNameBaseDialog> {
  public:
   enum Type { Registration = 1, GuestUpgrade = 2 };
 
   AccountRealNameDialog(std::string telnum, std::string authcode, int type)
-      : telnum_(std::move(telnum)), authcode_(std::move(authcode)), type_(type) {}
+      : EndedBy("NTF_CLOSE_ACCOUNTRELA_DIALOG"),
+        telnum_(std::move(telnum)),
+        authcode_(std::move(authcode)),
+        type_(type) {}
   static AccountRealNameDialog* create(const std::string& telnum, const std::string& authcode, int type) {
     return build<AccountRealNameDialog>(telnum, authcode, type);
   }
-
-  void onEnter() override;
-  void onExit() override;
 
  private:
   void initView() override;
   void onMenuSubmit();
   void onClose(MenuItem* sender) override;
-  void onRemoveDialog();
+  void onEnded() override;
 
   std::string telnum_;
   std::string authcode_;

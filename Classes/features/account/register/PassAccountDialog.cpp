@@ -43,15 +43,8 @@ void PassAccountDialog::initView() {
                                     .rightReserve = 50}))
       .anchor(anchors::Left)
       .at(183, 305);
-  add(container, createEditArea({.size = {235, 57},
-                                 .placeHolder = "请输入验证码",
-                                 .tag = CodeBox,
-                                 .maxLength = 20,
-                                 .icon = "login/icon_edit.png"}))
-      .anchor(anchors::Left)
-      .at(183, 225);
   // A refused request leaves the wait running: the controller sends no end of it.
-  codeButton_ = add(container, CodeButton::create([this] { onMenuGetCode(); }, false)).at(522, 225).get();
+  codeButton_ = addCodeRow(183, 225, CodeBox, false, [this] { onMenuGetCode(); });
   addPasswordEyes(container, {590, 305}, getEditBox(PasswordBox), password_);
   add(container, LabelButton::create(Green, "下一步", 240, [this] { onMenuNext(); })).at(DialogSize.width / 2, 75);
 

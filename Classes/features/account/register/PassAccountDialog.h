@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "ui/dialogs/BaseEditDialog.h"
+#include "features/account/verify/CodeRowDialog.h"
 
 class CodeButton;
 
 // The form of a new pass account: a mobile number, a password, the code sent to the number and the agreement. Once
 // the controller has accepted the code, the hall opens the real-name step, which commits the account, and this form
 // goes. RegisterDialog makes a new account from it; UpgradeDialog turns the guest that is logged in into one.
-class PassAccountDialog : public BaseEditDialog {
+class PassAccountDialog : public CodeRowDialog {
  public:
   enum Tag { CodeBox = 2, PasswordBox = 3, MobileBox = 5 };
 

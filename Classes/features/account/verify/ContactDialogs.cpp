@@ -100,14 +100,7 @@ void ContactValidateDialog::initContent() {
         .at(187, 310);
   }
   add(container, label("验证码：", 26)).anchor(anchors::Left).at(80, 238);
-  add(container, createEditArea({.size = {235, 57},
-                                 .placeHolder = "请输入验证码",
-                                 .tag = CodeBox,
-                                 .maxLength = 20,
-                                 .icon = "login/icon_edit.png"}))
-      .anchor(anchors::Left)
-      .at(187, 238);
-  codeButton_ = add(container, CodeButton::create([this] { onMenuGetCode(); }, true)).at(522, 238).get();
+  codeButton_ = addCodeRow(187, 238, CodeBox, true, [this] { onMenuGetCode(); });
 }
 
 void ContactValidateDialog::onMenuGetCode() {
@@ -199,14 +192,7 @@ void EmailBoxBindDialog::initContent() {
       .anchor(anchors::Left)
       .at(185, 316 + shift);
   add(container, label("验证码：", 26)).anchor(anchors::Left).at(82, 240);
-  add(container, createEditArea({.size = {240, 57},
-                                 .placeHolder = "请输入验证码",
-                                 .tag = CodeBox,
-                                 .maxLength = 20,
-                                 .icon = "login/icon_edit.png"}))
-      .anchor(anchors::Left)
-      .at(185, 240);
-  codeButton_ = add(container, CodeButton::create([this] { onMenuGetCode(); }, true)).at(522, 240).get();
+  codeButton_ = addCodeRow(185, 240, CodeBox, true, [this] { onMenuGetCode(); });
 }
 
 void EmailBoxBindDialog::onMenuGetCode() {

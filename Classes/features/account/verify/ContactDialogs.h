@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/dialogs/BaseEditDialog.h"
+#include "features/account/verify/CodeRowDialog.h"
 
 class CodeButton;
 
@@ -11,7 +11,7 @@ class CodeButton;
 // send the EVT_ events that the phone, mail-box and account controllers answer, and follow the controllers'
 // NTF_MOBILE_… or NTF_EMAILBOX_… notices: begin shows the waiting overlay, failed hides it and toasts a text, finish
 // hides it and closes the dialog. The phone and the mail-box dialogs differ only in the few words of `Channel`.
-class ContactBaseDialog : public BaseEditDialog {
+class ContactBaseDialog : public CodeRowDialog {
  public:
   enum class Channel { Phone, Mail };
 

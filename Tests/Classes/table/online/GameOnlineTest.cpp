@@ -5,6 +5,7 @@
 #include "models/session/LocalStorageModel.h"
 #include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
+#include "models/table/GameTableModel.h"
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/ViewerModel.h"
@@ -306,6 +307,24 @@ TEST_F(GameOnlineTest, TheRoomsTextFollowsThePrivateTablesKind) {
 }
 
 // A table of the rooms is joined before its scene comes in, and the join announces no chat: the button is there anyway.
+// A private table's own share panel: between hands, while a seat is free.
+TEST_F(GameOnlineTest, APrivateTablesSharePanelOffersItsFreeSeatsBetweenHands) {
+  constexpr const char* Share = "icon/shop/1013.png";  // The horn; the share button is off here.
+  open(Privy);
+  dispatch("SHOW_START");
+  dispatch("SHOW_SEAT_CHANGE");
+  step();
+  EXPECT_FALSE(sees(Share)) << "during a hand";
+  dispatch("SHOW_GAME_OVER");
+  step();
+  EXPECT_TRUE(sees(Share));
+  for (int seat = 0; seat < SeatCount; ++seat) app->gameTableModel->updateUserSeated(Me + seat, seat);
+  dispatch("SHOW_SEAT_CHANGE");
+  step();
+  EXPECT_FALSE(sees(Share)) << "no seat is free";
+  app->gameTableModel->reset();
+}
+
 TEST_F(GameOnlineTest, TheChatButtonIsThereOnceTheTableIsJoined) {
   open(Plain);
   EXPECT_FALSE(shows("button/btn_chat_normal.png"));
