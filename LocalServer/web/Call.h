@@ -64,6 +64,7 @@ void addInviteRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
+void addMobileFeeRoutes(Routes& routes);
 void addPages(Routes& routes);
 void addOfferRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
@@ -78,6 +79,7 @@ void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addSignInRoutes(Routes& routes);
 void addTaskRoutes(Routes& routes);
+void addUserCentreRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.
 void addIdleRoutes(Routes& routes);
 

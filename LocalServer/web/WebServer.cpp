@@ -43,6 +43,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addLoginRoutes,
            addMailRoutes,
            addMemberRoutes,
+           addMobileFeeRoutes,
            addPages,
            addOfferRoutes,
            addPaymentRoutes,
@@ -57,6 +58,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addShopRoutes,
            addSignInRoutes,
            addTaskRoutes,
+           addUserCentreRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);
