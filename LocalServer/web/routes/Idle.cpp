@@ -55,10 +55,6 @@ constexpr const char* PlayerPaths[] = {
     "/gm/user/nick",
     "/guesscard/guess",
     "/guesscard/info",
-    "/inviteinfo/v2",
-    "/invitereward",
-    "/inviteshareinfo",
-    "/invitestatus",
     "/lepay/getorder",
     "/mammon/cfg",
     "/mammon/deposit",
@@ -93,7 +89,6 @@ constexpr const char* PlayerPaths[] = {
     "/ticket/fee/record",
     "/timeprop/pause",
     "/universal/getorder",
-    "/verifyinvitecode",
 };
 // clang-format on
 
