@@ -53,8 +53,13 @@ struct Routes {
 void addAccountRoutes(Routes& routes);
 void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
+void addCompeteRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
 void addFamilyRoutes(Routes& routes);
+void addFamilyOwnerRoutes(Routes& routes);
+void addFamilyRecruitRoutes(Routes& routes);
+void addFamilyShopRoutes(Routes& routes);
+void addFamilyWelfareRoutes(Routes& routes);
 void addGiftRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addInviteRoutes(Routes& routes);
