@@ -152,6 +152,8 @@ void CompeteLayer::onEnter() {
     tip(event->asString());
   });
   addEventListener("NTF_COMPETE_FINISH", [this](Event* event) { onCompeteFinish(event->asInt()); });
+  // The refresh of the competition under way answers with this alone.
+  addEventListener("NTF_COMPETE_REFRESHCONF", hideWaiting);
   addEventListener("NTF_ATTACHED_COMPETE_LIST", [this] {
     // The attached games' own competition area has no view in this version: the tab stays empty.
     showTab(CompeteTab, nullptr, false);
