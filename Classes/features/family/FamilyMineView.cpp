@@ -3,6 +3,7 @@
 #include "Engine/widget/EditorDialog.h"
 #include "app/Application.h"
 #include "config/Profile.h"
+#include "features/family/FamilyRequests.h"
 #include "features/family/TopNotice.h"
 #include "features/horn/Horn.h"
 #include "models/social/FamilyModel.h"
@@ -29,10 +30,7 @@ constexpr int MostNoticeWidth = 60;
 constexpr int DissolvingStatus = 1;
 constexpr int ChangingOwnerStatus = 3;
 
-void request(FamilyOperation code, Value value = {}) {
-  const FamilyEvent event{.code = code, .value = std::move(value)};
-  EventWrapper::dispatchEvent("EVT_FAMILY", &event);
-}
+void request(FamilyOperation code, Value value = {}) { familyrequests::send(code, std::move(value)); }
 
 void openHallDialog(int code) {
   const FamilyEvent event{.code = static_cast<FamilyOperation>(code)};

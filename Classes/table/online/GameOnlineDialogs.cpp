@@ -120,6 +120,7 @@ void GameOnline::listenToDialogs() {
          if (!reward.rewards.empty()) open(GetRewardQuestion::create(reward));
        }},
       {"NTF_SHOW_PROP_DETAIL_DIALOG", [open](const QVSHOPITEMINFO& item) { open(PropDetailDialog::create(item)); }},
+      {"NTF_SHOW_FAMILYINFO", [this] { screens::showFamilyInfo(layerDialog); }},
       {"NTF_MEMBER_TRYOUT", [this] { screens::showTryOutMember(layerDialog); }},
       {"NTF_BECOME_MEMBER", [this] { screens::showBecomeMember(layerDialog, AtMemberOffer); }},
       {"NTF_SHOW_OWNERKICK", [this](const QVOENERKICK& kick) { add(layerTop, OwnerKickTipDialog::create(kick)); }},
