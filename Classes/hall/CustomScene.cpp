@@ -1,5 +1,7 @@
 #include "hall/CustomScene.h"
 
+#include "app/Screens.h"
+
 #include "app/Application.h"
 #include "hall/AttachedGameDailogs.h"
 #include "hall/Home.h"
@@ -48,6 +50,7 @@ void CustomScene::onExit() {
 void CustomScene::topHome() {
   if (homeOnTop_) return;
   arrangeSides(true);
+  home_->addChild(screens::takeRedBagLayer());
   app->propsDataModel->setNextPropId(Unset);
   home_->addCommonListeners();
   app->rozazeModel->setAutoRozaze(false);
@@ -77,7 +80,9 @@ void CustomScene::onCompeteFinish(Event* event) {
 }
 
 void CustomScene::onDDZStart() {
-  if (ddzContainer_->childCount() > 0) lowerHome();
+  if (ddzContainer_->childCount() == 0) return;
+  lowerHome();
+  gameContainer_->addChild(screens::takeRedBagLayer(), 1);
 }
 
 void CustomScene::onAttachedGameStart() {

@@ -73,6 +73,7 @@ void Home::onEnter() {
   listenToUpdates();
   listenToFeatures();
   listenToNotices();
+  listenToUserCentre();
 }
 
 void Home::onExit() {

@@ -98,6 +98,9 @@ class Home : public Layer, public EventWrapper {
   // events/NoticeEvents.cpp
   void listenToNotices();
 
+  // events/UserCentreEvents.cpp
+  void listenToUserCentre();
+
   HomeLayerManager layers_;
   ScenarioMediator scenarioMediator_;
   EventWrapper commonListeners_;

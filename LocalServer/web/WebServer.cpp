@@ -53,6 +53,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addShopRoutes,
            addSignInRoutes,
            addTaskRoutes,
+           addUserCentreRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);

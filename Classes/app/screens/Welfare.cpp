@@ -1,8 +1,17 @@
 #include "app/Screens.h"
+#include "features/welfare/redbag/RedBagLayer.h"
 #include "features/welfare/tasks/GameTaskLayer.h"
 
 namespace screens {
 
 engine::Node* createGameTaskLayer() { return GameTaskLayer::create(); }
+
+engine::Node* takeRedBagLayer() {
+  RedBagLayer* layer = RedBagLayer::getInstance();
+  layer->removeFromParent();
+  return layer;
+}
+
+void clearRedBags() { RedBagLayer::getInstance()->clearAll(); }
 
 }  // namespace screens

@@ -15,8 +15,6 @@ constexpr const char* PlayerPaths[] = {
     "/appstore/deliver",
     "/compete/cfg",
     "/compete/record",
-    "/credit/config",
-    "/credit/record",
     "/dozez/box/cfg",
     "/dozez/box/reward",
     "/dozez/cfg",

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Clock.h"
 #include "LocalServer/state/Credentials.h"
+#include "LocalServer/state/Credit.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/FamilyReplies.h"
 #include "LocalServer/web/routes/Membership.h"
@@ -14,8 +15,17 @@ constexpr int NoSuchPlayer = 1001;
 
 ValueMap figuresOf(const Account& account) {
   ValueMap figures(account.figures.begin(), account.figures.end());
-  figures.insert(
-      {{"id", account.id}, {"money", account.beans}, {"creditlevel", 4}, {"creditscore", 100}, {"creditdesc", "良好"}});
+  // Losses were once counted under another key.
+  if (const auto old = figures.find("loss"); old != figures.end()) {
+    figures["lose"] = figures["lose"].asInt64() + old->second.asInt64();
+    figures.erase(old);
+  }
+  const int score = credit::scoreOf(account);
+  figures.insert({{"id", account.id},
+                  {"money", account.beans},
+                  {"creditlevel", credit::levelOf(score)},
+                  {"creditscore", score},
+                  {"creditdesc", credit::descOf(score)}});
   return figures;
 }
 
