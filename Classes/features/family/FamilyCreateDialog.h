@@ -19,6 +19,7 @@ class FamilyCreateDialog : public BaseEditDialog {
   static bool validateShort(const std::string& badge);
 
   const QVFAMILYINFO& family() const { return family_; }
+  const FamilyIcon* preview() const { return preview_.get(); }
 
  protected:
   void initView() override;

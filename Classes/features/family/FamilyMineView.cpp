@@ -102,8 +102,8 @@ void FamilyMineView::initCard() {
           .anchor(anchors::Left)
           .at(-415, 180);
   add(this, label(family_.name, 42)).anchor(anchors::Left).at(-415 + badge->width() + 10, 180).color(palette::Figure);
-  addItem("编号：", str_format("%d", family_.id), 107, CardX, colors::White);
-  addItem("人气：", str_format("%d", family_.familypoint), 45, CardX, colors::White);
+  addItem("编号：", util::int2str(family_.id), 107, CardX, colors::White);
+  addItem("人气：", util::int2str(family_.familypoint), 45, CardX, colors::White);
   addItem("排名：", str_format("第%d名", family_.rank), -17, CardX, colors::White);
   addItem("族长：", "", -79, CardX, colors::White);
   addItem("人数：", str_format("%d／%d", family_.membercnt, family_.maxcnt), -141, CardX, colors::White);

@@ -16,6 +16,7 @@
 #include "models/social/FamilyRecruitModel.h"
 #include "models/user/UserModel.h"
 #include "records/FamilyEvent.h"
+#include "ui/user/FamilyIcon.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ TEST_F(FamilyWindow, TheBadgeIsTakenFromTheNameWhenNoneWasTyped) {
   type("家族");
   press(engine::Key::Enter);
   EXPECT_EQ(dialog->family().short_, "家");
+  EXPECT_EQ(dialog->preview()->getText(), "家");
   tap("创建");
   EXPECT_TRUE(shows("您的沐禾币不够了哦~"));
   app->userModel->updateMyCoin(1000);
@@ -210,6 +212,16 @@ TEST_F(FamilyWindow, TheBadgeIsTakenFromTheNameWhenNoneWasTyped) {
   ASSERT_EQ(created.size(), 1U);
   EXPECT_EQ(created[0].name, "家族");
   EXPECT_EQ(created[0].maxcnt, 20);
+
+  // The preview shows the short form of what is typed; the check runs on the typed text.
+  tap("家");
+  type("bc");
+  press(engine::Key::Enter);
+  EXPECT_EQ(dialog->family().short_, "家bc");
+  EXPECT_EQ(dialog->preview()->getText(), "家");
+  tap("创建");
+  EXPECT_TRUE(shows("家族勋章为1个汉字或2个字母！"));
+  EXPECT_EQ(created.size(), 1U);
 }
 
 TEST_F(FamilyWindow, AnInvitationNeedsAnotherPlayersNumberThatFits32Bits) {
