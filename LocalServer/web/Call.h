@@ -53,6 +53,7 @@ struct Routes {
 void addAccountRoutes(Routes& routes);
 void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
+void addCompeteRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
 void addFamilyRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);

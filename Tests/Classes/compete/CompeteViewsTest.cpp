@@ -5,12 +5,14 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "compete/CompeteApplyDialog.h"
+#include "compete/CompeteLayer.h"
 #include "compete/CompeteRecordLayer.h"
 #include "compete/DDZCompeteLayer.h"
 #include "compete/DDZCompeteWaiting.h"
 #include "compete/mobilefee/MobileFeeDialog.h"
 #include "compete/mobilefee/MobileFeeLayer.h"
 #include "compete/mobilefee/MobileFeeRank.h"
+#include "models/session/LocalStorageModel.h"
 #include "models/social/RankInfoModel.h"
 #include "models/table/CompeteModel.h"
 #include "models/table/MobileFeeModel.h"
@@ -108,6 +110,29 @@ TEST_F(CompeteViews, TheQuestionsGoOnFromTheirStep) {
   tap("txt/txt_cmpe_noapply.png");
   EXPECT_FALSE(recorder.saw("NTF_SHOW_SHOP"));
   EXPECT_FALSE(recorder.saw("EVT_APPLY_MOBILEFEE"));
+}
+
+TEST_F(CompeteViews, TheHallOpensOnItsStoredTabUnlessACompetitionIsPending) {
+  app->localStorageModel->setCompeteMenuType(CompeteLayer::MobileFeeTab);
+  CompeteLayer* hall = show(CompeteLayer::create());
+  EXPECT_TRUE(recorder.saw("EVT_MOBILEFEE_INFO"));
+  EXPECT_TRUE(sees("bg/bg_tip_update.png")) << "the first visit's badge";
+  EventWrapper::dispatchEvent("NTF_MOBILEFEE_INFO_FINISH");  // The waiting overlay lifts with the first answer.
+  EXPECT_TRUE(shows("今日比赛场局数：2/10"));
+  tap("txt/txt_ddz_2.png");
+  EXPECT_EQ(recorder.last("EVT_ATTACHED_GAME_OPEN").asInt(), 2);
+  EXPECT_FALSE(sees("bg/bg_tip_update.png"));
+  EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", 5);
+  EXPECT_TRUE(shows("你从未参与比赛，快先报名来一场吧"));
+  EventWrapper::dispatchEvent("NTF_COMPETE_ENTER");
+  EXPECT_EQ(hall->parent(), nullptr) << "another hall takes its place";
+
+  recorder.clear();
+  app->competeModel->setBoard(true);
+  show(CompeteLayer::create());
+  EXPECT_TRUE(recorder.saw("EVT_ATTACHED_GAME_OPEN"));
+  EXPECT_FALSE(recorder.saw("EVT_MOBILEFEE_INFO"));
+  EXPECT_FALSE(sees("bg/bg_tip_update.png")) << "gone for good";
 }
 
 TEST(CompeteListTexts, EntryPrizeAndWinners) {
