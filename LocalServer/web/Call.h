@@ -55,6 +55,7 @@ void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
 void addCompeteRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
+void addExchangeRoutes(Routes& routes);
 void addFamilyRoutes(Routes& routes);
 void addFamilyOwnerRoutes(Routes& routes);
 void addFamilyRecruitRoutes(Routes& routes);

@@ -34,6 +34,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addActivityRoutes,
            addCompeteRoutes,
            addConfigRoutes,
+           addExchangeRoutes,
            addFamilyRoutes,
            addFamilyOwnerRoutes,
            addFamilyRecruitRoutes,
