@@ -74,9 +74,6 @@ constexpr const char* PlayerPaths[] = {
     "/mobilefee/rankinfo",
     "/mobilefee/rewardrecord",
     "/mobilefee/rewardrecord2",
-    "/modify/avatar/internal",
-    "/modify/gender",
-    "/modify/nick",
     "/more/gameinfo",
     "/nameplate/info",
     "/pp/getorder",
@@ -99,7 +96,6 @@ constexpr const char* PlayerPaths[] = {
     "/task/backuser/info",
     "/task/backuser/reward",
     "/ticket/fee/record",
-    "/timeprop/pause",
     "/universal/getorder",
     "/verifyinvitecode",
 };
