@@ -41,6 +41,7 @@ class Remote {
   std::string realName(std::istream& order);
   std::string beans(std::istream& order);
   std::string later(std::istream& order);
+  std::string ddz(std::istream& order);
   std::string familyDay(std::istream& order);
 
   Server& server_;

@@ -158,5 +158,8 @@ engine::Node* createGameTaskLayer();
 engine::Node* takeRedBagLayer();
 // Takes every red bag and result off the screen.
 void clearRedBags();
+// The invitation panel, and the share card of the invitation code, added to `host`.
+void showInvite(engine::Node* host);
+void showInviteShare(engine::Node* host);
 
 }  // namespace screens

@@ -1,8 +1,8 @@
 #include "hall/CustomScene.h"
 
-#include "app/Screens.h"
-
+#include "DDZ/table/DDZOnline.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "hall/AttachedGameDailogs.h"
 #include "hall/Home.h"
 #include "models/games/RozazeModel.h"
@@ -75,8 +75,11 @@ void CustomScene::clearDialog() {
   attachedDialogLayer_->removeAllChildren();
 }
 
+// The competition's table waits behind the hall from the application on; a second application makes no other.
 void CustomScene::onCompeteFinish(Event* event) {
-  if (event->asInt() == CompetitionJoined) topHome();
+  if (event->asInt() != CompetitionJoined) return;
+  topHome();
+  if (ddzContainer_->childCount() == 0) add(ddzContainer_, DDZOnline::create());
 }
 
 void CustomScene::onDDZStart() {

@@ -10,6 +10,7 @@
 #include "records/HallStart.h"
 #include "ui/View.h"
 
+class CompeteLayer;
 class ProgressBar;
 struct BuyRequest;
 struct COMMONCONTENT;
@@ -64,6 +65,7 @@ class Home : public Layer, public EventWrapper {
   void onMoneyNotEnough(const Value& shortfall);
   void onShowFeeTicketNotEnough();
   void onPrivyFinish(int step);
+  CompeteLayer* openCompetitions();
 
   // events/ShopEvents.cpp
   void listenToShop();

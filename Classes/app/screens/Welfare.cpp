@@ -1,4 +1,5 @@
 #include "app/Screens.h"
+#include "features/welfare/invite/InviteLayer.h"
 #include "features/welfare/redbag/RedBagLayer.h"
 #include "features/welfare/tasks/GameTaskLayer.h"
 
@@ -13,5 +14,13 @@ engine::Node* takeRedBagLayer() {
 }
 
 void clearRedBags() { RedBagLayer::getInstance()->clearAll(); }
+
+void showInvite(engine::Node* host) {
+  if (host) host->addChild(build<InviteLayer>());
+}
+
+void showInviteShare(engine::Node* host) {
+  if (host) host->addChild(build<InviteShareLayer>());
+}
 
 }  // namespace screens

@@ -111,6 +111,8 @@ void GameOnline::listenToDialogs() {
        [this](const std::string& text) { showFloatingTip(TipSprite::Black, text, DepositTipSeconds); }},
       {"NTF_MAMMON_TIP_DIALOG", [open](const QVMAMMONDEPOSIT& deposit) { open(MammonTipDialog::create(deposit)); }},
       {"NTF_SCORE_DIALOG", [open] { open(DegreeTipDialog::create()); }},
+      {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layerDialog); }},
+      {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layerDialog); }},
       {"NTF_GET_REWARD",
        [open](const std::vector<QVPROPNUM>& rewards) {
          if (!rewards.empty()) open(GetRewardDialog::create(rewards));
