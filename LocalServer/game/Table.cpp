@@ -5,6 +5,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
+#include "LocalServer/game/FamilyBadge.h"
 #include "LocalServer/game/Wire.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/state/TimedProps.h"
@@ -252,7 +253,9 @@ void Table::sendProfile(NTFTableEvent& events, int seat) const {
   }
   *events.add_event_list() = event(TableEvent::Profile, user, wireSeat(seat), profile);
   *events.add_event_list() = event(TableEvent::Figures, user, wireSeat(seat), figures);
-  *events.add_event_list() = event(TableEvent::Display, user, wireSeat(seat), UserShow());
+  UserShow shown;
+  if (user == player_->id) fillFamilyBadge(world_, user, *shown.mutable_family());
+  *events.add_event_list() = event(TableEvent::Display, user, wireSeat(seat), shown);
 }
 
 void Table::sendSeating(bool sitsDown) {
