@@ -62,6 +62,7 @@ void addFamilyOwnerRoutes(Routes& routes);
 void addFamilyRecruitRoutes(Routes& routes);
 void addFamilyShopRoutes(Routes& routes);
 void addFamilyWelfareRoutes(Routes& routes);
+void addGiftRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addInviteRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);

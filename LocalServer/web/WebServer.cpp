@@ -39,6 +39,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addFamilyRecruitRoutes,
            addFamilyShopRoutes,
            addFamilyWelfareRoutes,
+           addGiftRoutes,
            addIdentityRoutes,
            addInviteRoutes,
            addLoginRoutes,
