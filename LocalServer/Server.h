@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "LocalServer/game/Competitions.h"
 #include "LocalServer/game/GameServer.h"
 #include "LocalServer/game/Recorder.h"
+#include "LocalServer/game/RedBags.h"
 #include "LocalServer/game/Table.h"
 #include "LocalServer/game/ddz/DDZTables.h"
 #include "LocalServer/web/WebServer.h"
@@ -28,7 +30,10 @@ struct Server {
   engine::RefPtr<Table> table = Table::create(world, game);
   // After the Gouji table, whose requests they share.
   DDZTables ddz{world, game};
+  engine::RefPtr<Competitions> competitions =
+      engine::make<Competitions>(world, game, ddz, [this] { return table->playing(); });
   Recorder recorder{world, game};
+  RedBags redBags{world, game};
 };
 
 }  // namespace server

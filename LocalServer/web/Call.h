@@ -53,12 +53,19 @@ struct Routes {
 void addAccountRoutes(Routes& routes);
 void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
+void addCompeteRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
+void addFamilyRoutes(Routes& routes);
+void addFamilyOwnerRoutes(Routes& routes);
+void addFamilyRecruitRoutes(Routes& routes);
+void addFamilyShopRoutes(Routes& routes);
+void addFamilyWelfareRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addInviteRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
+void addMobileFeeRoutes(Routes& routes);
 void addPages(Routes& routes);
 void addOfferRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
@@ -73,6 +80,7 @@ void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addSignInRoutes(Routes& routes);
 void addTaskRoutes(Routes& routes);
+void addUserCentreRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.
 void addIdleRoutes(Routes& routes);
 

@@ -32,12 +32,19 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addAccountRoutes,
            addAccountSafetyRoutes,
            addActivityRoutes,
+           addCompeteRoutes,
            addConfigRoutes,
+           addFamilyRoutes,
+           addFamilyOwnerRoutes,
+           addFamilyRecruitRoutes,
+           addFamilyShopRoutes,
+           addFamilyWelfareRoutes,
            addIdentityRoutes,
            addInviteRoutes,
            addLoginRoutes,
            addMailRoutes,
            addMemberRoutes,
+           addMobileFeeRoutes,
            addPages,
            addOfferRoutes,
            addPaymentRoutes,
@@ -52,6 +59,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addShopRoutes,
            addSignInRoutes,
            addTaskRoutes,
+           addUserCentreRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);

@@ -30,7 +30,7 @@ TEST_F(ActivityRoutesTest, TheCentrePopsUpOnTheDaysFirstLoginAndOnEveryTap) {
   }
   EXPECT_EQ(notices, 2);
   EXPECT_EQ(first["popupid"].asInt(), newestNotice);
-  EXPECT_EQ(first["activityinfo"].asList().size(), 5U);
+  EXPECT_EQ(first["activityinfo"].asList().size(), 6U);
   EXPECT_EQ(first["hallshowinfo"].asList().size(), 2U);
 }
 

@@ -279,13 +279,21 @@ WebRequest LoginController::chainRequest(const char* completionLog) {
 
 // What each value means is the business of the controller that hears it; most read 0 as "silently".
 void LoginController::onLoginFinish() {
+  screens::clearRedBags();
   app->onlineModel->reset();
   app->onlineModel->createHornChannel();
   app->onlineModel->createMatchChannel();
   app->onlineModel->createSubscribeChannel();
   app->competeModel->reset();
   app->onlineModel->createCompeteChannel();
+  app->localStorageModel->resetShield();
+  app->localStorageModel->setPolicyVersion(app->onlineParams->getPolicyVersion());
+  // The hall that hears of this login replaces itself at the end of the frame; the answers to these requests, and the
+  // pop-ups they open, are for the hall that replaces it.
+  app->workQueue->PushItem(this, &LoginController::requestAfterLogin);
+}
 
+void LoginController::requestAfterLogin() {
   dispatchEvent("EVT_GUESS_CARDS_CONFIG", 0);
   dispatchEvent("EVT_NAMEPLATE_INFO", 0);
   dispatchEvent("EVT_EXCLUSIVEGIFT_PRECHECK", 0);
@@ -306,9 +314,6 @@ void LoginController::onLoginFinish() {
   dispatchEvent("EVT_QUESTION_INFO", 0);
   dispatchEvent("EVT_EXPMODE_INFO");
   dispatchEvent("EVT_ADDRESS_CFG", 0);
-
-  app->localStorageModel->resetShield();
-  app->localStorageModel->setPolicyVersion(app->onlineParams->getPolicyVersion());
 }
 
 void LoginController::doCheckLogin() {

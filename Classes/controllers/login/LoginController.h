@@ -38,6 +38,7 @@ class LoginController : public BaseController {
   void doGetRoomInfo();
   WebRequest chainRequest(const char* completionLog);
   void onLoginFinish();
+  void requestAfterLogin();
 
   void doCheckLogin();
   void onCheckLoginComplete(const WebResult& result);

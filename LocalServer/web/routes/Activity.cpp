@@ -1,4 +1,4 @@
-// The activity centre: three activities and two notices about what this server has, with their pictures, and the two
+// The activity centre: four activities and two notices about what this server has, with their pictures, and the two
 // pages of the hall's carousel. The centre pops up by itself on the day's first login.
 
 #include <ctime>
@@ -34,6 +34,7 @@ constexpr Entry Entries[] = {
     {101, Activity, "积分榜", "rank.png", InnerLink, RankLists, ScoreList},
     {102, Activity, "家族", "family.png", InnerLink, Family},
     {103, Activity, "邮件有礼", "mail.png", InnerLink, Mails},
+    {104, Activity, "会员特权", "member.png", WebPage, 0, 0, "/activity/member"},
     {201, Notice, "常见问题", "faq.png", WebPage, 0, 0, "/faq"},
     {202, Notice, "服务器公告", "notice.png", NoLink},
 };

@@ -4,6 +4,7 @@
 
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/Membership.h"
 
 namespace server {
 namespace {
@@ -98,6 +99,51 @@ Page faq() {
               "eyJ0eXBlIjoxMCwiZnN0X2xldmVsIjowLCJzbmRfbGV2ZWwiOjAsImV4dHJhIjoiIn0=\">查看用户协议</a>"};
 }
 
+// The activity page of membership: what each level is worth, from the figures that the server applies.
+Page memberPage() {
+  namespace vip = membership;
+  std::string table =
+      "<table><tr><th>等级</th><th>成长值</th><th>每日救济</th><th>充值加赠</th><th>签到加赠</th><th>每周礼包</th></"
+      "tr>";
+  const std::vector<int64_t>& points = vip::levelPoints();
+  for (int level = 1; level <= vip::Levels; ++level) {
+    const vip::Figure relief = vip::figureOf(level, vip::ReliefBonus);
+    const vip::Figure purchase = vip::figureOf(level, vip::PurchaseBonus);
+    const vip::Figure signIn = vip::figureOf(level, vip::SignInBonus);
+    const vip::Figure bag = vip::figureOf(level, vip::GiftBag);
+    const auto cell = [](int64_t figure, const std::string& unit) {
+      return "<td>" + (figure > 0 ? std::to_string(figure) + unit : std::string("-")) + "</td>";
+    };
+    const size_t reached = static_cast<size_t>(level - 1);
+    table += std::string(level % 2 ? "<tr>" : "<tr class=\"even\">") + "<td>VIP" + std::to_string(level) + "</td><td>" +
+             std::to_string(reached < points.size() ? points[reached] : 0) + "</td>" + cell(relief.times, "次") +
+             cell(purchase.per, "%") + cell(signIn.money, "豆") + cell(bag.money, "豆") + "</tr>";
+  }
+  table += "</table>";
+  return {"会员特权", "/pages/banner_member.png",
+          "<p>成为会员后，每天都有成长值，等级越高，特权越多。</p>"
+          "<h2>怎样成为会员</h2>"
+          "<ol><li>在商城的“会员”页购买月卡（" +
+              std::to_string(vip::DaysPerMonth) +
+              "天）或年卡。</li>"
+              "<li>新玩家可以先用试用会员卡体验" +
+              std::to_string(vip::TrialDays) +
+              "天。</li></ol>"
+              "<h2>成长值</h2>"
+              "<ul><li>月卡会员每天 +" +
+              std::to_string(vip::MonthGrowth) + "，年卡会员每天 +" + std::to_string(vip::YearGrowth) +
+              "。</li>"
+              "<li>会员过期后每天 -" +
+              std::to_string(vip::LapsedLoss) +
+              "。</li></ul>"
+              "<h2>各级特权</h2>" +
+              table +
+              "<p class=\"note\">每周礼包每个自然周可领取一次；试用会员的礼包先存入金猪，成为正式会员后领取。</p>"
+              "<p>还有疑问？请看<a href=\"/faq\">常见问题</a>。</p>"
+              "<a class=\"button\" href=\"lumeo://link?"
+              "eyJ0eXBlIjowLCJmc3RfbGV2ZWwiOjIsInNuZF9sZXZlbCI6MCwiZXh0cmEiOiIifQ==\">开通会员</a>"};
+}
+
 }  // namespace
 
 void addPages(Routes& routes) {
@@ -109,8 +155,10 @@ void addPages(Routes& routes) {
             "<p>提交的姓名和身份证号只用于判断是否成年，服务器只保存打码后的样子。</p>"});
   routes.pages["/qqgroup"] = html({"玩家交流群", "", "<p>本地服务器没有玩家交流群。</p>"});
   routes.pages["/faq"] = html(faq());
+  routes.pages["/activity/member"] = html(memberPage());
   routes.pictures["/pages/banner_contract.png"] = "web/banner_contract.png";
   routes.pictures["/pages/banner_faq.png"] = "web/banner_faq.png";
+  routes.pictures["/pages/banner_member.png"] = "web/banner_member.png";
 }
 
 }  // namespace server

@@ -1,3 +1,5 @@
+#include "Engine/core/Http.h"
+#include "Engine/core/Scheduler.h"
 #include "Tests/support/ControllerFixture.h"
 #include "config/Settings.h"
 #include "hall/Home.h"
@@ -73,6 +75,19 @@ TEST_F(LoginEventsTest, ThePassAccountButtonOffersTheRememberedAccountsFirst) {
   dispatch("NTF_LOGIN_DIALOG");
   wait(0.5f);
   EXPECT_TRUE(shows("账号切换"));
+}
+
+// The hall replaces itself when a login finishes. Answers to the requests the login sets off, however quick, open their
+// pop-ups in the hall that replaces it rather than in the one that is leaving.
+TEST_F(LoginEventsTest, TheLoginsPopUpsOpenInTheHallThatReplacesTheOldOne) {
+  succeed("/activity/center/info", R"("popup":1,"popupid":0,"activityinfo":[],"hallshowinfo":[])");
+  dispatch("NTF_LOGIN_FINISH");
+  // As fast a server as can be: every answer arrives within the frame of the login's end.
+  engine::http().waitForTransfers();
+  engine::scheduler().runPosted();
+  settleHttp();
+  wait(0.5f);
+  EXPECT_TRUE(sees("button/btn_activity_close.png"));
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "features/welfare/sign/SignDialog.h"
+
+namespace {
+
+std::string joined(const std::vector<SIGNLABELDEF>& pieces) {
+  std::string text;
+  for (const SIGNLABELDEF& piece : pieces) text += piece.text;
+  return text;
+}
+
+TEST(SignCalendar, ASixthWeekSharesTheFirstLine) {
+  // A month of 31 days that begins on a Saturday.
+  EXPECT_EQ(SignDialog::cellOf(6, 1), std::make_pair(6, 1));
+  EXPECT_EQ(SignDialog::cellOf(6, 2), std::make_pair(0, 2));
+  EXPECT_EQ(SignDialog::cellOf(6, 30), std::make_pair(0, 1));
+  EXPECT_EQ(SignDialog::cellOf(6, 31), std::make_pair(1, 1));
+}
+
+TEST(SignCalendar, TheNextBoxIsMarkedWhereSigningOnEveryDayWouldReachIt) {
+  using Mark = std::optional<std::pair<int, int>>;
+  const struct {
+    int last, streak, days, given;
+    Mark mark;
+  } cases[] = {
+      {12, 3, 30, 0, Mark{{1, 14}}},  {12, 12, 31, 2, Mark{{3, 15}}},
+      {25, 20, 31, 3, std::nullopt},  // The streak began on the 6th: no month box.
+      {20, 20, 31, 3, Mark{{4, 31}}}, {12, 0, 31, 0, std::nullopt},
+      {28, 2, 30, 0, std::nullopt},  // Box 1 would fall after the month; the month box needs a streak from the 1st.
+      {5, 5, 31, 4, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SignDialog::nextBox(c.last, c.streak, c.days, c.given), c.mark) << c.last << " " << c.streak;
+  }
+}
+
+TEST(SignCalendar, TheProgressFillsToEachBoxMark) {
+  const struct {
+    int days;
+    float length;
+    int marks;
+  } cases[] = {{4, 87, 0}, {5, 106, 1}, {9, 261, 1}, {10, 280, 2}, {15, 454, 3}, {31, 699, 4}};
+  for (const auto& c : cases) {
+    const auto [length, marks] = SignDialog::progressOf(c.days, 31);
+    EXPECT_FLOAT_EQ(length, c.length) << c.days;
+    EXPECT_EQ(marks, c.marks) << c.days;
+  }
+}
+
+TEST(SignCalendar, TheReSignBoardSaysWhatMayBeReSigned) {
+  EXPECT_EQ(joined(SignDialog::resignLine(2, 1).first), "漏签2天/可补签1天");
+  EXPECT_TRUE(SignDialog::resignLine(2, 1).second);
+  EXPECT_EQ(joined(SignDialog::resignLine(2, 2).first), "目前有2天漏签");
+  EXPECT_FALSE(SignDialog::resignLine(0, 3).second) << "nothing missed";
+  EXPECT_FALSE(SignDialog::resignLine(2, 0).second) << "no allowance left";
+}
+
+}  // namespace
