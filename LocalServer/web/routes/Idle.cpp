@@ -39,9 +39,6 @@ constexpr const char* PlayerPaths[] = {
     "/mobilefee/deliver",
     "/mobilefee/rewardrecord",
     "/mobilefee/rewardrecord2",
-    "/modify/avatar/internal",
-    "/modify/gender",
-    "/modify/nick",
     "/more/gameinfo",
     "/nameplate/info",
     "/pp/getorder",
@@ -58,7 +55,6 @@ constexpr const char* PlayerPaths[] = {
     "/smallgame/info",
     "/task/backuser/info",
     "/task/backuser/reward",
-    "/timeprop/pause",
     "/universal/getorder",
 };
 // clang-format on
