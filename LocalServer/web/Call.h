@@ -53,6 +53,7 @@ struct Routes {
 void addAccountRoutes(Routes& routes);
 void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
+void addComebackRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addInviteRoutes(Routes& routes);

@@ -110,8 +110,6 @@ constexpr const char* PlayerPaths[] = {
     "/smallgame/check",
     "/smallgame/info",
     "/smallgame/open",
-    "/task/backuser/info",
-    "/task/backuser/reward",
     "/ticket/fee/record",
     "/timeprop/pause",
     "/universal/getorder",
