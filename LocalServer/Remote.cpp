@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Scheduler.h"
 #include "LocalServer/state/Outbox.h"
 #include "zudedIvizodez.pb.h"
 
@@ -73,10 +74,17 @@ void Remote::run(int lifeline) {
 }
 
 void Remote::obeyNext() {
-  static const std::map<std::string, std::string (Remote::*)(std::istream&)> orders{
-      {"step", &Remote::step},         {"drop", &Remote::drop},   {"reply", &Remote::reply},
-      {"push", &Remote::push},         {"saw", &Remote::saw},     {"code", &Remote::code},
-      {"realname", &Remote::realName}, {"beans", &Remote::beans}, {"later", &Remote::later}};
+  static const std::map<std::string, std::string (Remote::*)(std::istream&)> orders{{"step", &Remote::step},
+                                                                                    {"drop", &Remote::drop},
+                                                                                    {"reply", &Remote::reply},
+                                                                                    {"push", &Remote::push},
+                                                                                    {"saw", &Remote::saw},
+                                                                                    {"code", &Remote::code},
+                                                                                    {"realname", &Remote::realName},
+                                                                                    {"beans", &Remote::beans},
+                                                                                    {"later", &Remote::later},
+                                                                                    {"family-day", &Remote::familyDay},
+                                                                                    {"ddz", &Remote::ddz}};
   static std::string packet(MaxOrderBytes, 0);
   const ssize_t length = recv(driver_, packet.data(), packet.size(), 0);
   if (length <= 0) return void(close(std::exchange(driver_, -1)));
@@ -172,6 +180,34 @@ std::string Remote::later(std::istream& order) {
   if (seconds <= 0) return "!the clock only moves forward";
   if (!engine::clock::isSimulated()) return "!the server keeps real time";
   engine::clock::simulate(engine::clock::nowMillis() + seconds * 1000);
+  return Done;
+}
+
+// A Dou Di Zhu table of the player and two computers, which deals hand after hand until the player leaves it, as a
+// competition's table does once its hall has seated him.
+std::string Remote::ddz(std::istream&) {
+  const std::lock_guard lock(server_.world.mutex);
+  Account* player = server_.game.player();
+  if (!player || !server_.game.connection()) return "!no player is connected";
+  if (server_.ddz.tableOf(player->id)) return "!the player sits at a Dou Di Zhu table already";
+  constexpr uint64_t FirstComputer = 2'000'000'001;
+  constexpr float NextHandSeconds = 8;
+  DDZTable::Setup setup;
+  setup.seats = {DDZSitter{player->id, true, player->nick, player->face, player->beans},
+                 DDZSitter{FirstComputer, false, "电脑1", 2, 500'000},
+                 DDZSitter{FirstComputer + 1, false, "电脑2", 3, 500'000}};
+  setup.onHandOver = [](DDZTable& table, const DDZHandOver&) {
+    engine::scheduler().scheduleOnce(&table, "next hand", NextHandSeconds, [&table](float) { table.startHand(); });
+  };
+  server_.ddz.open(setup)->startHand();
+  return Done;
+}
+
+std::string Remote::familyDay(std::istream& order) {
+  const std::lock_guard lock(server_.world.mutex);
+  const auto seconds = next<int64_t>(order);
+  if (seconds < 1) return "!a day lasts at least a second";
+  server_.world.familyDay = seconds;
   return Done;
 }
 

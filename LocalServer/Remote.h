@@ -41,6 +41,8 @@ class Remote {
   std::string realName(std::istream& order);
   std::string beans(std::istream& order);
   std::string later(std::istream& order);
+  std::string ddz(std::istream& order);
+  std::string familyDay(std::istream& order);
 
   Server& server_;
   int listener_ = -1;

@@ -5,6 +5,7 @@
 
 #include "LocalServer/game/GameServer.h"
 #include "LocalServer/game/Recorder.h"
+#include "LocalServer/game/RedBags.h"
 #include "LocalServer/game/Table.h"
 #include "LocalServer/game/ddz/DDZTables.h"
 #include "LocalServer/web/WebServer.h"
@@ -29,6 +30,7 @@ struct Server {
   // After the Gouji table, whose requests they share.
   DDZTables ddz{world, game};
   Recorder recorder{world, game};
+  RedBags redBags{world, game};
 };
 
 }  // namespace server

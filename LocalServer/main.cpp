@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   std::optional<uint64_t> seed;
   std::optional<int64_t> drivenFrom;
   int realNameLevel = 0;
+  int64_t familyDay = 86400;
   CLI::App command("A local server for Gouji: one player and five computer seats. It prints its web address.");
   command.add_option("--data", dataFolder, "Where the accounts are kept")->type_name("DIR")->capture_default_str();
   command.add_option("--port", webPort, "The web port; any free one by default")->check(CLI::Range(0, 65535));
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
                   "of trial before it")
       ->check(CLI::Range(0, 4))
       ->capture_default_str();
+  command.add_option("--family-day", familyDay, "Seconds in a day of the family's timers and weeks")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   command.footer("GOUJI_CONFIG_KEY in the environment is the client's config_key setting.");
   CLI11_PARSE(command, argc, argv);
 
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
   server::Remote remote(server);
   if (const char* key = std::getenv("GOUJI_CONFIG_KEY")) server.world.configKey = key;
   server.world.realNameLevel = realNameLevel;
+  server.world.familyDay = familyDay;
   if (!server.start(dataFolder, webPort)) return EXIT_FAILURE;
   if (drivenFrom && !remote.listen(dataFolder + "/remote")) {
     engine::log::error("cannot make a socket in %s", dataFolder.c_str());

@@ -6,6 +6,7 @@
 #include "util/platform/AppPermission.h"
 #include "util/platform/AppUpdate.h"
 #include "util/platform/Jni.h"
+#include "util/platform/PhotoPicker.h"
 #include "util/platform/PlatformFunction.h"
 #include "util/platform/TPLogin.h"
 
@@ -46,6 +47,10 @@ void Java_com_z4z4_jniutil_PlatformFunction_onSaveSchemesData(JNIEnv* env, jclas
 
 void Java_com_z4z4_jniutil_PlatformFunction_onLaunchAppParams(JNIEnv* env, jclass, jstring json) {
   onMainThread(std::bind(PlatformFunction::onLaunchAppParams, toText(env, json)));
+}
+
+void Java_com_z4z4_jniutil_PhotoPicker_onPicked(JNIEnv* env, jclass, jstring path, jboolean ok) {
+  onMainThread(std::bind(PhotoPicker::onPicked, toText(env, path), ok != JNI_FALSE));
 }
 
 void Java_com_z4z4_permission_AppPermissionUtil_onNativeonRequestRequiredPermissionsResult(JNIEnv*, jclass,

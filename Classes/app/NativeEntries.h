@@ -10,6 +10,7 @@ JNIEXPORT void Java_com_z4z4_jniutil_PlatformFunction_onShareFinish(JNIEnv*, jcl
 JNIEXPORT void Java_com_z4z4_jniutil_PlatformFunction_onSaveImageFinish(JNIEnv*, jclass, jboolean success);
 JNIEXPORT void Java_com_z4z4_jniutil_PlatformFunction_onSaveSchemesData(JNIEnv*, jclass, jstring path, jstring data);
 JNIEXPORT void Java_com_z4z4_jniutil_PlatformFunction_onLaunchAppParams(JNIEnv*, jclass, jstring json);
+JNIEXPORT void Java_com_z4z4_jniutil_PhotoPicker_onPicked(JNIEnv*, jclass, jstring path, jboolean ok);
 
 JNIEXPORT void Java_com_z4z4_permission_AppPermissionUtil_onNativeonRequestRequiredPermissionsResult(JNIEnv*, jclass,
                                                                                                      jboolean granted);

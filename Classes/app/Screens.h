@@ -147,8 +147,19 @@ void openOnlineTable(bool watching);
 // Replaces the running scene with the offline table of a play type.
 void openOfflineTable(int playType);
 
+// User centre
+// The notice of an action refused for a low credit score, added to `host`; it only closes.
+void showCreditLow(engine::Node* host, const std::string& text);
+
 // Welfare
 // The task button and panel of an online table.
 engine::Node* createGameTaskLayer();
+// The layer of the red bags, the one of the whole run, taken from wherever it was, for the scene in front to add.
+engine::Node* takeRedBagLayer();
+// Takes every red bag and result off the screen.
+void clearRedBags();
+// The invitation panel, and the share card of the invitation code, added to `host`.
+void showInvite(engine::Node* host);
+void showInviteShare(engine::Node* host);
 
 }  // namespace screens

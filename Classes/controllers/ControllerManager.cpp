@@ -9,6 +9,7 @@
 #include "controllers/compete/CompeteController.h"
 #include "controllers/family/FamilyController.h"
 #include "controllers/family/FamilyRecruitController.h"
+#include "controllers/games/AttachedGameController.h"
 #include "controllers/games/DozezController.h"
 #include "controllers/games/GuessCardsController.h"
 #include "controllers/games/MammonController.h"
@@ -97,6 +98,7 @@ void ControllerManager::initialize() {
   add<MagicBeanController>();
   add<MammonController>();
   add<CompeteController>();
+  add<AttachedGameController>();
   add<AccountController>();
   add<ReturnActivityController>();
   add<ExclusiveGiftController>();

@@ -1,6 +1,8 @@
 #include "hall/CustomScene.h"
 
+#include "DDZ/table/DDZOnline.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "hall/AttachedGameDailogs.h"
 #include "hall/Home.h"
 #include "models/games/RozazeModel.h"
@@ -48,6 +50,7 @@ void CustomScene::onExit() {
 void CustomScene::topHome() {
   if (homeOnTop_) return;
   arrangeSides(true);
+  home_->addChild(screens::takeRedBagLayer());
   app->propsDataModel->setNextPropId(Unset);
   home_->addCommonListeners();
   app->rozazeModel->setAutoRozaze(false);
@@ -72,12 +75,17 @@ void CustomScene::clearDialog() {
   attachedDialogLayer_->removeAllChildren();
 }
 
+// The competition's table waits behind the hall from the application on; a second application makes no other.
 void CustomScene::onCompeteFinish(Event* event) {
-  if (event->asInt() == CompetitionJoined) topHome();
+  if (event->asInt() != CompetitionJoined) return;
+  topHome();
+  if (ddzContainer_->childCount() == 0) add(ddzContainer_, DDZOnline::create());
 }
 
 void CustomScene::onDDZStart() {
-  if (ddzContainer_->childCount() > 0) lowerHome();
+  if (ddzContainer_->childCount() == 0) return;
+  lowerHome();
+  gameContainer_->addChild(screens::takeRedBagLayer(), 1);
 }
 
 void CustomScene::onAttachedGameStart() {

@@ -3,6 +3,7 @@
 #include "Net/Socket/ConnectProxy.h"
 #include "app/Application.h"
 #include "app/Screens.h"
+#include "compete/CompeteLayer.h"
 #include "features/member/kick/BeKickDialog.h"
 #include "features/shop/scene/ShopLayer.h"
 #include "hall/AwardLayer.h"
@@ -31,8 +32,14 @@ bool Home::init(int mode, int tip, bool animate) {
   layers_.tipLayer->addChild(make<HomeTipLayer>());
   scenarioMediator_.initialize(layers_.pageLayer);
   scenarioMediator_.showLayer(animate, mode, tip);
+  CompeteLayer* competitions = mode == HallPage::WithMatches ? openCompetitions() : nullptr;
 
-  showStartTip(tip);
+  if (tip == HallTip::MatchClosed) {
+    if (!competitions) competitions = openCompetitions();
+    competitions->tipBigBlack("本时段比赛已结束，请待下次开放时再来");
+  } else {
+    showStartTip(tip);
+  }
   listenToBackKey([this] { open(ExitConfirmDialog::create()); });
   return true;
 }
@@ -42,7 +49,6 @@ void Home::showStartTip(int tip) {
     case HallTip::Frozen: return open(ErrorDialog::create("您的账号存在作弊等违规操作已被冻结！"));
     case HallTip::NoWatching:
     case HallTip::NotReady:
-    case HallTip::MatchClosed:
     case HallTip::KickedByOwner: return open(BeKickDialog::create());
     case HallTip::CrowdedOut: return open(CrowdOutDialog::create());
     case HallTip::CoinShop: return createShopLayerWithTag(ShopLayer::Coins);
@@ -73,6 +79,7 @@ void Home::onEnter() {
   listenToUpdates();
   listenToFeatures();
   listenToNotices();
+  listenToUserCentre();
 }
 
 void Home::onExit() {

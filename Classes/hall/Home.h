@@ -10,9 +10,11 @@
 #include "records/HallStart.h"
 #include "ui/View.h"
 
+class CompeteLayer;
 class ProgressBar;
 struct BuyRequest;
 struct COMMONCONTENT;
+struct FamilyEvent;
 
 // The hall: what is on the screen whenever the player is not at a table. It owns the pages, and opens the dialog of
 // nearly every feature when it hears that feature's notification. Each of its event tables is a file of hall/events/.
@@ -63,6 +65,7 @@ class Home : public Layer, public EventWrapper {
   void onMoneyNotEnough(const Value& shortfall);
   void onShowFeeTicketNotEnough();
   void onPrivyFinish(int step);
+  CompeteLayer* openCompetitions();
 
   // events/ShopEvents.cpp
   void listenToShop();
@@ -80,6 +83,8 @@ class Home : public Layer, public EventWrapper {
 
   // events/SocialEvents.cpp
   void listenToFamily();
+  void onFamilyFinish(Event* event);
+  void onFamily(const FamilyEvent& event);
   void listenToSocial();
   void listenToUpdates();
   void createTipDialog(int id);
@@ -94,6 +99,9 @@ class Home : public Layer, public EventWrapper {
 
   // events/NoticeEvents.cpp
   void listenToNotices();
+
+  // events/UserCentreEvents.cpp
+  void listenToUserCentre();
 
   HomeLayerManager layers_;
   ScenarioMediator scenarioMediator_;

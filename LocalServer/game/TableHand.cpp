@@ -215,7 +215,7 @@ void Table::onResult(const ResultVO& result) {
     player_->beans += money;
     player_->figures["score"] += rank.getScoreTotal();
     ++player_->figures["game"];
-    ++player_->figures[rank.getScoreTotal() > 0 ? "win" : rank.getScoreTotal() < 0 ? "loss" : "draw"];
+    ++player_->figures[rank.getScoreTotal() > 0 ? "win" : rank.getScoreTotal() < 0 ? "lose" : "draw"];
   }
   if (privy_) {
     settlePrivyHand(items, change);

@@ -4,6 +4,7 @@
 
 #include "Engine/core/ValueFormats.h"
 #include "LocalServer/game/Table.h"
+#include "LocalServer/state/Credit.h"
 #include "LocalServer/state/Rooms.h"
 #include "config/Props.h"
 #include "zudedIvizodez.pb.h"
@@ -14,6 +15,7 @@ namespace {
 // The results of a horn as the client reads them; one that it does not know it passes over in silence.
 constexpr int NoHorns = 1;
 constexpr int Unsayable = 9;
+constexpr int CreditTooLow = -114;
 constexpr size_t LongestHorn = 200;  // Bytes.
 constexpr int PlayersOwnWords = 1;
 constexpr int ReadyMadeWords = 18;
@@ -100,7 +102,10 @@ void Table::useHorn(Account& player, const REQUseHorn& request) {
   const std::string advert = privyAdvert(player, request);
   ACKUseHorn answer;
   int64_t& horns = player.prop(prop::Horn);
-  answer.set_result_id(!isSayable(request) && advert.empty() ? Unsayable : horns < 1 ? NoHorns : 0);
+  answer.set_result_id(credit::scoreOf(player) < credit::LowestAllowed ? CreditTooLow
+                       : !isSayable(request) && advert.empty()         ? Unsayable
+                       : horns < 1                                     ? NoHorns
+                                                                       : 0);
   if (answer.result_id() == 0) {
     --horns;
     world_.accounts.save(player);

@@ -82,7 +82,21 @@ const std::vector<PKROOM>& rooms() {
   return all;
 }
 
+const PKROOM& mobileFeeRoom() {
+  static const PKROOM room = [] {
+    constexpr int RoomId = 9801;
+    constexpr Level Match{"比赛场", "话费赛", 100, 20000, AutoMatch, 1};
+    PKROOM made = makeRoom(PlayType::OpenWithFours, 1, Match);
+    made.roomid = RoomId;
+    made.roomtype = MobileFeeRoomType;
+    made.cost = 0;  // The day's fee is paid once, when applying.
+    return made;
+  }();
+  return room;
+}
+
 const PKROOM* findRoom(int roomId) {
+  if (roomId == mobileFeeRoom().roomid) return &mobileFeeRoom();
   const auto room = std::ranges::find(rooms(), roomId, &PKROOM::roomid);
   return room == rooms().end() ? nullptr : &*room;
 }

@@ -12,7 +12,10 @@ inline constexpr int AutoMatch = 2;      // As a room's matchtype.
 
 // A few levels of each play type that the server can referee, cheapest first.
 const std::vector<PKROOM>& rooms();
+// Also finds the room of the daily match, which is in no list.
 const PKROOM* findRoom(int roomId);
+inline constexpr int MobileFeeRoomType = 98;
+const PKROOM& mobileFeeRoom();
 
 // Beans for throwing an expression, when the player has no such prop.
 inline constexpr int ThrowCost = 100;

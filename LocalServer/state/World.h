@@ -40,6 +40,8 @@ struct World {
   // trial time before it.
   int realNameLevel = 0;
   Codes codes;  // Sent and not yet used, in memory only.
+  // The length of a day for the family's timers (a dissolution, a change of owner, the week), shortened for journeys.
+  int64_t familyDay = 86400;
 
   std::vector<HandListener> afterHand;
   // Sends a frame to this player's game connection; dropped while he is not connected. Set by the game side.

@@ -55,11 +55,13 @@ void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
 void addComebackRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
+void addFamilyRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addInviteRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
+void addMobileFeeRoutes(Routes& routes);
 void addPages(Routes& routes);
 void addOfferRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
@@ -74,6 +76,7 @@ void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addSignInRoutes(Routes& routes);
 void addTaskRoutes(Routes& routes);
+void addUserCentreRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.
 void addIdleRoutes(Routes& routes);
 

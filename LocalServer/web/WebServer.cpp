@@ -34,11 +34,13 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addActivityRoutes,
            addComebackRoutes,
            addConfigRoutes,
+           addFamilyRoutes,
            addIdentityRoutes,
            addInviteRoutes,
            addLoginRoutes,
            addMailRoutes,
            addMemberRoutes,
+           addMobileFeeRoutes,
            addPages,
            addOfferRoutes,
            addPaymentRoutes,
@@ -53,6 +55,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addShopRoutes,
            addSignInRoutes,
            addTaskRoutes,
+           addUserCentreRoutes,
            addIdleRoutes,  // Last.
        }) {
     add(routes_);

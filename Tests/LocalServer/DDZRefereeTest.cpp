@@ -327,7 +327,7 @@ TEST_F(DDZTableTest, APlayerPlaysAHandToItsResultWhichTheTableReports) {
   std::vector<int> kinds;
   const auto events = parsed<NTFTableEvent>(seating->body);
   for (const TableEventItem& item : events.event_list()) kinds.push_back(item.event_type());
-  EXPECT_THAT(kinds, ElementsAre(15, 14, 17, 2, 15, 14, 17, 2, 15, 14, 17, 2));
+  EXPECT_THAT(kinds, ElementsAre(2, 15, 14, 17, 2, 15, 14, 17, 2, 15, 14, 17));
 
   const std::optional<NTFDDZResult> result = play();
   ASSERT_TRUE(result);

@@ -71,3 +71,53 @@ TEST_F(GameServerTest, MalformedFramesCloseTheConnection) {
 
 }  // namespace
 }  // namespace server
+
+namespace server {
+namespace {
+
+struct RedBagGrabTest : GameServerTest {
+  ACKGrabRedBag grab(Connection& client, const std::string& id) {
+    REQGrabRedBag request;
+    request.set_id(id);
+    client.send(request);
+    for (int frames = 0; frames < 20; ++frames) {
+      const std::optional<Frame> frame = nextFrame(client);
+      if (!frame) break;
+      if (frame->header.msgId != messageId<ACKGrabRedBag>) continue;
+      ACKGrabRedBag answer;
+      answer.ParsePartialFromString(frame->body);
+      return answer;
+    }
+    ADD_FAILURE() << "no answer to the grab";
+    return {};
+  }
+};
+
+TEST_F(RedBagGrabTest, AnAnnouncedBagGivesEachPlayerOneShare) {
+  Connection client = connect();
+  ASSERT_EQ(resultOfLogin(client, login), 0);
+  EXPECT_NE(grab(client, "b1").code(), 0) << "not announced";
+
+  ChargeRedBag charge;
+  charge.set_bag_money(5000);
+  SendRedBagHorn bag;
+  bag.set_id("b1");
+  bag.set_type(1);
+  bag.set_content(charge.SerializeAsString());
+  NTFUseHorn horn;
+  horn.set_horn_type(5);
+  horn.set_horn_content(bag.SerializeAsString());
+  server.game.send(horn);
+
+  Account& player = *server.world.accounts.find(login.user_id());
+  const int64_t before = player.beans;
+  const ACKGrabRedBag won = grab(client, "b1");
+  EXPECT_EQ(won.code(), 0);
+  EXPECT_EQ(won.money(), 500);
+  EXPECT_EQ(player.beans, before + 500);
+  EXPECT_NE(grab(client, "b1").code(), 0) << "a second grab";
+  EXPECT_EQ(player.beans, before + 500);
+}
+
+}  // namespace
+}  // namespace server

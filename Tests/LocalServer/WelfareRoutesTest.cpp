@@ -152,5 +152,40 @@ TEST_F(WelfareRoutesTest, AReSignTakesACardForTheLatestMissedDayWithinTheAllowan
   EXPECT_EQ(info["signinfo"]["maxreward"].asInt(), 1) << "the five days reached the first box";
 }
 
+TEST_F(WelfareRoutesTest, AnInvitationCodeIsAnotherAccountsNumberEnteredOnce) {
+  Account& inviter = player("a");
+  Account& me = player("b");
+  Account& other = player("c");
+  const auto enter = [&](Account& who, const std::string& code, const std::string& device) {
+    return ask(who, "/verifyinvitecode", {{"invitecode", code}, {"deviceid", device}})["code"].asInt();
+  };
+  EXPECT_EQ(enter(me, std::to_string(me.id), "dev-b"), 2702) << "his own";
+  EXPECT_EQ(enter(me, "999999999", "dev-b"), 2703) << "nobody's";
+  EXPECT_EQ(enter(me, std::to_string(inviter.id) + " OR 1", "dev-b"), 2701) << "only a decimal number";
+  EXPECT_EQ(enter(me, "", "dev-b"), 2701);
+  const int64_t before = me.beans;
+  EXPECT_EQ(enter(me, std::to_string(inviter.id), "dev-b"), 0);
+  EXPECT_EQ(me.beans, before + 3000);
+  EXPECT_EQ(enter(me, std::to_string(other.id), "dev-b"), 2704) << "once per account";
+  EXPECT_EQ(enter(other, std::to_string(inviter.id), "dev-b"), 2704) << "once per device";
+  EXPECT_EQ(ask(other, "/invitestatus", {{"deviceid", "dev-b"}})["status"].asInt(), 3);
+  EXPECT_EQ(ask(me, "/invitestatus", {{"deviceid", "dev-x"}})["status"].asInt(), 2);
+
+  Account& reread = *world.accounts.find(inviter.id);
+  Value info = ask(reread, "/inviteinfo/v2");
+  EXPECT_EQ(info["status"].asInt(), 1);
+  EXPECT_EQ(info["num"].asInt(), 0);
+  EXPECT_EQ(ask(reread, "/invitereward")["code"].asInt(), 2705);
+  play(me, 4);
+  EXPECT_EQ(ask(reread, "/inviteinfo/v2")["invitelist"].asList().front()["games"].asInt(), 4);
+  play(me, 1);
+  info = ask(reread, "/inviteinfo/v2");
+  EXPECT_EQ(info["num"].asInt(), 1) << "five wins open the packet";
+  EXPECT_TRUE(info["invitelist"].asList().empty());
+  EXPECT_EQ(ask(reread, "/invitereward")["money"].asInt64(), 5000);
+  EXPECT_EQ(ask(reread, "/invitereward")["code"].asInt(), 2705) << "paid once";
+  EXPECT_EQ(ask(reread, "/inviteshareinfo")["rewardedmoney"].asInt64(), 5000);
+}
+
 }  // namespace
 }  // namespace server

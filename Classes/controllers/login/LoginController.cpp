@@ -279,6 +279,7 @@ WebRequest LoginController::chainRequest(const char* completionLog) {
 
 // What each value means is the business of the controller that hears it; most read 0 as "silently".
 void LoginController::onLoginFinish() {
+  screens::clearRedBags();
   app->onlineModel->reset();
   app->onlineModel->createHornChannel();
   app->onlineModel->createMatchChannel();

@@ -1,4 +1,5 @@
 // The hall's answers to the rewards: sign-in, free beans, tasks and gifts.
+#include "app/Screens.h"
 #include "features/welfare/sign/SignDialog.h"
 #include "features/welfare/tasks/TaskScene.h"
 #include "hall/Home.h"
@@ -33,5 +34,7 @@ void Home::listenToRewards() {
       {"NTF_EXCLUSIVEGIFT_FAILED", [](std::optional<std::string> text) { finishWithText(text.value_or("")); }},
       {"NTF_EXCLUSIVEGIFT_FINISH", hideWaiting},
       {"NTF_SCORE_DIALOG", [this] { open(DegreeTipDialog::create()); }},
+      {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layers_.dialogLayer); }},
+      {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layers_.dialogLayer); }},
   });
 }

@@ -1,5 +1,7 @@
 // The hall's answers when the player asks for a room, a table, a competition or a private table.
 #include "app/Screens.h"
+#include "compete/CompeteLayer.h"
+#include "compete/mobilefee/MobileFeeDialog.h"
 #include "config/Profile.h"
 #include "hall/Home.h"
 #include "hall/guide/InstructionLayer.h"
@@ -43,6 +45,12 @@ void Home::listenToRooms() {
       {"NTF_COMPETE_FINISH", hideWaiting},
       {"NTF_COMPETE_FAILED", hideWaiting},
       {"EVT_CMPE_ERROR_DIALOG", [this](const std::string& text) { open(CmpeErrorDialog::create(text)); }},
+      {"NTF_COMPETE_ENTER", [this] { openCompetitions(); }},
+      {"NTF_SHOW_MOBILEFEE_DIALOG",
+       [this](int kind) {
+         if (MobileFeeConfirmDialog* dialog = MobileFeeConfirmDialog::create(kind)) open(dialog);
+       }},
+      {"NTF_APPLY_MOBILEFEE_FINISH", [this] { open(StartGameDialog::create()); }},
       {"NTF_PRIVY_FINISH", [this](int step) { onPrivyFinish(step); }},
       {"EVT_SHOW_PRIVY_ROOMINFO", [this] { open(PrivyJoinDialog::create()); }},
       {"EVT_SHOW_PRIVY_LAST", [this] { open(PrivyCreateLastDialog::create()); }},
@@ -51,6 +59,12 @@ void Home::listenToRooms() {
          if (step == DuelConfigStored) open(DuelCreateDialog::create());
        }},
   });
+}
+
+CompeteLayer* Home::openCompetitions() {
+  CompeteLayer* hall = CompeteLayer::create();
+  open(hall);
+  return hall;
 }
 
 void Home::onEnterFailed(const Value& failure) {

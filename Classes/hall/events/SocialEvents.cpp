@@ -1,6 +1,8 @@
 // The hall's answers to the family, the moderators, notices and help, replays and updates.
 #include "Engine/core/Log.h"
 #include "config/Settings.h"
+#include "features/family/FamilyJoinDialog.h"
+#include "features/family/FamilyLayer.h"
 #include "hall/Home.h"
 #include "records/FamilyEvent.h"
 #include "replay/VideoAbstract.h"
@@ -36,8 +38,30 @@ void Home::listenToFamily() {
          const auto* failure = event->payload<FamilyEvent>();
          finishWithText(failure ? failure->value.asString() : "");
        }},
-      {"NTF_FAMILY_FINISH", hideWaiting},
+      {"NTF_FAMILY_FINISH", [this](Event* event) { onFamilyFinish(event); }},
+      {"NTF_FAMILY", [this](const FamilyEvent& event) { onFamily(event); }},
   });
+}
+
+// What a finished family request opens.
+void Home::onFamilyFinish(Event* event) {
+  hideWaiting();
+  if (!event->hasPayload()) return;
+  switch (static_cast<FamilyOperation>(event->asInt())) {
+    case FamilyOperation::Open:
+      layers_.familyLayer->removeAllChildren();
+      layers_.familyLayer->addChild(FamilyLayer::create());
+      return;
+    default: return;
+  }
+}
+
+// The family's dialogs, by the code that the family views send.
+void Home::onFamily(const FamilyEvent& event) {
+  switch (static_cast<int>(event.code)) {
+    case 4: return open(FamilyJoinDialog::create());
+    default: return;
+  }
 }
 
 void Home::listenToSocial() {

@@ -100,6 +100,7 @@ void GameOnline::initLayers() {
              &layerAutoMatch_,  &layerResult,        &layerMammon_,    &layerPrivy_,       &layerRoomTips_,
              &layerPrepare_,    &layerFloatingTips_, &layerHorn_,      &layerExpressions_, &layerMutex,
              &layerDialog,      &layerPrepayDialog_, &layerAward_,     &layerTop});
+  add(this, screens::takeRedBagLayer());
   add(this, TouchCollectorLayer::create());
 }
 

@@ -106,7 +106,7 @@ void DDZTable::startHand() {
   deal();
 }
 
-// Who sits where, each as the seats and the result show him, and then his sitting down.
+// Who sits where: each seat's sitting down, then the player there as the seats and the result show him.
 void DDZTable::sendSeats() const {
   if (!watched()) return;
   NTFTableEvent events;
@@ -120,10 +120,10 @@ void DDZTable::sendSeats() const {
     figures.set_user_id(static_cast<int64_t>(sitter.user));
     figures.set_nick_name(sitter.nick);
     figures.set_moneys(sitter.beans);
+    *events.add_event_list() = event(TableEvent::SitDown, sitter.user, seat);
     *events.add_event_list() = event(TableEvent::Profile, sitter.user, seat, profile);
     *events.add_event_list() = event(TableEvent::Figures, sitter.user, seat, figures);
     *events.add_event_list() = event(TableEvent::Display, sitter.user, seat, UserShow());
-    *events.add_event_list() = event(TableEvent::SitDown, sitter.user, seat);
   }
   world_.push(userAt(playerSeat()), events);
 }

@@ -15,7 +15,7 @@ namespace server {
 // Who sits at a seat of a Dou Di Zhu table. At most one seat is the player's, who plays it over the game connection;
 // computers play the others.
 struct DDZSitter {
-  uint64_t user = 0;
+  uint64_t user = 0;  // Below 2^31: the client reads a larger id as nobody's.
   bool player = false;
   std::string nick;
   int face = 1;

@@ -5,6 +5,7 @@
 #include "LocalServer/state/Credentials.h"
 #include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/FamilyReplies.h"
 #include "LocalServer/web/routes/Membership.h"
 
 namespace server {
@@ -35,6 +36,10 @@ ValueMap welcome(Call& call, Account& account) {
       {"experienceinfo", credentials::trialOf(call.world, account)},
       {"vipinfo", membership::infoOf(account)},
   });
+  Families families(call.world, Families::AsTheyAre);
+  const Family* family = families.of(account.id);
+  if (family) reply.emplace("myfamily", family::summary(*family));
+  reply.emplace("memberinfo", family::standing(family, account.id));
   return reply;
 }
 

@@ -2,7 +2,10 @@
 
 #include "Engine/core/Clock.h"
 #include "LocalServer/state/Credentials.h"
+#include "LocalServer/state/Credit.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/FamilyReplies.h"
+#include "LocalServer/web/routes/Membership.h"
 #include "config/Faces.h"
 
 namespace server {
@@ -12,8 +15,17 @@ constexpr int NoSuchPlayer = 1001;
 
 ValueMap figuresOf(const Account& account) {
   ValueMap figures(account.figures.begin(), account.figures.end());
-  figures.insert(
-      {{"id", account.id}, {"money", account.beans}, {"creditlevel", 4}, {"creditscore", 100}, {"creditdesc", "良好"}});
+  // Losses were once counted under another key.
+  if (const auto old = figures.find("loss"); old != figures.end()) {
+    figures["lose"] = figures["lose"].asInt64() + old->second.asInt64();
+    figures.erase(old);
+  }
+  const int score = credit::scoreOf(account);
+  figures.insert({{"id", account.id},
+                  {"money", account.beans},
+                  {"creditlevel", credit::levelOf(score)},
+                  {"creditscore", score},
+                  {"creditdesc", credit::descOf(score)}});
   return figures;
 }
 
@@ -32,7 +44,13 @@ Route forEachUser(ValueMap (*describe)(const Account&)) {
 ValueMap playerInfo(Call& call) {
   const Account* account = call.world.accounts.find(call.number("userid"));
   if (!account) return refusal(NoSuchPlayer, "没有这位玩家");
-  return {{"userinfo", profileOf(*account)}, {"gameinfo", figuresOf(*account)}};
+  ValueMap reply{
+      {"userinfo", profileOf(*account)}, {"gameinfo", figuresOf(*account)}, {"vipinfo", membership::infoOf(*account)}};
+  Families families(call.world, Families::AsTheyAre);
+  const Family* family = families.of(account->id);
+  if (family) reply.emplace("myfamily", family::summary(*family));
+  reply.emplace("memberinfo", family::standing(family, account->id));
+  return reply;
 }
 
 }  // namespace

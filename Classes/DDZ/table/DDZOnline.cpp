@@ -1,0 +1,147 @@
+#include "DDZ/table/DDZOnline.h"
+
+#include "DDZ/DDZFacade.h"
+#include "DDZ/models/DDZGameModel.h"
+#include "DDZ/table/anim/DDZAnimDeal.h"
+#include "DDZ/table/anim/DDZShowAnimLayer.h"
+#include "DDZ/table/bars/DDZRoleBar.h"
+#include "DDZ/table/clock/DDZClockLayer.h"
+#include "DDZ/table/hand/DDZCardLayer.h"
+#include "DDZ/table/seats/DDZRoleLayer.h"
+#include "DDZ/table/widgets/DDZGameMenuLayer.h"
+#include "Engine/scene/Placing.h"
+#include "app/Application.h"
+#include "app/Screens.h"
+#include "controllers/EventRoute.h"
+#include "models/table/GameModel.h"
+#include "records/EventInfo.h"
+#include "records/Shop.h"
+#include "table/effects/ExpressionAnimation.h"
+#include "ui/dialogs/rewards/GetRewardDialog.h"
+#include "util/MusicUtil.h"
+#include "util/WindowUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int LeaveCompetition = 3;  // EVT_COMPETE_OPTION's.
+constexpr int LeavingFinished = 3;   // NTF_COMPETE_FINISH's.
+constexpr int HornStrip = 6;
+constexpr int HornWidth = 850;
+
+}  // namespace
+
+DDZOnline* DDZOnline::create() {
+  DDZOnline* table = make<DDZOnline>();
+  return table->init() ? table : nullptr;
+}
+
+DDZOnline::~DDZOnline() { removeAllEventListeners(); }
+
+void DDZOnline::initBackground() { DDZGame::initBackground(); }
+
+void DDZOnline::initCard() {
+  cards_ = add(layerCard, DDZCardLayer::create());
+  deal_ = add(layerCard, DDZAnimDeal::create());
+}
+
+void DDZOnline::initRole() {
+  add(layerRole, DDZRoleBar::create()).at(0, 0);
+  roles_ = add(layerRole, DDZRoleLayer::create());
+  add(layerRole, DDZRoleUp::create()).at(0, 0);
+}
+
+void DDZOnline::initChat() {}
+
+void DDZOnline::initClock() { clock_ = add(layerClock, DDZClockLayer::create()); }
+
+void DDZOnline::initMenu() { add(layerMenu, DDZGameMenuLayer::create()); }
+
+void DDZOnline::initAnimation() {
+  add(layerAnimation, DDZShowAnimLayer::create()).at(0, 0);
+  add(layerAnimation, DDZTipLayer::create()).at(0, 0);
+}
+
+void DDZOnline::initRozaze() {}
+
+void DDZOnline::initHorn() {
+  std::vector<int> skipped;
+  for (int kind = 0; kind <= 12; ++kind) skipped.push_back(kind);
+  horn_ = add(layerHorn, screens::createHornStrip(win::width() / 2, win::height() / 2 + 255 * win::scaleY, HornStrip,
+                                                  skipped, false, HornWidth));
+}
+
+void DDZOnline::initExpresstion() { add(layerAnimation, ExpressionAnimation::create()).anchor(0, 0).at(0, 0); }
+
+void DDZOnline::onEnter() {
+  DDZGame::onEnter();
+  listen();
+  // Behind the hall the table hears no back key.
+  listenToBackKey([this] {
+    if (isShown()) leave();
+  });
+  app->gameModel->setInDDZ(true);
+}
+
+void DDZOnline::onExit() {
+  app->gameModel->setInDDZ(false);
+  if (gddz) gddz->gameModel->setGameProcess(false);
+  util::MusicUtil::StopBackgroundMusic();
+  removeAllEventListeners();
+  removeAllListeners();
+  DDZGame::onExit();
+}
+
+void DDZOnline::leave() { dispatchEvent("EVT_COMPETE_OPTION", LeaveCompetition); }
+
+void DDZOnline::remove() {
+  dispatchEvent("DDZONLINE_REMOVE");
+  removeFromParent();
+}
+
+void DDZOnline::listen() {
+  const auto open = [this](Node* dialog) { add(layerDialog, dialog); };
+  const std::initializer_list<EventRoute> routes = {
+      {"DDZ_NTF_GAME_START",
+       [this] {
+         dispatchEvent("DDZONLINE_START");
+         layerResult->unschedule("result");
+         layerResult->removeAllChildren();
+       }},
+      {"DDZ_NTF_COMPETE_BEGIN", [] { dispatchEvent("DDZONLINE_START"); }},
+      {"DDZ_NTF_GAME_EXIT", [this] { leave(); }},
+      {"NTF_COMPETE_FINISH",
+       [this](int step) {
+         if (step == LeavingFinished) remove();
+       }},
+      {"DDZ_NTF_BEKICKED", [this] { remove(); }},
+      {"NTF_COMPETE_FAILED", [this](const std::string& text) { tip(text); }},
+      {"DDZ_NTF_SHOW_PROMPT", [this](const std::string& text) { tip(text); }},
+      {"NTF_COMPETE_RESULT",
+       [] {
+         if (gddz) gddz->gameModel->setGameProcess(false);
+       }},
+      {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { screens::showBuyDialog(layerDialog, request); }},
+      {"NTF_SHOW_BUY_CONFIRM_DIALOG", [this](int64_t beans) { screens::showBuyConfirm(layerDialog, beans); }},
+      {"NTF_GET_REWARD",
+       [open](const std::vector<QVPROPNUM>& rewards) {
+         if (!rewards.empty()) open(GetRewardDialog::create(rewards));
+       }},
+      {"NTF_REALNAME", [this](Event* event) { screens::showRealName(layerDialog, event->payload<QVEVENTINFO>()); }},
+      {"NTF_EXPMODE_PROMPT",
+       [this] {
+         dispatchEvent("NTF_EXPMODE_PROMPTCLEAR");
+         screens::showExperiencePrompt(layerDialog);
+       }},
+      {"NTF_EXPMODE_PROCESSDIALOG",
+       [this] {
+         dispatchEvent("NTF_EXPMODE_PROMPTCLEAR");
+         dispatchEvent("NTF_EXPMODE_PROCESSCLEAR");
+         screens::showExperienceProcess(layerDialog);
+       }},
+  };
+  for (const EventRoute& route : routes) {
+    addEventListener(route.name(), [route](Event* event) { route.run(nullptr, event); });
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DDZ/table/DDZGame.h"
+
+class DDZCardLayer;
+class DDZRoleLayer;
+class DDZAnimDeal;
+class DDZClockLayer;
+
+// The competition's Dou Di Zhu table. The main scene keeps it behind the hall from the application on, and brings it
+// forward when a hand or a stage begins; it fills the frame's layers with the views of the table and answers the
+// competition's notices with a screen of its own, a toast or its leaving.
+class DDZOnline : public DDZGame, public EventWrapper {
+ public:
+  static DDZOnline* create();
+  ~DDZOnline() override;
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  void initBackground() override;
+  void initRole() override;
+  void initCard() override;
+  void initClock() override;
+  void initMenu() override;
+  void initAnimation() override;
+  void initRozaze() override;
+  void initHorn() override;
+  void initChat() override;
+  void initExpresstion() override;
+
+  void listen();
+  void leave();
+  void remove();
+
+  engine::RefPtr<DDZRoleLayer> roles_;
+  engine::RefPtr<DDZCardLayer> cards_;
+  engine::RefPtr<DDZAnimDeal> deal_;
+  engine::RefPtr<DDZClockLayer> clock_;
+  engine::RefPtr<engine::Node> horn_;
+};

@@ -1,0 +1,115 @@
+#include "DDZ/table/anim/DDZAnimDeal.h"
+
+#include <algorithm>
+
+#include "DDZ/rules/DDZCards.h"
+#include "DDZ/table/cards/DDZCards.h"
+#include "Engine/action/Actions.h"
+#include "Engine/scene/Placing.h"
+#include "util/MusicUtil.h"
+#include "util/WindowUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float Spread = 855;
+constexpr float MaxStep = 53.4375f;
+constexpr float CardWidth = 130;
+
+}  // namespace
+
+long DealOrder::next() {
+  constexpr uint64_t Multiplier = 0x5DEECE66DULL;
+  constexpr uint64_t Increment = 0xB;
+  constexpr uint64_t Mask = (1ULL << 48) - 1;
+  state_ = (Multiplier * state_ + Increment) & Mask;
+  return static_cast<long>(state_ >> 17);
+}
+
+void DDZBackgroundLayer::init() { add(this, sprite("ddz/bg/bg_gradient.jpg")).at(win::center()).scale(win::scaleY); }
+
+void DDZAnimDeal::init() {
+  container_ = add(this, make<Sprite>()).at(win::width() / 2, 42 * win::scaleY).scale(win::scaleFit * win::scaleExtra);
+}
+
+void DDZAnimDeal::onEnter() {
+  Layer::onEnter();
+  addEventListener<DDZCARDS>("DDZ_NTF_DEAL_BEGIN",
+                             [this](const DDZCARDS& deal) { animBegin(deal.cards, DefaultStep); });
+}
+
+void DDZAnimDeal::onExit() {
+  removeAllEventListeners();
+  unscheduleAll();
+  Layer::onExit();
+}
+
+Cards DDZAnimDeal::shuffle(const Cards& cards) {
+  Cards shuffled = cards;
+  DealOrder order(0);
+  const auto n = static_cast<long>(shuffled.size());
+  for (long i = 0; i < n; ++i)
+    std::swap(shuffled[static_cast<size_t>(i)], shuffled[static_cast<size_t>(order.next() % n)]);
+  return shuffled;
+}
+
+std::vector<Vec2> DDZAnimDeal::getDealPositions(const Cards& cards, float) {
+  const auto n = static_cast<float>(cards.size());
+  const float step = cards.size() > 1 ? std::min(Spread / (n - 1), MaxStep) : MaxStep;
+  const float first = 65 - (CardWidth + (n - 1) * step) / 2;
+  std::vector<Vec2> positions;
+  for (size_t i = 0; i < cards.size(); ++i) positions.emplace_back(first + static_cast<float>(i) * step, 0);
+  return positions;
+}
+
+void DDZAnimDeal::removeAll() { container_->removeAllChildren(); }
+
+void DDZAnimDeal::animBegin(const Cards& cards, int step) {
+  removeAll();
+  unscheduleAll();
+  frames_ = shown_ = 0;
+  step_ = step;
+  cards_ = shuffle(cards);
+  // An empty deal has nothing to show.
+  if (cards_.empty()) return finishDeal();
+  schedule("deal", 0, [this](float) { animUpdate(); });
+}
+
+void DDZAnimDeal::animUpdate() {
+  if (++frames_ % step_ != 0) return;
+  removeAll();
+  ++shown_;
+  const Cards shown(cards_.begin(), cards_.begin() + shown_);
+  const std::vector<Vec2> positions = getDealPositions(shown, 1);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    add(container_, DDZCard::create(shown[i], false)).anchor(anchors::Bottom).at(positions[i]);
+  }
+  util::MusicUtil::PlayEffectMusic("ddz/music/sfx_deal_card.mp3");
+  if (shown_ < static_cast<int>(cards_.size())) return;
+  unschedule("deal");
+  scheduleOnce("gather", 0.3f, [this] { animToCenter(); });
+}
+
+void DDZAnimDeal::animToCenter() {
+  for (Node* card : container_->children()) card->runAction(act::moveTo(0.2f, {0, 0}));
+  scheduleOnce("fan", 0.2f, [this] { animToFinal(); });
+}
+
+void DDZAnimDeal::animToFinal() {
+  removeAll();
+  std::ranges::sort(cards_, ddz::compareDesc);
+  const std::vector<Vec2> positions = getDealPositions(cards_, 1);
+  for (size_t i = 0; i < cards_.size(); ++i) {
+    DDZCard* card = add(container_, DDZCard::create(cards_[i], false)).anchor(anchors::Bottom).at(0, 0);
+    card->runAction(act::sineOut(act::moveTo(0.5f, positions[i])));
+  }
+  util::MusicUtil::PlayEffectMusic("ddz/music/sfx_deal_card_turn.mp3");
+  scheduleOnce("finish", 0.5f, [this] { finishDeal(); });
+}
+
+void DDZAnimDeal::finishDeal() {
+  removeAll();
+  dispatchEvent("DDZ_EVT_DEAL_FINISH");
+  dispatchEvent("DDZ_NTF_DEAL_FINISH");
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "DDZ/DDZRecords.h"
+#include "Engine/scene/Label.h"
+#include "Engine/scene/Layer.h"
+#include "Engine/scene/Sprite.h"
+#include "util/EventWrapper.h"
+
+namespace engine {
+class AtlasLabel;
+class Menu;
+class MenuItem;
+}  // namespace engine
+
+// The countdown beside the seat whose turn it is. It only shows time: at zero it shakes, or goes, and sends nothing.
+class DDZClock : public engine::Sprite {
+ public:
+  static DDZClock* create() { return engine::create<DDZClock>(); }
+  void init();
+
+  void start(int seconds, bool warn, bool shake);
+  void stop();
+  int secondsLeft() const { return seconds_; }
+
+ private:
+  void tick();
+
+  int seconds_ = 0;
+  bool warn_ = false;
+  bool shake_ = false;
+  engine::RefPtr<engine::AtlasLabel> digits_;
+  engine::RefPtr<engine::Label> words_;
+};
+
+// Whose turn it is and what the player may do: the clock at the turn's seat and, on the player's own turns, the row of
+// bid or play buttons; and, while his seat is played for him, the button that takes it back.
+class DDZClockLayer : public engine::Layer, public EventWrapper {
+ public:
+  static DDZClockLayer* create() { return engine::create<DDZClockLayer>(); }
+  void init();
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  void clear();
+  void onToken(const DDZTOKENPLAY& token);
+  void onCount(int seat, int seconds, bool shake);
+  void showRow(const std::vector<engine::MenuItem*>& before, int seconds, const std::vector<engine::MenuItem*>& after);
+  void bidRow(int seconds);
+  void playRow(int seconds, bool mayPass);
+  void unfollowRow(int seconds);
+  void onTakenOver(bool takenOver);
+  bool mine(engine::Event* event) const;
+
+  engine::RefPtr<engine::Sprite> clocks_;
+  engine::RefPtr<engine::Sprite> buttons_;
+  engine::RefPtr<engine::MenuItem> play_;
+  engine::RefPtr<engine::Menu> takeOverMenu_;
+  engine::RefPtr<engine::Sprite> takeOverNotice_;
+  float rowY_ = 0;
+};

@@ -1,0 +1,71 @@
+#include "DDZ/table/widgets/DDZGameMenuLayer.h"
+
+#include "DDZ/DDZFacade.h"
+#include "DDZ/models/DDZDeckModel.h"
+#include "Engine/action/Actions.h"
+#include "Engine/scene/Placing.h"
+#include "Engine/widget/Menu.h"
+#include "ui/widgets/LabelButton.h"
+#include "util/MusicUtil.h"
+#include "util/WindowUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int AppointedLord = 1;
+constexpr int TipOpacity = 165;
+
+void clickThen(const char* event) {
+  util::MusicUtil::PlayEffectMusic("ddz/music/sfx_click.mp3");
+  EventWrapper::dispatchEvent(event);
+}
+
+}  // namespace
+
+void DDZGameMenuLayer::init() {
+  const float s = win::scaleFit * win::scaleExtra;
+  Menu* menu = add(this, menuAtOrigin());
+  add(menu, LabelButton::createDisabledButton("ddz/button/btn_game_back.png", [] { clickThen("DDZ_NTF_GAME_EXIT"); }))
+      .scale(s)
+      .anchor(anchors::Right)
+      .at(win::adaptX + win::sizeAdapt.width - 20 * win::scaleX, win::height() - 60 * win::scaleY);
+  add(menu, menuItem(sprite("ddz/button/btn_chat_normal.png"), sprite("ddz/button/btn_chat_pressed.png"),
+                     [] { clickThen("DDZ_NTF_CHAT_LAYER"); }))
+      .scale(s)
+      .anchor(anchors::BottomRight)
+      .at(win::adaptX + win::sizeAdapt.width - 5 * win::scaleX, 55 * win::scaleFit);
+}
+
+DDZTipSprite::DDZTipSprite(const std::string& text) {
+  setCascadesOpacity(true);
+  setCascadesColor(true);
+  Sprite* band = add(this, sprite("ddz/bg/bg_start_anim.png"));
+  if (band) {
+    setSize(band->size());
+    place(band).centered();
+  }
+  add(this, label(text, 26)).centered().opacity(TipOpacity);
+}
+
+void DDZTipLayer::init() {
+  holder_ = add(this, make<Sprite>()).scale(win::scaleFit).at(win::width() / 2, win::height() / 2 + 50 * win::scaleY);
+}
+
+void DDZTipLayer::onEnter() {
+  Layer::onEnter();
+  addEventListener("DDZ_NTF_ABANDON", [this] { showTip("本局无人叫地主，重新发牌"); });
+  addEventListener("DDZ_NTF_LANDLORD_THREE", [this] {
+    if (gddz && gddz->deckModel->getLordType() == AppointedLord) showTip("无人叫地主达3次，系统指定地主");
+  });
+}
+
+void DDZTipLayer::onExit() {
+  removeAllEventListeners();
+  Layer::onExit();
+}
+
+void DDZTipLayer::showTip(const std::string& text) {
+  DDZTipSprite* tip = add(holder_, DDZTipSprite::create(text));
+  tip->runAction(act::sequence(act::show(), act::delay(2), act::fadeOut(0.5f), act::hide(), act::removeSelf()));
+}

@@ -1,0 +1,187 @@
+// The player's Dou Di Zhu hand: what a touch raises, how the row is laid out, the hints of a turn, the moves made for
+// him, and the deal.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "DDZ/DDZFacade.h"
+#include "DDZ/DDZRecords.h"
+#include "DDZ/rules/RuleEngine.h"
+#include "DDZ/table/anim/DDZAnimDeal.h"
+#include "DDZ/table/hand/DDZCardLayer.h"
+#include "DDZ/table/hand/DDZDeckLayer.h"
+#include "DDZ/table/hand/DDZSelection.h"
+#include "Tests/support/EventRecorder.h"
+#include "Tests/support/ViewFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+// Cards by their faces, "5 5 5 7"; equal faces get suits 1, 2…; "X" and "D" are the jokers.
+Cards cards(const std::string& faces) {
+  static const std::map<std::string, int> Values{{"3", 0},  {"4", 1},  {"5", 2},  {"6", 3},  {"7", 4},
+                                                 {"8", 5},  {"9", 6},  {"10", 7}, {"J", 8},  {"Q", 9},
+                                                 {"K", 10}, {"A", 11}, {"2", 12}, {"X", 13}, {"D", 14}};
+  Cards result;
+  std::map<int, int> suits;
+  std::istringstream words(faces);
+  for (std::string face; words >> face;) {
+    const int value = Values.at(face);
+    result.push_back(value * 10 + (value == 13 ? 5 : value == 14 ? 6 : ++suits[value]));
+  }
+  return result;
+}
+
+TEST(DDZSelection, ATouchRaisesWhatItWentOverCorrectedIntoAPlay) {
+  const engine::RefPtr<RuleEngine> rules = RuleEngine::create();
+  struct Case {
+    const char* what;
+    std::string hand, raised, selected, seeds, up;
+  };
+  // Ids of a hand are picked from it by face, the n-th of a face by its place.
+  for (const Case& test : std::initializer_list<Case>{
+           {"tapping a raised card lowers it", "9 7 5", "7", "7", "", ""},
+           {"a tapped card rises on a lead", "9 7 5", "", "7", "", "7"},
+           {"following a single, only the tapped card stays up", "9 7 5", "9", "7", "3", "7"},
+           {"unless its value is held four times", "9 7 7 7 7 5", "9", "7", "3", "7 7 7 7"},
+           {"a lone joker against a single raises the rocket", "D X 9", "", "X", "3", "D X"},
+           {"two of four 8s against a pair raise all four", "8 8 8 8 5", "", "8 8", "3 3", "8 8 8 8"},
+           {"a slide over a 5 and a 7 finds the three 5s", "K 9 7 5 5 5", "", "7 5", "", "7 5 5 5"},
+           {"a slide that makes a straight keeps it", "9 8 7 6 5 3", "", "9 8 7 6 5", "", "9 8 7 6 5"},
+       }) {
+    const Cards hand = cards(test.hand);
+    // The cards of a part, taken from the hand face by face.
+    const auto pick = [&hand](const std::string& faces) {
+      Cards picked;
+      std::map<int, int> used;
+      for (const int id : cards(faces)) {
+        int seen = 0;
+        for (const int card : hand) {
+          if (card / 10 == id / 10 && seen++ == used[id / 10]) {
+            picked.push_back(card);
+            ++used[id / 10];
+            break;
+          }
+        }
+      }
+      return picked;
+    };
+    ddz_selection::Touch touch{hand, pick(test.raised), pick(test.selected), cards(test.seeds)};
+    EXPECT_THAT(ddz_selection::apply(*rules, touch), UnorderedElementsAreArray(pick(test.up))) << test.what;
+  }
+}
+
+TEST(DDZSelection, TheRowIsCentredAndAFullHandSpansTheSameWidth) {
+  EXPECT_THAT(DDZDeckLayer::getPositions(1), ElementsAre(-70.5f));
+  const std::vector<float> seventeen = DDZDeckLayer::getPositions(17);
+  EXPECT_FLOAT_EQ(seventeen[1] - seventeen[0], 53.4375f);
+  const std::vector<float> twenty = DDZDeckLayer::getPositions(20);
+  EXPECT_FLOAT_EQ(twenty[1] - twenty[0], 45);
+  EXPECT_FLOAT_EQ(twenty.back() - twenty.front(), 855);
+}
+
+TEST(DDZDeal, TheOrderIsTheStandardGeneratorsFromZeroAndTheSameForTheSameHand) {
+  srand48(0);
+  DealOrder order(0);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(order.next(), lrand48());
+  const Cards hand = cards("2 A K Q J 10 9 8 7 6 5 4 3 X D 9 9");
+  EXPECT_EQ(DDZAnimDeal::shuffle(hand), DDZAnimDeal::shuffle(hand));
+  EXPECT_THAT(DDZAnimDeal::shuffle(hand), UnorderedElementsAreArray(hand));
+}
+
+class DDZHandView : public ViewFixture {
+ protected:
+  DDZHandView() {
+    DDZFacade::initialize();
+    layer = show(DDZCardLayer::create());
+  }
+  ~DDZHandView() override { DDZFacade::finalize(); }
+
+  void showHand(const std::string& faces, bool touchable = true) {
+    DDZCARDS hand{0, cards(faces)};
+    EventWrapper::dispatchEvent(touchable ? "DDZ_NTF_SHOW_TOUCH_DECK" : "DDZ_NTF_SHOW_DECK", &hand);
+  }
+  void played(const std::string& faces) {
+    DDZCARDS play{7, cards(faces)};
+    EventWrapper::dispatchEvent("DDZ_NTF_CARD_PLAYED", &play);
+  }
+  Cards up() const { return layer->deck()->getUpCards(); }
+
+  EventRecorder events;
+  DDZCardLayer* layer = nullptr;
+};
+
+TEST_F(DDZHandView, TheHintButtonGoesRoundTheSuggestionsAndANewPlaySearchesAgain) {
+  showHand("9 7 3");
+  played("5");
+  const Cards hand = cards("9 7 3");
+  for (const int expected : {hand[1], hand[0], hand[1]}) {
+    EventWrapper::dispatchEvent("DDZ_NTF_OPT_PROMPT");
+    EXPECT_THAT(up(), ElementsAre(expected));
+  }
+  EXPECT_TRUE(events.last("DDZ_NTF_UPDATE_PLAY").asBool());
+  played("8");
+  EventWrapper::dispatchEvent("DDZ_NTF_OPT_PROMPT");
+  EXPECT_THAT(up(), ElementsAre(hand[0]));
+}
+
+TEST_F(DDZHandView, ALeadWithAHandOfOnePatternHintsTheWholeHand) {
+  showHand("7 7 7 3");
+  EventWrapper::dispatchEvent("DDZ_NTF_OPT_PROMPT");
+  EXPECT_THAT(up(), UnorderedElementsAreArray(cards("7 7 7 3")));
+}
+
+TEST_F(DDZHandView, ATurnThatCannotBeatPassesByItselfUnlessThePlayerActsFirst) {
+  showHand("4 3");
+  DDZTOKENPLAY token{0, 3, DDZTOKENPLAY::PassOnly};
+  EventWrapper::dispatchEvent("DDZ_NTF_TOKEN_PLAY", &token);
+  showHand("4 3");
+  EXPECT_FALSE(layer->deck()->isTouchable());
+  wait(2.9f);
+  EXPECT_FALSE(events.saw("DDZ_EVT_OPTION_PASS"));
+  wait(0.2f);
+  EXPECT_EQ(events.count("DDZ_EVT_OPTION_PASS"), 1);
+
+  EventWrapper::dispatchEvent("DDZ_NTF_TOKEN_PLAY", &token);
+  EventWrapper::dispatchEvent("DDZ_NTF_CARD_PASSED");
+  wait(4);
+  EXPECT_EQ(events.count("DDZ_EVT_OPTION_PASS"), 1);
+  // Another seat's token, or the last card under take-over, moves nothing.
+  DDZTOKENPLAY other{1, 1, DDZTOKENPLAY::PassOnly};
+  EventWrapper::dispatchEvent("DDZ_NTF_TOKEN_PLAY", &other);
+  wait(2);
+  EXPECT_EQ(events.count("DDZ_EVT_OPTION_PASS"), 1);
+}
+
+TEST_F(DDZHandView, TheLastCardIsPlayedForThePlayerAfterASecond) {
+  showHand("8");
+  DDZTOKENPLAY token{0, 15, DDZTOKENPLAY::LeadLastCard};
+  EventWrapper::dispatchEvent("DDZ_NTF_TOKEN_PLAY", &token);
+  wait(1.1f);
+  EXPECT_EQ(events.last("DDZ_EVT_OPTION_PLAY"), engine::Value(engine::ValueList{cards("8").front()}));
+}
+
+TEST_F(DDZHandView, CardsThatNoValueNamesAreLeftOut) {
+  layer->deck()->reset({31, 161, 41, -5}, true);
+  EXPECT_THAT(layer->deck()->getAllCards(), ElementsAre(31, 41));
+}
+
+TEST_F(DDZHandView, ADealShowsEveryCardAndEndsOnceAndAnEmptyOneAtOnce) {
+  DDZAnimDeal* deal = show(DDZAnimDeal::create());
+  deal->animBegin(cards("2 A K Q J 10 9 8 7 6 5 4 3 X D 9 9"), DDZAnimDeal::DefaultStep);
+  step(2 * 17 - 1);
+  EXPECT_FALSE(events.saw("DDZ_NTF_DEAL_FINISH"));
+  wait(1.5f);
+  EXPECT_EQ(events.count("DDZ_EVT_DEAL_FINISH"), 1);
+  EXPECT_EQ(events.count("DDZ_NTF_DEAL_FINISH"), 1);
+  deal->animBegin({}, DDZAnimDeal::DefaultStep);
+  EXPECT_EQ(events.count("DDZ_NTF_DEAL_FINISH"), 2);
+}
+
+}  // namespace
