@@ -17,6 +17,7 @@ constexpr Color TitleRed{188, 0, 0};
 constexpr float FadeSeconds = 0.3F;
 constexpr float RiseUnits = 20;
 constexpr Size ButtonSize{100, 100};
+constexpr float WindowShare = 0.98F;
 
 void close(ReturnActivityLayer* layer) { layer->removeFromParent(); }
 
@@ -90,6 +91,9 @@ void ReturnActivityLayer::initView() {
                     .scale(win::scaleFit * win::scaleExtra)
                     .at(win::center());
   if (!background_) return;
+  // Wider than the design's 1024 units, it is kept within a narrow window.
+  const float widest = WindowShare * win::width() / background_->width();
+  if (background_->scale() > widest) background_->setScale(widest);
   const Size size = background_->size();
   paneHolder_ = add(background_, group(PaneSize)).anchor(anchors::BottomRight).at(size.width - 90, 20);
   Menu* menu = add(background_, menuAtOrigin()).z(4);

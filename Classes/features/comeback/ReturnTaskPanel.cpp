@@ -118,6 +118,9 @@ void ReturnTaskSprite::updataView(int kind, const QVRETURNTASKITEM& task) {
   for (size_t i = 0; i < task.awards.size(); ++i) {
     add(holder_, createProp(task.awards[i].propid, task.awards[i].num)).at(65 + 105 * static_cast<float>(i), h / 2);
   }
+  // The current day's corner mark takes the title's place at the right, so the title stands left of it.
+  const bool currentDay = task.extratag > 0 && kind == LoginDays;
+  const float titleRight = currentDay ? w - 70 : w - 40;
   if (task.target > 0 && kind == Tasks) {
     Label* target =
         add(holder_, label(str_format("/%d次）", task.target), 24)).anchor(anchors::Right).at(w - 40, 85).color(Brown);
@@ -130,9 +133,9 @@ void ReturnTaskSprite::updataView(int kind, const QVRETURNTASKITEM& task) {
         .at(progress->position().x - progress->width(), 85)
         .color(Brown);
   } else {
-    add(holder_, label(task.tasktitle, 24)).anchor(anchors::Right).at(w - 40, 85).color(Brown);
+    add(holder_, label(task.tasktitle, 24)).anchor(anchors::Right).at(titleRight, 85).color(Brown);
   }
-  if (task.extratag > 0 && kind == LoginDays) {
+  if (currentDay) {
     add(holder_, sprite("returnactivity/icon_return_curday.png")).anchor(anchors::TopRight).at(w - 10, h - 5);
     add(holder_, label("当前", 18)).color(palette::Figure).rotation(57).at(w - 25, h - 22);
   }
