@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LocalServer/game/Competitions.h"
 #include "LocalServer/game/GameServer.h"
 #include "LocalServer/game/Recorder.h"
 #include "LocalServer/game/RedBags.h"
@@ -29,6 +30,8 @@ struct Server {
   engine::RefPtr<Table> table = Table::create(world, game);
   // After the Gouji table, whose requests they share.
   DDZTables ddz{world, game};
+  engine::RefPtr<Competitions> competitions =
+      engine::make<Competitions>(world, game, ddz, [this] { return table->playing(); });
   Recorder recorder{world, game};
   RedBags redBags{world, game};
 };

@@ -45,6 +45,9 @@ class Table : public engine::Ref, public EventWrapper {
   static uint64_t computerId(int seat);
   static constexpr int ComputerBeans = 500'000;
 
+  // Whether a hand is in play at the table.
+  bool playing() const { return playing_; }
+
  private:
   // An escape costs what the worst hand of the room costs, in base points, and no score.
   static constexpr int EscapePoints = 4;

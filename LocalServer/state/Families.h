@@ -22,7 +22,8 @@ inline constexpr int FreeInvitations = 5;
 inline constexpr int InviteCoins = 100;  // For one bought invitation letter.
 inline constexpr int MostInvitationsBought = 99;
 inline constexpr int MostAdministrators = 3;
-inline constexpr int PageSize = 6;  // Of the list of families.
+inline constexpr int RenameCoins = 200;  // Every rename after the first, which is free.
+inline constexpr int PageSize = 6;       // Of the list of families.
 
 struct ScaleStep {
   int level = 0;
@@ -135,6 +136,9 @@ inline int64_t daySeconds(const World& world) { return world.familyDay > 0 ? wor
 bool isValidName(const std::string& name);
 bool isValidBadge(const std::string& badge);
 int textWidth(const std::string& text);
+
+// What the next rename costs.
+inline int renamePrice(const Family& family) { return family.renames == 0 ? 0 : RenameCoins; }
 
 }  // namespace family
 

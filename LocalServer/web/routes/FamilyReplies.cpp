@@ -61,6 +61,8 @@ ValueMap describe(Families& families, const Family& family) {
       {"notice", family.notice},
       {"timeleft", pending ? std::max<int64_t>(0, family.pendingUntil - families.now()) : 0},
       {"rank", families.rankOf(family)},
+      {"namecostcoin", renamePrice(family)},
+      {"namenextprice", RenameCoins},
       {"nextownerid", family.nextOwner},
       {"nextownernick", family.nextOwner ? families.nickOf(family.nextOwner) : std::string()},
       {"userinfo", ValueMap{{"Nick", owner ? owner->nick : std::string()},

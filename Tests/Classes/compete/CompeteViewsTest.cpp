@@ -5,12 +5,15 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "compete/CompeteApplyDialog.h"
+#include "compete/CompeteDetailLayer.h"
+#include "compete/CompeteLayer.h"
 #include "compete/CompeteRecordLayer.h"
 #include "compete/DDZCompeteLayer.h"
 #include "compete/DDZCompeteWaiting.h"
 #include "compete/mobilefee/MobileFeeDialog.h"
 #include "compete/mobilefee/MobileFeeLayer.h"
 #include "compete/mobilefee/MobileFeeRank.h"
+#include "models/session/LocalStorageModel.h"
 #include "models/social/RankInfoModel.h"
 #include "models/table/CompeteModel.h"
 #include "models/table/MobileFeeModel.h"
@@ -110,6 +113,29 @@ TEST_F(CompeteViews, TheQuestionsGoOnFromTheirStep) {
   EXPECT_FALSE(recorder.saw("EVT_APPLY_MOBILEFEE"));
 }
 
+TEST_F(CompeteViews, TheHallOpensOnItsStoredTabUnlessACompetitionIsPending) {
+  app->localStorageModel->setCompeteMenuType(CompeteLayer::MobileFeeTab);
+  CompeteLayer* hall = show(CompeteLayer::create());
+  EXPECT_TRUE(recorder.saw("EVT_MOBILEFEE_INFO"));
+  EXPECT_TRUE(sees("bg/bg_tip_update.png")) << "the first visit's badge";
+  EventWrapper::dispatchEvent("NTF_MOBILEFEE_INFO_FINISH");  // The waiting overlay lifts with the first answer.
+  EXPECT_TRUE(shows("今日比赛场局数：2/10"));
+  tap("txt/txt_ddz_2.png");
+  EXPECT_EQ(recorder.last("EVT_ATTACHED_GAME_OPEN").asInt(), 2);
+  EXPECT_FALSE(sees("bg/bg_tip_update.png"));
+  EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", 5);
+  EXPECT_TRUE(shows("你从未参与比赛，快先报名来一场吧"));
+  EventWrapper::dispatchEvent("NTF_COMPETE_ENTER");
+  EXPECT_EQ(hall->parent(), nullptr) << "another hall takes its place";
+
+  recorder.clear();
+  app->competeModel->setBoard(true);
+  show(CompeteLayer::create());
+  EXPECT_TRUE(recorder.saw("EVT_ATTACHED_GAME_OPEN"));
+  EXPECT_FALSE(recorder.saw("EVT_MOBILEFEE_INFO"));
+  EXPECT_FALSE(sees("bg/bg_tip_update.png")) << "gone for good";
+}
+
 TEST(CompeteListTexts, EntryPrizeAndWinners) {
   EXPECT_EQ(DDZCompeteCell::entryText(competition({2})), "免费报名") << "a price alone does not make it paid";
   EXPECT_EQ(DDZCompeteCell::entryText(competition({2, 1})), "2000豆报名");
@@ -183,6 +209,27 @@ TEST_F(CompeteViews, TheWaitingRoomSpinsWhileFull) {
   EXPECT_TRUE(recorder.saw("NTF_COMPETE_QUIT"));
   EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", 3);
   EXPECT_FALSE(sees("满3人开赛"));
+}
+
+TEST_F(CompeteViews, TheDetailsScrollWhenLongAndCloseOnATouchOutsideThem) {
+  QVCMPEINFO shortOne = competition({2});
+  shortOne.content = {{"比赛规则", "满6人开赛。"}};
+  QVCMPEINFO longOne = competition({2});
+  longOne.competeid = 8;
+  for (int i = 0; i < 12; ++i) longOne.content.push_back({str_format("第%d条", i + 1), "每局结束后按比赛分排名。"});
+  app->competeModel->setInfos({shortOne, longOne});
+  EXPECT_FALSE(show(CompeteDetailLayer::create(7))->scrolls());
+  EXPECT_TRUE(shows("【比赛规则】"));
+  drag(win::center(), {5, 5});
+  EXPECT_TRUE(sees("【比赛规则】")) << "a touch that began inside keeps it";
+  tap(Vec2{5, 5});
+  EXPECT_FALSE(sees("【比赛规则】"));
+
+  EXPECT_TRUE(show(CompeteDetailLayer::create(8))->scrolls());
+  EXPECT_TRUE(shows("【第1条】")) << "scrolled to the first";
+  EXPECT_FALSE(sees("【第12条】"));
+  press(engine::Key::Back);
+  EXPECT_FALSE(sees("【第1条】"));
 }
 
 TEST_F(CompeteViews, RecordRowsAreStripedAndSayWhenNothingWasWon) {

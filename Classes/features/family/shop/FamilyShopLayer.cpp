@@ -75,7 +75,7 @@ bool FamilyShopItem::onTouchBegan(const Touch& touch) {
   if (isSoldOut() || moved_ || !isVisible()) return false;
   pressed_ = false;
   began_ = touch.location;
-  if (background_->contains(touch.location)) {
+  if (background_->contains(touch.location) && (!area_ || area_->contains(touch.location))) {
     background_->setColor(palette::Pressed);
     pressed_ = true;
   }
@@ -162,6 +162,8 @@ void FamilyShopLayer::updateShopItem() {
   pageNode_->removeAllChildren();
   cards_.clear();
   for (const QVFAMILYSHOPITEM& item : items_) cards_.emplace_back(FamilyShopItem::create(item));
+  Node* window = add(pageNode_, group(GridSize)).anchor(anchors::BottomLeft).at(32.5f, 95);
+  for (const RefPtr<FamilyShopItem>& card : cards_) card->setVisibleArea(window);
   PageScrollView* grid = PageScrollView::create(this, GridSize);
   grid->setRowsAndColumns(2, 3);
   grid->setPageIntervalWidth(40);

@@ -15,6 +15,9 @@ class FamilyShopItem : public PageScrollViewCell, public EventWrapper {
   explicit FamilyShopItem(const QVFAMILYSHOPITEM& item) : item_(item) {}
   static FamilyShopItem* create(const QVFAMILYSHOPITEM& item);
 
+  // Only a touch inside the grid's window presses a card: the cards of the next page lie outside it.
+  void setVisibleArea(const Node* area) { area_ = area; }
+
   bool isAvailable() const { return available_; }
   bool isSoldOut() const { return available_ && item_.leftnum < 1; }
 
@@ -27,6 +30,7 @@ class FamilyShopItem : public PageScrollViewCell, public EventWrapper {
 
   QVFAMILYSHOPITEM item_;
   RefPtr<NineSlice> background_;
+  const Node* area_ = nullptr;
   Vec2 began_;
   bool pressed_ = false;
   bool moved_ = false;

@@ -34,7 +34,7 @@ void FamilyWelfareConditionDialog::initContent() {
       .anchor(anchors::Center)
       .at(410, 355);
   add(container, label(welfare_.condition.desc, 24))
-      .align(Align::Left)
+      .wrap(ConditionSize.width - 160)
       .color(palette::Figure)
       .anchor(anchors::TopLeft)
       .at(80, 300);

@@ -291,6 +291,10 @@ TEST_F(FamilyDialogs, TheShopSellsWhatTheLevelAllowsAndTellsWhyNot) {
   EXPECT_TRUE(shows("您当前在2级家族，无法兑换该道具"));
   EXPECT_TRUE(buys.empty());
   EXPECT_TRUE(shows("3级家族解锁"));
+  const Vec2 card = find("喇叭c")->worldBounds().center();
+  drag(card, card - Vec2(200, 0));
+  EXPECT_TRUE(buys.empty()) << "a drag scrolls";
+  wait(1);
   tap("喇叭c");
   ASSERT_EQ(buys.size(), 1U);
   EXPECT_EQ(buys[0].productid, "c");
