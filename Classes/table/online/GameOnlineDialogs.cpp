@@ -113,6 +113,7 @@ void GameOnline::listenToDialogs() {
       {"NTF_SCORE_DIALOG", [open] { open(DegreeTipDialog::create()); }},
       {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layerDialog); }},
       {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layerDialog); }},
+      {"NTF_GAMESURPRISE_DIALOG", [this] { screens::showGameSurprise(layerDialog); }},
       {"NTF_GET_REWARD",
        [open](const std::vector<QVPROPNUM>& rewards) {
          if (!rewards.empty()) open(GetRewardDialog::create(rewards));
@@ -122,6 +123,7 @@ void GameOnline::listenToDialogs() {
          if (!reward.rewards.empty()) open(GetRewardQuestion::create(reward));
        }},
       {"NTF_SHOW_PROP_DETAIL_DIALOG", [open](const QVSHOPITEMINFO& item) { open(PropDetailDialog::create(item)); }},
+      {"NTF_SHOW_FAMILYINFO", [this] { screens::showFamilyInfo(layerDialog); }},
       {"NTF_CREDIT_LOW", [this](const std::string& text) { screens::showCreditLow(layerDialog, text); }},
       {"NTF_MEMBER_TRYOUT", [this] { screens::showTryOutMember(layerDialog); }},
       {"NTF_BECOME_MEMBER", [this] { screens::showBecomeMember(layerDialog, AtMemberOffer); }},
