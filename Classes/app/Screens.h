@@ -37,6 +37,10 @@ void showRealName(engine::Node* host, const QVEVENTINFO* next);
 void showExperiencePrompt(engine::Node* host);
 void showExperienceProcess(engine::Node* host);
 
+// Family
+// Another family's card, from its recruiting message, added to `host`.
+void showFamilyInfo(engine::Node* host);
+
 // Features
 // Adds a horn to the history of both horn dialogs, whether or not they are on the screen.
 void appendHorn(const QVHORNINFO& horn);

@@ -21,6 +21,8 @@ std::string str_format(const char* format, ...) {
   return text;
 }
 
+std::string int2str(int value) { return str_format("%d", value); }
+
 std::string formatNumber(int64_t count) {
   constexpr int64_t TenThousand = 10'000;
   if (count < TenThousand) return str_format("%lld", static_cast<long long>(count));

@@ -4,6 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
+#include "LocalServer/game/FamilyBadge.h"
 #include "LocalServer/game/Wire.h"
 #include "LocalServer/state/Rooms.h"
 #include "config/Faces.h"
@@ -250,7 +251,9 @@ void Table::sendProfile(NTFTableEvent& events, int seat) const {
   }
   *events.add_event_list() = event(TableEvent::Profile, user, wireSeat(seat), profile);
   *events.add_event_list() = event(TableEvent::Figures, user, wireSeat(seat), figures);
-  *events.add_event_list() = event(TableEvent::Display, user, wireSeat(seat), UserShow());
+  UserShow shown;
+  if (user == player_->id) fillFamilyBadge(world_, user, *shown.mutable_family());
+  *events.add_event_list() = event(TableEvent::Display, user, wireSeat(seat), shown);
 }
 
 void Table::sendSeating(bool sitsDown) {

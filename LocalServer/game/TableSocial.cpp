@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/core/ValueFormats.h"
+#include "LocalServer/game/FamilyBadge.h"
 #include "LocalServer/game/Table.h"
 #include "LocalServer/state/Credit.h"
 #include "LocalServer/state/Rooms.h"
@@ -125,6 +126,10 @@ void Table::useHorn(Account& player, const REQUseHorn& request) {
     words.set_from_user_nick(player.nick);
     words.set_content(request.horn_content());
     words.set_user_id(static_cast<int64_t>(player.id));
+    UserHornInfo& sender = *words.mutable_user_info();
+    sender.set_userid(static_cast<int64_t>(player.id));
+    sender.set_nick(player.nick);
+    fillFamilyBadge(world_, player.id, *sender.mutable_family());
     heard.set_horn_content(words.SerializePartialAsString());
   }
   game_.send(heard);

@@ -8,6 +8,7 @@
 
 #include "Engine/core/Random.h"
 #include "LocalServer/Server.h"
+#include "LocalServer/state/Families.h"
 #include "LocalServer/state/PrivyRooms.h"
 #include "LocalServer/state/ReplayStore.h"
 #include "LocalServer/state/Rooms.h"
@@ -695,6 +696,30 @@ TEST_F(TableTest, ATakenOverPlayerIsPlayedForUntilHeTakesBack) {
   takeOver.set_code(1);
   client.send(takeOver);
   EXPECT_EQ(parsed<NTFTrusteeship>(until(client, messageId<NTFTrusteeship>).back()).code(), 1);
+}
+
+TEST_F(TableTest, AFamilysBadgeGoesWithItsMembersHorns) {
+  Connection client = logIn();
+  {
+    Families families(server->world);
+    families.found(*server->world.accounts.find(me), "老友会", "友", 1);
+    families.save();
+  }
+  match(client, 101);
+  client.send(REQReady());
+  until(client, messageId<NTFDealCards>);
+  server->world.accounts.find(me)->prop(prop::Horn) = 1;
+  REQUseHorn horn;
+  horn.set_horn_type(1);
+  horn.set_horn_content("大家好");
+  client.send(horn);
+  PlayerHorn words;
+  words.ParseFromString(parsed<NTFUseHorn>(until(client, messageId<NTFUseHorn>).back()).horn_content());
+  EXPECT_EQ(words.user_info().userid(), static_cast<int64_t>(me));
+  EXPECT_EQ(words.user_info().family().short_(), "友");
+  EXPECT_EQ(words.user_info().family().name(), "老友会");
+  EXPECT_EQ(words.user_info().family().badgetype(), 1);
+  EXPECT_EQ(words.user_info().family().authority(), family::Owner);
 }
 
 TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {

@@ -1,6 +1,7 @@
 #include "features/family/FamilyJoinDialog.h"
 
 #include "app/Application.h"
+#include "features/family/FamilyRequests.h"
 #include "models/social/FamilyModel.h"
 #include "models/user/MemberModel.h"
 #include "records/FamilyEvent.h"
@@ -138,8 +139,7 @@ void FamilyJoinDialog::onMenuConfirm() {
 
 void FamilyJoinDialog::onMenuJoin() {
   playClick();
-  const FamilyEvent join{.code = FamilyOperation::Join, .value = chosen_.id};
-  dispatchEvent("EVT_FAMILY", &join);
+  familyrequests::send(FamilyOperation::Join, chosen_.id);
 }
 
 void FamilyJoinDialog::onEnter() {

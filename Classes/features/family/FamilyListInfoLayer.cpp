@@ -170,8 +170,8 @@ void FamilyListCell::update(const QVFAMILYRANKINFO& info, int measure) {
   const QVFAMILYINFO& family = info.family;
   family_->updateNick(family.name);
   family_->updateFamily(family.short_, family.familylevel, family.badgetype, false, 0);
-  rank_->setText(str_format("%d", info.rank));
-  popularity_->setText(str_format("%d", popularityOf(family, measure)));
+  rank_->setText(util::int2str(info.rank));
+  popularity_->setText(util::int2str(popularityOf(family, measure)));
   owner_->updateData(family.ownervip, app->memberModel->getMaxShowLevel());
   members_->setText(str_format("%d/%d", family.membercnt, family.maxcnt));
   // A family of no members does not come from the server; it shows 0%.

@@ -46,7 +46,7 @@ void askForCard(uint64_t userId) {
 // A row's content, for a member or the owner. Gives the contribution label.
 Label* layRow(Node* row, const QVFAMILYMEMBER& member, int sort, bool ownerRow) {
   const float k = b();
-  add(row, label(str_format("%d", member.rank), 26)).at(55 * k, CentreY);
+  add(row, label(util::int2str(member.rank), 26)).at(55 * k, CentreY);
   const char* icon = ownerRow || member.authority == 1 ? "icon/icon_family_president.png"
                      : member.authority == 2           ? "icon/icon_family_administrator.png"
                                                        : nullptr;
@@ -71,9 +71,9 @@ Label* layRow(Node* row, const QVFAMILYMEMBER& member, int sort, bool ownerRow) 
 
   VIPNickname* nick = add(row, VIPNickname::create(26, false, 0)).anchor(anchors::Left).at(213 * k, CentreY);
   nick->updateData(member.vip, app->memberModel->getMaxShowLevel());
-  Label* points = add(row, label(str_format("%d", pointsOf(member, sort)), 26)).at(458 * k, CentreY);
-  add(row, label(str_format("%d", member.score), 26)).at(605 * k, CentreY);
-  add(row, label(str_format("%d", member.charm), 26)).at(705 * k, CentreY);
+  Label* points = add(row, label(util::int2str(pointsOf(member, sort)), 26)).at(458 * k, CentreY);
+  add(row, label(util::int2str(member.score), 26)).at(605 * k, CentreY);
+  add(row, label(util::int2str(member.charm), 26)).at(705 * k, CentreY);
   add(row, MoneyCom::create(member.money, 26, colors::White, true)).at(815 * k, CentreY);
   add(row, label(member.logintime, 26)).at(945 * k, CentreY).color(loginColor(member.loginclass));
   return points;
@@ -125,7 +125,7 @@ void FamilyMemberView::onSelect(int sort, bool sound) {
   if (sort >= History && sort <= ThisWeek) {
     sort_ = sort;
     caption_->setText(captionOf(sort));
-    ownerPoints_->setText(str_format("%d", pointsOf(owner_, sort)));
+    ownerPoints_->setText(util::int2str(pointsOf(owner_, sort)));
     members_ = sort == LastWeek   ? model->getMembersByLastPoint()
                : sort == ThisWeek ? model->getMembersByCurrPoint()
                                   : model->getMembersByHistoryPoint();

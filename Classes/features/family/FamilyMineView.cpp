@@ -3,6 +3,7 @@
 #include "Engine/widget/EditorDialog.h"
 #include "app/Application.h"
 #include "config/Profile.h"
+#include "features/family/FamilyRequests.h"
 #include "features/family/TopNotice.h"
 #include "features/horn/Horn.h"
 #include "models/social/FamilyModel.h"
@@ -29,10 +30,7 @@ constexpr int MostNoticeWidth = 60;
 constexpr int DissolvingStatus = 1;
 constexpr int ChangingOwnerStatus = 3;
 
-void request(FamilyOperation code, Value value = {}) {
-  const FamilyEvent event{.code = code, .value = std::move(value)};
-  EventWrapper::dispatchEvent("EVT_FAMILY", &event);
-}
+void request(FamilyOperation code, Value value = {}) { familyrequests::send(code, std::move(value)); }
 
 void openHallDialog(int code) {
   const FamilyEvent event{.code = static_cast<FamilyOperation>(code)};
@@ -104,8 +102,8 @@ void FamilyMineView::initCard() {
           .anchor(anchors::Left)
           .at(-415, 180);
   add(this, label(family_.name, 42)).anchor(anchors::Left).at(-415 + badge->width() + 10, 180).color(palette::Figure);
-  addItem("编号：", str_format("%d", family_.id), 107, CardX, colors::White);
-  addItem("人气：", str_format("%d", family_.familypoint), 45, CardX, colors::White);
+  addItem("编号：", util::int2str(family_.id), 107, CardX, colors::White);
+  addItem("人气：", util::int2str(family_.familypoint), 45, CardX, colors::White);
   addItem("排名：", str_format("第%d名", family_.rank), -17, CardX, colors::White);
   addItem("族长：", "", -79, CardX, colors::White);
   addItem("人数：", str_format("%d／%d", family_.membercnt, family_.maxcnt), -141, CardX, colors::White);

@@ -1,6 +1,7 @@
 #include "features/family/TopNotice.h"
 
 #include "app/Application.h"
+#include "features/family/FamilyRequests.h"
 #include "models/social/FamilyModel.h"
 #include "records/FamilyEvent.h"
 #include "ui/widgets/LabelButton.h"
@@ -26,8 +27,7 @@ bool TopNotice::init() {
           revokeCode_ == Untransfer ? "撤销转让" : "撤销解散",
           [code = revokeCode_] {
             playClick();
-            const FamilyEvent request{.code = static_cast<FamilyOperation>(code)};
-            EventWrapper::dispatchEvent("EVT_FAMILY", &request);
+            familyrequests::send(static_cast<FamilyOperation>(code));
           },
           palette::Figure, 28, false, false, 0, false);
       add(menu, revoke).anchor(anchors::BottomLeft);

@@ -1,8 +1,14 @@
 // The hall's answers to the family, the moderators, notices and help, replays and updates.
 #include "Engine/core/Log.h"
 #include "config/Settings.h"
+#include "features/family/FamilyCommonView.h"
+#include "features/family/FamilyCreateDialog.h"
+#include "features/family/FamilyHelpDialog.h"
+#include "features/family/FamilyInviteDialog.h"
 #include "features/family/FamilyJoinDialog.h"
 #include "features/family/FamilyLayer.h"
+#include "features/family/FamilyNoticeDialog.h"
+#include "features/family/FamilyQuitDialog.h"
 #include "hall/Home.h"
 #include "records/FamilyEvent.h"
 #include "replay/VideoAbstract.h"
@@ -40,6 +46,12 @@ void Home::listenToFamily() {
        }},
       {"NTF_FAMILY_FINISH", [this](Event* event) { onFamilyFinish(event); }},
       {"NTF_FAMILY", [this](const FamilyEvent& event) { onFamily(event); }},
+      {"NTF_FAMILY_PLAYERINFO",
+       [this](const QVDETAILINFO& player) {
+         open(UserInfoLayer::create(player, -1, false, UserInfoLayer::FamilyList));
+       }},
+      {"NTF_SHOW_FAMILY_INSTRCTION_DIALOG", [this] { open(FamilyInstructionDialog::create()); }},
+      {"NTF_SHOW_FAMILYINFO", [this] { open(FamilyInfoDialog::create()); }},
   });
 }
 
@@ -52,14 +64,22 @@ void Home::onFamilyFinish(Event* event) {
       layers_.familyLayer->removeAllChildren();
       layers_.familyLayer->addChild(FamilyLayer::create());
       return;
+    case FamilyOperation::Create: return open(FamilyCreateSuccDialog::create());
     default: return;
   }
 }
 
 // The family's dialogs, by the code that the family views send.
 void Home::onFamily(const FamilyEvent& event) {
+  constexpr int Help = 18;
   switch (static_cast<int>(event.code)) {
-    case 4: return open(FamilyJoinDialog::create());
+    case static_cast<int>(FamilyOperation::Create): return open(FamilyCreateDialog::create());
+    case static_cast<int>(FamilyOperation::Invite): return open(FamilyInviteDialog::create());
+    case static_cast<int>(FamilyOperation::Join): return open(FamilyJoinDialog::create());
+    case static_cast<int>(FamilyOperation::BuyInvitations): return open(FamilyBuyInviteDialog::create());
+    case static_cast<int>(FamilyOperation::Quit): return open(FamilyQuitDialog::create());
+    case static_cast<int>(FamilyOperation::Notice): return open(FamilyNoticeDialog::create());
+    case Help: return open(FamilyHelpDialog::create(event.value["url"].asString(), event.value["title"].asString()));
     default: return;
   }
 }

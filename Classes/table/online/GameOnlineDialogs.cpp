@@ -122,6 +122,7 @@ void GameOnline::listenToDialogs() {
          if (!reward.rewards.empty()) open(GetRewardQuestion::create(reward));
        }},
       {"NTF_SHOW_PROP_DETAIL_DIALOG", [open](const QVSHOPITEMINFO& item) { open(PropDetailDialog::create(item)); }},
+      {"NTF_SHOW_FAMILYINFO", [this] { screens::showFamilyInfo(layerDialog); }},
       {"NTF_CREDIT_LOW", [this](const std::string& text) { screens::showCreditLow(layerDialog, text); }},
       {"NTF_MEMBER_TRYOUT", [this] { screens::showTryOutMember(layerDialog); }},
       {"NTF_BECOME_MEMBER", [this] { screens::showBecomeMember(layerDialog, AtMemberOffer); }},

@@ -31,6 +31,8 @@ void FamilyIcon::setTextLevel(const std::string& text, int level, int badgeType,
   updateView(text, owner);
 }
 
+std::string FamilyIcon::getText() const { return label_->text(); }
+
 void FamilyIcon::updateView(const std::string& text, bool owner) {
   const Look& look = iconSize_ == Normal ? NormalLook : owner ? OwnerLook : SmallLook;
   picture_->setPicture(str_format(look.picture, level_, badgeType_));

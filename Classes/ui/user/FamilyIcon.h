@@ -15,6 +15,8 @@ class FamilyIcon : public Node {
 
   // A level outside 1 to 5, or a badge type other than 0 or 1, leaves the last valid one.
   void setTextLevel(const std::string& text, int level, int badgeType, bool owner);
+  // The text on the badge as it is drawn.
+  std::string getText() const;
 
  private:
   void updateView(const std::string& text, bool owner);
