@@ -249,7 +249,11 @@ void CompeteQuitDialog::initCustom() {
                      .anchor(anchors::Top)
                      .at(dialogSize.width / 2, 296)
                      .color(Brown);
-  add(container, label("退出比赛吗？", 30)).anchor(anchors::Left).at(first->x() - first->width() / 2, 245).color(Brown);
+  // Just under the first line, flush with it.
+  add(container, label("退出比赛吗？", 30))
+      .anchor(anchors::TopLeft)
+      .at(first->x() - first->width() / 2, first->y() - first->height() - 2)
+      .color(Brown);
 }
 
 void CompeteQuitDialog::initMenu() {

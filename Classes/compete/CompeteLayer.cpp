@@ -84,7 +84,7 @@ void CompeteLayer::initView() {
                  .hidden();
 
   const float nickX = back->x() + back->width() * f + 20 * f;
-  nickname_ = add(this, VIPNickname::create(26, false, 0)).anchor(anchors::Left).at(nickX, H - 32 * f).scale(f);
+  nickname_ = add(this, VIPNickname::create(26, false, 0)).anchor(anchors::Left).at(nickX, H - 26 * f).scale(f);
   updateNickname();
   const uint64_t beans = app->userModel->getMyDisplayedInfo().money;
   beans_ =
@@ -93,7 +93,7 @@ void CompeteLayer::initView() {
                     false, true, !config::isMoneyFormat(beans), true, 30, 0.35F))
           .scale(f)
           .anchor(anchors::Left)
-          .at(nickX, H - 78 * f);
+          .at(nickX, H - 66 * f);
 
   const float tabY = tabBottom + TabSize.height * f / 2;
   mobileFeeTab_ = add(menu, createTab("txt/txt_gj_2.png", "txt/txt_gj_1.png", MobileFeeTab, false))
@@ -152,6 +152,8 @@ void CompeteLayer::onEnter() {
     tip(event->asString());
   });
   addEventListener("NTF_COMPETE_FINISH", [this](Event* event) { onCompeteFinish(event->asInt()); });
+  // The refresh of the competition under way answers with this alone.
+  addEventListener("NTF_COMPETE_REFRESHCONF", hideWaiting);
   addEventListener("NTF_ATTACHED_COMPETE_LIST", [this] {
     // The attached games' own competition area has no view in this version: the tab stays empty.
     showTab(CompeteTab, nullptr, false);

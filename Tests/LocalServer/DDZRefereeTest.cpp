@@ -418,5 +418,36 @@ TEST_F(DDZTableTest, ATableOfComputersPlaysAtThePaceOfPeopleAndTellsThePlayerNot
   EXPECT_FALSE(client->receive());
 }
 
+TEST_F(DDZTableTest, ChatComesBackToAllAndAThrownExpressionUsesOneOfThePlayersOwn) {
+  table->startHand();
+  REQDDZChat chat;
+  chat.set_chat_msg_id(3009);
+  send(14, chat);
+  std::optional<DDZGameMessage> answer = nextGame();
+  while (answer && answer->msgid() != 0x0200000E) answer = nextGame();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(parsed<ACKDDZCustomChat>(answer->msgbody()).result_id(), 0);
+  const auto echo = parsed<NTFDDZChat>(nextGame()->msgbody());
+  EXPECT_EQ(echo.chat_msg_id(), 3009);
+  EXPECT_TRUE(std::cmp_equal(echo.send_user_id(), me));
+
+  Account& player = *server.world.accounts.find(me);
+  const int64_t roses = player.prop(1004);
+  REQDDZUseProp nobody;
+  nobody.set_to_user_id(12345);
+  nobody.set_prop_id(1004);
+  send(15, nobody);
+  REQDDZUseProp thrown;
+  thrown.set_to_user_id(901);
+  thrown.set_prop_id(1004);
+  send(15, thrown);
+  std::optional<DDZGameMessage> seen = nextGame();
+  while (seen && seen->msgid() != 0x0400000F) seen = nextGame();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(parsed<NTFDDZUseProp>(seen->msgbody()).to_user_id(), 901);
+  // The throw at a user who is not at the table used nothing.
+  EXPECT_EQ(player.prop(1004), roses - 1);
+}
+
 }  // namespace
 }  // namespace server

@@ -1,13 +1,17 @@
 #include "DDZ/table/DDZOnline.h"
 
 #include "DDZ/DDZFacade.h"
+#include "DDZ/controllers/DDZGameConfig.h"
 #include "DDZ/models/DDZGameModel.h"
 #include "DDZ/table/anim/DDZAnimDeal.h"
 #include "DDZ/table/anim/DDZShowAnimLayer.h"
 #include "DDZ/table/bars/DDZRoleBar.h"
+#include "DDZ/table/chat/DDZChatLayer.h"
 #include "DDZ/table/clock/DDZClockLayer.h"
 #include "DDZ/table/hand/DDZCardLayer.h"
+#include "DDZ/table/result/DDZResultLayer.h"
 #include "DDZ/table/seats/DDZRoleLayer.h"
+#include "DDZ/table/thrown/DDZCIExpPanel.h"
 #include "DDZ/table/widgets/DDZGameMenuLayer.h"
 #include "Engine/scene/Placing.h"
 #include "app/Application.h"
@@ -29,6 +33,8 @@ constexpr int LeaveCompetition = 3;  // EVT_COMPETE_OPTION's.
 constexpr int LeavingFinished = 3;   // NTF_COMPETE_FINISH's.
 constexpr int HornStrip = 6;
 constexpr int HornWidth = 850;
+constexpr float ResultDelay = 2;
+constexpr float HeadHalf = 47.5f;
 
 }  // namespace
 
@@ -52,7 +58,7 @@ void DDZOnline::initRole() {
   add(layerRole, DDZRoleUp::create()).at(0, 0);
 }
 
-void DDZOnline::initChat() {}
+void DDZOnline::initChat() { add(layerAnimation, DDZChatShowLayer::create()); }
 
 void DDZOnline::initClock() { clock_ = add(layerClock, DDZClockLayer::create()); }
 
@@ -100,6 +106,27 @@ void DDZOnline::remove() {
   removeFromParent();
 }
 
+void DDZOnline::clearBetweenHands() {
+  layerChat->removeAllChildren();
+  layerPanel->removeAllChildren();
+  layerResult->removeAllChildren();
+}
+
+// Beside the head that was touched: to its left for the right-hand seat, to its right for the others.
+void DDZOnline::showExpressionPanel(const Value& target) {
+  const int seat = target["seatId"].asInt();
+  if (seat < 0 || seat > 2) return;
+  const float f = win::scaleFit;
+  const Vec2 head = DDZGameConfig::posRoles[static_cast<size_t>(seat)];
+  const float x =
+      seat == 1 ? head.x - HeadHalf * f - f * DDZCIExpPanel::BG_WIDTH - 10 * f : head.x + HeadHalf * f + 10 * f;
+  DDZCIExpPanel* panel = add(layerPanel, DDZCIExpPanel::create()).anchor(0, 0).at(x, head.y - HeadHalf * f - 15 * f);
+  if (!panel) return;
+  DDZCIExpPanel::setTargetUserID(static_cast<uint64_t>(target["userId"].asInt64()));
+  panel->updateData();
+  panel->setScale(f);
+}
+
 void DDZOnline::listen() {
   const auto open = [this](Node* dialog) { add(layerDialog, dialog); };
   const std::initializer_list<EventRoute> routes = {
@@ -119,9 +146,20 @@ void DDZOnline::listen() {
       {"NTF_COMPETE_FAILED", [this](const std::string& text) { tip(text); }},
       {"DDZ_NTF_SHOW_PROMPT", [this](const std::string& text) { tip(text); }},
       {"NTF_COMPETE_RESULT",
-       [] {
+       [this] {
+         layerResult->scheduleOnce("result", ResultDelay, [this] {
+           clearBetweenHands();
+           add(layerResult, DDZResultLayer::create());
+         });
          if (gddz) gddz->gameModel->setGameProcess(false);
        }},
+      {"NTF_COMPETE_SCHEDULE",
+       [this] {
+         clearBetweenHands();
+         add(layerResult, DDZWaitingLayer::create());
+       }},
+      {"DDZ_NTF_CHAT_LAYER", [this] { add(layerChat, DDZChatLayer::create()); }},
+      {"DDZ_NTF_SHOW_INTEXP_PANEL", [this](const Value& target) { showExpressionPanel(target); }},
       {"EVT_SHOW_BUY_DIALOG", [this](const BuyRequest& request) { screens::showBuyDialog(layerDialog, request); }},
       {"NTF_SHOW_BUY_CONFIRM_DIALOG", [this](int64_t beans) { screens::showBuyConfirm(layerDialog, beans); }},
       {"NTF_GET_REWARD",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DDZ/table/DDZGame.h"
+#include "Engine/core/Value.h"
 
 class DDZCardLayer;
 class DDZRoleLayer;
@@ -31,6 +32,8 @@ class DDZOnline : public DDZGame, public EventWrapper {
   void initExpresstion() override;
 
   void listen();
+  void clearBetweenHands();
+  void showExpressionPanel(const engine::Value& target);
   void leave();
   void remove();
 

@@ -44,6 +44,8 @@ void Home::listenToRooms() {
       {"NTF_COMPETE_BEGIN", onWaiting},
       {"NTF_COMPETE_FINISH", hideWaiting},
       {"NTF_COMPETE_FAILED", hideWaiting},
+      // A refresh of the configuration of the competition under way ends without "NTF_COMPETE_FINISH".
+      {"NTF_COMPETE_REFRESHCONF", hideWaiting},
       {"EVT_CMPE_ERROR_DIALOG", [this](const std::string& text) { open(CmpeErrorDialog::create(text)); }},
       {"NTF_COMPETE_ENTER", [this] { openCompetitions(); }},
       {"NTF_SHOW_MOBILEFEE_DIALOG",

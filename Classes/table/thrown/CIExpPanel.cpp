@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Engine/scene/Stage.h"
 #include "app/Application.h"
 #include "models/shop/ShopModel.h"
 #include "models/user/PropsDataModel.h"
@@ -12,6 +13,7 @@
 #include "table/thrown/CIExpression.h"
 #include "ui/overlays/ShieldLayer.h"
 #include "ui/scroll/ScrollViewMenu.h"
+#include "util/PromptText.h"
 #include "util/platform/PlatformFunction.h"
 
 namespace {
@@ -23,20 +25,22 @@ constexpr int Rose = 1004;
 
 }  // namespace
 
-CIExpItem* CIExpItem::create(int propId) {
+CIExpItem* CIExpItem::create(int propId, const CIExpLook& look) {
   auto* item = make<CIExpItem>();
-  return item->init(propId) ? item : nullptr;
+  return item->init(propId, look) ? item : nullptr;
 }
 
-bool CIExpItem::init(int propId) {
+bool CIExpItem::init(int propId, const CIExpLook& look) {
   m_nPropId = propId;
+  look_ = look;
+  if (!look_.target) look_.target = &CIExpPanel::getTargetUserID;
   setCallback([this] { menuCallback(); });
   initView();
   return true;
 }
 
 void CIExpItem::initView() {
-  Sprite* back = sprite("intexp/exp_item_bg.png");
+  Sprite* back = sprite(look_.background);
   if (!back) return;
   m_sizeItem = back->size();
   setSize(m_sizeItem);
@@ -46,7 +50,7 @@ void CIExpItem::initView() {
   add(this, sprite(str_format("intexp/icons/%d.png", m_nPropId))).centered();
   Sprite* countBack = add(this, sprite("intexp/exp_num_bg.png")).anchor(0, 0).get();
   if (countBack) countBack->setPosition({(w - countBack->size().width) / 2, 0});
-  m_pCountLabel = add(this, label(TEXT_DEFAULT, 26)).anchor(anchors::Bottom).at(w / 2, 2);
+  m_pCountLabel = add(this, label(look_.emptyText, 26)).anchor(anchors::Bottom).at(w / 2, look_.countY);
   Sprite* charm = add(this, sprite("icon/icon_charm.png")).anchor(anchors::Right).scale(0.7f).at(w / 2, h - 8);
   const int change = app->propsDataModel->getRecCharmChangeNum(m_nPropId);
   const float charmRight = charm ? charm->position().x : w / 2;
@@ -58,7 +62,7 @@ void CIExpItem::initView() {
 
 void CIExpItem::updateData(int64_t count) {
   m_nCount = static_cast<int>(std::clamp<int64_t>(count, 0, INT32_MAX));
-  if (m_pCountLabel) m_pCountLabel->setText(m_nCount > 0 ? str_format("%lld", (long long)m_nCount) : TEXT_DEFAULT);
+  if (m_pCountLabel) m_pCountLabel->setText(m_nCount > 0 ? str_format("%lld", (long long)m_nCount) : look_.emptyText);
 }
 
 void CIExpItem::menuCallback() {
@@ -68,11 +72,11 @@ void CIExpItem::menuCallback() {
   if (m_nCount <= 0 || (m_nCount < TenInARow && props.isContinous())) {
     doBuyProp();
   } else {
-    CIExpData request{CIExpPanel::getTargetUserID(), static_cast<uint32_t>(m_nPropId), props.getContinousTime()};
-    dispatchEvent("USE_INT_EXP", &request);
+    CIExpData request{look_.target(), static_cast<uint32_t>(m_nPropId), props.getContinousTime()};
+    dispatchEvent(look_.useEvent, &request);
     props.setNextPropId(static_cast<float>(m_nPropId));
   }
-  dispatchEvent("NTF_EXP_CLOSE_USER_INFO");
+  dispatchEvent(look_.closeEvent);
 }
 
 void CIExpItem::doBuyProp() {
@@ -81,6 +85,8 @@ void CIExpItem::doBuyProp() {
   if (app->userModel->getMyDisplayedInfo().coin >= static_cast<uint64_t>(std::max(cost.cost, 0))) {
     BuyRequest request{item, BuyAtProfile, ShopModel::getDefaultBuyType(item)};
     dispatchEvent("EVT_SHOW_BUY_DIALOG", &request);
+  } else if (look_.toastOnScene) {
+    PromptText(engine::stage().scene(), 300 * win::scaleY, "表情不够了，买点沐禾币可以兑换表情", 3);
   } else {
     dispatchEvent("NTF_MUTEX_PROMPT_DIALOG", Value("表情不够了，买点沐禾币可以兑换表情"));
   }
@@ -100,38 +106,48 @@ void CIExpPanel::initView() {
   ShieldLayer* shield = add(this, ShieldLayer::create(BG_WIDTH + 5, BG_HEIGHT + 5 - 44)).at(0, 45);
   shield->setSwallowsTouches(true);
   add(this, nineSlice("bg/bg_black_gradient.png", {605, 36})).anchor(anchors::Bottom).at(BG_WIDTH / 2, 5).opacity(128);
-  Sprite* box = add(this, sprite("icon/icon_btn_select.png")).anchor(0, 0).at(20, 3);
+  m_pTick = addTenInARow(this, {20, 3}, [this] { showSelectState(); });
+  m_pScrollView = add(this, make<engine::ScrollView>(m_sizeView, engine::ScrollView::Direction::Horizontal)).at(30, 45);
+  m_vecItems = fillStrip(m_pScrollView, {});
+}
+
+Sprite* CIExpPanel::addTenInARow(Node* panel, Vec2 at, std::function<void()> toggled) {
+  Sprite* box = add(panel, sprite("icon/icon_btn_select.png")).anchor(0, 0).at(at);
   const float boxWidth = box ? box->size().width : 0;
   const float boxHeight = box ? box->size().height : 30;
-  Label* text = add(this, label("勾选（10连发），连发10次互动表情", 26))
+  Label* text = add(panel, label("勾选（10连发），连发10次互动表情", 26))
                     .anchor(0, 0)
-                    .at(20 + boxWidth + 10, 5)
+                    .at(at.x + boxWidth + 10, at.y + 2)
                     .textColor(palette::Figure);
-  m_pTick = add(this, sprite("icon/icon_select.png"))
-                .anchor(0, 0)
-                .at(20, 3)
-                .visible(app->propsDataModel->getContinousTime() > 1);
-  auto* toggle =
-      menuItem(group({boxWidth + text->size().width + 10, boxHeight}), nullptr, [this] { showSelectState(); });
-  add(this, menuAtOrigin({toggle})).z(2);
-  place(toggle).anchor(0, 0).at(20, 3);
+  Sprite* tick = add(panel, sprite("icon/icon_select.png"))
+                     .anchor(0, 0)
+                     .at(at)
+                     .visible(app->propsDataModel->getContinousTime() > 1);
+  auto* toggle = menuItem(group({boxWidth + text->size().width + 10, boxHeight}), nullptr, std::move(toggled));
+  add(panel, menuAtOrigin({toggle})).z(2);
+  place(toggle).anchor(0, 0).at(at);
+  return tick;
+}
 
-  m_pScrollView = add(this, make<engine::ScrollView>(m_sizeView, engine::ScrollView::Direction::Horizontal)).at(30, 45);
-  m_pContainer = m_pScrollView->container();
+// Each item in a menu of its own, so that a tap in the scrolling strip works; the strip opens at its end when the last
+// throw was of one of the two kept there.
+std::vector<RefPtr<CIExpItem>> CIExpPanel::fillStrip(engine::ScrollView* strip, const CIExpLook& look) {
+  std::vector<RefPtr<CIExpItem>> items;
   float right = 0;
   for (int position = 1; position <= 6; ++position) {
-    CIExpItem* item = CIExpItem::create(CIntExpStyleFactory::create(position).first);
+    CIExpItem* item = CIExpItem::create(CIntExpStyleFactory::create(position).first, look);
     if (!item) continue;
     item->updateData(0);
-    ScrollViewMenu* menu = add(m_pContainer, ScrollViewMenu::create(m_pScrollView)).anchor(0, 0).at(0, 0);
-    const float x = (item->getViewSize().width + 4) * (position - 1);
+    ScrollViewMenu* menu = add(strip->container(), ScrollViewMenu::create(strip)).anchor(0, 0).at(0, 0);
+    const float x = (item->getViewSize().width + 4) * static_cast<float>(position - 1);
     add(menu, item).anchor(0, 0).at(x, 0);
     right = x + item->getViewSize().width;
-    m_vecItems.emplace_back(item);
+    items.emplace_back(item);
   }
-  m_pScrollView->setContentSize({std::max(720.f, right), 116});
+  strip->setContentSize({std::max(720.f, right), 116});
   const int last = static_cast<int>(app->propsDataModel->getNextPropId());
-  m_pScrollView->setOffset(last == Thumb || last == Rose ? m_pScrollView->minOffset() : m_pScrollView->maxOffset());
+  strip->setOffset(last == Thumb || last == Rose ? strip->minOffset() : strip->maxOffset());
+  return items;
 }
 
 void CIExpPanel::onEnter() {

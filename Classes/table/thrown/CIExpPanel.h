@@ -1,18 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Engine/widget/ScrollView.h"
 #include "ui/View.h"
+
+// How a kind of table's picker shows an expression and what it sends.
+struct CIExpLook {
+  const char* background = "intexp/exp_item_bg.png";
+  const char* emptyText = "购买";  // The count of one that the player has none of.
+  float countY = 2;
+  const char* useEvent = "USE_INT_EXP";
+  const char* closeEvent = "NTF_EXP_CLOSE_USER_INFO";
+  uint64_t (*target)() = nullptr;  // Whom a throw is aimed at.
+  bool toastOnScene = false;       // Too little money is told by a toast over the scene, not by the table's dialog.
+};
 
 // One thrown expression of the picker: its stock, or "购买" when there is none, and the charm that a throw changes.
 class CIExpItem : public MenuItem, public EventWrapper {
  public:
   static constexpr const char* TEXT_DEFAULT = "购买";
 
-  static CIExpItem* create(int propId);
-  bool init(int propId);
+  static CIExpItem* create(int propId, const CIExpLook& look = {});
+  bool init(int propId, const CIExpLook& look);
 
   void updateData(int64_t count);
   std::pair<int, int> getData() const { return {m_nPropId, m_nCount}; }
@@ -25,6 +37,7 @@ class CIExpItem : public MenuItem, public EventWrapper {
 
   int m_nPropId = 0;
   int m_nCount = 0;
+  CIExpLook look_;
   RefPtr<Label> m_pCountLabel;
   Size m_sizeItem;
 };
@@ -46,6 +59,10 @@ class CIExpPanel : public Sprite, public EventWrapper {
 
   void updateData();
   static int64_t getIntExpNum(int propId);
+
+  // For the pickers of both tables: the box and words of ten in a row at `at`, giving its tick; and the six items.
+  static Sprite* addTenInARow(Node* panel, Vec2 at, std::function<void()> toggled);
+  static std::vector<RefPtr<CIExpItem>> fillStrip(engine::ScrollView* strip, const CIExpLook& look);
 
  private:
   void initView();

@@ -362,12 +362,17 @@ void DDZTable::onRequest(int msgId, const std::string& body) {
       const auto request = parsed<REQDDZUseProp>(body);
       const bool seated = std::ranges::find(setup_.seats, static_cast<uint64_t>(request.to_user_id()),
                                             &DDZSitter::user) != setup_.seats.end();
-      if (!seated) return;
+      // Each throw uses one of the player's own.
+      Account* player = world_.accounts.find(me);
+      const int count = std::max(1, request.prop_num());
+      if (!seated || !player || player->prop(request.prop_id()) < count) return;
+      player->prop(request.prop_id()) -= count;
+      world_.accounts.save(*player);
       NTFDDZUseProp thrown;
       thrown.set_send_user_id(static_cast<int64_t>(me));
       thrown.set_to_user_id(request.to_user_id());
       thrown.set_prop_id(request.prop_id());
-      thrown.set_prop_num(request.prop_num());
+      thrown.set_prop_num(count);
       acknowledge(Inner::PropAnswer);
       tell(Inner::Prop, thrown);
       break;

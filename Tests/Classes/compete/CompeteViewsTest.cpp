@@ -5,6 +5,7 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "compete/CompeteApplyDialog.h"
+#include "compete/CompeteDetailLayer.h"
 #include "compete/CompeteLayer.h"
 #include "compete/CompeteRecordLayer.h"
 #include "compete/DDZCompeteLayer.h"
@@ -208,6 +209,27 @@ TEST_F(CompeteViews, TheWaitingRoomSpinsWhileFull) {
   EXPECT_TRUE(recorder.saw("NTF_COMPETE_QUIT"));
   EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", 3);
   EXPECT_FALSE(sees("满3人开赛"));
+}
+
+TEST_F(CompeteViews, TheDetailsScrollWhenLongAndCloseOnATouchOutsideThem) {
+  QVCMPEINFO shortOne = competition({2});
+  shortOne.content = {{"比赛规则", "满6人开赛。"}};
+  QVCMPEINFO longOne = competition({2});
+  longOne.competeid = 8;
+  for (int i = 0; i < 12; ++i) longOne.content.push_back({str_format("第%d条", i + 1), "每局结束后按比赛分排名。"});
+  app->competeModel->setInfos({shortOne, longOne});
+  EXPECT_FALSE(show(CompeteDetailLayer::create(7))->scrolls());
+  EXPECT_TRUE(shows("【比赛规则】"));
+  drag(win::center(), {5, 5});
+  EXPECT_TRUE(sees("【比赛规则】")) << "a touch that began inside keeps it";
+  tap(Vec2{5, 5});
+  EXPECT_FALSE(sees("【比赛规则】"));
+
+  EXPECT_TRUE(show(CompeteDetailLayer::create(8))->scrolls());
+  EXPECT_TRUE(shows("【第1条】")) << "scrolled to the first";
+  EXPECT_FALSE(sees("【第12条】"));
+  press(engine::Key::Back);
+  EXPECT_FALSE(sees("【第1条】"));
 }
 
 TEST_F(CompeteViews, RecordRowsAreStripedAndSayWhenNothingWasWon) {

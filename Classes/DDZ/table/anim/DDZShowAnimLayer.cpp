@@ -286,8 +286,11 @@ void AnimBlast::showTxtAction() {
   const Vec2 at(win::width() / 2, 400 * win::scaleY);
   Sprite* flash = add(this, make<Sprite>()).at(at).scale(fit());
   flash->runAction(util::GetAnimationFromPlist("playcard_", 16, 0.033f, 1));
-  AtlasLabel* doubled =
-      add(this, atlasLabel(":2", "ddz/num/num_mulit_yellow.png", {56, 86})).at(at).scale(fit() / 2).opacity(0);
+  AtlasLabel* doubled = add(this, atlasLabel(":2", "ddz/num/num_mulit_yellow.png", {56, 86}))
+                            .anchor(anchors::Center)
+                            .at(at)
+                            .scale(fit() / 2)
+                            .opacity(0);
   util::MusicUtil::PlayEffectMusic("ddz/music/sfx_bomb_mul.mp3");
   if (!doubled) return close();
   doubled->runAction(act::sequence(act::spawn(act::scaleTo(0.3f, 1.5f * fit()), act::fadeIn(0.3f)),

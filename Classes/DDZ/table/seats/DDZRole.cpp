@@ -10,6 +10,7 @@
 #include "Engine/action/Actions.h"
 #include "Engine/animation/Armature.h"
 #include "Engine/core/Log.h"
+#include "Engine/scene/Clipper.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
@@ -29,6 +30,7 @@ constexpr float Head = 95;
 constexpr float OwnHead = 105;
 constexpr int Shade = 153;
 constexpr float ClearPlaysAfter = 10;
+constexpr const char* RoundHead = "bg/head_default.png";
 
 std::string tableScoreText(int score) { return score < 0 ? ";" + std::to_string(-score) : std::to_string(score); }
 
@@ -63,10 +65,15 @@ void DDZRole::initView() {
   }
 
   head_ = add(this, group({Head, Head})).anchor(0.5f, 0.5f).at(0, 2 + rise);
-  headPanel_ = add(head_, nineSlice("bg/bg_000000.png", {Head, Head})).centered().opacity(Shade);
+  // The face is cut round, as the frame around it is.
+  Sprite* stencil = sprite(RoundHead);
+  if (stencil && stencil->size().width > 0) stencil->setScale(Head / stencil->size().width);
+  Clipper* round = add(head_, make<Clipper>(stencil)).centered();
+  round->setAlphaThreshold(0);
+  headPanel_ = add(round, nineSlice("bg/bg_000000.png", {Head, Head})).opacity(Shade);
   if (headPanel_) headPanel_->setCascadesOpacity(true);
-  avatar_ = add(head_, make<Sprite>()).centered();
-  takeOver_ = add(head_, group({Head, Head})).centered().hidden();
+  avatar_ = add(round, make<Sprite>());
+  takeOver_ = add(round, group({Head, Head})).anchor(anchors::Center).hidden();
   add(takeOver_, nineSlice("bg/bg_000000.png", {Head, Head})).centered().opacity(Shade);
   add(takeOver_, sprite("ddz/icon/icon_takeover.png")).anchor(anchors::Bottom).centered();
   add(takeOver_, label("托管中", 22)).anchor(anchors::Top).centered(0, -5);

@@ -11,6 +11,7 @@
 #include "DDZ/DDZRecords.h"
 #include "DDZ/rules/RuleEngine.h"
 #include "DDZ/table/anim/DDZAnimDeal.h"
+#include "DDZ/table/anim/DDZShowAnimLayer.h"
 #include "DDZ/table/hand/DDZCardLayer.h"
 #include "DDZ/table/hand/DDZDeckLayer.h"
 #include "DDZ/table/hand/DDZSelection.h"
@@ -182,6 +183,19 @@ TEST_F(DDZHandView, ADealShowsEveryCardAndEndsOnceAndAnEmptyOneAtOnce) {
   EXPECT_EQ(events.count("DDZ_NTF_DEAL_FINISH"), 1);
   deal->animBegin({}, DDZAnimDeal::DefaultStep);
   EXPECT_EQ(events.count("DDZ_NTF_DEAL_FINISH"), 2);
+}
+
+TEST_F(DDZHandView, ABombGoesOffInTheMiddleAndEndsWithTheDoublingShown) {
+  show(DDZShowAnimLayer::create());
+  DDZPLAYANIM bomb{1, DDZPLAYANIM::Bomb};
+  EventWrapper::dispatchEvent("DDZ_NTF_PLAYCARD_ANIM", &bomb);
+  wait(1.9f);
+  EXPECT_TRUE(shows("ddz/num/num_mulit_yellow.png"));
+  shot("ddz_bomb");
+  EXPECT_FALSE(events.saw("DDZ_NTF_MULTIPLE"));
+  wait(1.5f);
+  EXPECT_EQ(events.count("DDZ_NTF_MULTIPLE"), 1);
+  EXPECT_FALSE(shows("ddz/num/num_mulit_yellow.png"));
 }
 
 }  // namespace

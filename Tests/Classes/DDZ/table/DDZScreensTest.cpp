@@ -1,0 +1,121 @@
+// The Dou Di Zhu table's screens between hands: the result of a stage and the waiting room, and when the table shows
+// them.
+#include <gmock/gmock.h>
+
+#include "DDZ/DDZFacade.h"
+#include "DDZ/table/DDZOnline.h"
+#include "DDZ/table/result/DDZResultLayer.h"
+#include "Tests/support/EventRecorder.h"
+#include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
+#include "config/Props.h"
+#include "models/table/CompeteModel.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QVCMPEPROC stage(int id, int type, int enter, int rise) {
+  QVCMPEPROC process;
+  process.processid = id;
+  process.type = type;
+  process.enternum = enter;
+  process.risenum = rise;
+  process.games = 2;
+  return process;
+}
+
+class DDZScreens : public ViewFixture {
+ protected:
+  // A competition of six stages, 96 players down to 3, with prizes for the first, and for fourth place on.
+  DDZScreens() {
+    QVCMPEINFO info;
+    info.competeid = 5;
+    info.title = "斗地主大奖赛";
+    for (int id = 1; id <= 6; ++id) info.processcfg.push_back(stage(id, id == 2 ? 2 : 1, 96 >> (id - 1), 96 >> id));
+    info.reward = {{1, 1, {{1004, 3}}}, {4, -1, {{1001, 1}}}};
+    app->competeModel->setInfos({info});
+    app->competeModel->setCompeteId(5);
+    DDZFacade::initialize();
+  }
+  ~DDZScreens() override { DDZFacade::finalize(); }
+
+  DDZResultLayer* resultAfter(int processId, int type, int rank) {
+    app->competeModel->setSchedule({processId, 1, false, false});
+    QVCOMPETERESULT result;
+    result.rank = rank;
+    result.type = type;
+    app->competeModel->setResult(result);
+    return show(DDZResultLayer::create());
+  }
+
+  EventRecorder events;
+};
+
+TEST_F(DDZScreens, TheLadderShowsFourStagesUpToTheCurrentOneAndAScoredStageCountsAsPassed) {
+  DDZResultLayer* fifth = resultAfter(5, 2, 10);
+  EXPECT_EQ(fifth->getCurIndex(), 4);
+  EXPECT_THAT(fifth->getLevels(4), ElementsAre(48, 24, 12, 6, 3));
+  // The second stage ends by a score: its result stands at the third.
+  wait(2);
+  EXPECT_TRUE(shows("请稍后，正在为您匹配本轮对手"));
+  shot("ddz_result_promoted");
+  EXPECT_EQ(resultAfter(2, 2, 10)->getCurIndex(), 2);
+  EXPECT_EQ(resultAfter(9, 2, 10)->getCurIndex(), 0);
+}
+
+TEST_F(DDZScreens, APlaceWinsThePrizesOfItsSectionAndASectionWithNoUpperEndHoldsEveryPlaceBelow) {
+  DDZResultLayer* result = resultAfter(6, 3, 1);
+  EXPECT_EQ(result->getRewards(1).size(), 1u);
+  EXPECT_THAT(result->getRewards(2), IsEmpty());
+  ASSERT_EQ(result->getRewards(40).size(), 1u);
+  EXPECT_EQ(result->getRewards(40).front().id, 1001);
+}
+
+TEST_F(DDZScreens, TheFinalPageCongratulatesAndAnEliminationComesToItAfterFourSeconds) {
+  DDZResultLayer* champion = resultAfter(6, 3, 1);
+  EXPECT_TRUE(shows("在【斗地主大奖赛】中获得"));
+  EXPECT_TRUE(shows("ddz/result/txt_champion.png"));
+  shot("ddz_result_champion");
+  champion->removeFromParent();
+  resultAfter(3, 0, 7);
+  EXPECT_TRUE(shows("请稍后，正在为您查询成绩单"));
+  wait(4.1f);
+  EXPECT_TRUE(shows("ddz/result/txt_winner.png"));
+  EXPECT_TRUE(shows(config::getPropIconFile(1001)));
+  shot("ddz_result_final");
+}
+
+TEST_F(DDZScreens, TheWaitingRoomCountsTheTablesStillPlaying) {
+  app->competeModel->setSchedule({3, 1, false, false});
+  app->competeModel->setTableCount(1);
+  DDZWaitingLayer* waiting = show(DDZWaitingLayer::create());
+  EXPECT_FALSE(waiting->isVisible());
+  wait(2.1f);
+  EXPECT_TRUE(shows("还有 1 桌比赛中"));
+  shot("ddz_waiting");
+  app->competeModel->setTableCount(0);
+  EventWrapper::dispatchEvent("NTF_COMPETE_TABLES");
+  EXPECT_FALSE(shows("比赛即将开始"));
+}
+
+TEST_F(DDZScreens, AResultThatANewHandOvertakesIsNotShown) {
+  show(DDZOnline::create());
+  app->competeModel->setSchedule({6, 1, false, false});
+  QVCOMPETERESULT first;
+  first.rank = 1;
+  first.type = 3;
+  app->competeModel->setResult(first);
+  EventWrapper::dispatchEvent("NTF_COMPETE_RESULT");
+  wait(1);
+  EventWrapper::dispatchEvent("DDZ_NTF_GAME_START");
+  wait(2);
+  EXPECT_FALSE(shows("ddz/result/bg_result_end.png"));
+  EXPECT_TRUE(events.saw("DDZONLINE_START"));
+  EventWrapper::dispatchEvent("NTF_COMPETE_RESULT");
+  wait(2.1f);
+  EXPECT_TRUE(shows("ddz/result/bg_result_end.png"));
+}
+
+}  // namespace
