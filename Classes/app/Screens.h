@@ -165,5 +165,7 @@ void clearRedBags();
 // The invitation panel, and the share card of the invitation code, added to `host`.
 void showInvite(engine::Node* host);
 void showInviteShare(engine::Node* host);
+// The surprise box of an online table, added to `host`.
+void showGameSurprise(engine::Node* host);
 
 }  // namespace screens

@@ -91,6 +91,8 @@ const Text QQZONE_APP_KEY("qqzone_app_key", "");
 const Text SINA_APP_KEY("sina_app_key", "");
 const Text SINA_APP_SECRET("sina_app_secret", "");
 
+const Text PHOTO_FOLDER("photo_folder", "");
+
 const Flag REAL_NAME_VERSION("real_name_version", "false");
 const Flag CUSTOMIZED_VERSION("customized_version", "true");
 

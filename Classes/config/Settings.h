@@ -95,6 +95,9 @@ extern const Text QQZONE_APP_KEY;
 extern const Text SINA_APP_KEY;
 extern const Text SINA_APP_SECRET;
 
+// The desktop.
+extern const Text PHOTO_FOLDER;
+
 // Editions.
 extern const Flag REAL_NAME_VERSION;
 extern const Flag CUSTOMIZED_VERSION;

@@ -38,6 +38,8 @@ void ImageUploader::upload(std::string pictureBytes, const std::string& url, con
   engine::HttpRequest request = WebProxy::makeRequest(url);
   request.method = engine::HttpRequest::Method::Post;
   request.body = std::move(pictureBytes);
+  // The picture's bytes as they are, not a form.
+  request.headers.push_back("Content-Type: application/octet-stream");
   engine::http().sendImmediately(std::move(request), [url, eventName](const engine::HttpResponse& response) {
     engine::log::info("ImageUploader::onUploadComplete >>> [url=%s]", url.c_str());
     engine::log::info("ImageUploader::onUploadComplete >>> [code=%ld]", response.status);

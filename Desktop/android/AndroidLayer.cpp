@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include "Desktop/android/PhotoPicker.h"
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/core/Http.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/core/ValueFormats.h"
+#include "Engine/render/Image.h"
 #include "app/NativeEntries.h"
 #include "config/Settings.h"
 #include "util/platform/Jni.h"
@@ -26,8 +28,10 @@ constexpr const char* WeChat = "com/z4z4/sdk/wechat/WeChatSdkUtil";
 constexpr const char* Deveza = "com/z4z4/sdk/hw/HwSdkUtil";
 constexpr const char* Alipay = "com/z4z4/sdk/alipay/AlipaySdkUtil";
 constexpr const char* QQWallet = "com/z4z4/sdk/qqwallet/QQWalletSdkUtil";
+constexpr const char* Photos = "com/z4z4/jniutil/PhotoPicker";
 
 constexpr size_t CallsKept = 200;
+constexpr int MostPhotoPixels = 2048;
 constexpr int WiredOrWifi = 2;
 
 std::string expand(std::string_view shortSignature) {
@@ -62,6 +66,7 @@ AndroidLayer::AndroidLayer(Options options) : options_(std::move(options)), vaul
   defineSharing();
   defineLogins();
   definePayments();
+  definePhotoPicker();
   jni::setVirtualMachine(java_.vm());
 }
 
@@ -211,6 +216,40 @@ void AndroidLayer::definePayments() {
   defineAction(Deveza, "doSdkRestore", "()V", [](auto&) {});
   defineQuery(Deveza, "doSdkGetAppId", "()S", [](auto&) { return "pretend-app"; });
   defineQuery(Deveza, "doSdkGetPayId", "()S", [](auto&) { return "pretend-pay"; });
+}
+
+// The pictures of a folder to choose from; the chosen one is cut to its middle and scaled as the caller asked, into
+// the cache. With no picture, or the back key, the answer is a cancel.
+void AndroidLayer::definePhotoPicker() {
+  defineAction(Photos, "pick", "(IIII)V", [this](const Arguments& in) {
+    const int width = std::clamp(in[2].asInt(), 1, MostPhotoPixels);
+    const int height = std::clamp(in[3].asInt(), 1, MostPhotoPixels);
+    const std::vector<std::string> pictures = picturesIn(photoFolder());
+    const auto cancel = [this] { answer(Java_com_z4z4_jniutil_PhotoPicker_onPicked, std::string(), false); };
+    if (pictures.empty() || fails("pick")) return cancel();
+    PhotoPickerView* view = PhotoPickerView::open(pictures, [=, this](const std::string& chosen) {
+      const std::optional<std::string> bytes = chosen.empty() ? std::nullopt : engine::files::read(chosen);
+      const std::optional<engine::Image> picture = bytes ? engine::Image::decode(*bytes) : std::nullopt;
+      const std::string made = options_.dataFolder + "cache/photo.png";
+      engine::files::makeFolder(options_.dataFolder + "cache");
+      if (!picture || !squareMiddle(*picture, width, height).save(made)) return cancel();
+      answer(Java_com_z4z4_jniutil_PhotoPicker_onPicked, made, true);
+    });
+    if (!view) cancel();
+  });
+}
+
+// The setting, or the desktop's pictures folder. A relative folder is one of the resource package's.
+std::string AndroidLayer::photoFolder() {
+  std::string folder = settings::PHOTO_FOLDER();
+  if (folder.empty()) {
+    const char* pictures = std::getenv("XDG_PICTURES_DIR");
+    const char* home = std::getenv("HOME");
+    folder = pictures && *pictures ? pictures : home ? std::string(home) + "/Pictures" : "";
+  } else if (folder.front() != '/') {
+    folder = engine::files::packageFolder() + folder;
+  }
+  return folder;
 }
 
 void AndroidLayer::defineAction(const char* classPath, const std::string& name, const char* signature,

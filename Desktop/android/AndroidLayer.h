@@ -50,6 +50,7 @@ class AndroidLayer {
   void defineSharing();
   void defineLogins();
   void definePayments();
+  void definePhotoPicker();
 
   // Defines a method with no result. Signatures are written as usual, with S for Ljava/lang/String;.
   void defineAction(const char* classPath, const std::string& name, const char* signature,
@@ -71,6 +72,7 @@ class AndroidLayer {
   void setClipboard(const std::string& text);
   std::string clipboard() const;
   bool keepPicture(const std::string& path) const;
+  static std::string photoFolder();
 
   Options options_;
   JavaMachine java_;

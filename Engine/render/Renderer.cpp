@@ -474,9 +474,26 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
     state_->setWay(stamping);
     mask();
   };
+  const size_t maskStart = state_->frame.items.size();
   stamp(GL_REPLACE);
   State::Way inside = outer;
   inside.masks = {outer.masks.bitsInUse | bit, outer.masks.bitsRequired | (inverted ? 0 : bit)};
+  // Nothing shows through a mask beyond its own pictures: what lies outside them is left out of the frame, so that it
+  // neither costs a drawing nor makes a change there, as a page sliding out of a clipped view would.
+  if (!inverted) {
+    const auto& items = state_->frame.items;
+    std::optional<BatchQueue::Extent> masked;
+    for (size_t i = maskStart; i < items.size(); ++i) {
+      if (masked) {
+        masked->include(items[i].extent);
+      } else {
+        masked = items[i].extent;
+      }
+    }
+    const BatchQueue::Extent bounds = masked.value_or(BatchQueue::Extent{});
+    inside.clip = outer.clip.intersection(
+        Rect(bounds.left, bounds.bottom, bounds.right - bounds.left, bounds.top - bounds.bottom));
+  }
   state_->setWay(inside);
   content();
   stamp(GL_ZERO);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
 #include "LocalServer/game/FamilyBadge.h"
 #include "LocalServer/game/Wire.h"
 #include "LocalServer/state/Rooms.h"
+#include "LocalServer/state/TimedProps.h"
 #include "config/Faces.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
@@ -298,6 +300,8 @@ void Table::startHand() {
     return applyPrivyRules();
   }
   model_ = std::make_unique<OfflineModel>();
+  // The deal starts the clocks of the props that the player paused.
+  timed::resume(*player_, engine::clock::nowSeconds());
   PerSeat<QVDISPLAYEDINFO> players;
   for (int seat : AllSeats) {
     players[seat].id = userOf(seat);

@@ -4,6 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
+#include "LocalServer/game/HandFeats.h"
 #include "LocalServer/game/Table.h"
 #include "LocalServer/game/Wire.h"
 #include "game/rules/values/CardMoveVO.h"
@@ -216,6 +217,7 @@ void Table::onResult(const ResultVO& result) {
     player_->figures["score"] += rank.getScoreTotal();
     ++player_->figures["game"];
     ++player_->figures[rank.getScoreTotal() > 0 ? "win" : rank.getScoreTotal() < 0 ? "lose" : "draw"];
+    countFeats(player_->figures, *model_, Player);
   }
   if (privy_) {
     settlePrivyHand(items, change);

@@ -96,7 +96,8 @@ struct Family {
   int64_t popularity = 0;     // In all ("familypoint"); sets the level.
   int64_t weekGlory = 0;      // This week's ("currpointchg").
   int64_t lastWeekGlory = 0;  // Last week's.
-  int64_t week = 0;           // The week that the weekly figures belong to (family::weekOf).
+  // The week that the weekly figures belong to (family::weekOf). Opening the families closes a week that has ended.
+  int64_t week = 0;
 
   int status = family::Normal;
   int64_t pendingUntil = 0;  // When the dissolution or the change of owner takes effect.

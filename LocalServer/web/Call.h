@@ -23,6 +23,8 @@ struct Call {
   Account* player = nullptr;
   // Set by a login, to be sent with the reply.
   std::string newCookie;
+  // The request's raw body, for the routes that are sent a file.
+  std::string body;
 
   // Empty, or 0, when the parameter is absent.
   std::string text(const std::string& name) const;
@@ -60,6 +62,7 @@ void addFamilyOwnerRoutes(Routes& routes);
 void addFamilyRecruitRoutes(Routes& routes);
 void addFamilyShopRoutes(Routes& routes);
 void addFamilyWelfareRoutes(Routes& routes);
+void addGiftRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addInviteRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
@@ -70,6 +73,7 @@ void addPages(Routes& routes);
 void addOfferRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
 void addPlayerRoutes(Routes& routes);
+void addProfileRoutes(Routes& routes);
 void addPrivyRoutes(Routes& routes);
 void addPropRoutes(Routes& routes);
 void addPropUseRoutes(Routes& routes);
@@ -85,7 +89,7 @@ void addUserCentreRoutes(Routes& routes);
 void addIdleRoutes(Routes& routes);
 
 // What several routes say of a player.
-ValueMap profileOf(const Account& account);
+ValueMap profileOf(const World& world, const Account& account);
 // A room's record, as the room list gives it.
 ValueMap describeRoom(const PKROOM& room);
 

@@ -39,6 +39,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addFamilyRecruitRoutes,
            addFamilyShopRoutes,
            addFamilyWelfareRoutes,
+           addGiftRoutes,
            addIdentityRoutes,
            addInviteRoutes,
            addLoginRoutes,
@@ -49,6 +50,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addOfferRoutes,
            addPaymentRoutes,
            addPlayerRoutes,
+           addProfileRoutes,
            addPrivyRoutes,
            addPropRoutes,
            addPropUseRoutes,
@@ -129,6 +131,7 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
     response.set_content(page->second, "text/html; charset=utf-8");
   } else {
     Call call{world_, request.params, world_.accounts.findByToken(cookieOf(request), tokens::Cookie)};
+    call.body = request.body;
     response.set_content(engine::toJson(answer(path, call)), Json);
     if (!call.newCookie.empty()) {
       response.set_header("Set-Cookie", std::string(CookiePrefix) + call.newCookie + "; Path=/; HttpOnly");

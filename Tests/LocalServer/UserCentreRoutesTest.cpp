@@ -1,5 +1,10 @@
+#include "Engine/core/Clock.h"
 #include "LocalServer/state/Credit.h"
+#include "LocalServer/state/TimedProps.h"
+#include "LocalServer/web/routes/Membership.h"
 #include "Tests/LocalServer/WebServerFixture.h"
+#include "config/Faces.h"
+#include "config/Props.h"
 #include "records/Room.h"
 
 namespace server {
@@ -48,6 +53,101 @@ TEST_F(UserCentreRoutesTest, TheGameFiguresCarryTheCreditAndTheLossesUnderTheirK
   EXPECT_TRUE(mine["loss"].isNull());
   EXPECT_EQ(mine["creditscore"].asInt(), 95);
   EXPECT_EQ(mine["creditdesc"].asString(), "一般");
+}
+
+TEST_F(UserCentreRoutesTest, TheFirstNickChangeIsFreeAndTheNextWithinTheWeekCostsTwentyCoins) {
+  Account& player = logInAsGuest();
+  player.coins = 25;
+  EXPECT_EQ(post("/guestlogin/v2", {{"deviceid", "d"}})["userinfocost"].asInt(), 0);
+
+  const Value free = post("/modify/nick", {{"nick", "够级大王"}});
+  EXPECT_EQ(free["code"].asInt(), 0);
+  EXPECT_EQ(free["balance"].asInt(), 25);
+  EXPECT_EQ(free["cost"].asInt(), 20);  // The next one.
+  EXPECT_GT(free["time"].asInt(), 6 * 24 * 3600);
+  EXPECT_EQ(player.nick, "够级大王");
+
+  EXPECT_EQ(codeOf("/modify/nick", {{"nick", "够级大王"}}), 1111) << "unchanged";
+  EXPECT_EQ(codeOf("/modify/nick", {{"nick", "a b"}}), 1110);
+  EXPECT_EQ(codeOf("/modify/nick", {{"nick", ""}}), 1110);
+
+  const Value paid = post("/modify/nick", {{"nick", "小明"}});
+  EXPECT_EQ(paid["code"].asInt(), 0);
+  EXPECT_EQ(paid["balance"].asInt(), 5);
+  EXPECT_EQ(codeOf("/modify/nick", {{"nick", "小红"}}), 1112) << "five coins are too few";
+  EXPECT_EQ(player.nick, "小明");
+
+  const Value login = post("/guestlogin/v2", {{"deviceid", "d"}});
+  EXPECT_EQ(login["userinfocost"].asInt(), 20);
+  EXPECT_GT(login["userinfotime"].asInt(), 0);
+  EXPECT_EQ(login["nick"].asString(), "小明");
+}
+
+TEST_F(UserCentreRoutesTest, MemberFacesAndOwnPhotosAreForMembers) {
+  Account& player = logInAsGuest();
+  EXPECT_EQ(codeOf("/modify/avatar/internal", {{"avatar", config::getFaceAvatarName(3)}}), 0);
+  EXPECT_EQ(player.face, 3);
+  EXPECT_EQ(codeOf("/modify/avatar/internal", {{"avatar", config::getFaceAvatarName(50)}}), 1115);
+  EXPECT_EQ(codeOf("/modify/avatar/internal", {{"avatar", "nobody.png"}}), 1114);
+
+  const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, 'x');
+  const auto upload = [&](const std::string& bytes) {
+    const auto response = httplib::Client(world->webAddress)
+                              .Post("/modify/avatar/custom", {{"Cookie", cookie}}, bytes, "application/octet-stream");
+    return engine::parseJson(response->body);
+  };
+  EXPECT_EQ(upload(png)["code"].asInt(), 1115);
+
+  membership::grantMonths(player, 1);
+  EXPECT_EQ(upload("GIF89a")["code"].asInt(), 1116);
+  EXPECT_EQ(upload(std::string("\xff\xd8\xff", 3) + std::string(1 << 20, 'x'))["code"].asInt(), 1116) << "over 1 MB";
+  const Value stored = upload(png);
+  ASSERT_EQ(stored["code"].asInt(), 0);
+  const std::string url = stored["avatarurl"].asString();
+  ASSERT_TRUE(url.starts_with(world->webAddress + "/avatars/"));
+  EXPECT_EQ(httplib::Client(world->webAddress).Get(url.substr(world->webAddress.size()))->body, png);
+  // Everyone who asks sees it; a made-up name finds nothing.
+  const Value profile = post("/userinfo", {{"u", std::to_string(player.id)}})["users"].asList().at(0);
+  EXPECT_EQ(profile["avatarurl"].asString(), url);
+  EXPECT_EQ(profile["avatar"].asString(), "");
+  for (const char* path : {"/avatars/1-1", "/avatars/../accounts.db", "/avatars/99999999999999999999999-1"}) {
+    EXPECT_EQ(httplib::Client(world->webAddress).Get(path)->status, 404) << path;
+  }
+  // A built-in face again puts the photo away.
+  EXPECT_EQ(codeOf("/modify/avatar/internal", {{"avatar", config::getFaceAvatarName(52)}}), 0);
+  EXPECT_EQ(httplib::Client(world->webAddress).Get(url.substr(world->webAddress.size()))->status, 404);
+}
+
+TEST_F(UserCentreRoutesTest, TimedPropsRunFromTheirCardsAndAMemberPausesThemUntilTheNextDeal) {
+  Account& player = logInAsGuest();
+  player.prop(prop::DoubleScoreCard) = 2;
+  const auto timedProp = [&](int id) {
+    const Value package = post("/package");
+    for (const Value& item : package["props"].asList()) {
+      if (item["id"].asInt() == id) return item;
+    }
+    return Value();
+  };
+  const Value card = timedProp(prop::DoubleScoreCard);
+  EXPECT_EQ(card["type"].asInt(), prop::Timed);
+  EXPECT_EQ(card["time_left"].asInt(), 2 * timed::SecondsPerCard);
+  EXPECT_EQ(card["status"].asInt(), 0);
+  EXPECT_TRUE(timedProp(prop::Amulet).isNull());
+
+  EXPECT_EQ(codeOf("/timeprop/pause", {{"propid", "1009"}}), 1301) << "not a member";
+  membership::grantMonths(player, 1);
+  membership::addGrowth(player, membership::levelPoints().at(1));  // Level 2: two pauses a week.
+  const int weekly = timed::weeklyPauses(player, engine::clock::nowSeconds());
+  ASSERT_EQ(weekly, 2);
+  for (int pause = 0; pause < weekly; ++pause) {
+    const Value paused = post("/timeprop/pause", {{"propid", "1009"}});
+    ASSERT_EQ(paused["code"].asInt(), 0);
+    EXPECT_EQ(paused["pausetimes"].asInt(), weekly - pause - 1);
+    EXPECT_EQ(timedProp(prop::DoubleScoreCard)["status"].asInt(), 1);
+    timed::resume(player, engine::clock::nowSeconds());
+  }
+  EXPECT_EQ(codeOf("/timeprop/pause", {{"propid", "1009"}}), 1302);
+  EXPECT_EQ(post("/guestlogin/v2", {{"deviceid", "d"}})["vipinfo"]["privilege"]["pausetime"].asInt(), 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct WelfareRoutesTest : testing::Test {
     addTaskRoutes(routes);
     addSignInRoutes(routes);
     addInviteRoutes(routes);
+    addGiftRoutes(routes);
     EXPECT_TRUE(world.accounts.open(folder.path() + "accounts.db"));
     for (HandListener& listener : routes.afterHand) world.afterHand.push_back(listener);
   }
@@ -185,6 +186,34 @@ TEST_F(WelfareRoutesTest, AnInvitationCodeIsAnotherAccountsNumberEnteredOnce) {
   EXPECT_EQ(ask(reread, "/invitereward")["money"].asInt64(), 5000);
   EXPECT_EQ(ask(reread, "/invitereward")["code"].asInt(), 2705) << "paid once";
   EXPECT_EQ(ask(reread, "/inviteshareinfo")["rewardedmoney"].asInt64(), 5000);
+}
+
+TEST_F(WelfareRoutesTest, TheQuestionPackAndBoxEachPayOnce) {
+  Account& me = player();
+  const Value question = ask(me, "/questions/weekly/info");
+  ASSERT_FALSE(question["choicelist"].asList().empty());
+  EXPECT_TRUE(question["choicedidlist"].asList().empty());
+  const int right = question["rightid"].asInt();
+  EXPECT_EQ(ask(me, "/questions/weekly/answer", {{"id", "99"}})["code"].asInt(), 2802);
+  const int64_t before = me.beans;
+  const Value answered = ask(me, "/questions/weekly/answer", {{"id", std::to_string(right)}});
+  EXPECT_EQ(answered["result"].asInt(), 0);
+  EXPECT_EQ(me.beans, before + 2000);
+  EXPECT_EQ(ask(me, "/questions/weekly/answer", {{"id", std::to_string(right)}})["code"].asInt(), 2801);
+  EXPECT_EQ(ask(me, "/questions/weekly/info")["choicedidlist"].asList().size(), 1u);
+
+  EXPECT_TRUE(ask(me, "/giftpack/config")["rewardvalid"].asBool());
+  EXPECT_EQ(ask(me, "/giftpack/reward")["code"].asInt(), 0);
+  EXPECT_EQ(ask(me, "/giftpack/reward")["code"].asInt(), 2803);
+  EXPECT_FALSE(ask(me, "/giftpack/config")["rewardvalid"].asBool());
+  engine::clock::advanceFrame(Day);
+  EXPECT_TRUE(ask(me, "/giftpack/config")["rewardvalid"].asBool()) << "a new day";
+
+  const std::string box = ask(me, "/share/gamesurprise/cfg")["id"].asString();
+  EXPECT_EQ(ask(me, "/share/gamesurprise/reward", {{"id", "other"}})["code"].asInt(), 2805);
+  EXPECT_EQ(ask(me, "/share/gamesurprise/reward", {{"id", box}})["code"].asInt(), 0);
+  EXPECT_EQ(ask(me, "/share/gamesurprise/reward", {{"id", box}})["code"].asInt(), 2804);
+  EXPECT_EQ(ask(me, "/share/gamesurprise/cfg")["code"].asInt(), 2804);
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ void type(Pilot& pilot, Argument text) {
   pilot.deliver([&] { input().typeText(required(text)); });
 }
 
+// Deletes characters before the caret of the edit box that has the focus: so many, or all.
+void erase(Pilot& pilot, Argument count) {
+  constexpr int All = 64;  // More than any box of the game holds.
+  pilot.waitUntil([] { return input().focus(); }, "no edit box has the focus");
+  for (int n = count.empty() ? All : static_cast<int>(number(count)); n > 0; --n) pilot.press(Key::Backspace);
+}
+
 void shot(Pilot&, Argument file) {
   const std::filesystem::path path = std::filesystem::absolute(required(file));
   files::makeFolder(path.parent_path());
@@ -119,6 +126,7 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"tap", tap},
     {"drag", drag},
     {"type", type},
+    {"erase", erase},
     {"back", [](Pilot& pilot, Argument) { pilot.press(Key::Back); }},
     {"wait", [](Pilot& pilot, Argument seconds) { pilot.wait(number(seconds)); }},
     {"play", playTurns},

@@ -37,6 +37,7 @@ struct Exception {
 const std::vector<Exception> Exceptions = {
     {"ScrollViewShieldLayer", "", "a list's shield passes the touches inside the list on to it"},
     {"member/btn_level_", "member/btn_level_", "the level tabs of the member privileges join edge to edge"},
+    {"\"个人中心\"", "face/", "the hall's user button carries its caption on a strip across the foot of the face"},
 };
 
 bool isHead(const std::string& picture) { return picture.starts_with("face/") || picture == "bg/head_default.png"; }

@@ -1,4 +1,5 @@
 #include "app/Screens.h"
+#include "features/welfare/gifts/GameSurpriseGiftDialog.h"
 #include "features/welfare/invite/InviteLayer.h"
 #include "features/welfare/redbag/RedBagLayer.h"
 #include "features/welfare/tasks/GameTaskLayer.h"
@@ -21,6 +22,10 @@ void showInvite(engine::Node* host) {
 
 void showInviteShare(engine::Node* host) {
   if (host) host->addChild(build<InviteShareLayer>());
+}
+
+void showGameSurprise(engine::Node* host) {
+  if (host) host->addChild(GameSurpriseGiftDialog::create());
 }
 
 }  // namespace screens

@@ -49,6 +49,7 @@ class FamilyJoinCell : public engine::TableViewCell {
   void update(const QVFAMILYINFO& info);
   QVFAMILYINFO getFamilyInfo() const { return info_; }
   void enableHightlight(bool on);
+  bool lit() const { return highlight_ && highlight_->isVisible(); }
 
  private:
   QVFAMILYINFO info_;

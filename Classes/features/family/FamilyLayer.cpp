@@ -130,20 +130,21 @@ void FamilyLayer::onClickHelp() {
 }
 
 void FamilyLayer::onFamilyFinish(int code) {
-  switch (code) {
-    case Ranking:
-    case Mine:
-    case Members: return select(code), onUpdateView();
-    case static_cast<int>(FamilyOperation::Kick): return select(Members), onUpdateView();
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 7:
-    case 9:
-    case 10:
-    case 16:
-    case 23: return onUpdateView();
+  using enum FamilyOperation;
+  switch (static_cast<FamilyOperation>(code)) {
+    case FamilyList:
+    case Refresh:
+    case MemberList: return select(code), onUpdateView();
+    case Kick: return select(Members), onUpdateView();
+    case Create:
+    case Invite:
+    case Join:
+    case BuyInvitations:
+    case Rename:
+    case ScaleUp:
+    case Quit:
+    case Dissolve:
+    case Transfer: return onUpdateView();
     default: return;
   }
 }

@@ -55,9 +55,14 @@ void UserInfoPanel::initLoginedView() {
   const float H = win::height() / f;
   loginedView_ = add(this, group()).scale(f);
 
+  // The face, its frame and its caption lie on their button, which a tap anywhere on them presses.
   const Vec2 corner{18 * sx, H - 6 * sy};
-  Sprite* frame = add(loginedView_, sprite("bg/bg_user.png")).anchor(anchors::TopLeft).at(corner);
+  Sprite* frame = sprite("bg/bg_user.png");
   const Size frameSize = frame ? frame->size() : Size{96, 96};
+  MenuItem* hotZone =
+      place(menuItem(group(frameSize), group(frameSize), [this] { onAvatar(); })).anchor(anchors::TopLeft).at(corner);
+  add(loginedView_, menuAtOrigin({hotZone}));
+  if (frame) add(hotZone, frame).anchor({0, 0}).at(0, 0);
 
   const uint64_t beans = app->userModel->getMyDisplayedInfo().money;
   add(loginedView_, CurrencyPanel::create(
@@ -76,10 +81,6 @@ void UserInfoPanel::initLoginedView() {
     if (strip) add(strip, label("个人中心", 20)).centered().scale(0.8f);
     personalNameplate_ = add(frame, PersonalNameplate::create()).scale(0.77f).anchor(anchors::Center).at(5, 75);
   }
-  MenuItem* hotZone =
-      place(menuItem(group(frameSize), group(frameSize), [this] { onAvatar(); })).anchor(anchors::TopLeft).at(corner);
-  add(loginedView_, menuAtOrigin({hotZone}));
-
   nickname_ = add(loginedView_, Nickname::create("未登录", Nickname::Colored, 24, colors::White, true))
                   .anchor(anchors::Left)
                   .at(10 * sx + frameSize.width + 12, H - frameSize.height / 3);

@@ -1,5 +1,8 @@
 // The hall's answers to the rewards: sign-in, free beans, tasks and gifts.
 #include "app/Screens.h"
+#include "features/share/WeiboShareDialog.h"
+#include "features/welfare/gifts/ExclusiveGiftDialog.h"
+#include "features/welfare/question/QuestionDialog.h"
 #include "features/welfare/sign/SignDialog.h"
 #include "features/welfare/tasks/TaskScene.h"
 #include "hall/Home.h"
@@ -33,6 +36,12 @@ void Home::listenToRewards() {
       {"NTF_EXCLUSIVEGIFT_BEGIN", onWaiting},
       {"NTF_EXCLUSIVEGIFT_FAILED", [](std::optional<std::string> text) { finishWithText(text.value_or("")); }},
       {"NTF_EXCLUSIVEGIFT_FINISH", hideWaiting},
+      {"NTF_EXCLUSIVEGIFT_CONFIG",
+       [this](const Value& button) {
+         open(ExclusiveGiftDialog::create(button["text"].asString(), button["event"].asString()));
+       }},
+      {"NTF_QUESTION_SHOW", [this] { open(QuestionDialog::create()); }},
+      {"NTF_SHOW_WEIBO_SHARE", [this] { open(WeiboShareDialog::create()); }},
       {"NTF_SCORE_DIALOG", [this] { open(DegreeTipDialog::create()); }},
       {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layers_.dialogLayer); }},
       {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layers_.dialogLayer); }},

@@ -74,9 +74,10 @@ void ScenarioTheme::initBaseView() {
   place(quick).scale(f).at(gap * 2 + CarouselWidth * f + GridWidth / 2 * sx, H / 4 - 45 * sy);
   add(buttonLayer, menuAtOrigin({quick}));
 
+  // The welfare row keeps below the grid of tiles, whose touches reach a little under its lower row.
   welfare_ = add(buttonLayer, MoreWelfare::create(-45, 180, !app->remoteModel->isLoginSuccess()))
                  .scale(f)
-                 .at(W / 2 - 216 * sx + 50 * f, H / 4 - 32 * sy);
+                 .at(W / 2 - 216 * sx + 50 * f, H / 4 - 42 * sy);
   welfare_->updatePanelView(MoreWelfare::Hall);
   welfare_->updateMenuView();
   welfare_->setVisible(welfare_->isShowWelfare());

@@ -113,6 +113,7 @@ void GameOnline::listenToDialogs() {
       {"NTF_SCORE_DIALOG", [open] { open(DegreeTipDialog::create()); }},
       {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layerDialog); }},
       {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layerDialog); }},
+      {"NTF_GAMESURPRISE_DIALOG", [this] { screens::showGameSurprise(layerDialog); }},
       {"NTF_GET_REWARD",
        [open](const std::vector<QVPROPNUM>& rewards) {
          if (!rewards.empty()) open(GetRewardDialog::create(rewards));

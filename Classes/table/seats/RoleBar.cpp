@@ -107,24 +107,28 @@ void RoleBar::initMarks() {
 }
 
 void RoleBar::initBalances() {
+  // The bar lies against the window's foot under the hand: the "+" takes touches on its own picture only.
+  constexpr bool BuyMargin = false;
   const float fit = win::scaleFit;
   const Vec2 first(ax() + 104 * sx(), barLine());
   if (app->gameModel->isOnlineGame()) {
-    beanPanel_ = add(this, CurrencyPanel::create(
-                               "bg/bg_qdou.png", CurrencyPanel::TYPE_BEAN, 135, false,
-                               [this] { onBuy(CurrencyPanel::TYPE_BEAN); }, 0, true, true, false, true, 50, 1))
-                     .anchor(anchors::Left)
-                     .scale(fit)
-                     .at(first)
-                     .visible(!watching());
+    beanPanel_ =
+        add(this, CurrencyPanel::create(
+                      "bg/bg_qdou.png", CurrencyPanel::TYPE_BEAN, 135, false,
+                      [this] { onBuy(CurrencyPanel::TYPE_BEAN); }, 0, true, true, false, true, 50, 1, BuyMargin))
+            .anchor(anchors::Left)
+            .scale(fit)
+            .at(first)
+            .visible(!watching());
     const float coinX = first.x + beanPanel_->bounds().size.width + 5 * sx();
-    coinPanel_ = add(this, CurrencyPanel::create(
-                               "bg/bg_qdou.png", CurrencyPanel::TYPE_COIN, 135, false,
-                               [this] { onBuy(CurrencyPanel::TYPE_COIN); }, 0, true, true, false, false, 50, 1))
-                     .anchor(anchors::Left)
-                     .scale(fit)
-                     .at(coinX, barLine())
-                     .visible(!watching());
+    coinPanel_ =
+        add(this, CurrencyPanel::create(
+                      "bg/bg_qdou.png", CurrencyPanel::TYPE_COIN, 135, false,
+                      [this] { onBuy(CurrencyPanel::TYPE_COIN); }, 0, true, true, false, false, 50, 1, BuyMargin))
+            .anchor(anchors::Left)
+            .scale(fit)
+            .at(coinX, barLine())
+            .visible(!watching());
   }
   if (app->gameModel->isOnlineGame() || app->gameVideoModel->isVideoGame()) {
     nickname_ = add(this, Nickname::create("", 1, 26, colors::White, true)).anchor(anchors::Left).scale(fit).at(first);

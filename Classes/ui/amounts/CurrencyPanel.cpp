@@ -31,7 +31,7 @@ constexpr float RoomAroundAmount = 110;
 
 CurrencyPanel* CurrencyPanel::create(const std::string& background, TYPE type, int width, bool fixedWidth,
                                      std::function<void()> onBuy, float textX, bool showIcon, bool showBuy,
-                                     bool showUnit, bool moneyFormat, int textOffset, float opacity) {
+                                     bool showUnit, bool moneyFormat, int textOffset, float opacity, bool buyMargin) {
   NineSlice* bar = nineSlice(background);
   if (!bar) return nullptr;
   const float middle = bar->height() / 2;
@@ -48,7 +48,7 @@ CurrencyPanel* CurrencyPanel::create(const std::string& background, TYPE type, i
                       .at(textX + textOffset, middle);
   if (showIcon) add(panel, sprite(Currencies[type].icon)).at(22, middle).scale(Currencies[type].iconScale);
   if (showBuy && onBuy) {
-    panel->buyButton_ = add(panel, LabelButton::createClickedGrayButton("button/btn_charge.png", onBuy, true));
+    panel->buyButton_ = add(panel, LabelButton::createClickedGrayButton("button/btn_charge.png", onBuy, buyMargin));
   }
   panel->updateView();
   return panel;

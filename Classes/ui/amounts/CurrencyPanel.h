@@ -14,7 +14,8 @@ class CurrencyPanel : public Sprite, public EventWrapper {
   // is the callback's business. `opacity`, from 0 to 1, is the background's.
   static CurrencyPanel* create(const std::string& background, TYPE type, int width, bool fixedWidth,
                                std::function<void()> onBuy, float textX = 0, bool showIcon = true, bool showBuy = true,
-                               bool showUnit = false, bool moneyFormat = true, int textOffset = 50, float opacity = 1);
+                               bool showUnit = false, bool moneyFormat = true, int textOffset = 50, float opacity = 1,
+                               bool buyMargin = true);
 
   void updateView();
 

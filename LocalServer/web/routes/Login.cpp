@@ -7,6 +7,7 @@
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/FamilyReplies.h"
 #include "LocalServer/web/routes/Membership.h"
+#include "LocalServer/web/routes/Profile.h"
 
 namespace server {
 namespace {
@@ -21,7 +22,7 @@ ValueMap welcome(Call& call, Account& account) {
   call.player = &account;
   call.newCookie = accounts.issueToken(account, tokens::Cookie);
 
-  ValueMap reply = profileOf(account);
+  ValueMap reply = profileOf(call.world, account);
   reply.insert_or_assign("refid", account.name);
   for (auto& [key, value] : credentials::contactOf(account, engine::clock::nowSeconds())) reply.insert({key, value});
   reply.insert({
@@ -35,6 +36,8 @@ ValueMap welcome(Call& call, Account& account) {
       {"realnameinfo", credentials::realNameOf(account)},
       {"experienceinfo", credentials::trialOf(call.world, account)},
       {"vipinfo", membership::infoOf(account)},
+      {"userinfotime", profile::nickWaitOf(account)},
+      {"userinfocost", profile::nickCostOf(account)},
   });
   Families families(call.world, Families::AsTheyAre);
   const Family* family = families.of(account.id);

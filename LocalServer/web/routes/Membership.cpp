@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "Engine/core/Clock.h"
+#include "LocalServer/state/TimedProps.h"
 #include "config/Props.h"
 
 namespace server::membership {
@@ -220,7 +221,7 @@ engine::ValueMap infoOf(const Account& account) {
           {"vipendtime", state.endDay >= 0 ? dateOf(state.endDay) : ""},
           {"yearvipendtime", wasYearMember ? dateOf(state.yearEndDay) : ""},
           {"islimit", false},
-          {"privilege", ValueMap{{"pausetime", 0}}}};
+          {"privilege", ValueMap{{"pausetime", timed::pausesLeft(account, engine::clock::nowSeconds())}}}};
 }
 
 }  // namespace server::membership

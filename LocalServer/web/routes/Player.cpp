@@ -6,6 +6,7 @@
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/FamilyReplies.h"
 #include "LocalServer/web/routes/Membership.h"
+#include "LocalServer/web/routes/Profile.h"
 #include "config/Faces.h"
 
 namespace server {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int NoSuchPlayer = 1001;
 
-ValueMap figuresOf(const Account& account) {
+ValueMap figuresOf(const World&, const Account& account) {
   ValueMap figures(account.figures.begin(), account.figures.end());
   // Losses were once counted under another key.
   if (const auto old = figures.find("loss"); old != figures.end()) {
@@ -30,12 +31,12 @@ ValueMap figuresOf(const Account& account) {
 }
 
 // Answers for each known player among the "u" parameters.
-Route forEachUser(ValueMap (*describe)(const Account&)) {
+Route forEachUser(ValueMap (*describe)(const World&, const Account&)) {
   return [describe](Call& call) {
     ValueList users;
     for (const auto& [name, id] : call.parameters) {
       const Account* account = name == "u" ? call.world.accounts.find(engine::Value(id).asInt64()) : nullptr;
-      if (account) users.push_back(describe(*account));
+      if (account) users.push_back(describe(call.world, *account));
     }
     return ValueMap{{"users", users}};
   };
@@ -44,8 +45,9 @@ Route forEachUser(ValueMap (*describe)(const Account&)) {
 ValueMap playerInfo(Call& call) {
   const Account* account = call.world.accounts.find(call.number("userid"));
   if (!account) return refusal(NoSuchPlayer, "没有这位玩家");
-  ValueMap reply{
-      {"userinfo", profileOf(*account)}, {"gameinfo", figuresOf(*account)}, {"vipinfo", membership::infoOf(*account)}};
+  ValueMap reply{{"userinfo", profileOf(call.world, *account)},
+                 {"gameinfo", figuresOf(call.world, *account)},
+                 {"vipinfo", membership::infoOf(*account)}};
   Families families(call.world, Families::AsTheyAre);
   const Family* family = families.of(account->id);
   if (family) reply.emplace("myfamily", family::summary(*family));
@@ -55,10 +57,12 @@ ValueMap playerInfo(Call& call) {
 
 }  // namespace
 
-ValueMap profileOf(const Account& account) {
-  return {{"id", account.id},         {"refid", account.name}, {"nick", account.nick},
-          {"gender", account.gender}, {"face", account.face},  {"avatar", config::getFaceAvatarName(account.face)},
-          {"coin", account.coins}};
+ValueMap profileOf(const World& world, const Account& account) {
+  const std::string photo = profile::photoUrlOf(world, account);
+  return {{"id", account.id},     {"refid", account.name},
+          {"nick", account.nick}, {"gender", account.gender},
+          {"face", account.face}, {"avatar", photo.empty() ? config::getFaceAvatarName(account.face) : ""},
+          {"avatarurl", photo},   {"coin", account.coins}};
 }
 
 void addPlayerRoutes(Routes& routes) {

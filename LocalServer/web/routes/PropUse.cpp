@@ -32,7 +32,10 @@ const PropDescription Descriptions[] = {
 };
 
 // The figures that a record clear wipes: all but the charm.
-const char* const RecordFigures[] = {"score", "game", "win", "loss", "lose", "draw", "break", "escape"};
+const char* const RecordFigures[] = {"score",     "game",      "win",          "loss", "lose",     "draw",
+                                     "break",     "escape",    "touke",        "dala", "point",    "nopoint",
+                                     "beatpoint", "declares",  "declaresucc",  "burn", "beburned", "stifle",
+                                     "bestifled", "quansanhu", "bequansanhued"};
 
 ValueMap propConfig(Call& call) {
   if (call.number("ver") == PropConfigVersion) return {{"ver", PropConfigVersion}, {"propinfolist", ValueList{}}};

@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "Engine/core/Clock.h"
 #include "LocalServer/state/Rooms.h"
+#include "LocalServer/state/TimedProps.h"
 #include "LocalServer/web/Call.h"
 
 namespace server {
@@ -19,10 +21,22 @@ const std::set<std::string> OfflineProducts = {"offline_expcard20",    "offline_
                                                "offline_continuejg20", "offline_memorycard20"};
 
 ValueMap package(Call& call) {
+  Account& player = *call.player;
+  const int64_t now = engine::clock::nowSeconds();
+  timed::absorbCards(player, now);
   ValueList props;
-  for (const auto& [id, count] : call.player->props) {
+  for (const auto& [id, count] : player.props) {
     if (count > 0)
       props.push_back(ValueMap{{"id", engine::Value(id).asInt()}, {"type", prop::Counted}, {"num", count}});
+  }
+  for (int id : {prop::DoubleScoreCard, prop::Amulet}) {
+    const int64_t left = timed::secondsLeft(player, id, now);
+    if (left <= 0) continue;
+    props.push_back(ValueMap{{"id", id},
+                             {"type", prop::Timed},
+                             {"num", 1},
+                             {"time_left", left},
+                             {"status", timed::isPaused(player, id) ? 1 : 0}});
   }
   return {{"props", props}};
 }

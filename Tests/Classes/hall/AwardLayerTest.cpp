@@ -20,6 +20,8 @@ TEST_F(AwardBanner, ShowsEachTextInTurn) {
   EXPECT_TRUE(shows("第一条奖励"));
   wait(3);
   EXPECT_TRUE(shows("第二条奖励"));
+  wait(4);
+  EXPECT_FALSE(shows("第二条奖励"));
 }
 
 // The hall is replaced when a login finishes, and answers that come meanwhile are thanked for by the new one.

@@ -109,6 +109,23 @@ TEST_P(RedrawTest, AStillSceneDrawsNothingAndEachChangeDrawsOneFrameOfTheRightPi
   EXPECT_FALSE(stage().drawChanges());
 }
 
+// What a mask hides costs nothing: a picture that moves about beyond the mask's shape draws no frame.
+TEST_P(RedrawTest, AMoveBeyondAMasksShapeDrawsNothing) {
+  inMask->setPosition({90, 20});
+  step();
+  EXPECT_TRUE(stage().drawChanges()) << "it leaves the mask";
+  expectTheWholePicture("leaving the mask");
+  for (const Vec2 place : {Vec2{90, -40}, Vec2{-60, 20}}) {
+    inMask->setPosition(place);
+    step();
+    EXPECT_FALSE(stage().drawChanges()) << place.x << "," << place.y;
+  }
+  inMask->setPosition({20, 20});
+  step();
+  EXPECT_TRUE(stage().drawChanges()) << "it comes back";
+  expectTheWholePicture("coming back into the mask");
+}
+
 TEST_P(RedrawTest, AMovementDrawsEveryFrameAndAnEndlessLoopAtItsOwnRate) {
   red->runAction(act::moveBy(0.5f, {100, 0}));
   EXPECT_EQ(framesDrawnIn(30), 30);

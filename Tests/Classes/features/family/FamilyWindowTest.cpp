@@ -132,6 +132,25 @@ TEST_F(FamilyWindow, TheJoinDialogLightsTheChosenFamilyAndAsksOnceMore) {
   EXPECT_TRUE(shows("加入家族成功！"));
 }
 
+// Rows are reused as the list scrolls: a row is lit when it shows the chosen family, whichever row it was before.
+TEST_F(FamilyWindow, TheLightFollowsTheChosenFamilyNotTheRow) {
+  std::vector<QVFAMILYINFO> invitations;
+  for (int id = 1; id <= 9; ++id) invitations.push_back(family(id, "家族" + std::to_string(id)));
+  app->familyModel->setInfo(10, false, {}, {}, invitations);
+  FamilyJoinDialog* dialog = open(FamilyJoinDialog::create());
+  const RefPtr<engine::TableView> probe = make<engine::TableView>(dialog, Size{184, 280});
+  const auto litAt = [&](int index) {
+    const RefPtr<engine::TableViewCell> cell = dialog->tableCellAtIndex(probe.get(), index);
+    return dynamic_cast<FamilyJoinCell*>(cell.get())->lit();
+  };
+  EXPECT_TRUE(litAt(0));
+  EXPECT_FALSE(litAt(7));
+  tap("家族2");
+  EXPECT_EQ(dialog->chosen().id, 2);
+  EXPECT_FALSE(litAt(0));
+  EXPECT_TRUE(litAt(1));
+}
+
 TEST_F(FamilyWindow, RolesDecideThePageAndTheActionsOnAMember) {
   inFamily(FamilyModel::Member);
   openPage(FamilyMineView::create());

@@ -32,8 +32,10 @@ TEST_F(RedBagTest, EveryBagTakesAFreePlaceUntilNoneIsLeft) {
   EXPECT_EQ(taken.size(), 33u);
   const REDBAGPOS shared = grid->allocatePos();
   EXPECT_EQ(shared.used, 2) << "the 34th shares a place";
-  grid->freeAllocatedPos(7);
-  EXPECT_EQ(grid->allocatePos().index, 7) << "a freed place is the only free one";
+  // A place that holds one bag, not the one now shared.
+  const int freed = shared.index == 7 ? 8 : 7;
+  grid->freeAllocatedPos(freed);
+  EXPECT_EQ(grid->allocatePos().index, freed) << "a freed place is the only free one";
   grid->freeAllPoses();
   grid->freeAllocatedPos(7);
   EXPECT_EQ(grid->places().at(7).used, 0) << "never below nothing";

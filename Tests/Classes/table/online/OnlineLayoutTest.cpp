@@ -4,6 +4,8 @@
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
+#include "game/rules/cards/RuleCardsPower.h"
+#include "game/rules/values/DeckVO.h"
 #include "game/rules/values/PlayVO.h"
 #include "game/rules/values/RoleVO.h"
 #include "models/table/GameModel.h"
@@ -48,6 +50,28 @@ TEST_P(OnlineLayout, TheButtonsAfterAHandLeaveTheLowerSeatsRemaindersInSight) {
             << count << " cards, one at " << sight.box.left() << ", " << sight.box.bottom();
     }
   }
+}
+
+// The bar's "+" buttons take their touches inside the window and below a full hand.
+TEST_P(OnlineLayout, TheBarsBuyButtonsStayInTheWindowAndClearOfTheHand) {
+  const Cards hand = cards("KQJT98765432AKQJT98765432AK");
+  send("SHOW_START");
+  send("SHOW_TOUCH_DECK", DeckVO::create(0, hand, RuleCardsPower::getCardCount(hand)));
+  step();
+  const Rect window({}, engine::stage().size());
+  int buttons = 0;
+  for (const auto& touchable : engine::inspection::touchables()) {
+    bool shows = false;
+    touchable.node->walk([&](Node& below) { shows |= below.describe().picture == "button/btn_charge.png"; });
+    if (!shows) continue;
+    ++buttons;
+    EXPECT_EQ(touchable.box.intersection(window), touchable.box) << "off the window at " << touchable.box.bottom();
+    for (const auto& sight : engine::inspection::sights()) {
+      if (sight.description.picture.starts_with("card/"))
+        EXPECT_LE(touchable.box.intersection(sight.box).size.height, 3) << "under a card at " << sight.box.left();
+    }
+  }
+  EXPECT_EQ(buttons, 2) << "beans and coins";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OnlineLayout,
