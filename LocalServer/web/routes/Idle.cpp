@@ -56,8 +56,6 @@ constexpr const char* PlayerPaths[] = {
     "/smallgame/accesstoken",
     "/smallgame/check",
     "/smallgame/info",
-    "/task/backuser/info",
-    "/task/backuser/reward",
     "/ticket/fee/record",
     "/universal/getorder",
 };
