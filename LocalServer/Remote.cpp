@@ -82,6 +82,7 @@ void Remote::obeyNext() {
                                                                                     {"code", &Remote::code},
                                                                                     {"realname", &Remote::realName},
                                                                                     {"beans", &Remote::beans},
+                                                                                    {"coins", &Remote::coins},
                                                                                     {"later", &Remote::later},
                                                                                     {"family-day", &Remote::familyDay},
                                                                                     {"ddz", &Remote::ddz}};
@@ -164,15 +165,24 @@ std::string Remote::realName(std::istream& order) {
   return Done;
 }
 
-std::string Remote::beans(std::istream& order) {
-  const std::lock_guard lock(server_.world.mutex);
-  Account* player = server_.game.player();
+namespace {
+
+// Sets one of the logged-in player's balances and saves the account.
+std::string setBalance(Server& server, std::istream& order, int64_t Account::*balance) {
+  const std::lock_guard lock(server.world.mutex);
+  Account* player = server.game.player();
   if (!player) return "!no player has logged in";
-  const auto beans = next<int64_t>(order);
-  if (beans < 0) return "!beans are never below 0";
-  player->beans = beans;
-  return server_.world.accounts.save(*player) ? Done : "!the account was not saved";
+  const auto amount = next<int64_t>(order);
+  if (amount < 0) return "!a balance is never below 0";
+  player->*balance = amount;
+  return server.world.accounts.save(*player) ? Done : "!the account was not saved";
 }
+
+}  // namespace
+
+std::string Remote::beans(std::istream& order) { return setBalance(server_, order, &Account::beans); }
+
+std::string Remote::coins(std::istream& order) { return setBalance(server_, order, &Account::coins); }
 
 // The steady clock, which time-outs use, stays where it is.
 std::string Remote::later(std::istream& order) {

@@ -19,6 +19,7 @@ namespace server {
 //   code                     the code that was sent last (to outbox.txt)
 //   realname LEVEL           sets the "realnamelevel" of the logins to come
 //   beans N                  sets the logged-in player's beans, as though he had won or lost them at once
+//   coins N                  sets the logged-in player's coins, as though he had spent them elsewhere
 //   later SECONDS            moves the server's wall clock forward, for rules that wait for days
 class Remote {
  public:
@@ -40,6 +41,7 @@ class Remote {
   std::string code(std::istream& order);
   std::string realName(std::istream& order);
   std::string beans(std::istream& order);
+  std::string coins(std::istream& order);
   std::string later(std::istream& order);
   std::string ddz(std::istream& order);
   std::string familyDay(std::istream& order);

@@ -184,9 +184,13 @@ void Competitions::onHandOver(DDZTable& table, const DDZHandOver& over) {
 
 void Competitions::finishStage() {
   Running& run = *running_;
-  std::ranges::stable_sort(run.entrants, [](const Entrant& a, const Entrant& b) { return a.score > b.score; });
+  // The player stands first among those of his score, so that the place that lets him rise keeps him in.
+  std::ranges::stable_sort(run.entrants, [](const Entrant& a, const Entrant& b) {
+    return a.score != b.score ? a.score > b.score : a.player && !b.player;
+  });
   const int place = placeOf(run.player);
-  const int score = entrant(run.player)->score;
+  const Entrant* me = entrant(run.player);
+  const int score = me ? me->score : 0;
   const bool last = run.stage + 1 == std::ssize(run.competition->stages);
   if (last || place > stage().rising) return finish(place, score);
   NTFCompeteResult promoted;
@@ -292,7 +296,8 @@ void Competitions::sendMyRank() {
   NTFMyRankInfo rank;
   rank.set_userid(static_cast<int64_t>(running_->player));
   rank.set_rank(placeOf(running_->player));
-  rank.set_score(entrant(running_->player)->score);
+  const Entrant* me = entrant(running_->player);
+  rank.set_score(me ? me->score : 0);
   tell(rank);
 }
 

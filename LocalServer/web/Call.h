@@ -55,6 +55,7 @@ struct Routes {
 void addAccountRoutes(Routes& routes);
 void addAccountSafetyRoutes(Routes& routes);
 void addActivityRoutes(Routes& routes);
+void addComebackRoutes(Routes& routes);
 void addCompeteRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
 void addExchangeRoutes(Routes& routes);

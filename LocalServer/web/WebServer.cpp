@@ -32,6 +32,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addAccountRoutes,
            addAccountSafetyRoutes,
            addActivityRoutes,
+           addComebackRoutes,
            addCompeteRoutes,
            addConfigRoutes,
            addExchangeRoutes,

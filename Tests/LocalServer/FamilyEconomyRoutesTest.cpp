@@ -219,6 +219,9 @@ TEST_F(FamilyEconomyRoutesTest, ARecruitingHornCostsAHornAndWaitsForItsCoolDown)
   EXPECT_EQ(me().prop(prop::Horn), 1);
   EXPECT_EQ(pushed, (std::vector<uint32_t>{messageId<NTFPropChange>, messageId<NTFUseHorn>}));
   EXPECT_EQ(codeOf("/family/horn/send"), 2673);
+  passDays(1);
+  EXPECT_EQ(codeOf("/family/horn/send"), 0) << "the cool-down is over";
+  EXPECT_EQ(codeOf("/family/horn/save", {{"content", "天天打牌"}, {"contact", "abc123"}}), 2673) << "just sent";
   const Value card = post("/family/horn/info", {{"familyid", std::to_string(family().id)}});
   EXPECT_EQ(card["name"].asString(), "青龙会");
   EXPECT_EQ(card["membercnt"].asInt(), 2);

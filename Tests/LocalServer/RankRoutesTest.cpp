@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "LocalServer/state/ComputerPlayers.h"
+#include "LocalServer/state/Families.h"
+#include "LocalServer/web/routes/Membership.h"
 #include "Tests/LocalServer/WebServerFixture.h"
 
 namespace server {
@@ -35,6 +37,27 @@ TEST_F(RankRoutesTest, TheListsHoldTheComputersAndThePlayerInOrder) {
   EXPECT_EQ(wealth["ranktype"].asString(), "1");
   EXPECT_EQ(wealth["users"].asList().back()["userid"].asInt64(), static_cast<int64_t>(me.id));
   EXPECT_NE(list(3)["code"].asInt(), 0);
+}
+
+TEST_F(RankRoutesTest, AnEntryCarriesTheMembershipAndTheFamilyBadge) {
+  Account& me = logInAsGuest();
+  me.figures["score"] = 1'000'000;
+  membership::grantMonths(me, 1);
+  int level = 0;
+  {
+    Families families(*world);
+    level = families.found(me, "够级之家", "够", 0).level();
+    ASSERT_TRUE(families.save());
+  }
+  const Value mine = list(2)["users"].asList().front();
+  ASSERT_EQ(mine["userid"].asInt64(), static_cast<int64_t>(me.id));
+  EXPECT_EQ(mine["viplevel"].asInt(), 1);
+  EXPECT_EQ(mine["viptype"].asInt(), membership::Month);
+  EXPECT_EQ(mine["short"].asString(), "够");
+  EXPECT_EQ(mine["familylevel"].asInt(), level);
+  EXPECT_EQ(mine["authority"].asInt(), family::Owner);
+  const Value other = list(2)["users"].asList().at(1);
+  EXPECT_EQ(other["viplevel"].asInt(), 0) << "a computer player is no member";
 }
 
 TEST_F(RankRoutesTest, TheComputersAreMadeOnceAndBringChangesOnTheFirstDay) {

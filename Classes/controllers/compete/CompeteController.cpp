@@ -61,8 +61,9 @@ void CompeteController::onGetCompeteConfigComplete(const CompeteConfigResult& re
   engine::log::info("CompeteController::onGetCompeteConfigComplete >>> code=%d", result.code);
   if (!result.succeeded()) {
     if (option == OpenHall) return onFailed(result);
-    isCommonError(result);  // A refresh fails silently, but for a common error.
-    return;
+    // A refresh fails silently, but for a common error; the views stop waiting all the same.
+    isCommonError(result);
+    return dispatchEvent("NTF_COMPETE_FAILED", std::string());
   }
   if (option == OpenHall) {
     compete()->reset();

@@ -1,5 +1,6 @@
 // The hall's answers to the mail, the activity centre, the rank lists and the comeback activity.
 #include "features/activity/ActivityLayer.h"
+#include "features/comeback/ReturnActivityLayer.h"
 #include "features/mail/MailClearAllDialog.h"
 #include "features/mail/MailDetailLayer.h"
 #include "features/mail/MailListLayer.h"
@@ -13,6 +14,7 @@ void Home::listenToNotices() {
          layers_.rankLayer->addChild(RankingListLayer::create(type.value_or(rank::Score)));
        }},
       {"NTF_SHOW_ACTIVITY", [this] { open(ActivityLayer::create()); }},
+      {"NTF_RETURN_ACTIVITY", [this] { open(ReturnActivityLayer::create()); }},
       {"NTF_MAIL_UPDATE_LIST", [this] { open(MailListLayer::create()); }},
       {"NTF_MAIL_DETAIL", [this](const QVMAIL& mail) { open(MailDetailLayer::create(mail)); }},
       {"NTF_MAIL_CLEAR_ALL", [this] { open(MailClearAllDialog::create()); }},

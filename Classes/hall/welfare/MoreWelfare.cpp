@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "config/Profile.h"
 #include "features/account/experience/ExperienceDialogs.h"
+#include "features/comeback/ReturnActivityLayer.h"
 #include "features/member/trial/TryOutButton.h"
 #include "features/shop/offers/MagicBean.h"
 #include "hall/HallKit.h"
@@ -15,6 +16,7 @@
 #include "hall/welfare/WelfarePop.h"
 #include "models/games/GuessCardsModel.h"
 #include "models/games/MoreGameModel.h"
+#include "models/rewards/ActivityModel.h"
 #include "models/rewards/QuestionModel.h"
 #include "models/session/ExperienceModel.h"
 #include "models/session/RemoteModel.h"
@@ -134,8 +136,8 @@ void MoreWelfare::rebuild() {
   updateMenuView();
 }
 
-// The buttons that this version can draw. Those of the features with a button of their own (Mammon, the come-back
-// activity, Dozez) are not among them.
+// The buttons that this version can draw. Those of the features with a button of their own (Mammon, Dozez) are not
+// among them.
 std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   std::vector<Button> buttons;
   const bool trial = app->memberModel->getShowTryOut();
@@ -143,6 +145,7 @@ std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   if (place == Hall) {
     if (app->experienceModel->isInExperience()) buttons.push_back({Experience, std::numeric_limits<int>::max()});
     if (app->questionModel->isQuestionEnabel()) buttons.push_back({Question, PlainWeight});
+    if (app->activityModel->getReturnActivityCfg().showstatus == 1) buttons.push_back({ComeBack, PlainWeight});
     if (trial) buttons.push_back({TryOut, PlainWeight});
     if (magicBean) buttons.push_back({MagicBean, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
@@ -236,6 +239,7 @@ Node* MoreWelfare::createItemByType(int type, float x, float y, Node* parent) {
     return add(parent, SecretButton::create(secretTasks_[index])).anchor(anchors::Bottom).at(x, y);
   }
   if (type == TryOut) return add(parent, TryOutButton::create()).anchor(anchors::Bottom).at(x, y);
+  if (type == ComeBack) return add(parent, Returnbutton::create()).anchor(anchors::Bottom).at(x, y);
   if (type == Experience) {
     ExperienceButton* button = add(parent, ExperienceButton::create()).anchor(anchors::Bottom).at(x, y);
     button->updateView();

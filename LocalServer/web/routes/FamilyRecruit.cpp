@@ -145,7 +145,9 @@ ValueMap send(Call& call) {
   int64_t& horns = player.prop(prop::Horn);
   if (horns < HornsPerSend) return refusal(TooFewHorns, "您的喇叭不足");
   horns -= HornsPerSend;
+  // A message just sent is not changed at once either.
   recruiting.sentAt = families.now();
+  recruiting.savedAt = families.now();
   keep(*family, recruiting);
   families.save();
 

@@ -53,8 +53,6 @@ constexpr const char* PlayerPaths[] = {
     "/smallgame/accesstoken",
     "/smallgame/check",
     "/smallgame/info",
-    "/task/backuser/info",
-    "/task/backuser/reward",
     "/universal/getorder",
 };
 // clang-format on

@@ -6,7 +6,9 @@
 
 #include "Engine/core/Clock.h"
 #include "LocalServer/state/ComputerPlayers.h"
+#include "LocalServer/state/Families.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/Membership.h"
 #include "config/Faces.h"
 
 namespace server {
@@ -108,7 +110,12 @@ std::pair<int64_t, int64_t> changesOf(const Days& days, RankType type, uint64_t 
           then.asList()[0].asInt64() - now.asList()[0].asInt64()};
 }
 
-ValueMap entryOf(const Account& account, int64_t rank, int64_t value, std::pair<int64_t, int64_t> changes) {
+// An entry of a list, with the membership and the family badge that the row shows beside the name.
+ValueMap entryOf(const Account& account, int64_t rank, int64_t value, std::pair<int64_t, int64_t> changes,
+                 Families& families) {
+  const ValueMap vip = membership::infoOf(account);
+  const Family* family = families.of(account.id);
+  const FamilyMember* member = family ? family->member(account.id) : nullptr;
   return {{"rank", rank},
           {"score", value},
           {"userid", account.id},
@@ -117,16 +124,15 @@ ValueMap entryOf(const Account& account, int64_t rank, int64_t value, std::pair<
           {"avatar", config::getFaceAvatarName(account.face)},
           {"avatarurl", ""},
           {"nickstyle", 0},
-          {"viplevel", 0},
-          {"viptype", 0},
-          {"yearflag", 0},
+          {"viplevel", vip.at("viplevel")},
+          {"viptype", vip.at("viptype")},
+          {"yearflag", vip.at("yearflag")},
           {"scorech", changes.first},
           {"rankch", changes.second},
-          // No family here has a badge yet.
-          {"short", ""},
-          {"familylevel", 0},
-          {"badgetype", 0},
-          {"authority", 0},
+          {"short", family ? family->shortName : ""},
+          {"familylevel", family ? family->level() : 0},
+          {"badgetype", family ? family->badgeType : 0},
+          {"authority", member ? member->authority : 0},
           {"nameplateinfo", ValueList{}}};
 }
 
@@ -139,12 +145,13 @@ ValueMap rankInfo(Call& call) {
   const Days days = daysOf(accounts, computerPlayers(accounts));
 
   const std::vector<Standing> list = standings(accounts, type);
+  Families families(call.world, Families::AsTheyAre);
   ValueList users;
   int64_t myRank = 0;
   for (size_t i = 0; i < std::min(Shown, list.size()); ++i) {
     const Account* account = accounts.find(list[i].id);
     const auto rank = static_cast<int64_t>(i + 1);
-    users.push_back(entryOf(*account, rank, list[i].value, changesOf(days, type, account->id)));
+    users.push_back(entryOf(*account, rank, list[i].value, changesOf(days, type, account->id), families));
     if (account->id == call.player->id) myRank = rank;
   }
   const auto [scoreChange, rankChange] = changesOf(days, type, call.player->id);

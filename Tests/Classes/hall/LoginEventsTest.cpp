@@ -81,10 +81,13 @@ TEST_F(LoginEventsTest, ThePassAccountButtonOffersTheRememberedAccountsFirst) {
 // pop-ups in the hall that replaces it rather than in the one that is leaving.
 TEST_F(LoginEventsTest, TheLoginsPopUpsOpenInTheHallThatReplacesTheOldOne) {
   succeed("/activity/center/info", R"("popup":1,"popupid":0,"activityinfo":[],"hallshowinfo":[])");
-  dispatch("NTF_LOGIN_FINISH");
-  // As fast a server as can be: every answer arrives within the frame of the login's end.
-  engine::http().waitForTransfers();
-  engine::scheduler().runPosted();
+  // The login ends in a frame's timers, as the game connection's answer comes; as fast a server as can be answers
+  // every request sent meanwhile before that frame's posted calls, and so before the hall is replaced.
+  scene()->scheduleOnce("login", 0, [] {
+    dispatch("NTF_LOGIN_FINISH");
+    engine::http().waitForTransfers();
+  });
+  step(3);
   settleHttp();
   wait(0.5f);
   EXPECT_TRUE(sees("button/btn_activity_close.png"));

@@ -71,6 +71,15 @@ void DDZRoleLayer::onEnter() {
     bool sound = true;
     if (at == 0 && gddz && gddz->gameModel->getHasPrePlay() && gddz->gameModel->getPrePlay().empty()) sound = false;
     onPassed(at, sound);
+    onUpdateRemainNum(seat.userid);
+  });
+  // A board tells each seat's count, also of a seat that passed or has not moved in the round: the badges show what
+  // the deck model holds.
+  addEventListener("DDZ_NTF_TOKEN_PLAY", [this] {
+    if (!gddz || !gddz->gameModel->getBoard()) return;
+    for (int seat = 1; seat < Seats; ++seat) {
+      if (const DDZRole* at = role(seat); at && at->userId() != 0) onUpdateRemainNum(at->userId());
+    }
   });
   addEventListener<DDZJDZMULTIPLE>("DDZ_NTF_JDZ", [this](const DDZJDZMULTIPLE& call) { onJDZ(call); });
   addEventListener("DDZ_NTF_RESULT", [this] {

@@ -57,13 +57,15 @@ void FamilyRecruitCreateDialog::initContent() {
   contact_ = saved.contact;
   add(container, label("招募要求:", 26)).anchor(anchors::Left).at(65, 320);
   add(container, nineSlice("login/bg_edit.png", {430, 95})).anchor(anchors::Left).at(185, 300);
-  hint_ = add(container, label("请输入您的招募要求", 26))
+  // The texts lie on the touch area that opens the editor, 15 units in from its top left.
+  MenuItem* area = add(container, touchArea({430, 95}, [this] { openEditor(); })).anchor(anchors::Left).at(185, 300);
+  hint_ = add(area, label("请输入您的招募要求", 26))
               .color({166, 166, 166})
               .anchor(anchors::TopLeft)
-              .at(200, 330)
+              .at(15, 77.5f)
               .visible(neverSaved_);
   requirement_ =
-      add(container, label(content_, 24)).textColor(colors::Black).wrap(400).anchor(anchors::TopLeft).at(200, 330);
+      add(area, label(content_, 24)).textColor(colors::Black).wrap(400).anchor(anchors::TopLeft).at(15, 77.5f);
   add(container, label("联系方式:", 26)).anchor(anchors::Left).at(65, 195);
   add(container, createEditArea({.size = {430, 60},
                                  .text = contact_,
@@ -77,7 +79,6 @@ void FamilyRecruitCreateDialog::initContent() {
 
 void FamilyRecruitCreateDialog::initMenu() {
   BaseDialog::initMenu();
-  add(container, touchArea({430, 95}, [this] { openEditor(); })).anchor(anchors::Left).at(185, 300);
   add(container, LabelButton::create(Blue, "预 览", 230, [this] { onPreview(); })).at(EditorSize.width / 2, 80);
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr Size BoxSize{672, 412};
 constexpr float ButtonScale = 0.93333334f;
+constexpr float FieldWidth = 140;
+constexpr float BoxWidth = FieldWidth - 5 - 8;
 
 }  // namespace
 
@@ -42,15 +44,17 @@ void FamilyPropExchange::initView() {
   NineSlice* field =
       add(root, nineSlice("bg/bg_family_prop_num.png", {140, 48})).anchor(anchors::Left).at(w / 2 - 110, fieldY);
   const float fieldRight = field->position().x + field->width();
-  box_ = add(root, make<engine::EditBox>(Size(140 * s, 48 * s)))
+  // The box lies over the field between the two buttons, and holds the count while nothing is typed.
+  box_ = add(root, make<engine::EditBox>(Size(BoxWidth * s, 48 * s)))
              .scale(1 / s)
              .anchor(anchors::Right)
-             .at(fieldRight, fieldY - 1);
+             .at(fieldRight - 8, fieldY - 1);
   box_->setFontSize(30 * s);
   box_->setMaxLength(2);
   box_->setMode(engine::EditBox::Mode::Numeric);
   box_->setDelegate(this);
-  count_ = add(root, label("1", 30)).align(Align::Center).at(field->position().x + field->width() / 2, fieldY);
+  count_ = add(box_, label("1", 30)).align(Align::Center).scale(s);
+  resizeBox(BoxWidth);
   const auto option = [this](Tag tag, Size size) {
     Node* normal = getMenuItemSprite(tag, size);
     Node* pressed = getMenuItemSprite(tag, size);
@@ -156,6 +160,8 @@ void FamilyPropExchange::exchange() {
 void FamilyPropExchange::resizeBox(float width) {
   const float s = win::scaleFit * win::scaleExtra;
   box_->setSize({width * s, 48 * s});
+  // At the middle of the field, whatever the box's width.
+  count_->setPosition({box_->width() - (FieldWidth / 2 - 8) * s, box_->height() / 2 + s});
 }
 
 // From a button the count goes to the label; while typing it stays in the box, and the total follows it.
@@ -195,7 +201,7 @@ void FamilyPropExchange::editBoxReturn(engine::EditBox* box) { updateEditBoxInpu
 void FamilyPropExchange::editBoxEditingDidEnd(engine::EditBox* box) { updateEditBoxInput(box->text()); }
 
 void FamilyPropExchange::updateEditBoxInput(const std::string& text) {
-  resizeBox(140);
+  resizeBox(BoxWidth);
   if (text.empty()) {
     box_->setText("");
     count_->setText("1");

@@ -49,13 +49,17 @@ void FamilyShopItem::init() {
   add(this, sprite(propPicture(item_.iconid))).scale(0.6f).at(67, 118);
   add(this, label(item_.productname, 24)).color(palette::Figure).wrap(100).anchor(anchors::TopLeft).at(115, 160);
   add(this, label(str_format("库存：%d", item_.leftnum), 22)).anchor(anchors::Left).at(115, 86);
-  Sprite* coin = add(this, sprite(CopperPicture)).anchor(anchors::Left);
-  Label* price = add(this, label(str_format("%d", item_.price), 24)).color(palette::Figure).anchor(anchors::Left);
+  // A locked card's cover bears the level where the price would show.
+  available_ = myFamilyLevel() >= item_.minfamilylevel;
+  Sprite* coin = add(this, sprite(CopperPicture)).anchor(anchors::Left).visible(available_);
+  Label* price = add(this, label(str_format("%d", item_.price), 24))
+                     .color(palette::Figure)
+                     .anchor(anchors::Left)
+                     .visible(available_);
   const float coinWidth = coin ? coin->width() : 0;
   const float x = (CardSize.width - (coinWidth + price->width())) / 2;
   place(coin).at(x, 37);
   place(price).at(x + coinWidth + 3, 37);
-  available_ = myFamilyLevel() >= item_.minfamilylevel;
   if (!available_ || item_.leftnum < 1) addCover(available_);
 }
 
@@ -138,7 +142,7 @@ void FamilyShopLayer::initView() {
       .at(RootSize.width / 2, items_.size() < 7 ? 60 : 50);
   add(container_, LabelButton::createClickedGrayButton(
                       "button/btn_activity_close.png", [this](MenuItem* sender) { onClose(sender); }, true))
-      .at(c.width - 35, c.height - 15);
+      .at(c.width - 35, c.height - 10);
   MenuItem* exchange = menuItem(createExchangeCopper(false), createExchangeCopper(true), [] {
     playClick();
     familyrequests::send(CopperRates);

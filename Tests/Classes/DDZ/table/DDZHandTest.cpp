@@ -9,12 +9,16 @@
 
 #include "DDZ/DDZFacade.h"
 #include "DDZ/DDZRecords.h"
+#include "DDZ/models/DDZDeckModel.h"
+#include "DDZ/models/DDZGameModel.h"
+#include "DDZ/models/DDZSeatModel.h"
 #include "DDZ/rules/RuleEngine.h"
 #include "DDZ/table/anim/DDZAnimDeal.h"
 #include "DDZ/table/anim/DDZShowAnimLayer.h"
 #include "DDZ/table/hand/DDZCardLayer.h"
 #include "DDZ/table/hand/DDZDeckLayer.h"
 #include "DDZ/table/hand/DDZSelection.h"
+#include "DDZ/table/seats/DDZRoleLayer.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 
@@ -196,6 +200,21 @@ TEST_F(DDZHandView, ABombGoesOffInTheMiddleAndEndsWithTheDoublingShown) {
   wait(1.5f);
   EXPECT_EQ(events.count("DDZ_NTF_MULTIPLE"), 1);
   EXPECT_FALSE(shows("ddz/num/num_mulit_yellow.png"));
+}
+
+TEST_F(DDZHandView, AfterABoardEverySideSeatShowsItsCountPassedOrNot) {
+  DDZRoleLayer* roles = show(DDZRoleLayer::create());
+  gddz->seatModel->setMyUserId(100);
+  for (const auto& [seat, user] : {std::pair{0, 100}, {1, 200}, {2, 300}}) gddz->seatModel->setRealSeatUser(seat, user);
+  gddz->gameModel->setBoard(true);
+  // One seat passed in the round, the other has not moved in it.
+  gddz->deckModel->setPlay(200, {}, 0, 12);
+  gddz->deckModel->setPlay(300, {}, 0, 9);
+  DDZTOKENPLAY token{0, 15, DDZTOKENPLAY::Follow};
+  EventWrapper::dispatchEvent("DDZ_NTF_TOKEN_PLAY", &token);
+  EXPECT_TRUE(shows("12"));
+  EXPECT_TRUE(shows("9"));
+  EXPECT_NE(roles->getSearIdByUserId(300), -1);
 }
 
 }  // namespace

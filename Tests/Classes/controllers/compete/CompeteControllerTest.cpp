@@ -43,17 +43,17 @@ TEST_F(CompeteControllerTest, EachOptionBeginsAndAsksWhatItNeeds) {
   EXPECT_FALSE(app->competeModel->getAutoJoin());
 }
 
-TEST_F(CompeteControllerTest, AFailureReachesTheViewsUnlessItWasARefresh) {
+TEST_F(CompeteControllerTest, AFailureReachesTheViewsWithoutItsReasonForARefresh) {
   struct Case {
     int option;
     const char* path;
     int code;
-    Value failed;  // Null when the views hear nothing.
+    Value failed;  // An empty text lifts the views' waiting overlay and toasts nothing.
   };
   const Case cases[] = {
       {1, Config, 3, "维护中"},
       {5, Record, 3, "维护中"},
-      {6, Config, 3, {}},
+      {6, Config, 3, ""},
       {1, Config, -3, ""},  // Its dialog stays up.
   };
   for (const Case& c : cases) {
