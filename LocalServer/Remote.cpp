@@ -10,6 +10,7 @@
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Scheduler.h"
+#include "LocalServer/state/Families.h"
 #include "LocalServer/state/Outbox.h"
 #include "zudedIvizodez.pb.h"
 
@@ -74,18 +75,20 @@ void Remote::run(int lifeline) {
 }
 
 void Remote::obeyNext() {
-  static const std::map<std::string, std::string (Remote::*)(std::istream&)> orders{{"step", &Remote::step},
-                                                                                    {"drop", &Remote::drop},
-                                                                                    {"reply", &Remote::reply},
-                                                                                    {"push", &Remote::push},
-                                                                                    {"saw", &Remote::saw},
-                                                                                    {"code", &Remote::code},
-                                                                                    {"realname", &Remote::realName},
-                                                                                    {"beans", &Remote::beans},
-                                                                                    {"coins", &Remote::coins},
-                                                                                    {"later", &Remote::later},
-                                                                                    {"family-day", &Remote::familyDay},
-                                                                                    {"ddz", &Remote::ddz}};
+  static const std::map<std::string, std::string (Remote::*)(std::istream&)> orders{
+      {"step", &Remote::step},
+      {"drop", &Remote::drop},
+      {"reply", &Remote::reply},
+      {"push", &Remote::push},
+      {"saw", &Remote::saw},
+      {"code", &Remote::code},
+      {"realname", &Remote::realName},
+      {"beans", &Remote::beans},
+      {"coins", &Remote::coins},
+      {"later", &Remote::later},
+      {"family-day", &Remote::familyDay},
+      {"family-points", &Remote::familyPoints},
+      {"ddz", &Remote::ddz}};
   static std::string packet(MaxOrderBytes, 0);
   const ssize_t length = recv(driver_, packet.data(), packet.size(), 0);
   if (length <= 0) return void(close(std::exchange(driver_, -1)));
@@ -211,6 +214,20 @@ std::string Remote::ddz(std::istream&) {
   };
   server_.ddz.open(setup)->startHand();
   return Done;
+}
+
+std::string Remote::familyPoints(std::istream& order) {
+  const std::lock_guard lock(server_.world.mutex);
+  const auto user = next<uint64_t>(order);
+  const auto points = next<int64_t>(order);
+  if (points < 0) return "!a contribution is never below 0";
+  Families families(server_.world, Families::AsTheyAre);
+  Family* family = families.of(user);
+  if (!family) return "!that user is in no family";
+  for (FamilyMember& member : family->members) {
+    if (member.id == user) member.points = points;
+  }
+  return families.save() ? Done : "!the families were not saved";
 }
 
 std::string Remote::familyDay(std::istream& order) {

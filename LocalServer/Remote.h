@@ -21,6 +21,7 @@ namespace server {
 //   beans N                  sets the logged-in player's beans, as though he had won or lost them at once
 //   coins N                  sets the logged-in player's coins, as though he had spent them elsewhere
 //   later SECONDS            moves the server's wall clock forward, for rules that wait for days
+//   family-points USER N     sets a family member's contribution, as though he had played for it
 class Remote {
  public:
   explicit Remote(Server& server) : server_(server) {}
@@ -42,6 +43,7 @@ class Remote {
   std::string realName(std::istream& order);
   std::string beans(std::istream& order);
   std::string coins(std::istream& order);
+  std::string familyPoints(std::istream& order);
   std::string later(std::istream& order);
   std::string ddz(std::istream& order);
   std::string familyDay(std::istream& order);
