@@ -27,7 +27,11 @@ constexpr int RankedStage = 1;
 constexpr int ScoredStage = 2;
 constexpr float PlateInset = 16;
 
-std::string signedText(int value) { return value < 0 ? ";" + std::to_string(-value) : std::to_string(value); }
+// Widened first: the lowest int has no negation of its own size.
+std::string signedText(int value) {
+  const int64_t wide = value;
+  return wide < 0 ? ";" + std::to_string(-wide) : std::to_string(wide);
+}
 
 void music(const char* path) { util::MusicUtil::PlayEffectMusic(path); }
 

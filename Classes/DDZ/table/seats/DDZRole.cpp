@@ -32,7 +32,11 @@ constexpr int Shade = 153;
 constexpr float ClearPlaysAfter = 10;
 constexpr const char* RoundHead = "bg/head_default.png";
 
-std::string tableScoreText(int score) { return score < 0 ? ";" + std::to_string(-score) : std::to_string(score); }
+// Widened first: the lowest int has no negation of its own size.
+std::string tableScoreText(int score) {
+  const int64_t wide = score;
+  return wide < 0 ? ";" + std::to_string(-wide) : std::to_string(wide);
+}
 
 Node* avatarOf(const QVDISPLAYEDINFO& info, float width) {
   Avatar* avatar = Avatar::create(info.avatar, info.avatarurl);
