@@ -17,6 +17,10 @@ class GameConfig {
 
   static void initialize();
 
+  // The line of the room's stakes under the logo ("底分: 100", "进贡-第1局"), in design units up from the foot: just
+  // clear of the turn's buttons over the hand, and under the local seat's play.
+  static constexpr float StakesLineY = 382;
+
   // By screen seat: at the table, and in the lobby of a private table.
   static inline PerSeat<engine::Vec2> posRoles;
   static inline PerSeat<engine::Vec2> posSeatInPrivy;

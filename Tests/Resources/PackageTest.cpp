@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -9,6 +10,7 @@
 #include "Engine/animation/ParticleSystem.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/ValueFormats.h"
+#include "Engine/render/Image.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/SpriteFrame.h"
 #include "Tests/support/StageFixture.h"
@@ -72,6 +74,55 @@ TEST(Package, HoldsEveryResourceThatTheCodeNames) {
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+// The mean colour of a picture's opaque pixels.
+engine::Color meanColour(const std::string& path) {
+  const std::optional<std::string> bytes = engine::files::read(path);
+  const std::optional<engine::Image> image = engine::Image::decode(bytes.value_or(""));
+  if (!image) return {0, 0, 0, 0};
+  double sum[3] = {};
+  double count = 0;
+  for (const engine::Color& pixel : image->pixels) {
+    if (pixel.a < 250) continue;
+    sum[0] += pixel.r;
+    sum[1] += pixel.g;
+    sum[2] += pixel.b;
+    ++count;
+  }
+  if (count == 0) return {0, 0, 0, 0};
+  return {static_cast<uint8_t>(sum[0] / count), static_cast<uint8_t>(sum[1] / count),
+          static_cast<uint8_t>(sum[2] / count)};
+}
+
+// Which of red, green and blue leads.
+int leadingChannel(engine::Color colour) {
+  const int channels[] = {colour.r, colour.g, colour.b};
+  return static_cast<int>(std::max_element(std::begin(channels), std::end(channels)) - std::begin(channels));
+}
+
+// A variant of the offline game has one colour wherever it is offered: its slot in the hall, its tile among the
+// further play types, and its button in the offline chooser.
+TEST(Package, EachVariantHasOneColourInTheHallAndTheOfflineChooser) {
+  const struct {
+    const char* variant;
+    std::vector<const char*> pictures;
+  } variants[] = {
+      {"大王2杀1", {"icon/icon_hall_image1.png", "button/btn_dwesy.png"}},
+      {"开点发4", {"icon/icon_hall_image2.png", "button/btn_kdf4.png"}},
+      {"6副牌够级", {"icon/icon_hall_image4.png", "selectscene/game_7.png", "button/btn_6fpgj.png"}},
+  };
+  for (const auto& [variant, pictures] : variants) {
+    const engine::Color first = meanColour(pictures.front());
+    for (const char* picture : pictures) {
+      const engine::Color mean = meanColour(picture);
+      ASSERT_GT(mean.a, 0) << picture;
+      EXPECT_EQ(leadingChannel(mean), leadingChannel(first))
+          << variant << ": " << picture << " beside " << pictures.front();
+      EXPECT_LT(std::abs(mean.r - first.r) + std::abs(mean.g - first.g) + std::abs(mean.b - first.b), 90)
+          << variant << ": " << picture << " beside " << pictures.front();
+    }
+  }
 }
 
 using PackageOnStage = StageFixture;

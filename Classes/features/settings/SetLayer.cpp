@@ -1,5 +1,6 @@
 #include "features/settings/SetLayer.h"
 
+#include "Engine/scene/Clipper.h"
 #include "app/Application.h"
 #include "config/Profile.h"
 #include "features/settings/OnOffSwitch.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr Size ContentSize{860, 530};
 constexpr int64_t TipThreshold = 5 * 1024 * 1024;
 constexpr float SwitchRight = 813;
+constexpr Size DownItemSize{110, 116};
 
 enum class Shown { Always, AccountSafety, AutoUpdate };
 
@@ -128,11 +130,14 @@ void SetLayer::initLeftView() {
   constexpr float x = ContentSize.width * 0.25F;
   const QVDISPLAYEDINFO me = app->userModel->getMyDisplayedInfo();
   const Vec2 head{x, ContentSize.height - 185};
+  // The square portrait is cut to the frame's rounded shape, so that its corners stay inside the frame.
+  auto* inFrame = add(content_, make<engine::Clipper>(sprite("bg/bg_set_head_mask.png"))).at(head).get();
+  inFrame->setAlphaThreshold(0.5F);
   Node* avatar = nullptr;
   if (!me.avatar.empty() || !me.avatarurl.empty()) {
-    avatar = add(content_, Avatar::create(me.avatar, me.avatarurl)).at(head);
+    avatar = add(inFrame, Avatar::create(me.avatar, me.avatarurl));
   } else {
-    avatar = add(content_, sprite("bg/bg_set_default_head.png")).at(head);
+    avatar = add(inFrame, sprite("bg/bg_set_default_head.png"));
   }
   if (avatar && avatar->size().width > 0) avatar->setScale(125 / avatar->size().width);
   NineSlice* frame = add(content_, nineSlice("bg/bg_set_head.png", {130, 130})).at(head);
@@ -204,10 +209,11 @@ void SetLayer::initReightView() {
   }
 }
 
+// The caption stands under its disc, clear of it.
 Node* SetLayer::createDownItem(const QVSETINFOCONFIG& entry) {
-  Node* item = group({110, 95});
-  add(item, sprite(entry.picture)).anchor(anchors::Top).at(55, 95);
-  add(item, label(entry.text, 26)).anchor(anchors::Bottom).at(55, 0);
+  Node* item = group(DownItemSize);
+  add(item, sprite(entry.picture)).anchor(anchors::Top).at(DownItemSize.width / 2, DownItemSize.height);
+  add(item, label(entry.text, 26)).anchor(anchors::Bottom).at(DownItemSize.width / 2, 0);
   return item;
 }
 
@@ -222,21 +228,21 @@ void SetLayer::initDownView() {
     place(pressed).cascading().color(palette::Pressed);
     MenuItem* item = add(menu, menuItem(createDownItem(entry), pressed, [this, tag = entry.tag] { menuCall(tag); }))
                          .tag(entry.tag)
-                         .at(step * static_cast<float>(i + 1) - 50, 65);
+                         .at(step * static_cast<float>(i + 1) - 50, 70);
     downItems_.emplace_back(item);
     if (entry.tag == ClearCache) {
       const std::string text = cacheTipText(CSysUtil::GetDirectorySizeInWritablePath(cacheFolders()));
       cacheTip_ = add(item, group()).visible(!text.empty());
-      Sprite* tail = add(cacheTip_, sprite("bg/bg_set_tip2.png")).anchor(anchors::Bottom).at(55, 95);
+      Sprite* tail = add(cacheTip_, sprite("bg/bg_set_tip2.png")).anchor(anchors::Bottom).at(55, DownItemSize.height);
       Label* size = label(text.empty() ? "0.0M" : text, 22);
       NineSlice* bubble =
           add(cacheTip_, nineSlice("bg/bg_set_tip1.png", Size{size->size().width + 20, size->size().height + 20}))
               .anchor(anchors::Bottom)
-              .at(55, (tail ? tail->size().height : 0) + 95);
+              .at(55, (tail ? tail->size().height : 0) + DownItemSize.height);
       if (bubble) add(bubble, size).centered();
     }
     if (entry.tag == CheckUpdate) {
-      updateMark_ = add(item, sprite("bg/bg_tip_update.png")).at(83, 95).scale(0.42F).hidden();
+      updateMark_ = add(item, sprite("bg/bg_tip_update.png")).at(83, DownItemSize.height).scale(0.42F).hidden();
       showUpdateLabel();
     }
   }

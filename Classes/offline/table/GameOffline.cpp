@@ -93,7 +93,7 @@ void GameOffline::initBackground() {
   add(plate, sprite(themeTitle(playType_))).centered();
 
   tributeTip_ = add(layerBackground, label("", 26))
-                    .at(win::width() / 2, 375 * win::scaleY)
+                    .at(win::width() / 2, game::GameConfig::StakesLineY * win::scaleY)
                     .textColor(colors::Black)
                     .opacity(76)
                     .scale(fit);
@@ -150,17 +150,14 @@ void GameOffline::initMenuMemoryCard() {
   Sprite* icon = sprite("icon/offline/406.png");
   Sprite* pressed = place(sprite("icon/offline/406.png")).color(palette::Pressed);
   memoryCardMenu_ = menuItem(icon, pressed, [this] { onMenuCall(MemoryCard); });
-  float reach = memoryCardMenu_->width();
   if (Sprite* plate = add(memoryCardMenu_, sprite("bg/bg_people_num.png")).at(96, 39).scale(1.2f)) {
     memoryCardCount_ = add(plate, label("", 20)).centered().textColor(palette::Figure);
-    reach = std::max(reach, plate->bounds().right());
   }
   add(layerMenu, menuAtOrigin({memoryCardMenu_}));
-  // Small, so that it stays clear of the bubble over the upper left seat and of the cards that the seat plays.
   place(memoryCardMenu_)
-      .anchor(anchors::TopLeft)
-      .at(MemoryCardView::propButtonTopLeft())
-      .scale(MemoryCardView::propButtonScale(reach))
+      .anchor(anchors::TopRight)
+      .at(MemoryCardView::propButtonTopRight())
+      .scale(MemoryCardView::propButtonScale())
       .cascading();
   onUpdateMemoryCard();
 }

@@ -24,8 +24,6 @@ constexpr float ButtonGap = 4;
 constexpr float BackButtonReach = 50;
 constexpr float TopSeatReach = 125;
 constexpr float TopMargin = 12;
-// Where the cards that the upper left seat plays begin, right of its head.
-constexpr float SeatPlaysLeft = 95;
 
 float gapLeft() { return game::GameConfig::posRoles[4].x + BackButtonReach * win::scaleFit; }
 
@@ -63,12 +61,11 @@ Vec2 MemoryCardView::stripBottom() {
   return {gapLeft() + StripWidth / 2 * scale, win::height() - TopMargin * win::scaleY - StripHeight * scale};
 }
 
-Vec2 MemoryCardView::propButtonTopLeft() { return {gapLeft(), stripBottom().y - ButtonGap * stripScale()}; }
-
-float MemoryCardView::propButtonScale(float width) {
-  const float room = (SeatPlaysLeft - BackButtonReach - ButtonGap) * win::scaleFit;
-  return std::min(0.5f * stripScale(), room / width);
+Vec2 MemoryCardView::propButtonTopRight() {
+  return {gapLeft() + StripWidth * stripScale(), stripBottom().y - ButtonGap * stripScale()};
 }
+
+float MemoryCardView::propButtonScale() { return 0.5f * stripScale(); }
 
 void MemoryCardView::initView() {
   panel_ = add(this, sprite("bg/bg_memory_card.png"))

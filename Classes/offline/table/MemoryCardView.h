@@ -14,12 +14,13 @@ class MemoryCardView : public Layer, public EventWrapper {
   bool init();
 
   // The strip stands in the gap between the back button and the top seat, which neither the hand nor a seat ever uses,
-  // and shrinks where the window is narrow; the prop's button stands under its left end.
+  // and shrinks where the window is narrow; the prop's button stands under its right end, clear of the bubble over
+  // the upper left seat's head and of the cards that the seat plays.
   static float stripScale();
   static Vec2 stripBottom();  // the middle of the strip's bottom edge
-  static Vec2 propButtonTopLeft();
-  // Half the strip's scale, or less where the button of this width would reach the upper left seat's plays.
-  static float propButtonScale(float width);
+  static Vec2 propButtonTopRight();
+  // Half the strip's scale.
+  static float propButtonScale();
 
   void onEnter() override;
   void onExit() override;

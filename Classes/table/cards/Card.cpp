@@ -58,13 +58,20 @@ Sprite* Card::largeTypeMark() const { return sheetSprite(str_format("card/card_t
 
 Sprite* Card::smallTypeMark() const { return sheetSprite(str_format("card/card_type_%d_tiny.png", commonType())); }
 
-Node* Card::getTypeSprite() const {
-  if (isJoker()) return place(largeTypeMark()).at(72, 92);
+void Card::setCentreShown(bool shown) {
+  if (centre_) centre_->setVisible(shown);
+}
+
+Node* Card::getTypeSprite() {
+  if (isJoker()) {
+    centre_ = place(largeTypeMark()).at(72, 92);
+    return centre_.get();
+  }
   Node* marks = place(group()).cascading();
   if (getCardValue() == CardValue::Ace && commonType() == CardType::Spades) {
-    add(marks, sheetSprite("card/card_11_1.png")).at(66, 87);
+    centre_ = add(marks, sheetSprite("card/card_11_1.png")).at(66, 87);
   } else {
-    add(marks, largeTypeMark()).at(78, 64);
+    centre_ = add(marks, largeTypeMark()).at(78, 64);
   }
   add(marks, smallTypeMark()).at(27, 101);
   return marks;

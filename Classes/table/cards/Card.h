@@ -27,6 +27,9 @@ class Card : public Sprite {
   void setGuide(bool guided);
   bool isGuide() const { return guideHolder_ && guideHolder_->childCount() > 0; }
 
+  // A card that the next one covers shows only its corner: its big centre mark would peep out of a wider gap.
+  void setCentreShown(bool shown);
+
  protected:
   bool isJoker() const { return getCardValue() >= CardValue::SmallJoker; }
   bool isTribute() const;
@@ -39,7 +42,8 @@ class Card : public Sprite {
   Sprite* smallTypeMark() const;
 
   // The marks at their places on a full card.
-  Node* getTypeSprite() const;
+  // Remembers the centre mark.
+  Node* getTypeSprite();
   Sprite* getValueSprite() const;
   Sprite* getTributeSprite() const;
 
@@ -49,4 +53,5 @@ class Card : public Sprite {
   int cardId_;
   bool gray_ = false;
   RefPtr<Node> guideHolder_;
+  RefPtr<Node> centre_;
 };

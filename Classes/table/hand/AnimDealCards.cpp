@@ -88,6 +88,7 @@ void AnimDealCards::animUpdate() {
   const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), dealOrder_);
   const std::vector<Node*> cards = cardHolder_->children();
   for (size_t i = 0; i < cards.size(); ++i) cards[i]->setPosition(points[i]);
+  DeckLayer::showCentresOfRowEnds(cards, points);
   if (dealtCount_ == 1) gatherPoint_ = points.front();
   if (dealtCount_ % 2 == 0) util::MusicUtil::PlayEffectMusic("music/dealcards.mp3");
 
@@ -113,6 +114,7 @@ void AnimDealCards::animToFinal() {
   for (size_t i = 0; i < points.size(); ++i) {
     place(addCard(dealOrder_[i])).at(gatherPoint_).run(act::moveTo(FanOutSeconds, points[i]));
   }
+  DeckLayer::showCentresOfRowEnds(cardHolder_->children(), points);
   scheduleOnce(&AnimDealCards::finishDeal, FanOutSeconds + claimSeconds());
 }
 

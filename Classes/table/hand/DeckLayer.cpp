@@ -54,7 +54,14 @@ std::vector<Wanted*> childrenOfClass(const Node& parent) {
   return found;
 }
 
-float layerWidth() { return win::width() / win::scaleFit; }
+// The hand keeps clear of the head in the bar's left corner (60 in, about 36 across half) and, as far on the right, of
+// the chat and record buttons, in design units.
+float handRoom() {
+  constexpr float CornerHeadX = 60;
+  constexpr float CornerHeadReach = 36 + 8;
+  const float side = win::adaptX + CornerHeadX * win::scaleX + CornerHeadReach * win::scaleFit;
+  return (win::width() - 2 * side) / win::scaleFit;
+}
 
 float baseScaleFor(int count) { return count > LargestOrdinaryHand ? win::scaleExtra * LargeHandScale : 1; }
 
@@ -64,7 +71,7 @@ Spacing spacingFor(int finalCount) {
   const bool isLarge = finalCount > LargestOrdinaryHand;
   const float gap = isLarge ? 7 : 10;
   const int steps = isLarge ? (finalCount + 1) / 2 : OrdinaryStepsInARow;
-  return {std::max(LeastCardStep, (layerWidth() - Card::Width - gap * (CardValueCount - 1)) / steps), gap};
+  return {std::max(LeastCardStep, (handRoom() - Card::Width - gap * (CardValueCount - 1)) / steps), gap};
 }
 
 float rowWidth(std::span<const int> ids, Spacing spacing, float cardScale) {
@@ -88,7 +95,7 @@ float roomUnderNames() {
 }
 
 bool takesTwoRows(const Cards& ids, int finalCount) {
-  return rowWidth(ids, spacingFor(finalCount), baseScaleFor(finalCount)) > layerWidth();
+  return rowWidth(ids, spacingFor(finalCount), baseScaleFor(finalCount)) > handRoom();
 }
 
 // Half-size replay cards, which stand on the middle of the group's bottom edge.
@@ -110,9 +117,7 @@ Node* replayedHand(const Cards& ids, bool sixDecks) {
 
 }  // namespace
 
-DeckLayer::DeckLayer() {
-  cardHolder_ = add(this, group()).at(win::width() / 2, 0).scale(win::scaleFit);
-}
+DeckLayer::DeckLayer() { cardHolder_ = add(this, group()).at(win::width() / 2, 0).scale(win::scaleFit); }
 
 void DeckLayer::onEnter() {
   Layer::onEnter();
@@ -182,6 +187,7 @@ void DeckLayer::resetPosition() {
   const float scale = cardScaleFor(ids);
   const std::vector<Vec2> points = getPositions(ids, scale);
   for (size_t i = 0; i < hand.size(); ++i) place(hand[i]).scale(scale).at(points[i]);
+  showCentresOfRowEnds(std::vector<Node*>(hand.begin(), hand.end()), points);
   for (TouchCard* card : touchCards()) {
     if (card->getSelected()) card->setY(card->y() + TouchCard::Rise);
   }
@@ -216,6 +222,13 @@ std::vector<TouchCard*> DeckLayer::touchCards() const { return childrenOfClass<T
 
 TouchCard* DeckLayer::touchCard(int tag) const { return cardHolder_->childByTag<TouchCard>(tag); }
 
+void DeckLayer::showCentresOfRowEnds(std::span<Node* const> cards, std::span<const Vec2> points) {
+  for (size_t i = 0; i < cards.size() && i < points.size(); ++i) {
+    const bool rowEnds = i + 1 == cards.size() || i + 1 == points.size() || points[i + 1].y != points[i].y;
+    if (auto* card = dynamic_cast<Card*>(cards[i])) card->setCentreShown(rowEnds);
+  }
+}
+
 float DeckLayer::highestTop() {
   return SeatBarHeight * win::scaleY + std::max(SingleRowTop - SeatBarHeight, Card::Height + RowPitch) * win::scaleFit;
 }
@@ -249,7 +262,7 @@ std::vector<Vec2> DeckLayer::layOut(const Cards& ids, int finalCount, float card
   const float total = rowWidth(ids, spacing_, cardScale);
   const float top = std::min(SingleRowTop - barHeight, roomUnderNames());
   const float wanted = std::min(top / Card::Height, win::scaleX / win::scaleFit);
-  const float growth = wanted < 1 || total * wanted > layerWidth() ? 1 : wanted;
+  const float growth = wanted < 1 || total * wanted > handRoom() ? 1 : wanted;
   cardHolder_->setScale(win::scaleFit * growth);
   appendRow(ids, cardScale, barHeight / growth + halfCard, points);
   return points;

@@ -30,6 +30,8 @@ class DeckLayer : public Layer, public EventWrapper {
   // The height of the centre of a thing `height` design units tall that stands just clear of the highest hand: the
   // option buttons, the local seat's pass mark and the warnings about a play.
   static float clearOfHand(float height);
+  // Each card at its point shows its centre mark only when it is the last of its row.
+  static void showCentresOfRowEnds(std::span<Node* const> cards, std::span<const Vec2> points);
 
   // Cards that were raised are raised again.
   void reset(const Cards& ids, bool touchable);

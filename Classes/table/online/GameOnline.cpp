@@ -135,7 +135,7 @@ void GameOnline::initRoomText() {
   }
   const float fit = win::scaleFit;
   Label* roomText = add(layerBackground, label(text, 26))
-                        .at(win::width() / 2, 375 * win::scaleY)
+                        .at(win::width() / 2, game::GameConfig::StakesLineY * win::scaleY)
                         .textColor(colors::Black)
                         .opacity(76)
                         .scale(fit);

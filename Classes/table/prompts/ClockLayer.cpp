@@ -6,16 +6,19 @@
 #include "game/GameConfig.h"
 #include "game/rules/values/TokenVO.h"
 #include "table/prompts/ShownPhase.h"
+#include "table/seats/RoleBar.h"
 
 namespace {
 
 constexpr float FlightSeconds = 0.3f;
 
-// The online table writes its stakes in 26 points on a line 375 up, just under the local seat's clock. The ready
-// clock, which stands there before any card is dealt, rises until it clears them.
-constexpr float StakesLineY = 375;
+// The table writes its stakes in 26 points on a line under the logo. The ready clock, which stands over it before any
+// card is dealt, rises until it clears them.
+constexpr float StakesLineY = game::GameConfig::StakesLineY;
 constexpr float StakesHalfHeight = 18;
 constexpr float OverStakes = 4;
+constexpr float ReadyClockY = 416;
+constexpr float LowerSeatClockScale = 0.55f;
 
 // From tribute back to burn, some seat has a decision to make.
 bool isSomebodysTurn(const QVPROCESS& process) {
@@ -34,9 +37,12 @@ bool bringsItsOwnClock(int tokenType) {
 
 }  // namespace
 
+// Each clock stands beside its seat's head, clear of the seat's plays, which lie beside the head towards the middle:
+// the top seat's left of its head, the upper seats' under their plays, and the lower seats', smaller, between their
+// plays and the hand.
 Vec2 ClockLayer::getPosition(int seat) {
-  constexpr PerSeat<Vec2> FromSeat{{{}, {-140, 45}, {-140, 45}, {113, 0}, {140, 45}, {140, 45}}};
-  if (seat == LocalSeat || !isSeat(seat)) return {win::width() / 2, 416 * win::scaleY};
+  constexpr PerSeat<Vec2> FromSeat{{{}, {-140, -14}, {-150, -45}, {-175, -20}, {150, -45}, {140, -14}}};
+  if (seat == LocalSeat || !isSeat(seat)) return RoleBar::clockPosition();
   return game::GameConfig::posRoles[seat] + win::point(FromSeat[seat].x, FromSeat[seat].y);
 }
 
@@ -89,7 +95,7 @@ void ClockLayer::onClockStop(Event* event) {
 }
 
 Vec2 ClockLayer::getReadyPosition(float clockHeight) {
-  const Vec2 seat = getPosition(LocalSeat);
+  const Vec2 seat{win::width() / 2, ReadyClockY * win::scaleY};
   const float clear = StakesLineY * win::scaleY + (StakesHalfHeight + OverStakes + clockHeight / 2) * win::scaleFit;
   return {seat.x, std::max(seat.y, clear)};
 }
@@ -114,7 +120,9 @@ void ClockLayer::onCount(bool showDigits, int seat, int seconds, bool blinkAtEnd
   engine::log::info("ClockLayer::onCount >>> [seat=%d]", seat);
   removeChildByTag(seat);
 
-  Clock* clock = add(this, Clock::create()).tag(seat).at(getPosition(lastSeat_)).scale(win::scaleFit);
+  constexpr PerSeat<float> Scale{{RoleBar::ClockScale, LowerSeatClockScale, 1, 1, 1, LowerSeatClockScale}};
+  const float scale = Scale[seat];
+  Clock* clock = add(this, Clock::create()).tag(seat).at(getPosition(lastSeat_)).scale(scale * win::scaleFit);
   clock->start(seconds, {showDigits, seat == LocalSeat, blinkAtEnd});
   if (seat == LocalSeat && burning_) clock->startBurnAnim();
   Action* fly = act::spawn(act::moveTo(FlightSeconds, getPosition(seat)), act::fadeIn(FlightSeconds));

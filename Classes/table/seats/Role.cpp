@@ -44,6 +44,7 @@ constexpr int MarkKinds[] = {RoleStatus::Declare, RoleStatus::Point,  RoleStatus
                              RoleStatus::Revolt,  RoleStatus::Door,   RoleStatus::NaturalPoint};
 
 // The arc beside the head on which the status marks stand, for an odd and an even number of them.
+constexpr float BubbleScale = 0.8f;
 constexpr std::array<Vec2, 5> OddArc{{{35, 66}, {68, 39}, {77, 0}, {68, -39}, {35, -66}}};
 constexpr std::array<Vec2, 6> EvenArc{{{18, 74}, {54, 53}, {76, 20}, {76, -20}, {54, -53}, {18, -74}}};
 
@@ -117,8 +118,10 @@ void Role::initView() {
   optionHolder_ = add(this, make<Sprite>()).at(optionAt);
   countAnimHolder_ = add(this, make<Sprite>()).at(top ? Vec2(70, -20) : Vec2(95 * s, 15));
   rankHolder_ = add(this, make<Sprite>()).at(-37 * s, 7);
-  bubble_ = add(this, RolePop::create(even ? RolePop::Green : RolePop::Yellow, side_ < 0));
-  if (bubble_) bubble_->setLocation({20 * s, 45});
+  // The bubble stands over the head, clear of its marks and of the name of the seat above; the top seat's, which has
+  // no room above, to the left of its head, where no play lies.
+  bubble_ = add(this, RolePop::create(even ? RolePop::Green : RolePop::Yellow, side_ < 0)).scale(BubbleScale);
+  if (bubble_) bubble_->setLocation(top ? Vec2(-75, 45) : Vec2(20 * s, 78));
   moneyHolder_ = add(this, make<Sprite>()).at(0, 20);
   checkGroup();
 }

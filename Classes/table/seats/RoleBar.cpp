@@ -34,7 +34,8 @@ namespace {
 
 constexpr float ThumbStep = 38;
 constexpr float ThumbScale = 0.75f;
-constexpr float PlayY = 140;
+// The play stands over the stakes line under the logo, clear of it.
+constexpr float PlayY = 179;
 constexpr float MarkGap = 60;
 constexpr int BeanGoods = 0;
 constexpr int CoinGoods = 7;
@@ -46,9 +47,16 @@ float sx() { return win::scaleX; }
 float sy() { return win::scaleY; }
 float barLine() { return 20 * sy(); }
 Vec2 cornerHead() { return {ax() + 60 * sx(), 42 * sy()}; }
+// Over the corner head and the marks beside it, the bubble; over the bubble, the clock (96 x 104 at full size).
+constexpr float BubbleScale = 0.8f;
+constexpr float BubbleHalfHeight = 60 * BubbleScale / 2;
+constexpr float BubbleBottom = 48;
+constexpr float ClockBottom = BubbleBottom + 2 * BubbleHalfHeight + 4;
 bool watching() { return app->viewerModel->isWatching(); }
 
 }  // namespace
+
+Vec2 RoleBar::clockPosition() { return cornerHead() + win::fit(0, ClockBottom + 104 * ClockScale / 2); }
 
 bool RoleBar::init() {
   app->gameModel->setExpSwitch(false);
@@ -101,8 +109,8 @@ void RoleBar::initMarks() {
   optionHolder_ = add(this, make<Sprite>()).scale(fit).at(playAt);
   countAnimHolder_ = add(this, make<Sprite>()).scale(fit).at(win::width() / 2, 350 * sy());
   effects_ = add(this, AnimRole::create(LocalSeat)).scale(0.6f * fit).at(cornerHead());
-  bubble_ = add(this, RolePop::create(RolePop::Green, false)).scale(fit).z(1);
-  if (bubble_) bubble_->setLocation({ax() + 70 * sx(), 65 * sy()});
+  bubble_ = add(this, RolePop::create(RolePop::Green, false)).scale(BubbleScale * fit).z(1);
+  if (bubble_) bubble_->setLocation(cornerHead() + win::fit(0, BubbleBottom + BubbleHalfHeight));
   moneyHolder_ = add(this, make<Sprite>()).scale(fit).at(ax() + 170 * sx(), 150 * sy());
 }
 

@@ -22,6 +22,10 @@ class RoleStatus;
 class RoleBar : public Layer, public EventWrapper {
  public:
   static RoleBar* create() { return build<RoleBar>(); }
+  // The local seat's clock stands over the head in the bar's corner, above the room that the seat's bubble takes,
+  // so that it covers neither the play type nor the stakes under the logo.
+  static Vec2 clockPosition();
+  static constexpr float ClockScale = 0.8f;
   bool init();
 
   void onEnter() override;

@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr float PlayY = 140;
+// The play stands over the stakes line under the logo, clear of it.
+constexpr float PlayY = 179;
 constexpr float HeadGlideSeconds = 1;
 constexpr int LargestHand = 51;
 

@@ -10,6 +10,7 @@
 #include "records/PlayType.h"
 #include "records/Process.h"
 #include "records/Tribute.h"
+#include "table/seats/RoleStatus.h"
 
 namespace {
 
@@ -53,12 +54,20 @@ TEST_P(OfflineLayout, Table) {
   OfflineModel::getInstance()->loadData();
   engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
   step(2);
-  // Before the deal, the one card that shows is the upper left seat's play: the counter's button stays clear of it.
-  send("SHOW_CARD_PLAYED", PlayVO::create(4, {RuleCard::createCardID(CardType::Spades, CardValue::Three)}));
-  const Node* card = find("card/card_blank.png");
-  ASSERT_NE(card, nullptr);
-  for (const char* button : {"icon/offline/406.png", "bg/bg_people_num.png"})
-    EXPECT_LT(find(button)->worldBounds().right(), card->worldBounds().left()) << button;
+  // Before the deal, the only cards that show are the upper left seat's play, ten of them: the counter's button stays
+  // clear of them, and of the bubble over the seat's head.
+  send("SHOW_CARD_PLAYED", PlayVO::create(4, Cards(10, RuleCard::createCardID(CardType::Spades, CardValue::Three))));
+  send("SHOW_STATUS_COUNT", ValueMap{{"seat", 4}, {"type", RoleStatus::Point}, {"count", 1}});
+  wait(0.4f);
+  std::vector<Rect> seen;
+  for (const auto& sight : engine::inspection::sights()) {
+    if (sight.description.picture == "card/card_blank.png" || sight.description.text == "开点")
+      seen.push_back(sight.box);
+  }
+  ASSERT_GE(seen.size(), 11U);
+  for (const char* button : {"icon/offline/406.png", "bg/bg_people_num.png"}) {
+    for (const Rect& box : seen) EXPECT_FALSE(find(button)->worldBounds().intersects(box)) << button;
+  }
   // The top seat's cards, shown at the end of a hand, lie over the counter's strip and are seen.
   send("SHOW_REMAIN_CARDS", PlayVO::create(3, Cards(20, RuleCard::createCardID(CardType::Hearts, CardValue::Ace))));
   const Rect strip = find("bg/bg_memory_card.png")->worldBounds();

@@ -43,11 +43,16 @@ bool GameTaskLayer::init() {
 
 void GameTaskLayer::initView() {
   const float right = win::adaptX + win::sizeAdapt.width;
-  buttonAt_ = {right - 42 * win::scaleX - 205 * fit(), 30 * win::scaleY};
+  // The button keeps inside the seat bar along the window's foot, under the hand's last cards rather than on them.
+  constexpr float BarHeight = 40;
+  constexpr float InsideBar = 4;
+  buttonAt_ = {right - 42 * win::scaleX - 205 * fit(), BarHeight / 2 * win::scaleY};
   Sprite* pressed = sprite("task/gameTaskBtn.png");
   if (pressed) pressed->setColor(Pressed);
   button_ = menuItem(sprite("task/gameTaskBtn.png"), pressed, [this] { menuCall(); });
-  place(button_.get()).scale(fit()).at(buttonAt_).visible(!spectating());
+  const float height = std::max(button_->height(), 1.f);
+  const float scale = std::min(fit(), (BarHeight * win::scaleY - InsideBar) / height);
+  place(button_.get()).scale(scale).at(buttonAt_).visible(!spectating());
   menu_ = add(this, menuAtOrigin({button_.get()})).hidden();
 
   panel_ = add(this, nineSlice(Panel)).hidden();

@@ -46,7 +46,7 @@ void AutoMatchLayer::initBackground() {
   if (plate && !picture) plate->setVisible(false);
 
   Label* text = add(layerBackground_, label(room.tribute ? "进贡" : "", 26))
-                    .at(win::width() / 2, 375 * win::scaleY)
+                    .at(win::width() / 2, game::GameConfig::StakesLineY * win::scaleY)
                     .textColor(colors::Black)
                     .opacity(76)
                     .scale(fit);

@@ -10,6 +10,7 @@
 #include "features/settings/SetBtnLayer.h"
 #include "features/settings/SetLayer.h"
 #include "models/session/LocalStorageModel.h"
+#include "models/user/UserModel.h"
 #include "util/MusicUtil.h"
 #include "util/ReaderWriter.h"
 
@@ -51,6 +52,28 @@ TEST_F(SettingsTest, ClearingTheCacheEmptiesItsFoldersAndHidesTheTip) {
   for (const char* folder : {"cache/", "filecache/", "imgcache/"}) {
     EXPECT_FALSE(fs::exists(fs::path(engine::files::writableFolder()) / folder)) << folder;
   }
+}
+
+// Each service's caption stands under its disc; the player's square picture is cut to the frame's rounded corners,
+// so that a corner of the frame's box shows the panel, as a point beyond it does.
+TEST_F(SettingsTest, TheCaptionsClearTheirDiscsAndTheHeadStaysInItsFrame) {
+  app->userModel->setMyUserId(7);
+  app->userModel->updateUserInfo({.id = 7, .avatar = "face1", .nick = "小明"});
+  show(build<SetLayer>());
+  wait(0.5F);
+  for (const QVSETINFOCONFIG& entry : SetLayer::shownEntries()) {
+    ASSERT_TRUE(shows(entry.text) && shows(entry.picture)) << entry.text;
+    EXPECT_FALSE(find(entry.text)->worldBounds().intersects(find(entry.picture)->worldBounds())) << entry.text;
+  }
+  ASSERT_TRUE(shows("bg/bg_set_head.png"));
+  const engine::Rect frame = find("bg/bg_set_head.png")->worldBounds();
+  const auto near = [](engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+  };
+  const engine::Color corner = pixel(static_cast<int>(frame.left() + 4), static_cast<int>(frame.bottom() + 4));
+  const engine::Color beyond = pixel(static_cast<int>(frame.left() - 4), static_cast<int>(frame.bottom() - 4));
+  EXPECT_TRUE(near(corner, beyond)) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b) << " against "
+                                    << int(beyond.r) << "," << int(beyond.g) << "," << int(beyond.b);
 }
 
 TEST_F(SettingsTest, PersonalisedRecommendationsGoOffOnlyWhenConfirmed) {

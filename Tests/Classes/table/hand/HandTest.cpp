@@ -3,6 +3,7 @@
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "game/rules/values/CardMoveVO.h"
 #include "game/rules/values/DeckVO.h"
 #include "game/rules/values/PlayVO.h"
@@ -11,8 +12,10 @@
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
 #include "records/PlayType.h"
+#include "records/Task.h"
 #include "table/hand/AnimDealCards.h"
 #include "table/hand/CardLayer.h"
+#include "table/seats/RoleBar.h"
 #include "table/seats/RoleLayer.h"
 #include "table/tribute/TributePanel.h"
 
@@ -101,14 +104,22 @@ TEST_P(HandInWindow, EveryHandStaysInsideAndOffTheLowerSeatsNames) {
   }
 }
 
-// The record's button stands off the seats' names and off a hand of two rows, up to a six-deck deal with a tribute
-// on top, and its list still opens inside the window.
+// The record's button stands off the seats' names and off every hand, of one row or two, up to a six-deck deal with a
+// tribute on top, and its list still opens inside the window; so do the task button in the bar and the head in its
+// corner.
 TEST_P(HandInWindow, TheRecordButtonStandsClearOfAFullHand) {
   const Cards largest = cards("BBss2222AAAAKKKKQQQQJJJJTTTT999988887777666655554444");
   show(RoleLayer::create());
   show(TributeLayer::create());
+  show(screens::createGameTaskLayer());
+  show(RoleBar::create());
   send("SHOW_START");
+  send("NTF_TASK_FINISH", static_cast<int>(QVTASKDATA::kTableTasks));
   const Node* button = find("button/btn_tribute.png");
+  const Node* task = find("task/gameTaskBtn.png");
+  ASSERT_NE(task, nullptr);
+  // The corner head is 0.67 of a seat's head, 105 across.
+  const float cornerHeadRight = RoleBar::clockPosition().x + 105 * 0.67f / 2 * win::scaleFit;
   ASSERT_NE(button, nullptr);
   const Rect window({}, win::sizeDevice);
   const Rect spot = button->worldBounds();
@@ -117,9 +128,12 @@ TEST_P(HandInWindow, TheRecordButtonStandsClearOfAFullHand) {
   for (size_t count = 1; count <= largest.size(); ++count) {
     DeckLayer* deck = DeckLayer::create();
     deck->reset({largest.begin(), largest.begin() + count}, false);
-    const std::vector<Card*> hand = cardsIn(deck);
-    if (hand.front()->y() == hand.back()->y()) continue;
-    for (const Card* card : hand) ASSERT_FALSE(card->worldBounds().intersects(spot)) << count << " cards";
+    for (const Card* card : cardsIn(deck)) {
+      const Rect bounds = card->worldBounds();
+      ASSERT_FALSE(bounds.intersects(spot)) << count << " cards";
+      ASSERT_FALSE(bounds.intersects(task->worldBounds())) << count << " cards";
+      ASSERT_GT(bounds.left(), cornerHeadRight) << count << " cards";
+    }
   }
   tap(button);
   wait(0.2f);
@@ -130,6 +144,44 @@ TEST_P(HandInWindow, TheRecordButtonStandsClearOfAFullHand) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, HandInWindow,
                          testing::Values(Size(1024, 768), Size(1280, 720), Size(1920, 1080), Size(2340, 1080)));
+
+namespace {
+
+// The marks of a card's face that show, the blank face left out.
+std::vector<const Node*> marksShown(Card* card) {
+  std::vector<const Node*> shown;
+  card->walk([&](Node& part) {
+    for (const Node* above = &part; above != card; above = above->parent()) {
+      if (!above->isVisible()) return;
+    }
+    const std::string picture = part.describe().picture;
+    if (!picture.empty() && picture != "card/card_blank.png") shown.push_back(&part);
+  });
+  return shown;
+}
+
+}  // namespace
+
+// A card that the next one covers shows only its corner, however wide the gap between them: no mark of its face lies
+// mostly under the next card, to peep out of the gap by a half, on one row and on two. The last card of a row shows
+// its centre mark.
+TEST_F(Hand, ACoveredCardShowsOnlyItsCorner) {
+  for (const char* hand : {"BsA2KQQ8 3", FullHand}) {
+    SCOPED_TRACE(hand);
+    hold(hand);
+    const std::vector<Card*> shown = cardsIn(layer);
+    for (size_t i = 0; i + 1 < shown.size(); ++i) {
+      if (shown[i + 1]->y() != shown[i]->y()) continue;
+      const float nextLeft = shown[i + 1]->worldBounds().left();
+      for (const Node* mark : marksShown(shown[i])) {
+        EXPECT_LE(mark->worldBounds().center().x, nextLeft) << "card " << i << ": " << mark->describe().picture;
+      }
+    }
+    const float middle = shown.back()->worldBounds().center().x;
+    EXPECT_TRUE(std::ranges::any_of(marksShown(shown.back()),
+                                    [&](const Node* mark) { return mark->worldBounds().right() > middle; }));
+  }
+}
 
 TEST_F(Hand, TheTurnsButtonsStandClearOfATwoRowHand) {
   hold(FullHand);

@@ -16,13 +16,17 @@
 #include "models/user/UserModel.h"
 #include "models/user/UserShowInfoModel.h"
 #include "records/OnlineHand.h"
+#include "records/Process.h"
 #include "records/TableEvents.h"
 #include "records/Tribute.h"
 #include "records/Turn.h"
 #include "table/Game.h"
 #include "table/cards/CardTribute.h"
 #include "table/effects/ExpressionAnimation.h"
+#include "table/prompts/Clock.h"
 #include "table/seats/RoleLayer.h"
+#include "table/seats/RolePop.h"
+#include "table/seats/RoleStatus.h"
 #include "table/thrown/CIExpression.h"
 
 using cardtext::cards;
@@ -178,6 +182,81 @@ TEST_P(TableShots, ASixDeckHandAndATribute) {
   wait(3);
   shot(name("hand51"));
   EXPECT_TRUE(takeErrors().empty());
+}
+
+// What a player reads at a seat: a head, a status mark, a played card or a text.
+bool isReadable(const engine::inspection::Sight& sight) {
+  const auto& [text, picture] = sight.description;
+  return !text.empty() || picture.starts_with("face/") || picture == "bg/head_default.png" ||
+         picture == "card/card_blank.png" || picture == "bg/bg_red_circle.png";
+}
+
+bool isWithin(const Node* node, const Node* ancestor) {
+  while (node && node != ancestor) node = node->parent();
+  return node;
+}
+
+// Lists the readable things outside a node that lie under what it shows by more than a sliver.
+std::vector<std::string> coveredBy(const Node* over) {
+  constexpr float Slack = 3;
+  const std::vector<engine::inspection::Sight> sights = engine::inspection::sights();
+  std::vector<Rect> parts;
+  for (const auto& sight : sights) {
+    if (isWithin(sight.node, over)) parts.push_back(sight.box);
+  }
+  std::vector<std::string> covered;
+  for (const auto& sight : sights) {
+    if (isWithin(sight.node, over) || !isReadable(sight)) continue;
+    for (const Rect& part : parts) {
+      const Rect common = part.intersection(sight.box);
+      if (common.size.width <= Slack || common.size.height <= Slack) continue;
+      covered.push_back(sight.description.text.empty() ? sight.description.picture : sight.description.text);
+      break;
+    }
+  }
+  return covered;
+}
+
+template <class T>
+std::vector<T*> shown(Node* root) {
+  std::vector<T*> found;
+  root->walk([&](Node& node) {
+    if (auto* typed = dynamic_cast<T*>(&node); typed && typed->isShown()) found.push_back(typed);
+  });
+  return found;
+}
+
+// With every seat's play on the table and a point marked at each, the bubbles that call the points out and each seat's
+// clock in turn cover no head, mark, played card or text of any seat.
+TEST_P(TableShots, BubblesAndClocksCoverNothingThatAPlayerReads) {
+  send("SHOW_START");
+  wait(1.2f);
+  hold(Hand33);
+  const char* plays[] = {"TT", "KK", "QQQ", "55", "99", "JJ"};
+  for (const int seat : AllSeats) send("SHOW_CARD_PLAYED", PlayVO::create(seat, cards(plays[seat])));
+  for (const int seat : AllSeats) {
+    send("SHOW_STATUS_COUNT", ValueMap{{"seat", seat}, {"type", RoleStatus::Point}, {"count", 1}});
+  }
+  wait(0.4f);
+  shot(name("bubbles"));
+  pixel(0, 0);
+  const std::vector<RolePop*> bubbles = shown<RolePop>(scene());
+  EXPECT_EQ(bubbles.size(), AllSeats.size());
+  for (const RolePop* bubble : bubbles) {
+    EXPECT_FALSE(bubble->children().empty());
+    EXPECT_THAT(coveredBy(bubble), testing::IsEmpty());
+  }
+  wait(4);
+  for (const int seat : AllSeats) {
+    const QVPROCESS turn{Phase::Play, 10, seat, true};
+    send("SHOW_PROCESS", &turn);
+    wait(0.5f);
+    pixel(0, 0);  // Drawn, as a player sees it.
+    const std::vector<Clock*> clocks = shown<Clock>(scene());
+    ASSERT_EQ(clocks.size(), 1U) << "seat " << seat;
+    EXPECT_THAT(coveredBy(clocks.front()), testing::IsEmpty()) << "seat " << seat;
+    send("SHOW_CLOCK_STOP");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TableShots, testing::Values(Size(1024, 768), Size(1920, 1080), Size(2340, 1080)),
