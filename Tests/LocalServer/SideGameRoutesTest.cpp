@@ -55,12 +55,13 @@ struct SideGameRoutesTest : testing::Test {
 };
 
 TEST_F(SideGameRoutesTest, TheFreeLightPaysItsCellOnceAnHour) {
-  const int64_t beans = player->beans;
   const Value first = light(1);
   ASSERT_EQ(first["code"].asInt(), 0);
   const int cell = first["benkoid"].asInt();
-  EXPECT_EQ(player->beans, beans + prizeOf(1, cell));
-  EXPECT_EQ(first["awardinfolist"].asList()[0]["propnum"].asInt64(), player->beans);
+  const Value award = first["awardinfolist"].asList()[0];
+  EXPECT_EQ(award["propchg"].asInt64(), prizeOf(1, cell));
+  const int prop = award["propid"].asInt();
+  EXPECT_EQ(award["propnum"].asInt64(), prop == prop::Beans ? player->beans : player->prop(prop));
   EXPECT_EQ(first["timeleft"].asInt(), Hour);
   EXPECT_EQ(light(1)["code"].asInt(), 5501);
   EXPECT_EQ(board(1)["lightlist"].asList(), (engine::ValueList{cell}));
