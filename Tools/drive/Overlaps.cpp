@@ -38,10 +38,34 @@ const std::vector<Exception> Exceptions = {
     {"ScrollViewShieldLayer", "", "a list's shield passes the touches inside the list on to it"},
     {"member/btn_level_", "member/btn_level_", "the level tabs of the member privileges join edge to edge"},
     {"\"个人中心\"", "face/", "the hall's user button carries its caption on a strip across the foot of the face"},
+    {"\"点击更换头像\"", "face/", "the user centre's head carries its caption on a strip across the foot of the face"},
+    {"bg/bg_head_big.png", "", "the user centre's head is a button whose frame holds the face and its caption"},
+    {"button/btn_charge.png", "button/btn_charge.png",
+     "the user centre's two \"+\" lie in rows closer than their pictures are high; each knob stands clear"},
+    {"bg/bg_black_gradient.png", "",
+     "the private tables' strips are backdrops that take touches, under what they carry"},
+    {"sign/effect_", "", "the sign-in's rewards carry their day counts on the glowing pictures that take the touch"},
+    {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
+    {"\"客官稍等，精彩内容马上就来...\"", "imgcache/",
+     "the waiting text lies under the page, which covers it once it comes"},
 };
 
 bool isHead(const std::string& picture) { return picture.starts_with("face/") || picture == "bg/head_default.png"; }
 bool isCard(const std::string& picture) { return picture == "card/card_blank.png"; }
+
+// A list cuts what scrolls out of it, and a toast stands over the screen for a moment.
+bool isInside(const Node* node, const char* className) {
+  for (const Node* above = node; above; above = above->parent()) {
+    if (inspection::classOf(*above) == className) return true;
+  }
+  return false;
+}
+bool isInAList(const Node* node) {
+  for (const Node* above = node->parent(); above; above = above->parent()) {
+    if (above->clipsChildren()) return true;
+  }
+  return false;
+}
 
 bool isWithin(const Node* node, const Node* ancestor) {
   while (node && node != ancestor) node = node->parent();
@@ -102,7 +126,9 @@ std::vector<Item> items() {
     // A card's face inside the card, a button inside a button, count once.
     const bool isPartOfOne = std::ranges::any_of(
         found, [&](const Item& item) { return item.kind == kind && isWithin(node, item.node) && node != item.node; });
-    if (drawingOrder[node] >= lowest && !isPartOfOne) found.push_back({node, kind, nameOf(*node), box});
+    if (drawingOrder[node] >= lowest && !isPartOfOne && !isInside(node, "PromptTextSprite")) {
+      found.push_back({node, kind, nameOf(*node), box});
+    }
   };
   for (const inspection::Sight& sight : touchables) {
     if (sight.box.size != stage().size())
@@ -135,6 +161,7 @@ void checkOverlaps() {
   std::vector<std::string> faults;
   const Rect window({}, stage().size());
   for (const Item& item : seen) {
+    if (isInAList(item.node)) continue;
     const Rect whole = item.node->worldBounds();
     const Rect inside = whole.intersection(window);
     if (whole.size.width - inside.size.width > Slack || whole.size.height - inside.size.height > Slack) {

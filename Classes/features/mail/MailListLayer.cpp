@@ -109,7 +109,7 @@ void MailListLayer::initContent() {
   add(menu, LabelButton::createLabelButton(tab == UnreadTab ? "全部领取>>" : "清空已读>>", act, palette::Mint, 32, true,
                                            false, 0, true))
       .anchor(anchors::Left)
-      .at(DialogSize.width / 2 + 216, DialogSize.height - 54);
+      .at(DialogSize.width / 2 + 190, DialogSize.height - 54);  // Clear of the close button in the corner.
 }
 
 Size MailListLayer::cellSizeForTable(engine::TableView*) { return MailCell::CellSize; }

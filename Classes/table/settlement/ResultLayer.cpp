@@ -32,6 +32,11 @@ constexpr float FirstRowFromTop = 105;
 constexpr float ShowSeconds = 2;
 constexpr float MostExtraWidth = 96;
 constexpr float OnlineExtraHeight = 60;
+// Offline, nothing stands between the score table and the buttons: the panel is lower by the band that the online
+// table fills with the hand's beans.
+constexpr float OfflineExtraHeight = -34;
+// The close button stands inside the panel's corner, clear of the table's buttons in the window's corner.
+constexpr float CloseInset = 40;
 // A room of this play type counts no point, burn or stifle.
 constexpr int GroupOnlyPlayType = 3;
 // Private tables whose hands change no beans.
@@ -76,7 +81,7 @@ bool ResultLayer::init(ResultVO* result) {
   countDown_ = result->getCountDown();
   seriesRunning_ = countDown_ > 0;
   if (win::scaleX > 1) extraWidth_ = std::clamp(win::width() / win::scaleFit - 1030, 0.f, MostExtraWidth);
-  if (online_) extraHeight_ = OnlineExtraHeight;
+  extraHeight_ = online_ ? OnlineExtraHeight : OfflineExtraHeight;
 
   initView();
   setVisible(false);
@@ -110,7 +115,7 @@ void ResultLayer::initView() {
   auto* close = menuItem(group({100, 100}), nullptr, [this] { onMenuHandler(Confirm); });
   add(close, sprite("button/btn_x.png")).centered();
   add(panel_, menuAtOrigin({close})).z(2);
-  place(close).at(panelSize.width - 10, panelSize.height - 10);
+  place(close).at(panelSize.width - CloseInset, panelSize.height - CloseInset);
 
   initResultContent();
   if (result_->getResultType() != ResultVO::Type::Interim) initMenu();
@@ -154,7 +159,8 @@ void ResultLayer::initView() {
   }
   if (!roomPicture.empty()) add(panel_, sprite(roomPicture)).at(135, extraHeight_ + 570);
   if (result_->getHasDoubleKill()) {
-    add(panel_, sprite("bg/bg_double.png")).at(panelSize.width - 172, panelSize.height - 60 + extraHeight_);
+    add(panel_, sprite("bg/bg_double.png"))
+        .at(panelSize.width - 172, panelSize.height - 60 + std::max(extraHeight_, 0.f));
   }
 }
 

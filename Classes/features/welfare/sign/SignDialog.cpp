@@ -223,7 +223,7 @@ void SignDialog::buildBoard() {
       .at(x, below - 30);
   add(under, LabelButton::createLabelButton(
                  memberText, [this, memberButton] { onMenuClick(memberButton); }, Figure, 28, false, false, 0, false))
-      .at(x, below - 60);
+      .at(x, below - 66);
 }
 
 void SignDialog::buildSignView(Node* board) {

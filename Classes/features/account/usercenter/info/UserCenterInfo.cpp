@@ -100,7 +100,7 @@ void UserCenterLayer::InitUserInfoLeft() {
 void UserCenterLayer::InitUserInfoRight() {
   const float c = PanelHeight - 150;
   const float captionX = margin_ + 330;
-  const float x = margin_ + 430;
+  const float x = margin_ + 442;  // Clear of the widest caption.
   for (int i = 0; const char* caption : Captions) {
     add(topPanel_, label(caption, 26)).anchor(anchors::Left).at(captionX, c - RowGap * static_cast<float>(i++));
   }
