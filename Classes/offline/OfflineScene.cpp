@@ -106,7 +106,8 @@ void OfflineScene::initPlayMenu() {
       startMenuCallBack(type);
     })).at(win::width() / 2 + (type - 1) * 300 * win::scaleX, y);
   }
-  storageNote_->setY(y - 90 * win::scaleY);
+  // Under the buttons' touch areas, which reach beyond their pictures.
+  storageNote_->setY(y - 110 * win::scaleY);
 }
 
 void OfflineScene::initDropMenu() {
@@ -122,7 +123,8 @@ void OfflineScene::initDropMenu() {
   add(modeArea_, label("您有上次没打完的牌局，请继续游戏。", 24))
       .at(win::width() / 2, y + 100 * win::scaleY)
       .scale(win::scaleFit);
-  storageNote_->setY(y - 90 * win::scaleY);
+  // Under the buttons' touch areas, which reach beyond their pictures.
+  storageNote_->setY(y - 110 * win::scaleY);
 }
 
 void OfflineScene::onEnter() {

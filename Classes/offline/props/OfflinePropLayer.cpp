@@ -84,7 +84,7 @@ void OfflinePropLayer::addHelp(const QVOFFLINEPROP& prop, std::size_t index) {
                                                     playClick();
                                                     showOnScene(OfflinePropInfo::create(prop));
                                                   }))
-      .at(tileCorner(index) + Vec2(150, -5));
+      .at(tileCorner(index) + Vec2(150, 12));  // Over the tile's corner, clear of a long name.
 }
 
 void OfflinePropLayer::addHint(const std::string& text) {

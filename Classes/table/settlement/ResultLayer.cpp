@@ -139,7 +139,7 @@ void ResultLayer::initView() {
   if (online_) {
     baseScoreLabel_ = add(panel_, label(str_format("底分：%d", room.base_point), 36))
                           .anchor(anchors::Left)
-                          .at(panelSize.width - 255, panelSize.height - 60)
+                          .at(panelSize.width - 270, panelSize.height - 60)
                           .textColor(palette::Figure)
                           .outline(palette::Figure)
                           .visible(!scoreOnly_);
