@@ -72,6 +72,7 @@ void Home::onEnter() {
   listenToShop();
   listenToMembers();
   listenToProps();
+  listenToExchange();
   listenToRewards();
   listenToFamily();
   listenToFamilyDialogs();

@@ -59,6 +59,7 @@ void addComebackRoutes(Routes& routes);
 void addCompeteRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
 void addExchangeRoutes(Routes& routes);
+void addExchangeCodeRoutes(Routes& routes);
 void addFamilyRoutes(Routes& routes);
 void addFamilyOwnerRoutes(Routes& routes);
 void addFamilyRecruitRoutes(Routes& routes);
