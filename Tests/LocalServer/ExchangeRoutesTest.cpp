@@ -84,7 +84,7 @@ TEST_F(ExchangeRoutesTest, GoodsNeedingDetailsRefuseAGuestAndWaitWithAPage) {
   EXPECT_EQ(codeOf("/exchangecenter/ticket/commit", commit), 1502);
   EXPECT_EQ(player.prop(prop::ExchangeTicket), 10000);
 
-  player.name = "registered";
+  player.passwordHash = "a hash";
   const Value done = post("/exchangecenter/ticket/commit", commit);
   ASSERT_EQ(done["code"].asInt(), 0);
   EXPECT_EQ(done["status"].asInt(), 2);

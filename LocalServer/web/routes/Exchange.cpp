@@ -179,7 +179,8 @@ ValueMap exchange(Call& call, const Catalogue& catalogue) {
   const Goods* goods = findGoods(catalogue, call.text("goodsid"));
   if (!goods) return refusal(NoSuchGoods, "该商品已下架");
   Account& player = *call.player;
-  if (goods->type == NeedsDetails && player.name.empty())
+  // A guest has no password; a player who registered by his number has one, and no account name.
+  if (goods->type == NeedsDetails && player.passwordHash.empty())
     return refusal(GuestMustUpgrade, "游客需升级账号后才能兑换哦");
   const int64_t left = stockLeft(call.world, *goods);
   if (left == 0) return refusal(SoldOut, "该商品已兑完");
