@@ -69,7 +69,7 @@ const Goods TicketGoods[] = {
 const Goods BeanGoods[] = {
     {"m2001", "10张兑换券", "兑换券可在兑换中心换取好礼。", InGameProps, 8000, 500, prop::ExchangeTicket, 10},
     {"m1010", "5个小喇叭", "在大厅发言，全服玩家都能看到。", InGameProps, 20000, Unlimited, prop::Horn, 5},
-    {"m2001x", "200张兑换券", "一次换够，兑换券可换取更多好礼。", InGameProps, 150000, 50, prop::ExchangeTicket, 200},
+    {"m2001x", "200张兑换券", "一次换够，好礼随心挑。", InGameProps, 150000, 50, prop::ExchangeTicket, 200},
     {"m1012", "3张踢人卡", "可将牌桌上的玩家请出桌。", InGameProps, 30000, 0, prop::KickCard, 3},
 };
 
@@ -132,12 +132,16 @@ void setOrders(Account& player, ValueList orders) {
   player.features["exchange"] = std::move(kept);
 }
 
-std::string now() {
+// The detail shows the whole time; the records' narrow column the day and the minute.
+constexpr const char* WholeTime = "%Y-%m-%d %H:%M:%S";
+constexpr const char* ShortTime = "%m-%d %H:%M";
+
+std::string now(const char* format) {
   const std::time_t seconds = std::time(nullptr);
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[24];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  std::strftime(text, sizeof text, format, &local);
   return text;
 }
 
@@ -203,12 +207,12 @@ ValueMap exchange(Call& call, const Catalogue& catalogue) {
 
   ValueList orders = ordersOf(player);
   const std::string orderId = std::to_string(player.id) + "-" + std::to_string(orders.size() + 1);
-  const std::string time = now();
-  const ValueMap order{{"orderid", orderId},        {"status", goods->type == NeedsDetails ? DetailsWanted : Completed},
-                       {"goodsid", goods->id},      {"goodsname", goods->name},
-                       {"goodstype", goods->type},  {"costtype", catalogue.costType},
-                       {"costamount", goods->cost}, {"createtime", time},
-                       {"updatetime", time},        {"pagekey", pageKeyOf(*goods)}};
+  const ValueMap order{
+      {"orderid", orderId},           {"status", goods->type == NeedsDetails ? DetailsWanted : Completed},
+      {"goodsid", goods->id},         {"goodsname", goods->name},
+      {"goodstype", goods->type},     {"costtype", catalogue.costType},
+      {"costamount", goods->cost},    {"createtime", now(WholeTime)},
+      {"updatetime", now(ShortTime)}, {"pagekey", pageKeyOf(*goods)}};
   orders.insert(orders.begin(), order);
   setOrders(player, std::move(orders));
   if (!order.at("pagekey").asString().empty()) {
@@ -265,7 +269,7 @@ ValueMap resubmitOrder(Call& call) {
   if ((*order)["status"].asInt() != Failed) return refusal(NotFailed, "该订单无需重新提交");
   ValueMap resubmitted = order->asMap();
   resubmitted["status"] = resubmitted["goodstype"].asInt() == NeedsDetails ? DetailsWanted : Completed;
-  resubmitted["updatetime"] = now();
+  resubmitted["updatetime"] = now(ShortTime);
   *order = resubmitted;
   setOrders(*call.player, orders);
   return orderReply(resubmitted, call.world, {});

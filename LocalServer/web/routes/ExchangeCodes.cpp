@@ -29,7 +29,6 @@ struct Code {
 const Code Codes[] = {
     {"GOUJI2027", {{prop::Horn, 3}, {prop::KickCard, 2}}},
     {"XINCHUN888", {{prop::ExchangeTicket, 10}}},
-    {"SHUANGBEI", {{prop::DoubleScoreCard, 1}}},
 };
 
 const Code* findCode(const std::string& text) {
