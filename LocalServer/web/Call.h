@@ -86,6 +86,7 @@ void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addSignInRoutes(Routes& routes);
+void addSmallGameRoutes(Routes& routes);
 void addTaskRoutes(Routes& routes);
 void addUserCentreRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.

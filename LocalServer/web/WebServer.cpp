@@ -63,6 +63,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addShareRoutes,
            addShopRoutes,
            addSignInRoutes,
+           addSmallGameRoutes,
            addTaskRoutes,
            addUserCentreRoutes,
            addIdleRoutes,  // Last.

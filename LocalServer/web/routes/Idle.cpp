@@ -45,9 +45,6 @@ constexpr const char* PlayerPaths[] = {
     "/secret/task",
     "/share/bankrupt/cfg",
     "/share/bankrupt/reward",
-    "/smallgame/accesstoken",
-    "/smallgame/check",
-    "/smallgame/info",
     "/universal/getorder",
 };
 // clang-format on
