@@ -49,6 +49,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addMailRoutes,
            addMemberRoutes,
            addMobileFeeRoutes,
+           addMoreGameRoutes,
            addPages,
            addOfferRoutes,
            addPaymentRoutes,

@@ -63,6 +63,7 @@ void AttachedGameList::initView() {
       add(panel_, make<engine::ScrollView>(panelSize_, engine::ScrollView::Direction::Horizontal))
           .anchor(anchors::Left)
           .at(0, PanelHeight / 2);
+  scroll->setIgnoresAnchor(false);
   scroll->setBounces(true);
   scroll->setTouchEnabled(count > 3);
   scroll->setContentSize({count * (CellWidth + gap) - gap, PanelHeight});

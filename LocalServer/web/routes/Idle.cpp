@@ -34,7 +34,6 @@ constexpr const char* PlayerPaths[] = {
     "/mobilefee/deliver",
     "/mobilefee/rewardrecord",
     "/mobilefee/rewardrecord2",
-    "/more/gameinfo",
     "/nameplate/info",
     "/pp/getorder",
     "/promotion/report",
