@@ -33,7 +33,7 @@ Node* iconHolder(const QVMOREGAME& game) {
   }
   place(holder).anchor(anchors::Center);
   if (game.id != MoreGameLayer::NoGame && !game.icon_url.empty())
-    ImageLoader::getInstance()->loadImage(holder, game.icon_url, {0.5f, 0.5f}, "", "", holder->size());
+    ImageLoader::getInstance()->loadImage(holder, game.icon_url, {0, 0}, "", "", holder->size());
   return holder;
 }
 
@@ -55,9 +55,13 @@ void MoreGameLayer::initView() {
       add(this, nineSlice("bg/bg_more_game.png", PanelSize)).at(win::center()).scale(win::scaleFit * win::scaleExtra);
   if (!panel_) return;
   menu_ = add(panel_, menuAtOrigin());
-  add(panel_, label("更多游戏推荐", 24)).color(Grey).at(w / 2, h - 260);
-  add(panel_, sprite("bg/bg_9b9ea3.png")).anchor(anchors::Right).at(w - 65, h - 260);
-  add(panel_, sprite("bg/bg_9b9ea3.png")).anchor(anchors::Left).at(65, h - 260);
+  Label* title = add(panel_, label("更多游戏推荐", 24)).color(Grey).at(w / 2, h - 260);
+  // Each line reaches from the panel's margin to the title.
+  const float lineWidth = w / 2 - title->width() / 2 - 20 - 65;
+  for (const auto& [anchor, x] : {std::pair{anchors::Right, w - 65}, {anchors::Left, 65.f}}) {
+    if (Sprite* line = add(panel_, sprite("bg/bg_9b9ea3.png")).anchor(anchor).at(x, h - 260))
+      line->setScale(lineWidth / line->width(), 2 / line->height());
+  }
   initRecommendItem();
   initOtherListItem();
   add(menu_, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onMenuClose(); }))
@@ -73,6 +77,7 @@ void MoreGameLayer::initRecommendItem() {
   Label* description = label(recommended_.desc, 24);
   description->setTextColor(Salmon);
   description->setWrapWidth(410);
+  description->setAlign(Align::Left);
   Node* box =
       add(panel_, make<Node>(Size{410, name->height() + description->height() + 10})).anchor(anchors::Left).at(245, y);
   add(box, name).anchor(anchors::TopLeft).at(0, box->height());
