@@ -46,6 +46,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addInviteRoutes,
            addLoginRoutes,
            addMailRoutes,
+           addMammonRoutes,
            addMemberRoutes,
            addMobileFeeRoutes,
            addPages,

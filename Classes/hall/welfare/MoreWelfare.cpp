@@ -9,19 +9,23 @@
 #include "config/Profile.h"
 #include "features/account/experience/ExperienceDialogs.h"
 #include "features/comeback/ReturnActivityLayer.h"
+#include "features/mammon/MammonButtons.h"
 #include "features/member/trial/TryOutButton.h"
 #include "features/shop/offers/MagicBean.h"
 #include "hall/HallKit.h"
 #include "hall/welfare/SecretButton.h"
 #include "hall/welfare/WelfarePop.h"
 #include "models/games/GuessCardsModel.h"
+#include "models/games/MammonModel.h"
 #include "models/games/MoreGameModel.h"
 #include "models/rewards/ActivityModel.h"
 #include "models/rewards/QuestionModel.h"
 #include "models/session/ExperienceModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/shop/MagicBeanModel.h"
+#include "models/table/RoomModel.h"
 #include "models/user/MemberModel.h"
+#include "records/RoomType.h"
 #include "records/Unset.h"
 
 namespace {
@@ -136,8 +140,7 @@ void MoreWelfare::rebuild() {
   updateMenuView();
 }
 
-// The buttons that this version can draw. Those of the features with a button of their own (Mammon, Dozez) are not
-// among them.
+// The buttons that this version can draw, heaviest first.
 std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   std::vector<Button> buttons;
   const bool trial = app->memberModel->getShowTryOut();
@@ -158,6 +161,10 @@ std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
     if (trial) buttons.push_back({TryOut, PlainWeight});
     if (magicBean) buttons.push_back({MagicBean, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
+    if (app->mammonModel->isShowMammon() && profile::isBetEnabled() &&
+        app->roomModel->getCurrentRoomInfo().roomtype != kPrivyRoomType) {
+      buttons.push_back({Mammon, PlainWeight});
+    }
   }
   return sortedByWeight(buttons);
 }
@@ -243,6 +250,12 @@ Node* MoreWelfare::createItemByType(int type, float x, float y, Node* parent) {
   if (type == Experience) {
     ExperienceButton* button = add(parent, ExperienceButton::create()).anchor(anchors::Bottom).at(x, y);
     button->updateView();
+    return button;
+  }
+  if (type == Mammon) {
+    MammonButton* button = add(parent, MammonButton::create()).anchor(anchors::Bottom).at(x, y);
+    const std::vector<QVMAMMONCONFIG> tiers = app->mammonModel->getConfigs();
+    if (!tiers.empty()) button->updateView(tiers.front().depositmoney, tiers.front().cost);
     return button;
   }
   if (type == MagicBean) {
