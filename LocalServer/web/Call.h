@@ -73,6 +73,7 @@ void addMailRoutes(Routes& routes);
 void addMammonRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
 void addMobileFeeRoutes(Routes& routes);
+void addMoreGameRoutes(Routes& routes);
 void addPages(Routes& routes);
 void addOfferRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
@@ -87,6 +88,7 @@ void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addSignInRoutes(Routes& routes);
+void addSmallGameRoutes(Routes& routes);
 void addTaskRoutes(Routes& routes);
 void addUserCentreRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.

@@ -50,6 +50,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addMammonRoutes,
            addMemberRoutes,
            addMobileFeeRoutes,
+           addMoreGameRoutes,
            addPages,
            addOfferRoutes,
            addPaymentRoutes,
@@ -64,6 +65,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addShareRoutes,
            addShopRoutes,
            addSignInRoutes,
+           addSmallGameRoutes,
            addTaskRoutes,
            addUserCentreRoutes,
            addIdleRoutes,  // Last.

@@ -30,7 +30,6 @@ constexpr const char* PlayerPaths[] = {
     "/mobilefee/deliver",
     "/mobilefee/rewardrecord",
     "/mobilefee/rewardrecord2",
-    "/more/gameinfo",
     "/nameplate/info",
     "/pp/getorder",
     "/promotion/report",
@@ -41,9 +40,6 @@ constexpr const char* PlayerPaths[] = {
     "/secret/task",
     "/share/bankrupt/cfg",
     "/share/bankrupt/reward",
-    "/smallgame/accesstoken",
-    "/smallgame/check",
-    "/smallgame/info",
     "/universal/getorder",
 };
 // clang-format on
