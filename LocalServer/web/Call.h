@@ -60,6 +60,7 @@ void addCompeteRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
 void addDozezRoutes(Routes& routes);
 void addExchangeRoutes(Routes& routes);
+void addExchangeCodeRoutes(Routes& routes);
 void addFamilyRoutes(Routes& routes);
 void addFamilyOwnerRoutes(Routes& routes);
 void addFamilyRecruitRoutes(Routes& routes);
