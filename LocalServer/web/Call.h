@@ -71,6 +71,7 @@ void addIdentityRoutes(Routes& routes);
 void addInviteRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
+void addMammonRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
 void addMobileFeeRoutes(Routes& routes);
 void addMoreGameRoutes(Routes& routes);

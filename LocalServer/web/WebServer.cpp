@@ -48,6 +48,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addInviteRoutes,
            addLoginRoutes,
            addMailRoutes,
+           addMammonRoutes,
            addMemberRoutes,
            addMobileFeeRoutes,
            addMoreGameRoutes,
