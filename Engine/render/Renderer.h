@@ -25,6 +25,7 @@ class Renderer {
     int drawCalls = 0;
     int quads = 0;
     int decoded = 0;       // Pictures that had to be decoded first.
+    double pixels = 0;     // Of the target, drawn again.
     double glSeconds = 0;  // Spent inside OpenGL, which on a software renderer includes rasterising.
   };
 
