@@ -155,6 +155,12 @@ void openOfflineTable(int playType);
 // The notice of an action refused for a low credit score, added to `host`; it only closes.
 void showCreditLow(engine::Node* host, const std::string& text);
 
+// Dozez and Rozaze
+// The fruit board in place of whatever `host` held. At a table it hides into its button instead of closing.
+void showDozez(engine::Node* host, bool inTable);
+// The prize wheel, added to `host`. At a table it can be minimised into the welfare panel.
+void showRozaze(engine::Node* host, bool hideable);
+
 // Welfare
 // The task button and panel of an online table.
 engine::Node* createGameTaskLayer();

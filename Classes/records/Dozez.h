@@ -79,3 +79,11 @@ struct DozezLight : QVBENKOREWARD {
   std::vector<QVBENKOBOXITEM> boxinfolist;
   std::vector<int> lightlist;
 };
+
+// A box's claim at a multiple, from the box dialog to its confirmation.
+struct QVBENKOBOXREWARD {
+  int type = 0;
+  int boxid = 0;
+  int multiple = 0;
+  int energy = 0;
+};

@@ -58,6 +58,7 @@ void addActivityRoutes(Routes& routes);
 void addComebackRoutes(Routes& routes);
 void addCompeteRoutes(Routes& routes);
 void addConfigRoutes(Routes& routes);
+void addDozezRoutes(Routes& routes);
 void addExchangeRoutes(Routes& routes);
 void addFamilyRoutes(Routes& routes);
 void addFamilyOwnerRoutes(Routes& routes);

@@ -35,6 +35,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addComebackRoutes,
            addCompeteRoutes,
            addConfigRoutes,
+           addDozezRoutes,
            addExchangeRoutes,
            addFamilyRoutes,
            addFamilyOwnerRoutes,

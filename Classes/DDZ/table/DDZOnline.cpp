@@ -166,6 +166,7 @@ void DDZOnline::listen() {
        [open](const std::vector<QVPROPNUM>& rewards) {
          if (!rewards.empty()) open(GetRewardDialog::create(rewards));
        }},
+      {"NTF_SHOW_DOZEZ_LAYER", [this] { screens::showDozez(layerDozez, true); }},
       {"NTF_REALNAME", [this](Event* event) { screens::showRealName(layerDialog, event->payload<QVEVENTINFO>()); }},
       {"NTF_EXPMODE_PROMPT",
        [this] {

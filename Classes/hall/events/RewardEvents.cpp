@@ -1,4 +1,4 @@
-// The hall's answers to the rewards: sign-in, free beans, tasks and gifts.
+// The hall's answers to the rewards: sign-in, free beans, tasks, gifts and the side games.
 #include "app/Screens.h"
 #include "features/share/WeiboShareDialog.h"
 #include "features/welfare/gifts/ExclusiveGiftDialog.h"
@@ -45,5 +45,6 @@ void Home::listenToRewards() {
       {"NTF_SCORE_DIALOG", [this] { open(DegreeTipDialog::create()); }},
       {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layers_.dialogLayer); }},
       {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layers_.dialogLayer); }},
+      {"NTF_SHOW_DOZEZ_LAYER", [this] { screens::showDozez(layers_.sideGameLayer, false); }},
   });
 }

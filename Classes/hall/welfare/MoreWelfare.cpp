@@ -9,6 +9,7 @@
 #include "config/Profile.h"
 #include "features/account/experience/ExperienceDialogs.h"
 #include "features/comeback/ReturnActivityLayer.h"
+#include "features/dozez/DozezViews.h"
 #include "features/member/trial/TryOutButton.h"
 #include "features/shop/offers/MagicBean.h"
 #include "hall/HallKit.h"
@@ -16,11 +17,13 @@
 #include "hall/welfare/WelfarePop.h"
 #include "models/games/GuessCardsModel.h"
 #include "models/games/MoreGameModel.h"
+#include "models/games/RozazeModel.h"
 #include "models/rewards/ActivityModel.h"
 #include "models/rewards/QuestionModel.h"
 #include "models/session/ExperienceModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/shop/MagicBeanModel.h"
+#include "models/table/GameModel.h"
 #include "models/user/MemberModel.h"
 #include "records/Unset.h"
 
@@ -44,6 +47,7 @@ Look lookOf(int type) {
     case MoreWelfare::Exchange: return Looks[1];
     case MoreWelfare::Question: return Looks[2];
     case MoreWelfare::GuessCards: return Looks[3];
+    case MoreWelfare::Rozaze: return {"bh_rozaze", 0.5f};
     default: return {"gj_gdfl", 0.5f};
   }
 }
@@ -136,12 +140,13 @@ void MoreWelfare::rebuild() {
   updateMenuView();
 }
 
-// The buttons that this version can draw. Those of the features with a button of their own (Mammon, Dozez) are not
-// among them.
+// The buttons that this version can draw. Mammon's, which has a button of its own, is not among them. The prize
+// wheel's entry stands beside the fruit board's while the bet features are on.
 std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   std::vector<Button> buttons;
   const bool trial = app->memberModel->getShowTryOut();
   const bool magicBean = app->magicBeanModel->isMagicBeanTime();
+  const bool bet = profile::isBetEnabled();
   if (place == Hall) {
     if (app->experienceModel->isInExperience()) buttons.push_back({Experience, std::numeric_limits<int>::max()});
     if (app->questionModel->isQuestionEnabel()) buttons.push_back({Question, PlainWeight});
@@ -150,6 +155,8 @@ std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
     if (magicBean) buttons.push_back({MagicBean, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
     if (profile::isAttachedGameEnabled()) buttons.push_back({AttachedGames, PlainWeight});
+    if (bet) buttons.push_back({Dozez, PlainWeight});
+    if (bet) buttons.push_back({Rozaze, PlainWeight});
     if (!app->guessCardsModel->getGuessInfos().empty()) buttons.push_back({GuessCards, PlainWeight});
     buttons.push_back({Exchange, PlainWeight});
     const std::vector<SECRETTASK> tasks = app->moreGameModel->getSecretTasks();
@@ -157,7 +164,11 @@ std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   } else if (place == GoujiTable) {
     if (trial) buttons.push_back({TryOut, PlainWeight});
     if (magicBean) buttons.push_back({MagicBean, PlainWeight});
+    if (bet) buttons.push_back({Dozez, PlainWeight});
+    if (bet) buttons.push_back({Rozaze, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
+  } else if (place == DDZTable && bet) {
+    buttons.push_back({Dozez, PlainWeight});
   }
   return sortedByWeight(buttons);
 }
@@ -239,6 +250,7 @@ Node* MoreWelfare::createItemByType(int type, float x, float y, Node* parent) {
     return add(parent, SecretButton::create(secretTasks_[index])).anchor(anchors::Bottom).at(x, y);
   }
   if (type == TryOut) return add(parent, TryOutButton::create()).anchor(anchors::Bottom).at(x, y);
+  if (type == Dozez) return add(parent, DozezButton::create()).anchor(anchors::Bottom).at(x, y);
   if (type == ComeBack) return add(parent, Returnbutton::create()).anchor(anchors::Bottom).at(x, y);
   if (type == Experience) {
     ExperienceButton* button = add(parent, ExperienceButton::create()).anchor(anchors::Bottom).at(x, y);
@@ -278,6 +290,7 @@ MenuCallback MoreWelfare::clickOf(int type) {
       default: return {"大厅-猜手牌-点击", "", "EVT_GUESS_CARDS_CONFIG", 1, false};
     }
   }();
+  if (type == Rozaze) return [this] { onRozaze(); };
   return [this, type, click] {
     playClick();
     const bool online = app->remoteModel->isOnline();
@@ -288,6 +301,18 @@ MenuCallback MoreWelfare::clickOf(int type) {
     if (click.payload == Unset) return dispatchEvent(click.event);
     dispatchEvent(click.event, click.payload);
   };
+}
+
+// A minimised wheel comes back; otherwise it opens.
+void MoreWelfare::onRozaze() {
+  playClick();
+  shrinkPanel();
+  if (app->rozazeModel->isHidden()) {
+    reportClick("对局-转转乐-点击");
+    return dispatchEvent("NTF_HIDDEN_ROZAZE_OPEN");
+  }
+  reportClick(app->gameModel->isInGame() ? "对局-转转乐-点击" : "大厅-转转乐-点击");
+  dispatchEvent("EVT_ROZAZE_CONFIG");
 }
 
 void MoreWelfare::onMoreWelfare() {

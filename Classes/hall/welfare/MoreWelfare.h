@@ -24,6 +24,7 @@ class MoreWelfare : public Node, public EventWrapper, public WelfareEntry {
     Experience = 9,
     GuessCards = 10,
     Dozez = 11,
+    Rozaze = 12,
     SecretTask = 100,  // Plus the task's index.
   };
   struct Button {
@@ -69,6 +70,7 @@ class MoreWelfare : public Node, public EventWrapper, public WelfareEntry {
   Node* animatedButton(int type, MenuCallback callback) const;
   MenuCallback clickOf(int type);
   void onMoreWelfare();
+  void onRozaze();
 
   RefPtr<Node> menuNode_;
   RefPtr<Node> panel_;

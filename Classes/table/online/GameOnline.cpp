@@ -94,12 +94,12 @@ void GameOnline::initView() {
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground,  &layerRole,          &layerCard,       &layerRoleBar,      &layerChat,
-             &layerClock,       &layerChatButton_,   &layerCardFlight, &layerTip,          &layerMenu,
-             &layerPrivyShare_, &layerTasks_,        &layerAnimation,  &layerPrepay_,      &layerTribute,
-             &layerAutoMatch_,  &layerResult,        &layerMammon_,    &layerPrivy_,       &layerRoomTips_,
-             &layerPrepare_,    &layerFloatingTips_, &layerHorn_,      &layerExpressions_, &layerMutex,
-             &layerDialog,      &layerPrepayDialog_, &layerAward_,     &layerTop});
+  addLayers({&layerBackground,  &layerRole,          &layerCard,          &layerRoleBar,      &layerChat,
+             &layerClock,       &layerChatButton_,   &layerCardFlight,    &layerTip,          &layerMenu,
+             &layerPrivyShare_, &layerTasks_,        &layerAnimation,     &layerPrepay_,      &layerTribute,
+             &layerAutoMatch_,  &layerResult,        &layerMammon_,       &layerPrivy_,       &layerRoomTips_,
+             &layerPrepare_,    &layerFloatingTips_, &layerHorn_,         &layerExpressions_, &layerMutex,
+             &layerSideGames_,  &layerDialog,        &layerPrepayDialog_, &layerAward_,       &layerTop});
   add(this, screens::takeRedBagLayer());
   add(this, TouchCollectorLayer::create());
 }

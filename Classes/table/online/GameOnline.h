@@ -95,6 +95,7 @@ class GameOnline : public Game {
   Layer* layerExpressions_ = nullptr;
   Layer* layerRoomTips_ = nullptr;
   Layer* layerMammon_ = nullptr;
+  Layer* layerSideGames_ = nullptr;
   Layer* layerPrivy_ = nullptr;
   Layer* layerPrivyShare_ = nullptr;
   Layer* layerPrepare_ = nullptr;

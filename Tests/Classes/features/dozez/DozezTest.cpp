@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
+#include "config/Props.h"
+#include "features/dozez/DozezBoxLayer.h"
+#include "features/dozez/DozezLayer.h"
+#include "features/dozez/DozezViews.h"
+#include "models/games/DozezModel.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+TEST(DozezGeometry, RowsAndBoxesStandWhereTheBoardDrawsThem) {
+  struct Case {
+    int count;
+    std::vector<float> cells;
+    std::vector<float> connectors;
+  };
+  const Case cases[] = {
+      {5, {-244, -122, 0, 122, 244}, {-183, -61, 61, 183}}, {3, {-122, 0, 122}, {-61, 61}}, {1, {0}, {}}};
+  for (const Case& row : cases) {
+    for (int i = 0; i < row.count; ++i) EXPECT_FLOAT_EQ(DozezLayer::cellX(row.count, i), row.cells[i]) << row.count;
+    for (int i = 0; i + 1 < row.count; ++i) {
+      EXPECT_FLOAT_EQ(DozezLayer::lineX(row.count, i), row.connectors[i]) << row.count;
+    }
+  }
+  EXPECT_FLOAT_EQ(DozezLayer::boxX(3, 0), -180);
+  EXPECT_FLOAT_EQ(DozezLayer::boxX(3, 1), 0);
+  EXPECT_FLOAT_EQ(DozezLayer::boxX(3, 2), 180);
+}
+
+TEST(DozezGeometry, PrizesOfABoxShareTheStripAndScrollWhenTheyOverflowIt) {
+  const auto slots = [](int n) { return DozezBoxLayer::prizeSlots(n); };
+  EXPECT_THAT(slots(1).x, ElementsAre(280));
+  EXPECT_THAT(slots(2).x, ElementsAre(FloatNear(168.33f, 0.01f), FloatNear(391.67f, 0.01f)));
+  EXPECT_THAT(slots(3).x, ElementsAre(112.5f, 280, 447.5f));
+  EXPECT_FLOAT_EQ(slots(3).width, 560);
+  EXPECT_FLOAT_EQ(slots(5).width, 670);
+  EXPECT_FLOAT_EQ(slots(5).x[0], 75);
+  EXPECT_FLOAT_EQ(slots(6).width, 800);
+}
+
+// A board of type 2 with one row of three cells and one box.
+class DozezBoardTest : public ViewFixture {
+ protected:
+  DozezBoardTest() {
+    QVBENKOCONFIG board{.type = 2};
+    board.info = {.energy = 5, .costid = prop::SilverTicket, .costnum = 2, .multiplelist = {1, 2, 5}};
+    board.info.boxinfolist = {{1, 0}};
+    for (int i = 0; i < 3; ++i) board.propinfolist.push_back({200 + i, prop::Beans, 100 * (i + 1), 1});
+    app->dozezModel->setDozezCfg({board});
+    app->dozezModel->setDozezType(2);
+  }
+  static QVBENKOREWARD light(int cell, int line, int lines) {
+    QVBENKOREWARD reward{.awardtype = 2, .benkoid = cell, .firstlightlinenum = line, .lightlines = lines};
+    reward.awardinfolist = {{prop::Beans, 100, 30100}};
+    return reward;
+  }
+  static void finish(const QVBENKOREWARD& reward) { EventWrapper::dispatchEvent("NTF_DOZEZ_LIGHT_FINISH", &reward); }
+};
+
+TEST_F(DozezBoardTest, PricesCountdownsAndTheClaimQuestion) {
+  QVBENKOINFO beans{.costid = prop::Beans, .costnum = 100};
+  EXPECT_EQ(DozezLayer::costText(beans, 2, 3), "300" + config::getPropName(prop::Beans) + "/次");
+  EXPECT_EQ(DozezLayer::costText(beans, 2, 1), "100" + config::getPropName(prop::Beans) + "/次");
+  EXPECT_EQ(DozezLayer::costText({.timeleft = 3725}, 1, 1), "62:05");
+  EXPECT_EQ(DozezLayer::costText({.timeleft = 0}, 1, 1), "免费");
+
+  EXPECT_EQ(DozezBoxConfirmDialog::messageOf(1, 0),
+            "确定使用普通领取，不消耗能量值领取宝箱奖励吗？领取后无法再使用其他倍率领取。");
+  EXPECT_EQ(DozezBoxConfirmDialog::messageOf(3, 30),
+            "确定使用3倍领取，消耗30能量值领取宝箱奖励吗？领取后无法再使用其他倍率领取。");
+  EXPECT_EQ(DozezBoxLayer::energyText(0), "不消耗能量值");
+  EXPECT_EQ(DozezBoxLayer::energyText(30), "消耗30能量值");
+}
+
+TEST_F(DozezBoardTest, OpensOnThePendingTypeAndShowsItsPrices) {
+  DozezLayer* board = show(DozezLayer::create(false));
+  wait(1);
+  EXPECT_EQ(board->currentType(), 2);
+  EXPECT_EQ(app->dozezModel->getDozezType(), -65535);
+  EXPECT_TRUE(shows("2" + config::getPropName(prop::SilverTicket) + "/次"));
+  EXPECT_TRUE(shows("x300"));
+  shot("dozez_board");
+}
+
+// The server may answer with a cell that the board does not show; the light still ends and pays.
+TEST_F(DozezBoardTest, ALightOfACellNotOnTheBoardGoesOnAsAfterItsEffect) {
+  show(DozezLayer::create(false));
+  wait(1);
+  app->dozezModel->setBenkoing(true);
+  finish(light(999, 0, 0));
+  EXPECT_TRUE(recorder.saw("NTF_DOZEZ_REWARD_ADD"));
+  wait(1);
+  EXPECT_TRUE(sees("dozez/bg_dozez_reward.png"));
+}
+
+TEST_F(DozezBoardTest, HiddenWithoutAutoPlayTheLightEndsWithoutAPopUp) {
+  show(DozezLayer::create(true));
+  wait(1);
+  app->dozezModel->setBenkoing(true);
+  app->dozezModel->setHidden(true);
+  app->dozezModel->updateLight(2, {200});
+  finish(light(200, 0, 0));
+  wait(3);
+  EXPECT_TRUE(recorder.saw("NTF_DOZEZ_REWARD_ADD"));
+  EXPECT_FALSE(sees("dozez/bg_dozez_reward.png"));
+  EXPECT_FALSE(app->dozezModel->getBenkoing());
+}
+
+TEST_F(DozezBoardTest, MoreCompletedLinesThanBoxesRefreshTheBoxesAndGoOn) {
+  show(DozezLayer::create(true));
+  wait(1);
+  app->dozezModel->setBenkoing(true);
+  app->dozezModel->setHidden(true);
+  app->dozezModel->updateLight(2, {200, 201, 202});
+  finish(light(202, 1, 2));
+  wait(3);
+  EXPECT_FALSE(app->dozezModel->getBenkoing());
+  EXPECT_FALSE(recorder.saw("NTF_DOZEZ_LINE_ANIM_END"));
+}
+
+TEST_F(DozezBoardTest, ACompletedLineFliesToItsBoxBeforeTheLightEnds) {
+  show(DozezLayer::create(true));
+  wait(1);
+  app->dozezModel->setBenkoing(true);
+  app->dozezModel->setHidden(true);
+  app->dozezModel->updateLight(2, {200, 201, 202});
+  app->dozezModel->updateBoxInfo(2, {{1, 1}});
+  finish(light(202, 1, 1));
+  wait(3);
+  EXPECT_EQ(recorder.count("NTF_DOZEZ_LINE_ANIM_END"), 1);
+  EXPECT_FALSE(app->dozezModel->getBenkoing());
+}
+
+TEST_F(DozezBoardTest, StartIsIgnoredWhileALightIsInProgress) {
+  show(DozezLayer::create(false));
+  wait(1);
+  app->dozezModel->setBenkoing(true);
+  tap("dozez/btn_dozez_start_normal.png");
+  EXPECT_FALSE(recorder.saw("EVT_DOZEZ_LIGHT"));
+}
+
+TEST_F(DozezBoardTest, ThePopUpOfABoxWithoutPrizesCloses) {
+  DozezRewardLayer* empty = DozezRewardLayer::create({}, false);
+  EXPECT_TRUE(empty->isClosable());
+  DozezRewardLayer* full = DozezRewardLayer::create(light(200, 0, 0), true);
+  EXPECT_FALSE(full->isClosable());
+}
+
+TEST_F(DozezBoardTest, AClaimedBoxShowsItsMultipleAndNoClaim) {
+  QVBENKOBOXCONFIG box{.type = 2, .boxid = 1, .status = 2, .multiple = 2};
+  box.rewardlist = {{prop::Beans, 1000}};
+  box.multiplelist = {{1, 0, ""}, {2, 10, ""}, {3, 30, ""}};
+  app->dozezModel->setDozezBoxCfg(box);
+  show(build<DozezBoxLayer>());
+  wait(1);
+  EXPECT_TRUE(shows("×2000"));
+  EXPECT_TRUE(shows("消耗10能量值"));
+  EXPECT_TRUE(sees("dozez/icon_dozez_received.png"));
+  EXPECT_FALSE(sees("dozez/btn_dozez_box_receive.png"));
+  shot("dozez_box_claimed");
+}
+
+}  // namespace
