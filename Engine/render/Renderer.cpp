@@ -627,6 +627,11 @@ void Renderer::showKeptPicture(Size surface) {
   state.coverSurface(surface, state.keptViewport);
 }
 
+void Renderer::timeOpenGl(const std::function<void()>& call) {
+  const Stopwatch stopwatch(state_->stats.glSeconds);
+  call();
+}
+
 void Renderer::drawBareFrame(Size surface) {
   state_->white->bind();
   state_->coverSurface(surface, {{}, surface});
