@@ -165,11 +165,13 @@ void PageCanvas::ink(const Image& ink, int left, int top, Color color) {
   }
 }
 
-bool PageCanvas::picture(const std::string& url, const PageBox& box) {
+bool PageCanvas::picture(const std::string& url, const PageBox& box, const PageBox& rounded,
+                         const PageCorners& corners) {
   cover(box);
   if (!placed_) return true;
   if (placed_->size() >= mostPlaced_) return false;
-  if (const PageBox shown = box.intersection(clip()); !shown.isEmpty()) placed_->push_back({url, box, clip()});
+  if (const PageBox shown = box.intersection(clip()); !shown.isEmpty())
+    placed_->push_back({url, box, clip(), rounded, corners});
   return true;
 }
 
