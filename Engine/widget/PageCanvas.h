@@ -77,7 +77,6 @@ class PageCanvas {
  private:
   // The image that what covers `area` goes onto: above, when something there is above or a picture already.
   Image* layerFor(const PageBox& area);
-  void blend(Image& layer, int column, int row, Color color, float coverage);
 
   Image* base_ = nullptr;
   Image* above_ = nullptr;
