@@ -9,6 +9,7 @@
 #include "hall/AwardLayer.h"
 #include "hall/CustomScene.h"
 #include "hall/HomeTipLayer.h"
+#include "hall/attached/LuaHelper.h"
 #include "models/table/GameModel.h"
 #include "models/user/UserModel.h"
 #include "records/Shop.h"
@@ -80,6 +81,7 @@ void Home::onEnter() {
   listenToFeatures();
   listenToNotices();
   listenToUserCentre();
+  listenToAttachedGames();
 }
 
 void Home::onExit() {
@@ -87,6 +89,7 @@ void Home::onExit() {
   removeCommonListeners();
   familyDialogs_.removeAllEventListeners();
   scenarioMediator_.removeEvents();
+  luahelper::LuaHelper::getInstance()->destroyGameContainer();
   Layer::onExit();
 }
 

@@ -103,6 +103,9 @@ class Home : public Layer, public EventWrapper {
   // events/UserCentreEvents.cpp
   void listenToUserCentre();
 
+  // events/AttachedGameEvents.cpp: the attached games, the more-games panel and the invitation panel.
+  void listenToAttachedGames();
+
   HomeLayerManager layers_;
   ScenarioMediator scenarioMediator_;
   EventWrapper commonListeners_;

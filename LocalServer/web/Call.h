@@ -72,6 +72,7 @@ void addLoginRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addMemberRoutes(Routes& routes);
 void addMobileFeeRoutes(Routes& routes);
+void addMoreGameRoutes(Routes& routes);
 void addPages(Routes& routes);
 void addOfferRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
@@ -86,6 +87,7 @@ void addRoomRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addSignInRoutes(Routes& routes);
+void addSmallGameRoutes(Routes& routes);
 void addTaskRoutes(Routes& routes);
 void addUserCentreRoutes(Routes& routes);
 // Last: gives an empty answer to every known path that has no route.

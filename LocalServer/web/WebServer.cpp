@@ -49,6 +49,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addMailRoutes,
            addMemberRoutes,
            addMobileFeeRoutes,
+           addMoreGameRoutes,
            addPages,
            addOfferRoutes,
            addPaymentRoutes,
@@ -63,6 +64,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addShareRoutes,
            addShopRoutes,
            addSignInRoutes,
+           addSmallGameRoutes,
            addTaskRoutes,
            addUserCentreRoutes,
            addIdleRoutes,  // Last.

@@ -34,7 +34,6 @@ constexpr const char* PlayerPaths[] = {
     "/mobilefee/deliver",
     "/mobilefee/rewardrecord",
     "/mobilefee/rewardrecord2",
-    "/more/gameinfo",
     "/nameplate/info",
     "/pp/getorder",
     "/promotion/report",
@@ -45,9 +44,6 @@ constexpr const char* PlayerPaths[] = {
     "/secret/task",
     "/share/bankrupt/cfg",
     "/share/bankrupt/reward",
-    "/smallgame/accesstoken",
-    "/smallgame/check",
-    "/smallgame/info",
     "/universal/getorder",
 };
 // clang-format on
