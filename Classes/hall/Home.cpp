@@ -73,6 +73,7 @@ void Home::onEnter() {
   listenToShop();
   listenToMembers();
   listenToProps();
+  listenToExchange();
   listenToRewards();
   listenToFamily();
   listenToFamilyDialogs();

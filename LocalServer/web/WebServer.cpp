@@ -37,6 +37,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addConfigRoutes,
            addDozezRoutes,
            addExchangeRoutes,
+           addExchangeCodeRoutes,
            addFamilyRoutes,
            addFamilyOwnerRoutes,
            addFamilyRecruitRoutes,
@@ -47,6 +48,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addInviteRoutes,
            addLoginRoutes,
            addMailRoutes,
+           addMammonRoutes,
            addMemberRoutes,
            addMobileFeeRoutes,
            addMoreGameRoutes,
@@ -128,7 +130,7 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
     response.set_content(scripted_.extract(scripted).mapped(), page == routes_.pages.end() ? Json : "text/html");
   } else if (isFile) {
     if (const std::optional<std::string> bytes = files->bytes(world_, path)) {
-      response.set_content(*bytes, "application/octet-stream");
+      response.set_content(*bytes, path.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream");
     } else {
       response.status = 404;
     }

@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "config/Profile.h"
+#include "features/exchange/ExchangeTexts.h"
 #include "models/shop/ExchangeModel.h"
 #include "models/shop/ShopModel.h"
 #include "models/social/HornModel.h"
@@ -18,16 +19,7 @@ namespace {
 constexpr Size CardSize{308, 232};
 constexpr int Columns = 3;
 constexpr Color Pressed{166, 166, 166};
-constexpr float Header = 180;  // Above the grid: the centre's header and the ticker.
-
-std::string priceOf(const EXCHANGECONFIG& goods) {
-  switch (goods.costtype) {
-    case 1: return str_format("%d兑换券", goods.costamount);
-    case 2: return str_format("%d游戏豆", goods.costamount);
-    case 3: return str_format("%d兑换码", goods.costamount);
-    default: return "";
-  }
-}
+constexpr float Gap = 6;  // Between the refresh button and the grid.
 
 std::string stockOf(const EXCHANGECONFIG& goods) {
   if (goods.unlimited) return "不限量";
@@ -122,8 +114,10 @@ bool FeeExchangeLayer::init() {
       .visible(bet);
 
   container_ = place(group()).anchor(0, 0);
-  scroll_ = add(this, make<engine::ScrollView>(Size{win::width(), win::height() - Header * win::scaleY},
-                                               engine::ScrollView::Direction::Vertical, container_.get()))
+  // The grid starts under the refresh button and the link beside it, so that neither covers a card.
+  const float top = refresh->y() - refresh->height() * win::scaleFit - Gap * win::scaleFit;
+  scroll_ = add(this, make<engine::ScrollView>(Size{win::width(), top}, engine::ScrollView::Direction::Vertical,
+                                               container_.get()))
                 .anchor(0, 0)
                 .at(0, 0)
                 .z(1);
@@ -194,7 +188,7 @@ Node* FeeExchangeLayer::getSpriteItem(const EXCHANGECONFIG& goods) {
   }
   add(card, label(goods.goodsname, 30)).wrap(150).color(palette::Figure).anchor(anchors::Left).at(145, 160).z(4);
   add(card, label(stockOf(goods), 26)).anchor(anchors::Left).at(145, 110).z(4);
-  add(card, label(priceOf(goods), 24)).at(150, 45).z(4);
+  add(card, label(exchange::costText(goods.costtype, goods.costamount), 24)).at(150, 45).z(4);
   return card;
 }
 
