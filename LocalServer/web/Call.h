@@ -67,6 +67,7 @@ void addFamilyRecruitRoutes(Routes& routes);
 void addFamilyShopRoutes(Routes& routes);
 void addFamilyWelfareRoutes(Routes& routes);
 void addGiftRoutes(Routes& routes);
+void addGuessCardRoutes(Routes& routes);
 void addIdentityRoutes(Routes& routes);
 void addInviteRoutes(Routes& routes);
 void addLoginRoutes(Routes& routes);

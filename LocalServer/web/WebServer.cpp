@@ -44,6 +44,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addFamilyShopRoutes,
            addFamilyWelfareRoutes,
            addGiftRoutes,
+           addGuessCardRoutes,
            addIdentityRoutes,
            addInviteRoutes,
            addLoginRoutes,

@@ -18,8 +18,6 @@ constexpr const char* PlayerPaths[] = {
     "/gm/user/banned",
     "/gm/user/freeze",
     "/gm/user/nick",
-    "/guesscard/guess",
-    "/guesscard/info",
     "/lepay/getorder",
     "/mobilefee/deliver",
     "/mobilefee/rewardrecord",
