@@ -413,7 +413,7 @@ const std::vector<std::string>& GuessHelpLayer::rules() {
   static const std::vector<std::string> GUESS_HELP{
       "1.猜手牌小游戏需使用银票，银票与豆等值，可在商城中获得。", "2.投入成功，下局发牌后开奖，中奖后将获得游戏豆。",
       "3.所猜手牌只计系统发的牌，不计进贡牌、不计3和4。", "4.所猜手牌只计首次发牌结果，流局后重新发牌不计。"};
-  return texts;
+  return GUESS_HELP;
 }
 
 bool GuessHelpLayer::init() {
