@@ -100,12 +100,18 @@ void Competitions::leave(Account& player) {
     answer.set_resultid(CannotLeaveNow);
     return game_.send(answer);
   }
-  // The fee stays paid, as the application said.
+  // Nothing has been played: the fee goes back to him.
+  const bool refunded = running_ && running_->player == player.id && running_->competition->applyType == compete::Paid;
+  if (refunded) {
+    player.beans += running_->competition->fee;
+    world_.accounts.save(player);
+  }
   if (running_ && running_->player == player.id) {
     engine::scheduler().unscheduleAll(this);
     running_.reset();
   }
   game_.send(answer);
+  if (refunded) game_.send(beansOf(player));
 }
 
 void Competitions::quit(Account& player) {

@@ -1,5 +1,8 @@
 #include "LocalServer/state/Accounts.h"
 
+#include <cstdint>
+#include <stdexcept>
+
 #include "Engine/core/ValueFormats.h"
 #include "LocalServer/state/Secrets.h"
 #include "config/Faces.h"
@@ -10,6 +13,8 @@ namespace {
 
 // Above the ids that the client gives to its own computer players.
 constexpr int64_t FirstId = 100001;
+// The tables' messages carry a user id in 31 bits: the client takes a larger one for an empty seat.
+constexpr int64_t LastId = INT32_MAX;
 
 constexpr int64_t StartingBeans = 30000;
 constexpr int64_t StartingCoins = 2000;
@@ -36,8 +41,20 @@ Account* Accounts::findByIdentity(const std::string& identity) {
   return find(numberIn(store_.get(keyOfIdentity(identity))));
 }
 
+// The next id after the last one made; once those run out, the lowest that nobody holds.
+uint64_t Accounts::freeId() const {
+  const int64_t next = std::max(FirstId, numberIn(store_.get("lastId")) + 1);
+  if (next <= LastId) return static_cast<uint64_t>(next);
+  for (int64_t id = FirstId; id <= LastId; ++id) {
+    if (!loaded_.contains(static_cast<uint64_t>(id)) && !store_.has(keyOfAccount(static_cast<uint64_t>(id)))) {
+      return static_cast<uint64_t>(id);
+    }
+  }
+  throw std::length_error("no account id is left");
+}
+
 Account& Accounts::create(const std::string& identity, const std::string& nickPrefix) {
-  const uint64_t id = std::max(FirstId, numberIn(store_.get("lastId")) + 1);
+  const uint64_t id = freeId();
   Account& account = loaded_[id] = {
       .id = id,
       .nick = nickPrefix + std::to_string(id),
@@ -47,7 +64,7 @@ Account& Accounts::create(const std::string& identity, const std::string& nickPr
   };
   for (const auto& [propId, count] : StartingProps) account.prop(propId) = count;
 
-  store_.set("lastId", std::to_string(id));
+  if (static_cast<int64_t>(id) > numberIn(store_.get("lastId"))) store_.set("lastId", std::to_string(id));
   store_.set(keyOfIdentity(identity), std::to_string(id));
   return account;
 }

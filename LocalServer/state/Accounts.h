@@ -26,7 +26,8 @@ class Accounts {
   Account* find(uint64_t id);
   // An identity is a way in, such as "guest:<device id>" or "name:<account name>".
   Account* findByIdentity(const std::string& identity);
-  // A newcomer, with some beans, coins and props to start with. Nothing of it is kept until it is saved.
+  // A newcomer, with some beans, coins and props to start with, and an id below 2^31. Nothing of it is kept until it
+  // is saved.
   Account& create(const std::string& identity, const std::string& nickPrefix);
   bool save(const Account& account);
   // Every saved account's, in the order of making.
@@ -47,6 +48,8 @@ class Accounts {
   Account* findByToken(const std::string& token, const char* kind);
 
  private:
+  uint64_t freeId() const;
+
   engine::Store store_;
   std::map<uint64_t, Account> loaded_;
 };

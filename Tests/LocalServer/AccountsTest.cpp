@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+
+#include "Engine/core/Store.h"
 #include "LocalServer/state/Codes.h"
 #include "LocalServer/state/Outbox.h"
 #include "Tests/LocalServer/WebServerFixture.h"
+#include "Tests/support/TemporaryFolder.h"
 
 namespace server {
 namespace {
@@ -46,6 +49,26 @@ TEST(CodesTest, APassServesOnceWhileItIsGood) {
   EXPECT_TRUE(codes.takePass("safety", pass, 599).isNull());
   const std::string late = codes.issuePass("safety", Value(7), 0, 600);
   EXPECT_TRUE(codes.takePass("safety", late, 600).isNull());
+}
+
+// A table's messages carry 31 bits of a user id: past the last of those, ids are taken again from those left free.
+TEST(AccountIdsTest, StayBelowTwoToTheThirtyFirst) {
+  TemporaryFolder folder;
+  const std::string path = folder.path() + "accounts.db";
+  {
+    engine::Store store;
+    ASSERT_TRUE(store.open(path));
+    store.set("lastId", std::to_string(INT32_MAX - 1));
+    ASSERT_TRUE(store.flush());
+  }
+  Accounts accounts;
+  ASSERT_TRUE(accounts.open(path));
+  EXPECT_EQ(accounts.create("guest:a", "游客").id, uint64_t{INT32_MAX});
+  const uint64_t lowest = accounts.create("guest:b", "游客").id;
+  EXPECT_EQ(lowest, 100001u);
+  accounts.save(*accounts.find(lowest));
+  EXPECT_EQ(accounts.create("guest:c", "游客").id, 100002u) << "the one just made is taken";
+  EXPECT_EQ(accounts.findByIdentity("guest:a")->id, uint64_t{INT32_MAX});
 }
 
 // A player's ways through the account routes, with the codes read from the outbox as he would read his phone.

@@ -153,6 +153,18 @@ TEST_F(CompetitionsTest, RefusalsTakeNothing) {
   EXPECT_EQ(player().beans, 1500);
 }
 
+TEST_F(CompetitionsTest, LeavingThePaidOneBeforeTheStartGivesTheFeeBack) {
+  ASSERT_EQ(join(Paid, 1), 0);
+  EXPECT_EQ(player().beans, 28000);
+  client->send(REQLeaveCompete());
+  EXPECT_EQ(await<ACKLeaveCompete>()->resultid(), 0);
+  EXPECT_EQ(player().beans, 30000);
+  const std::optional<NTFPropChange> beans = await<NTFPropChange>();
+  ASSERT_TRUE(beans);
+  ASSERT_EQ(beans->props_size(), 1);
+  EXPECT_EQ(beans->props(0).num(), 30000) << "the hall's balance follows";
+}
+
 TEST_F(CompetitionsTest, LeavingWorksOnlyBeforeTheStartAndAReturningPlayerFindsHisBoard) {
   ASSERT_EQ(join(Free, 2), 0);
   client->send(REQLeaveCompete());

@@ -106,12 +106,12 @@ void CIExpPanel::initView() {
   ShieldLayer* shield = add(this, ShieldLayer::create(BG_WIDTH + 5, BG_HEIGHT + 5 - 44)).at(0, 45);
   shield->setSwallowsTouches(true);
   add(this, nineSlice("bg/bg_black_gradient.png", {605, 36})).anchor(anchors::Bottom).at(BG_WIDTH / 2, 5).opacity(128);
-  m_pTick = addTenInARow(this, {20, 3}, [this] { showSelectState(); });
+  m_pTick = addTenInARow(this, {20, 3}, [this] { toggleTenInARow(); });
   m_pScrollView = add(this, make<engine::ScrollView>(m_sizeView, engine::ScrollView::Direction::Horizontal)).at(30, 45);
   m_vecItems = fillStrip(m_pScrollView, {});
 }
 
-Sprite* CIExpPanel::addTenInARow(Node* panel, Vec2 at, std::function<void()> toggled) {
+Sprite* ExpPickerPanel::addTenInARow(Node* panel, Vec2 at, std::function<void()> toggled) {
   Sprite* box = add(panel, sprite("icon/icon_btn_select.png")).anchor(0, 0).at(at);
   const float boxWidth = box ? box->size().width : 0;
   const float boxHeight = box ? box->size().height : 30;
@@ -131,7 +131,7 @@ Sprite* CIExpPanel::addTenInARow(Node* panel, Vec2 at, std::function<void()> tog
 
 // Each item in a menu of its own, so that a tap in the scrolling strip works; the strip opens at its end when the last
 // throw was of one of the two kept there.
-std::vector<RefPtr<CIExpItem>> CIExpPanel::fillStrip(engine::ScrollView* strip, const CIExpLook& look) {
+std::vector<RefPtr<CIExpItem>> ExpPickerPanel::fillStrip(engine::ScrollView* strip, const CIExpLook& look) {
   std::vector<RefPtr<CIExpItem>> items;
   float right = 0;
   for (int position = 1; position <= 6; ++position) {
@@ -150,23 +150,23 @@ std::vector<RefPtr<CIExpItem>> CIExpPanel::fillStrip(engine::ScrollView* strip, 
   return items;
 }
 
-void CIExpPanel::onEnter() {
+void ExpPickerPanel::onEnter() {
   Sprite::onEnter();
-  addEventListener("UPDATE_INT_EXP_PACKAGE", &CIExpPanel::updateData);
+  addEventListener("UPDATE_INT_EXP_PACKAGE", [this] { updateData(); });
 }
 
-void CIExpPanel::onExit() {
+void ExpPickerPanel::onExit() {
   removeAllEventListeners();
   Sprite::onExit();
 }
 
-void CIExpPanel::updateData() {
+void ExpPickerPanel::updateData() {
   for (const auto& item : m_vecItems) item->updateData(getIntExpNum(item->getData().first));
 }
 
-int64_t CIExpPanel::getIntExpNum(int propId) { return app->propsDataModel->getPropItemNumByPropId(propId); }
+int64_t ExpPickerPanel::getIntExpNum(int propId) { return app->propsDataModel->getPropItemNumByPropId(propId); }
 
-void CIExpPanel::showSelectState() {
+void ExpPickerPanel::toggleTenInARow() {
   playClick();
   m_pTick->setVisible(!m_pTick->isVisible());
   app->propsDataModel->setContinousTime(m_pTick->isVisible() ? TenInARow : 1);

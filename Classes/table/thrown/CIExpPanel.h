@@ -42,8 +42,32 @@ class CIExpItem : public MenuItem, public EventWrapper {
   Size m_sizeItem;
 };
 
+// What the expression pickers of both tables share: the strip of six items, their stock kept up to date, and the tick
+// of ten in a row.
+class ExpPickerPanel : public Sprite, public EventWrapper {
+ public:
+  void onEnter() override;
+  void onExit() override;
+
+  void updateData();
+  static int64_t getIntExpNum(int propId);
+
+  // The box and words of ten in a row at `at`, giving its tick; and the six items.
+  static Sprite* addTenInARow(Node* panel, Vec2 at, std::function<void()> toggled);
+  static std::vector<RefPtr<CIExpItem>> fillStrip(engine::ScrollView* strip, const CIExpLook& look);
+
+ protected:
+  // With the click: ten in a row, or one.
+  void toggleTenInARow();
+
+  std::vector<RefPtr<CIExpItem>> m_vecItems;
+  RefPtr<engine::ScrollView> m_pScrollView;
+  RefPtr<Sprite> m_pTick;
+  Size m_sizeView{580, 180};
+};
+
 // The strip of six thrown expressions on a player's pop-up at the table, aimed at that player, once or ten in a row.
-class CIExpPanel : public Sprite, public EventWrapper {
+class CIExpPanel : public ExpPickerPanel {
  public:
   static constexpr float BG_WIDTH = 630;
   static constexpr float BG_HEIGHT = 160;
@@ -54,24 +78,8 @@ class CIExpPanel : public Sprite, public EventWrapper {
   static void setTargetUserID(uint64_t user) { m_nTargetUserID = user; }
   static uint64_t getTargetUserID() { return m_nTargetUserID; }
 
-  void onEnter() override;
-  void onExit() override;
-
-  void updateData();
-  static int64_t getIntExpNum(int propId);
-
-  // For the pickers of both tables: the box and words of ten in a row at `at`, giving its tick; and the six items.
-  static Sprite* addTenInARow(Node* panel, Vec2 at, std::function<void()> toggled);
-  static std::vector<RefPtr<CIExpItem>> fillStrip(engine::ScrollView* strip, const CIExpLook& look);
-
  private:
   void initView();
-  void showSelectState();
 
   static inline uint64_t m_nTargetUserID = 0;
-  std::vector<RefPtr<CIExpItem>> m_vecItems;
-  RefPtr<Node> m_pContainer;
-  RefPtr<engine::ScrollView> m_pScrollView;
-  Size m_sizeView{580, 180};
-  RefPtr<Sprite> m_pTick;
 };

@@ -1,14 +1,6 @@
 #include "DDZ/table/thrown/DDZCIExpPanel.h"
 
-#include "app/Application.h"
-#include "models/user/PropsDataModel.h"
-#include "util/MusicUtil.h"
-
 namespace {
-
-constexpr int TenInARow = 10;
-
-void click() { util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3"); }
 
 // The table's own item picture, with the count a little higher, and its own requests.
 CIExpLook look() {
@@ -36,7 +28,7 @@ bool DDZCIExpPanel::init() {
                    .ended =
                        [this](const Touch& touch) {
                          if (!m_bTouchInside && !contains(touch.location)) {
-                           click();
+                           playClick();
                            close();
                          }
                          m_bTouchInside = false;
@@ -53,34 +45,16 @@ void DDZCIExpPanel::initView() {
       .anchor(anchors::Bottom)
       .at(BG_WIDTH / 2, 5)
       .opacity(128);
-  m_pTick = CIExpPanel::addTenInARow(this, {35, 13}, [this] { toggleTenInARow(); });
+  m_pTick = addTenInARow(this, {35, 13}, [this] { toggleTenInARow(); });
   m_pScrollView = add(this, make<engine::ScrollView>(m_sizeView, engine::ScrollView::Direction::Horizontal)).at(20, 55);
-  m_vecItems = CIExpPanel::fillStrip(m_pScrollView, look());
+  m_vecItems = fillStrip(m_pScrollView, look());
 }
 
 void DDZCIExpPanel::onEnter() {
-  Sprite::onEnter();
-  addEventListener("UPDATE_INT_EXP_PACKAGE", &DDZCIExpPanel::updateData);
+  ExpPickerPanel::onEnter();
   addEventListener("DDZ_NTF_CLOSE_INTEXP_PANEL", [this] { close(); });
-}
-
-void DDZCIExpPanel::onExit() {
-  removeAllEventListeners();
-  Sprite::onExit();
 }
 
 void DDZCIExpPanel::close() {
   if (parent()) removeFromParent();
-}
-
-void DDZCIExpPanel::updateData() {
-  for (const auto& item : m_vecItems) item->updateData(getIntExpNum(item->getData().first));
-}
-
-int64_t DDZCIExpPanel::getIntExpNum(int propId) { return app->propsDataModel->getPropItemNumByPropId(propId); }
-
-void DDZCIExpPanel::toggleTenInARow() {
-  click();
-  m_pTick->setVisible(!m_pTick->isVisible());
-  app->propsDataModel->setContinousTime(m_pTick->isVisible() ? TenInARow : 1);
 }
