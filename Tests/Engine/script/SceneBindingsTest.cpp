@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <lua.hpp>
+
+#include "Engine/core/Log.h"
+#include "Engine/scene/Label.h"
+#include "Engine/script/SceneBindings.h"
+#include "Engine/script/ScriptEngine.h"
+#include "Tests/Engine/script/Globals.h"
+#include "Tests/support/StageFixture.h"
+
+namespace engine::script {
+namespace {
+
+struct SceneBindingsTest : StageFixture {
+  SceneBindingsTest() {
+    scripts.reset();
+    lua_State* state = scripts.state();
+    pushNode(state, scene());
+    lua_setglobal(state, "root");
+  }
+  ~SceneBindingsTest() override { scripts.reset(); }
+
+  std::string global(const char* name) { return globalText(scripts.state(), name); }
+
+  ScriptEngine& scripts = ScriptEngine::shared();
+};
+
+TEST_F(SceneBindingsTest, BuildsAViewWhoseButtonsTimersAndActionsCallTheScript) {
+  ASSERT_EQ(scripts.executeString(R"(
+    taps, ticks, done = 0, 0, false
+    local label = engine.Label.create('0', 30)
+    label:setPosition(100, 100)
+    root:addChild(label)
+    local item = engine.MenuItem.create(engine.Label.create('大', 40), nil, nil, function(sender)
+      taps = taps + 1
+      label:setString(tostring(taps))
+    end)
+    item:setPosition(400, 300)
+    local menu = engine.Menu.create()
+    menu:addChild(item)
+    root:addChild(menu)
+    root:schedule('tick', 0.5, function() ticks = ticks + 1 end)
+    label:runAction(engine.Action.sequence(engine.Action.moveBy(0.2, 50, 0), engine.Action.call(function()
+      local x = label:getPosition()
+      done = x
+    end)))
+    missing = tostring(engine.Sprite.create('no/such/picture.png'))
+  )"),
+            0);
+  takeErrors();  // The missing picture is logged.
+  tap("大");
+  tap("大");
+  wait(1.1f);
+  EXPECT_TRUE(sees("2"));
+  EXPECT_EQ(global("taps"), "2");
+  EXPECT_EQ(global("ticks"), "2");
+  EXPECT_EQ(global("done"), "150");
+  EXPECT_EQ(global("missing"), "nil");
+}
+
+TEST_F(SceneBindingsTest, RefusesWrongArgumentsAsScriptErrors) {
+  EXPECT_NE(scripts.executeString("engine.Node.create():addChild(42)"), 0);
+  EXPECT_NE(scripts.executeString("local n = engine.Node.create() n:addChild(n)"), 0);
+  EXPECT_NE(scripts.executeString("local a = engine.Node.create() root:addChild(a) root:addChild(a)"), 0);
+  EXPECT_NE(scripts.executeString("engine.Label.setString({}, 'x')"), 0);
+  EXPECT_EQ(scripts.executeString("ok = engine.Node.create() == engine.Node.create()"), 0);
+  EXPECT_EQ(global("ok"), "false");
+}
+
+TEST_F(SceneBindingsTest, DropsCallbacksOfAClosedStateSafely) {
+  ASSERT_EQ(scripts.executeString(R"(
+    local node = engine.Node.create()
+    root:addChild(node)
+    node:schedule('tick', 0, function() error('never after the reset') end)
+  )"),
+            0);
+  scripts.reset();
+  step(3);
+  EXPECT_EQ(scene()->childCount(), 1);
+}
+
+}  // namespace
+}  // namespace engine::script
