@@ -23,7 +23,9 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
 
 pid_t spawn(std::vector<std::string> arguments, int input, int output) {
   // The key is a secret, and a command line is there for every user to read.
-  std::vector<std::string> environment{"GOUJI_CONFIG_KEY=" + settings::CONFIG_KEY()};
+  std::vector<std::string> environment{"GOUJI_CONFIG_KEY=" + settings::CONFIG_KEY(),
+                                       "GOUJI_SCRIPT_KEY=" + settings::SCRIPT_KEY(),
+                                       "GOUJI_SCRIPT_SIGNATURE=" + settings::SCRIPT_SIGNATURE()};
   for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
 
   posix_spawn_file_actions_t files;

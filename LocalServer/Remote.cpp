@@ -6,12 +6,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <functional>
 #include <sstream>
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Scheduler.h"
 #include "LocalServer/state/Families.h"
 #include "LocalServer/state/Outbox.h"
+#include "config/Props.h"
 #include "zudedIvizodez.pb.h"
 
 namespace server {
@@ -85,6 +87,7 @@ void Remote::obeyNext() {
       {"realname", &Remote::realName},
       {"beans", &Remote::beans},
       {"coins", &Remote::coins},
+      {"tickets", &Remote::tickets},
       {"later", &Remote::later},
       {"family-day", &Remote::familyDay},
       {"family-points", &Remote::familyPoints},
@@ -171,13 +174,13 @@ std::string Remote::realName(std::istream& order) {
 namespace {
 
 // Sets one of the logged-in player's balances and saves the account.
-std::string setBalance(Server& server, std::istream& order, int64_t Account::*balance) {
+std::string setBalance(Server& server, std::istream& order, const std::function<int64_t&(Account&)>& balanceOf) {
   const std::lock_guard lock(server.world.mutex);
   Account* player = server.game.player();
   if (!player) return "!no player has logged in";
   const auto amount = next<int64_t>(order);
   if (amount < 0) return "!a balance is never below 0";
-  player->*balance = amount;
+  balanceOf(*player) = amount;
   return server.world.accounts.save(*player) ? Done : "!the account was not saved";
 }
 
@@ -186,6 +189,10 @@ std::string setBalance(Server& server, std::istream& order, int64_t Account::*ba
 std::string Remote::beans(std::istream& order) { return setBalance(server_, order, &Account::beans); }
 
 std::string Remote::coins(std::istream& order) { return setBalance(server_, order, &Account::coins); }
+
+std::string Remote::tickets(std::istream& order) {
+  return setBalance(server_, order, [](Account& player) -> int64_t& { return player.prop(prop::ExchangeTicket); });
+}
 
 // The steady clock, which time-outs use, stays where it is.
 std::string Remote::later(std::istream& order) {

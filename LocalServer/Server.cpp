@@ -5,6 +5,7 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
+#include "LocalServer/state/SmallGames.h"
 
 namespace server {
 
@@ -14,6 +15,7 @@ bool Server::start(const std::string& dataFolder, int webPort) {
     return false;
   }
   world.dataFolder = dataFolder;
+  smallGames(world);
   if (!game.start() || !web.start(webPort)) {
     engine::log::error("cannot listen on port %d", webPort);
     return false;

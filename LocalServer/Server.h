@@ -7,6 +7,7 @@
 #include "LocalServer/game/GameServer.h"
 #include "LocalServer/game/Recorder.h"
 #include "LocalServer/game/RedBags.h"
+#include "LocalServer/game/SmallGameTable.h"
 #include "LocalServer/game/Table.h"
 #include "LocalServer/game/ddz/DDZTables.h"
 #include "LocalServer/web/WebServer.h"
@@ -34,6 +35,7 @@ struct Server {
       engine::make<Competitions>(world, game, ddz, [this] { return table->playing(); });
   Recorder recorder{world, game};
   RedBags redBags{world, game};
+  SmallGameTable smallGameTable{world, game};
 };
 
 }  // namespace server

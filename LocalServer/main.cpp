@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
   command.add_option("--family-day", familyDay, "Seconds in a day of the family's timers and weeks")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
-  command.footer("GOUJI_CONFIG_KEY in the environment is the client's config_key setting.");
+  command.footer(
+      "GOUJI_CONFIG_KEY, GOUJI_SCRIPT_KEY and GOUJI_SCRIPT_SIGNATURE in the environment are the client's config_key, "
+      "script_key and script_signature settings.");
   CLI11_PARSE(command, argc, argv);
 
   std::signal(SIGPIPE, SIG_IGN);
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
   server::Server server;
   server::Remote remote(server);
   if (const char* key = std::getenv("GOUJI_CONFIG_KEY")) server.world.configKey = key;
+  if (const char* key = std::getenv("GOUJI_SCRIPT_KEY")) server.world.scriptKey = key;
+  if (const char* signature = std::getenv("GOUJI_SCRIPT_SIGNATURE")) server.world.scriptSignature = signature;
   server.world.realNameLevel = realNameLevel;
   server.world.familyDay = familyDay;
   if (!server.start(dataFolder, webPort)) return EXIT_FAILURE;

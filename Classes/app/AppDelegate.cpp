@@ -6,6 +6,7 @@
 #include "config/Settings.h"
 #include "game/GameConfig.h"
 #include "hall/Splash.h"
+#include "hall/attached/LuaHelper.h"
 #include "models/session/RemoteModel.h"
 #include "util/AppStatistics.h"
 #include "util/MusicUtil.h"
@@ -40,12 +41,14 @@ void AppDelegate::initialize() {
   game::GameConfig::initialize();
   parts_.initializeState();
   parts_.initializeLogic();
+  luahelper::LuaHelper::getInstance()->initialize();
 }
 
 void AppDelegate::onEnterBackground() {
   engine::stage().pause();
   MusicUtil::PauseBackgroundMusic();
   MusicUtil::PauseEffect();
+  luahelper::LuaHelper::getInstance()->receiveOnEnterBackGround();
 }
 
 void AppDelegate::onEnterForeground() {
@@ -54,4 +57,5 @@ void AppDelegate::onEnterForeground() {
   MusicUtil::ResumeEffect();
   AppOnlineVars::getInstance()->doCheckVars(false);
   if (app->remoteModel) app->remoteModel->checkOnline();
+  luahelper::LuaHelper::getInstance()->receiveOnEnterForeGround();
 }

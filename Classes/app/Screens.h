@@ -10,6 +10,7 @@ struct QVEVENTINFO;
 struct QVFREZENERROR;
 struct QVHORNINFO;
 struct QVOFFLINEPROP;
+class MammonResultEntry;
 class WelfareEntry;
 struct QVSHAREINFO;
 struct QVSHAREITEM;
@@ -84,6 +85,15 @@ engine::Node* createAwardLayer();
 void showPrivyRules(engine::Node* host);
 // How a duel at a private table is won, in the table's pop-up host.
 void showDuelRules(engine::Node* host);
+
+// Mammon
+// Brings back the draw of Mammon that the table keeps, or, when it keeps none, makes one from the model and adds it
+// to `host`. Either way it grows out of the welfare button; the one that the table keeps now comes back.
+engine::Node* showMammonDialog(engine::Node* host, engine::Node* kept);
+// The player's Mammon history, as the model holds it.
+engine::Node* createMammonRecord();
+// The result screen's button that deposits the `win` of the hand; it takes presses only while `host` shows.
+MammonResultEntry* createMammonResult(int win, engine::Node* host);
 
 // Member
 // Why a kick failed, with the offer that the dialog id names (KickUserModel::getKickCodeReason), in `host`.

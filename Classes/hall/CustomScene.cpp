@@ -5,6 +5,7 @@
 #include "app/Screens.h"
 #include "hall/AttachedGameDailogs.h"
 #include "hall/Home.h"
+#include "hall/attached/LuaHelper.h"
 #include "models/games/RozazeModel.h"
 #include "models/user/PropsDataModel.h"
 #include "records/Unset.h"
@@ -44,6 +45,7 @@ void CustomScene::onEnter() {
 
 void CustomScene::onExit() {
   removeAllEventListeners();
+  luahelper::LuaHelper::getInstance()->destroyGameContainer();
   Scene::onExit();
 }
 
@@ -94,4 +96,10 @@ void CustomScene::onAttachedGameStart() {
   clearDialog();
   addChild(attachedDialogLayer_);
   attachedDialogLayer_->addChild(make<AttachedGameDailogs>());
+  luahelper::LuaHelper::getInstance()->setGameContainer(attachedGameContainer_);
+}
+
+void CustomScene::onAttachedGameRemove() {
+  topHome();
+  luahelper::LuaHelper::getInstance()->destroyGameContainer();
 }

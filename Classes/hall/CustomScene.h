@@ -24,7 +24,7 @@ class CustomScene : public Scene, public EventWrapper {
   void onDDZStart();
   void onDDZRemove() { topHome(); }
   void onAttachedGameStart();
-  void onAttachedGameRemove() { topHome(); }
+  void onAttachedGameRemove();
 
   RefPtr<Layer> rootLayer_;
   Home* home_ = nullptr;  // A child of the root layer.

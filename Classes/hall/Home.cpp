@@ -9,6 +9,7 @@
 #include "hall/AwardLayer.h"
 #include "hall/CustomScene.h"
 #include "hall/HomeTipLayer.h"
+#include "hall/attached/LuaHelper.h"
 #include "models/table/GameModel.h"
 #include "models/user/UserModel.h"
 #include "records/Shop.h"
@@ -72,6 +73,7 @@ void Home::onEnter() {
   listenToShop();
   listenToMembers();
   listenToProps();
+  listenToExchange();
   listenToRewards();
   listenToFamily();
   listenToFamilyDialogs();
@@ -80,6 +82,7 @@ void Home::onEnter() {
   listenToFeatures();
   listenToNotices();
   listenToUserCentre();
+  listenToAttachedGames();
 }
 
 void Home::onExit() {
@@ -87,6 +90,7 @@ void Home::onExit() {
   removeCommonListeners();
   familyDialogs_.removeAllEventListeners();
   scenarioMediator_.removeEvents();
+  luahelper::LuaHelper::getInstance()->destroyGameContainer();
   Layer::onExit();
 }
 

@@ -63,13 +63,13 @@ class Home : public Layer, public EventWrapper {
   void onEnterFailed(const Value& failure);
   void onStartFaild(const Value& failure);
   void onMoneyNotEnough(const Value& shortfall);
-  void onShowFeeTicketNotEnough();
   void onPrivyFinish(int step);
   CompeteLayer* openCompetitions();
 
   // events/ShopEvents.cpp
   void listenToShop();
   void listenToProps();
+  void listenToExchange();
   void createTipToShowGoodCommon(const COMMONCONTENT& content);
   void createShopLayer(int tab);
   void createShopLayerWithTag(int tab);
@@ -102,6 +102,9 @@ class Home : public Layer, public EventWrapper {
 
   // events/UserCentreEvents.cpp
   void listenToUserCentre();
+
+  // events/AttachedGameEvents.cpp: the attached games, the more-games panel and the invitation panel.
+  void listenToAttachedGames();
 
   HomeLayerManager layers_;
   ScenarioMediator scenarioMediator_;

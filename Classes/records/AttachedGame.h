@@ -15,4 +15,5 @@ struct QVATTACHEDGAMEINFO {
   std::string main;  // Its first script.
   std::string packagename;
   bool active = false;
+  std::string sha256;  // Of the package, in hex: a package with another digest is not unpacked.
 };

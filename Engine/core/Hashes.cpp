@@ -12,6 +12,13 @@ std::string md5Hex(std::string_view bytes) {
   return toHex({reinterpret_cast<const char*>(digest), length});
 }
 
+std::string sha256Hex(std::string_view bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned length = 0;
+  EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+  return toHex({reinterpret_cast<const char*>(digest), length});
+}
+
 uint32_t crc32(std::string_view bytes) {
   return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
 }

@@ -154,6 +154,7 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   std::condition_variable changed;
   std::deque<Job> queue;
   int transferring = 0;
+  std::atomic<int> outside{0};
   int workers = 0;
   bool queueHasWorker = false;
 
@@ -239,7 +240,21 @@ void HttpClient::setResolveEntry(std::string entry) { state_->resolveEntry = std
 int HttpClient::pendingCount() const { return static_cast<int>(state_->callbacks.size()); }
 
 void HttpClient::waitForTransfers() {
-  if (pendingCount() > 0) state_->waitUntilZero(state_->transferring);
+  if (pendingCount() > 0 || state_->outside > 0) state_->waitUntilZero(state_->transferring);
+}
+
+void HttpClient::beginOutsideTransfer() {
+  state_->update([this] {
+    ++state_->transferring;
+    ++state_->outside;
+  });
+}
+
+void HttpClient::endOutsideTransfer() {
+  state_->update([this] {
+    --state_->transferring;
+    --state_->outside;
+  });
 }
 
 std::string HttpClient::cookies() const {

@@ -55,6 +55,10 @@ class HttpClient {
   int pendingCount() const;
   // Blocks until every request has been transferred. The callbacks run with the next frame.
   void waitForTransfers();
+  // Counts a transfer made elsewhere, such as a download streamed to a file, which waitForTransfers() then waits for
+  // too. Any thread.
+  void beginOutsideTransfer();
+  void endOutsideTransfer();
 
   // The one cookie jar of all workers, as text to keep between runs. Setting replaces all cookies.
   std::string cookies() const;

@@ -27,11 +27,11 @@ std::optional<Image> decodeFile(const std::string& fullPath) {
   return Image::decode(files::read(fullPath).value_or(""));
 }
 
-// Decodes one file on a thread of its own, and hands it over in the first frame after that.
+// Decodes on a thread of its own, and hands the picture over in the first frame after that.
 class BackgroundDecoder : public Ref {
  public:
-  BackgroundDecoder(const std::string& fullPath, std::function<void(std::optional<Image>)> done)
-      : image_(std::async(std::launch::async, decodeFile, fullPath)), done_(std::move(done)) {}
+  BackgroundDecoder(std::function<std::optional<Image>()> decode, std::function<void(std::optional<Image>)> done)
+      : image_(std::async(std::launch::async, std::move(decode))), done_(std::move(done)) {}
 
   void deliverWhenReady() {
     if (image_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return done_(image_.get());
@@ -42,6 +42,16 @@ class BackgroundDecoder : public Ref {
   std::future<std::optional<Image>> image_;
   std::function<void(std::optional<Image>)> done_;
 };
+
+// On a simulated clock no thread may decide in which frame something happens: the picture is decoded in the next.
+void decodeLater(std::function<std::optional<Image>()> decode, std::function<void(std::optional<Image>)> done) {
+  if (clock::isSimulated()) {
+    scheduler().post([decode = std::move(decode), done = std::move(done)] { done(decode()); });
+    return;
+  }
+  const auto decoder = makeOwned<BackgroundDecoder>(std::move(decode), std::move(done));
+  scheduler().post([decoder] { decoder->deliverWhenReady(); });
+}
 
 }  // namespace
 
@@ -70,13 +80,7 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
     if (texture) texture->sendToOpenGL();
     done(texture);
   };
-  // On a simulated clock no thread may decide in which frame something happens: the picture is decoded in the next.
-  if (clock::isSimulated()) {
-    scheduler().post([deliver, fullPath] { deliver(decodeFile(fullPath)); });
-    return;
-  }
-  const auto decoder = makeOwned<BackgroundDecoder>(fullPath, deliver);
-  scheduler().post([decoder] { decoder->deliverWhenReady(); });
+  decodeLater([fullPath] { return decodeFile(fullPath); }, deliver);
 }
 
 void TextureCache::forget(const std::string& path) {
@@ -99,10 +103,13 @@ void TextureCache::dropUnused() {
   std::erase_if(byFullPath_, [&](const auto& entry) {
     return entry.second->referenceCount() == 1 && !kept.contains(entry.second.get());
   });
+  std::erase_if(byUrl_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
 void TextureCache::clear() {
   byFullPath_.clear();
+  byUrl_.clear();
+  decoding_.clear();
   measuredPackage_.clear();
 }
 
@@ -128,6 +135,42 @@ Texture* TextureCache::keep(const std::string& path, const std::string& fullPath
     if (isInPackage(fullPath)) texture->allowReducing();
   }
   return texture;
+}
+
+Texture* TextureCache::downloaded(const std::string& url) const {
+  const auto known = byUrl_.find(url);
+  return known == byUrl_.end() ? nullptr : known->second.get();
+}
+
+void TextureCache::decodeDownloaded(const std::string& url, std::string bytes, std::function<void(Texture*)> done) {
+  if (Texture* known = downloaded(url)) {
+    scheduler().post([texture = RefPtr(known), done = std::move(done)] { done(texture.get()); });
+    return;
+  }
+  auto [waiting, isFirst] = decoding_.try_emplace(url);
+  waiting->second.push_back(std::move(done));
+  if (!isFirst) return;
+  const auto decode = [bytes = std::move(bytes)] { return Image::decode(bytes); };
+  decodeLater(decode, [this, url](std::optional<Image> image) {
+    RefPtr<Texture> texture;
+    if (image) {
+      texture = byUrl_[url] = makeOwned<Texture>(std::move(*image), 1.f, url);
+      texture->sendToOpenGL();
+    } else {
+      log::warning("Cannot decode the picture %s", url.c_str());
+    }
+    const auto waiting = decoding_.extract(url);
+    if (!waiting.empty()) {
+      for (const auto& done : waiting.mapped()) done(texture.get());
+    }
+    texture = nullptr;
+    release(url);
+  });
+}
+
+void TextureCache::release(const std::string& url) {
+  if (const auto known = byUrl_.find(url); known != byUrl_.end() && known->second->referenceCount() == 1)
+    byUrl_.erase(known);
 }
 
 TextureCache& textures() { return immortal<TextureCache>(); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/render/Texture.h"
 
@@ -20,15 +21,27 @@ class TextureCache {
   // The next load reads the file again.
   void forget(const std::string& path);
   // Lets go of the textures that nobody else holds, but for those drawn last, up to a few screens' worth: the next
-  // screens are likely to draw them again.
+  // screens are likely to draw them again. Downloaded pictures that nobody holds go too.
   void dropUnused();
   void clear();
+
+  // Pictures that came from elsewhere, such as a page's, keyed by their address. One that several views show is
+  // decoded once, and is kept while somebody holds it: a holder that lets go calls release().
+  // Null when nobody holds the picture of that address.
+  Texture* downloaded(const std::string& url) const;
+  // Decodes the bytes on another thread, unless the address's picture is there or on its way already, and calls back
+  // in a later frame, with null when they are no picture. A picture that nobody has taken by then is not kept.
+  void decodeDownloaded(const std::string& url, std::string bytes, std::function<void(Texture*)> done);
+  // Lets go of the address's picture unless somebody else holds it.
+  void release(const std::string& url);
 
  private:
   float pixelsPerUnitOf(const std::string& fullPath);
   Texture* keep(const std::string& path, const std::string& fullPath, std::optional<Image> image);
 
   std::unordered_map<std::string, RefPtr<Texture>> byFullPath_;
+  std::unordered_map<std::string, RefPtr<Texture>> byUrl_;
+  std::unordered_map<std::string, std::vector<std::function<void(Texture*)>>> decoding_;  // Those waiting, by address.
   std::string measuredPackage_;
   float packagePixelsPerUnit_ = 1;
 };

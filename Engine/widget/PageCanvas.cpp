@@ -65,8 +65,13 @@ PageCorners PageCorners::within(float left, float top, float right, float bottom
   return inner;
 }
 
-PageCanvas::PageCanvas(Image& image, Vec2 origin) : image_(image), origin_(origin) {
+PageCanvas::PageCanvas(Image& image, Vec2 origin, Image* above) : base_(&image), above_(above), origin_(origin) {
   clips_.push_back({origin.x, origin.y, origin.x + image.width, origin.y + image.height});
+}
+
+PageCanvas::PageCanvas(std::vector<PagePicture>& placed, size_t most) : placed_(&placed), mostPlaced_(most) {
+  constexpr float Everywhere = 1e9f;
+  clips_.push_back({-Everywhere, -Everywhere, Everywhere, Everywhere});
 }
 
 // On whole pixels, so that the loops below stay inside it.
@@ -79,15 +84,50 @@ void PageCanvas::popClip() {
   if (clips_.size() > 1) clips_.pop_back();
 }
 
-void PageCanvas::blend(int column, int row, Color color, float coverage) {
+void PageCanvas::cover(const PageBox& box) {
+  // Beyond so many, one box that holds them all: more may then go above than need to, which shows the same.
+  constexpr size_t MostCovered = 64;
+  const PageBox area = box.intersection(clip());
+  if (area.isEmpty() || !above_) return;
+  covered_.push_back(area);
+  if (covered_.size() <= MostCovered) return;
+  PageBox all = covered_.front();
+  for (const PageBox& each : covered_) {
+    all = {std::min(all.left, each.left), std::min(all.top, each.top), std::max(all.right, each.right),
+           std::max(all.bottom, each.bottom)};
+  }
+  covered_ = {all};
+}
+
+Image* PageCanvas::layerFor(const PageBox& area) {
+  const bool isOver =
+      std::ranges::any_of(covered_, [&](const PageBox& box) { return !box.intersection(area).isEmpty(); });
+  if (!isOver) return base_;
+  cover(area);
+  paintedAbove_ = true;
+  return above_;
+}
+
+// The image below is opaque; the one above is clear where nothing was painted, and takes colours by their alpha.
+void PageCanvas::blend(Image& layer, int column, int row, Color color, float coverage) {
   const float share = coverage * color.a / 255.f;
   if (share <= 0) return;
-  Color& pixel = image_.at(column - static_cast<int>(origin_.x), row - static_cast<int>(origin_.y));
+  Color& pixel = layer.at(column - static_cast<int>(origin_.x), row - static_cast<int>(origin_.y));
   if (share >= 1) {
     pixel = color.withAlpha(255);
     return;
   }
-  pixel = {mix(pixel.r, color.r, share), mix(pixel.g, color.g, share), mix(pixel.b, color.b, share), 255};
+  if (&layer == base_) {
+    pixel = {mix(pixel.r, color.r, share), mix(pixel.g, color.g, share), mix(pixel.b, color.b, share), 255};
+    return;
+  }
+  const float below = pixel.a / 255.f * (1 - share);
+  const float alpha = share + below;
+  const auto over = [&](uint8_t under, uint8_t ink) {
+    return static_cast<uint8_t>(std::lround((ink * share + under * below) / alpha));
+  };
+  pixel = {over(pixel.r, color.r), over(pixel.g, color.g), over(pixel.b, color.b),
+           static_cast<uint8_t>(std::lround(alpha * 255))};
 }
 
 void PageCanvas::fill(const PageBox& box, Color color, const PageCorners& corners) {
@@ -97,7 +137,8 @@ void PageCanvas::fill(const PageBox& box, Color color, const PageCorners& corner
 void PageCanvas::ring(const PageBox& outer, const PageCorners& outerCorners, const PageBox& inner,
                       const PageCorners& innerCorners, Color color) {
   const PageBox area = outer.intersection(clip());
-  if (area.isEmpty() || color.a == 0) return;
+  if (!base_ || area.isEmpty() || color.a == 0) return;
+  Image& layer = *layerFor(area);
   const bool isSquare = outerCorners.isSquare() && inner.isEmpty();
   for (int row = static_cast<int>(std::floor(area.top)); row < std::ceil(area.bottom); ++row) {
     for (int column = static_cast<int>(std::floor(area.left)); column < std::ceil(area.right); ++column) {
@@ -106,7 +147,7 @@ void PageCanvas::ring(const PageBox& outer, const PageCorners& outerCorners, con
       float covered = isSquare ? overlap(outer.left, outer.right, x) * overlap(outer.top, outer.bottom, y)
                                : coverage(outer, outerCorners, x, y);
       if (!inner.isEmpty() && covered > 0) covered *= 1 - coverage(inner, innerCorners, x, y);
-      blend(column, row, color, covered);
+      blend(layer, column, row, color, covered);
     }
   }
 }
@@ -115,49 +156,21 @@ void PageCanvas::ink(const Image& ink, int left, int top, Color color) {
   const PageBox area = PageBox{static_cast<float>(left), static_cast<float>(top), static_cast<float>(left + ink.width),
                                static_cast<float>(top + ink.height)}
                            .intersection(clip());
-  if (area.isEmpty()) return;
+  if (!base_ || area.isEmpty()) return;
+  Image& layer = *layerFor(area);
   for (int row = static_cast<int>(std::ceil(area.top)); row < static_cast<int>(area.bottom); ++row) {
     for (int column = static_cast<int>(std::ceil(area.left)); column < static_cast<int>(area.right); ++column) {
-      blend(column, row, color, ink.at(column - left, row - top).a / 255.f);
+      blend(layer, column, row, color, ink.at(column - left, row - top).a / 255.f);
     }
   }
 }
 
-void PageCanvas::picture(const Image& picture, const PageBox& box) {
-  const PageBox area = box.intersection(clip());
-  if (area.isEmpty() || picture.width == 0 || picture.height == 0) return;
-  const float stepX = picture.width / box.width();
-  const float stepY = picture.height / box.height();
-  const auto sample = [&](int column, int row) {
-    return picture.at(std::clamp(column, 0, picture.width - 1), std::clamp(row, 0, picture.height - 1));
-  };
-  for (int row = static_cast<int>(std::floor(area.top)); row < std::ceil(area.bottom); ++row) {
-    const float sourceY = (row + 0.5f - box.top) * stepY - 0.5f;
-    const int above = static_cast<int>(std::floor(sourceY));
-    const float down = sourceY - above;
-    for (int column = static_cast<int>(std::floor(area.left)); column < std::ceil(area.right); ++column) {
-      const float sourceX = (column + 0.5f - box.left) * stepX - 0.5f;
-      const int before = static_cast<int>(std::floor(sourceX));
-      const float across = sourceX - before;
-      // The four nearest pixels, weighted by their alpha so that a clear one lends no colour.
-      float sums[4] = {};
-      const Color near[4] = {sample(before, above), sample(before + 1, above), sample(before, above + 1),
-                             sample(before + 1, above + 1)};
-      const float weights[4] = {(1 - across) * (1 - down), across * (1 - down), (1 - across) * down, across * down};
-      for (int i = 0; i < 4; ++i) {
-        const float weight = weights[i] * near[i].a;
-        sums[0] += near[i].r * weight;
-        sums[1] += near[i].g * weight;
-        sums[2] += near[i].b * weight;
-        sums[3] += weight;
-      }
-      if (sums[3] <= 0) continue;
-      const Color mean(std::lround(sums[0] / sums[3]), std::lround(sums[1] / sums[3]), std::lround(sums[2] / sums[3]),
-                       std::lround(sums[3]));
-      const float inside = overlap(box.left, box.right, column) * overlap(box.top, box.bottom, row);
-      blend(column, row, mean, inside);
-    }
-  }
+bool PageCanvas::picture(const std::string& url, const PageBox& box) {
+  cover(box);
+  if (!placed_) return true;
+  if (placed_->size() >= mostPlaced_) return false;
+  if (const PageBox shown = box.intersection(clip()); !shown.isEmpty()) placed_->push_back({url, box, clip()});
+  return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Engine/render/Image.h"
@@ -30,11 +31,27 @@ struct PageCorners {
   PageCorners within(float left, float top, float right, float bottom) const;
 };
 
+// A picture of a page, shown where the page placed it: stretched over `box`, and only within `clip`.
+struct PagePicture {
+  std::string url;
+  PageBox box;
+  PageBox clip;
+};
+
 // Paints a part of a page onto an opaque image, with edges smoothed to the fraction of a pixel that they cover.
-// Coordinates are the page's pixels; `origin` is the page pixel at the image's top-left corner.
+// Pictures are not painted: they show over the image, and whatever the page paints over one afterwards goes onto a
+// second, clear image that shows over them, so that text over a picture stays on top. Coordinates are the page's
+// pixels; `origin` is the page pixel at the images' top-left corner.
 class PageCanvas {
  public:
-  PageCanvas(Image& image, Vec2 origin);
+  // Without `above`, all goes onto `image`.
+  PageCanvas(Image& image, Vec2 origin, Image* above = nullptr);
+  // Paints nothing, and notes where pictures are placed, up to `most` of them.
+  PageCanvas(std::vector<PagePicture>& placed, size_t most);
+
+  bool paintsPixels() const { return base_ != nullptr; }
+  // Something was painted onto the image above.
+  bool paintedAbove() const { return paintedAbove_; }
 
   void fill(const PageBox& box, Color color, const PageCorners& corners = {});
   // What lies between two boxes, the inner one within the outer: a border.
@@ -42,20 +59,30 @@ class PageCanvas {
             const PageCorners& innerCorners, Color color);
   // White ink whose colour is multiplied by its alpha, as glyphs are, in a colour; `corner` is its top-left pixel.
   void ink(const Image& ink, int left, int top, Color color);
-  // A picture stretched over a box, smoothly.
-  void picture(const Image& picture, const PageBox& box);
+  // A picture stretched over a box: noted where pictures are placed, and covering its part of the page from then on.
+  // False once no more can be placed.
+  bool picture(const std::string& url, const PageBox& box);
+  // A part of the page that pictures cover from now on, without placing one.
+  void cover(const PageBox& box);
 
   // Drawing stays inside the intersection of the boxes pushed.
   void pushClip(const PageBox& box);
   void popClip();
+  PageBox clip() const { return clips_.back(); }
 
  private:
-  PageBox clip() const { return clips_.back(); }
-  void blend(int column, int row, Color color, float coverage);
+  // The image that what covers `area` goes onto: above, when something there is above or a picture already.
+  Image* layerFor(const PageBox& area);
+  void blend(Image& layer, int column, int row, Color color, float coverage);
 
-  Image& image_;
+  Image* base_ = nullptr;
+  Image* above_ = nullptr;
   Vec2 origin_;
   std::vector<PageBox> clips_;
+  std::vector<PageBox> covered_;  // By pictures, or by what went above; merged into one box once there are many.
+  bool paintedAbove_ = false;
+  std::vector<PagePicture>* placed_ = nullptr;
+  size_t mostPlaced_ = 0;
 };
 
 }  // namespace engine

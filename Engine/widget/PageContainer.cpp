@@ -57,14 +57,40 @@ std::string PageContainer::resolve(const std::string& address) const {
   return whole;
 }
 
-void PageContainer::setPicture(const std::string& url, std::optional<Image> picture) {
+namespace {
+
+size_t bytesOf(Size pixelSize) {
+  return static_cast<size_t>(std::max(0.f, pixelSize.width)) * static_cast<size_t>(std::max(0.f, pixelSize.height)) *
+         sizeof(Color);
+}
+
+}  // namespace
+
+bool PageContainer::reservePicture(const std::string& url, Size pixelSize) {
   Picture& entry = pictures_[url];
-  if (entry.isSettled) return;
+  if (entry.isSettled || entry.reservedBytes > 0) return false;
+  const double bytes = static_cast<double>(pixelSize.width) * pixelSize.height * sizeof(Color);
+  if (bytes > static_cast<double>(PageBounds::MaxPictureBytes - pictureBytes_)) {
+    entry.isSettled = true;
+    return false;
+  }
+  entry.reservedBytes = bytesOf(pixelSize);
+  pictureBytes_ += entry.reservedBytes;
+  return true;
+}
+
+bool PageContainer::setPicture(const std::string& url, std::optional<Size> pixelSize) {
+  Picture& entry = pictures_[url];
+  if (entry.isSettled) return false;
   entry.isSettled = true;
-  const size_t bytes = picture ? picture->pixels.size() * sizeof(Color) : 0;
-  if (!picture || pictureBytes_ + bytes > PageBounds::MaxPictureBytes) return;
-  pictureBytes_ += bytes;
-  entry.image = std::move(picture);
+  if (!pixelSize) return false;
+  // What was set aside for it is its share, unless it turned out larger than its file said.
+  const size_t bytes = bytesOf(*pixelSize);
+  const size_t more = bytes > entry.reservedBytes ? bytes - entry.reservedBytes : 0;
+  if (pictureBytes_ + more > PageBounds::MaxPictureBytes) return false;
+  pictureBytes_ += more;
+  entry.size = pixelSize;
+  return true;
 }
 
 litehtml::uint_ptr PageContainer::create_font(const char* faceName, int size, int weight, litehtml::font_style italic,
@@ -108,6 +134,7 @@ const std::optional<SystemFont::Bitmap>& PageContainer::glyph(char32_t character
 
 void PageContainer::draw_text(litehtml::uint_ptr canvas, const char* text, litehtml::uint_ptr font,
                               litehtml::web_color color, const litehtml::position& place) {
+  if (!canvasOf(canvas).paintsPixels()) return;
   const Font& shown = fontOf(font);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(shown.size * scale_)));
   const float baseline = std::round((place.y + shown.ascent) * scale_);
@@ -127,8 +154,9 @@ void PageContainer::draw_text(litehtml::uint_ptr canvas, const char* text, liteh
 }
 
 void PageContainer::draw_list_marker(litehtml::uint_ptr canvas, const litehtml::list_marker& marker) {
-  if (const Picture* picture = pictureOf(marker.image.c_str(), marker.baseurl); picture && picture->image) {
-    return canvasOf(canvas).picture(*picture->image, pixels(marker.pos));
+  if (const std::string url = resolve(marker.image); pictureOf(url)) {
+    canvasOf(canvas).picture(url, pixels(marker.pos));
+    return;
   }
   const PageBox box = pixels(marker.pos);
   const float radius = box.width() / 2;
@@ -152,16 +180,15 @@ void PageContainer::load_image(const char* source, const char* baseUrl, bool red
   wanted_.push_back(url);
 }
 
-const PageContainer::Picture* PageContainer::pictureOf(const char* source, const char* baseUrl) const {
-  if (!source || !*source) return nullptr;
-  const auto found = pictures_.find(resolve(source));
-  return found == pictures_.end() ? nullptr : &found->second;
+const PageContainer::Picture* PageContainer::pictureOf(const std::string& url) const {
+  const auto found = pictures_.find(url);
+  return found == pictures_.end() || !found->second.size ? nullptr : &found->second;
 }
 
 void PageContainer::get_image_size(const char* source, const char* baseUrl, litehtml::size& size) {
-  const Picture* picture = pictureOf(source, baseUrl);
-  size.width = picture && picture->image ? picture->image->width : 0;
-  size.height = picture && picture->image ? picture->image->height : 0;
+  const Picture* picture = source && *source ? pictureOf(resolve(source)) : nullptr;
+  size.width = picture ? static_cast<int>(picture->size->width) : 0;
+  size.height = picture ? static_cast<int>(picture->size->height) : 0;
 }
 
 PageBox PageContainer::pixels(const litehtml::position& place) const {
@@ -180,9 +207,15 @@ void PageContainer::draw_background(litehtml::uint_ptr canvas, const litehtml::b
   const PageBox clip = pixels(background.clip_box);
   painter.fill(clip, colorOf(background.color), pixels(background.border_radius));
 
-  const Picture* picture = pictureOf(background.image.c_str(), background.baseurl.c_str());
+  const std::string url = background.image.empty() ? "" : resolve(background.image);
   const litehtml::size size = background.image_size;
-  if (!picture || !picture->image || size.width <= 0 || size.height <= 0) return;
+  if (url.empty() || !pictureOf(url) || size.width <= 0 || size.height <= 0) return;
+  painter.pushClip(clip);
+  // Painting leaves the copies to the view, which needs to know only what they cover; placing them counts each.
+  if (painter.paintsPixels()) {
+    painter.cover(clip);
+    return painter.popClip();
+  }
   const bool acrossToo = background.repeat == litehtml::background_repeat_repeat ||
                          background.repeat == litehtml::background_repeat_repeat_x;
   const bool downToo = background.repeat == litehtml::background_repeat_repeat ||
@@ -193,10 +226,10 @@ void PageContainer::draw_background(litehtml::uint_ptr canvas, const litehtml::b
   };
   const int firstX = firstOf(background.position_x, size.width, background.clip_box.x, acrossToo);
   const int firstY = firstOf(background.position_y, size.height, background.clip_box.y, downToo);
-  painter.pushClip(clip);
-  for (int y = firstY; y < background.clip_box.bottom() && (downToo || y == firstY); y += size.height) {
-    for (int x = firstX; x < background.clip_box.right() && (acrossToo || x == firstX); x += size.width) {
-      painter.picture(*picture->image, pixels({x, y, size.width, size.height}));
+  bool hasRoom = true;
+  for (int y = firstY; hasRoom && y < background.clip_box.bottom() && (downToo || y == firstY); y += size.height) {
+    for (int x = firstX; hasRoom && x < background.clip_box.right() && (acrossToo || x == firstX); x += size.width) {
+      hasRoom = painter.picture(url, pixels({x, y, size.width, size.height}));
     }
   }
   painter.popClip();

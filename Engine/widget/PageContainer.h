@@ -35,9 +35,11 @@ class PageContainer final : public litehtml::document_container {
 
   // The pictures asked for since the last call, as whole http(s) addresses.
   std::vector<std::string> takeWantedPictures() { return std::exchange(wanted_, {}); }
-  // Null for a picture that failed, or that would not fit in what is left of the page's allowance.
-  void setPicture(const std::string& url, std::optional<Image> picture);
-  size_t pictureBytes() const { return pictureBytes_; }
+  // Sets a picture's room aside in the page's allowance before it is decoded; false when it would not fit, and the
+  // page then goes without it.
+  bool reservePicture(const std::string& url, Size pixelSize);
+  // The size of a picture that came, or none for one that failed; false when it does not fit in the allowance.
+  bool setPicture(const std::string& url, std::optional<Size> pixelSize);
 
   litehtml::uint_ptr create_font(const char* faceName, int size, int weight, litehtml::font_style italic,
                                  unsigned int decoration, litehtml::font_metrics* metrics) override;
@@ -86,12 +88,14 @@ class PageContainer final : public litehtml::document_container {
     int ascent = 0;
   };
   struct Picture {
-    std::optional<Image> image;
+    std::optional<Size> size;  // In pixels.
+    size_t reservedBytes = 0;
     bool isSettled = false;
   };
 
   const Font& fontOf(litehtml::uint_ptr font) const;
-  const Picture* pictureOf(const char* source, const char* baseUrl) const;
+  // Of a picture that came, or null.
+  const Picture* pictureOf(const std::string& source) const;
   PageBox pixels(const litehtml::position& place) const;
   PageCorners pixels(const litehtml::border_radiuses& radii) const;
   const std::optional<SystemFont::Bitmap>& glyph(char32_t character, int pixelSize, SystemFont::Weight weight);

@@ -12,7 +12,8 @@ struct PageBounds {
   static constexpr size_t MaxPictureBytes = 16 << 20;  // Decoded, all the pictures of a page together.
   static constexpr int MaxPictures = 64;
   static constexpr size_t MaxPictureFileBytes = 4 << 20;
-  static constexpr float MaxHeight = 1 << 20;  // Of the page as shown, in units; below that it is cut off.
+  static constexpr size_t MaxPlacedPictures = 2000;  // Copies of a repeated background included.
+  static constexpr float MaxHeight = 1 << 20;        // Of the page as shown, in units; below that it is cut off.
   static constexpr int MaxElements = 3000;
   static constexpr int MaxDepth = 48;                // Deeper elements give up their tags and keep their text.
   static constexpr size_t MaxCharacters = 50'000;    // Of text, beside the style sheets.

@@ -6,6 +6,7 @@
 #include "Engine/core/Http.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/TextureCache.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Stage.h"
 #include "Engine/widget/PageMarkup.h"
@@ -43,7 +44,18 @@ PageView::PageView(std::unique_ptr<WebPage> page) : page_(std::move(page)) {
   });
 }
 
-PageView::~PageView() = default;
+// The pictures go from the cache with the last page that shows them.
+PageView::~PageView() {
+  for (auto& [url, texture] : pictures_) {
+    texture = nullptr;
+    textures().release(url);
+  }
+}
+
+Texture* PageView::picture(const std::string& url) const {
+  const auto found = pictures_.find(url);
+  return found == pictures_.end() ? nullptr : found->second.get();
+}
 
 void PageView::layOut(Size viewport) {
   viewport_ = viewport;
@@ -90,18 +102,35 @@ void PageView::placeTexts() {
 void PageView::fetchPictures() {
   for (const std::string& url : page_->takeWantedPictures()) {
     if (picturesAsked_++ >= PageBounds::MaxPictures) {
-      page_->setPicture(url, nullptr);
+      page_->setPicture(url, std::nullopt);
+      continue;
+    }
+    if (Texture* shown = textures().downloaded(url)) {
+      takePicture(url, shown);
       continue;
     }
     http().sendImmediately({.url = url, .maxBodyBytes = PageBounds::MaxPictureFileBytes},
                            [this, url, alive = std::weak_ptr(alive_)](const HttpResponse& response) {
-                             if (alive.lock()) takePicture(url, response.succeeded() ? &response.body : nullptr);
+                             if (alive.lock()) takeBytes(url, response.succeeded() ? &response.body : nullptr);
                            });
   }
 }
 
-void PageView::takePicture(const std::string& url, const std::string* bytes) {
-  page_->setPicture(url, bytes);
+// A picture that states a size beyond the page's allowance is not decoded at all.
+void PageView::takeBytes(const std::string& url, const std::string* bytes) {
+  if (!bytes) return takePicture(url, nullptr);
+  if (Texture* shown = textures().downloaded(url))
+    return takePicture(url, shown);  // Another page brought it meanwhile.
+  const std::optional<Size> size = Image::measure(*bytes);
+  if (size && !page_->reservePicture(url, *size)) return takePicture(url, nullptr);
+  textures().decodeDownloaded(url, *bytes, [this, url, alive = std::weak_ptr(alive_)](Texture* texture) {
+    if (alive.lock()) takePicture(url, texture);
+  });
+}
+
+void PageView::takePicture(const std::string& url, Texture* texture) {
+  if (!page_->setPicture(url, texture ? std::optional(texture->pixelSize()) : std::nullopt)) return;
+  pictures_[url] = texture;
   // Pictures that come together are laid out together.
   scheduleOnce(LayoutTimer, 0, [this] {
     layOut(viewport_);
@@ -114,8 +143,33 @@ PageView::Tile PageView::paintTile(int index, float pixelsPerUnit) const {
   const int top = index * TileRows;
   const int rows = std::min(TileRows, static_cast<int>(std::ceil(height() * pixelsPerUnit)) - top);
   Image image(std::max(1, static_cast<int>(std::ceil(width() * pixelsPerUnit))), std::max(1, rows));
-  page_->paint(image, {0, static_cast<float>(top)}, pixelsPerCssPixel);
-  return {make<Texture>(std::move(image), pixelsPerUnit), rows};
+  // Only a tile that pictures show in can have anything over them.
+  const PageBox rowsOfPage{0, top / pixelsPerCssPixel, 1e9f, (top + rows) / pixelsPerCssPixel};
+  const bool hasPictures = std::ranges::any_of(page_->pictures(), [&](const PagePicture& picture) {
+    return !picture.box.intersection(picture.clip).intersection(rowsOfPage).isEmpty();
+  });
+  std::optional<Image> above;
+  if (hasPictures) above.emplace(image.width, image.height);
+  const bool paintedAbove =
+      page_->paint(image, {0, static_cast<float>(top)}, pixelsPerCssPixel, above ? &*above : nullptr);
+  return {make<Texture>(std::move(image), pixelsPerUnit),
+          paintedAbove ? make<Texture>(std::move(*above), pixelsPerUnit) : nullptr, rows};
+}
+
+// Each picture stretched over its box, and cut to its clip by drawing only that part of it.
+void PageView::drawPictures(Renderer& renderer, const DrawState& state, const Rect& shown) {
+  for (const PagePicture& picture : page_->pictures()) {
+    Texture* texture = this->picture(picture.url);
+    const PageBox visible = picture.box.intersection(picture.clip);
+    if (!texture || visible.isEmpty() || picture.box.isEmpty()) continue;
+    const Rect place(visible.left * unitsPerCssPixel_, height() - visible.bottom * unitsPerCssPixel_,
+                     visible.width() * unitsPerCssPixel_, visible.height() * unitsPerCssPixel_);
+    if (!place.intersects(shown)) continue;
+    const Size across(texture->size().width / picture.box.width(), texture->size().height / picture.box.height());
+    const Rect source((visible.left - picture.box.left) * across.width, (visible.top - picture.box.top) * across.height,
+                      visible.width() * across.width, visible.height() * across.height);
+    renderer.drawPicture(state, texture, source, place);
+  }
 }
 
 void PageView::draw(Renderer& renderer, const DrawState& state) {
@@ -140,14 +194,22 @@ void PageView::draw(Renderer& renderer, const DrawState& state) {
   const float surface = renderer.pixelsPerUnit();
   const Vec2 top = state.toWorld.apply(Vec2(0, height()));
   aligned.toWorld.origin += Vec2(std::round(top.x * surface), std::round(top.y * surface)) / surface - top;
+  const auto drawTiles = [&](RefPtr<Texture> Tile::*layer) {
+    for (int index = first; index <= last; ++index) {
+      const Tile& tile = tiles_.at(index);
+      if (const Texture* texture = (tile.*layer).get()) {
+        const float bottom = height() - (index * TileRows + tile.rows) / paintedScale_;
+        renderer.drawPicture(aligned, (tile.*layer).get(), Rect({}, texture->size()),
+                             Rect(0, bottom, texture->size().width, tile.rows / paintedScale_));
+      }
+    }
+  };
   for (int index = first; index <= last; ++index) {
-    auto [tile, isNew] = tiles_.try_emplace(index);
-    if (isNew) tile->second = paintTile(index, paintedScale_);
-    const auto& [texture, rows] = tile->second;
-    const float bottom = height() - (index * TileRows + rows) / paintedScale_;
-    renderer.drawPicture(aligned, texture.get(), Rect({}, texture->size()),
-                         Rect(0, bottom, texture->size().width, rows / paintedScale_));
+    if (auto [tile, isNew] = tiles_.try_emplace(index); isNew) tile->second = paintTile(index, paintedScale_);
   }
+  drawTiles(&Tile::texture);
+  drawPictures(renderer, aligned, shown);
+  drawTiles(&Tile::above);
 }
 
 }  // namespace engine

@@ -210,15 +210,17 @@ void WebPage::layOut(int width, int height) {
   document_->media_changed();
   document_->render(std::max(1, width));
   gatherTexts();
+  placePictures();
 }
 
 int WebPage::width() const { return document_ ? document_->width() : 0; }
 int WebPage::height() const { return document_ ? document_->height() : 0; }
 
-void WebPage::paint(Image& image, Vec2 origin, float scale) const {
+bool WebPage::paint(Image& image, Vec2 origin, float scale, Image* above) const {
   std::fill(image.pixels.begin(), image.pixels.end(), palette::Paper);
-  if (!document_ || scale <= 0) return;
-  PageCanvas canvas(image, origin);
+  if (above) std::fill(above->pixels.begin(), above->pixels.end(), colors::Clear);
+  if (!document_ || scale <= 0) return false;
+  PageCanvas canvas(image, origin, above);
   const int left = static_cast<int>(std::floor(origin.x / scale));
   const int top = static_cast<int>(std::floor(origin.y / scale));
   const litehtml::position clip(left, top, static_cast<int>(std::ceil(image.width / scale)) + 2,
@@ -226,6 +228,7 @@ void WebPage::paint(Image& image, Vec2 origin, float scale) const {
   container_->paintOn(&canvas, scale);
   document_->draw(reinterpret_cast<litehtml::uint_ptr>(&canvas), 0, 0, &clip);
   container_->paintOn(nullptr, 1);
+  return canvas.paintedAbove();
 }
 
 std::string WebPage::linkAt(Vec2 point) const {
@@ -237,21 +240,28 @@ std::string WebPage::linkAt(Vec2 point) const {
 
 std::vector<std::string> WebPage::takeWantedPictures() { return container_->takeWantedPictures(); }
 
-void WebPage::setPicture(const std::string& url, const std::string* bytes) {
-  std::optional<Image> picture;
-  if (bytes) {
-    const std::optional<Size> size = Image::measure(*bytes);
-    const double room = static_cast<double>(PageBounds::MaxPictureBytes - container_->pictureBytes());
-    if (!size || static_cast<double>(size->width) * size->height * sizeof(Color) <= room)
-      picture = Image::decode(*bytes);
-  }
-  container_->setPicture(url, std::move(picture));
+bool WebPage::reservePicture(const std::string& url, Size pixelSize) {
+  return container_->reservePicture(url, pixelSize);
+}
+
+bool WebPage::setPicture(const std::string& url, std::optional<Size> pixelSize) {
+  return container_->setPicture(url, pixelSize);
 }
 
 void WebPage::gatherTexts() {
   texts_.clear();
   linkBoxes_.clear();
   if (document_ && document_->root()) TextGatherer(*container_).gather(*document_->root(), texts_, linkBoxes_);
+}
+
+// The whole page drawn once, painting nothing, to learn where its pictures go.
+void WebPage::placePictures() {
+  pictures_.clear();
+  if (!document_) return;
+  PageCanvas placing(pictures_, PageBounds::MaxPlacedPictures);
+  container_->paintOn(&placing, 1);
+  document_->draw(reinterpret_cast<litehtml::uint_ptr>(&placing), 0, 0, nullptr);
+  container_->paintOn(nullptr, 1);
 }
 
 }  // namespace engine

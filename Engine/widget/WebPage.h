@@ -36,8 +36,11 @@ class WebPage {
   int height() const;
 
   // Paints onto the image, whose top-left pixel is the page's pixel `origin`, at `scale` pixels a CSS pixel. What the
-  // page leaves unpainted is paper.
-  void paint(Image& image, Vec2 origin, float scale) const;
+  // page leaves unpainted is paper. Pictures are left to the caller, who shows them over the image and then `above`,
+  // given as a clear image of the same size: what the page paints over a picture goes there. Tells whether any did.
+  bool paint(Image& image, Vec2 origin, float scale, Image* above = nullptr) const;
+  // Where the pictures that came show, in the order painted, as they stand after the last layOut.
+  const std::vector<PagePicture>& pictures() const { return pictures_; }
 
   // The words that a reader sees, a block or a link at a time, as they stand after the last layOut.
   struct Text {
@@ -51,16 +54,22 @@ class WebPage {
 
   // The pictures that the page has asked for since the last call: http(s) addresses to fetch.
   std::vector<std::string> takeWantedPictures();
-  // Takes a picture's bytes, or null for a failed fetch, within the page's allowance. Then lay the page out again.
-  void setPicture(const std::string& url, const std::string* bytes);
+  // Sets a picture's room aside in the page's allowance of decoded pictures before it is decoded; false when it does
+  // not fit, and the page then goes without it.
+  bool reservePicture(const std::string& url, Size pixelSize);
+  // The size in pixels of a picture that came, or none for one that failed; false when it does not fit in the
+  // allowance. Then lay the page out again.
+  bool setPicture(const std::string& url, std::optional<Size> pixelSize);
 
  private:
   void gatherTexts();
+  void placePictures();
 
   std::unique_ptr<PageContainer> container_;
   std::shared_ptr<litehtml::document> document_;
   std::vector<Text> texts_;
   std::vector<std::pair<std::string, PageBox>> linkBoxes_;
+  std::vector<PagePicture> pictures_;
 };
 
 }  // namespace engine

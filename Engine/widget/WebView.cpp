@@ -6,6 +6,7 @@
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
+#include "Engine/scene/NineSlice.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/widget/PageView.h"
 #include "Engine/widget/PlainButton.h"
@@ -38,17 +39,31 @@ std::unique_ptr<WebPage> pageOf(const HttpResponse& response) {
 
 }  // namespace
 
-WebView::WebView(Size size) : Node(size) {
+WebView::WebView(Size size) : Node(size), barUnits_(BarHeight) {
   setAnchor(anchors::Center);
   sheet_ = add(this, colorBlock(palette::Paper, size)).hidden();
   scroller_ = add(sheet_, make<ScrollView>(Size(size.width, size.height - BarHeight)));
   addTitleBar();
 }
 
+float WebView::barHeight() const { return barUnits_ * barScale_; }
+
+void WebView::setBarScale(float scale) {
+  barScale_ = std::max(scale, 0.1f);
+  setSize(size());
+}
+
+void WebView::setBarPicture(const std::string& picture) {
+  const NineSlice* ground = nineSlice(picture);
+  barPicture_ = ground ? picture : "";
+  barUnits_ = ground ? ground->height() : BarHeight;
+  setSize(size());
+}
+
 void WebView::setSize(Size size) {
   Node::setSize(size);
   sheet_->setSize(size);
-  scroller_->setSize({size.width, size.height - BarHeight});
+  scroller_->setSize({size.width, size.height - barHeight()});
   // The bar is made again for the new width, with what it showed.
   const std::string title = title_->text();
   titleBar_->removeFromParent();
@@ -67,7 +82,7 @@ void WebView::setBackButton(const std::string& picture) {
   MenuItem* button = menuItem(sprite(picture), place(sprite(picture)).color(colors::Gray), [this] {
     if (handlers_.backPressed) handlers_.backPressed();
   });
-  const float shrink = BarHeight / std::max(button->height(), BarHeight);
+  const float shrink = barUnits_ / std::max(button->height(), barUnits_);
   backButton_ = add(titleBar_, button).anchor(anchors::Left).atFraction(anchors::Left, 16).scale(shrink);
 }
 
@@ -87,7 +102,12 @@ void WebView::onExit() {
 }
 
 void WebView::addTitleBar() {
-  titleBar_ = add(sheet_, colorBlock(palette::Deep, {width(), BarHeight})).at(0, height() - BarHeight);
+  // Scaled from its bottom-left corner, which a colour block is not.
+  titleBar_ = add(sheet_, group({width() / barScale_, barUnits_})).scale(barScale_).at(0, height() - barHeight());
+  if (barPicture_.empty())
+    add(titleBar_, colorBlock(palette::Deep, titleBar_->size()));
+  else
+    add(titleBar_, nineSlice(barPicture_, titleBar_->size())).anchor(anchors::BottomLeft);
   title_ = add(titleBar_, label("", 30)).centered().color(palette::Mint);
   add(titleBar_, plainButton("在浏览器中打开", {200, 44}, palette::Green, [this] { openInBrowser(url_); }))
       .anchor(anchors::Right)

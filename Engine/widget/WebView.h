@@ -35,6 +35,10 @@ class WebView : public Node {
   void setScriptScheme(std::string scheme) { scriptScheme_ = std::move(scheme); }
   // Shows the picture at the left end of the title bar.
   void setBackButton(const std::string& picture);
+  // Draws the title bar and what it holds so much larger, as the screens around it are drawn on this window.
+  void setBarScale(float scale);
+  // Grounds the title bar on a picture stretched across, which is then as high as the picture.
+  void setBarPicture(const std::string& picture);
 
   // Starts in the next frame on the scene, so handlers may be set afterwards. "" abandons the page.
   void load(const std::string& url);
@@ -46,6 +50,7 @@ class WebView : public Node {
 
  private:
   void addTitleBar();
+  float barHeight() const;
   void follow(const std::string& url);
   void fetch(const std::string& url);
   void finish(const HttpResponse& response);
@@ -60,6 +65,9 @@ class WebView : public Node {
   RefPtr<Label> title_;
   RefPtr<Node> backButton_;
   std::string backPicture_;
+  float barScale_ = 1;
+  std::string barPicture_;
+  float barUnits_;  // Its height before its scale.
   RefPtr<ScrollView> scroller_;
   RefPtr<PageView> page_;
 };

@@ -34,7 +34,10 @@ struct World {
   Accounts accounts;
   std::string webAddress;  // "http://127.0.0.1:port"
   int gamePort = 0;
-  std::string configKey;   // Scrambles the remote configuration; shared with the client.
+  std::string configKey;  // Scrambles the remote configuration; shared with the client.
+  // Seal the scripts of the small games as the client's script settings open them; plain when either is empty.
+  std::string scriptKey;
+  std::string scriptSignature;
   std::string dataFolder;  // Where the accounts are kept, and where the codes go out (outbox.txt).
   // How strictly identities are checked at the login ("realnamelevel"): 0 not at all, 2 asked, 4 required, with a
   // trial time before it.

@@ -37,6 +37,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addConfigRoutes,
            addDozezRoutes,
            addExchangeRoutes,
+           addExchangeCodeRoutes,
            addFamilyRoutes,
            addFamilyOwnerRoutes,
            addFamilyRecruitRoutes,
@@ -47,8 +48,10 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addInviteRoutes,
            addLoginRoutes,
            addMailRoutes,
+           addMammonRoutes,
            addMemberRoutes,
            addMobileFeeRoutes,
+           addMoreGameRoutes,
            addPages,
            addOfferRoutes,
            addPaymentRoutes,
@@ -64,6 +67,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addShareRoutes,
            addShopRoutes,
            addSignInRoutes,
+           addSmallGameRoutes,
            addTaskRoutes,
            addUserCentreRoutes,
            addIdleRoutes,  // Last.
@@ -127,7 +131,7 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
     response.set_content(scripted_.extract(scripted).mapped(), page == routes_.pages.end() ? Json : "text/html");
   } else if (isFile) {
     if (const std::optional<std::string> bytes = files->bytes(world_, path)) {
-      response.set_content(*bytes, "application/octet-stream");
+      response.set_content(*bytes, path.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream");
     } else {
       response.status = 404;
     }

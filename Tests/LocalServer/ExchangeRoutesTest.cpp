@@ -84,7 +84,7 @@ TEST_F(ExchangeRoutesTest, GoodsNeedingDetailsRefuseAGuestAndWaitWithAPage) {
   EXPECT_EQ(codeOf("/exchangecenter/ticket/commit", commit), 1502);
   EXPECT_EQ(player.prop(prop::ExchangeTicket), 10000);
 
-  player.name = "registered";
+  player.passwordHash = "a hash";
   const Value done = post("/exchangecenter/ticket/commit", commit);
   ASSERT_EQ(done["code"].asInt(), 0);
   EXPECT_EQ(done["status"].asInt(), 2);
@@ -108,6 +108,139 @@ TEST_F(ExchangeRoutesTest, ASoldOutGoodIsRefused) {
   player.prop(prop::ExchangeTicket) = 10000;
   EXPECT_EQ(codeOf("/exchangecenter/ticket/commit", {{"goodsid", soldOut}, {"ver", list["ver"].asString()}}), 1504);
   EXPECT_EQ(player.prop(prop::ExchangeTicket), 10000);
+}
+
+Value beanGoods(const Value& list, bool above) {
+  for (const Value& goods : list["moneycfg"].asList()) {
+    if ((goods["costamount"].asInt() > 100000) == above && goods["countleft"].asInt() > 0) return goods;
+  }
+  return {};
+}
+
+// Bean goods charge beans and pay their props; too few beans take nothing; every kind the tab needs is there.
+TEST_F(ExchangeRoutesTest, BeanGoodsChargeBeansAndPayAtOnce) {
+  Account& player = logInAsGuest();
+  const Value list = post("/exchangecenter/money/cfg");
+  bool soldOut = false;
+  bool unlimited = false;
+  for (const Value& goods : list["moneycfg"].asList()) {
+    EXPECT_EQ(goods["costtype"].asInt(), 2);
+    soldOut |= !goods["unlimited"].asBool() && goods["countleft"].asInt() == 0;
+    unlimited |= goods["unlimited"].asBool();
+  }
+  EXPECT_TRUE(soldOut && unlimited);
+  ASSERT_FALSE(beanGoods(list, true).isNull());
+  const Value goods = beanGoods(list, false);
+  const httplib::Params commit{{"goodsid", goods["goodsid"].asString()}, {"ver", list["ver"].asString()}};
+  const int cost = goods["costamount"].asInt();
+  const int paid = goods["iconid"].asInt();
+
+  player.beans = cost - 1;
+  EXPECT_EQ(codeOf("/exchangecenter/money/commit", commit), 1507);
+  EXPECT_EQ(player.beans, cost - 1);
+  EXPECT_EQ(codeOf("/exchangecenter/money/commit", {{"goodsid", goods["goodsid"].asString()}, {"ver", "9"}}), 1508);
+
+  player.beans = cost + 3;
+  const int64_t held = player.prop(paid);
+  const Value done = post("/exchangecenter/money/commit", commit);
+  ASSERT_EQ(done["code"].asInt(), 0) << done["reason"].asString();
+  EXPECT_EQ(player.beans, 3);
+  EXPECT_GT(player.prop(paid), held);
+  const Value beans = done["proplist"].asList()[0];
+  EXPECT_EQ(beans["propid"].asInt(), 800);
+  EXPECT_EQ(beans["propnum"].asInt(), 3);
+  EXPECT_EQ(post("/exchangecenter/detail", {{"orderid", done["orderid"].asString()}})["costtype"].asInt(), 2);
+}
+
+// Ten a page, newest first, and a page beyond the last gives the last.
+TEST_F(ExchangeRoutesTest, TheRecordsComeTenAPageNewestFirst) {
+  Account& player = logInAsGuest();
+  EXPECT_EQ(post("/exchangecenter/record")["exchangerecordlist"].asList().size(), 0U);
+  const Value list = post("/exchangecenter/ticket/cfg");
+  player.prop(prop::ExchangeTicket) = 1000;
+  const httplib::Params commit{{"goodsid", goodsOfType(list, 1, true)["goodsid"].asString()},
+                               {"ver", list["ver"].asString()}};
+  std::string newest;
+  for (int i = 0; i < 12; ++i) newest = post("/exchangecenter/ticket/commit", commit)["orderid"].asString();
+
+  const Value first = post("/exchangecenter/record", {{"page", "1"}});
+  EXPECT_EQ(first["totalpage"].asInt(), 2);
+  ASSERT_EQ(first["exchangerecordlist"].asList().size(), 10U);
+  EXPECT_EQ(first["exchangerecordlist"].asList()[0]["orderid"].asString(), newest);
+  EXPECT_EQ(first["exchangerecordlist"].asList()[0]["status"].asInt(), 4);
+  const Value last = post("/exchangecenter/record", {{"page", "5"}});
+  EXPECT_EQ(last["page"].asInt(), 2);
+  EXPECT_EQ(last["exchangerecordlist"].asList().size(), 2U);
+}
+
+// Only a failed order is resubmitted, and it is neither charged nor paid again.
+TEST_F(ExchangeRoutesTest, OnlyAFailedOrderIsResubmitted) {
+  Account& player = logInAsGuest();
+  const Value list = post("/exchangecenter/ticket/cfg");
+  player.prop(prop::ExchangeTicket) = 100;
+  const Value goods = goodsOfType(list, 1, true);
+  const std::string order = post("/exchangecenter/ticket/commit",
+                                 {{"goodsid", goods["goodsid"].asString()}, {"ver", list["ver"].asString()}})["orderid"]
+                                .asString();
+  EXPECT_EQ(codeOf("/exchangecenter/order/recommit", {{"orderid", order}}), 1509);
+  EXPECT_EQ(codeOf("/exchangecenter/order/recommit", {{"orderid", "nobody-1"}}), 1506);
+
+  engine::ValueMap state = player.features["exchange"].asMap();
+  engine::ValueList orders = state["orders"].asList();
+  engine::ValueMap failed = orders[0].asMap();
+  failed["status"] = 5;
+  orders[0] = failed;
+  state["orders"] = orders;
+  player.features["exchange"] = state;
+  const int64_t tickets = player.prop(prop::ExchangeTicket);
+  const int64_t held = player.prop(goods["iconid"].asInt());
+  const Value again = post("/exchangecenter/order/recommit", {{"orderid", order}});
+  ASSERT_EQ(again["code"].asInt(), 0);
+  EXPECT_EQ(again["status"].asInt(), 4);
+  EXPECT_EQ(player.prop(prop::ExchangeTicket), tickets);
+  EXPECT_EQ(player.prop(goods["iconid"].asInt()), held);
+  EXPECT_EQ(codeOf("/exchangecenter/order/recommit", {{"orderid", order}}), 1509);
+}
+
+// A code's page shows its code at an address of its own, which an order's number does not give away.
+TEST_F(ExchangeRoutesTest, AnOrderOfACodeHasAPageThatShowsIt) {
+  Account& player = logInAsGuest();
+  const Value list = post("/exchangecenter/ticket/cfg");
+  player.prop(prop::ExchangeTicket) = 1000;
+  const Value done =
+      post("/exchangecenter/ticket/commit",
+           {{"goodsid", goodsOfType(list, 3, false)["goodsid"].asString()}, {"ver", list["ver"].asString()}});
+  const std::string url = done["url"].asString();
+  ASSERT_THAT(url, testing::StartsWith(world->webAddress + "/exchange/order/"));
+  EXPECT_THAT(url, testing::Not(testing::HasSubstr(done["orderid"].asString())));
+  const auto page = httplib::Client(world->webAddress).Get(url.substr(world->webAddress.size()));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_THAT(page->get_header_value("Content-Type"), testing::StartsWith("text/html"));
+  EXPECT_THAT(page->body, testing::HasSubstr("您的兑换码"));
+  EXPECT_EQ(httplib::Client(world->webAddress).Get("/exchange/order/guess.html")->status, 404);
+}
+
+// A code goes once per account, and only with the authorisation of the latest check.
+TEST_F(ExchangeRoutesTest, ACodeIsRedeemedOnceWithTheLatestAuthorisation) {
+  Account& player = logInAsGuest();
+  EXPECT_EQ(codeOf("/exchangecenter/excode/precheck", {{"excode", "NOSUCH"}}), 1510);
+  const Value check = post("/exchangecenter/excode/precheck", {{"excode", "GOUJI2027"}});
+  ASSERT_EQ(check["code"].asInt(), 0);
+  ASSERT_FALSE(check["propinfolist"].asList().empty());
+  const std::string firstAuthorisation = check["authcode"].asString();
+  const std::string latest = post("/exchangecenter/excode/precheck", {{"excode", "GOUJI2027"}})["authcode"].asString();
+  EXPECT_NE(firstAuthorisation, latest);
+  EXPECT_EQ(codeOf("/exchangecenter/excode/commit", {{"excode", "GOUJI2027"}, {"authcode", firstAuthorisation}}), 1512);
+  EXPECT_EQ(codeOf("/exchangecenter/excode/commit", {{"excode", "XINCHUN888"}, {"authcode", latest}}), 1512);
+
+  const int64_t horns = player.prop(prop::Horn);
+  const Value done = post("/exchangecenter/excode/commit", {{"excode", "GOUJI2027"}, {"authcode", latest}});
+  ASSERT_EQ(done["code"].asInt(), 0);
+  EXPECT_EQ(player.prop(prop::Horn), horns + 3);
+  EXPECT_EQ(codeOf("/exchangecenter/excode/commit", {{"excode", "GOUJI2027"}, {"authcode", latest}}), 1511);
+  EXPECT_EQ(codeOf("/exchangecenter/excode/precheck", {{"excode", "GOUJI2027"}}), 1511);
+  EXPECT_EQ(player.prop(prop::Horn), horns + 3);
 }
 
 }  // namespace

@@ -24,22 +24,7 @@ constexpr float NickX = 248;
 constexpr float ScoreX = 567;
 constexpr float UnrankedScoreX = 365;
 
-RankProfile profileOf(const RANKUSERINFO& user) {
-  return {.userid = user.userid,
-          .nick = user.nick.empty() ? str_format("%llu", static_cast<unsigned long long>(user.userid)) : user.nick,
-          .face = user.face,
-          .avatarurl = user.avatarurl,
-          .avatar = user.avatar,
-          .score = user.score,
-          .rank = user.rank,
-          .viplevel = user.viplevel,
-          .viptype = user.viptype,
-          .yearflag = user.yearflag,
-          .familyshort = user.short_,
-          .familylevel = user.familylevel,
-          .badgetype = user.badgetype,
-          .authority = user.authority};
-}
+RankProfile profileOf(const RANKUSERINFO& user) { return {RankInfo::from(user)}; }
 
 std::string rankText(int rank) { return rank > 0 ? str_format("%d", rank) : "未入榜"; }
 
@@ -72,7 +57,7 @@ void RankSprite::drawRow() {
   const bool member = row_.viptype >= 1 && row_.viptype <= 3;
   const Color nickColor = member ? MemberModel::getMemberNickColor(row_.viptype, row_.viplevel) : Brown;
   UserShowPanel* nick = add(this, UserShowPanel::create(row_.nick, 1, 26, nickColor, true)).anchor(anchors::Left);
-  nick->updateFamily(row_.familyshort, row_.familylevel, row_.badgetype, row_.authority == 1);
+  nick->updateFamily(row_.familyShort, row_.familylevel, row_.badgetype, row_.authority == 1);
   nick->setPosition(NickX, y);
   MemberNameplateNode* plate =
       add(this, MemberNameplateNode::create()).anchor(anchors::Left).at(nick->x() + nick->width() + 5, y);

@@ -5,28 +5,15 @@
 #include <vector>
 
 #include "Engine/widget/TableView.h"
+#include "records/Rank.h"
 #include "ui/View.h"
 
-// One line of the day's standings.
-struct RankProfile {
-  uint64_t userid = 0;
-  std::string nick;
-  int face = 0;
-  std::string avatarurl;
-  std::string avatar;
-  int64_t score = 0;
-  int rank = 0;
+// One line of the day's standings: a player of a rank list, with the matches of his day.
+struct RankProfile : RankInfo {
   int fee = 0;
   int games = 0;
   int totalgames = 0;
   int gap = 0;  // What an unranked player lacks to be listed.
-  int viplevel = 0;
-  int viptype = 0;
-  int yearflag = 0;
-  std::string familyshort;
-  int familylevel = 0;
-  int badgetype = 0;
-  int authority = 0;
 };
 
 // A row of the list: a stripe behind odd ranks, the rank, the nickname with the family badge and the member plate,

@@ -1,15 +1,51 @@
 #pragma once
 
+#include <map>
+
+#include "Engine/core/Value.h"
 #include "controllers/BaseController.h"
 #include "web/results/Forward.h"
 
-// Asks whether the attached games' own competition area is open, when the hall's competition tab opens: when it is,
-// their list is read next; when it is not, the hall shows the Dou Di Zhu competitions.
+class AssetsDownloader;
+struct QVATTACHEDGAMEINFO;
+namespace engine {
+struct HttpResponse;
+}
+
+// Carries an attached game along its road: the lists, the server's check, the version of the installed package, its
+// download, the access token and the start of its main script; then closing and money changes for the running script.
 class AttachedGameController : public BaseController {
  public:
   AttachedGameController();
+  ~AttachedGameController() override;
 
  private:
+  void onAttachedGameConfig(int type);
+  void doAttachedGameConfig(int type);
+  void doSilentAttachedGameConfig(int type);
+  void onAttachedGameConfigComplete(int type, const AttachedGameResult& result);
   void doAttachedGameOpen(int type);
   static void onAttachedGameOpenComplete(const AttachedGameOpenResult& result);
+
+  void doAttachedGameCheck(int type, int gameId);
+  void onLaunchGame(int type, int gameId);
+  void getUpdateManifest(int type, int gameId);
+  void onUpdateManifestResponse(const std::string& tag, const engine::HttpResponse& response);
+
+  void onDownloadRequest(const engine::Value& request);
+  void onDownloadGame(const engine::ValueMap& request);
+  void onDownloadProgress(double total, double received, int tag);
+  void onDownloadSuccess(int tag);
+  void onDownloadError(int errorCode, int tag);
+  void endDownload(int tag, int code);
+
+  void doAttachedGameAccessToken(int gameId);
+  void onAttachedGameAccessTokenComplete(int gameId, const AttachedGameAccessTokenResult& result);
+  static void startGame(const QVATTACHEDGAMEINFO& game);
+
+  void onDestroyGame();
+  void onUpdateMyInfo();
+
+  std::map<int, engine::RefPtr<AssetsDownloader>> downloaders_;
+  engine::ValueMap downloadRequest_;
 };

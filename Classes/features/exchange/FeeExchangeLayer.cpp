@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "config/Profile.h"
+#include "features/exchange/ExchangeTexts.h"
 #include "models/shop/ExchangeModel.h"
 #include "models/shop/ShopModel.h"
 #include "models/social/HornModel.h"
@@ -19,15 +20,6 @@ constexpr Size CardSize{308, 232};
 constexpr int Columns = 3;
 constexpr Color Pressed{166, 166, 166};
 constexpr float Header = 180;  // Above the grid: the centre's header and the ticker.
-
-std::string priceOf(const EXCHANGECONFIG& goods) {
-  switch (goods.costtype) {
-    case 1: return str_format("%d兑换券", goods.costamount);
-    case 2: return str_format("%d游戏豆", goods.costamount);
-    case 3: return str_format("%d兑换码", goods.costamount);
-    default: return "";
-  }
-}
 
 std::string stockOf(const EXCHANGECONFIG& goods) {
   if (goods.unlimited) return "不限量";
@@ -194,7 +186,7 @@ Node* FeeExchangeLayer::getSpriteItem(const EXCHANGECONFIG& goods) {
   }
   add(card, label(goods.goodsname, 30)).wrap(150).color(palette::Figure).anchor(anchors::Left).at(145, 160).z(4);
   add(card, label(stockOf(goods), 26)).anchor(anchors::Left).at(145, 110).z(4);
-  add(card, label(priceOf(goods), 24)).at(150, 45).z(4);
+  add(card, label(exchange::costText(goods.costtype, goods.costamount), 24)).at(150, 45).z(4);
   return card;
 }
 

@@ -30,28 +30,6 @@ std::string rank::yesterdayOf(int scoreChange) {
   return scoreChange > 0 ? str_format("昨日积分：+%d", scoreChange) : str_format("昨日积分：%d", scoreChange);
 }
 
-RankInfo RankInfo::from(const RANKUSERINFO& entry) {
-  return {.userid = entry.userid,
-          .nick = entry.nick.empty() ? str_format("%llu", static_cast<unsigned long long>(entry.userid)) : entry.nick,
-          .face = entry.face,
-          .avatarurl = entry.avatarurl,
-          .avatar = entry.avatar,
-          .score = entry.score,
-          .rank = entry.rank,
-          .nickstyle = entry.nickstyle,
-          .viplevel = entry.viplevel,
-          .viptype = entry.viptype,
-          .yearflag = entry.yearflag,
-          .scorech = entry.scorech,
-          .rankch = entry.rankch,
-          .familyShort = entry.short_,
-          .familylevel = entry.familylevel,
-          .badgetype = entry.badgetype,
-          .authority = entry.authority,
-          .privacy = entry.privacy,
-          .nameplates = entry.nameplates};
-}
-
 bool RankInfoSprite::init() {
   setSize(size_);
   initView();

@@ -12,32 +12,6 @@ class MemberNameplateNode;
 class PersonalNameplate;
 class UserShowPanel;
 
-// One player of a rank list, as the rows and the list's own row show him.
-struct RankInfo {
-  uint64_t userid = 0;
-  std::string nick;
-  int face = 0;
-  std::string avatarurl;
-  std::string avatar;
-  int64_t score = 0;
-  int rank = 0;  // From 1; 0 or less when not in the list.
-  int nickstyle = 0;
-  int viplevel = 0;
-  int viptype = 0;
-  int yearflag = 0;
-  int scorech = 0;
-  int rankch = 0;
-  std::string familyShort;
-  int familylevel = 0;
-  int badgetype = 0;
-  int authority = 0;
-  std::string display;
-  bool privacy = false;
-  std::vector<QVPERSONALNAMEPLATE> nameplates;
-
-  static RankInfo from(const RANKUSERINFO& entry);
-};
-
 namespace rank {
 enum Type { Wealth = 1, Score = 2 };
 // The medals of places 1 to 3, and three more that no list shows.

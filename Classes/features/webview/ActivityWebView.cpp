@@ -82,6 +82,8 @@ void ActivityWebView::displayContent() {
   page_->removeAllChildren();
   webView_ = add(page_, make<engine::WebView>(win::sizeDevice)).centered();
   webView_->setScriptScheme(Scheme);
+  webView_->setBarScale(win::scaleFit);
+  webView_->setBarPicture("bg/bg_banner_com.png");
   webView_->setBackButton("button/btn_x_back.png");
   webView_->setHandlers({
       .shouldLoad =

@@ -2,7 +2,6 @@
 #include "app/Screens.h"
 #include "compete/CompeteLayer.h"
 #include "compete/mobilefee/MobileFeeDialog.h"
-#include "config/Profile.h"
 #include "hall/Home.h"
 #include "hall/guide/InstructionLayer.h"
 #include "hall/playtypes/RoomSelectPanel.h"
@@ -36,7 +35,6 @@ void Home::listenToRooms() {
       {"NTF_START_FINISH", hideWaiting},
       {"NTF_START_FAILED", [this](const Value& failure) { onStartFaild(failure); }},
       {"NTF_MONEY_NOT_ENOUGH", [this](const Value& shortfall) { onMoneyNotEnough(shortfall); }},
-      {"SHOW_FEENOTENOUGH_DIALOG", [this] { onShowFeeTicketNotEnough(); }},
       {"NTF_ROOM_SELECT_LAYER",
        [this](int roomType) { add(layers_.dialogLayer, RoomSelectPanel::create())->setTableInfo(roomType); }},
       {"NTF_SHOW_INSTRUCTION",
@@ -101,10 +99,6 @@ void Home::onMoneyNotEnough(const Value& shortfall) {
   if (shortfall["toshop"].asBool()) return showTip(TipDialog::TooFewBeans);
   screens::showMoneyNotEnough(layers_.dialogLayer, shortfall["minmoney"].asInt64(), shortfall["haswatchgame"].asBool(),
                               shortfall["mymoney"].asInt64());
-}
-
-void Home::onShowFeeTicketNotEnough() {
-  if (!profile::isBetEnabled()) toast("兑换券不足了，快去获取吧！");
 }
 
 void Home::onPrivyFinish(int step) {

@@ -1,7 +1,12 @@
-// The hall's answers to the shop, membership, the exchange centre and the use of props.
+// The hall's answers to the shop, the exchange centre and the use of props.
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "config/Goods.h"
+#include "config/Profile.h"
+#include "features/exchange/ExchangeCenterLayer.h"
+#include "features/exchange/ExchangeCodeDialog.h"
+#include "features/exchange/ExchangeDetailDialog.h"
+#include "features/exchange/ExchangeDialogs.h"
 #include "features/shop/offers/BuyCoinDialog.h"
 #include "features/shop/offers/ChargeOffers.h"
 #include "features/shop/offers/MagicBean.h"
@@ -95,8 +100,6 @@ void Home::listenToShop() {
        [this](const Value& order) {
          open(BuyVipDialog::create(order["membertype"].asInt(), order["buyposition"].asInt(), order["num"].asInt()));
        }},
-      {"NTF_MONEY_EXCHANGE_COMFIRM",
-       [this](const EXCHANGECONFIG& goods) { open(MoneyExchangeComfirm::create(goods)); }},
       {"EVT_SHOW_BUY_VIPFIRST_DIALOG",
        [this](const BuyRequest& request) { open(ShopVipFirstDialog::create(request.item, request.position)); }},
       {"SHOW_MAGICBEAN_DIALOG", [this] { open(MagicBeanDialog::create()); }},
@@ -104,7 +107,27 @@ void Home::listenToShop() {
        [this](int position) { open(BuyCoinDialog::create(position, BuyCoinDialog::Coins)); }},
       {"EVT_SHOW_QDOU_LESS_DIALOG",
        [this](int position) { open(BuyCoinDialog::create(position, BuyCoinDialog::Beans)); }},
+      {"NTF_SHOP_BUY_INFO_BEGIN", onWaiting},
+  });
+}
+
+void Home::listenToExchange() {
+  listen({
+      {"SHOW_EXCGANGE_LAYER", [this] { add(layers_.exchangeLayer, ExchangeCenterLayer::create()); }},
+      {"EVT_EXCHANG_TICKET_BEGIN", onWaiting},
       {"EVT_EXCHANG_TICKET_FINISH", hideWaiting},
+      {"NTF_EXCHANGE_DETAIL",
+       [this](const EXCHANGETICKETDETAIL& detail) { open(ExchangeDetailDialog::create(detail)); }},
+      {"NTF_EXCHANGE_SUCCESS", [this] { open(ExchangeSuccessDialog::create()); }},
+      {"NTF_SHOW_EXCHANGE_CODE_DIALOG", [this] { open(ExchangeCodeDialog::create()); }},
+      {"SHOW_EXCGANGEGOODS_DIALOG", [this](const EXCHANGECONFIG& goods) { open(ExchangeTicketDialog::create(goods)); }},
+      {"NTF_MONEY_EXCHANGE_COMFIRM",
+       [this](const EXCHANGECONFIG& goods) { open(MoneyExchangeComfirm::create(goods)); }},
+      {"SHOW_FEENOTENOUGH_DIALOG",
+       [this] {
+         if (!profile::isBetEnabled()) return toast("兑换券不足了，快去获取吧！");
+         open(FeeNotEnoughDialog::create());
+       }},
   });
 }
 

@@ -10,12 +10,14 @@
 #include "features/account/experience/ExperienceDialogs.h"
 #include "features/comeback/ReturnActivityLayer.h"
 #include "features/dozez/DozezViews.h"
+#include "features/mammon/MammonButtons.h"
 #include "features/member/trial/TryOutButton.h"
 #include "features/shop/offers/MagicBean.h"
 #include "hall/HallKit.h"
 #include "hall/welfare/SecretButton.h"
 #include "hall/welfare/WelfarePop.h"
 #include "models/games/GuessCardsModel.h"
+#include "models/games/MammonModel.h"
 #include "models/games/MoreGameModel.h"
 #include "models/games/RozazeModel.h"
 #include "models/rewards/ActivityModel.h"
@@ -24,7 +26,9 @@
 #include "models/session/RemoteModel.h"
 #include "models/shop/MagicBeanModel.h"
 #include "models/table/GameModel.h"
+#include "models/table/RoomModel.h"
 #include "models/user/MemberModel.h"
+#include "records/RoomType.h"
 #include "records/Unset.h"
 
 namespace {
@@ -140,8 +144,8 @@ void MoreWelfare::rebuild() {
   updateMenuView();
 }
 
-// The buttons that this version can draw. Mammon's, which has a button of its own, is not among them. The prize
-// wheel's entry stands beside the fruit board's while the bet features are on.
+// The buttons that this version can draw, heaviest first. The prize wheel's entry stands beside the fruit board's
+// while the bet features are on.
 std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   std::vector<Button> buttons;
   const bool trial = app->memberModel->getShowTryOut();
@@ -167,6 +171,9 @@ std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
     if (bet) buttons.push_back({Dozez, PlainWeight});
     if (bet) buttons.push_back({Rozaze, PlainWeight});
     if (app->remoteModel->hasFirstChargeChance()) buttons.push_back({FirstCharge, PlainWeight});
+    if (bet && app->mammonModel->isShowMammon() && app->roomModel->getCurrentRoomInfo().roomtype != kPrivyRoomType) {
+      buttons.push_back({Mammon, PlainWeight});
+    }
   } else if (place == DDZTable && bet) {
     buttons.push_back({Dozez, PlainWeight});
   }
@@ -255,6 +262,12 @@ Node* MoreWelfare::createItemByType(int type, float x, float y, Node* parent) {
   if (type == Experience) {
     ExperienceButton* button = add(parent, ExperienceButton::create()).anchor(anchors::Bottom).at(x, y);
     button->updateView();
+    return button;
+  }
+  if (type == Mammon) {
+    MammonButton* button = add(parent, MammonButton::create()).anchor(anchors::Bottom).at(x, y);
+    const std::vector<QVMAMMONCONFIG> tiers = app->mammonModel->getConfigs();
+    if (!tiers.empty()) button->updateView(tiers.front().depositmoney, tiers.front().cost);
     return button;
   }
   if (type == MagicBean) {

@@ -2,6 +2,7 @@
 
 #include "DDZ/DDZFacade.h"
 #include "DDZ/models/DDZSeatModel.h"
+#include "Net/Socket/Channels/AttachedChannel.h"
 #include "Net/Socket/Channels/CompeteChannel.h"
 #include "Net/Socket/Channels/DDZGameChannel.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
@@ -9,6 +10,7 @@
 #include "Net/Socket/Channels/HornChannel.h"
 #include "Net/Socket/Channels/MatchChannel.h"
 #include "Net/Socket/Channels/TableChannel.h"
+#include "Net/Socket/Services/AttachedService.h"
 #include "Net/Socket/Services/CompeteService.h"
 #include "Net/Socket/Services/DDZGameService.h"
 #include "Net/Socket/Services/GameService.h"
@@ -37,6 +39,7 @@ void OnlineModel::reset() {
   destroyMatchChannel();
   destroyTableChannel();
   destroyGameChannel();
+  destroyAttachedChannel();
   destroyDDZGameChannel();
 }
 
@@ -44,6 +47,12 @@ void OnlineModel::createHornChannel() { replace(hornChannel_, app->hornService, 
 void OnlineModel::destroyHornChannel() { replace<HornChannel>(hornChannel_, app->hornService, nullptr); }
 void OnlineModel::createMatchChannel() { replace(matchChannel_, app->matchService, MatchChannel::create()); }
 void OnlineModel::destroyMatchChannel() { replace<MatchChannel>(matchChannel_, app->matchService, nullptr); }
+void OnlineModel::createAttachedChannel() {
+  replace(attachedChannel_, app->attachedService, AttachedChannel::create());
+}
+void OnlineModel::destroyAttachedChannel() {
+  replace<AttachedChannel>(attachedChannel_, app->attachedService, nullptr);
+}
 void OnlineModel::createSubscribeChannel() {
   replace(subscribeChannel_, app->gameSubScribeService, GameSubscribeChannel::create());
 }

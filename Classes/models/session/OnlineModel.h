@@ -3,6 +3,7 @@
 #include "Engine/core/Ref.h"
 #include "models/Model.h"
 
+class AttachedChannel;
 class CompeteChannel;
 class DDZGameChannel;
 class GameChannel;
@@ -25,6 +26,7 @@ class OnlineModel : public Model {
   GameChannel* getGameChannel() const { return gameChannel_; }
   TableChannel* getTableChannel() const { return tableChannel_; }
   MatchChannel* getMatchChannel() const { return matchChannel_; }
+  AttachedChannel* getAttachedChannel() const { return attachedChannel_; }
   GameSubscribeChannel* getSubscribeChannel() const { return subscribeChannel_; }
   DDZGameChannel* getDDZGameChannel() const { return ddzGameChannel_; }
   CompeteChannel* getCompeteChannel() const { return competeChannel_; }
@@ -34,6 +36,9 @@ class OnlineModel : public Model {
   void destroyHornChannel();
   void createMatchChannel();
   void destroyMatchChannel();
+  // Once an attached game has its access token; its messages reach the script from then on.
+  void createAttachedChannel();
+  void destroyAttachedChannel();
   void createSubscribeChannel();
   void destroySubscribeChannel();
   void createCompeteChannel();
@@ -60,6 +65,7 @@ class OnlineModel : public Model {
   engine::RefPtr<GameChannel> gameChannel_;
   engine::RefPtr<TableChannel> tableChannel_;
   engine::RefPtr<MatchChannel> matchChannel_;
+  engine::RefPtr<AttachedChannel> attachedChannel_;
   engine::RefPtr<GameSubscribeChannel> subscribeChannel_;
   engine::RefPtr<DDZGameChannel> ddzGameChannel_;
   engine::RefPtr<CompeteChannel> competeChannel_;

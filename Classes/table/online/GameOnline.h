@@ -86,6 +86,8 @@ class GameOnline : public Game {
   void onShowResultAll();
   void onShowPrepayDialog(const Value& offer);
   void onMoneyNotEnough(const Value& shortfall);
+  // Takes the kept draw of Mammon off the table, with the model's marks of a run and of a minimised draw.
+  void removeMammonDialog();
   // A short tip at the window's centre, which fades in and out and goes.
   void showFloatingTip(int look, const std::string& text, float staySeconds);
 
@@ -122,5 +124,6 @@ class GameOnline : public Game {
   RefPtr<Layer> exitHolder_;
   RefPtr<Node> resultLayer_;
   RefPtr<Node> resultAnimation_;
+  RefPtr<Node> mammonDialog_;
   int lastResultType_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "app/Screens.h"
 #include "config/Goods.h"
 #include "controllers/EventRoute.h"
+#include "models/games/MammonModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/shop/BrokenModel.h"
 #include "models/shop/ShopModel.h"
@@ -110,6 +111,10 @@ void GameOnline::listenToDialogs() {
       {"NTF_MAMMON_DEPOSIT_TIP",
        [this](const std::string& text) { showFloatingTip(TipSprite::Black, text, DepositTipSeconds); }},
       {"NTF_MAMMON_TIP_DIALOG", [open](const QVMAMMONDEPOSIT& deposit) { open(MammonTipDialog::create(deposit)); }},
+      {"NTF_MAMMON_DIALOG_SHOW",
+       [this] { mammonDialog_ = screens::showMammonDialog(layerDialog, mammonDialog_.get()); }},
+      {"NTF_MAMMON_DIALOG_REMOVE", [this] { removeMammonDialog(); }},
+      {"NTF_MAMMON_RECORD", [open] { open(screens::createMammonRecord()); }},
       {"NTF_SCORE_DIALOG", [open] { open(DegreeTipDialog::create()); }},
       {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layerDialog); }},
       {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layerDialog); }},
@@ -148,6 +153,15 @@ void GameOnline::onShowResultAll() {
   if (app->gameModel->getFinalResult() && isDuelTable()) resultLayer_ = add(layerResult, ResultDigestLayer::create());
   if (resultAll_) resultAll_->removeFromParent();
   resultAll_ = add(layerResult, ResultAllLayer::create()).hidden();
+  removeMammonDialog();
+}
+
+void GameOnline::removeMammonDialog() {
+  if (!mammonDialog_) return;
+  app->mammonModel->setMammonning(false);
+  app->mammonModel->setMammonHide(false);
+  mammonDialog_->removeFromParent();
+  mammonDialog_ = nullptr;
 }
 
 // While the first purchase's bonus is open, that is the offer; otherwise the pack that lets him in.

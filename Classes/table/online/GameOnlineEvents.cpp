@@ -173,6 +173,7 @@ void GameOnline::onShowGameResult(Event* event) {
   }
   resultAnimation_ = add(layerResult, AnimGameStart::create());
   dispatchEvent("CLEAR_GAME_DIASIGN");
+  removeMammonDialog();
 }
 
 void GameOnline::onShowResultMenu() {

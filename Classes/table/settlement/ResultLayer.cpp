@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/Degrees.h"
+#include "config/Profile.h"
 #include "config/Props.h"
 #include "config/TableTexts.h"
+#include "models/games/MammonModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/MobileFeeModel.h"
 #include "models/table/PrivyModel.h"
@@ -20,6 +23,7 @@
 #include "table/settlement/ResultCells.h"
 #include "ui/user/Nickname.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/MammonResultEntry.h"
 #include "util/ModalLayer.h"
 
 namespace {
@@ -90,6 +94,7 @@ void ResultLayer::onEnter() {
   ColorLayer::onEnter();
   addEventListener("NTF_HIDE_WATCH_TIP", [this] { setVisible(false); });
   addEventListener("NTF_MAMMON_DEPOSIT_UPDATE", &ResultLayer::onMammonDeposit);
+  addEventListener("NTF_MAMMON_BUTTON_UPDATE", &ResultLayer::updateMammon);
 }
 
 void ResultLayer::onExit() {
@@ -113,7 +118,15 @@ void ResultLayer::initView() {
   place(close).at(panelSize.width - 10, panelSize.height - 10);
 
   initResultContent();
-  if (result_->getResultType() != ResultVO::Type::Interim) initMenu();
+  initMammon();
+  if (result_->getResultType() != ResultVO::Type::Interim) {
+    initMenu();
+    if (isMammonShown()) {
+      mammonNode_->setVisible(true);
+      const std::vector<QVMAMMONCONFIG> tiers = app->mammonModel->getConfigs();
+      mammon_->updateView(0, tiers.front().cost);
+    }
+  }
 
   const float middle = panelSize.width / 2;
   countDownLabel_ = add(panel_, label("", 30)).at(middle - 30, isCompact() ? 90 : 50).hidden();

@@ -8,6 +8,7 @@
 #include "ui/View.h"
 
 class LimitPrompt;
+class MammonResultEntry;
 class Nickname;
 
 // The settlement of a hand: on a dimmed table, one panel with the result's title, the six players' places and scores
@@ -57,6 +58,10 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   void showGameStartTip();
   void showResultAllLayer();
   void popRechargeWindow(const ResultVO::Ranks& ranks);
+  void initMammon();
+  // Whether the hand's win may go into Mammon: a final result of an online hall table that won beans.
+  bool isMammonShown() const;
+  void updateMammon();
   void onMammonDeposit();
   void delayRemove();
   void delayShow();
@@ -81,6 +86,8 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   RefPtr<AtlasLabel> countDownDigits_;
   RefPtr<MenuItem> confirmButton_;
   RefPtr<MenuItem> shareButton_;
+  RefPtr<Node> mammonNode_;
+  MammonResultEntry* mammon_ = nullptr;  // The same node as mammonNode_.
 
   int countDown_ = -65535;
   float extraHeight_ = 0;

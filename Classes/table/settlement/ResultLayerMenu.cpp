@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "config/Profile.h"
+#include "models/games/MammonModel.h"
 #include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/PrivyModel.h"
@@ -15,6 +16,7 @@
 #include "app/Screens.h"
 #include "table/settlement/ResultShareLayer.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/MammonResultEntry.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ void ResultLayer::initMenu() {
   } else if (scoreOnly_) {
     confirmButton_->setVisible(false);
     shareButton_->setPosition({middle, y});
+  } else if (isMammonShown()) {
+    confirmButton_->setPosition({175 + extraWidth_ / 2, y});
+    shareButton_->setPosition({500 + extraWidth_ / 2, y});
   }
 }
 
@@ -206,6 +211,35 @@ void ResultLayer::popRechargeWindow(const ResultVO::Ranks& ranks) {
   }
 }
 
-void ResultLayer::onMammonDeposit() { schedule(&ResultLayer::delayRemove, 0.5f); }
+// On every result, hidden; it shows only for a win that may be deposited.
+void ResultLayer::initMammon() {
+  const auto& ranks = result_->getResultRanks();
+  const int win = ranks.empty() ? 0 : static_cast<int>(ranks.front()->getScoreTotal());
+  mammon_ = screens::createMammonResult(win, this);
+  if (!mammon_) return;
+  mammonNode_ = add(panel_, mammon_->entryNode())
+                    .anchor(anchors::Right)
+                    .at(890 + extraWidth_, scoreOnly_ ? 95 : 55)
+                    .z(2)
+                    .hidden();
+}
+
+bool ResultLayer::isMammonShown() const {
+  const auto& ranks = result_->getResultRanks();
+  return mammon_ && result_->getResultType() != ResultVO::Type::Interim && !ranks.empty() &&
+         ranks.front()->getScoreTotal() > 0 && profile::isBetEnabled() && online_ &&
+         !app->mammonModel->getConfigs().empty() && app->roomModel->getCurrentRoomInfo().roomtype != kPrivyRoomType;
+}
+
+void ResultLayer::updateMammon() {
+  const std::vector<QVMAMMONCONFIG> tiers = app->mammonModel->getConfigs();
+  if (mammon_ && !tiers.empty()) mammon_->updateView(tiers.front().depositmoney, tiers.front().cost);
+}
+
+void ResultLayer::onMammonDeposit() {
+  updateMammon();
+  if (mammon_) mammon_->setEnable(false);
+  schedule(&ResultLayer::delayRemove, 0.5f);
+}
 
 void ResultLayer::delayRemove() { onMenuHandler(Confirm); }

@@ -14,7 +14,7 @@ static void read(JsonView json, SECRETTASK& task) {
 static void read(JsonView json, QVATTACHEDGAMEINFO& game) {
   json("id", game.id)("version", game.version)("name", game.name)("packageurl", game.packageurl);
   json("iconurl", game.iconurl)("updateurl", game.updateurl)("main", game.main)("packagename", game.packagename);
-  json("active", game.active, isTrueLiteral);
+  json("active", game.active, isTrueLiteral)("sha256", game.sha256);
 }
 
 static void read(JsonView json, MoreGameResult& result) { json("more_gameinfocfg", result.items); }

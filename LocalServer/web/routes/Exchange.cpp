@@ -1,11 +1,17 @@
-// The exchange centre's ticket goods: the list with its stock, the exchange that charges tickets and stores an order,
-// the order's detail, and the latest exchanges on this server for the ticker.
+// The exchange centre's goods, priced in tickets and in beans: the lists with their stock, the exchange that charges
+// and stores an order, the player's orders a page at a time, their detail, the resubmission of a failed one, the pages
+// that show an order, and the latest exchanges on this server for the ticker.
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
+#include <optional>
+#include <span>
 
+#include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
+#include "LocalServer/web/routes/PageMarkup.h"
 #include "config/Props.h"
 
 namespace server {
@@ -17,29 +23,36 @@ constexpr int TooFewTickets = 1503;
 constexpr int SoldOut = 1504;
 constexpr int NoSuchGoods = 1505;
 constexpr int NoSuchOrder = 1506;
+constexpr int TooFewBeans = 1507;
+constexpr int NotFailed = 1509;
 
-// Raised whenever a good below changes.
+// Raised whenever a good of the list changes.
 constexpr int TicketGoodsVersion = 1;
+constexpr int BeanGoodsVersion = 1;
 
 constexpr int InGameProps = 1;
 constexpr int NeedsDetails = 2;
 constexpr int ACode = 3;
 
+constexpr int PaidInTickets = 1;
+constexpr int PaidInBeans = 2;
+
 constexpr int DetailsWanted = 2;
 constexpr int Completed = 4;
+constexpr int Failed = 5;
 
 constexpr int Unlimited = -1;
 constexpr size_t RecentKept = 20;
+constexpr size_t OrdersPerPage = 10;
 
-constexpr const char* DetailsPage = "/exchange/details.html";
-constexpr const char* CodePage = "/exchange/code.html";
+constexpr const char* OrderPages = "/exchange/order/";
 
 struct Goods {
   const char* id;
   const char* name;
   const char* desc;
   int type;
-  int cost;   // Tickets.
+  int cost;   // In the currency of its list.
   int stock;  // At the start, or Unlimited.
   int prop;   // Paid for goods of type 1.
   int count;
@@ -53,9 +66,27 @@ const Goods TicketGoods[] = {
     {"tcode", "影音会员兑换码", "兑换后即可查看兑换码及使用方法。", ACode, 100, 10, 0, 0},
 };
 
-const Goods* findGoods(const std::string& id) {
-  const auto found = std::ranges::find_if(TicketGoods, [&id](const Goods& goods) { return goods.id == id; });
-  return found == std::end(TicketGoods) ? nullptr : &*found;
+const Goods BeanGoods[] = {
+    {"m2001", "10张兑换券", "兑换券可在兑换中心换取好礼。", InGameProps, 8000, 500, prop::ExchangeTicket, 10},
+    {"m1010", "5个小喇叭", "在大厅发言，全服玩家都能看到。", InGameProps, 20000, Unlimited, prop::Horn, 5},
+    {"m2001x", "200张兑换券", "一次换够，好礼随心挑。", InGameProps, 150000, 50, prop::ExchangeTicket, 200},
+    {"m1012", "3张踢人卡", "可将牌桌上的玩家请出桌。", InGameProps, 30000, 0, prop::KickCard, 3},
+};
+
+// One of the two lists, with what tells it apart.
+struct Catalogue {
+  std::span<const Goods> goods;
+  int costType;
+  int version;
+  const char* listKey;
+};
+
+const Catalogue Tickets{TicketGoods, PaidInTickets, TicketGoodsVersion, "ticketcfg"};
+const Catalogue Beans{BeanGoods, PaidInBeans, BeanGoodsVersion, "moneycfg"};
+
+const Goods* findGoods(const Catalogue& catalogue, const std::string& id) {
+  const auto found = std::ranges::find_if(catalogue.goods, [&id](const Goods& goods) { return goods.id == id; });
+  return found == catalogue.goods.end() ? nullptr : &*found;
 }
 
 std::string stockKey(const Goods& goods) { return std::string("exchange.stock.") + goods.id; }
@@ -66,13 +97,13 @@ int64_t stockLeft(World& world, const Goods& goods) {
   return kept.isNull() ? goods.stock : kept.asInt64();
 }
 
-ValueMap goodsRecord(World& world, const Goods& goods) {
+ValueMap goodsRecord(World& world, const Catalogue& catalogue, const Goods& goods) {
   const bool unlimited = goods.stock == Unlimited;
   return {{"goodsid", goods.id},
           {"goodsname", goods.name},
           {"goodsdesc", goods.desc},
           {"goodstype", goods.type},
-          {"costtype", 1},
+          {"costtype", catalogue.costType},
           {"costamount", goods.cost},
           {"counttotal", unlimited ? 0 : goods.stock},
           {"countleft", unlimited ? 0 : stockLeft(world, goods)},
@@ -82,10 +113,10 @@ ValueMap goodsRecord(World& world, const Goods& goods) {
           {"iconurl", ""}};
 }
 
-ValueMap ticketGoods(Call& call) {
+ValueMap listOf(Call& call, const Catalogue& catalogue) {
   ValueList list;
-  for (const Goods& goods : TicketGoods) list.push_back(goodsRecord(call.world, goods));
-  return {{"ver", TicketGoodsVersion}, {"ticketcfg", list}};
+  for (const Goods& goods : catalogue.goods) list.push_back(goodsRecord(call.world, catalogue, goods));
+  return {{"ver", catalogue.version}, {catalogue.listKey, list}};
 }
 
 // The player's orders, newest first.
@@ -101,19 +132,24 @@ void setOrders(Account& player, ValueList orders) {
   player.features["exchange"] = std::move(kept);
 }
 
-std::string now() {
+// The detail shows the whole time; the records' narrow column the day and the minute.
+constexpr const char* WholeTime = "%Y-%m-%d %H:%M:%S";
+constexpr const char* ShortTime = "%m-%d %H:%M";
+
+std::string now(const char* format) {
   const std::time_t seconds = std::time(nullptr);
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[24];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  std::strftime(text, sizeof text, format, &local);
   return text;
 }
 
-std::string pageOf(World& world, const Goods& goods) {
-  if (goods.type == NeedsDetails) return world.webAddress + DetailsPage;
-  if (goods.type == ACode) return world.webAddress + CodePage;
-  return "";
+// Goods of types 2 and 3 get a page of their own, at an address that cannot be guessed from the order's number.
+std::string pageKeyOf(const Goods& goods) { return goods.type == InGameProps ? "" : hashToken(newToken()); }
+
+std::string pageOf(World& world, const std::string& key) {
+  return key.empty() ? "" : world.webAddress + OrderPages + key + ".html";
 }
 
 void remember(World& world, const Account& player, const Goods& goods) {
@@ -124,57 +160,119 @@ void remember(World& world, const Account& player, const Goods& goods) {
   world.accounts.setShared("exchange.recent", list);
 }
 
+int64_t& balanceOf(Account& player, int costType) {
+  return costType == PaidInBeans ? player.beans : player.prop(prop::ExchangeTicket);
+}
+
+ValueMap change(int propId, int64_t by, int64_t total) {
+  return {{"propid", propId}, {"propchg", by}, {"propnum", total}};
+}
+
+ValueMap orderReply(const engine::Value& order, World& world, ValueList changes) {
+  return {{"orderid", order["orderid"]},
+          {"status", order["status"]},
+          {"goodstype", order["goodstype"]},
+          {"goodsname", order["goodsname"]},
+          {"url", pageOf(world, order["pagekey"].asString())},
+          {"proplist", std::move(changes)}};
+}
+
 // Charges from the server's own price and stock, never from the request.
-ValueMap exchangeTicket(Call& call) {
-  if (call.number("ver") != TicketGoodsVersion) return refusal(StaleGoods, "商品信息已更新，请重新选择");
-  const Goods* goods = findGoods(call.text("goodsid"));
+ValueMap exchange(Call& call, const Catalogue& catalogue) {
+  if (call.number("ver") != catalogue.version) return refusal(StaleGoods, "商品信息已更新，请重新选择");
+  const Goods* goods = findGoods(catalogue, call.text("goodsid"));
   if (!goods) return refusal(NoSuchGoods, "该商品已下架");
   Account& player = *call.player;
-  if (goods->type == NeedsDetails && player.name.empty())
+  // A guest has no password; a player who registered by his number has one, and no account name.
+  if (goods->type == NeedsDetails && player.passwordHash.empty())
     return refusal(GuestMustUpgrade, "游客需升级账号后才能兑换哦");
   const int64_t left = stockLeft(call.world, *goods);
   if (left == 0) return refusal(SoldOut, "该商品已兑完");
-  int64_t& tickets = player.prop(prop::ExchangeTicket);
-  if (tickets < goods->cost) return refusal(TooFewTickets, "兑换券不足");
+  int64_t& balance = balanceOf(player, catalogue.costType);
+  if (balance < goods->cost) {
+    return catalogue.costType == PaidInBeans ? refusal(TooFewBeans, "游戏豆不足，无法兑换")
+                                             : refusal(TooFewTickets, "兑换券不足");
+  }
 
   ValueList changes;
-  tickets -= goods->cost;
-  changes.push_back(ValueMap{{"propid", prop::ExchangeTicket}, {"propchg", -goods->cost}, {"propnum", tickets}});
+  balance -= goods->cost;
+  changes.push_back(
+      change(catalogue.costType == PaidInBeans ? prop::Beans : prop::ExchangeTicket, -goods->cost, balance));
   if (goods->type == InGameProps) {
     int64_t& held = player.prop(goods->prop);
     held += goods->count;
-    changes.push_back(ValueMap{{"propid", goods->prop}, {"propchg", goods->count}, {"propnum", held}});
+    changes.push_back(change(goods->prop, goods->count, held));
   }
   if (left != Unlimited) call.world.accounts.setShared(stockKey(*goods), left - 1);
 
   ValueList orders = ordersOf(player);
   const std::string orderId = std::to_string(player.id) + "-" + std::to_string(orders.size() + 1);
-  const int status = goods->type == NeedsDetails ? DetailsWanted : Completed;
-  const std::string url = pageOf(call.world, *goods);
-  orders.insert(orders.begin(), ValueMap{{"orderid", orderId},
-                                         {"status", status},
-                                         {"goodsid", goods->id},
-                                         {"goodsname", goods->name},
-                                         {"goodstype", goods->type},
-                                         {"costtype", 1},
-                                         {"costamount", goods->cost},
-                                         {"createtime", now()},
-                                         {"url", url}});
+  const ValueMap order{
+      {"orderid", orderId},           {"status", goods->type == NeedsDetails ? DetailsWanted : Completed},
+      {"goodsid", goods->id},         {"goodsname", goods->name},
+      {"goodstype", goods->type},     {"costtype", catalogue.costType},
+      {"costamount", goods->cost},    {"createtime", now(WholeTime)},
+      {"updatetime", now(ShortTime)}, {"pagekey", pageKeyOf(*goods)}};
+  orders.insert(orders.begin(), order);
   setOrders(player, std::move(orders));
+  if (!order.at("pagekey").asString().empty()) {
+    call.world.accounts.setShared("exchange.page." + order.at("pagekey").asString(),
+                                  ValueMap{{"userid", static_cast<int64_t>(player.id)}, {"orderid", orderId}});
+  }
   remember(call.world, player, *goods);
-  return {{"orderid", orderId},       {"status", status}, {"goodstype", goods->type},
-          {"goodsname", goods->name}, {"url", url},       {"proplist", changes}};
+  return orderReply(order, call.world, std::move(changes));
 }
+
+ValueMap exchangeTicket(Call& call) { return exchange(call, Tickets); }
+ValueMap exchangeBeans(Call& call) { return exchange(call, Beans); }
 
 ValueMap orderDetail(Call& call) {
   const std::string id = call.text("orderid");
   for (const engine::Value& order : ordersOf(*call.player)) {
     if (order["orderid"].asString() != id) continue;
-    ValueMap detail = order.asMap();
-    detail.erase("goodsid");
-    return detail;
+    return {{"orderid", order["orderid"]},
+            {"status", order["status"]},
+            {"costtype", order["costtype"]},
+            {"costamount", order["costamount"]},
+            {"goodsname", order["goodsname"]},
+            {"createtime", order["createtime"]},
+            {"url", pageOf(call.world, order["pagekey"].asString())}};
   }
   return refusal(NoSuchOrder, "没有找到该订单");
+}
+
+// Ten a page, newest first; a page out of range gives the nearest.
+ValueMap orderList(Call& call) {
+  const ValueList orders = ordersOf(*call.player);
+  const auto pages = static_cast<int64_t>(std::max<size_t>(1, (orders.size() + OrdersPerPage - 1) / OrdersPerPage));
+  const int64_t page = std::clamp<int64_t>(call.number("page"), 1, pages);
+  ValueList list;
+  const size_t first = static_cast<size_t>(page - 1) * OrdersPerPage;
+  for (size_t i = first; i < std::min(orders.size(), first + OrdersPerPage); ++i) {
+    const engine::Value& order = orders[i];
+    list.push_back(ValueMap{{"orderid", order["orderid"]},
+                            {"status", order["status"]},
+                            {"goodsname", order["goodsname"]},
+                            {"goodstype", order["goodstype"]},
+                            {"updatetime", order["updatetime"]}});
+  }
+  return {{"page", page}, {"totalpage", pages}, {"exchangerecordlist", list}};
+}
+
+// Only a failed order goes again; it was charged and paid when it was made, so nothing is charged or paid twice.
+ValueMap resubmitOrder(Call& call) {
+  const std::string id = call.text("orderid");
+  ValueList orders = ordersOf(*call.player);
+  const auto order =
+      std::ranges::find_if(orders, [&id](const engine::Value& each) { return each["orderid"].asString() == id; });
+  if (order == orders.end()) return refusal(NoSuchOrder, "没有找到该订单");
+  if ((*order)["status"].asInt() != Failed) return refusal(NotFailed, "该订单无需重新提交");
+  ValueMap resubmitted = order->asMap();
+  resubmitted["status"] = resubmitted["goodstype"].asInt() == NeedsDetails ? DetailsWanted : Completed;
+  resubmitted["updatetime"] = now(ShortTime);
+  *order = resubmitted;
+  setOrders(*call.player, orders);
+  return orderReply(resubmitted, call.world, {});
 }
 
 ValueMap recentExchanges(Call& call) {
@@ -191,20 +289,70 @@ ValueMap recentExchanges(Call& call) {
   return {{"records", records}};
 }
 
-const char* const DetailsHtml =
-    "<html><body><h3>完善信息</h3><p>请填写接收话费的手机号码，我们将在3个工作日内为您充值。</p></body></html>";
-const char* const CodeHtml =
-    "<html><body><h3>兑换码使用方法</h3><p>兑换码已发放到您的订单，请在对应应用的兑换页输入使用。</p></body></html>";
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// The code that an order of a code shows: made from the order's page key, so that it stays the same.
+std::string codeOfOrder(const std::string& key) {
+  std::string code = "YY";
+  for (size_t i = 0; i < 12 && i < key.size(); ++i)
+    code += static_cast<char>(std::toupper(static_cast<unsigned char>(key[i])));
+  return code;
+}
+
+std::string orderPageHtml(const engine::Value& order, const std::string& key) {
+  const std::string facts = "<table><tr><th>兑换内容</th><td>" + escaped(order["goodsname"].asString()) +
+                            "</td></tr><tr><th>兑换编号</th><td>" + escaped(order["orderid"].asString()) +
+                            "</td></tr><tr><th>兑换时间</th><td>" + escaped(order["createtime"].asString()) +
+                            "</td></tr></table>";
+  if (order["goodstype"].asInt() == ACode) {
+    return pageMarkup("兑换码使用方法", facts + "<h2>您的兑换码</h2><p class=\"note\">" + codeOfOrder(key) +
+                                            "</p><h2>怎样使用</h2><ol><li>打开对应应用的兑换页。</li>"
+                                            "<li>输入上面的兑换码，即可开通会员。</li></ol>");
+  }
+  return pageMarkup("完善信息", facts +
+                                    "<h2>还差一步</h2><p>请填写接收话费的手机号码，我们将在3个工作日内为您充值。</p>"
+                                    "<p class=\"note\">本地服务器不收集手机号码，此页仅作示例。</p>");
+}
+
+// "/exchange/order/<key>.html": the page of the order that was given that key.
+std::optional<std::string> orderPage(World& world, const std::string& path) {
+  if (!path.ends_with(".html")) return std::nullopt;
+  const std::string key =
+      path.substr(std::string_view(OrderPages).size(), path.size() - std::string_view(OrderPages).size() - 5);
+  const engine::Value owner = world.accounts.shared("exchange.page." + key);
+  if (owner.isNull()) return std::nullopt;
+  const Account* player = world.accounts.find(static_cast<uint64_t>(owner["userid"].asInt64()));
+  if (!player) return std::nullopt;
+  for (const engine::Value& order : ordersOf(*player)) {
+    if (order["orderid"] == owner["orderid"]) return orderPageHtml(order, key);
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
 void addExchangeRoutes(Routes& routes) {
-  routes.forPlayer["/exchangecenter/ticket/cfg"] = ticketGoods;
+  routes.forPlayer["/exchangecenter/ticket/cfg"] = [](Call& call) { return listOf(call, Tickets); };
+  routes.forPlayer["/exchangecenter/money/cfg"] = [](Call& call) { return listOf(call, Beans); };
   routes.forPlayer["/exchangecenter/ticket/commit"] = exchangeTicket;
+  routes.forPlayer["/exchangecenter/money/commit"] = exchangeBeans;
   routes.forPlayer["/exchangecenter/detail"] = orderDetail;
+  routes.forPlayer["/exchangecenter/record"] = orderList;
+  routes.forPlayer["/exchangecenter/order/recommit"] = resubmitOrder;
   routes.forPlayer["/ticket/fee/record"] = recentExchanges;
-  routes.pages[DetailsPage] = DetailsHtml;
-  routes.pages[CodePage] = CodeHtml;
+  routes.files.push_back({OrderPages, orderPage});
 }
 
 }  // namespace server

@@ -44,23 +44,46 @@ Ownership ownershipOf(Families& families, const Account& player) {
   return owner;
 }
 
-ValueMap rename(Call& call) {
-  Families families(call.world);
-  Account& player = *call.player;
-  const Ownership owner = ownershipOf(families, player);
-  if (!owner.refusal.empty()) return owner.refusal;
-  Family& family = owner.family();
+// What a route of the owner's works on, once the player is known to own the family.
+struct OwnerCall {
+  Call& call;
+  Families& families;
+  Account& player;
+  Family& family;
+  bool refused = false;
+
+  ValueMap refuse(int code, const std::string& reason) {
+    refused = true;
+    return refusal(code, reason);
+  }
+};
+
+// A route for the owner alone: anyone else is refused, and the families are saved unless the change refuses too.
+Route forOwner(std::function<ValueMap(OwnerCall&)> change) {
+  return [change = std::move(change)](Call& call) {
+    Families families(call.world);
+    const Ownership owner = ownershipOf(families, *call.player);
+    if (!owner.refusal.empty()) return owner.refusal;
+    OwnerCall owned{.call = call, .families = families, .player = *call.player, .family = owner.family()};
+    ValueMap reply = change(owned);
+    if (!owned.refused) families.save();
+    return reply;
+  };
+}
+
+ValueMap rename(OwnerCall& owner) {
+  auto& [call, families, player, family, refused] = owner;
   const std::string name = call.text("name");
   const std::string badge = call.text("short");
   if (name == family.name && badge == family.shortName)
-    return refusal(SameNameAndBadge, "家族名称及勋章和之前相同，无法修改");
-  if (!isValidName(name)) return refusal(BadName, "家族名称不能超过6个汉字或12个字符");
-  if (!isValidBadge(badge)) return refusal(BadBadge, "家族勋章为1个汉字或2个字母！");
+    return owner.refuse(SameNameAndBadge, "家族名称及勋章和之前相同，无法修改");
+  if (!isValidName(name)) return owner.refuse(BadName, "家族名称不能超过6个汉字或12个字符");
+  if (!isValidBadge(badge)) return owner.refuse(BadBadge, "家族勋章为1个汉字或2个字母！");
   const bool taken = std::ranges::any_of(
       families.all(), [&](const Family& other) { return other.id != family.id && other.name == name; });
-  if (taken) return refusal(NameTaken, "这个家族名称已经有人用了");
+  if (taken) return owner.refuse(NameTaken, "这个家族名称已经有人用了");
   const int price = renamePrice(family);
-  if (player.coins < price) return refusal(TooFewCoins, "您的沐禾币不够了哦~");
+  if (player.coins < price) return owner.refuse(TooFewCoins, "您的沐禾币不够了哦~");
   player.coins -= price;
   ++family.renames;
   families.log(
@@ -68,21 +91,15 @@ ValueMap rename(Call& call) {
       {.kind = WithValue, .content1 = "把家族名称改为", .value = name, .user = player.id, .userNick = player.nick});
   family.name = name;
   family.shortName = badge;
-  ValueMap reply{{"myfamily", describe(families, family)}, {"balance", player.coins}};
-  families.save();
-  return reply;
+  return {{"myfamily", describe(families, family)}, {"balance", player.coins}};
 }
 
-ValueMap scaleUp(Call& call) {
-  Families families(call.world);
-  Account& player = *call.player;
-  const Ownership owner = ownershipOf(families, player);
-  if (!owner.refusal.empty()) return owner.refusal;
-  Family& family = owner.family();
+ValueMap scaleUp(OwnerCall& owner) {
+  auto& [call, families, player, family, refused] = owner;
   const auto next =
       std::ranges::find_if(ScaleSteps, [&family](const ScaleStep& step) { return step.members > family.maxMembers; });
-  if (next == std::end(ScaleSteps)) return refusal(LargestAlready, "家族人数已经是最多了");
-  if (player.coins < next->coins) return refusal(TooFewCoins, "您的沐禾币不够了哦~");
+  if (next == std::end(ScaleSteps)) return owner.refuse(LargestAlready, "家族人数已经是最多了");
+  if (player.coins < next->coins) return owner.refuse(TooFewCoins, "您的沐禾币不够了哦~");
   player.coins -= next->coins;
   family.maxMembers = next->members;
   families.log(family, {.kind = WithValue,
@@ -90,9 +107,7 @@ ValueMap scaleUp(Call& call) {
                         .value = std::to_string(next->members) + "人",
                         .user = player.id,
                         .userNick = player.nick});
-  const ValueMap reply{{"maxcnt", family.maxMembers}, {"coins", next->coins}, {"invite", family.invitations}};
-  families.save();
-  return reply;
+  return {{"maxcnt", family.maxMembers}, {"coins", next->coins}, {"invite", family.invitations}};
 }
 
 ValueMap pendingReply(Families& families, const Family& family) {
@@ -103,17 +118,13 @@ ValueMap pendingReply(Families& families, const Family& family) {
 }
 
 // A member with enough contribution becomes the owner when the days run out, unless the owner takes it back.
-ValueMap transfer(Call& call) {
-  Families families(call.world);
-  Account& player = *call.player;
-  const Ownership owner = ownershipOf(families, player);
-  if (!owner.refusal.empty()) return owner.refusal;
-  Family& family = owner.family();
-  if (family.status != Normal) return refusal(AlreadyPending, "家族正在解散或转让中");
+ValueMap transfer(OwnerCall& owner) {
+  auto& [call, families, player, family, refused] = owner;
+  if (family.status != Normal) return owner.refuse(AlreadyPending, "家族正在解散或转让中");
   const uint64_t next = static_cast<uint64_t>(call.number("userid"));
   const FamilyMember* member = family.member(next);
-  if (!member || next == player.id) return refusal(NotAMember, "对方不是本家族成员");
-  if (member->points < LeastContributionToLead) return refusal(TooLittleContribution, "对方的贡献还不到2000");
+  if (!member || next == player.id) return owner.refuse(NotAMember, "对方不是本家族成员");
+  if (member->points < LeastContributionToLead) return owner.refuse(TooLittleContribution, "对方的贡献还不到2000");
   family.status = ChangingOwner;
   family.nextOwner = next;
   family.pendingUntil = families.now() + TransferDays * daySeconds(call.world);
@@ -124,43 +135,29 @@ ValueMap transfer(Call& call) {
                         .userNick = player.nick,
                         .manager = next,
                         .managerNick = families.nickOf(next)});
-  const ValueMap reply = pendingReply(families, family);
-  families.save();
-  return reply;
+  return pendingReply(families, family);
 }
 
 // Takes back a change of owner, or a dissolution.
 Route withdraw(int pending, const char* withdrawn) {
-  return [pending, withdrawn](Call& call) {
-    Families families(call.world);
-    Account& player = *call.player;
-    const Ownership owner = ownershipOf(families, player);
-    if (!owner.refusal.empty()) return owner.refusal;
-    Family& family = owner.family();
-    if (family.status != pending) return refusal(NothingPending, "没有可以撤销的操作");
+  return forOwner([pending, withdrawn](OwnerCall& owner) {
+    auto& [call, families, player, family, refused] = owner;
+    if (family.status != pending) return owner.refuse(NothingPending, "没有可以撤销的操作");
     family.status = Normal;
     family.nextOwner = 0;
     family.pendingUntil = 0;
     families.log(family, {.content1 = withdrawn, .user = player.id, .userNick = player.nick});
-    const ValueMap reply = pendingReply(families, family);
-    families.save();
-    return reply;
-  };
+    return pendingReply(families, family);
+  });
 }
 
-ValueMap dissolve(Call& call) {
-  Families families(call.world);
-  Account& player = *call.player;
-  const Ownership owner = ownershipOf(families, player);
-  if (!owner.refusal.empty()) return owner.refusal;
-  Family& family = owner.family();
-  if (family.status != Normal) return refusal(AlreadyPending, "家族正在解散或转让中");
+ValueMap dissolve(OwnerCall& owner) {
+  auto& [call, families, player, family, refused] = owner;
+  if (family.status != Normal) return owner.refuse(AlreadyPending, "家族正在解散或转让中");
   family.status = Dissolving;
   family.pendingUntil = families.now() + DissolveDays * daySeconds(call.world);
   families.log(family, {.content1 = "发起了解散家族，24小时后生效", .user = player.id, .userNick = player.nick});
-  const ValueMap reply = pendingReply(families, family);
-  families.save();
-  return reply;
+  return pendingReply(families, family);
 }
 
 ValueMap logEntry(const FamilyLogEntry& entry) {
@@ -182,11 +179,11 @@ ValueMap record(Call& call) {
 }  // namespace
 
 void addFamilyOwnerRoutes(Routes& routes) {
-  routes.forPlayer["/family/modify/name"] = rename;
-  routes.forPlayer["/family/scaleup"] = scaleUp;
-  routes.forPlayer["/family/owner/transfer"] = transfer;
+  routes.forPlayer["/family/modify/name"] = forOwner(rename);
+  routes.forPlayer["/family/scaleup"] = forOwner(scaleUp);
+  routes.forPlayer["/family/owner/transfer"] = forOwner(transfer);
   routes.forPlayer["/family/owner/untransfer"] = withdraw(ChangingOwner, "撤销了族长转让");
-  routes.forPlayer["/family/dissolve"] = dissolve;
+  routes.forPlayer["/family/dissolve"] = forOwner(dissolve);
   routes.forPlayer["/family/undissolve"] = withdraw(Dissolving, "撤销了解散家族");
   routes.forPlayer["/family/record"] = record;
 }

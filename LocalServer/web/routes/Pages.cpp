@@ -5,6 +5,7 @@
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
+#include "LocalServer/web/routes/PageMarkup.h"
 
 namespace server {
 namespace {
@@ -145,6 +146,8 @@ Page memberPage() {
 }
 
 }  // namespace
+
+std::string pageMarkup(const std::string& title, const std::string& body) { return html({title, "", body}); }
 
 void addPages(Routes& routes) {
   routes.pages["/contract"] = html(Contract);

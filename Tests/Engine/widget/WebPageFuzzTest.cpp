@@ -120,6 +120,8 @@ std::vector<Hostile> hostilePages() {
        "<style>" + repeated("div p span a b i, table td {color:red; border:1px solid}\n", 20'000) + "</style>" +
            repeated("<div><p><span><a><b><i>字</i></b></a></span></p></div>", 1000)},
       {"many pictures", repeated("<img src='/p.png'><img src='/q.png' style='width:5000px;height:5000px'>", 5000)},
+      {"a repeated background",
+       "<div style='background:url(/p.png);width:100000px;height:100000px'>" + repeated("<p>字</p>", 2000) + "</div>"},
       {"one long word", repeated("w", 1 << 20)},
       {"random markup", randomMarkup(200'000, 2)},
   };
@@ -133,15 +135,22 @@ size_t heldBytes() {
 #endif
 }
 
-// Builds, lays out and paints one window of the page, within time and memory.
+// Builds and lays out the page, gives it the pictures that it asks for, tiny ones, lays it out again and paints one
+// window of it with what goes over its pictures, within time and memory.
 void expectWithinBounds(const std::string& name, const std::string& html) {
   const size_t heldBefore = heldBytes();
   const auto start = std::chrono::steady_clock::now();
   WebPage page(html, "http://host/a");
   page.layOut(853, 480);
+  const std::vector<std::string> wanted = page.takeWantedPictures();
+  for (const std::string& url : wanted) {
+    if (page.reservePicture(url, {3, 2})) page.setPicture(url, Size(3, 2));
+  }
+  page.layOut(853, 480);
   Image window(1280, 720);
-  page.paint(window, {0, 0}, 1.5f);
-  page.paint(window, {0, std::max(0.f, page.height() * 1.5f - 720)}, 1.5f);
+  Image above(1280, 720);
+  page.paint(window, {0, 0}, 1.5f, &above);
+  page.paint(window, {0, std::max(0.f, page.height() * 1.5f - 720)}, 1.5f, &above);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%-24s %6.2f s %8.1f MB\n", name.c_str(), seconds, (heldBytes() - heldBefore) / 1e6);
 
@@ -150,7 +159,8 @@ void expectWithinBounds(const std::string& name, const std::string& html) {
   size_t characters = 0;
   for (const WebPage::Text& text : page.texts()) characters += text.link.empty() ? text.text.size() : 0;
   EXPECT_LE(characters, PageBounds::MaxCharacters * 4) << name;  // In bytes, at most four a character.
-  EXPECT_LE(page.takeWantedPictures().size(), size_t{PageBounds::MaxElements}) << name;
+  EXPECT_LE(wanted.size(), size_t{PageBounds::MaxElements}) << name;
+  EXPECT_LE(page.pictures().size(), PageBounds::MaxPlacedPictures) << name;
 }
 
 TEST(WebPageFuzz, HostilePagesStayWithinBounds) {

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/core/Files.h"
 #include "Engine/widget/PageMarkup.h"
 #include "Engine/widget/PlainButton.h"
-#include "Tests/support/TemporaryFolder.h"
 
 using namespace engine;
 
@@ -24,12 +22,6 @@ Image painted(WebPage& page, int width = 300, int height = 200) {
 // At a point given in CSS pixels.
 Color pixelAt(const Image& image, float x, float y) {
   return image.at(static_cast<int>(x * Scale), static_cast<int>(y * Scale));
-}
-
-std::string pngOf(const Image& picture) {
-  TemporaryFolder folder;
-  picture.save(folder.path() + "p.png");
-  return files::read(folder.path() + "p.png").value();
 }
 
 TEST(WebPages, PaintBoxesWithTheirCornersAndBorders) {
@@ -75,26 +67,32 @@ TEST(WebPages, FindTheLinkUnderAPoint) {
 }
 
 TEST(WebPages, TakePicturesOnlyFromTheWebAndWithinTheirAllowance) {
-  const auto pageWith = [](std::initializer_list<std::pair<const char*, const std::string*>> pictures) {
+  const auto pageWith = [](std::initializer_list<std::pair<const char*, Size>> pictures) {
     auto page = std::make_unique<WebPage>(R"(<img src="/a.png"><img src="data:image/png;base64,AAAA">
         <img src="file:///etc/passwd"><img src="https://other/b.png"><img src="/big.png"><p>下面</p>)",
                                           "http://host/page");
     page->layOut(300, 200);
-    for (const auto& [url, bytes] : pictures) page->setPicture(url, bytes);
+    for (const auto& [url, size] : pictures) {
+      if (page->reservePicture(url, size)) page->setPicture(url, size);
+    }
     page->layOut(300, 200);
     return page;
   };
   const auto textTop = [](const WebPage& page) { return page.texts().back().box.top; };
-  const std::string picture = pngOf(Image(40, 90, colors::Red));
-  const std::string huge = pngOf(Image(2100, 2100, colors::Red));  // 17.6 MB decoded.
+  const Size picture(40, 90);
+  const Size huge(2100, 2100);  // 17.6 MB decoded.
 
   const auto bare = pageWith({});
   EXPECT_EQ(bare->takeWantedPictures(),
             (std::vector<std::string>{"http://host/a.png", "https://other/b.png", "http://host/big.png"}));
-  const auto small = pageWith({{"http://host/a.png", &picture}});
+  const auto small = pageWith({{"http://host/a.png", picture}});
   EXPECT_GT(textTop(*small), textTop(*bare) + 60) << "a picture takes its room";
-  const auto both = pageWith({{"http://host/a.png", &picture}, {"http://host/big.png", &huge}});
+  ASSERT_EQ(small->pictures().size(), 1u);
+  EXPECT_EQ(small->pictures()[0].url, "http://host/a.png");
+  EXPECT_EQ(small->pictures()[0].box.height(), 90);
+  const auto both = pageWith({{"http://host/a.png", picture}, {"http://host/big.png", huge}});
   EXPECT_EQ(textTop(*both), textTop(*small)) << "one beyond the allowance takes none";
+  EXPECT_FALSE(both->reservePicture("http://host/b.png", {2048, 2048})) << "nor do those after it that add up";
 }
 
 }  // namespace

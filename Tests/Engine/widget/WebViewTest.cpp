@@ -8,7 +8,9 @@
 #include "Engine/core/Files.h"
 #include "Tests/support/TemporaryFolder.h"
 
+#include "Engine/render/TextureCache.h"
 #include "Engine/scene/Placing.h"
+#include "Engine/widget/PlainButton.h"
 #include "Engine/widget/WebPage.h"
 #include "Tests/support/StageFixture.h"
 
@@ -53,8 +55,28 @@ class WebViews : public StageFixture {
     server.Get("/pictures", [](auto&, auto& response) {
       response.set_content("<img src='/red.png'><img src='/endless.png'><p>下面</p>", "text/html");
     });
-    server.Get("/red.png",
-               [](auto&, auto& response) { response.set_content(pngOf(Image(60, 200, colors::Red)), "image/png"); });
+    server.Get("/red.png", [this](auto&, auto& response) {
+      ++redServed;
+      response.set_content(pngOf(Image(60, 200, colors::Red)), "image/png");
+    });
+    server.Get("/banner",
+               [](auto&, auto& response) { response.set_content("<img src='/red.png'><p>下面</p>", "text/html"); });
+    // 17.6 MB decoded, beyond a page's allowance.
+    server.Get("/huge",
+               [](auto&, auto& response) { response.set_content("<img src='/huge.png'><p>下面</p>", "text/html"); });
+    server.Get("/huge.png", [this](auto&, auto& response) {
+      response.set_content(pngOf(Image(2100, 2100, colors::Red)), "image/png");
+      hugeServed = true;
+    });
+    // A band painted after the picture and over it, and a picture cut off by its box.
+    server.Get("/layers", [](auto&, auto& response) {
+      response.set_content(R"(<body style="margin:0">
+          <img src="/red.png" style="display:block; width:200px; height:100px">
+          <div style="margin-top:-50px; height:20px; background:#0000ff"></div>
+          <div style="margin-top:60px; height:40px; overflow:hidden"><img src="/red.png" style="width:200px; height:100px"></div>
+          <p>下面</p>)",
+                           "text/html");
+    });
     // Sends a first few bytes, then nothing more until the server stops.
     server.Get("/endless.png", [this](auto&, auto& response) {
       response.set_chunked_content_provider("image/png", [this](size_t, httplib::DataSink& sink) {
@@ -77,6 +99,22 @@ class WebViews : public StageFixture {
     serving.join();
   }
 
+  void stepUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  // Loads a page, and waits until its text "下面" is pushed down by a picture above it, or long enough for that.
+  float loadPictures(WebView* shown, const std::string& page) {
+    shown->load(home + page);
+    stepUntil([this] { return sees("下面"); });
+    const float before = find("下面")->worldBounds().top();
+    stepUntil([&] { return find("下面")->worldBounds().top() < before - 150; });
+    return before - find("下面")->worldBounds().top();
+  }
+
   void finishLoading() {
     step(2);
     http().waitForTransfers();
@@ -86,6 +124,8 @@ class WebViews : public StageFixture {
   httplib::Server server;
   std::atomic<bool> stopping = false;
   std::atomic<bool> sentFirstBytes = false;
+  std::atomic<int> redServed = 0;
+  std::atomic<bool> hugeServed = false;
   std::thread serving;
   std::string home;
   std::vector<std::string> notes;
@@ -104,13 +144,6 @@ TEST_F(WebViews, FollowLinksAndHandOverScriptCalls) {
 
 // The page shows at once; a picture takes its room when it comes, and one that never ends holds nothing up.
 TEST_F(WebViews, ShowPicturesAsTheyCome) {
-  const auto stepUntil = [this](const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-      step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  };
   view->load(home + "pictures");
   stepUntil([this] { return sees("下面"); });
   ASSERT_TRUE(sees("下面"));
@@ -119,6 +152,59 @@ TEST_F(WebViews, ShowPicturesAsTheyCome) {
   EXPECT_LT(find("下面")->worldBounds().top(), before - 150);
   EXPECT_TRUE(sentFirstBytes);
   EXPECT_EQ(notes, std::vector<std::string>{"loaded " + home + "pictures"});
+}
+
+// Two pages showing one picture share one texture of the cache, fetched and decoded once; it goes with the last.
+TEST_F(WebViews, SharePicturesThroughTheTextureCache) {
+  const std::string url = home + "red.png";
+  ASSERT_GT(loadPictures(view, "banner"), 150);
+  const Texture* picture = textures().downloaded(url);
+  ASSERT_NE(picture, nullptr);
+  const uint64_t serial = picture->serial();
+
+  view->setSize({640, 720});
+  view->setPosition({320, 360});
+  WebView* other = add(scene(), make<WebView>(Size(640, 720))).at(960, 360);
+  other->load(home + "banner");
+  stepUntil([&] { return other->isVisible() && sees("下面") && find("下面")->worldBounds().left() > 640; });
+  step(3);
+  EXPECT_EQ(redServed, 1);
+  ASSERT_NE(textures().downloaded(url), nullptr);
+  EXPECT_EQ(textures().downloaded(url)->serial(), serial);
+
+  view->removeFromParent();
+  view.reset();
+  step();
+  EXPECT_NE(textures().downloaded(url), nullptr) << "the other page still shows it";
+  other->removeFromParent();
+  step();
+  EXPECT_EQ(textures().downloaded(url), nullptr);
+}
+
+TEST_F(WebViews, RefuseAPictureBeyondThePagesAllowance) {
+  view->load(home + "huge");
+  stepUntil([this] { return sees("下面") && hugeServed; });
+  const float top = find("下面")->worldBounds().top();
+  finishLoading();
+  step(3);
+  EXPECT_EQ(find("下面")->worldBounds().top(), top);
+  EXPECT_EQ(textures().downloaded(home + "huge.png"), nullptr);
+}
+
+// What the page paints over a picture shows over it, and a picture shows only inside the box that clips it.
+TEST_F(WebViews, DrawPicturesBetweenWhatThePagePaintsBeforeAndAfterThem) {
+  view->load(home + "layers");
+  stepUntil([this] { return textures().downloaded(home + "red.png") != nullptr; });
+  step(2);
+  // A CSS pixel is 644 / 480 units of the window, down from the top of the page at 644.
+  const auto at = [this](float x, float y) {
+    return pixel(static_cast<int>(x * 644 / 480), static_cast<int>(644 - y * 644 / 480));
+  };
+  EXPECT_EQ(at(100, 20), colors::Red);
+  EXPECT_EQ(at(100, 60), colors::Blue);
+  EXPECT_EQ(at(100, 85), colors::Red);
+  EXPECT_EQ(at(100, 150), colors::Red) << "the clipped picture's top";
+  EXPECT_EQ(at(100, 175), palette::Paper) << "cut off below its box";
 }
 
 TEST_F(WebViews, LayTheirPageOutAgainWhenResized) {

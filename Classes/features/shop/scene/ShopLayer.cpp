@@ -20,7 +20,8 @@ namespace {
 constexpr float RowHeight = 132;
 constexpr float SlideSeconds = 0.3f;
 constexpr int InShop = 2;
-constexpr const char* TabNames[] = {"游戏豆", "沐禾币", "", "道具"};
+// The member tab shows an icon in place of its label.
+const std::vector<TabBanner::Tab> Tabs{{"游戏豆", "游戏豆"}, {"沐禾币", "沐禾币"}, {"", "会员"}, {"道具", "道具"}};
 
 void toastNotReady() {
   toast("商品正在抓紧准备中，请稍后再来");
@@ -54,44 +55,13 @@ void ShopLayer::onExit() {
   ModalLayer::onExit();
 }
 
-Node* ShopLayer::createSpriteWithLabel(const std::string& text, Color color, Size size) {
-  Node* face = group(size);
-  add(face, label(text, 32)).scale(win::scaleFit).textColor(color).outline(color).centered();
-  return face;
-}
-
 void ShopLayer::initView() {
   const float f = win::scaleFit;
   const float width = win::width();
   const float height = win::height();
-  add(this, nineSlice("bg/bg_common.png", win::sizeDevice)).anchor(anchors::BottomLeft).at(0, 0);
-  content_ = add(this, make<Layer>()).size(width, height - 130 * f).at(0, 10 * f);
-
-  constexpr float BannerHeight = 120;
-  add(this, nineSlice("bg/bg_banner_com.png", {width / f, BannerHeight}))
-      .scale(f)
-      .anchor(anchors::TopLeft)
-      .at(0, height);
-  const float bannerBottom = height - BannerHeight * f;
-  frame_ =
-      add(this, nineSlice("bg/bg_frame.png", {160, 100})).scale(f).anchor(anchors::Bottom).at(0, bannerBottom + 13 * f);
-
-  const Size face{160 * f - 14 * f, BannerHeight * f - 14 * f};
-  const float y = height - face.height / 2;
-  Menu* tabs = add(this, menuAtOrigin());
-  for (int tab = Props; tab >= Beans; --tab) {
-    const float x = width - 12 * f - (face.width + 14 * f) / 2 - (Props - tab) * face.width;
-    const std::string name = TabNames[tab];
-    MenuItem* button =
-        add(tabs, make<MenuItem>(createSpriteWithLabel(name, palette::Mint, face),
-                                 createSpriteWithLabel(name, colors::White, face),
-                                 createSpriteWithLabel(name, colors::White, face), [this, tab] { onTagMenuCall(tab); }))
-            .tag(tab)
-            .name(name.empty() ? "会员" : name)
-            .at(x, y);
-    tabButtons_[tab] = button;
-  }
-  const Vec2 membersAt = tabButtons_[Members]->position();
+  banner_.emplace(this, 160, Tabs, [this](int tab) { onTagMenuCall(tab); });
+  const float y = banner_->y();
+  const Vec2 membersAt = banner_->item(Members)->position();
   vipIcon_ = add(this, sprite("icon/icon_vip.png")).scale(f).at(membersAt);
   vipIconSelected_ = add(this, sprite("icon/icon_vip_select.png")).scale(f).at(membersAt).hidden();
 
@@ -152,12 +122,10 @@ void ShopLayer::displayTagContent(int tab) {
       (app->shopModel->getShopPropsConfig().empty() || app->shopModel->getShopVipConfig().empty())) {
     toastNotReady();
   }
-  tabButtons_[tab_]->setEnabled(true);
-  content_->removeAllChildren();
+  banner_->content()->removeAllChildren();
   tab_ = tab;
-  tabButtons_[tab]->setEnabled(false);
-  frame_->setPosition({tabButtons_[tab]->position().x, frame_->position().y});
-  content_->addChild(tabLayers_[tab]);
+  banner_->select(tab);
+  banner_->content()->addChild(tabLayers_[tab]);
   if (auto* scroll = dynamic_cast<engine::ScrollView*>(tabLayers_[tab].get())) scroll->scrollToStart();
   for (Node* child : tabLayers_[tab]->children()) {
     if (auto* scroll = dynamic_cast<engine::ScrollView*>(child)) scroll->scrollToStart();
@@ -168,7 +136,7 @@ void ShopLayer::displayTagContent(int tab) {
 
 void ShopLayer::onTagMenuCall(int tab) {
   playClick();
-  PlatformFunction::reportClickEvent(str_format("大厅-商城-%s-点击", tabButtons_[tab]->name().c_str()));
+  PlatformFunction::reportClickEvent(str_format("大厅-商城-%s-点击", banner_->item(tab)->name().c_str()));
   displayTagContent(tab);
 }
 
@@ -246,7 +214,7 @@ void ShopLayer::updateMoney() {
 }
 
 void ShopLayer::updatePropLayer() {
-  if (tab_ == Props) content_->removeAllChildren();
+  if (tab_ == Props) banner_->content()->removeAllChildren();
   tabLayers_[Props] = createPropLayer();
   if (tab_ == Props) displayTagContent(Props);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "ui/View.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/ModalLayer.h"
 
 class MoneyCom;
@@ -30,17 +32,14 @@ class ShopLayer : public util::ModalLayer, public EventWrapper {
   void initContents();
   Node* createCoinLayer();
   Node* createPropLayer();
-  Node* createSpriteWithLabel(const std::string& text, Color color, Size size);
   void updateMoney();
   void updatePropLayer();
   void onTagMenuCall(int tab);
   void doBackToScene();
 
   int tab_ = Beans;
-  RefPtr<NineSlice> frame_;
-  std::array<RefPtr<MenuItem>, TabCount> tabButtons_;
+  std::optional<TabBanner> banner_;  // The tab items, the frame under the current one, the content area.
   std::array<RefPtr<Node>, TabCount> tabLayers_;
-  RefPtr<Layer> content_;
   RefPtr<Label> coinLabel_;
   RefPtr<MoneyCom> beans_;
   RefPtr<Sprite> vipIcon_;

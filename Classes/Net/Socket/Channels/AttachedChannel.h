@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Engine/core/Ref.h"
+#include "Net/Socket/Services/AttachedService.h"
+#include "util/EventWrapper.h"
+
+// Hands the attached games' socket messages to their scripts, while a game holds its access token.
+class AttachedChannel : public engine::Ref, public AttachedServiceDelegate, public EventWrapper {
+ public:
+  static AttachedChannel* create() { return engine::make<AttachedChannel>(); }
+
+  void OnAttachedMsg(const AttachedMsg& message) override;
+};

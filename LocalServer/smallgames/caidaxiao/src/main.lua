@@ -1,0 +1,61 @@
+-- 猜大小: the server throws three dice; a total of 11 or more is big. A right guess adds to the streak, a wrong one
+-- ends it, and the server keeps the best.
+local wire = require('caidaxiao.wire')
+local board = require('caidaxiao.board')
+
+local view
+local waiting = false
+
+local function leave()
+  leaveAttachedGame()
+end
+
+local function guess(choice)
+  if waiting then return end
+  waiting = true
+  view:setBetting(false)
+  view:say(choice == wire.BIG and '押大，开！' or '押小，开！')
+  playEffectMusic('music/sfx_click.mp3')
+  wire.guess(choice)
+end
+
+local function onResult(fields)
+  local faces = {fields[1] or 1, fields[2] or 1, fields[3] or 1}
+  local total = faces[1] + faces[2] + faces[3]
+  view:roll(faces, function()
+    local kind = total >= 11 and '大' or '小'
+    local verdict = fields[4] == 1 and '猜中了！' or '没猜中'
+    view:say(string.format('%d + %d + %d = %d，%s，%s', faces[1], faces[2], faces[3], total, kind, verdict))
+    view:setScores(fields[5] or 0, fields[6] or 0)
+    view:setBetting(true)
+    waiting = false
+  end)
+end
+
+function ReceiveTcpMsg(id, body)
+  local fields = wire.read(body)
+  if id == wire.STATE then
+    view:setScores(fields[1] or 0, fields[2] or 0)
+  elseif id == wire.RESULT then
+    onResult(fields)
+  elseif id == wire.REFUSED then
+    view:say(fields[1] or '')
+    view:setBetting(true)
+    waiting = false
+  end
+end
+
+function ReceiveDestroyGame()
+  leave()
+end
+
+function ReceiveOnEnterBackGround() end
+function ReceiveOnEnterForeGround() end
+function ReceiveMoneyChange(beans, coins) end
+function DownloadSuccess(id) end
+function DownloadError(id, code) end
+function DownloadProgress(id, total, received) end
+
+waiting = false
+view = board.create(getAttachedGameContainer(), {guess = guess, back = leave})
+wire.hello()

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "Engine/core/Files.h"
+#include "Engine/core/Hashes.h"
+#include "Engine/script/ScriptEngine.h"
+#include "Tests/Classes/hall/attached/Zips.h"
+#include "Tests/Engine/script/Globals.h"
+#include "Tests/support/ControllerFixture.h"
+#include "hall/attached/GamePlaces.h"
+#include "hall/attached/LuaHelper.h"
+#include "models/games/AttachedGameModel.h"
+#include "models/session/OnlineModel.h"
+
+namespace {
+
+using engine::ValueMap;
+
+constexpr const char* List = "/smallgame/info";
+constexpr const char* Check = "/smallgame/check";
+constexpr const char* Token = "/smallgame/accesstoken";
+constexpr const char* Version = "/version";
+constexpr int Game = 101;
+
+const std::string Package = zipOf({{"dice/", ""},
+                                   {"dice/version.manifest", R"({"version": "2.0"})"},
+                                   {"dice/src/", ""},
+                                   {"dice/src/main.lua", "started = (started or 0) + 1"}});
+
+class AttachedGameControllerTest : public ControllerFixture {
+ protected:
+  AttachedGameControllerTest() {
+    scripts.reset();
+    luahelper::LuaHelper::getInstance()->initialize();
+    server.reply("/dice.zip", Package);
+    listGames({record()});
+    recorder.clear();
+  }
+  ~AttachedGameControllerTest() override {
+    if (model().isGameRunning()) model().resumeSearchPath();
+    model().setGameRunning(false);
+    scripts.reset();
+  }
+
+  std::string record(const std::string& digest = "", const std::string& folder = "dice",
+                     const std::string& main = "main.lua") const {
+    return util::str_format(
+        R"({"id": %d, "name": "骰子", "packageurl": "%s", "updateurl": "%s", "main": "%s", "packagename": "%s",
+            "sha256": "%s", "active": true})",
+        Game, server.url("/dice.zip").c_str(), server.url(Version).c_str(), main.c_str(), folder.c_str(),
+        (digest.empty() ? engine::sha256Hex(Package) : digest).c_str());
+  }
+  void listGames(const std::vector<std::string>& records) {
+    std::string list;
+    for (const std::string& entry : records) list += (list.empty() ? "" : ",") + entry;
+    succeed(List, R"("smallgame": [)" + list + "]");
+    send("EVT_ATTACHED_GAME_CONFIG", 1);
+  }
+  void launch() {
+    succeed(Check, R"("id": 101)");
+    succeed(Token, R"("accesstoken": "t0ken")");
+    send("EVT_ATTACHED_GAME_LAUNCH", ValueMap{{"gameId", Game}, {"type", 1}});
+  }
+  // Waits for the download's worker, then for the result.
+  void finishDownload() {
+    ASSERT_TRUE(finishHttpRequestsUntil([this] { return recorder.saw("NTF_DOWNLOAD_RESULT"); }));
+    settleHttp();
+  }
+  void install(const std::string& version) {
+    const std::string folder = attached::gameFolder("dice");
+    engine::files::makeFolder(folder + "src");
+    engine::files::write(folder + "version.manifest", R"({"version": ")" + version + R"("})");
+    engine::files::write(folder + "src/main.lua", "started = (started or 0) + 1");
+  }
+  static AttachedGameModel& model() { return *app->attachedGameModel; }
+  std::string global(const char* name) { return globalText(scripts.state(), name); }
+
+  engine::script::ScriptEngine& scripts = engine::script::ScriptEngine::shared();
+};
+
+TEST_F(AttachedGameControllerTest, ARecordThatCouldRunUncheckedCodeIsDropped) {
+  listGames({record(std::string(63, 'a')), record("", "../dice"), record("", "dice", "/etc/main.lua"),
+             record("", "dice", "src/../../main.lua"), record()});
+  EXPECT_TRUE(recorder.saw("NTF_ATTACHED_GAME_LIST"));
+  ASSERT_EQ(model().getAttachedGameList(ATTACHEDGAMETYPE::Hall).size(), 1u);
+  EXPECT_EQ(model().getAttachedGameList(ATTACHEDGAMETYPE::Hall)[0].packagename, "dice");
+}
+
+TEST_F(AttachedGameControllerTest, ANewGameIsDownloadedCheckedStartedAndTalkedTo) {
+  server.reply(Version, R"({"code": 0, "packageUrl": ")" + server.url("/dice.zip") + R"(", "version": "2.0"})");
+  launch();
+  EXPECT_EQ(server.requests(Version).at(0).parameter("env_version"), "1.2.0");
+  EXPECT_EQ(server.requests(Version).at(0).parameter("lumeo_gameid"), "5");
+  EXPECT_TRUE(recorder.saw("EVT_ATTACHED_GAME_DOWNLOAD"));
+  finishDownload();
+  for (const engine::Value& progress : recorder.values("NTF_DOWNLOAD_PROGRESS"))
+    EXPECT_LE(progress["percent"].asInt(), 99);
+  EXPECT_EQ(recorder.last("NTF_DOWNLOAD_RESULT")["code"].asInt(), 0);
+
+  send("EVT_DOWNLOAD_QUICKGAME", Game);
+  EXPECT_TRUE(recorder.saw("ATTACHED_GAME_START"));
+  EXPECT_TRUE(model().isGameRunning());
+  EXPECT_EQ(model().getAccessToken(), "t0ken");
+  EXPECT_EQ(model().getScriptPath(), attached::gamesFolder() + "dice");
+  EXPECT_EQ(global("started"), "1");
+  EXPECT_NE(app->onlineModel->getAttachedChannel(), nullptr);
+
+  ASSERT_EQ(scripts.executeString("function ReceiveDestroyGame() closed = true end"), 0);
+  send("NTF_CLOSE_ATTACHED_GAME");
+  EXPECT_EQ(global("closed"), "true");
+}
+
+TEST_F(AttachedGameControllerTest, TheInstalledVersionStartsAtOnceAndAnyOtherDownloadsAgain) {
+  install("2.0");
+  server.reply(Version, R"({"code": 0, "packageUrl": "x", "version": "2.0"})");
+  launch();
+  EXPECT_FALSE(recorder.saw("EVT_ATTACHED_GAME_DOWNLOAD"));
+  EXPECT_EQ(global("started"), "1");
+
+  model().resumeSearchPath();
+  model().setGameRunning(false);
+  install("3.0");
+  launch();
+  EXPECT_EQ(recorder.last("EVT_ATTACHED_GAME_DOWNLOAD")["url"].asString(), "x");
+}
+
+TEST_F(AttachedGameControllerTest, AVersionServiceThatFailsShowsWhyAndStartsNothing) {
+  struct Case {
+    LoopbackHttpServer::Reply reply;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{"<html>busy</html>"}, "获取游戏配置失败, 数据解析错误！"},
+      {{""}, "获取游戏配置失败, 响应数据为空！"},
+      {{"oops", 500}, "获取游戏配置失败, 请求失败！"},
+      {{R"({"code": 2})"}, "您的游戏版本太低，请去应用商店重新下载游戏"},
+      {{R"({"code": 7})"}, "获取游戏配置失败, 错误 id =7"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.text);
+    server.reply(Version, test.reply);
+    launch();
+    EXPECT_TRUE(sees(test.text));
+    EXPECT_FALSE(recorder.saw("EVT_ATTACHED_GAME_DOWNLOAD"));
+    EXPECT_FALSE(model().isGameRunning());
+    wait(4);
+  }
+}
+
+TEST_F(AttachedGameControllerTest, AnOldApplicationIsAskedToUpdate) {
+  fail(Check, 2121, "请更新");
+  send("EVT_ATTACHED_GAME_LAUNCH", ValueMap{{"gameId", Game}, {"type", 1}});
+  EXPECT_TRUE(recorder.saw("SHOW_UPDATE_PROMPT"));
+  EXPECT_TRUE(server.requests(Version).empty());
+}
+
+TEST_F(AttachedGameControllerTest, APackageOtherThanListedFailsAndMayBeFetchedAgain) {
+  listGames({record(std::string(64, 'b'))});
+  send("EVT_ATTACHED_GAME_DOWNLOAD", ValueMap{{"gameid", Game}, {"url", server.url("/dice.zip")}});
+  finishDownload();
+  EXPECT_TRUE(sees("下载失败，请重新下载"));
+  EXPECT_EQ(recorder.last("NTF_DOWNLOAD_RESULT")["code"].asInt(), -1);
+  EXPECT_FALSE(engine::files::exists(attached::gameFolder("dice")));
+  recorder.clear();
+  send("EVT_ATTACHED_GAME_DOWNLOAD", ValueMap{{"gameid", Game}, {"url", server.url("/dice.zip")}});
+  finishDownload();
+  EXPECT_EQ(server.requests("/dice.zip").size(), 2u);
+}
+
+TEST_F(AttachedGameControllerTest, OnMobileDataTheLastRequestWaitsForConsent) {
+  android.java().define("com/z4z4/jniutil/PlatformFunction", "getConnectedType", "()I",
+                        [](auto&) { return engine::Value(1); });
+  send("EVT_ATTACHED_GAME_DOWNLOAD", ValueMap{{"gameid", Game}, {"url", server.url("/other.zip")}});
+  send("EVT_ATTACHED_GAME_DOWNLOAD", ValueMap{{"gameid", Game}, {"url", server.url("/dice.zip")}});
+  EXPECT_EQ(recorder.last("NTF_GPRS_ALERT").asString(), "EVT_ATTACHED_GAME_GPRS");
+  EXPECT_TRUE(server.requests("/dice.zip").empty());
+  send("EVT_ATTACHED_GAME_GPRS");
+  finishDownload();
+  EXPECT_EQ(server.requests("/dice.zip").size(), 1u);
+  EXPECT_TRUE(server.requests("/other.zip").empty());
+}
+
+}  // namespace
