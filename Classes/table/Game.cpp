@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/render/TextureCache.h"
 #include "table/BackgroundLayer.h"
 #include "table/cards/CardBuy.h"
 #include "table/cards/CardTribute.h"
@@ -15,7 +16,38 @@
 #include "table/seats/RoleLayer.h"
 #include "util/MusicUtil.h"
 
+namespace {
+
+// What a hand shows only as it goes: the seats' marks, answers and bubbles, the badges of a declaration or a burn,
+// the counts of a seat's last cards, and the buttons of each choice. They are decoded when the table opens rather
+// than in the frame that first shows one.
+// clang-format off
+constexpr const char* PicturesOfAHand[] = {
+    "status/sta_burn.png", "status/sta_burned.png", "status/sta_declare.png", "status/sta_declared.png",
+    "status/sta_door.png", "status/sta_less_ten.png", "status/sta_lessten_bg.png", "status/sta_natural_point.png",
+    "status/sta_point.png", "status/sta_pointed.png", "status/sta_revolt.png", "status/sta_stifle.png",
+    "status/sta_stifled.png", "bg/bg_red_circle.png", "bg/bg_gray_circle.png", "bg/bg_pop_green.png",
+    "bg/bg_pop_yellow.png", "bg/bg_pop_black.png", "txt/txt_pass.png", "txt/txt_give.png", "txt/txt_cover.png",
+    "txt/txt_abandon.png", "txt/txt_anim_burn.png", "txt/txt_anim_card.png", "txt/txt_burn_tip.png",
+    "txt/txt_solved_burn.png", "txt/txt_solved_card.png", "txt/txt_unbeatable.png", "txt/txt_goki_invalid.png",
+    "txt/txt_pattern_undefined.png", "anim/animtxt/anim_bg.png", "anim/animtxt/anim_bg_gray.png",
+    "anim/animtxt/anim_declare.png", "anim/animtxt/anim_point.png", "anim/animtxt/anim_stifle.png",
+    "anim/animtxt/anim_stifle_gray.png", "anim/anim_double_kill.png", "anim/text_x2.png",
+    "anim/cardnum/cardnum_5.png", "anim/cardnum/cardnum_6.png", "anim/cardnum/cardnum_7.png",
+    "anim/cardnum/cardnum_8.png", "anim/cardnum/cardnum_9.png", "anim/cardnum/cardnum_10.png",
+    "anim/cardnum/cardnum_11.png", "num/num_burn_card.png", "button/btn_burn_yes.png", "button/btn_burn_no.png",
+    "button/btn_burn_reverse.png", "button/btn_buy_yes.png", "button/btn_buy_no.png", "button/btn_declare_yes.png",
+    "button/btn_declare_no.png", "button/btn_revolt_yes.png", "button/btn_revolt_no.png",
+    "button/btn_want_door_yes.png", "button/btn_want_door_no.png", "button/btn_give.png", "button/btn_pass.png",
+    "button/btn_play.png", "button/btn_prompt.png", "button/btn_cover.png", "button/btn_cancel_take_over.png",
+    "button/btn_tribute.png", "button/btn_tribute_back.png", "bg/bg_role_circle.png", "bg/head_default.png",
+};
+// clang-format on
+
+}  // namespace
+
 bool Game::init() {
+  picturesOfAHand_ = engine::textures().preload(PicturesOfAHand);
   initView();
   listenToBackKey([this] { onExitGame(); });
   return true;

@@ -60,4 +60,8 @@ class Game : public Layer, public EventWrapper {
   Layer* layerResult = nullptr;
   Layer* layerDialog = nullptr;
   Layer* layerTop = nullptr;
+
+ private:
+  // Decoded when the table opens, for the frames that first show them.
+  std::vector<RefPtr<engine::Texture>> picturesOfAHand_;
 };

@@ -123,7 +123,6 @@ void AndroidLayer::defineLinks() {
   const auto unavailable = [this](const char* method, const char* signature, const char* what) {
     defineAction(Platform, method, signature, [this, what](auto&) { tell(std::string("桌面版没有") + what); });
   };
-  unavailable("openApp", "(SS)V", "这个应用");
   unavailable("openAppInAppMarket", "(SS)V", "应用市场");
   unavailable("openCurrentAppInAppMarket", "(S)V", "应用市场");
   unavailable("openSystemSettings", "()V", "系统设置页面");
@@ -132,11 +131,14 @@ void AndroidLayer::defineLinks() {
   defineQuery(Platform, "canOpenApp", "(S)Z", [](auto&) { return false; });
   defineQuery(Platform, "canOpenAppMarket", "(S)Z", [](auto&) { return false; });
 
-  defineAction(Platform, "openURL", "(S)V", [this](auto& in) {
-    if (options_.opensLinks && SDL_OpenURL(in[0].asString().c_str()) == 0) return;
-    setClipboard(in[0].asString());
+  const auto openLink = [this](const std::string& link) {
+    if (options_.opensLinks && SDL_OpenURL(link.c_str()) == 0) return;
+    setClipboard(link);
     tell("无法打开浏览器，链接已复制");
-  });
+  };
+  defineAction(Platform, "openURL", "(S)V", [openLink](auto& in) { openLink(in[0].asString()); });
+  // No other application is installed here: opening one opens its download page.
+  defineAction(Platform, "openApp", "(SS)V", [openLink](auto& in) { openLink(in[1].asString()); });
 }
 
 // With no other application to share to, texts and links go to the clipboard and pictures to a folder.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "Engine/render/BatchQueue.h"
 #include "Engine/render/Framebuffer.h"
@@ -180,6 +181,8 @@ struct Renderer::State {
   void send();
   void submit(const BatchQueue::Batch& batch, std::optional<float> threshold);
   void emitWay(const Way& way, std::optional<Pixels> area);
+  // Clears a mask's bit of the stencil where its pictures lie, as drawing them with GL_ZERO would.
+  void clearStamp(const Way& stamping, const Extent& extent, std::optional<Pixels> area);
   // Clears the window's surface and draws the bound texture over `place` in it.
   void coverSurface(Size surface, const Rect& place);
   bool sameAsKept(const Item& item, const Frame& kept, const Item& keptItem) const;
@@ -260,6 +263,8 @@ bool Renderer::State::sameAsKept(const Item& item, const Frame& old, const Item&
 
 // A pixel that no differing quad covers, in either frame, is drawn by the same quads in the same order in both.
 bool Renderer::State::replay(const Frame* old) {
+  // How far ahead a run of added or removed quads is looked for.
+  constexpr size_t MostSkipped = 64;
   if (!old) {
     replayArea(std::nullopt);
     return true;
@@ -274,17 +279,39 @@ bool Renderer::State::replay(const Frame* old) {
          sameAsKept(now[now.size() - 1 - suffix], *old, before[before.size() - 1 - suffix])) {
     ++suffix;
   }
+  // The quads between are matched in order, passing over those that were added or taken away, so that one change
+  // elsewhere in the tree does not make all that lies between the two look changed.
   Damage damage;
-  if (now.size() == before.size()) {
-    for (size_t i = prefix; i < now.size() - suffix; ++i) {
-      if (sameAsKept(now[i], *old, before[i])) continue;
-      damage.add(now[i].extent);
-      damage.add(before[i].extent);
+  const size_t nowEnd = now.size() - suffix;
+  const size_t beforeEnd = before.size() - suffix;
+  const auto same = [&](size_t i, size_t j) {
+    return i < nowEnd && j < beforeEnd && sameAsKept(now[i], *old, before[j]);
+  };
+  size_t i = prefix;
+  size_t j = prefix;
+  while (i < nowEnd && j < beforeEnd) {
+    if (same(i, j)) {
+      ++i;
+      ++j;
+      continue;
     }
-  } else {
-    for (size_t i = prefix; i < now.size() - suffix; ++i) damage.add(now[i].extent);
-    for (size_t i = prefix; i < before.size() - suffix; ++i) damage.add(before[i].extent);
+    // Either one quad changed, or some were added here, or some taken away; else the one differs in both.
+    size_t added = 0;
+    size_t removed = 0;
+    if (!same(i + 1, j + 1)) {
+      for (size_t skip = 1; skip <= MostSkipped && !added && !removed; ++skip) {
+        if (same(i + skip, j))
+          added = skip;
+        else if (same(i, j + skip))
+          removed = skip;
+      }
+    }
+    if (!added && !removed) added = removed = 1;
+    for (; added > 0; --added) damage.add(now[i++].extent);
+    for (; removed > 0; --removed) damage.add(before[j++].extent);
   }
+  for (; i < nowEnd; ++i) damage.add(now[i].extent);
+  for (; j < beforeEnd; ++j) damage.add(before[j].extent);
   if (damage.areas().empty()) return false;
   // Past this share of the window one pass over everything costs less than several over parts of it.
   constexpr float MostPartial = 0.6f;
@@ -306,6 +333,8 @@ bool Renderer::State::replay(const Frame* old) {
 }
 
 void Renderer::State::replayArea(std::optional<Pixels> area) {
+  stats.pixels += area ? static_cast<double>(area->width) * area->height
+                       : static_cast<double>(viewport.size.width) * viewport.size.height;
   const Color color = background;
   const GLint left = viewport.left();
   const GLint bottom = viewport.bottom();
@@ -324,8 +353,23 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
                                       (area->x + area->width) / pixelsPerUnit, (area->y + area->height) / pixelsPerUnit}
                              : Extent{0, 0, world.width, world.height};
   std::optional<uint32_t> emitted;
+  std::optional<Extent> unstamped;
+  uint32_t unstampWay = 0;
   for (const Item& item : frame.items) {
     if (!item.extent.overlaps(within)) continue;
+    const Way& itemWay = frame.ways[item.way];
+    // A mask's bit is taken back by clearing it over the mask's pictures, which costs less than drawing them again.
+    if (itemWay.stamp && itemWay.stamp->operation == GL_ZERO) {
+      if (unstamped && unstampWay != item.way) clearStamp(frame.ways[unstampWay], *unstamped, area);
+      if (!unstamped || unstampWay != item.way) unstamped = item.extent;
+      unstamped->include(item.extent);
+      unstampWay = item.way;
+      continue;
+    }
+    if (unstamped) {
+      clearStamp(frame.ways[unstampWay], *std::exchange(unstamped, std::nullopt), area);
+      emitted.reset();
+    }
     if (item.way != emitted) {
       endRun();
       emitWay(frame.ways[item.way], area);
@@ -333,8 +377,29 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
     }
     queue.add(item.material, item.quad, item.extent);
   }
+  if (unstamped) clearStamp(frame.ways[unstampWay], *unstamped, area);
   endRun();
   runThreshold.reset();
+}
+
+void Renderer::State::clearStamp(const Way& stamping, const Extent& extent, std::optional<Pixels> area) {
+  endRun();
+  // Out to whole pixels: the bit is clear beyond the mask's pictures already.
+  Pixels pixels{static_cast<GLint>(std::floor(extent.left * pixelsPerUnit)),
+                static_cast<GLint>(std::floor(extent.bottom * pixelsPerUnit)), 0, 0};
+  pixels.width = static_cast<GLint>(std::ceil(extent.right * pixelsPerUnit)) - pixels.x;
+  pixels.height = static_cast<GLint>(std::ceil(extent.top * pixelsPerUnit)) - pixels.y;
+  pixels = pixels.intersection(toPixels(stamping.clip));
+  if (area) pixels = pixels.intersection(*area);
+  const GLint x = viewport.left() + pixels.x;
+  const GLint y = viewport.bottom() + pixels.y;
+  const unsigned bit = stamping.stamp->bit;
+  record([=] {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, pixels.width, pixels.height);
+    glStencilMask(bit);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  });
 }
 
 Renderer::State::Pixels Renderer::State::toPixels(const Rect& rect) const {
@@ -560,6 +625,11 @@ void Renderer::showKeptPicture(Size surface) {
   const Stopwatch stopwatch(state.stats.glSeconds);
   glBindTexture(GL_TEXTURE_2D, state.keptPicture->texture());
   state.coverSurface(surface, state.keptViewport);
+}
+
+void Renderer::timeOpenGl(const std::function<void()>& call) {
+  const Stopwatch stopwatch(state_->stats.glSeconds);
+  call();
 }
 
 void Renderer::drawBareFrame(Size surface) {

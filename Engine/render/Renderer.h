@@ -25,6 +25,7 @@ class Renderer {
     int drawCalls = 0;
     int quads = 0;
     int decoded = 0;       // Pictures that had to be decoded first.
+    double pixels = 0;     // Of the target, drawn again.
     double glSeconds = 0;  // Spent inside OpenGL, which on a software renderer includes rasterising.
   };
 
@@ -55,6 +56,9 @@ class Renderer {
   bool drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content, bool changesOnly = false);
   // Puts the kept picture on the window's surface, with black bars around the viewport, to be shown.
   void showKeptPicture(Size surface);
+  // Runs a call into OpenGL or the window system outside the renderer, such as showing the surface, and counts its
+  // time as spent inside OpenGL: on a software renderer, that is where the rasteriser is waited for.
+  void timeOpenGl(const std::function<void()>& call);
   // The least that a frame of the window's surface can cost: clearing it and covering it with one picture.
   void drawBareFrame(Size surface);
   // The window's kept picture as it stands, or nothing when the window is drawn whole each time.

@@ -83,6 +83,26 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
   decodeLater([fullPath] { return decodeFile(fullPath); }, deliver);
 }
 
+std::vector<RefPtr<Texture>> TextureCache::preload(std::span<const char* const> paths) {
+  std::vector<RefPtr<Texture>> wanted;
+  for (const char* path : paths) {
+    Texture* texture = load(path);
+    if (!texture || !texture->sizeInOpenGL().isEmpty()) continue;
+    // Whole: however large it is then shown, its first showing reads nothing again.
+    texture->noteDrawnAt(1);
+    wanted.emplace_back(texture);
+  }
+  if (!wanted.empty()) {
+    scheduler().post([wanted] {
+      std::vector<Texture::Use> uses;
+      for (const RefPtr<Texture>& texture : wanted) uses.push_back({texture.get()});
+      Texture::prepare(uses);
+      for (const RefPtr<Texture>& texture : wanted) texture->sendToOpenGL();
+    });
+  }
+  return wanted;
+}
+
 void TextureCache::forget(const std::string& path) {
   byFullPath_.erase(path.starts_with('/') ? path : files::find(path));
 }

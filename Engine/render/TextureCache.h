@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,10 @@ class TextureCache {
   // already, so that drawing it first costs no more than drawing it again.
   void loadAsync(const std::string& path, std::function<void(Texture*)> done);
 
+  // Gets pictures that a screen may show later ready for OpenGL in the next frame, decoded together on several
+  // threads, so that the frame that first shows one does not decode it. A missing one is reported as by load().
+  // The screen keeps what it returns: a picture that nobody holds is let go of when the screen changes.
+  std::vector<RefPtr<Texture>> preload(std::span<const char* const> paths);
   // The next load reads the file again.
   void forget(const std::string& path);
   // Lets go of the textures that nobody else holds, but for those drawn last, up to a few screens' worth: the next

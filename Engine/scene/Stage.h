@@ -62,7 +62,7 @@ class Stage {
   // Draws and shows only what has changed since the last drawing, if anything has; true when it drew. Endless loops
   // are drawn at most LoopsPerSecond times a second, anything else at once.
   bool drawChanges();
-  static constexpr int LoopsPerSecond = 10;
+  static constexpr int LoopsPerSecond = 5;
   // Of either kind, since the stage was opened.
   uint64_t framesDrawn() const { return framesDrawn_; }
   Image screenshot();

@@ -227,7 +227,7 @@ void Window::showBareFrame() {
 
 void Window::present() {
   renderer().showKeptPicture(drawableSize());
-  show();
+  renderer().timeOpenGl([this] { show(); });
 }
 
 void Window::show() {

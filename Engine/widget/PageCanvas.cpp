@@ -38,6 +38,27 @@ uint8_t mix(uint8_t below, float above, float share) {
   return static_cast<uint8_t>(std::lround(below + (above - below) * share));
 }
 
+// The image below is opaque; the one above is clear where nothing was painted, and takes colours by their alpha.
+inline void blend(Color& pixel, Color color, float coverage, bool isOpaque) {
+  const float share = coverage * color.a / 255.f;
+  if (share <= 0) return;
+  if (share >= 1) {
+    pixel = color.withAlpha(255);
+    return;
+  }
+  if (isOpaque) {
+    pixel = {mix(pixel.r, color.r, share), mix(pixel.g, color.g, share), mix(pixel.b, color.b, share), 255};
+    return;
+  }
+  const float below = pixel.a / 255.f * (1 - share);
+  const float alpha = share + below;
+  const auto over = [&](uint8_t under, uint8_t ink) {
+    return static_cast<uint8_t>(std::lround((ink * share + under * below) / alpha));
+  };
+  pixel = {over(pixel.r, color.r), over(pixel.g, color.g), over(pixel.b, color.b),
+           static_cast<uint8_t>(std::lround(alpha * 255))};
+}
+
 }  // namespace
 
 PageBox PageBox::intersection(const PageBox& other) const {
@@ -108,28 +129,6 @@ Image* PageCanvas::layerFor(const PageBox& area) {
   return above_;
 }
 
-// The image below is opaque; the one above is clear where nothing was painted, and takes colours by their alpha.
-void PageCanvas::blend(Image& layer, int column, int row, Color color, float coverage) {
-  const float share = coverage * color.a / 255.f;
-  if (share <= 0) return;
-  Color& pixel = layer.at(column - static_cast<int>(origin_.x), row - static_cast<int>(origin_.y));
-  if (share >= 1) {
-    pixel = color.withAlpha(255);
-    return;
-  }
-  if (&layer == base_) {
-    pixel = {mix(pixel.r, color.r, share), mix(pixel.g, color.g, share), mix(pixel.b, color.b, share), 255};
-    return;
-  }
-  const float below = pixel.a / 255.f * (1 - share);
-  const float alpha = share + below;
-  const auto over = [&](uint8_t under, uint8_t ink) {
-    return static_cast<uint8_t>(std::lround((ink * share + under * below) / alpha));
-  };
-  pixel = {over(pixel.r, color.r), over(pixel.g, color.g), over(pixel.b, color.b),
-           static_cast<uint8_t>(std::lround(alpha * 255))};
-}
-
 void PageCanvas::fill(const PageBox& box, Color color, const PageCorners& corners) {
   ring(box, corners, {}, {}, color);
 }
@@ -139,6 +138,9 @@ void PageCanvas::ring(const PageBox& outer, const PageCorners& outerCorners, con
   const PageBox area = outer.intersection(clip());
   if (!base_ || area.isEmpty() || color.a == 0) return;
   Image& layer = *layerFor(area);
+  const bool isOpaque = &layer == base_;
+  const int left = static_cast<int>(origin_.x);
+  const int top = static_cast<int>(origin_.y);
   const bool isSquare = outerCorners.isSquare() && inner.isEmpty();
   for (int row = static_cast<int>(std::floor(area.top)); row < std::ceil(area.bottom); ++row) {
     for (int column = static_cast<int>(std::floor(area.left)); column < std::ceil(area.right); ++column) {
@@ -147,7 +149,7 @@ void PageCanvas::ring(const PageBox& outer, const PageCorners& outerCorners, con
       float covered = isSquare ? overlap(outer.left, outer.right, x) * overlap(outer.top, outer.bottom, y)
                                : coverage(outer, outerCorners, x, y);
       if (!inner.isEmpty() && covered > 0) covered *= 1 - coverage(inner, innerCorners, x, y);
-      blend(layer, column, row, color, covered);
+      blend(layer.at(column - left, row - top), color, covered, isOpaque);
     }
   }
 }
@@ -158,18 +160,23 @@ void PageCanvas::ink(const Image& ink, int left, int top, Color color) {
                            .intersection(clip());
   if (!base_ || area.isEmpty()) return;
   Image& layer = *layerFor(area);
+  const bool isOpaque = &layer == base_;
+  const int originX = static_cast<int>(origin_.x);
+  const int originY = static_cast<int>(origin_.y);
   for (int row = static_cast<int>(std::ceil(area.top)); row < static_cast<int>(area.bottom); ++row) {
     for (int column = static_cast<int>(std::ceil(area.left)); column < static_cast<int>(area.right); ++column) {
-      blend(layer, column, row, color, ink.at(column - left, row - top).a / 255.f);
+      blend(layer.at(column - originX, row - originY), color, ink.at(column - left, row - top).a / 255.f, isOpaque);
     }
   }
 }
 
-bool PageCanvas::picture(const std::string& url, const PageBox& box) {
+bool PageCanvas::picture(const std::string& url, const PageBox& box, const PageBox& rounded,
+                         const PageCorners& corners) {
   cover(box);
   if (!placed_) return true;
   if (placed_->size() >= mostPlaced_) return false;
-  if (const PageBox shown = box.intersection(clip()); !shown.isEmpty()) placed_->push_back({url, box, clip()});
+  if (const PageBox shown = box.intersection(clip()); !shown.isEmpty())
+    placed_->push_back({url, box, clip(), rounded, corners});
   return true;
 }
 

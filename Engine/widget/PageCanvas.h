@@ -31,11 +31,14 @@ struct PageCorners {
   PageCorners within(float left, float top, float right, float bottom) const;
 };
 
-// A picture of a page, shown where the page placed it: stretched over `box`, and only within `clip`.
+// A picture of a page, shown where the page placed it: stretched over `box`, and only within `clip` and within the
+// rounded corners of `rounded`, if it has them.
 struct PagePicture {
   std::string url;
   PageBox box;
   PageBox clip;
+  PageBox rounded;
+  PageCorners corners;
 };
 
 // Paints a part of a page onto an opaque image, with edges smoothed to the fraction of a pixel that they cover.
@@ -59,9 +62,10 @@ class PageCanvas {
             const PageCorners& innerCorners, Color color);
   // White ink whose colour is multiplied by its alpha, as glyphs are, in a colour; `corner` is its top-left pixel.
   void ink(const Image& ink, int left, int top, Color color);
-  // A picture stretched over a box: noted where pictures are placed, and covering its part of the page from then on.
-  // False once no more can be placed.
-  bool picture(const std::string& url, const PageBox& box);
+  // A picture stretched over a box, and rounded as `rounded` is by its corners: noted where pictures are placed, and
+  // covering its part of the page from then on. False once no more can be placed.
+  bool picture(const std::string& url, const PageBox& box, const PageBox& rounded = {},
+               const PageCorners& corners = {});
   // A part of the page that pictures cover from now on, without placing one.
   void cover(const PageBox& box);
 
@@ -73,7 +77,6 @@ class PageCanvas {
  private:
   // The image that what covers `area` goes onto: above, when something there is above or a picture already.
   Image* layerFor(const PageBox& area);
-  void blend(Image& layer, int column, int row, Color color, float coverage);
 
   Image* base_ = nullptr;
   Image* above_ = nullptr;

@@ -227,9 +227,10 @@ void PageContainer::draw_background(litehtml::uint_ptr canvas, const litehtml::b
   const int firstX = firstOf(background.position_x, size.width, background.clip_box.x, acrossToo);
   const int firstY = firstOf(background.position_y, size.height, background.clip_box.y, downToo);
   bool hasRoom = true;
+  const PageCorners corners = pixels(background.border_radius);
   for (int y = firstY; hasRoom && y < background.clip_box.bottom() && (downToo || y == firstY); y += size.height) {
     for (int x = firstX; hasRoom && x < background.clip_box.right() && (acrossToo || x == firstX); x += size.width) {
-      hasRoom = painter.picture(url, pixels({x, y, size.width, size.height}));
+      hasRoom = painter.picture(url, pixels({x, y, size.width, size.height}), clip, corners);
     }
   }
   painter.popClip();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "Engine/core/Http.h"
 #include "Engine/render/Changes.h"
@@ -28,6 +30,58 @@ class PageText : public Node {
  private:
   std::string text_;
 };
+
+// The outline of a box with rounded corners, clockwise from its left edge's top, in the page's pixels. Corners too
+// large for the box shrink together, as CSS has them.
+std::vector<Vec2> outlineOf(const PageBox& box, const PageCorners& corners) {
+  constexpr int Steps = 8;  // Along each corner.
+  constexpr float QuarterTurn = std::numbers::pi_v<float> / 2;
+  const auto fitting = [](float room, float a, float b) { return a + b > room ? room / (a + b) : 1.f; };
+  const float fit = std::min(
+      {fitting(box.width(), corners.x[0], corners.x[1]), fitting(box.width(), corners.x[3], corners.x[2]),
+       fitting(box.height(), corners.y[0], corners.y[3]), fitting(box.height(), corners.y[1], corners.y[2]), 1.f});
+  // Each corner's centre, starting at the top left and going round.
+  const Vec2 centres[4] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+  const Vec2 inwards[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+  std::vector<Vec2> outline;
+  for (int corner = 0; corner < 4; ++corner) {
+    const Vec2 radius(std::max(0.f, corners.x[corner] * fit), std::max(0.f, corners.y[corner] * fit));
+    const Vec2 centre(centres[corner].x + inwards[corner].x * radius.x,
+                      centres[corner].y + inwards[corner].y * radius.y);
+    const float start = QuarterTurn * static_cast<float>(corner + 2);
+    for (int step = 0; step <= Steps; ++step) {
+      const float angle = start + QuarterTurn * static_cast<float>(step) / Steps;
+      outline.emplace_back(centre.x + radius.x * std::cos(angle), centre.y + radius.y * std::sin(angle));
+    }
+  }
+  return outline;
+}
+
+// What of a convex outline lies inside a box.
+std::vector<Vec2> clippedTo(std::vector<Vec2> outline, const PageBox& box) {
+  struct Edge {
+    float Vec2::*axis;
+    float limit;
+    bool keepsAbove;
+  };
+  const Edge edges[] = {{&Vec2::x, box.left, true},
+                        {&Vec2::x, box.right, false},
+                        {&Vec2::y, box.top, true},
+                        {&Vec2::y, box.bottom, false}};
+  for (const auto& [axis, limit, keepsAbove] : edges) {
+    const auto inside = [&](Vec2 point) { return keepsAbove ? point.*axis >= limit : point.*axis <= limit; };
+    std::vector<Vec2> kept;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 from = outline[i];
+      const Vec2 to = outline[(i + 1) % outline.size()];
+      if (inside(from)) kept.push_back(from);
+      if (inside(from) != inside(to))
+        kept.push_back(from + (to - from) * ((limit - from.*axis) / (to.*axis - from.*axis)));
+    }
+    outline = std::move(kept);
+  }
+  return outline;
+}
 
 }  // namespace
 
@@ -166,9 +220,19 @@ void PageView::drawPictures(Renderer& renderer, const DrawState& state, const Re
                      visible.width() * unitsPerCssPixel_, visible.height() * unitsPerCssPixel_);
     if (!place.intersects(shown)) continue;
     const Size across(texture->size().width / picture.box.width(), texture->size().height / picture.box.height());
-    const Rect source((visible.left - picture.box.left) * across.width, (visible.top - picture.box.top) * across.height,
-                      visible.width() * across.width, visible.height() * across.height);
-    renderer.drawPicture(state, texture, source, place);
+    if (picture.corners.isSquare()) {
+      const Rect source((visible.left - picture.box.left) * across.width,
+                        (visible.top - picture.box.top) * across.height, visible.width() * across.width,
+                        visible.height() * across.height);
+      renderer.drawPicture(state, texture, source, place);
+      continue;
+    }
+    std::vector<Renderer::Corner> corners;
+    for (const Vec2 point : clippedTo(outlineOf(picture.rounded, picture.corners), visible)) {
+      corners.push_back({{point.x * unitsPerCssPixel_, height() - point.y * unitsPerCssPixel_},
+                         {(point.x - picture.box.left) * across.width, (point.y - picture.box.top) * across.height}});
+    }
+    if (corners.size() >= 3) renderer.drawFan(state, texture, corners);
   }
 }
 

@@ -74,6 +74,8 @@ Options Director::prepareLaunch() {
   if (launch.noServer || std::ranges::any_of(launch.settings, namesServer)) return prepared;
 
   if (!server_) {
+    // The server shares some of the application's settings, such as its keys, as the desktop's own does.
+    if (!desktop::applySettings(launch)) throw Failure("the settings do not apply");
     const std::string folder = desktop::dataFolderOf(launch);
     engine::files::makeFolder(folder);
     const std::vector<std::string> driven{"--seed", std::to_string(options_.seed), "--driven",

@@ -173,13 +173,19 @@ void AttachedGameController::onAttachedGameOpenComplete(const AttachedGameOpenRe
 // The check and the version of the package
 
 void AttachedGameController::doAttachedGameCheck(int type, int gameId) {
-  app->webManager->doAttachedGameCheck(
-      gameId, request()
-                  .onRefusal([](const WebResult& result) {
-                    if (result.code == AppTooOld) return dispatchEvent("SHOW_UPDATE_PROMPT");
-                    toastRefusal(result.reason);
-                  })
-                  .then([this, type](const AttachedGameCheckResult& result) { onLaunchGame(type, result.id); }));
+  app->webManager->doAttachedGameCheck(gameId, request()
+                                                   .onRefusal([](const WebResult& result) {
+                                                     if (result.code == AppTooOld)
+                                                       return dispatchEvent("SHOW_UPDATE_PROMPT");
+                                                     toastRefusal(result.reason);
+                                                   })
+                                                   .then([this, type](const AttachedGameCheckResult& result) {
+                                                     onAttachedGameCheckComplete(type, result);
+                                                   }));
+}
+
+void AttachedGameController::onAttachedGameCheckComplete(int type, const AttachedGameCheckResult& result) {
+  onLaunchGame(type, result.id);
 }
 
 void AttachedGameController::onLaunchGame(int type, int gameId) {

@@ -28,6 +28,7 @@ class AttachedGameController : public BaseController {
   static void onAttachedGameOpenComplete(const AttachedGameOpenResult& result);
 
   void doAttachedGameCheck(int type, int gameId);
+  void onAttachedGameCheckComplete(int type, const AttachedGameCheckResult& result);
   void onLaunchGame(int type, int gameId);
   void getUpdateManifest(int type, int gameId);
   void onUpdateManifestResponse(const std::string& tag, const engine::HttpResponse& response);

@@ -19,7 +19,7 @@ namespace {
 constexpr Size CardSize{308, 232};
 constexpr int Columns = 3;
 constexpr Color Pressed{166, 166, 166};
-constexpr float Header = 180;  // Above the grid: the centre's header and the ticker.
+constexpr float Gap = 6;  // Between the refresh button and the grid.
 
 std::string stockOf(const EXCHANGECONFIG& goods) {
   if (goods.unlimited) return "不限量";
@@ -114,8 +114,10 @@ bool FeeExchangeLayer::init() {
       .visible(bet);
 
   container_ = place(group()).anchor(0, 0);
-  scroll_ = add(this, make<engine::ScrollView>(Size{win::width(), win::height() - Header * win::scaleY},
-                                               engine::ScrollView::Direction::Vertical, container_.get()))
+  // The grid starts under the refresh button and the link beside it, so that neither covers a card.
+  const float top = refresh->y() - refresh->height() * win::scaleFit - Gap * win::scaleFit;
+  scroll_ = add(this, make<engine::ScrollView>(Size{win::width(), top}, engine::ScrollView::Direction::Vertical,
+                                               container_.get()))
                 .anchor(0, 0)
                 .at(0, 0)
                 .z(1);

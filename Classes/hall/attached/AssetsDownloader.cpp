@@ -88,15 +88,16 @@ bool AssetsDownloader::isLeftover(const std::string& name) {
 
 void AssetsDownloader::downloadAsync(const std::string& url, const std::string& storagePath,
                                      const std::string& customId) {
-  const char* refusal = url.empty()                     ? "package url is empty"
-                        : getExtension(url).empty()     ? "package extension is empty"
-                        : !engine::isHttpUrl(url)       ? "package url is not http or https"
-                        : folderOf(storagePath).empty() ? "the storage path has no folder"
-                                                        : nullptr;
+  const char* refusal =
+      url.empty()                     ? "AssetsDownloader::downloadAsync >>> error: package url is empty"
+      : getExtension(url).empty()     ? "AssetsDownloader::downloadAsync >>> error: package extension is empty"
+      : !engine::isHttpUrl(url)       ? "AssetsDownloader::downloadAsync >>> error: package url is not http or https"
+      : folderOf(storagePath).empty() ? "AssetsDownloader::downloadAsync >>> error: the storage path has no folder"
+                                      : nullptr;
   customId_ = customId;
   stop_ = false;
   if (refusal) {
-    engine::log::warning("AssetsDownloader::downloadAsync >>> error: %s", refusal);
+    engine::log::warning("%s", refusal);
     engine::RefPtr<AssetsDownloader> self = this;
     engine::scheduler().post([self] { self->reportResultNow(TRANSFER_FAILED); });
     return;

@@ -67,10 +67,10 @@ const Goods TicketGoods[] = {
 };
 
 const Goods BeanGoods[] = {
-    {"m2001", "10张兑换券", "兑换券可在兑换中心换取好礼。", InGameProps, 8000, 500, prop::ExchangeTicket, 10},
-    {"m1010", "5个小喇叭", "在大厅发言，全服玩家都能看到。", InGameProps, 20000, Unlimited, prop::Horn, 5},
-    {"m2001x", "200张兑换券", "一次换够，好礼随心挑。", InGameProps, 150000, 50, prop::ExchangeTicket, 200},
-    {"m1012", "3张踢人卡", "可将牌桌上的玩家请出桌。", InGameProps, 30000, 0, prop::KickCard, 3},
+    {"m2001", "10张兑换券", "换取好礼的凭证", InGameProps, 8000, 500, prop::ExchangeTicket, 10},
+    {"m1010", "5个小喇叭", "全服都能看到", InGameProps, 20000, Unlimited, prop::Horn, 5},
+    {"m2001x", "200张兑换券", "一次换够", InGameProps, 150000, 50, prop::ExchangeTicket, 200},
+    {"m1012", "3张踢人卡", "请人出桌", InGameProps, 30000, 0, prop::KickCard, 3},
 };
 
 // One of the two lists, with what tells it apart.

@@ -91,6 +91,22 @@ TEST_F(DrawingTest, DownloadedPicturesDecodeByContentAtOnePixelToTheUnit) {
   EXPECT_EQ(Texture::fromBytes("<html>"), nullptr);
 }
 
+// A screen that may show pictures later has them decoded beforehand, and the frame that first shows one decodes none.
+TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
+  paint("white.png", 20, [](int, int) { return White; });
+  stage().draw();
+  constexpr const char* Later[] = {"quarters.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Later);
+  step();
+  add(scene(), sprite("quarters.png")).at(10, 10);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  add(scene(), sprite("white.png")).at(90, 10);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 1) << "one that was not preloaded";
+  EXPECT_EQ(colorsAt({{5, 15}, {90, 10}}), "RW");
+}
+
 TEST_F(DrawingTest, LoadingInTheBackgroundAnswersLaterAlsoOnFailure) {
   stage().draw();
   std::vector<RefPtr<Texture>> loaded;

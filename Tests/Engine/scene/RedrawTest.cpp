@@ -109,6 +109,35 @@ TEST_P(RedrawTest, AStillSceneDrawsNothingAndEachChangeDrawsOneFrameOfTheRightPi
   EXPECT_FALSE(stage().drawChanges());
 }
 
+// A node that comes or goes does not make all that is drawn after it, up to a change further on, look changed.
+TEST_P(RedrawTest, ChangesAtBothEndsOfTheTreeDrawOnlyTheirOwnPlaces) {
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    double mostPixels;
+  } cases[] = {
+      {"a node added last while the first picture is re-coloured",
+       [&] {
+         red->setColor(colors::Yellow);
+         add(scene(), square(colors::White, 8)).at(10, 150);
+       },
+       30 * 30 + 8 * 8},
+      {"a node taken away early while the text changes colour",
+       [&] {
+         blue->removeFromParent();
+         text->setTextColor(colors::Blue);
+       },
+       10 * 10 + 60 * 40},
+  };
+  for (const auto& [name, change, mostPixels] : cases) {
+    change();
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    EXPECT_LE(renderer().stats().pixels, mostPixels) << name;
+    expectTheWholePicture(name);
+  }
+}
+
 // What a mask hides costs nothing: a picture that moves about beyond the mask's shape draws no frame.
 TEST_P(RedrawTest, AMoveBeyondAMasksShapeDrawsNothing) {
   inMask->setPosition({90, 20});

@@ -71,7 +71,7 @@ class WebViews : public StageFixture {
     // A band painted after the picture and over it, and a picture cut off by its box.
     server.Get("/layers", [](auto&, auto& response) {
       response.set_content(R"(<body style="margin:0">
-          <img src="/red.png" style="display:block; width:200px; height:100px">
+          <img src="/red.png" style="display:block; width:200px; height:100px; border-radius:20px">
           <div style="margin-top:-50px; height:20px; background:#0000ff"></div>
           <div style="margin-top:60px; height:40px; overflow:hidden"><img src="/red.png" style="width:200px; height:100px"></div>
           <p>下面</p>)",
@@ -191,7 +191,8 @@ TEST_F(WebViews, RefuseAPictureBeyondThePagesAllowance) {
   EXPECT_EQ(textures().downloaded(home + "huge.png"), nullptr);
 }
 
-// What the page paints over a picture shows over it, and a picture shows only inside the box that clips it.
+// What the page paints over a picture shows over it, and a picture shows only inside the box that clips it and
+// within its rounded corners.
 TEST_F(WebViews, DrawPicturesBetweenWhatThePagePaintsBeforeAndAfterThem) {
   view->load(home + "layers");
   stepUntil([this] { return textures().downloaded(home + "red.png") != nullptr; });
@@ -201,6 +202,8 @@ TEST_F(WebViews, DrawPicturesBetweenWhatThePagePaintsBeforeAndAfterThem) {
     return pixel(static_cast<int>(x * 644 / 480), static_cast<int>(644 - y * 644 / 480));
   };
   EXPECT_EQ(at(100, 20), colors::Red);
+  EXPECT_EQ(at(2, 2), palette::Paper) << "outside its rounded corner";
+  EXPECT_EQ(at(10, 10), colors::Red) << "inside it";
   EXPECT_EQ(at(100, 60), colors::Blue);
   EXPECT_EQ(at(100, 85), colors::Red);
   EXPECT_EQ(at(100, 150), colors::Red) << "the clipped picture's top";

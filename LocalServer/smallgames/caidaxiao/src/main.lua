@@ -6,6 +6,11 @@ local board = require('caidaxiao.board')
 local view
 local waiting = false
 
+-- A field that is missing or of another kind reads as 0.
+local function number(value)
+  return math.floor(tonumber(value) or 0)
+end
+
 local function leave()
   leaveAttachedGame()
 end
@@ -20,13 +25,14 @@ local function guess(choice)
 end
 
 local function onResult(fields)
-  local faces = {fields[1] or 1, fields[2] or 1, fields[3] or 1}
+  local faces = {}
+  for i = 1, 3 do faces[i] = math.min(6, math.max(1, number(fields[i]))) end
   local total = faces[1] + faces[2] + faces[3]
   view:roll(faces, function()
     local kind = total >= 11 and '大' or '小'
-    local verdict = fields[4] == 1 and '猜中了！' or '没猜中'
+    local verdict = number(fields[4]) == 1 and '猜中了！' or '没猜中'
     view:say(string.format('%d + %d + %d = %d，%s，%s', faces[1], faces[2], faces[3], total, kind, verdict))
-    view:setScores(fields[5] or 0, fields[6] or 0)
+    view:setScores(number(fields[5]), number(fields[6]))
     view:setBetting(true)
     waiting = false
   end)
@@ -35,11 +41,11 @@ end
 function ReceiveTcpMsg(id, body)
   local fields = wire.read(body)
   if id == wire.STATE then
-    view:setScores(fields[1] or 0, fields[2] or 0)
+    view:setScores(number(fields[1]), number(fields[2]))
   elseif id == wire.RESULT then
     onResult(fields)
   elseif id == wire.REFUSED then
-    view:say(fields[1] or '')
+    view:say(type(fields[1]) == 'string' and fields[1] or '')
     view:setBetting(true)
     waiting = false
   end

@@ -16,12 +16,15 @@
 
 #include "DDZ/DDZFacade.h"
 #include "DDZ/models/DDZSeatModel.h"
+#include "Engine/core/Files.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Tests/support/ControllerFixture.h"
 #include "Tests/support/FakeGameServer.h"
 #include "app/Screens.h"
 #include "ddzProtocol.pb.h"
 #include "hall/CustomScene.h"
+#include "hall/attached/LuaHelper.h"
+#include "models/games/AttachedGameModel.h"
 #include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/RoomModel.h"
@@ -279,6 +282,25 @@ TEST_F(MessageFuzz, OnThePrivateTablesPageOfTheHall) {
   step(2);
   ASSERT_NE(dynamic_cast<CustomScene*>(scene()), nullptr);
   attack(7, 1.0);
+}
+
+// 猜大小 as the local server packs it, running in the hall with its channel open.
+TEST_F(MessageFuzz, InAnOpenAttachedGame) {
+  screens::openHall(HallPage::Main, HallTip::None, false);
+  step(2);
+  auto* hall = dynamic_cast<CustomScene*>(scene());
+  ASSERT_NE(hall, nullptr);
+  luahelper::LuaHelper& helper = *luahelper::LuaHelper::getInstance();
+  helper.initialize();
+  dispatch("ATTACHED_GAME_START");
+  app->attachedGameModel->setSearchPath({engine::files::packageFolder() + "../smallgames/caidaxiao/src/",
+                                         engine::files::packageFolder() + "../smallgames/caidaxiao/res/"});
+  app->attachedGameModel->setGameRunning(true);
+  ASSERT_EQ(helper.executeScriptFile("main.lua"), 0);
+  app->onlineModel->createAttachedChannel();
+  attack(8, 1.0);
+  app->attachedGameModel->setGameRunning(false);
+  app->attachedGameModel->resumeSearchPath();
 }
 
 TEST_F(MessageFuzz, AtATableInPlay) {
