@@ -87,6 +87,7 @@ void addPropUseRoutes(Routes& routes);
 void addRankRoutes(Routes& routes);
 void addReplayRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
+void addRozazeRoutes(Routes& routes);
 void addShareRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addSignInRoutes(Routes& routes);

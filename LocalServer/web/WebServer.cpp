@@ -64,6 +64,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
            addRankRoutes,
            addReplayRoutes,
            addRoomRoutes,
+           addRozazeRoutes,
            addShareRoutes,
            addShopRoutes,
            addSignInRoutes,

@@ -48,5 +48,6 @@ void Home::listenToRewards() {
       {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layers_.dialogLayer); }},
       {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layers_.dialogLayer); }},
       {"NTF_SHOW_DOZEZ_LAYER", [this] { screens::showDozez(layers_.sideGameLayer, false); }},
+      {"NTF_ROZAZE_OPEN", [this] { screens::showRozaze(layers_.sideGameLayer, false); }},
   });
 }

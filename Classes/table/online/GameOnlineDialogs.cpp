@@ -129,6 +129,7 @@ void GameOnline::listenToDialogs() {
       {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layerDialog); }},
       {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layerDialog); }},
       {"NTF_SHOW_DOZEZ_LAYER", [this] { screens::showDozez(layerSideGames_, true); }},
+      {"NTF_ROZAZE_OPEN", [this] { screens::showRozaze(layerSideGames_, true); }},
       {"NTF_GAMESURPRISE_DIALOG", [this] { screens::showGameSurprise(layerDialog); }},
       {"NTF_GET_REWARD",
        [open](const std::vector<QVPROPNUM>& rewards) {
