@@ -88,6 +88,7 @@ void Remote::obeyNext() {
       {"beans", &Remote::beans},
       {"coins", &Remote::coins},
       {"tickets", &Remote::tickets},
+      {"silver", &Remote::silver},
       {"later", &Remote::later},
       {"family-day", &Remote::familyDay},
       {"family-points", &Remote::familyPoints},
@@ -192,6 +193,10 @@ std::string Remote::coins(std::istream& order) { return setBalance(server_, orde
 
 std::string Remote::tickets(std::istream& order) {
   return setBalance(server_, order, [](Account& player) -> int64_t& { return player.prop(prop::ExchangeTicket); });
+}
+
+std::string Remote::silver(std::istream& order) {
+  return setBalance(server_, order, [](Account& player) -> int64_t& { return player.prop(prop::SilverTicket); });
 }
 
 // The steady clock, which time-outs use, stays where it is.

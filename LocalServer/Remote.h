@@ -21,6 +21,7 @@ namespace server {
 //   beans N                  sets the logged-in player's beans, as though he had won or lost them at once
 //   coins N                  sets the logged-in player's coins, as though he had spent them elsewhere
 //   tickets N                sets the logged-in player's exchange tickets
+//   silver N                 sets the logged-in player's silver tickets
 //   later SECONDS            moves the server's wall clock forward, for rules that wait for days
 //   family-points USER N     sets a family member's contribution, as though he had played for it
 class Remote {
@@ -45,6 +46,7 @@ class Remote {
   std::string beans(std::istream& order);
   std::string coins(std::istream& order);
   std::string tickets(std::istream& order);
+  std::string silver(std::istream& order);
   std::string familyPoints(std::istream& order);
   std::string later(std::istream& order);
   std::string ddz(std::istream& order);

@@ -72,6 +72,14 @@ void showContentShare(const std::vector<int>& platforms, const QVSHAREINFO& info
 // Shows the picture of a share link, then shares it.
 void showLinkShare(const QVSHAREITEM& item);
 
+// Guess cards
+// The guess-cards panel of the tables, the one of the whole run, taken from wherever it was, for a new table to add.
+engine::Node* takeGuessCardsLayer();
+// Empties the panel and takes it off the table.
+void clearGuessCards();
+// The celebration of a guess that came true with `amount` beans, added to `host`.
+void showGuessCardAward(engine::Node* host, uint64_t amount, int mul, const std::string& name);
+
 // Hall
 // Replaces the running scene with a new hall. records/HallStart.h names the pages and the tips.
 void openHall(int mode, int tip, bool animate);

@@ -89,6 +89,8 @@ class Table : public engine::Ref, public EventWrapper {
   // The hand: TableHand.cpp.
   void listenToReferee();
   void onDeal();
+  // A guess on the player's cards counts the first deal of a hand, not one dealt again after it was called off.
+  void settleGuess();
   void awaitAnimation(Awaiting what);
   void dealShown();
   void purchaseShown();
@@ -217,7 +219,8 @@ class Table : public engine::Ref, public EventWrapper {
   std::optional<int> privySeat_;  // Where the player sits, as the client sees it; nothing while he stands.
   std::set<int> computerSeats_;   // Likewise.
   bool readyInPrivy_ = false;
-  bool watched_ = false;  // The player watches; his seat is a computer's.
+  bool watched_ = false;     // The player watches; his seat is a computer's.
+  bool dealtAgain_ = false;  // The hand was called off, and the next deal comes at once.
 };
 
 }  // namespace server

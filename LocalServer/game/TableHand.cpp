@@ -7,6 +7,7 @@
 #include "LocalServer/game/HandFeats.h"
 #include "LocalServer/game/Table.h"
 #include "LocalServer/game/Wire.h"
+#include "LocalServer/state/GuessCards.h"
 #include "game/rules/values/CardMoveVO.h"
 #include "game/rules/values/PlayVO.h"
 #include "game/rules/values/RankVO.h"
@@ -80,6 +81,7 @@ void Table::listenToReferee() {
   addEventListener("SHOW_GAME_RESULT", &Table::onResult);
   // The referee calls a hand off that cannot go on; the next one is dealt at once.
   addEventListener("EVT_EXIT_OFFLINE", [this] {
+    dealtAgain_ = true;
     tell(NTFAbortion());
     queue([this] { startHand(); });
   });
@@ -96,6 +98,7 @@ void Table::onDeal() {
   for (int card : model_->getDeck(Player)) deal.add_card_id(card);
   deal.set_userid(static_cast<int64_t>(userOf(Player)));
   tell(deal);
+  if (!std::exchange(dealtAgain_, false)) settleGuess();
   // The computers' hands, which only a recording of the hand shows.
   for (int seat : AllSeats) {
     if (seat == Player) continue;
@@ -105,6 +108,30 @@ void Table::onDeal() {
     game_.witness(hand);
   }
   awaitAnimation(Awaiting::DealEnd);
+}
+
+void Table::settleGuess() {
+  if (watched_ || privy_ || !player_) return;
+  const std::optional<guesscards::Settled> settled =
+      guesscards::settleDeal(*player_, room_->playtype, model_->getDeck(Player));
+  if (!settled) return;
+  if (!world_.accounts.save(*player_)) engine::log::error("the guess on the cards is not kept");
+  NTFGuessCards result;
+  result.set_user_id(static_cast<int64_t>(player_->id));
+  result.set_result_id(settled->won ? 1 : 0);
+  result.set_num(settled->stake);
+  GuessCardsItem& item = *result.mutable_item();
+  item.set_type(settled->itemType);
+  item.set_mul(settled->mul);
+  item.set_guesscardtype(settled->guesscardtype);
+  item.set_name(settled->itemName);
+  tell(result);
+  if (!settled->won) return;
+  NTFMoneyChange money;
+  money.set_user_id(static_cast<int64_t>(player_->id));
+  money.set_money_chg(static_cast<int32_t>(settled->paid));
+  money.set_curr_money(player_->beans);
+  tell(money);
 }
 
 void Table::onCardMoves(engine::Event* event) {

@@ -152,6 +152,14 @@ TEST_F(AccountsTest, AnUpgradedGuestKeepsHisBeansAndHisDeviceGetsANewGuest) {
   EXPECT_NE(post("/guestlogin/v2", {{"deviceid", "phone"}})["id"], guest["id"]);
 }
 
+// The login tells whether today's sign-in is done, so that the client opens it until it is.
+TEST_F(AccountsTest, TheLoginSaysWhetherTodaysSignInIsDone) {
+  EXPECT_EQ(post("/guestlogin/v2", {{"deviceid", "phone"}})["issigned"].asInt(), 0);
+  EXPECT_EQ(post("/guestlogin/v2", {{"deviceid", "phone"}})["issigned"].asInt(), 0) << "closed, not signed";
+  ASSERT_EQ(codeOf("/sign/v2"), 0);
+  EXPECT_EQ(post("/guestlogin/v2", {{"deviceid", "phone"}})["issigned"].asInt(), 1);
+}
+
 // The mail box is bound behind a code to the number; then it recovers the password, and the old one is refused.
 TEST_F(AccountsTest, APasswordIsRecoveredThroughTheBoundMailBoxOnce) {
   registered("13800000004", "oldpass1");

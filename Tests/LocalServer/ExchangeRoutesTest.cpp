@@ -33,6 +33,26 @@ TEST_F(ExchangeRoutesTest, TheListHasEveryKindOfGoodsWithItsStock) {
   EXPECT_FALSE(goodsOfType(list, 1, true).isNull());
 }
 
+// Goods whose number is another picture among the client's own name one of the server's, and it is served.
+TEST_F(ExchangeRoutesTest, GoodsNamingAPictureOfTheServersFindItThere) {
+  logInAsGuest();
+  int named = 0;
+  for (const char* path : {"/exchangecenter/ticket/cfg", "/exchangecenter/money/cfg"}) {
+    const Value list = post(path);
+    for (const Value& goods : list[list.asMap().contains("ticketcfg") ? "ticketcfg" : "moneycfg"].asList()) {
+      if (goods["icontype"].asInt() == 0) continue;
+      ++named;
+      const std::string url = goods["iconurl"].asString();
+      ASSERT_EQ(url.rfind(world->webAddress, 0), 0U) << url;
+      const auto picture = httplib::Client(world->webAddress).Get(url.substr(world->webAddress.size()));
+      ASSERT_TRUE(picture) << url;
+      EXPECT_EQ(picture->status, 200) << url;
+      EXPECT_EQ(picture->body.substr(1, 3), "PNG") << url;
+    }
+  }
+  EXPECT_EQ(named, 3);
+}
+
 // The server charges from its own price and stock; a refusal takes nothing.
 TEST_F(ExchangeRoutesTest, AnExchangeChargesPaysStoresTheOrderAndLowersTheStock) {
   Account& player = logInAsGuest();

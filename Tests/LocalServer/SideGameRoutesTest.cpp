@@ -16,6 +16,7 @@ struct SideGameRoutesTest : testing::Test {
   SideGameRoutesTest() {
     engine::clock::simulate(1'796'173'200'000);
     addDozezRoutes(routes);
+    addRozazeRoutes(routes);
     EXPECT_TRUE(world.accounts.open(folder.path() + "accounts.db"));
     player = &world.accounts.create("guest:d", "游客");
   }
@@ -116,6 +117,41 @@ TEST_F(SideGameRoutesTest, RowsOpenBoxesThatAreClaimedOnceAndAFullBoardStartsAga
   ASSERT_EQ(fresh["code"].asInt(), 0);
   EXPECT_EQ(fresh["lightlist"].asList().size(), 1U);
   EXPECT_THAT(statuses(fresh), testing::ElementsAre(0, 0, 0));
+}
+
+TEST_F(SideGameRoutesTest, TheWheelPaysAPrizeOfItsGradeTimesTheMultipleAndTheFreeGradeWaits) {
+  const auto draw = [this](int grade, int multiple) {
+    return ask("/rozaze/pa", {{"grade", std::to_string(grade)}, {"multiple", std::to_string(multiple)}, {"ver", "1"}});
+  };
+  const Value config = ask("/rozaze/cfg");
+  std::map<int, Value> prizes;
+  for (const Value& prize : config["awards"].asList()) prizes[prize["seq"].asInt()] = prize;
+
+  const Value free = draw(1, 1);
+  ASSERT_EQ(free["code"].asInt(), 0);
+  EXPECT_EQ(free["awards"].asInt() / 100, 1);
+  EXPECT_EQ(draw(1, 1)["code"].asInt(), 1610);
+  EXPECT_EQ(draw(4, 1)["code"].asInt(), 1602);
+  EXPECT_EQ(draw(5, 3)["code"].asInt(), 1611);
+
+  player->prop(prop::GoldTicket) = 2;
+  const int64_t beans = player->beans;
+  const Value paid = draw(5, 2);
+  ASSERT_EQ(paid["code"].asInt(), 0);
+  EXPECT_EQ(player->prop(prop::GoldTicket), 0);
+  EXPECT_EQ(paid["cost"]["num"].asInt(), 2);
+  const Value prize = prizes[paid["awards"].asInt()];
+  const Value total = paid["props"].asList()[0];
+  EXPECT_EQ(total["propid"].asInt(), prize["id"].asInt());
+  const int id = prize["id"].asInt();
+  EXPECT_EQ(total["propnum"].asInt64(), id == prop::Beans   ? player->beans
+                                        : id == prop::Coins ? player->coins
+                                                            : player->prop(id));
+  if (id == prop::Beans) EXPECT_EQ(player->beans, beans + 2 * prize["num"].asInt64());
+  EXPECT_EQ(ask("/rozaze/record")["record"].asList().size(), 2U);
+
+  engine::clock::advanceFrame(Hour);
+  EXPECT_EQ(draw(1, 1)["code"].asInt(), 0);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(WebServerTest, ABrokePlayerIsTurnedAwayUntilRelieved) {
 // Each route that the client calls after a login, with a key of its answer that the client needs.
 TEST_F(WebServerTest, EveryRouteOfALoginAnswers) {
   const Value login = post("/guestlogin/v2", {{"deviceid", "routes"}});
-  EXPECT_EQ(login["issigned"].asInt(), 1);
+  EXPECT_EQ(login["issigned"].asInt(), 0) << "a newcomer has not signed in today";
   EXPECT_EQ(login["realnamelevel"].asInt(), 0);
   EXPECT_EQ(login["connsvrd"]["port"].asInt(), world->gamePort);
 

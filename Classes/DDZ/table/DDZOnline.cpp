@@ -167,6 +167,7 @@ void DDZOnline::listen() {
          if (!rewards.empty()) open(GetRewardDialog::create(rewards));
        }},
       {"NTF_SHOW_DOZEZ_LAYER", [this] { screens::showDozez(layerDozez, true); }},
+      {"NTF_ROZAZE_OPEN", [this] { screens::showRozaze(layerRozaze, true); }},
       {"NTF_REALNAME", [this](Event* event) { screens::showRealName(layerDialog, event->payload<QVEVENTINFO>()); }},
       {"NTF_EXPMODE_PROMPT",
        [this] {

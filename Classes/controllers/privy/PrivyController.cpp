@@ -335,6 +335,7 @@ void PrivyController::onPrivyJoinGame() {
   privy()->setPrivyDissolve(false);
   app->onlineModel->createGameChannel();
   if (GameChannel* channel = app->onlineModel->getGameChannel()) channel->DoPrivyJoinGame();
+  screens::clearGuessCards();
 }
 
 void PrivyController::onPrivyWatchJoinGame() {
@@ -380,6 +381,7 @@ void PrivyController::onPrivyJoinViewerGameResult(int result) {
 
 void PrivyController::onPrivyStandUpResult(int result) {
   screens::hideWaiting();
+  screens::clearGuessCards();
   if (result == Succeeded) {
     dispatchEvent("CLEAR_DECK");
     dispatchEvent("HIDE_CHANGE_AND_READY");

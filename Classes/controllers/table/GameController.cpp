@@ -171,6 +171,7 @@ void GameController::createAutoGame() {
   rejoining_ = false;
   rejoinTries_ = 0;
   broken_ = true;
+  screens::clearGuessCards();
 }
 
 void GameController::createGame() {
@@ -742,6 +743,7 @@ void GameController::destroyGame() {
   app->gameTableModel->clearPrepayUser();
   leaving_ = false;
   stopReadyCountDown();
+  screens::clearGuessCards();
   dispatchEvent("EVT_GAMEMENU_RESET");
 }
 

@@ -173,7 +173,8 @@ void DozezHelpDialog::initCustom() {
       add(container, make<engine::ScrollView>(view, engine::ScrollView::Direction::Vertical, group(view))).at(20, 30);
   scroll_->setOffset({0, 0});
   holder_ = add(scroll_->container(), group()).at(375, 420);
-  ImageLoader::getInstance()->loadImage(holder_, app->dozezModel->getHelpUrl(), anchors::Top);
+  // A downloaded picture holds a pixel a unit; it is shown as wide as the view, in proportion.
+  ImageLoader::getInstance()->loadImage(holder_, app->dozezModel->getHelpUrl(), anchors::Top, "", "", view);
 }
 
 float DozezHelpDialog::getViewHeight() const {

@@ -16,10 +16,13 @@
 
 namespace {
 
-constexpr Vec2 BgCentre{326, 323};
-constexpr float Radius = 159;
-constexpr std::array<Vec2, mammon::Slots> SlotOffsets{
-    {{0, Radius}, {144, 108}, {171, -34}, {75, -150}, {-75, -150}, {-171, -34}, {-144, 108}}};
+// In units of the background picture: the centre of the ring, and its slots clockwise from the top.
+constexpr Vec2 MAMMON_BG_CENTRE{326, 323};
+constexpr float MAMMON_RADIUS = 159;
+constexpr std::array<Vec2, mammon::Slots> MAMMON_ITEM_POS{
+    {MAMMON_BG_CENTRE + Vec2{0, MAMMON_RADIUS}, MAMMON_BG_CENTRE + Vec2{144, 108}, MAMMON_BG_CENTRE + Vec2{171, -34},
+     MAMMON_BG_CENTRE + Vec2{75, -150}, MAMMON_BG_CENTRE + Vec2{-75, -150}, MAMMON_BG_CENTRE + Vec2{-171, -34},
+     MAMMON_BG_CENTRE + Vec2{-144, 108}}};
 constexpr float FullBar = 264;
 constexpr float BarHeight = 30;
 constexpr float LeastBar = 30;
@@ -68,20 +71,20 @@ bool MammonItem::init() {
 
 std::string MammonItem::framePicture(int tier, int tierCount) {
   if (tierCount >= 3) {
-    if (tier == 2) return "mammon/mammon_item_red.png";
-    return tier == 3 ? "mammon/mammon_item_purple.png" : "mammon/mammon_item_brown.png";
+    if (tier == mammon::Middle) return "mammon/mammon_item_red.png";
+    return tier == mammon::High ? "mammon/mammon_item_purple.png" : "mammon/mammon_item_brown.png";
   }
-  return tier >= 2 ? "mammon/mammon_item_purple.png" : "mammon/mammon_item_brown.png";
+  return tier >= mammon::Middle ? "mammon/mammon_item_purple.png" : "mammon/mammon_item_brown.png";
 }
 
 Vec2 MammonDialog::slotPosition(int slot) {
-  return BgCentre + SlotOffsets[static_cast<size_t>(std::clamp(slot, 0, mammon::Slots - 1))];
+  return MAMMON_ITEM_POS[static_cast<size_t>(std::clamp(slot, 0, mammon::Slots - 1))];
 }
 
-std::string MammonDialog::titlePicture(int tier, int tierCount) {
-  if (tier >= 3) return "mammon/mammon_txt_high.png";
-  if (tier == 2) return "mammon/mammon_txt_middle.png";
-  return tierCount >= 3 || tier <= 1 ? "mammon/mammon_txt_privy.png" : "mammon/mammon_txt_middle.png";
+std::string MammonDialog::titlePicture(int tier) {
+  if (tier >= mammon::High) return "mammon/mammon_txt_high.png";
+  if (tier == mammon::Middle) return "mammon/mammon_txt_middle.png";
+  return "mammon/mammon_txt_privy.png";
 }
 
 MammonDialog::~MammonDialog() {
@@ -119,7 +122,6 @@ QVMAMMONCONFIG MammonDialog::configOf(int tier) const {
 }
 
 void MammonDialog::initView() {
-  const int tiers = static_cast<int>(configs_.size());
   root_ = add(this, group()).at(model()->getMammonButtonPos()).scale(0);
   background_ = add(root_, sprite("mammon/mammon_bg.png")).at(52, 15);
   add(root_, sprite("mammon/mammon_figure.png")).at(-325, -115);
@@ -133,7 +135,7 @@ void MammonDialog::initView() {
   foreground_ = add(bg, group());
   itemLayer_ = add(bg, group());
   smearLayer_ = add(bg, group());
-  title_ = add(bg, sprite(titlePicture(selectedTier_, tiers))).at(BgCentre);
+  title_ = add(bg, sprite(titlePicture(selectedTier_))).at(MAMMON_BG_CENTRE);
   updateFg(selectedTier_);
   initTierButtons(bg);
 
@@ -325,7 +327,6 @@ void MammonDialog::selectMenuClick(int tier) {
   if (model()->getMammonning()) return;
   playClick();
   smear_->setVisible(false);
-  const int tiers = static_cast<int>(configs_.size());
   for (size_t k = 0; k < tierButtons_.size(); ++k) {
     const int type = configs_[k].type;
     tierButtons_[k]->setEnabled(type != tier);
@@ -334,7 +335,7 @@ void MammonDialog::selectMenuClick(int tier) {
       place(halo_).at(tierButtons_[k]->x(), tierButtons_[k]->y() - tierButtons_[k]->height() / 2 + 10);
     }
   }
-  if (title_) title_->setPicture(titlePicture(tier, tiers));
+  if (title_) title_->setPicture(titlePicture(tier));
   const QVMAMMONCONFIG config = configOf(tier);
   updateProgress(config.depositmoney, config.cost);
   updateMenuState(config.depositmoney, config.cost);

@@ -52,8 +52,8 @@ class MammonDialog : public util::ModalLayer, public EventWrapper {
 
   // The ring's slots, in units of the background picture, clockwise from the top.
   static Vec2 slotPosition(int slot);
-  // What the grade buttons and the rest show for the grade: its title and its label.
-  static std::string titlePicture(int tier, int tierCount);
+  // The title in the middle of the ring for a grade.
+  static std::string titlePicture(int tier);
   int selectedTier() const { return selectedTier_; }
   int lastStop() const { return lastStop_; }
 

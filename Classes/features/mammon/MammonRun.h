@@ -8,6 +8,9 @@
 // come towards a grade's cost.
 namespace mammon {
 
+// The grades of a draw.
+enum MAMMON_TYPE : int { Privy = 1, Middle = 2, High = 3 };
+
 inline constexpr int Slots = 7;
 inline constexpr float RunSeconds = 6.5f;
 inline constexpr float BlinkSeconds = 1.6f;  // After the run, before the award shows.

@@ -1,5 +1,6 @@
 // The hall's answers to the rewards: sign-in, free beans, tasks, gifts and the side games.
 #include "app/Screens.h"
+#include "features/guesscards/GuessCardsDialog.h"
 #include "features/share/WeiboShareDialog.h"
 #include "features/welfare/gifts/ExclusiveGiftDialog.h"
 #include "features/welfare/question/QuestionDialog.h"
@@ -41,10 +42,12 @@ void Home::listenToRewards() {
          open(ExclusiveGiftDialog::create(button["text"].asString(), button["event"].asString()));
        }},
       {"NTF_QUESTION_SHOW", [this] { open(QuestionDialog::create()); }},
+      {"NTF_GUESS_CARDS_DIALOG", [this] { open(GuessCardsDialog::create()); }},
       {"NTF_SHOW_WEIBO_SHARE", [this] { open(WeiboShareDialog::create()); }},
       {"NTF_SCORE_DIALOG", [this] { open(DegreeTipDialog::create()); }},
       {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layers_.dialogLayer); }},
       {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layers_.dialogLayer); }},
       {"NTF_SHOW_DOZEZ_LAYER", [this] { screens::showDozez(layers_.sideGameLayer, false); }},
+      {"NTF_ROZAZE_OPEN", [this] { screens::showRozaze(layers_.sideGameLayer, false); }},
   });
 }

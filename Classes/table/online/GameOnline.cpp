@@ -9,6 +9,7 @@
 #include "config/PlayTypes.h"
 #include "config/TableTexts.h"
 #include "game/GameConfig.h"
+#include "models/games/GuessCardsModel.h"
 #include "models/games/RozazeModel.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
@@ -88,18 +89,19 @@ void GameOnline::initView() {
   initPrepapeLayer();
   initHornPop();
   initAward();
+  add(layerGuessCards_, screens::takeGuessCardsLayer());
   matchingLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 310 * win::scaleY).scale(win::scaleFit);
   antiCheatLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 205 * win::scaleY).scale(win::scaleFit);
   updateJoinGameState();
 }
 
 void GameOnline::initLayers() {
-  addLayers({&layerBackground,  &layerRole,          &layerCard,          &layerRoleBar,      &layerChat,
-             &layerClock,       &layerChatButton_,   &layerCardFlight,    &layerTip,          &layerMenu,
-             &layerPrivyShare_, &layerTasks_,        &layerAnimation,     &layerPrepay_,      &layerTribute,
-             &layerAutoMatch_,  &layerResult,        &layerMammon_,       &layerPrivy_,       &layerRoomTips_,
-             &layerPrepare_,    &layerFloatingTips_, &layerHorn_,         &layerExpressions_, &layerMutex,
-             &layerSideGames_,  &layerDialog,        &layerPrepayDialog_, &layerAward_,       &layerTop});
+  addLayers({&layerBackground,   &layerRole,       &layerCard,        &layerRoleBar,  &layerChat,          &layerClock,
+             &layerChatButton_,  &layerCardFlight, &layerTip,         &layerMenu,     &layerPrivyShare_,   &layerTasks_,
+             &layerAnimation,    &layerPrepay_,    &layerGuessCards_, &layerTribute,  &layerAutoMatch_,    &layerResult,
+             &layerMammon_,      &layerPrivy_,     &layerRoomTips_,   &layerPrepare_, &layerFloatingTips_, &layerHorn_,
+             &layerExpressions_, &layerMutex,      &layerSideGames_,  &layerDialog,   &layerPrepayDialog_, &layerAward_,
+             &layerTop});
   add(this, screens::takeRedBagLayer());
   add(this, TouchCollectorLayer::create());
 }
@@ -176,6 +178,7 @@ void GameOnline::initMenu() {
   initMenuTask();
   initMenuChangeAndReady();
   initMenuPrivyHorn();
+  initMenuGuessMenu();
   initMenuResult();
   initMenuPrepay();
 }
@@ -233,6 +236,26 @@ void GameOnline::initMenuResult() {
                       .at(win::width() - 120 * win::scaleX - 2 * win::scaleFit - win::adaptX, 70 * win::scaleY)
                       .scale(win::scaleFit)
                       .hidden();
+}
+
+void GameOnline::initMenuGuessMenu() {
+  const bool shown = guessButton_ && guessButton_->isVisible();
+  if (guessButton_) guessButton_->parent()->removeFromParent();
+  const char* picture =
+      app->guessCardsModel->isShowGuessedTip() ? "icon/icon_guess_card_process.png" : "icon/icon_guess_card.png";
+  MenuItem* item = LabelButton::createClickedGrayButton(picture, [this] { onMenuCall(GuessCards); });
+  add(layerMenu, menuAtOrigin({item}));
+  guessButton_ = place(item)
+                     .at(win::width() - win::adaptX - 42 - 143 * win::scaleFit, 30 * win::scaleY)
+                     .scale(win::scaleFit)
+                     .visible(shown);
+}
+
+// Shown to a player at a table where guesses are offered.
+void GameOnline::updateGuessMenu() {
+  initMenuGuessMenu();
+  guessButton_->setVisible(app->viewerModel->getMyViewStatus() != ViewerModel::Watching &&
+                           app->guessCardsModel->isValid());
 }
 
 // The offer to leave before the hand is over, once the player's rank is known.
@@ -380,6 +403,10 @@ void GameOnline::onMenuCall(int code) {
       resultButton_->setVisible(false);
       if (resultLayer_) resultLayer_->setVisible(true);
       return;
+    case GuessCards:
+      playClick();
+      PlatformFunction::reportClickEvent("对局-猜手牌-点击");
+      return dispatchEvent("EVT_GUESS_CARDS_CHECK", false);
     case PrepayLeave: playClick(); return dispatchEvent("EVT_PREPAY_LEAVE_CFG");
     default: return;
   }

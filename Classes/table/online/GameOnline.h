@@ -19,7 +19,7 @@ class GameOnline : public Game {
   void onEnter() override;
   void onExit() override;
 
-  enum MenuCode { ChangeTable = 0, Ready = 1, Chat = 2, Result = 3, PrepayLeave = 5 };
+  enum MenuCode { ChangeTable = 0, Ready = 1, Chat = 2, Result = 3, GuessCards = 4, PrepayLeave = 5 };
   void onMenuCall(int code);
 
   // The questions of `showWatchDialogByOrder`, by the order of "NTF_SHOW_WATCH_GAME_VIEW".
@@ -47,6 +47,9 @@ class GameOnline : public Game {
   void initMenuPrivyHorn();
   void initMenuResult();
   void initMenuPrepay();
+  // The guess-cards button, with the picture of a pending guess while one runs; it keeps its visibility.
+  void initMenuGuessMenu();
+  void updateGuessMenu();
   void initPrepapeLayer();
   void initHornPop();
   void initAward();
@@ -104,6 +107,7 @@ class GameOnline : public Game {
   Layer* layerFloatingTips_ = nullptr;
   Layer* layerHorn_ = nullptr;
   Layer* layerPrepay_ = nullptr;
+  Layer* layerGuessCards_ = nullptr;
   Layer* layerPrepayDialog_ = nullptr;
   Layer* layerAward_ = nullptr;
   Layer* layerAutoMatch_ = nullptr;
@@ -115,6 +119,7 @@ class GameOnline : public Game {
   RefPtr<MenuItem> chatButton_;
   RefPtr<MenuItem> resultButton_;
   RefPtr<MenuItem> prepayButton_;
+  RefPtr<MenuItem> guessButton_;
   RefPtr<Node> privySharePanel_;
   RefPtr<ResultAllLayer> resultAll_;
   RefPtr<Label> roomText_;

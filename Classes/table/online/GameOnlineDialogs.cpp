@@ -115,10 +115,21 @@ void GameOnline::listenToDialogs() {
        [this] { mammonDialog_ = screens::showMammonDialog(layerDialog, mammonDialog_.get()); }},
       {"NTF_MAMMON_DIALOG_REMOVE", [this] { removeMammonDialog(); }},
       {"NTF_MAMMON_RECORD", [open] { open(screens::createMammonRecord()); }},
+      {"NTF_SHOW_GREAT_AWARD",
+       [this](const Value& award) {
+         // Multiplied in 64 bits, so that a large stake at a large multiplier does not wrap.
+         const int64_t amount =
+             std::max<int64_t>(award["money"].asInt64(), 0) * std::max<int64_t>(award["mul"].asInt64(), 0);
+         screens::showGuessCardAward(layerDialog, static_cast<uint64_t>(amount), award["mul"].asInt(),
+                                     award["name"].asString());
+       }},
+      {"NTF_GUESS_CARDS_STATE", [this] { initMenuGuessMenu(); }},
+      {"NTF_GUESS_CARDS_UPDATE", [this] { updateGuessMenu(); }},
       {"NTF_SCORE_DIALOG", [open] { open(DegreeTipDialog::create()); }},
       {"NTF_INVITE_INFO_FINISH", [this] { screens::showInvite(layerDialog); }},
       {"NTF_INVITED_CUMULATE_FINISH", [this] { screens::showInviteShare(layerDialog); }},
       {"NTF_SHOW_DOZEZ_LAYER", [this] { screens::showDozez(layerSideGames_, true); }},
+      {"NTF_ROZAZE_OPEN", [this] { screens::showRozaze(layerSideGames_, true); }},
       {"NTF_GAMESURPRISE_DIALOG", [this] { screens::showGameSurprise(layerDialog); }},
       {"NTF_GET_REWARD",
        [open](const std::vector<QVPROPNUM>& rewards) {

@@ -71,6 +71,7 @@ void GameOnline::listenToFlow() {
     changeAndReady_->setVisible(false);
     prepayButton_->setVisible(false);
     resultButton_->setVisible(false);
+    updateGuessMenu();
     layerResult->removeAllChildren();
     resultLayer_ = resultAnimation_ = nullptr;
     hideRoomCfgTip();
@@ -155,6 +156,7 @@ void GameOnline::onShowGameResult(Event* event) {
   if (!result) return;
   layerDialog->removeAllChildren();
   exitHolder_ = nullptr;
+  guessButton_->setVisible(false);
   prepayButton_->setVisible(false);
   layerPrepayDialog_->removeAllChildren();
   app->localStorageModel->addRecordOnlineGameCount();

@@ -10,10 +10,14 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Random.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/SideGames.h"
 #include "config/Props.h"
 
 namespace server {
 namespace {
+
+using sidegames::holding;
+using sidegames::prizeText;
 
 constexpr const char* Feature = "dozez";
 constexpr int Version = 1;
@@ -115,21 +119,9 @@ struct Progress {
   int64_t lastFree = 0;
 };
 
-// All that this feature keeps of a player, and its update.
-ValueMap stateOf(const Account& account) {
-  const auto stored = account.features.find(Feature);
-  return stored == account.features.end() ? ValueMap{} : stored->second.asMap();
-}
-
-void setState(Account& account, const std::string& key, engine::Value value) {
-  ValueMap state = stateOf(account);
-  state[key] = std::move(value);
-  account.features[Feature] = state;
-}
-
 Progress progressOf(const Account& account, const Board& board) {
   Progress progress;
-  const engine::Value stored = engine::Value(stateOf(account))[std::to_string(board.type)];
+  const engine::Value stored = engine::Value(sidegames::stateOf(account, Feature))[std::to_string(board.type)];
   for (const engine::Value& id : stored["lit"].asList()) progress.lit.push_back(id.asInt());
   for (const engine::Value& status : stored["boxes"].asList()) progress.boxes.push_back(status.asInt());
   progress.boxes.resize(board.boxes.size(), Locked);
@@ -141,8 +133,9 @@ Progress progressOf(const Account& account, const Board& board) {
 void save(Account& account, const Board& board, const Progress& progress) {
   ValueList lit(progress.lit.begin(), progress.lit.end());
   ValueList boxes(progress.boxes.begin(), progress.boxes.end());
-  setState(account, std::to_string(board.type),
-           ValueMap{{"lit", lit}, {"boxes", boxes}, {"energy", progress.energy}, {"lastfree", progress.lastFree}});
+  sidegames::setState(
+      account, Feature, std::to_string(board.type),
+      ValueMap{{"lit", lit}, {"boxes", boxes}, {"energy", progress.energy}, {"lastfree", progress.lastFree}});
 }
 
 bool isLit(const Progress& progress, int id) { return std::ranges::find(progress.lit, id) != progress.lit.end(); }
@@ -170,24 +163,6 @@ std::string priceText(int prop, int64_t count) {
   return std::to_string(count) + (prop == prop::SilverTicket ? "银票" : prop == prop::GoldTicket ? "金票" : "");
 }
 
-std::string prizeText(int prop, int64_t count) {
-  switch (prop) {
-    case prop::Beans: return std::to_string(count) + "游戏豆";
-    case prop::Coins: return std::to_string(count) + "沐禾币";
-    case prop::Praise: return std::to_string(count) + "个点赞";
-    case prop::Rose: return std::to_string(count) + "朵玫瑰";
-    case prop::Horn: return std::to_string(count) + "个喇叭";
-    case prop::KickCard: return std::to_string(count) + "张踢人卡";
-    default: return std::to_string(count) + "个道具";
-  }
-}
-
-int64_t& holding(Account& account, int prop) {
-  if (prop == prop::Beans) return account.beans;
-  if (prop == prop::Coins) return account.coins;
-  return account.prop(prop);
-}
-
 // Pays a prize and says so as the client reads a change: the amount, and the total after it.
 ValueMap pay(Account& account, int prop, int64_t count) {
   int64_t& held = holding(account, prop);
@@ -201,10 +176,10 @@ void record(Account& account, const std::string& cost, const std::string& award)
   localtime_r(&now, &parts);
   char time[32];
   std::strftime(time, sizeof time, "%Y-%m-%d %H:%M:%S", &parts);
-  ValueList records = engine::Value(stateOf(account))["records"].asList();
+  ValueList records = engine::Value(sidegames::stateOf(account, Feature))["records"].asList();
   records.insert(records.begin(), ValueMap{{"createtime", time}, {"cost", cost}, {"award", award}});
   if (records.size() > RecordsKept) records.resize(RecordsKept);
-  setState(account, "records", records);
+  sidegames::setState(account, Feature, "records", records);
 }
 
 ValueList boxesOf(const Board& board, const Progress& progress) {
@@ -330,7 +305,7 @@ ValueMap boxConfig(Call& call) {
   const std::vector<Cell>* box = boxOf(*board, boxId);
   if (!box) return refusal(NoSuchBox, "没有这个宝箱");
   const Progress progress = progressOf(*call.player, *board);
-  const engine::Value claims = engine::Value(stateOf(*call.player))["claims"];
+  const engine::Value claims = engine::Value(sidegames::stateOf(*call.player, Feature))["claims"];
   ValueList prizes;
   for (const Cell& prize : *box) prizes.push_back(ValueMap{{"id", prize.prop}, {"num", prize.count}});
   ValueList multiples;
@@ -370,9 +345,9 @@ ValueMap boxReward(Call& call) {
     award += (award.empty() ? "" : "、") + prizeText(prize.prop, prize.count * multiple);
   }
   save(player, *board, progress);
-  ValueMap claims = engine::Value(stateOf(player))["claims"].asMap();
+  ValueMap claims = engine::Value(sidegames::stateOf(player, Feature))["claims"].asMap();
   claims[std::to_string(board->type * 10 + boxId)] = static_cast<int>(multiple);
-  setState(player, "claims", claims);
+  sidegames::setState(player, Feature, "claims", claims);
   record(player, option->energy > 0 ? std::to_string(option->energy) + "能量值" : "宝箱", award);
   return {{"type", board->type},
           {"energy", progress.energy},
@@ -381,7 +356,9 @@ ValueMap boxReward(Call& call) {
           {"boxinfolist", boxesOf(*board, progress)}};
 }
 
-ValueMap records(Call& call) { return {{"record", engine::Value(stateOf(*call.player))["records"]}}; }
+ValueMap records(Call& call) {
+  return {{"record", engine::Value(sidegames::stateOf(*call.player, Feature))["records"]}};
+}
 
 std::string probabilityPage() {
   std::string body;

@@ -56,20 +56,26 @@ struct Goods {
   int stock;  // At the start, or Unlimited.
   int prop;   // Paid for goods of type 1.
   int count;
+  // A picture of the server's, for goods whose number names another picture among the client's own (the
+  // client's shop pictures are numbered by catalogue, where 2001 and 3004 are heaps of beans and coins).
+  const char* picture = nullptr;
 };
 
 const Goods TicketGoods[] = {
     {"t1008", "逃跑清除擦", "可将逃跑次数清零，兑换后存入背包。", InGameProps, 5, 100, prop::EscapeEraser, 1},
-    {"t3004", "7天体验会员", "兑换后可体验7天会员特权。", InGameProps, 20, Unlimited, prop::TrialMembership, 1},
+    {"t3004", "7天体验会员", "兑换后可体验7天会员特权。", InGameProps, 20, Unlimited, prop::TrialMembership, 1,
+     "/exchange/pictures/trial.png"},
     {"t1012", "踢人卡", "可将牌桌上的玩家请出桌。", InGameProps, 10, 0, prop::KickCard, 1},
     {"tfee30", "30元话费", "兑换后请完善手机号码，话费将在3个工作日内到账。", NeedsDetails, 300, 5, 0, 0},
     {"tcode", "影音会员兑换码", "兑换后即可查看兑换码及使用方法。", ACode, 100, 10, 0, 0},
 };
 
 const Goods BeanGoods[] = {
-    {"m2001", "10张兑换券", "换取好礼的凭证", InGameProps, 8000, 500, prop::ExchangeTicket, 10},
+    {"m2001", "10张兑换券", "换取好礼的凭证", InGameProps, 8000, 500, prop::ExchangeTicket, 10,
+     "/exchange/pictures/ticket.png"},
     {"m1010", "5个小喇叭", "全服都能看到", InGameProps, 20000, Unlimited, prop::Horn, 5},
-    {"m2001x", "200张兑换券", "一次换够", InGameProps, 150000, 50, prop::ExchangeTicket, 200},
+    {"m2001x", "200张兑换券", "一次换够", InGameProps, 150000, 50, prop::ExchangeTicket, 200,
+     "/exchange/pictures/ticket.png"},
     {"m1012", "3张踢人卡", "请人出桌", InGameProps, 30000, 0, prop::KickCard, 3},
 };
 
@@ -98,6 +104,7 @@ int64_t stockLeft(World& world, const Goods& goods) {
 }
 
 ValueMap goodsRecord(World& world, const Catalogue& catalogue, const Goods& goods) {
+  const std::string picture = goods.picture ? world.webAddress + goods.picture : "";
   const bool unlimited = goods.stock == Unlimited;
   return {{"goodsid", goods.id},
           {"goodsname", goods.name},
@@ -108,9 +115,9 @@ ValueMap goodsRecord(World& world, const Catalogue& catalogue, const Goods& good
           {"counttotal", unlimited ? 0 : goods.stock},
           {"countleft", unlimited ? 0 : stockLeft(world, goods)},
           {"unlimited", unlimited ? 1 : 0},
-          {"icontype", 0},
+          {"icontype", picture.empty() ? 0 : 1},
           {"iconid", goods.prop != 0 ? goods.prop : prop::ExchangeTicket},
-          {"iconurl", ""}};
+          {"iconurl", picture}};
 }
 
 ValueMap listOf(Call& call, const Catalogue& catalogue) {
@@ -353,6 +360,9 @@ void addExchangeRoutes(Routes& routes) {
   routes.forPlayer["/exchangecenter/order/recommit"] = resubmitOrder;
   routes.forPlayer["/ticket/fee/record"] = recentExchanges;
   routes.files.push_back({OrderPages, orderPage});
+  // Painted with the client's pictures.
+  routes.pictures["/exchange/pictures/trial.png"] = "exchange/remote/trial.png";
+  routes.pictures["/exchange/pictures/ticket.png"] = "exchange/remote/ticket.png";
 }
 
 }  // namespace server

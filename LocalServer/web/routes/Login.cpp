@@ -8,6 +8,7 @@
 #include "LocalServer/web/routes/FamilyReplies.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "LocalServer/web/routes/Profile.h"
+#include "LocalServer/web/routes/Welfare.h"
 
 namespace server {
 namespace {
@@ -30,8 +31,8 @@ ValueMap welcome(Call& call, Account& account) {
       {"verifytoken", accounts.issueToken(account, tokens::Verify)},
       {"connsvrd", ValueMap{{"ip", Loopback}, {"port", call.world.gamePort}}},
       {"authlevel", 1},
-      // The daily sign-in does not hold the login up.
-      {"issigned", 1},
+      // Until today's sign-in is done, the client opens it after the login.
+      {"issigned", welfare::hasSignedToday(account) ? 1 : 0},
       {"realnamelevel", call.world.realNameLevel},
       {"realnameinfo", credentials::realNameOf(account)},
       {"experienceinfo", credentials::trialOf(call.world, account)},

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "config/DisplayText.h"
 #include "config/Props.h"
+#include "features/dozez/DozezBoxLayer.h"
 #include "features/mail/MailClearAllDialog.h"
 #include "features/shop/offers/BuyCoinDialog.h"
 #include "features/shop/offers/ChargeOffers.h"
@@ -98,6 +99,11 @@ const Row Rows[] = {
      "NTF_LOGIN_RELATED_DIALOG"},
     {"last-player", [] { return PrivyOnlyOneDialog::create(); }, "确认", "EVT_EXIT_GAME", Stays},
     {"offline-exit", [] { return OfflineExitDialog::create(); }, "确认", "EVT_EXIT_OFFLINE", Stays},
+    {"dozez-box-confirm",
+     [] {
+       return DozezBoxConfirmDialog::create({2, 1, 3, 30});
+     },
+     "dozez/btn_dozez_box_comfirm.png", "EVT_DOZEZ_BOX_REWARD"},
     {"no-match", [] { return NonMatchDialog::create(); }, Cross, "SHOW_AUTO_MATCH_ANIM"},
     {"escape-again", [] { return EscapeAgainConfirm::create(); }, "确定逃跑", "EVT_ESCAPE", Stays},
     {"prepay", [] { return PrepayDialog::create(PrepayDialog::PrepayAndLeave, 5000); }, "交银票离开",

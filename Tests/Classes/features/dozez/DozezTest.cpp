@@ -166,3 +166,17 @@ TEST_F(DozezBoardTest, AClaimedBoxShowsItsMultipleAndNoClaim) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DozezBoardTest, AutoArmsAndPauseDisarms) {
+  show(DozezLayer::create(true));
+  wait(1);
+  tap("dozez/btn_dozez_auto.png");
+  EXPECT_TRUE(app->dozezModel->getAutoDozez());
+  EXPECT_TRUE(sees("dozez/icon_dozez_auto.png"));
+  tap("dozez/icon_dozez_auto.png");
+  EXPECT_FALSE(app->dozezModel->getAutoDozez());
+}
+
+}  // namespace

@@ -156,9 +156,9 @@ TEST(MammonItemPictures, FramesAndTitlesByGradeAndCount) {
   EXPECT_EQ(MammonItem::framePicture(2, 2), "mammon/mammon_item_purple.png");
   EXPECT_EQ(MammonItem::framePicture(2, 3), "mammon/mammon_item_red.png");
   EXPECT_EQ(MammonItem::framePicture(3, 3), "mammon/mammon_item_purple.png");
-  EXPECT_EQ(MammonDialog::titlePicture(1, 3), "mammon/mammon_txt_privy.png");
-  EXPECT_EQ(MammonDialog::titlePicture(2, 2), "mammon/mammon_txt_middle.png");
-  EXPECT_EQ(MammonDialog::titlePicture(3, 2), "mammon/mammon_txt_high.png");
+  EXPECT_EQ(MammonDialog::titlePicture(1), "mammon/mammon_txt_privy.png");
+  EXPECT_EQ(MammonDialog::titlePicture(2), "mammon/mammon_txt_middle.png");
+  EXPECT_EQ(MammonDialog::titlePicture(3), "mammon/mammon_txt_high.png");
 }
 
 using MammonRecordsTest = ViewFixture;

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include <ctime>
+
+#include "Tests/support/ControllerFixture.h"
+#include "features/rozaze/RozazeHistory.h"
+#include "features/rozaze/RozazeLayer.h"
+#include "models/games/RozazeModel.h"
+#include "models/session/RemoteModel.h"
+#include "models/table/GameModel.h"
+#include "models/user/PropsDataModel.h"
+
+namespace {
+
+using engine::ValueMap;
+
+TEST(RozazeSpin, EndsOnTheTargetAfterFourToFiveLaps) {
+  struct Case {
+    int start;
+    int target;
+    float end;
+  };
+  // At or after the start: four laps and the gap. Before it: five laps less the gap.
+  const Case cases[] = {{0, 0, 64}, {0, 5, 69}, {3, 3, 67}, {10, 3, 83}, {15, 0, 80}, {0, 15, 79}};
+  for (const auto& [start, target, end] : cases) {
+    EXPECT_FLOAT_EQ(RozazeLayer::spinEnd(start, target), end) << start << " " << target;
+    const float cells = end - static_cast<float>(start);
+    EXPECT_GE(cells, 64 - 16) << start << " " << target;
+    EXPECT_LT(cells, 80) << start << " " << target;
+    EXPECT_EQ(static_cast<int>(end) % 16, target);
+  }
+}
+
+TEST(RozazeSpin, TheTailGrowsAfterTheStartAndShrinksBeforeTheEnd) {
+  EXPECT_FALSE(RozazeLayer::isTailShown(2, 1, 0, 64));
+  EXPECT_TRUE(RozazeLayer::isTailShown(3, 1, 0, 64));
+  EXPECT_FALSE(RozazeLayer::isTailShown(6, 3, 0, 64));
+  EXPECT_TRUE(RozazeLayer::isTailShown(7, 3, 0, 64));
+  EXPECT_TRUE(RozazeLayer::isTailShown(59, 1, 0, 64));
+  EXPECT_FALSE(RozazeLayer::isTailShown(60, 1, 0, 64));
+  EXPECT_FALSE(RozazeLayer::isTailShown(52, 3, 0, 64));
+}
+
+TEST(RozazeSpin, TheRingRunsClockwiseFromTheTopLeft) {
+  EXPECT_EQ(RozazeLayer::ringPosition(0), (Vec2{0, 0}));
+  EXPECT_EQ(RozazeLayer::ringPosition(6), (Vec2{612, 0}));
+  EXPECT_EQ(RozazeLayer::ringPosition(7), (Vec2{612, -102}));
+  EXPECT_EQ(RozazeLayer::ringPosition(8), (Vec2{612, -204}));
+  EXPECT_EQ(RozazeLayer::ringPosition(14), (Vec2{0, -204}));
+  EXPECT_EQ(RozazeLayer::ringPosition(15), (Vec2{0, -102}));
+}
+
+TEST(RozazeTexts, LeftTimesAndRecordTimes) {
+  EXPECT_EQ(RozazeLayer::leftTimeText(3725), "62:05");
+  EXPECT_EQ(RozazeLayer::leftTimeText(59), "00:59");
+  std::tm morning{};
+  morning.tm_year = 121;
+  morning.tm_mon = 2;
+  morning.tm_mday = 2;
+  morning.tm_hour = 1;
+  morning.tm_min = 5;
+  morning.tm_isdst = -1;
+  EXPECT_EQ(RozazeHistoryLayer::timeText(std::mktime(&morning)), "2021-03-02 01:05");
+}
+
+constexpr const char* Grades = R"("ver": 1, "url": "",
+    "grades": [{"type": 1, "interval": 3600, "cost": {"id": 0, "num": 0}, "awards": [1, 2], "multiple": [1]},
+               {"type": 4, "cost": {"id": 2002, "num": 1}, "awards": [1, 2], "multiple": [1, 2, 5]},
+               {"type": 5, "cost": {"id": 2003, "num": 1}, "awards": [1, 2], "multiple": [1, 2, 5]}],
+    "awards": [{"seq": 1, "id": 800, "num": 100}, {"seq": 2, "id": 1010, "num": 1}])";
+
+// Seq 1 drawn: 100 beans.
+constexpr const char* Won = R"("awards": 1, "multiple": 1, "props": [{"propid": 800, "propnum": 1600}])";
+
+class RozazeWheelTest : public ControllerFixture {
+ protected:
+  RozazeWheelTest() {
+    app->remoteModel->setOnline(true);
+    app->gameModel->setInGame(false);
+    app->userModel->updateMyQdou(1500);
+    succeed("/rozaze/cfg", Grades);
+    send("EVT_ROZAZE_CONFIG");
+  }
+  RozazeLayer* open(bool hideable = false) {
+    RozazeLayer* wheel = show(build<RozazeLayer>());
+    if (hideable) wheel->enableHiddable();
+    wait(1);
+    tap("rozaze/text_1_up.png");
+    wait(1);
+    recorder.clear();
+    return wheel;
+  }
+  void start() {
+    tap("rozaze/btn_red_normal.png");
+    settleHttp();
+  }
+};
+
+// The controller credits a win that no view reports six seconds after the reply; the spin of the wheel, which starts
+// in the same frame and lasts as long, ends first, so the win is the wheel's to show.
+TEST_F(RozazeWheelTest, TheSpinEndsBeforeTheControllersFallback) {
+  open();
+  succeed("/rozaze/pa", Won);
+  start();
+  ASSERT_TRUE(recorder.saw("NTF_ROZAZE_ROZAZE"));
+  wait(RozazeLayer::SpinSeconds - 0.1f);
+  EXPECT_FALSE(recorder.saw("NTF_ROZAZE_ADD"));
+  wait(0.5f);
+  EXPECT_EQ(recorder.count("NTF_ROZAZE_ADD"), 1);
+  EXPECT_FALSE(recorder.saw("NTF_HIDDEN_ROZAZE"));
+  EXPECT_TRUE(shows("恭喜你"));
+  EXPECT_EQ(app->userModel->getMyGameInfo().money, 1600u);
+  shot("rozaze_won");
+}
+
+TEST_F(RozazeWheelTest, MinimisedInASpinItEndsSilentlyAndTheWinIsAnnounced) {
+  open(true);
+  succeed("/rozaze/pa", Won);
+  start();
+  wait(1);
+  tap("rozaze/btn_minimize.png");
+  wait(1);
+  EXPECT_TRUE(app->rozazeModel->isHidden());
+  wait(6);
+  EXPECT_TRUE(recorder.saw("NTF_HIDDEN_ROZAZE"));
+  EXPECT_FALSE(sees("恭喜你"));
+  EventWrapper::dispatchEvent("NTF_HIDDEN_ROZAZE_OPEN");
+  wait(1);
+  EXPECT_FALSE(app->rozazeModel->isHidden());
+  EXPECT_TRUE(sees("rozaze/btn_red_normal.png"));
+}
+
+// A prize that the ring does not hold is credited at once, and start comes back.
+TEST_F(RozazeWheelTest, ADrawnSeqNotOnTheRingCreditsTheDrawAndGivesStartBack) {
+  open();
+  succeed("/rozaze/pa", R"("awards": 9, "multiple": 1, "props": [{"propid": 800, "propnum": 9000}])");
+  start();
+  EXPECT_EQ(recorder.count("NTF_ROZAZE_ADD"), 1);
+  EXPECT_FALSE(app->rozazeModel->isPapaling());
+  EXPECT_EQ(app->userModel->getMyGameInfo().money, 9000u);
+  wait(1);
+  recorder.clear();
+  EXPECT_TRUE(sees("rozaze/btn_red_normal.png"));
+}
+
+TEST_F(RozazeWheelTest, ARefusedDrawGivesStartBackAndEndsAutoMode) {
+  open();
+  tap("rozaze/text_2_up.png");
+  wait(1);
+  app->propsDataModel->setIntExpInfo({{.id = 2002, .num = 5}});
+  tap("rozaze/btn_auto_normal.png");
+  EXPECT_TRUE(app->rozazeModel->isAutoRozaze());
+  fail("/rozaze/pa", 1609, "没有这一转");
+  start();
+  EXPECT_FALSE(app->rozazeModel->isAutoRozaze());
+  EXPECT_TRUE(sees("rozaze/btn_red_normal.png"));
+}
+
+TEST_F(RozazeWheelTest, TheFreeGradeCannotGoAutoAndAWaitingGradeDoesNotDraw) {
+  open();
+  tap("rozaze/btn_auto_disabled.png");
+  EXPECT_FALSE(app->rozazeModel->isAutoRozaze());
+  succeed("/rozaze/pa", Won);
+  start();
+  wait(8);
+  tap(Vec2{640, 360});
+  wait(1);
+  recorder.clear();
+  tap("rozaze/btn_red_normal.png");
+  settleHttp();
+  EXPECT_FALSE(recorder.saw("EVT_ROZAZE_ROZAZE"));
+  EXPECT_TRUE(shows("您太着急了，这转还得再等等，试试别的吧！"));
+}
+
+}  // namespace
