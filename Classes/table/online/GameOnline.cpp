@@ -245,10 +245,15 @@ void GameOnline::initMenuGuessMenu() {
       app->guessCardsModel->isShowGuessedTip() ? "icon/icon_guess_card_process.png" : "icon/icon_guess_card.png";
   MenuItem* item = LabelButton::createClickedGrayButton(picture, [this] { onMenuCall(GuessCards); });
   add(layerMenu, menuAtOrigin({item}));
-  guessButton_ = place(item)
-                     .at(win::width() - win::adaptX - 42 - 143 * win::scaleFit, 30 * win::scaleY)
-                     .scale(win::scaleFit)
-                     .visible(shown);
+  // Like the task button beside it, it keeps inside the seat bar along the window's foot, clear of the hand's cards.
+  constexpr float BarHeight = 40;
+  constexpr float InsideBar = 4;
+  const float scale = std::min(win::scaleFit, (BarHeight * win::scaleY - InsideBar) / std::max(item->height(), 1.f));
+  guessButton_ =
+      place(item)
+          .at(win::width() - win::adaptX - 42 * win::scaleX - 143 * win::scaleFit, BarHeight / 2 * win::scaleY)
+          .scale(scale)
+          .visible(shown);
 }
 
 // Shown to a player at a table where guesses are offered.
