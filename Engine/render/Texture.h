@@ -9,6 +9,7 @@
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
 #include "Engine/render/Image.h"
+#include "Engine/render/OpaqueMap.h"
 
 namespace engine {
 
@@ -68,6 +69,9 @@ class Texture : public Ref {
   static bool isReadingSharperPictures();
   // Known once it has been bound.
   bool isOpaque() const { return opaque_; }
+  // The largest rectangle around the middle of `part`, in coordinates from 0 to 1 with rows from the top, that shows
+  // opaque at the picture's own size. Nothing where there is none, or while its pixels have not been decoded.
+  std::optional<Rect> opaquePart(const Rect& part);
   // Replaces a part, given by its top-left pixel, with an image whose colours are multiplied by their alpha.
   void update(int column, int row, const Image& premultiplied);
 
@@ -91,6 +95,7 @@ class Texture : public Ref {
     int halvings = 0;
     bool hasMipmaps = false;  // A picture of one pixel has none beyond itself.
     bool isOpaque = false;
+    std::optional<OpaqueMap> opaqueMap;
 
     // Of a decoded image, or else of the file.
     static std::optional<Pixels> make(std::optional<Image> image, const std::string& fullPath, int halvings,
@@ -116,6 +121,8 @@ class Texture : public Ref {
   unsigned handle_ = 0;
   int context_ = 0;
   bool opaque_ = false;
+  std::optional<OpaqueMap> opaqueMap_;
+  std::vector<std::pair<Rect, std::optional<Rect>>> opaqueParts_;  // Of the parts asked for.
   bool hasMipmaps_ = false;
   bool usesMipmaps_ = false;
   uint64_t lastBound_ = 0;
