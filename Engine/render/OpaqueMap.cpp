@@ -21,6 +21,7 @@ OpaqueMap::OpaqueMap(const Image& image)
       for (int i = 0; i < Block; ++i) block[column] &= pixel[i].a == 255;
     }
   }
+  hasBlocks_ = std::ranges::any_of(blocks_, [](uint8_t block) { return block != 0; });
 }
 
 std::optional<Rect> OpaqueMap::innerPart(const Rect& part) const {

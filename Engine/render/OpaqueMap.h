@@ -19,6 +19,7 @@ class OpaqueMap {
   // top, whose every point samples only opaque pixels, also with linear filtering. Nothing when there is none.
   std::optional<Rect> innerPart(const Rect& part) const;
   bool isWhole() const { return whole_; }
+  bool hasOpaqueBlocks() const { return whole_ || hasBlocks_; }
 
  private:
   static constexpr int Block = 4;
@@ -28,6 +29,7 @@ class OpaqueMap {
   int width_;
   int height_;
   bool whole_;
+  bool hasBlocks_ = false;
   int columns_ = 0;
   int rows_ = 0;
   std::vector<uint8_t> blocks_;  // 1 for a block of opaque pixels.

@@ -357,8 +357,11 @@ std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item)
   const BatchQueue::Material& material = item.material;
   const Way& itemWay = frame.ways[item.way];
   // A shrunk picture is drawn from mipmaps, whose edges blur further in.
+  // A small picture hides too little to be worth looking into.
+  constexpr float LeastPixels = 32 * 32;
   if (material.blend != Blend::Normal || material.shrunk || item.quad[0].tint.a != 255 || itemWay.stamp ||
-      itemWay.masks.bitsInUse) {
+      itemWay.masks.bitsInUse || item.extent.area() * pixelsPerUnit * pixelsPerUnit < LeastPixels ||
+      !material.texture->mayBeOpaque()) {
     return std::nullopt;
   }
   const std::optional<Upright> upright = Upright::of(item.quad);
@@ -403,19 +406,20 @@ void Renderer::State::hideCovered() {
   constexpr float LeastHole = 0.6f;
   constexpr size_t MostPieces = 8;
 
-  std::vector<Item> shown;
-  shown.reserve(frame.items.size());
   std::array<Extent, MostCovers> covers{};
   size_t coverCount = 0;
   size_t nextCover = 0;
+  // The pieces of the items that are cut, from the last item to the first.
+  std::vector<std::pair<size_t, Extent>> cuts;
   std::vector<Extent> pieces;
   std::vector<Extent> cutPieces;
-  for (auto item = frame.items.rbegin(); item != frame.items.rend(); ++item) {
-    const std::optional<Upright> upright =
-        coverCount && !frame.ways[item->way].stamp ? Upright::of(item->quad) : std::nullopt;
-    bool isCut = false;
-    if (upright) {
-      pieces.assign(1, item->extent);
+  for (size_t index = frame.items.size(); index-- > 0;) {
+    const Item& item = frame.items[index];
+    const bool isCovered = std::any_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(coverCount),
+                                       [&](const Extent& cover) { return cover.overlaps(item.extent); });
+    if (isCovered && !frame.ways[item.way].stamp && Upright::of(item.quad)) {
+      bool isCut = false;
+      pieces.assign(1, item.extent);
       for (size_t c = 0; c < coverCount && !pieces.empty(); ++c) {
         const Extent& cover = covers[c];
         cutPieces.clear();
@@ -438,24 +442,36 @@ void Renderer::State::hideCovered() {
         }
         std::swap(pieces, cutPieces);
       }
-    }
-    if (!isCut) {
-      shown.push_back(*item);
-    } else {
-      for (const Extent& piece : pieces) {
-        Item part = *item;
-        part.quad = upright->part(item->quad, piece);
-        part.extent = piece;
-        shown.push_back(part);
+      if (isCut) {
+        // One hidden whole is noted with an empty piece, which is not drawn.
+        if (pieces.empty()) cuts.emplace_back(index, Extent{});
+        for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
       }
     }
-    if (const std::optional<Extent> cover = opaqueCover(*item)) {
+    if (const std::optional<Extent> cover = opaqueCover(item)) {
       covers[nextCover] = *cover;
       nextCover = (nextCover + 1) % MostCovers;
       coverCount = std::min(coverCount + 1, MostCovers);
     }
   }
-  std::reverse(shown.begin(), shown.end());
+  if (cuts.empty()) return;
+  std::vector<Item> shown;
+  shown.reserve(frame.items.size() + cuts.size());
+  auto cut = cuts.rbegin();
+  for (size_t index = 0; index < frame.items.size(); ++index) {
+    const Item& item = frame.items[index];
+    if (cut == cuts.rend() || cut->first != index) {
+      shown.push_back(item);
+      continue;
+    }
+    const Upright upright = *Upright::of(item.quad);
+    for (; cut != cuts.rend() && cut->first == index; ++cut) {
+      if (cut->second.area() <= 0) continue;
+      Item& part = shown.emplace_back(item);
+      part.quad = upright.part(item.quad, cut->second);
+      part.extent = cut->second;
+    }
+  }
   frame.items = std::move(shown);
 }
 

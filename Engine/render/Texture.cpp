@@ -172,15 +172,20 @@ void Texture::update(int column, int row, const Image& premultiplied) {
   opaqueParts_.clear();
 }
 
+size_t Texture::PartHash::operator()(const std::array<float, 4>& corners) const {
+  size_t hash = 0;
+  for (const float corner : corners) hash = hash * 31 + std::hash<float>()(corner);
+  return hash;
+}
+
 std::optional<Rect> Texture::opaquePart(const Rect& part) {
   // A sheet has a few dozen parts.
-  constexpr size_t MostParts = 64;
+  constexpr size_t MostParts = 256;
   if (!opaqueMap_) return std::nullopt;
-  for (const auto& [asked, found] : opaqueParts_) {
-    if (asked.origin == part.origin && asked.size == part.size) return found;
-  }
+  const std::array<float, 4> corners{part.left(), part.bottom(), part.right(), part.top()};
+  if (const auto found = opaqueParts_.find(corners); found != opaqueParts_.end()) return found->second;
   if (opaqueParts_.size() == MostParts) opaqueParts_.clear();
-  return opaqueParts_.emplace_back(part, opaqueMap_->innerPart(part)).second;
+  return opaqueParts_.emplace(corners, opaqueMap_->innerPart(part)).first->second;
 }
 
 std::optional<Texture::Pixels> Texture::Pixels::make(std::optional<Image> image, const std::string& fullPath,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <future>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
@@ -72,6 +74,7 @@ class Texture : public Ref {
   // The largest rectangle around the middle of `part`, in coordinates from 0 to 1 with rows from the top, that shows
   // opaque at the picture's own size. Nothing where there is none, or while its pixels have not been decoded.
   std::optional<Rect> opaquePart(const Rect& part);
+  bool mayBeOpaque() const { return opaqueMap_ && opaqueMap_->hasOpaqueBlocks(); }
   // Replaces a part, given by its top-left pixel, with an image whose colours are multiplied by their alpha.
   void update(int column, int row, const Image& premultiplied);
 
@@ -87,6 +90,10 @@ class Texture : public Ref {
   // Decodes the file if need be, halves it as far as its drawings allow, multiplies the colours by their alpha and
   // makes the mipmaps that are asked for. Touches this texture alone, and no OpenGL.
   void readyPixels(bool withMipmaps);
+
+  struct PartHash {
+    size_t operator()(const std::array<float, 4>& corners) const;
+  };
 
   // A picture made ready for OpenGL.
   struct Pixels {
@@ -122,7 +129,8 @@ class Texture : public Ref {
   int context_ = 0;
   bool opaque_ = false;
   std::optional<OpaqueMap> opaqueMap_;
-  std::vector<std::pair<Rect, std::optional<Rect>>> opaqueParts_;  // Of the parts asked for.
+  // Of the parts asked for, by their corners' coordinates.
+  std::unordered_map<std::array<float, 4>, std::optional<Rect>, PartHash> opaqueParts_;
   bool hasMipmaps_ = false;
   bool usesMipmaps_ = false;
   uint64_t lastBound_ = 0;
