@@ -45,7 +45,8 @@ constexpr int AtLackOfProps = 4;
 float ax() { return win::adaptX; }
 float sx() { return win::scaleX; }
 float sy() { return win::scaleY; }
-float barLine() { return 20 * sy(); }
+constexpr float StripHeight = 40;
+float barLine() { return StripHeight / 2 * sy(); }
 Vec2 cornerHead() { return {ax() + 60 * sx(), 42 * sy()}; }
 // Over the corner head and the marks beside it, the bubble; over the bubble, the clock (96 x 104 at full size).
 constexpr float BubbleScale = 0.8f;
@@ -56,6 +57,8 @@ bool watching() { return app->viewerModel->isWatching(); }
 
 }  // namespace
 
+float RoleBar::stripTop() { return StripHeight * sy(); }
+
 Vec2 RoleBar::clockPosition() { return cornerHead() + win::fit(0, ClockBottom + 104 * ClockScale / 2); }
 
 bool RoleBar::init() {
@@ -64,7 +67,7 @@ bool RoleBar::init() {
   const float fit = win::scaleFit;
 
   const Size strip = sprite("bg/bg_9b9ea3.png") ? sprite("bg/bg_9b9ea3.png")->size() : Size(1, 1);
-  add(this, nineSlice("bg/bg_9b9ea3.png", {W, 40 * sy()}, {0, 0, strip.width, strip.height}))
+  add(this, nineSlice("bg/bg_9b9ea3.png", {W, StripHeight * sy()}, {0, 0, strip.width, strip.height}))
       .anchor(0, 0.5f)
       .opacity(128)
       .at(0, barLine());
