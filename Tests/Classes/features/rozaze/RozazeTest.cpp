@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <ctime>
 
 #include "Tests/support/ControllerFixture.h"
@@ -170,6 +171,22 @@ TEST_F(RozazeWheelTest, TheFreeGradeCannotGoAutoAndAWaitingGradeDoesNotDraw) {
   settleHttp();
   EXPECT_FALSE(recorder.saw("EVT_ROZAZE_ROZAZE"));
   EXPECT_TRUE(shows("您太着急了，这转还得再等等，试试别的吧！"));
+}
+
+// A wait that is already over, however far, leaves the grade free to draw, and the clock's tick keeps it so.
+TEST_F(RozazeWheelTest, AWaitBelowZeroIsOver) {
+  succeed("/rozaze/cfg", R"("ver": 2, "url": "", "awards": [{"seq": 1, "id": 800, "num": 100}],
+      "grades": [{"type": 1, "interval": 3600, "lefttime": -9223372036854775808, "cost": {"id": 0, "num": 0},
+                  "awards": [1], "multiple": [1]}])");
+  send("EVT_ROZAZE_CONFIG");
+  for (int second = 0; second < 3; ++second) app->rozazeModel->timeTickBySecond();
+  EXPECT_EQ(app->rozazeModel->getRozazeInfo(1).lefttime, INT64_MIN);
+  open();
+  EXPECT_TRUE(sees("免费"));
+  succeed("/rozaze/pa", Won);
+  start();
+  EXPECT_TRUE(recorder.saw("EVT_ROZAZE_ROZAZE"));
+  EXPECT_FALSE(shows("您太着急了，这转还得再等等，试试别的吧！"));
 }
 
 }  // namespace
