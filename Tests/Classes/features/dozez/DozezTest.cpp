@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "config/Props.h"
@@ -133,6 +134,22 @@ TEST_F(DozezBoardTest, ACompletedLineFliesToItsBoxBeforeTheLightEnds) {
   finish(light(202, 1, 1));
   wait(3);
   EXPECT_EQ(recorder.count("NTF_DOZEZ_LINE_ANIM_END"), 1);
+  EXPECT_FALSE(app->dozezModel->getBenkoing());
+}
+
+// The board has room and pictures for three boxes; a longer list shows its first three, and a line completed past
+// them flies nowhere.
+TEST_F(DozezBoardTest, OfMoreThanThreeBoxesTheFirstThreeShow) {
+  app->dozezModel->updateBoxInfo(2, std::vector<QVBENKOBOXITEM>(7, {1, 0}));
+  show(DozezLayer::create(true));
+  wait(1);
+  EXPECT_EQ(engine::inspection::find("dozez/bg_dozez_box_close.png").size(), 3u);
+  app->dozezModel->setBenkoing(true);
+  app->dozezModel->setHidden(true);
+  app->dozezModel->updateLight(2, {200, 201, 202});
+  finish(light(202, 1, 5));
+  wait(3);
+  EXPECT_FALSE(recorder.saw("NTF_DOZEZ_LINE_ANIM_END"));
   EXPECT_FALSE(app->dozezModel->getBenkoing());
 }
 
