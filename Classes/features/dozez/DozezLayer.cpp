@@ -75,7 +75,9 @@ float DozezLayer::cellX(int count, int i) {
 }
 
 std::string DozezLayer::costText(const QVBENKOINFO& info, int type, int multiple) {
-  if (info.costnum > 0) return str_format("%d", info.costnum * multiple) + config::getPropName(info.costid) + "/次";
+  if (info.costnum > 0) {
+    return str_format("%lld", static_cast<long long>(info.costnum) * multiple) + config::getPropName(info.costid) + "/次";
+  }
   if (type == FreeType && info.timeleft > 0) return str_format("%02d:%02d", info.timeleft / 60, info.timeleft % 60);
   return "免费";
 }

@@ -355,9 +355,9 @@ void RozazeLayer::updateTimeLabels() {
     }
     if (info.costnum > 0) {
       white = "／转";
-      const int price = info.costnum * rememberedMultiple(grade);
-      if (info.costid == prop::SilverTicket) yellow = str_format("%d银票", price);
-      if (info.costid == prop::GoldTicket) yellow = str_format("%d金票", price);
+      const long long price = static_cast<long long>(info.costnum) * rememberedMultiple(grade);
+      if (info.costid == prop::SilverTicket) yellow = str_format("%lld银票", price);
+      if (info.costid == prop::GoldTicket) yellow = str_format("%lld金票", price);
     }
     auto* price = make<engine::RichText>();
     if (!yellow.empty()) price->addText(yellow, PriceYellow, 24);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
@@ -69,6 +71,8 @@ TEST_F(DozezBoardTest, PricesCountdownsAndTheClaimQuestion) {
   EXPECT_EQ(DozezLayer::costText(beans, 2, 1), "100" + config::getPropName(prop::Beans) + "/次");
   EXPECT_EQ(DozezLayer::costText({.timeleft = 3725}, 1, 1), "62:05");
   EXPECT_EQ(DozezLayer::costText({.timeleft = 0}, 1, 1), "免费");
+  EXPECT_EQ(DozezLayer::costText({.costid = prop::Beans, .costnum = INT_MAX}, 2, 5),
+            "10737418235" + config::getPropName(prop::Beans) + "/次");
 
   EXPECT_EQ(DozezBoxConfirmDialog::messageOf(1, 0),
             "确定使用普通领取，不消耗能量值领取宝箱奖励吗？领取后无法再使用其他倍率领取。");

@@ -3,6 +3,7 @@
 #include <climits>
 #include <ctime>
 
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/ControllerFixture.h"
 #include "features/rozaze/RozazeHistory.h"
 #include "features/rozaze/RozazeLayer.h"
@@ -187,6 +188,21 @@ TEST_F(RozazeWheelTest, AWaitBelowZeroIsOver) {
   start();
   EXPECT_TRUE(recorder.saw("EVT_ROZAZE_ROZAZE"));
   EXPECT_FALSE(shows("您太着急了，这转还得再等等，试试别的吧！"));
+}
+
+// The price under a grade is its cost times the chosen multiple, however large.
+TEST_F(RozazeWheelTest, ALargePriceTimesTheMultipleReadsAsWritten) {
+  succeed("/rozaze/cfg", R"("ver": 3, "url": "", "awards": [{"seq": 1, "id": 800, "num": 100}],
+      "grades": [{"type": 4, "cost": {"id": 2002, "num": 2147483647}, "awards": [1], "multiple": [1, 5]}])");
+  send("EVT_ROZAZE_CONFIG");
+  open();
+  tap("rozaze/text_2_up.png");
+  wait(1);
+  const auto multiples = engine::inspection::find("rozaze/btn_mult_normal.png");
+  ASSERT_FALSE(multiples.empty());
+  tap(multiples.front().node);
+  wait(1);
+  EXPECT_TRUE(sees("10737418235银票"));
 }
 
 }  // namespace
