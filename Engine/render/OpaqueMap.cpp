@@ -1,7 +1,9 @@
 #include "Engine/render/OpaqueMap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 namespace engine {
@@ -14,11 +16,16 @@ OpaqueMap::OpaqueMap(const Image& image)
   columns_ = width_ / Block;
   rows_ = height_ / Block;
   blocks_.assign(static_cast<size_t>(columns_) * rows_, 1);
+  // The alpha of a pixel read as a word, whichever the byte order.
+  constexpr Color OnlyAlpha{0, 0, 0, 255};
+  const auto alphaBits = std::bit_cast<uint32_t>(OnlyAlpha);
+  std::vector<uint32_t> words(static_cast<size_t>(columns_) * Block);
   for (int row = 0; row < rows_ * Block; ++row) {
-    const Color* pixel = &image.pixels[static_cast<size_t>(row) * width_];
+    std::memcpy(words.data(), &image.pixels[static_cast<size_t>(row) * width_], words.size() * sizeof(uint32_t));
     uint8_t* block = &blocks_[static_cast<size_t>(row / Block) * columns_];
-    for (int column = 0; column < columns_; ++column, pixel += Block) {
-      for (int i = 0; i < Block; ++i) block[column] &= pixel[i].a == 255;
+    for (int column = 0; column < columns_; ++column) {
+      const uint32_t* four = &words[static_cast<size_t>(column) * Block];
+      block[column] &= ((four[0] & four[1] & four[2] & four[3]) & alphaBits) == alphaBits;
     }
   }
   hasBlocks_ = std::ranges::any_of(blocks_, [](uint8_t block) { return block != 0; });
