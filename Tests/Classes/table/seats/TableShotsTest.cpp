@@ -279,26 +279,26 @@ TEST_P(TableShots, BurnClocksCoverNothingThatAPlayerReads) {
   send("SHOW_CARD_PLAYED", PlayVO::create(0, cards("TT")));
   send("SHOW_CARD_PLAYED", PlayVO::create(3, cards("QQQ")));
   wait(4);
+  // The clocks of a phase of burning, drawn as a player sees them.
+  const auto clocksOf = [&](const QVPROCESS& phase, const char* moment) {
+    send("SHOW_PROCESS", &phase);
+    wait(0.5f);
+    shot(name(moment));
+    pixel(0, 0);
+    return shown<Clock>(scene());
+  };
   const QVPROCESS afterGiving{
       ShownPhase::Burn, 10, 1, true, {{"give", true}, {"seats", engine::ValueList{1, 2, 4, 5}}}};
-  send("SHOW_PROCESS", &afterGiving);
-  wait(0.5f);
-  shot(name("burn_clocks"));
-  pixel(0, 0);
+  const std::vector<Clock*> clocks = clocksOf(afterGiving, "burn_clocks");
   ASSERT_TRUE(sees("card/card_blank.png"));
-  const std::vector<Clock*> clocks = shown<Clock>(scene());
   EXPECT_EQ(clocks.size(), 4U);
   for (const Clock* clock : clocks) EXPECT_THAT(coveredBy(clock), testing::IsEmpty()) << "seat " << clock->tag();
   send("SHOW_CLOCK_STOP");
 
   send("SHOW_TOKEN", TokenVO::create(0, TokenType::Burn, {}, 10, 0));
-  const QVPROCESS mine{ShownPhase::Burn, 10, LocalSeat, true, {{"give", false}, {"showtip", true}}};
-  send("SHOW_PROCESS", &mine);
-  wait(0.5f);
-  shot(name("burn_mine"));
-  pixel(0, 0);
+  const std::vector<Clock*> myClock =
+      clocksOf({ShownPhase::Burn, 10, LocalSeat, true, {{"give", false}, {"showtip", true}}}, "burn_mine");
   ASSERT_TRUE(sees("button/btn_burn_yes.png"));
-  const std::vector<Clock*> myClock = shown<Clock>(scene());
   ASSERT_EQ(myClock.size(), 1U);
   EXPECT_THAT(coveredBy(myClock.front()), testing::IsEmpty());
 }
