@@ -15,6 +15,7 @@ OpaqueMap::OpaqueMap(const Image& image)
   if (whole_) return;
   columns_ = width_ / Block;
   rows_ = height_ / Block;
+  if (columns_ == 0 || rows_ == 0) return;
   blocks_.assign(static_cast<size_t>(columns_) * rows_, 1);
   // The alpha of a pixel read as a word, whichever the byte order.
   constexpr Color OnlyAlpha{0, 0, 0, 255};
