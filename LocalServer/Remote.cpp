@@ -92,7 +92,8 @@ void Remote::obeyNext() {
       {"later", &Remote::later},
       {"family-day", &Remote::familyDay},
       {"family-points", &Remote::familyPoints},
-      {"ddz", &Remote::ddz}};
+      {"ddz", &Remote::ddz},
+      {"garble", &Remote::garble}};
   static std::string packet(MaxOrderBytes, 0);
   const ssize_t length = recv(driver_, packet.data(), packet.size(), 0);
   if (length <= 0) return void(close(std::exchange(driver_, -1)));
@@ -135,6 +136,14 @@ std::string Remote::reply(std::istream& order) {
   const std::lock_guard lock(server_.world.mutex);
   const auto path = next<std::string>(order);
   server_.web.replyOnce(path, rest(order));
+  return Done;
+}
+
+std::string Remote::garble(std::istream& order) {
+  const auto seed = next<uint32_t>(order);
+  const auto percent = next<int>(order);
+  const std::lock_guard lock(server_.world.mutex);
+  server_.web.garble(seed, percent);
   return Done;
 }
 

@@ -24,6 +24,7 @@ namespace server {
 //   silver N                 sets the logged-in player's silver tickets
 //   later SECONDS            moves the server's wall clock forward, for rules that wait for days
 //   family-points USER N     sets a family member's contribution, as though he had played for it
+//   garble SEED PERCENT      spoils so many web answers in a hundred from now on, drawn from the seed; 0 stops it
 class Remote {
  public:
   explicit Remote(Server& server) : server_(server) {}
@@ -51,6 +52,7 @@ class Remote {
   std::string later(std::istream& order);
   std::string ddz(std::istream& order);
   std::string familyDay(std::istream& order);
+  std::string garble(std::istream& order);
 
   Server& server_;
   int listener_ = -1;

@@ -141,7 +141,7 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
   } else {
     Call call{world_, request.params, world_.accounts.findByToken(cookieOf(request), tokens::Cookie)};
     call.body = request.body;
-    response.set_content(engine::toJson(answer(path, call)), Json);
+    response.set_content(garbler_.body(answer(path, call)), Json);
     if (!call.newCookie.empty()) {
       response.set_header("Set-Cookie", std::string(CookiePrefix) + call.newCookie + "; Path=/; HttpOnly");
     }

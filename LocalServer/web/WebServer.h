@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/Garbler.h"
 
 namespace httplib {
 class Server;
@@ -29,6 +30,8 @@ class WebServer {
   void replyOnce(const std::string& path, const std::string& body) { scripted_.emplace(path, body); }
   // Whether the path has been asked for since the last time that this was true.
   bool takeSeen(const std::string& path) { return seen_.erase(path) > 0; }
+  // For scripts, with the world's mutex held. Spoils so many answers in a hundred from now on.
+  void garble(uint32_t seed, int percent) { garbler_.start(seed, percent); }
 
  private:
   void serve(const httplib::Request& request, httplib::Response& response);
@@ -38,6 +41,7 @@ class WebServer {
   Routes routes_;
   std::multimap<std::string, std::string> scripted_;
   std::set<std::string> seen_;
+  Garbler garbler_;
   std::unique_ptr<httplib::Server> http_;
   std::thread listener_;
 };

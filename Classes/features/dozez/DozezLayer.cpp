@@ -22,6 +22,8 @@ constexpr Color Pressed{166, 166, 166};
 constexpr int FreeType = DozezModel::FreeType;
 constexpr int DefaultType = 3;
 constexpr size_t MostMultiples = 3;
+// The board has pictures for three boxes: of a longer list, the first three show.
+constexpr size_t MostBoxes = 3;
 constexpr float StartLockSeconds = 3;
 constexpr float AutoPopUpSeconds = 1.5f;
 constexpr float HideSeconds = 0.3f;
@@ -73,7 +75,9 @@ float DozezLayer::cellX(int count, int i) {
 }
 
 std::string DozezLayer::costText(const QVBENKOINFO& info, int type, int multiple) {
-  if (info.costnum > 0) return str_format("%d", info.costnum * multiple) + config::getPropName(info.costid) + "/次";
+  if (info.costnum > 0) {
+    return str_format("%lld", static_cast<long long>(info.costnum) * multiple) + config::getPropName(info.costid) + "/次";
+  }
   if (type == FreeType && info.timeleft > 0) return str_format("%02d:%02d", info.timeleft / 60, info.timeleft % 60);
   return "免费";
 }
@@ -333,7 +337,7 @@ void DozezLayer::startAnimBenkos() {
 void DozezLayer::updateBoxs() {
   boxesNode_->removeAllChildren();
   const std::vector<QVBENKOBOXITEM> boxes = app->dozezModel->getDozezBoxs(type_);
-  const int n = static_cast<int>(boxes.size());
+  const int n = static_cast<int>(std::min(boxes.size(), MostBoxes));
   for (int k = 0; k < n; ++k) {
     add(boxesNode_, DozezBox::create(boxes[static_cast<size_t>(k)], type_, k)).at(boxX(n, k), BoxY);
   }
@@ -486,7 +490,7 @@ void DozezLayer::animLightLineDozez(const std::vector<QVBENKOITEM>& cells, const
 }
 
 void DozezLayer::animLightLineMove(int line, int linesCompleted) {
-  const int boxes = static_cast<int>(app->dozezModel->getDozezBoxs(type_).size());
+  const int boxes = static_cast<int>(std::min(app->dozezModel->getDozezBoxs(type_).size(), MostBoxes));
   if (linesCompleted > boxes || linesCompleted < 1) {
     // No box to fly to: the light goes on at once.
     updateBoxs();

@@ -22,7 +22,7 @@ const std::array<std::string, 6> rank::Medals = {"rank/top_1.png",    "rank/top_
 
 std::pair<std::string, std::string> rank::changeOf(int rankChange) {
   if (rankChange > 0) return {str_format("上升%d名", rankChange), "icon/icon_rise.png"};
-  if (rankChange < 0) return {str_format("下降%d名", -rankChange), "icon/icon_decline.png"};
+  if (rankChange < 0) return {str_format("下降%lld名", -static_cast<long long>(rankChange)), "icon/icon_decline.png"};
   return {"无变化", "icon/icon_draw.png"};
 }
 

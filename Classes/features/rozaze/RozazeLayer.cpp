@@ -347,7 +347,7 @@ void RozazeLayer::updateTimeLabels() {
     Label* time = nullptr;
     std::string yellow;
     std::string white;
-    if (info.interval != 0 && info.lefttime != 0) {
+    if (info.interval != 0 && info.lefttime > 0) {
       time = label(leftTimeText(info.lefttime), 24);
       counting = true;
     } else {
@@ -355,9 +355,9 @@ void RozazeLayer::updateTimeLabels() {
     }
     if (info.costnum > 0) {
       white = "／转";
-      const int price = info.costnum * rememberedMultiple(grade);
-      if (info.costid == prop::SilverTicket) yellow = str_format("%d银票", price);
-      if (info.costid == prop::GoldTicket) yellow = str_format("%d金票", price);
+      const long long price = static_cast<long long>(info.costnum) * rememberedMultiple(grade);
+      if (info.costid == prop::SilverTicket) yellow = str_format("%lld银票", price);
+      if (info.costid == prop::GoldTicket) yellow = str_format("%lld金票", price);
     }
     auto* price = make<engine::RichText>();
     if (!yellow.empty()) price->addText(yellow, PriceYellow, 24);
@@ -416,7 +416,7 @@ bool RozazeLayer::isPapalable() {
   if (grade_ == Unset) return false;
   const QVROZAZETYPEINFO info = model->getRozazeInfo(grade_);
   if (info.type == Unset) return false;
-  if (info.lefttime != 0) {
+  if (info.lefttime > 0) {
     tipToast("您太着急了，这转还得再等等，试试别的吧！");
     return false;
   }

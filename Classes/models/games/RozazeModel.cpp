@@ -102,7 +102,7 @@ void RozazeModel::updateLeftTime() {
 
 void RozazeModel::timeTickBySecond() {
   for (auto& [type, grade] : config_.grades) {
-    if (grade.lefttime != 0) --grade.lefttime;
+    if (grade.lefttime > 0) --grade.lefttime;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,6 +23,11 @@
 #include "Tests/support/FakeGameServer.h"
 #include "app/Screens.h"
 #include "ddzProtocol.pb.h"
+#include "features/account/usercenter/UserCenterLayer.h"
+#include "features/dozez/DozezLayer.h"
+#include "features/family/FamilyLayer.h"
+#include "features/rozaze/RozazeLayer.h"
+#include "features/shop/scene/ShopLayer.h"
 #include "hall/CustomScene.h"
 #include "hall/attached/LuaHelper.h"
 #include "models/games/AttachedGameModel.h"
@@ -301,6 +307,28 @@ TEST_F(MessageFuzz, InAnOpenAttachedGame) {
   attack(8, 1.0);
   app->attachedGameModel->setGameRunning(false);
   app->attachedGameModel->resumeSearchPath();
+}
+
+// The hall's doors that stay open over it: the shop, the family, the user centre, the fruit board and the prize wheel,
+// each opened as its button opens it, with whatever the web server answers.
+TEST_F(MessageFuzz, WithADoorOfTheHallOpen) {
+  const std::vector<std::pair<std::string, std::function<engine::Node*()>>> doors{
+      {"shop", [] { return ShopLayer::create(); }},
+      {"family", [] { return FamilyLayer::create(); }},
+      {"user centre", [] { return UserCenterLayer::create(0); }},
+      {"fruit board", [] { return DozezLayer::create(false); }},
+      {"prize wheel", [] { return build<RozazeLayer>(); }},
+  };
+  uint32_t seed = 20;
+  for (const auto& [name, open] : doors) {
+    SCOPED_TRACE(name);
+    screens::openHall(HallPage::Main, HallTip::None, false);
+    step(2);
+    ASSERT_NE(dynamic_cast<CustomScene*>(scene()), nullptr);
+    scene()->addChild(open());
+    settleHttp();
+    attack(seed++, 0.5);
+  }
 }
 
 TEST_F(MessageFuzz, AtATableInPlay) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "config/Props.h"
@@ -68,6 +71,8 @@ TEST_F(DozezBoardTest, PricesCountdownsAndTheClaimQuestion) {
   EXPECT_EQ(DozezLayer::costText(beans, 2, 1), "100" + config::getPropName(prop::Beans) + "/次");
   EXPECT_EQ(DozezLayer::costText({.timeleft = 3725}, 1, 1), "62:05");
   EXPECT_EQ(DozezLayer::costText({.timeleft = 0}, 1, 1), "免费");
+  EXPECT_EQ(DozezLayer::costText({.costid = prop::Beans, .costnum = INT_MAX}, 2, 5),
+            "10737418235" + config::getPropName(prop::Beans) + "/次");
 
   EXPECT_EQ(DozezBoxConfirmDialog::messageOf(1, 0),
             "确定使用普通领取，不消耗能量值领取宝箱奖励吗？领取后无法再使用其他倍率领取。");
@@ -133,6 +138,22 @@ TEST_F(DozezBoardTest, ACompletedLineFliesToItsBoxBeforeTheLightEnds) {
   finish(light(202, 1, 1));
   wait(3);
   EXPECT_EQ(recorder.count("NTF_DOZEZ_LINE_ANIM_END"), 1);
+  EXPECT_FALSE(app->dozezModel->getBenkoing());
+}
+
+// The board has room and pictures for three boxes; a longer list shows its first three, and a line completed past
+// them flies nowhere.
+TEST_F(DozezBoardTest, OfMoreThanThreeBoxesTheFirstThreeShow) {
+  app->dozezModel->updateBoxInfo(2, std::vector<QVBENKOBOXITEM>(7, {1, 0}));
+  show(DozezLayer::create(true));
+  wait(1);
+  EXPECT_EQ(engine::inspection::find("dozez/bg_dozez_box_close.png").size(), 3u);
+  app->dozezModel->setBenkoing(true);
+  app->dozezModel->setHidden(true);
+  app->dozezModel->updateLight(2, {200, 201, 202});
+  finish(light(202, 1, 5));
+  wait(3);
+  EXPECT_FALSE(recorder.saw("NTF_DOZEZ_LINE_ANIM_END"));
   EXPECT_FALSE(app->dozezModel->getBenkoing());
 }
 

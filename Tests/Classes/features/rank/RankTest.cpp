@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "features/rank/RankInfoLayer.h"
@@ -29,6 +31,7 @@ TEST_F(RankTest, ChangesAndTheYesterdayScoreReadAsWritten) {
   EXPECT_EQ(rank::changeOf(3), std::make_pair(std::string("上升3名"), std::string("icon/icon_rise.png")));
   EXPECT_EQ(rank::changeOf(-3), std::make_pair(std::string("下降3名"), std::string("icon/icon_decline.png")));
   EXPECT_EQ(rank::changeOf(0), std::make_pair(std::string("无变化"), std::string("icon/icon_draw.png")));
+  EXPECT_EQ(rank::changeOf(INT_MIN).first, "下降2147483648名");
   EXPECT_EQ(rank::yesterdayOf(5), "昨日积分：+5");
   EXPECT_EQ(rank::yesterdayOf(0), "昨日积分：0");
   EXPECT_EQ(RankInfo::from(entry(1, 42, "")).nick, "42");

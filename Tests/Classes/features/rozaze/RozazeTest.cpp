@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <ctime>
 
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/ControllerFixture.h"
 #include "features/rozaze/RozazeHistory.h"
 #include "features/rozaze/RozazeLayer.h"
@@ -170,6 +172,37 @@ TEST_F(RozazeWheelTest, TheFreeGradeCannotGoAutoAndAWaitingGradeDoesNotDraw) {
   settleHttp();
   EXPECT_FALSE(recorder.saw("EVT_ROZAZE_ROZAZE"));
   EXPECT_TRUE(shows("您太着急了，这转还得再等等，试试别的吧！"));
+}
+
+// A wait that is already over, however far, leaves the grade free to draw, and the clock's tick keeps it so.
+TEST_F(RozazeWheelTest, AWaitBelowZeroIsOver) {
+  succeed("/rozaze/cfg", R"("ver": 2, "url": "", "awards": [{"seq": 1, "id": 800, "num": 100}],
+      "grades": [{"type": 1, "interval": 3600, "lefttime": -9223372036854775808, "cost": {"id": 0, "num": 0},
+                  "awards": [1], "multiple": [1]}])");
+  send("EVT_ROZAZE_CONFIG");
+  for (int second = 0; second < 3; ++second) app->rozazeModel->timeTickBySecond();
+  EXPECT_EQ(app->rozazeModel->getRozazeInfo(1).lefttime, INT64_MIN);
+  open();
+  EXPECT_TRUE(sees("免费"));
+  succeed("/rozaze/pa", Won);
+  start();
+  EXPECT_TRUE(recorder.saw("EVT_ROZAZE_ROZAZE"));
+  EXPECT_FALSE(shows("您太着急了，这转还得再等等，试试别的吧！"));
+}
+
+// The price under a grade is its cost times the chosen multiple, however large.
+TEST_F(RozazeWheelTest, ALargePriceTimesTheMultipleReadsAsWritten) {
+  succeed("/rozaze/cfg", R"("ver": 3, "url": "", "awards": [{"seq": 1, "id": 800, "num": 100}],
+      "grades": [{"type": 4, "cost": {"id": 2002, "num": 2147483647}, "awards": [1], "multiple": [1, 5]}])");
+  send("EVT_ROZAZE_CONFIG");
+  open();
+  tap("rozaze/text_2_up.png");
+  wait(1);
+  const auto multiples = engine::inspection::find("rozaze/btn_mult_normal.png");
+  ASSERT_FALSE(multiples.empty());
+  tap(multiples.front().node);
+  wait(1);
+  EXPECT_TRUE(sees("10737418235银票"));
 }
 
 }  // namespace
