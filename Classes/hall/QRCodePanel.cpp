@@ -1,5 +1,7 @@
 #include "hall/QRCodePanel.h"
 
+#include <algorithm>
+
 #include "config/Profile.h"
 #include "config/Settings.h"
 #include "records/Share.h"
@@ -29,16 +31,18 @@ void QRCodePanel::initMenu() {
     add(container, sprite("icon/icon_banner_invite.png")).at(205, 252).scale(0.73f);
   }
   if (profile::isMoreContactWayEnabled()) {
-    add(container, label("官方ＱＱ群：", 30)).anchor(anchors::Left).at(385, 297);
-    add(container, label("微信公众号：", 30)).anchor(anchors::Left).at(385, 197);
+    Label* group = add(container, label("官方ＱＱ群：", 30)).anchor(anchors::Left).at(385, 297);
+    Label* account = add(container, label("微信公众号：", 30)).anchor(anchors::Left).at(385, 197);
+    // Each link follows its caption, whose width a large window's sharper glyphs widen a little.
+    const auto after = [](const Label* caption) { return std::max(562.f, caption->x() + caption->width() + 4); };
     add(menu, LabelButton::createLabelButton(
                   "一键加群>>", [this] { onMenu(JoinGroup); }, palette::Mint, 30, false, false, 0, false))
         .anchor(anchors::Left)
-        .at(562, 297);
+        .at(after(group), 297);
     add(menu, LabelButton::createLabelButton(
                   "复制公众号>>", [this] { onMenu(CopyAccount); }, palette::Mint, 30, false, false, 0, false))
         .anchor(anchors::Left)
-        .at(562, 197);
+        .at(after(account), 197);
   } else {
     add(container, sprite("bg/bg_logo.png")).at(624, 218).scale(0.76f);
   }

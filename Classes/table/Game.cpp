@@ -46,6 +46,8 @@ constexpr const char* PicturesOfAHand[] = {
 
 }  // namespace
 
+std::span<const char* const> Game::picturesOfAHand() { return PicturesOfAHand; }
+
 bool Game::init() {
   picturesOfAHand_ = engine::textures().preload(PicturesOfAHand);
   initView();

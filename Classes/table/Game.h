@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class Game : public Layer, public EventWrapper {
   // The texts, one under the other, on a picture that may be turned by 90 or -90 degrees.
   static Sprite* createVerticalNormalSprite(const std::string& picture, const std::vector<std::string>& texts,
                                             float angle);
+  // What a hand shows only as it goes, which the table decodes when it opens.
+  static std::span<const char* const> picturesOfAHand();
 
  protected:
   virtual void initView();

@@ -26,6 +26,7 @@ struct Item {
   Kind kind = Kind::Text;
   std::string name;
   Rect box;  // Of the window, after clipping.
+  size_t order = 0;  // Of drawing.
 };
 
 // Pairs that are meant to overlap, by a part of what each shows, and why.
@@ -51,9 +52,24 @@ const std::vector<Exception> Exceptions = {
     {"icon/offline/40", "button/btn_help_circle.png", "an offline prop's help knob stands in the tile's corner"},
     {"engine::MenuItem", "\"静音模式\"", "the table settings' silent mode takes taps on its caption through an area of its size"},
     {"sign/effect_", "", "the sign-in's rewards carry their day counts on the glowing pictures that take the touch"},
+    {"\"点我开始\"", "imgcache/", "the small games' start tip is a bubble that points at the one game's card from its corner"},
+    {"dozez/btn_dozez_", "\"", "the fruit board's type tabs carry their price or countdown, laid on them by the board"},
+    {"engine::MenuItem in DozezEnergy", "\"", "the fruit board's energy badge takes taps over its figure"},
     {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
     {"\"客官稍等，精彩内容马上就来...\"", "imgcache/",
      "the waiting text lies under the page, which covers it once it comes"},
+};
+
+// What may reach past the window's edge, and why.
+struct Overhang {
+  const char* holder;  // The class of the node that holds it.
+  const char* part;
+  const char* reason;
+};
+const std::vector<Overhang> Overhangs = {
+    {"CurrencyBar", "button/btn_charge.png",
+     "the charge knobs of a game's bar along the window's foot stand inside it; only the clear rim of their picture "
+     "reaches past the edge"},
 };
 
 bool isHead(const std::string& picture) { return picture.starts_with("face/") || picture == "bg/head_default.png"; }
@@ -102,7 +118,14 @@ std::string nameOf(Node& node) {
     const auto& [text, picture] = below.describe();
     name = !text.empty() ? '"' + text + '"' : picture;
   });
-  return name.empty() ? inspection::classOf(node) : name;
+  if (!name.empty()) return name;
+  // One that shows nothing by its class, and the view that holds it.
+  name = inspection::classOf(node);
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (const std::string holder = inspection::classOf(*above); !holder.starts_with("engine::"))
+      return name + " in " + holder;
+  }
+  return name;
 }
 
 bool isExcepted(const Item& a, const Item& b) {
@@ -113,8 +136,16 @@ bool isExcepted(const Item& a, const Item& b) {
   });
 }
 
-// The things above the topmost shade, as a player sees them: a dialog hides what lies under its shade.
-std::vector<Item> items() {
+// A panel that stands over the scene without a shade, such as a pop-out: it hides what lies under it within its box.
+struct Cover {
+  const Node* node;
+  size_t order;
+  Rect box;
+};
+
+// The things above the topmost shade, as a player sees them: a dialog hides what lies under its shade, a pop-out what
+// lies under its box.
+std::vector<Item> items(std::vector<Cover>& covers) {
   std::unordered_map<const Node*, size_t> drawingOrder;
   if (Scene* scene = stage().scene())
     scene->walk([&](Node& node) { drawingOrder.emplace(&node, drawingOrder.size()); });
@@ -126,14 +157,27 @@ std::vector<Item> items() {
       break;
     }
   }
+  for (const inspection::Sight& sight : inspection::sights()) {
+    if (sight.node->isBarrier() && sight.box.size != stage().size() && drawingOrder[sight.node] >= lowest)
+      covers.push_back({sight.node, drawingOrder[sight.node], sight.box});
+  }
+  const auto isCovered = [&](const Node* node, const Rect& box) {
+    return std::ranges::any_of(covers, [&](const Cover& cover) {
+      // The owner of a pop-out, which listens for the touches that fold it.
+      if (isWithin(cover.node, node)) return true;
+      const Rect common = box.intersection(cover.box);
+      return drawingOrder[node] < cover.order && box.size.width - common.size.width <= Slack &&
+             box.size.height - common.size.height <= Slack;
+    });
+  };
 
   std::vector<Item> found;
   const auto keep = [&](Node* node, Kind kind, const Rect& box) {
     // A card's face inside the card, a button inside a button, count once.
     const bool isPartOfOne = std::ranges::any_of(
         found, [&](const Item& item) { return item.kind == kind && isWithin(node, item.node) && node != item.node; });
-    if (drawingOrder[node] >= lowest && !isPartOfOne && !isInside(node, "PromptTextSprite")) {
-      found.push_back({node, kind, nameOf(*node), box});
+    if (drawingOrder[node] >= lowest && !isPartOfOne && !isInside(node, "PromptTextSprite") && !isCovered(node, box)) {
+      found.push_back({node, kind, nameOf(*node), box, drawingOrder[node]});
     }
   };
   for (const inspection::Sight& sight : touchables) {
@@ -162,15 +206,30 @@ std::string boxOf(const Rect& box) {
 
 }  // namespace
 
+// One of the two lies on a pop-out, the other under it.
+bool isParted(const Item& a, const Item& b, const std::vector<Cover>& covers) {
+  return std::ranges::any_of(covers, [&](const Cover& cover) {
+    const auto isOn = [&](const Item& item) { return isWithin(item.node, cover.node); };
+    const auto isUnder = [&](const Item& item) { return item.order < cover.order; };
+    return (isOn(a) && isUnder(b)) || (isOn(b) && isUnder(a));
+  });
+}
+
 void checkOverlaps() {
-  const std::vector<Item> seen = items();
+  std::vector<Cover> covers;
+  const std::vector<Item> seen = items(covers);
   std::vector<std::string> faults;
   const Rect window({}, stage().size());
   for (const Item& item : seen) {
     if (isInAList(item.node)) continue;
     const Rect whole = item.node->worldBounds();
     const Rect inside = whole.intersection(window);
-    if (whole.size.width - inside.size.width > Slack || whole.size.height - inside.size.height > Slack) {
+    const bool overhangs = std::ranges::any_of(
+        Overhangs, [&](const Overhang& overhang) {
+          return item.name.find(overhang.part) != std::string::npos && isInside(item.node, overhang.holder);
+        });
+    if (!overhangs &&
+        (whole.size.width - inside.size.width > Slack || whole.size.height - inside.size.height > Slack)) {
       faults.push_back("off the window: " + item.name + " at " + boxOf(whole));
     }
   }
@@ -186,7 +245,8 @@ void checkOverlaps() {
         continue;
       }
       const Rect common = a.box.intersection(b.box);
-      if (common.size.width <= Slack || common.size.height <= Slack || isExcepted(a, b)) continue;
+      if (common.size.width <= Slack || common.size.height <= Slack || isExcepted(a, b) || isParted(a, b, covers))
+        continue;
       faults.push_back("overlap: " + a.name + " at " + boxOf(a.box) + " and " + b.name + " at " + boxOf(b.box));
     }
   }

@@ -1,5 +1,7 @@
 #include "hall/pages/ScenarioTheme.h"
 
+#include <algorithm>
+
 #include "app/Application.h"
 #include "config/BuildConstants.h"
 #include "config/Profile.h"
@@ -63,8 +65,7 @@ void ScenarioTheme::initBaseView() {
   const float W = win::width();
   const float H = win::height();
 
-  createQRCode();
-  addVersionText();
+  createQRCode(addVersionText());
 
   banner_->setVisible(true);
   bottom_->setVisible(true);
@@ -83,9 +84,9 @@ void ScenarioTheme::initBaseView() {
   welfare_->setVisible(welfare_->isShowWelfare());
 }
 
-void ScenarioTheme::addVersionText() {
+Label* ScenarioTheme::addVersionText() {
   const float f = win::scaleFit;
-  add(textLayer, label(str_format("%s渠道H定制%s版", "", CLIENT_VERSION), 24))
+  return add(textLayer, label(str_format("%s渠道H定制%s版", "", CLIENT_VERSION), 24))
       .anchor(1, 0.5f)
       .color(palette::Mint)
       .scale(f)
@@ -94,7 +95,7 @@ void ScenarioTheme::addVersionText() {
 
 void ScenarioTheme::initNotice() { add(contentLayer, ScrollNotice::create()); }
 
-void ScenarioTheme::createQRCode() {
+void ScenarioTheme::createQRCode(const Label* versionText) {
   const float f = win::scaleFit;
   Node* holder =
       add(buttonLayer, group()).at(0, 0).visible(profile::isMoreContactWayEnabled() || profile::isMoreGameEnabled());
@@ -107,6 +108,11 @@ void ScenarioTheme::createQRCode() {
                          .scale(f)
                          .anchor(anchors::Right)
                          .at(win::width() - 10 * win::scaleX, win::height() / 4 - 42 * win::scaleY);
+  // The button stands on the version text beneath it, not over it.
+  if (versionText) {
+    const float textTop = versionText->y() + versionText->height() * f / 2;
+    place(button).at(button->x(), std::max(button->y(), textTop + button->height() * f / 2));
+  }
   add(holder, sprite("icon/icon_qrcode_light.png"))
       .scale(f)
       .at(button->x() - 41 * f, button->y())

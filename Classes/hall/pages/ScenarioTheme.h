@@ -27,9 +27,9 @@ class ScenarioTheme : public Scenario, public EventWrapper {
  private:
   void resetLayers();
   void initBaseView();
-  void addVersionText();
+  Label* addVersionText();
   void initNotice();
-  void createQRCode();
+  void createQRCode(const Label* versionText);
   void initView();
   void enterSceneAnimation(float seconds);
   void onQuickStart();

@@ -16,6 +16,7 @@
 #include "hall/HallKit.h"
 #include "hall/welfare/SecretButton.h"
 #include "hall/welfare/WelfarePop.h"
+#include "ui/widgets/PopOutBox.h"
 #include "models/games/GuessCardsModel.h"
 #include "models/games/MammonModel.h"
 #include "models/games/MoreGameModel.h"
@@ -184,7 +185,7 @@ void MoreWelfare::initPanel() {
   panel_ = add(this, group()).anchor(0, 0).at(0, -48).scale(0).hidden();
   arrow_ = add(panel_, sprite("bg/bg_privy_triangle_gray.png")).anchor(anchors::Top).at(0, 0);
   const float arrowHeight = arrow_ ? arrow_->height() : 0;
-  box_ = add(panel_, nineSlice("guesscards/bg_select_menu.png", {120, 130}))
+  box_ = add(panel_, popOutBox("guesscards/bg_select_menu.png", {120, 130}))
              .anchor(anchors::TopRight)
              .at(boxX_, -arrowHeight);
   if (arrowRotation_ == 180) {

@@ -1,5 +1,7 @@
 #include "table/seats/Role.h"
 
+#include <algorithm>
+
 #include "app/Application.h"
 #include "config/Faces.h"
 #include "game/GameConfig.h"
@@ -45,6 +47,13 @@ constexpr int MarkKinds[] = {RoleStatus::Declare, RoleStatus::Point,  RoleStatus
 
 // The arc beside the head on which the status marks stand, for an odd and an even number of them.
 constexpr float BubbleScale = 0.8f;
+// The play stands so far above the holder of the count's flash.
+constexpr float PlayAboveCount = 45;
+// The size at which a play's count rests, and half the width of the top seat's head, which a count keeps clear of.
+constexpr float CountRestScale = 0.6f;
+constexpr float MiddleOfTheTop = 80;
+// Half the width of the middle of the window that my play takes, level with the lower seats' plays.
+constexpr float MiddleOfMyPlay = 200;
 constexpr std::array<Vec2, 5> OddArc{{{35, 66}, {68, 39}, {77, 0}, {68, -39}, {35, -66}}};
 constexpr std::array<Vec2, 6> EvenArc{{{18, 74}, {54, 53}, {76, 20}, {76, -20}, {54, -53}, {18, -74}}};
 
@@ -116,7 +125,7 @@ void Role::initView() {
   const Vec2 optionAt = top ? Vec2(70, 25) : Vec2(95 * s, 60);
   maxHolder_ = add(this, make<Sprite>()).at(optionAt);
   optionHolder_ = add(this, make<Sprite>()).at(optionAt);
-  countAnimHolder_ = add(this, make<Sprite>()).at(top ? Vec2(70, -20) : Vec2(95 * s, 15));
+  countAnimHolder_ = add(this, make<Sprite>()).at(optionAt - Vec2(0, PlayAboveCount));
   rankHolder_ = add(this, make<Sprite>()).at(-37 * s, 7);
   // The bubble stands over the head, clear of its marks and of the name of the seat above; the top seat's, which has
   // no room above, to the left of its head, where no play lies.
@@ -251,10 +260,31 @@ void Role::setHideRemain() {
 void Role::showCardNumAnim(float width, int count) {
   Node* number = seatmarks::cardCount(count);
   if (!number) return;
-  const Vec2 at(width / 2 * (seat() == TopSeat ? 1 : side_), 0);
+  // The count stands beyond the play's far end, at its height, and grows away from it, so that it never covers a
+  // card of it. Where a long play leaves no room there before the middle of the window (the top seat's head, or my
+  // own play beside the lower seats), it stands at the far end on the side away from the table's edge: over the play
+  // of a lower seat, under that of an upper one, clear of the marks under it.
+  const float toward = seat() == TopSeat ? 1 : side_;
+  const Vec2 at(width / 2 * toward, 0);
+  const float restingWidth = number->width() * CountRestScale;
+  const float beyond = (width + seatmarks::CountGap) * toward;
+  const float reach = countAnimHolder_->toWorld({beyond + restingWidth * toward, 0}).x;
+  const bool lower = seat() == 1 || seat() == 5;
+  const float middle = (lower ? MiddleOfMyPlay : MiddleOfTheTop) * win::scaleFit;
+  const bool fitsBeyond = seat() == TopSeat || (win::width() / 2 - reach) * toward > middle;
+  float playHeight = 0;
+  for (const Node* holder : {optionHolder_.get(), maxHolder_.get()}) {
+    for (const Node* play : holder->children()) playHeight = std::max(playHeight, play->height());
+  }
+  const float marksEnd = lessTenMark_->x() * toward + lessTenMark_->width() / 2 + seatmarks::CountGap;
+  const Vec2 place = fitsBeyond ? Vec2(beyond, PlayAboveCount)
+                     : lower    ? Vec2(width * toward, PlayAboveCount + playHeight / 2 + seatmarks::CountGap)
+                                : Vec2(std::max(width, marksEnd + restingWidth) * toward,
+                                       PlayAboveCount - playHeight / 2 - seatmarks::CountGap);
+  const Vec2 anchor = fitsBeyond ? Vec2(toward > 0 ? 0.f : 1.f, 0.5f) : Vec2(toward > 0 ? 1.f : 0.f, lower ? 0.f : 1.f);
   add(countAnimHolder_, number)
-      .anchor(anchors::Center)
-      .at(at)
+      .anchor(anchor)
+      .at(place)
       .scale(0.5f)
       .cascading()
       .opacity(0)

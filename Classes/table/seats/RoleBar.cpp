@@ -36,6 +36,9 @@ constexpr float ThumbStep = 38;
 constexpr float ThumbScale = 0.75f;
 // The play stands over the stakes line under the logo, clear of it.
 constexpr float PlayY = 179;
+// The heights of the holders of a play and of its count's flash, in the window's units.
+constexpr float PlayLine = 287;
+constexpr float CountY = 350;
 constexpr float MarkGap = 60;
 constexpr int BeanGoods = 0;
 constexpr int CoinGoods = 7;
@@ -45,7 +48,8 @@ constexpr int AtLackOfProps = 4;
 float ax() { return win::adaptX; }
 float sx() { return win::scaleX; }
 float sy() { return win::scaleY; }
-float barLine() { return 20 * sy(); }
+constexpr float StripHeight = 40;
+float barLine() { return StripHeight / 2 * sy(); }
 Vec2 cornerHead() { return {ax() + 60 * sx(), 42 * sy()}; }
 // Over the corner head and the marks beside it, the bubble; over the bubble, the clock (96 x 104 at full size).
 constexpr float BubbleScale = 0.8f;
@@ -56,6 +60,8 @@ bool watching() { return app->viewerModel->isWatching(); }
 
 }  // namespace
 
+float RoleBar::stripTop() { return StripHeight * sy(); }
+
 Vec2 RoleBar::clockPosition() { return cornerHead() + win::fit(0, ClockBottom + 104 * ClockScale / 2); }
 
 bool RoleBar::init() {
@@ -64,7 +70,7 @@ bool RoleBar::init() {
   const float fit = win::scaleFit;
 
   const Size strip = sprite("bg/bg_9b9ea3.png") ? sprite("bg/bg_9b9ea3.png")->size() : Size(1, 1);
-  add(this, nineSlice("bg/bg_9b9ea3.png", {W, 40 * sy()}, {0, 0, strip.width, strip.height}))
+  add(this, nineSlice("bg/bg_9b9ea3.png", {W, StripHeight * sy()}, {0, 0, strip.width, strip.height}))
       .anchor(0, 0.5f)
       .opacity(128)
       .at(0, barLine());
@@ -104,10 +110,10 @@ void RoleBar::initMarks() {
   naturalPointMark_ = place(mark(RoleStatus::NaturalPoint)).rotation(45).at(ax() + 80 * sx(), 65 * sy());
   rankHolder_ = add(this, make<Sprite>()).scale(fit).at(ax() + 25 * sx(), 0);
   readyMark_ = add(this, sprite("status/sta_ready.png")).scale(fit).at(win::width() / 2, 240 * sy()).hidden();
-  const Vec2 playAt(win::width() / 2, 287 * sy());
+  const Vec2 playAt(win::width() / 2, PlayLine * sy());
   maxHolder_ = add(this, make<Sprite>()).scale(fit).at(playAt);
   optionHolder_ = add(this, make<Sprite>()).scale(fit).at(playAt);
-  countAnimHolder_ = add(this, make<Sprite>()).scale(fit).at(win::width() / 2, 350 * sy());
+  countAnimHolder_ = add(this, make<Sprite>()).scale(fit).at(win::width() / 2, CountY * sy());
   effects_ = add(this, AnimRole::create(LocalSeat)).scale(0.6f * fit).at(cornerHead());
   bubble_ = add(this, RolePop::create(RolePop::Green, false)).scale(BubbleScale * fit).z(1);
   if (bubble_) bubble_->setLocation(cornerHead() + win::fit(0, BubbleBottom + BubbleHalfHeight));
@@ -217,11 +223,13 @@ Node* RoleBar::createThumbs(const Cards& ids, bool wantDoor, int sets) {
   return thumbs;
 }
 
-void RoleBar::showCardNumAnim(float, int count) {
+void RoleBar::showCardNumAnim(float width, int count) {
   Node* number = seatmarks::cardCount(count);
   if (!number) return;
+  // To the right of the play, at its height, growing away from it: it covers no card of it.
   add(countAnimHolder_, number)
-      .anchor(anchors::Center)
+      .anchor(anchors::Left)
+      .at(width / 2 + seatmarks::CountGap, PlayY - (CountY - PlayLine) * sy() / win::scaleFit)
       .scale(0.5f)
       .cascading()
       .opacity(0)

@@ -25,6 +25,8 @@ class RoleBar : public Layer, public EventWrapper {
   // The local seat's clock stands over the head in the bar's corner, above the room that the seat's bubble takes,
   // so that it covers neither the play type nor the stakes under the logo.
   static Vec2 clockPosition();
+  // The top of the strip along the window's foot, in points.
+  static float stripTop();
   static constexpr float ClockScale = 0.8f;
   bool init();
 

@@ -11,6 +11,8 @@ Cards sortedForShow(const Cards& ids);
 
 // "N张" for a play of 5 to 11 cards, the number and "张" from 12 on; null below 5. Anchored at its middle.
 Node* cardCount(int count);
+// Between a play and its count.
+constexpr float CountGap = 8;
 // The flash behind a large play, which removes itself.
 Node* playFlash();
 

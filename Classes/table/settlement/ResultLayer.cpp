@@ -20,6 +20,7 @@
 #include "records/RoomType.h"
 #include "records/TableStatus.h"
 #include "table/settlement/LimitPrompt.h"
+#include "table/seats/RoleBar.h"
 #include "table/settlement/ResultCells.h"
 #include "ui/user/Nickname.h"
 #include "ui/widgets/LabelButton.h"
@@ -114,6 +115,9 @@ void ResultLayer::initView() {
   const Size panelSize{PanelSize.width + extraWidth_, PanelSize.height + extraHeight_};
   panel_ = add(this, group(panelSize)).anchor(anchors::Center).at(win::center()).scale(win::scaleFit);
   if (online_) place(panel_).anchor(anchors::Bottom).at(win::width() / 2, 20 * win::scaleY);
+  // Offline the panel stands on the seat's strip along the window's foot, over the hand that is left, whose cards
+  // would otherwise show between the two.
+  if (!online_) place(panel_).anchor(anchors::Bottom).at(win::width() / 2, RoleBar::stripTop());
   add(this, sprite("bg/bg_rlt_bamboo.png")).anchor(anchors::TopLeft).at(0, win::height()).scale(win::scaleFit);
   panelBackground_ = add(panel_, nineSlice("bg/bg_rlt_dg.png", panelSize)).centered();
 

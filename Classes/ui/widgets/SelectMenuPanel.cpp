@@ -1,6 +1,7 @@
 #include "ui/widgets/SelectMenuPanel.h"
 
 #include "records/Unset.h"
+#include "ui/widgets/PopOutBox.h"
 #include "util/platform/AppUpdate.h"
 
 namespace {
@@ -51,7 +52,7 @@ void SelectMenuPanel::rebuildWindow(Size clipSize, Size panelSize) {
   setSize(clipSize);
   clipView_ = add(root_, group(clipSize)).anchor(0, 0).at(0, 0);
   clipView_->setClipsChildren(true);
-  panelBg_ = add(clipView_, nineSlice("guesscards/bg_select_menu.png", panelSize))
+  panelBg_ = add(clipView_, popOutBox("guesscards/bg_select_menu.png", panelSize))
                  .anchor(anchors::Bottom)
                  .at(clipSize.width / 2, -panelSize.height)
                  .cascading()

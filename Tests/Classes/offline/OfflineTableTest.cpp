@@ -1,5 +1,7 @@
 #include "Tests/Classes/offline/OfflineFixture.h"
+#include "Engine/render/TextureCache.h"
 #include "records/Process.h"
+#include "table/Game.h"
 
 namespace {
 
@@ -11,6 +13,20 @@ TEST_F(OfflineTable, ShowsTheVariantAndDealsAHand) {
   EXPECT_TRUE(shows("theme/txt_theme_1.png"));
   EXPECT_EQ(hand<Card>().size(), 33u);
   shot("offline_table");
+}
+
+// The marks, answers and buttons of a hand are in OpenGL by the end of the table's first frame, before any of them
+// shows, so that no frame of the hand decodes one.
+TEST_F(OfflineTable, DecodesThePicturesOfAHandInItsFirstFrame) {
+  framesDrawnIn(1);
+  model().setPlayType(OfflinePlayType::FourDecks);
+  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::FourDecks));
+  framesDrawnIn(1);
+  for (const char* picture : Game::picturesOfAHand()) {
+    const engine::Texture* texture = engine::textures().load(picture);
+    ASSERT_TRUE(texture) << picture;
+    EXPECT_FALSE(texture->sizeInOpenGL().isEmpty()) << picture;
+  }
 }
 
 TEST_F(OfflineTable, OpensAWebPageOverTheHand) {

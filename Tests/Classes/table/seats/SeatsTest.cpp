@@ -1,3 +1,7 @@
+#include <cstring>
+#include <set>
+
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
@@ -332,5 +336,68 @@ TEST_F(Seats, ASpectatorCellMarksWatchersAndTheOwnerAtOnlineTablesOnly) {
   EXPECT_TRUE(shows("bg/bg_select_head.png"));
   app->gameModel->setOnlineGame(false);
 }
+
+}  // namespace
+
+namespace {
+
+class SeatCounts : public Seats, public testing::WithParamInterface<Size> {
+ protected:
+  SeatCounts() : Seats(GetParam()) {}
+};
+
+// The count that pops up beside a play of five or more cards covers neither that play nor another seat's, nor a
+// head, a name or a mark of any seat, at each window shape: for a short play at every seat, and for a long one at
+// the others' seats where the window is wide enough for long plays to lie side by side. A 4 : 3 window leaves my
+// count no room clear of the lower right seat's play.
+TEST_P(SeatCounts, APlaysCountCoversNothingThatAPlayerReads) {
+  const bool narrow = GetParam().width / GetParam().height < 1.5f;
+  show(RoleLayer::create());
+  RoleBar* bar = show(RoleBar::create());
+  bar->setVisible(true);
+  seatEveryone();
+  for (const bool isLong : {false, true}) {
+    if (isLong && narrow) break;
+    for (const int seat : AllSeats) {
+      send("SHOW_REMAINCARD_LESSTEN", ValueMap{{"seat", seat}, {"count", 6}});
+      status(seat, RoleStatus::Point, 1);
+      if (!isLong || seat != 0) play(seat, isLong ? "3333344445555" : "333333");
+    }
+    wait(0.6f);
+    shot(str_format("seat_counts_%d_%s", int(GetParam().width), isLong ? "long" : "short"));
+    const std::vector<engine::inspection::Sight> sights = engine::inspection::sights();
+    const auto isCount = [](const engine::inspection::Sight& sight) {
+      return sight.description.picture.starts_with("anim/cardnum/");
+    };
+    const auto seatOf = [&](const Node* node) {
+      while (node && !dynamic_cast<const Role*>(node) && node != bar) node = node->parent();
+      return node;
+    };
+    std::set<const Node*> counts;
+    for (const auto& count : sights) {
+      if (!isCount(count)) continue;
+      counts.insert(count.node->parent());
+      for (const auto& other : sights) {
+        const std::string& picture = other.description.picture;
+        const bool card = picture == "card/card_blank.png";
+        const bool mine = seatOf(count.node) == bar;
+        const bool read = !isCount(other) && (!other.description.text.empty() || picture.starts_with("face/") ||
+                                              picture.starts_with("status/") ||
+                                              (card && !(mine && narrow && seatOf(other.node) != bar)));
+        const engine::Rect common = count.box.intersection(other.box);
+        if (read && common.size.width > 3 && common.size.height > 3) {
+          ADD_FAILURE() << (isLong ? "long" : "short") << ": the count at " << count.box.center().x << ","
+                        << count.box.center().y << " covers " << other.description.text << picture << " at "
+                        << other.box.center().x << "," << other.box.center().y;
+        }
+      }
+    }
+    EXPECT_EQ(counts.size(), isLong ? 5u : 6u);
+    wait(3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SeatCounts,
+                         testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2340, 1080}));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "models/user/ViewerModel.h"
 #include "records/RoomType.h"
 #include "table/BackgroundLayer.h"
+#include "table/seats/RoleBar.h"
 #include "table/settlement/ResultAllLayer.h"
 #include "table/settlement/ResultDigestLayer.h"
 #include "table/settlement/ResultLayer.h"
@@ -333,6 +334,18 @@ TEST_P(SettlementShots, Screenshot) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SettlementShots,
                          testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
+// Offline the panel stands on the seat's strip along the window's foot: no card of the hand that is left shows
+// between the two, and the panel with its title keeps inside the window.
+TEST_P(SettlementShots, TheOfflinePanelCoversTheHandDownToTheSeatsStrip) {
+  show(RoleBar::create())->setVisible(true);
+  open(makeResult());
+  const engine::Node* panel = find("bg/bg_rlt_dg.png");
+  const engine::Node* strip = find("bg/bg_9b9ea3.png");
+  ASSERT_TRUE(panel && strip);
+  EXPECT_NEAR(panel->worldBounds().bottom(), strip->worldBounds().top(), 1);
+  EXPECT_LE(find("txt/txt_rlt_win.png")->worldBounds().top(), GetParam().height);
+}
 
 }  // namespace
 
