@@ -37,11 +37,11 @@ bool bringsItsOwnClock(int tokenType) {
 
 }  // namespace
 
-// Each clock stands beside its seat's head, clear of the seat's plays, which lie beside the head towards the middle:
-// the top seat's left of its head, the upper seats' under their plays, and the lower seats', smaller, between their
-// plays and the hand.
+// Each clock stands beside its seat's head, clear of the seat's plays, which lie beside the head towards the middle,
+// and of the count of cards left beside the head: the top seat's left of its head, the upper seats' under their
+// plays, and the lower seats', smaller, between their plays and the hand.
 Vec2 ClockLayer::getPosition(int seat) {
-  constexpr PerSeat<Vec2> FromSeat{{{}, {-140, -14}, {-150, -45}, {-175, -20}, {150, -45}, {140, -14}}};
+  constexpr PerSeat<Vec2> FromSeat{{{}, {-235, -14}, {-210, -45}, {-175, -20}, {210, -45}, {235, -14}}};
   if (seat == LocalSeat || !isSeat(seat)) return RoleBar::clockPosition();
   return game::GameConfig::posRoles[seat] + win::point(FromSeat[seat].x, FromSeat[seat].y);
 }

@@ -114,8 +114,9 @@ void Role::initView() {
                                : Vec2())
                      .hidden();
   // A little further out than the marks' arc, so that a count never covers the mark of a point or a burn, nor the
-  // degree beside a point.
-  const Vec2 countAt = wing ? Vec2(142 * s, -8) : top ? Vec2(-100, 0) : Vec2();
+  // degree beside a point; the top seat's, whose marks stand on its left, under the start of its play, where the mark
+  // of fewer than ten stands, a little lower for its taller plate.
+  const Vec2 countAt = wing ? Vec2(142 * s, -8) : top ? Vec2(123, -38) : Vec2();
   countBackground_ = add(this, sprite("status/sta_lessten_bg.png")).at(countAt).hidden();
   countLabel_ = add(this, label("", 36)).at(countAt).textColor(palette::Figure).hidden();
   handHolder_ = add(this, make<Sprite>()).at(100 * s, top ? 10 : 0);

@@ -24,6 +24,7 @@
 #include "table/cards/CardTribute.h"
 #include "table/effects/ExpressionAnimation.h"
 #include "table/prompts/Clock.h"
+#include "table/prompts/ShownPhase.h"
 #include "table/seats/RoleLayer.h"
 #include "table/seats/RolePop.h"
 #include "table/seats/RoleStatus.h"
@@ -236,6 +237,7 @@ TEST_P(TableShots, BubblesAndClocksCoverNothingThatAPlayerReads) {
   for (const int seat : AllSeats) send("SHOW_CARD_PLAYED", PlayVO::create(seat, cards(plays[seat])));
   for (const int seat : AllSeats) {
     send("SHOW_STATUS_COUNT", ValueMap{{"seat", seat}, {"type", RoleStatus::Point}, {"count", 1}});
+    count(seat, 12);
   }
   wait(0.4f);
   shot(name("bubbles"));
@@ -246,6 +248,10 @@ TEST_P(TableShots, BubblesAndClocksCoverNothingThatAPlayerReads) {
     EXPECT_FALSE(bubble->children().empty());
     EXPECT_THAT(coveredBy(bubble), testing::IsEmpty());
   }
+  // Nor does a seat's count of cards left cover its marks.
+  const auto counts = engine::inspection::find("status/sta_lessten_bg.png");
+  EXPECT_EQ(counts.size(), seatsAfter(LocalSeat).size());
+  for (const auto& count : counts) EXPECT_THAT(coveredBy(count.node), testing::Each(testing::Eq("12")));
   wait(4);
   for (const int seat : AllSeats) {
     const QVPROCESS turn{Phase::Play, 10, seat, true};
@@ -257,6 +263,44 @@ TEST_P(TableShots, BubblesAndClocksCoverNothingThatAPlayerReads) {
     EXPECT_THAT(coveredBy(clocks.front()), testing::IsEmpty()) << "seat " << seat;
     send("SHOW_CLOCK_STOP");
   }
+}
+
+// While the seats choose whether to burn the top seat's play, the clock of each seat that may burn covers nothing
+// that a player reads: those of the four wing seats at once after a seat gave way, and mine with my buttons to burn
+// or not.
+TEST_P(TableShots, BurnClocksCoverNothingThatAPlayerReads) {
+  send("SHOW_START");
+  wait(1.2f);
+  hold(Hand33);
+  for (const int seat : AllSeats) {
+    send("SHOW_STATUS_COUNT", ValueMap{{"seat", seat}, {"type", RoleStatus::Point}, {"count", 1}});
+    count(seat, 12);
+  }
+  send("SHOW_CARD_PLAYED", PlayVO::create(0, cards("TT")));
+  send("SHOW_CARD_PLAYED", PlayVO::create(3, cards("QQQ")));
+  wait(4);
+  // The clocks of a phase of burning, drawn as a player sees them.
+  const auto clocksOf = [&](const QVPROCESS& phase, const char* moment) {
+    send("SHOW_PROCESS", &phase);
+    wait(0.5f);
+    shot(name(moment));
+    pixel(0, 0);
+    return shown<Clock>(scene());
+  };
+  const QVPROCESS afterGiving{
+      ShownPhase::Burn, 10, 1, true, {{"give", true}, {"seats", engine::ValueList{1, 2, 4, 5}}}};
+  const std::vector<Clock*> clocks = clocksOf(afterGiving, "burn_clocks");
+  ASSERT_TRUE(sees("card/card_blank.png"));
+  EXPECT_EQ(clocks.size(), 4U);
+  for (const Clock* clock : clocks) EXPECT_THAT(coveredBy(clock), testing::IsEmpty()) << "seat " << clock->tag();
+  send("SHOW_CLOCK_STOP");
+
+  send("SHOW_TOKEN", TokenVO::create(0, TokenType::Burn, {}, 10, 0));
+  const std::vector<Clock*> myClock =
+      clocksOf({ShownPhase::Burn, 10, LocalSeat, true, {{"give", false}, {"showtip", true}}}, "burn_mine");
+  ASSERT_TRUE(sees("button/btn_burn_yes.png"));
+  ASSERT_EQ(myClock.size(), 1U);
+  EXPECT_THAT(coveredBy(myClock.front()), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TableShots, testing::Values(Size(1024, 768), Size(1920, 1080), Size(2340, 1080)),
