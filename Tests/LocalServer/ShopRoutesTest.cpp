@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Engine/core/Files.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "LocalServer/web/routes/ShopCatalogue.h"
 #include "Tests/LocalServer/WebServerFixture.h"
@@ -31,6 +32,17 @@ TEST_F(ShopRoutesTest, TheCatalogueIsSentOnlyToAnOlderVersion) {
   const Value current = post("/version/config", {{"type", "1"}, {"ver", std::to_string(shop::CatalogueVersion)}});
   EXPECT_EQ(current["ver"].asInt(), 0);
   EXPECT_TRUE(current["content"].isNull());
+}
+
+// The client's shop pictures are numbered by the catalogue, where 2003 is a heap of beans, and its props' pictures by
+// their ids, where 2003 is the gold ticket: each item shows the prop that it sells as the prop's picture does.
+TEST(ShopCatalogue, EachItemShowsThePictureOfThePropItSells) {
+  for (const shop::Item& item : shop::catalogue()) {
+    SCOPED_TRACE(item.id);
+    const std::optional<std::string> shown = engine::files::read("icon/shop/" + std::to_string(item.icon) + ".png");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown == engine::files::read(config::getPropIconFile(item.buyPropId)));
+  }
 }
 
 // The price, the quantity and what is delivered come from the catalogue; a request only names them.

@@ -161,7 +161,8 @@ int AssetsDownloader::transfer(const std::string& url, const std::string& partPa
   return -1;
 }
 
-// Checks the digest, moves the part file into place and unpacks a zip; -1 on success.
+// Checks the digest, then unpacks a zip or moves any other file into place; -1 on success. A zip is unpacked from the
+// part file, so that a process killed at any moment leaves nothing but names that `isLeftover` knows.
 int AssetsDownloader::store(const std::string& partPath, const std::string& storagePath) {
   if (!digest_.empty()) {
     const std::optional<std::string> bytes = engine::files::read(partPath);
@@ -170,22 +171,20 @@ int AssetsDownloader::store(const std::string& partPath, const std::string& stor
       return TRANSFER_FAILED;
     }
   }
+  if (getExtension(storagePath) == ".zip") return unpack(partPath, storagePath) ? -1 : UNPACK_FAILED;
   std::error_code failure;
   std::filesystem::rename(partPath, storagePath, failure);
   if (failure) {
     engine::log::warning("AssetsDownloader >>> cannot write %s", storagePath.c_str());
     return TRANSFER_FAILED;
   }
-  if (getExtension(storagePath) != ".zip") return -1;
-  const bool unpacked = unpack(storagePath);
-  engine::files::remove(storagePath);
-  return unpacked ? -1 : UNPACK_FAILED;
+  return -1;
 }
 
 // Into a folder of its own first; what it holds then replaces the entries of the same names beside the zip.
-bool AssetsDownloader::unpack(const std::string& zipPath) {
-  const std::string folder = folderOf(zipPath);
-  const std::string aside = zipPath + UnpackingSuffix + "/";
+bool AssetsDownloader::unpack(const std::string& zipPath, const std::string& storagePath) {
+  const std::string folder = folderOf(storagePath);
+  const std::string aside = storagePath + UnpackingSuffix + "/";
   engine::files::remove(aside);
   const std::string fresh = aside + "new/";
   const std::string old = aside + "old/";
@@ -199,7 +198,7 @@ bool AssetsDownloader::unpack(const std::string& zipPath) {
   if (unpacked && !packageFolder_.empty()) {
     unpacked = entries.size() == 1 && entries[0].filename() == packageFolder_ && engine::files::isFolder(entries[0]);
     if (!unpacked)
-      engine::log::warning("AssetsDownloader >>> %s holds more than %s/", zipPath.c_str(), packageFolder_.c_str());
+      engine::log::warning("AssetsDownloader >>> %s holds more than %s/", storagePath.c_str(), packageFolder_.c_str());
   }
   for (const auto& entry : entries) {
     if (!unpacked) break;

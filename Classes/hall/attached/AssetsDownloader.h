@@ -57,7 +57,7 @@ class AssetsDownloader : public engine::Ref {
   void run(std::string url, std::string storagePath);
   int transfer(const std::string& url, const std::string& partPath);
   int store(const std::string& partPath, const std::string& storagePath);
-  bool unpack(const std::string& zipPath);
+  bool unpack(const std::string& zipPath, const std::string& storagePath);
   void reportProgress(double total, double received);
   // -1 for success.
   void reportResult(int errorCode);

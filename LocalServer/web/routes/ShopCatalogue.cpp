@@ -46,7 +46,7 @@ const std::vector<Item>& items() {
        "prop_goldticket",
        "金票",
        "一张金票可抵十张银票",
-       prop::GoldTicket,
+       1016,
        prop::GoldTicket,
        5,
        {{Coins, 1000}},

@@ -27,7 +27,7 @@ struct Item {
   std::string id;
   std::string name;
   std::string desc;
-  int icon = 0;
+  int icon = 0;  // The client's shop picture, numbered by the catalogue rather than by prop.
   int buyPropId = 0;
   int batchNum = 1;  // The most pieces that one purchase takes.
   std::vector<Price> prices;
@@ -39,7 +39,7 @@ inline constexpr int MemberItem = 3;
 inline constexpr int MemberPointItem = 4;
 
 // Raised whenever the items change, so that a client with an older one is told to reload.
-inline constexpr int CatalogueVersion = 4;
+inline constexpr int CatalogueVersion = 5;
 
 std::span<const Item> catalogue();
 // Null when there is no such item.

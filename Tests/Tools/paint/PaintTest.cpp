@@ -115,6 +115,35 @@ TEST_F(Paint, TheEndOfALongTextIsPainted) {
   EXPECT_NE(content("page1.png"), content("page2.png"));
 }
 
+// What a reader makes of a picture, or "" when it finds no code.
+std::string scanned(const fs::path& picture, const fs::path& log) {
+  std::ostringstream command;
+  command << "zbarimg --quiet --raw " << picture << " >" << log << " 2>/dev/null";
+  if (std::system(command.str().c_str()) != 0) return "";
+  std::string text = files::read(log.string()).value_or("");
+  if (text.ends_with('\n')) text.pop_back();
+  return text;
+}
+
+// A reader that is not ours reads our QR codes: the invitation panel's, as the build painted it, and one of each
+// size of symbol.
+TEST_F(Paint, QrCodesScan) {
+  if (std::system("command -v zbarimg >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "zbarimg (the Debian package zbar-tools) is missing, so no reader tries the QR codes";
+  const fs::path resources = fs::read_symlink("/proc/self/exe").replace_filename("Resources");
+  EXPECT_EQ(scanned(resources / "icon/icon_qr_big.png", at("log")), "https://gouji.z4z4.com/download");
+
+  // Versions 1 to 5, the last full.
+  const std::string texts[] = {"gouji", "https://example.com/a?b=1&c=2#d", std::string(50, 'z') + "!",
+                               "Mixed Case 0123456789 " + std::string(48, '-'), "HTTP://" + std::string(95, '7') + "/end"};
+  std::string catalogue;
+  for (size_t i = 0; i < std::size(texts); ++i)
+    catalogue += "code" + std::to_string(i) + ".png 300x300 qrcode text=\"" + texts[i] + "\"\n";
+  ASSERT_TRUE(run(catalogue)) << output();
+  for (size_t i = 0; i < std::size(texts); ++i)
+    EXPECT_EQ(scanned(at("out/code" + std::to_string(i) + ".png"), at("scan")), texts[i]) << "symbol " << i;
+}
+
 TEST_F(Paint, AnArmatureHasItsMovesAndEventsInBothFormats) {
   for (const std::string path : {"m.json", "m.xml"}) {
     ASSERT_TRUE(run(path + " 40x30 armature name=toss\n"

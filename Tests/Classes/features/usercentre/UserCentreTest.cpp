@@ -114,16 +114,16 @@ TEST_F(UserCentreTest, TheScoreFillsItsTrackAndNegativeScoresOfferTheClear) {
   const Node* fill = find("bg/fg_progress.png");
   ASSERT_TRUE(fill);
   EXPECT_FLOAT_EQ(fill->width(), 150);
-  EXPECT_FALSE(sees("icon/shop/1010.png"));
-  EXPECT_FALSE(sees("icon/shop/1011.png"));
+  EXPECT_FALSE(sees(config::getPropIconFile(prop::NegativeScoreEraser)));
+  EXPECT_FALSE(sees(config::getPropIconFile(prop::EscapeEraser)));
 
   scene()->removeAllChildren();
   figures(-5, 2);
   open(UserCenterLayer::InfoTab);
   wait(0.5F);
   EXPECT_FALSE(sees("bg/fg_progress.png"));
-  EXPECT_TRUE(sees("icon/shop/1010.png"));
-  EXPECT_TRUE(sees("icon/shop/1011.png"));
+  EXPECT_TRUE(sees(config::getPropIconFile(prop::NegativeScoreEraser)));
+  EXPECT_TRUE(sees(config::getPropIconFile(prop::EscapeEraser)));
   EXPECT_TRUE(shows("2次"));
 }
 

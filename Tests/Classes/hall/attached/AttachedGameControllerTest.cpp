@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <map>
+
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/script/ScriptEngine.h"
@@ -20,6 +23,22 @@ constexpr const char* Check = "/smallgame/check";
 constexpr const char* Token = "/smallgame/accesstoken";
 constexpr const char* Version = "/version";
 constexpr int Game = 101;
+
+// Every entry under the folder by its relative path: a file with its content, a folder as "/".
+std::map<std::string, std::string> treeOf(const std::string& folder) {
+  std::map<std::string, std::string> tree;
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, failure)) {
+    const std::string name = std::filesystem::relative(entry.path(), folder).string();
+    tree[name] = entry.is_directory() ? "/" : engine::files::read(entry.path().string()).value_or("?");
+  }
+  return tree;
+}
+
+void put(const std::string& path, std::string_view content) {
+  ASSERT_TRUE(engine::files::makeFolder(std::filesystem::path(path).parent_path().string()));
+  ASSERT_TRUE(engine::files::write(path, content));
+}
 
 const std::string Package = zipOf({{"dice/", ""},
                                    {"dice/version.manifest", R"({"version": "2.0"})"},
@@ -164,6 +183,38 @@ TEST_F(AttachedGameControllerTest, APackageOtherThanListedFailsAndMayBeFetchedAg
   send("EVT_ATTACHED_GAME_DOWNLOAD", ValueMap{{"gameid", Game}, {"url", server.url("/dice.zip")}});
   finishDownload();
   EXPECT_EQ(server.requests("/dice.zip").size(), 2u);
+}
+
+// A process killed mid-download leaves the part of its transfer; one killed while it unpacked leaves the whole package
+// and the half of it that was unpacked. After the restart the next download clears both and installs the game whole,
+// and nothing beside the game's folder changes.
+TEST_F(AttachedGameControllerTest, WhatAKilledDownloadLeftIsGoneAfterTheNextOne) {
+  const std::string games = attached::gamesFolder();
+  install("1.0");
+  put(games + "dice/src/old.lua", "of the version before");
+  put(games + "cards/version.manifest", R"({"version": "7"})");
+  put(attached::updateFolder("dice") + "res/fetched.png", "fetched by the game");
+  put(engine::files::writableFolder() + "beside.json", "{}");
+  auto untouched = treeOf(engine::files::writableFolder());
+  std::erase_if(untouched, [](const auto& entry) { return entry.first.starts_with("smallgame/dice/"); });
+
+  const std::string transferred = attached::packageFile(server.url("/dice.zip"));
+  put(transferred + ".part", Package.substr(0, Package.size() / 2));
+  const std::string unpacking = attached::packageFile(server.url("/dice-2.0.zip"));
+  put(unpacking + ".part", Package);
+  put(unpacking + ".unpacking/new/dice/version.manifest", R"({"version": "2.0"})");
+  engine::files::makeFolder(unpacking + ".unpacking/old");
+
+  send("EVT_ATTACHED_GAME_DOWNLOAD", ValueMap{{"gameid", Game}, {"url", server.url("/dice.zip")}});
+  finishDownload();
+  EXPECT_EQ(recorder.last("NTF_DOWNLOAD_RESULT")["code"].asInt(), 0);
+  auto now = treeOf(engine::files::writableFolder());
+  std::erase_if(now, [](const auto& entry) { return entry.first.starts_with("smallgame/dice/"); });
+  EXPECT_EQ(now, untouched);
+  const std::map<std::string, std::string> whole = {{"version.manifest", R"({"version": "2.0"})"},
+                                                    {"src", "/"},
+                                                    {"src/main.lua", "started = (started or 0) + 1"}};
+  EXPECT_EQ(treeOf(games + "dice"), whole);
 }
 
 TEST_F(AttachedGameControllerTest, OnMobileDataTheLastRequestWaitsForConsent) {

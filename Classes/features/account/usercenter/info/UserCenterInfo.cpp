@@ -126,7 +126,8 @@ void UserCenterLayer::InitUserInfoRight() {
 
   Menu* menu = add(topPanel_, menuAtOrigin());
   escapeClear_ =
-      add(menu, LabelButton::createClickedGrayButton("icon/shop/1011.png", [this] { onMenuCall(EscapeClear); }))
+      add(menu, LabelButton::createClickedGrayButton(config::getPropIconFile(prop::EscapeEraser),
+                                                       [this] { onMenuCall(EscapeClear); }))
           .scale(0.5F)
           .tag(EscapeClear)
           .at(x, c - 5 * RowGap);
@@ -136,7 +137,8 @@ void UserCenterLayer::InitUserInfoRight() {
   // Dark-edged, since the track is light.
   score_ = add(topPanel_, label("", 26)).at(margin_ + 580, c - 6 * RowGap).outline({110, 70, 20}, 2);
   scoreClear_ =
-      add(menu, LabelButton::createClickedGrayButton("icon/shop/1010.png", [this] { onMenuCall(ScoreClear); }))
+      add(menu, LabelButton::createClickedGrayButton(config::getPropIconFile(prop::NegativeScoreEraser),
+                                                       [this] { onMenuCall(ScoreClear); }))
           .scale(0.5F)
           .tag(ScoreClear)
           .at(margin_ + 765, c - 295);
