@@ -82,5 +82,6 @@ std::vector<PayTypeInfo> getSupportPayTypes(const GoodsInfo& pack) {
 
 float getPayDiscount(PayType method) {
   const auto found = config::payDiscounts.find(method);
-  return found == config::payDiscounts.end() ? 1.f : found->second;
+  // Only a fraction of the price is a discount: nothing, a negative price or more than the price is none.
+  return found == config::payDiscounts.end() || !(found->second > 0 && found->second <= 1) ? 1.f : found->second;
 }

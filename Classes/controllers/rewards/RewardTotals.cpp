@@ -8,9 +8,10 @@
 #include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
 #include "util/Format.h"
+#include "util/Sums.h"
 
 void rewards::addBeans(int64_t beans) {
-  const int64_t balance = static_cast<int64_t>(app->userModel->getMyGameInfo().money) + beans;
+  const int64_t balance = util::addSaturated(static_cast<int64_t>(app->userModel->getMyGameInfo().money), beans);
   app->userModel->updateMyQdou(static_cast<uint64_t>(std::max<int64_t>(balance, 0)));
 }
 

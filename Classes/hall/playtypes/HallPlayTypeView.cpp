@@ -13,6 +13,7 @@
 #include "records/RoomType.h"
 #include "ui/scroll/ScrollViewMenu.h"
 #include "util/EffectUtil.h"
+#include "util/Sums.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ int HallPlayTypeView::getCurOnlineNum(int themeId) {
     int sum = 0;
     for (const QVCOMMONTHEME& entry : config::getConfigHallAllMore()) {
       if (entry.playType >= PlayType::Classic && entry.playType <= PlayType::SixDecks) {
-        sum += app->roomModel->getTotalOnlineCount(entry.playType);
+        sum = util::addSaturated(sum, app->roomModel->getTotalOnlineCount(entry.playType));
       }
     }
     return sum;

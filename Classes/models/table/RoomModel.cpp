@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/Lookup.h"
+#include "util/Sums.h"
 
 std::vector<PKROOM> RoomModel::getListRoomInfo(int roomType) const {
   return filtered(state_.rooms, [roomType](const PKROOM& room) { return room.roomtype == roomType; });
@@ -19,7 +20,7 @@ void RoomModel::updateRoomInfo(const PKROOM& room) {
 
 int RoomModel::getTotalOnlineCount(const std::vector<PKROOM>& rooms) {
   int total = 0;
-  for (const PKROOM& room : rooms) total += room.pcnt;
+  for (const PKROOM& room : rooms) total = util::addSaturated(total, room.pcnt);
   return total;
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "Engine/animation/ArmatureLibrary.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "hall/Home.h"
+#include "hall/playtypes/HallPlayTypeView.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/RoomModel.h"
 #include "records/HallStart.h"
@@ -118,4 +121,14 @@ TEST_F(HallPages, ATileEntersAnOnlyRoomAndOtherwiseOpensTheList) {
   EXPECT_EQ(recorder.last("NTF_SHOW_LEVEL").asInt(), OpenWithFours);
   wait(1.5f);
   EXPECT_TRUE(shows("场3"));
+}
+
+// Counts of players online add up to at most the largest count, room by room and play type by play type.
+TEST_F(HallPages, PlayersOnlineAddUpToTheLargestCountAtMost) {
+  const std::vector<PKROOM> rooms{{.roomid = 1, .roomtype = 4, .pcnt = INT_MAX},
+                                  {.roomid = 2, .roomtype = 4, .pcnt = 5},
+                                  {.roomid = 3, .roomtype = 5, .pcnt = INT_MAX}};
+  EXPECT_EQ(RoomModel::getTotalOnlineCount(rooms), INT_MAX);
+  app->roomModel->setListRoomInfo(rooms);
+  EXPECT_EQ(HallPlayTypeView::getCurOnlineNum(QVCOMMONTHEME::More), INT_MAX);
 }

@@ -12,6 +12,7 @@
 #include "models/user/MemberModel.h"
 #include "models/user/PropsDataModel.h"
 #include "records/Shop.h"
+#include "util/Sums.h"
 #include "util/TimeUtil.h"
 #include "util/platform/PlatformFunction.h"
 
@@ -243,7 +244,7 @@ void SignDialog::buildSignView(Node* board) {
     second = {{"签到得", White}, {number(daily), Figure}, {"豆 (+", White}, {number(bonus), Figure}, {")", White}};
   } else {
     first = {{"您签到只能得", White}, {number(daily), Figure}, {"豆", White}};
-    second = {{"成为会员每日最多得", White}, {number(daily + bestBonus), Figure}, {"豆", White}};
+    second = {{"成为会员每日最多得", White}, {number(util::addSaturated(daily, bestBonus)), Figure}, {"豆", White}};
   }
   add(board, line(first)).anchor(anchors::Left).at(x, BoardSize.height - 55);
   add(board, line(second)).anchor(anchors::Left).at(x, BoardSize.height - 85);

@@ -28,9 +28,9 @@ Label* yellow(const std::string& text) {
 }  // namespace
 
 std::string GameTaskLayer::progressText(int num, int total) {
-  const int remaining = std::max(total - num, 0);
+  const int64_t remaining = std::max<int64_t>(int64_t{total} - num, 0);
   const std::string progress =
-      remaining > 0 ? str_format("已完成%d局，还差%d局", num, remaining) : std::string("已完成");
+      remaining > 0 ? str_format("已完成%d局，还差%lld局", num, static_cast<long long>(remaining)) : std::string("已完成");
   return str_format("%s，%s。", "", progress.c_str());
 }
 

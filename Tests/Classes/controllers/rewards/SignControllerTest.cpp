@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "Tests/support/ControllerFixture.h"
 #include "models/rewards/SignModel.h"
 #include "models/user/PropsDataModel.h"
@@ -53,6 +55,13 @@ TEST_F(SignControllerTest, SigningInCreditsTheBeansAndRereadsPropsAndMembership)
   succeed(Sign, R"("money": 0, "rewardlist": [1006])");
   send("EVT_SIGN");
   EXPECT_TRUE(recorder.saw("EVT_UPDATE_USER"));
+}
+
+// Beans credited past the largest count leave the largest count.
+TEST_F(SignControllerTest, BeansPastTheLargestCountStopThere) {
+  succeed(Sign, R"("money": 9223372036854775807, "rewardlist": [])");
+  send("EVT_SIGN");
+  EXPECT_EQ(beans(), static_cast<uint64_t>(INT64_MAX));
 }
 
 TEST_F(SignControllerTest, AResignSpendsOneCard) {

@@ -37,4 +37,19 @@ TEST_F(PayTypeLayerTest, TheFirstMethodIsPreselectedAndCoinsHaveNoDiscount) {
   config::payDiscounts.clear();
 }
 
+// A discount that is no fraction of the price, as a spoiled answer may give, is none: no badge, the full price.
+TEST_F(PayTypeLayerTest, ADiscountThatIsNoFractionOfThePriceIsNone) {
+  for (const float discount : {-2.1e11f, 0.f, 3.f}) {
+    SCOPED_TRACE(discount);
+    config::payDiscounts = {{PayType::Alipay, discount}};
+    EXPECT_EQ(getPayDiscount(PayType::Alipay), 1.f);
+    PayTypeLayer* picker = PayTypeLayer::getInstance();
+    picker->show(GOODS_BEANS_10, "maingame_shop");
+    wait(0.5F);
+    EXPECT_FALSE(sees("pay/bg_pay_discount.png"));
+    picker->removeFromParent();
+  }
+  config::payDiscounts.clear();
+}
+
 }  // namespace

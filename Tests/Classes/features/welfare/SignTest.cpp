@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
+#include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
 #include "features/welfare/sign/SignDialog.h"
+#include "models/rewards/SignModel.h"
+#include "models/user/MemberModel.h"
 
 namespace {
 
@@ -54,6 +60,22 @@ TEST(SignCalendar, TheReSignBoardSaysWhatMayBeReSigned) {
   EXPECT_EQ(joined(SignDialog::resignLine(2, 2).first), "目前有2天漏签");
   EXPECT_FALSE(SignDialog::resignLine(0, 3).second) << "nothing missed";
   EXPECT_FALSE(SignDialog::resignLine(2, 0).second) << "no allowance left";
+}
+
+using SignBoardTest = ViewFixture;
+
+// What a member would get each day, the day's prize and the best level's bonus, stops at the largest count.
+TEST_F(SignBoardTest, TheMembersDailyBestStopsAtTheLargestCount) {
+  QVMEMBERCONFIGINFO config;
+  config.giftbags[1] = {};
+  config.privileges[1] = {{.privilegeid = 3, .money = 4000}};
+  app->memberModel->setMemberConfigInfo(config);
+  QVSIGNINFO info;
+  info.moneylist = {{.step = 0, .money = INT64_MAX}};
+  app->signModel->setSignDataInfo(info);
+  show(SignDialog::create());
+  wait(1);
+  EXPECT_TRUE(shows("9223372036854775807"));
 }
 
 }  // namespace

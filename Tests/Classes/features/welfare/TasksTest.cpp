@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
@@ -156,6 +157,7 @@ TEST(GameTaskStrip, TheProgressNeverCountsBelowNothingLeft) {
   EXPECT_EQ(GameTaskLayer::progressText(2, 5), "，已完成2局，还差3局。");
   EXPECT_EQ(GameTaskLayer::progressText(5, 5), "，已完成。");
   EXPECT_EQ(GameTaskLayer::progressText(7, 5), "，已完成。");
+  EXPECT_EQ(GameTaskLayer::progressText(INT_MIN, 5), "，已完成-2147483648局，还差2147483653局。");
 }
 
 }  // namespace
