@@ -52,10 +52,13 @@ bool ActivityWebView::init() {
   if (!initWithColor({0, 0, 0, 0})) return false;
   initView();
   doMoveToScene();
-  listenToBackKey([this] {
-    if (std::exchange(leaving_, true)) return;
+  // Once the view is sliding out, the back key is left to what lies beneath it.
+  listenToKeys({.released = [this](engine::KeyEvent& event) {
+    if (event.key != engine::Key::Back || leaving_) return;
+    event.stop();
+    leaving_ = true;
     doBackToScene();
-  });
+  }});
   return true;
 }
 
