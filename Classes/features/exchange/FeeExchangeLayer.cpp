@@ -1,6 +1,7 @@
 #include "features/exchange/FeeExchangeLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Application.h"
 #include "config/Profile.h"
@@ -164,6 +165,18 @@ void FeeExchangeLayer::initScrollView() {
   scroll_->setOffset(scroll_->minOffset());
 }
 
+// A name a little too long for its line takes smaller glyphs rather than leave a glyph or two alone on a second line;
+// a longer one wraps.
+Label* FeeExchangeLayer::goodsName(const std::string& name) {
+  constexpr float Width = 150;
+  constexpr float Size = 30;
+  constexpr float SmallestSize = 24;
+  const float fitting = Size * Width / std::max(Label::measure(name, Size), 1.f);
+  if (fitting >= Size) return label(name, Size);
+  if (fitting >= SmallestSize) return label(name, std::floor(fitting));
+  return place(label(name, Size)).wrap(Width);
+}
+
 MenuItem* FeeExchangeLayer::InitItem(const EXCHANGECONFIG& goods, int index) {
   Node* pressed = getSpriteItem(goods);
   pressed->setCascadesColor(true);
@@ -186,7 +199,7 @@ Node* FeeExchangeLayer::getSpriteItem(const EXCHANGECONFIG& goods) {
   } else {
     add(holder, sprite(str_format("icon/shop/%d.png", ShopModel::getSupportedIcon(goods.iconid))));
   }
-  add(card, label(goods.goodsname, 30)).wrap(150).color(palette::Figure).anchor(anchors::Left).at(145, 160).z(4);
+  add(card, goodsName(goods.goodsname)).color(palette::Figure).anchor(anchors::Left).at(145, 160).z(4);
   add(card, label(stockOf(goods), 26)).anchor(anchors::Left).at(145, 110).z(4);
   add(card, label(exchange::costText(goods.costtype, goods.costamount), 24)).at(150, 45).z(4);
   return card;

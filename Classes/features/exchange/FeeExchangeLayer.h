@@ -48,6 +48,7 @@ class FeeExchangeLayer : public Layer, public EventWrapper {
  private:
   void initScrollView();
   Node* getSpriteItem(const EXCHANGECONFIG& goods);
+  static Label* goodsName(const std::string& name);
   MenuItem* InitItem(const EXCHANGECONFIG& goods, int index);
   void onMenuItem(int index);
   void onMenuRenovate();

@@ -1,3 +1,4 @@
+#include "Engine/scene/Label.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "features/exchange/FeeExchangeLayer.h"
@@ -39,6 +40,22 @@ TEST_F(FeeExchangeLayerTest, TheCardsStandThreeToARowAndTellStockAndPrice) {
   EXPECT_NEAR(second.bottom(), first.bottom(), 1);
   EXPECT_GT(second.left(), first.right());
   shot("exchange_ticket_tab");
+}
+
+// A name a little too long for the card's line keeps to one line in smaller glyphs; a much longer one wraps.
+TEST_F(FeeExchangeLayerTest, AGoodsNameKeepsToOneLineUnlessItIsMuchTooLong) {
+  std::vector<EXCHANGECONFIG> goods = goodsList(3);
+  goods[0].goodsname = "7天体验会员";
+  goods[1].goodsname = "踢人卡";
+  goods[2].goodsname = "超长的一件好礼的名字";
+  app->exchangeModel->setExchangeFeeConfig(goods);
+  show(FeeExchangeLayer::create());
+  wait(0.2f);
+  const auto lines = [this](const char* name) { return dynamic_cast<const Label&>(*find(name)).lineCount(); };
+  EXPECT_EQ(lines("7天体验会员"), 1);
+  EXPECT_EQ(lines("踢人卡"), 1);
+  EXPECT_EQ(lines("超长的一件好礼的名字"), 2);
+  EXPECT_LE(find("7天体验会员")->width(), 150);
 }
 
 // A sold-out card still opens its dialog, which refuses there.
