@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "Tests/Classes/models/ModelFixture.h"
 #include "app/Application.h"
 #include "config/Props.h"
@@ -117,6 +119,8 @@ TEST_F(Users, MemberDaysToTheNextAndThePreviousLevel) {
     member.setMemberInfo({.viplevel = 3, .vippoint = points});
     EXPECT_EQ(member.getDegradeOfDays(), days);
   }
+  member.setMemberInfo({.viplevel = INT_MAX, .vippoint = 600});
+  EXPECT_EQ(member.getNextLevelGrowing(), 300);
 }
 
 TEST_F(Users, OnlyAnAccountLoginRefreshesTheRememberedMembership) {
