@@ -19,8 +19,8 @@
 namespace {
 
 // What a hand shows only as it goes: the seats' marks, answers and bubbles, the badges of a declaration or a burn,
-// the counts of a seat's last cards, and the buttons of each choice. They are decoded when the table opens rather
-// than in the frame that first shows one.
+// the counts of a seat's last cards, the tips, the buttons of each choice, and the settlement at its end. They are decoded when
+// the table opens rather than in the frame that first shows one.
 // clang-format off
 constexpr const char* PicturesOfAHand[] = {
     "status/sta_burn.png", "status/sta_burned.png", "status/sta_declare.png", "status/sta_declared.png",
@@ -41,6 +41,13 @@ constexpr const char* PicturesOfAHand[] = {
     "button/btn_want_door_yes.png", "button/btn_want_door_no.png", "button/btn_give.png", "button/btn_pass.png",
     "button/btn_play.png", "button/btn_prompt.png", "button/btn_cover.png", "button/btn_cancel_take_over.png",
     "button/btn_tribute.png", "button/btn_tribute_back.png", "bg/bg_role_circle.png", "bg/head_default.png",
+    "bg/bg_rlt_dg.png", "bg/bg_rlt_fg.png", "bg/bg_rlt_rail.png", "bg/bg_rlt_bamboo.png", "txt/txt_rlt_rank.png",
+    "txt/txt_rlt_nike.png", "txt/txt_rlt_point.png", "txt/txt_rlt_burn.png", "txt/txt_rlt_stifled.png",
+    "txt/txt_rlt_group.png", "txt/txt_rlt_score.png", "txt/txt_rlt_rank1.png", "txt/txt_rlt_rank2.png",
+    "txt/txt_rlt_rank3.png", "txt/txt_rlt_rank4.png", "txt/txt_rlt_rank5.png", "txt/txt_rlt_rank6.png",
+    "txt/txt_rlt_win.png", "txt/txt_rlt_lose.png", "txt/txt_rlt_deuce.png", "icon/team/icon_team_blue.png",
+    "icon/team/icon_team_red.png", "button/btn_x.png", "button/btn_round_border_1.png", "bg/bg_prompt.png",
+    "bg/bg_tip_black.png", "theme/bg_theme_tip.png", "bg/bg_gray_rect.png", "button/btn_help_circle.png",
 };
 // clang-format on
 

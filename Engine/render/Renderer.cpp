@@ -2,9 +2,15 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 #include "Engine/render/BatchQueue.h"
@@ -103,6 +109,76 @@ class Damage {
   std::vector<Extent> areas_;
 };
 
+// A quad that stands upright and shows its texture unturned, mirrored or not, in one tint: it can be cut into smaller
+// rectangles that show the same pixels.
+struct Upright {
+  BatchQueue::Extent place;
+  Vec2 source[2][2];  // At the left and right, bottom and top.
+
+  static std::optional<Upright> of(const Quad& quad) {
+    const Vertex& a = quad[0];
+    const Vertex& c = quad[2];
+    if (quad[1].place.y != a.place.y || quad[3].place.x != a.place.x || quad[1].place.x != c.place.x ||
+        quad[3].place.y != c.place.y || a.place.x == c.place.x || a.place.y == c.place.y) {
+      return std::nullopt;
+    }
+    for (const Vertex& vertex : quad) {
+      if (vertex.tint != a.tint) return std::nullopt;
+    }
+    // The texture follows the place linearly, as it does across both triangles of the quad only then.
+    if (a.source + c.source != quad[1].source + quad[3].source) return std::nullopt;
+    Upright upright{{std::min(a.place.x, c.place.x), std::min(a.place.y, c.place.y), std::max(a.place.x, c.place.x),
+                     std::max(a.place.y, c.place.y)},
+                    {}};
+    for (const Vertex& vertex : quad) {
+      upright.source[vertex.place.x == upright.place.right][vertex.place.y == upright.place.top] = vertex.source;
+    }
+    return upright;
+  }
+
+  // The texture's coordinates at a point of the place.
+  Vec2 sourceAt(Vec2 point) const {
+    const float across = (point.x - place.left) / (place.right - place.left);
+    const float up = (point.y - place.bottom) / (place.top - place.bottom);
+    return source[0][0] + (source[1][0] - source[0][0]) * across + (source[0][1] - source[0][0]) * up;
+  }
+
+  // A quad of the same texture over a part of the place, its corners in the same order as those of `quad`.
+  Quad part(const Quad& quad, const BatchQueue::Extent& within) const {
+    Quad cut = quad;
+    for (Vertex& vertex : cut) {
+      vertex.place = {vertex.place.x == place.right ? within.right : within.left,
+                      vertex.place.y == place.top ? within.top : within.bottom};
+      vertex.source = sourceAt(vertex.place);
+    }
+    return cut;
+  }
+};
+
+// Mixes the bytes of a value into a hash, four at a time.
+template <class T>
+uint64_t mixed(uint64_t hash, const T& value) {
+  static_assert(sizeof(T) % 4 == 0 && std::has_unique_object_representations_v<T>);
+  std::array<uint32_t, sizeof(T) / 4> words;
+  std::memcpy(words.data(), &value, sizeof(T));
+  for (const uint32_t word : words) hash = (hash ^ word) * 0x100000001b3;
+  return hash;
+}
+
+// What is left of a rectangle when another is taken away from it: up to four rectangles, none when it is all gone.
+struct Remainder {
+  std::array<BatchQueue::Extent, 4> parts;
+  size_t count = 0;
+
+  Remainder(const BatchQueue::Extent& whole, const BatchQueue::Extent& hole) {
+    const BatchQueue::Extent gone = whole.intersection(hole);
+    if (whole.left < gone.left) parts[count++] = {whole.left, whole.bottom, gone.left, whole.top};
+    if (gone.right < whole.right) parts[count++] = {gone.right, whole.bottom, whole.right, whole.top};
+    if (whole.bottom < gone.bottom) parts[count++] = {gone.left, whole.bottom, gone.right, gone.bottom};
+    if (gone.top < whole.top) parts[count++] = {gone.left, gone.top, gone.right, whole.top};
+  }
+};
+
 }  // namespace
 
 struct Renderer::State {
@@ -144,9 +220,12 @@ struct Renderer::State {
     std::vector<Item> items;
     std::vector<Way> ways;
     std::vector<RefPtr<Texture>> textures;  // Those of the items, alive until the frame is drawn.
+    // Of each item, but for its texture's address and with its way by value: most items that differ differ in it.
+    std::vector<uint64_t> hashes;
 
     void clear() {
       items.clear();
+      hashes.clear();
       ways.clear();
       textures.clear();
     }
@@ -167,6 +246,12 @@ struct Renderer::State {
   };
 
   void begin(Size worldSize, const Rect& pixels, Color background);
+  // Decodes the pictures of what was collected that have not been decoded yet.
+  void prepareTextures();
+  // Leaves out what opaque pictures drawn later hide, or cuts it down to what shows of it.
+  void hideCovered();
+  // The part of the target that an item paints opaque, in whole pixels.
+  std::optional<Extent> opaqueCover(const Item& item) const;
   void queueQuad(const BatchQueue::Material& material, const Quad& quad);
   void setWay(const Way& wanted);
   // Ends the run of batches being collected, and then changes the way of drawing.
@@ -186,6 +271,8 @@ struct Renderer::State {
   // Clears the window's surface and draws the bound texture over `place` in it.
   void coverSurface(Size surface, const Rect& place);
   bool sameAsKept(const Item& item, const Frame& kept, const Item& keptItem) const;
+  // Gives each item its hash.
+  void hashItems();
 
   std::optional<Shaders> shaders;
   std::vector<GLushort> indices;
@@ -197,6 +284,9 @@ struct Renderer::State {
   // and so that it can be compared with the frame before.
   Frame frame;
   Frame kept;  // As the window's kept picture shows it.
+  // Where each hash stands among the items compared, this frame's and the kept one's.
+  std::unordered_map<uint64_t, size_t> nowAt;
+  std::unordered_map<uint64_t, size_t> beforeAt;
   std::optional<Framebuffer> keptPicture;
   bool surfaceKeeps = false;
   bool surfaceIsKept = false;  // What the surface shows is `kept`.
@@ -254,6 +344,165 @@ void Renderer::State::endRun() {
   queue.seal();
 }
 
+void Renderer::State::prepareTextures() {
+  std::vector<Texture::Use> uses;
+  for (const Item& item : frame.items) {
+    if (uses.empty() || uses.back().texture != item.material.texture || uses.back().shrunk != item.material.shrunk)
+      uses.push_back({item.material.texture, item.material.shrunk});
+  }
+  stats.decoded += static_cast<int>(Texture::prepare(uses));
+}
+
+std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item) const {
+  const BatchQueue::Material& material = item.material;
+  const Way& itemWay = frame.ways[item.way];
+  // A shrunk picture is drawn from mipmaps, whose edges blur further in.
+  // A small picture hides too little to be worth looking into.
+  constexpr float LeastPixels = 32 * 32;
+  if (material.blend != Blend::Normal || material.shrunk || item.quad[0].tint.a != 255 || itemWay.stamp ||
+      itemWay.masks.bitsInUse || item.extent.area() * pixelsPerUnit * pixelsPerUnit < LeastPixels ||
+      !material.texture->mayBeOpaque()) {
+    return std::nullopt;
+  }
+  const std::optional<Upright> upright = Upright::of(item.quad);
+  // The texture's sides along the place's.
+  if (!upright || upright->source[1][0].y != upright->source[0][0].y ||
+      upright->source[0][1].x != upright->source[0][0].x) {
+    return std::nullopt;
+  }
+  const Vec2 corner = upright->source[0][0];
+  const Vec2 opposite = upright->source[1][1];
+  const Rect source(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
+                    std::abs(opposite.y - corner.y));
+  const std::optional<Rect> inner = material.texture->opaquePart(source);
+  if (!inner) return std::nullopt;
+  // Back from the texture's coordinates to the place, through the sides' linear mapping.
+  const Extent& place = upright->place;
+  const auto along = [](float from, float to, float at) { return from == to ? 0.f : (at - from) / (to - from); };
+  const float x0 = along(corner.x, upright->source[1][0].x, inner->left());
+  const float x1 = along(corner.x, upright->source[1][0].x, inner->right());
+  const float y0 = along(corner.y, upright->source[0][1].y, inner->bottom());
+  const float y1 = along(corner.y, upright->source[0][1].y, inner->top());
+  const float width = place.right - place.left;
+  const float height = place.top - place.bottom;
+  Extent cover{place.left + width * std::min(x0, x1), place.bottom + height * std::min(y0, y1),
+               place.left + width * std::max(x0, x1), place.bottom + height * std::max(y0, y1)};
+  cover = cover.intersection(item.extent);
+  // In to whole pixels, so that no pixel's centre lies on a cut.
+  cover = {
+      std::ceil(cover.left * pixelsPerUnit) / pixelsPerUnit, std::ceil(cover.bottom * pixelsPerUnit) / pixelsPerUnit,
+      std::floor(cover.right * pixelsPerUnit) / pixelsPerUnit, std::floor(cover.top * pixelsPerUnit) / pixelsPerUnit};
+  if (cover.right <= cover.left || cover.top <= cover.bottom) return std::nullopt;
+  return cover;
+}
+
+// An item is compared, batched and drawn as the pieces that show of it, in both this frame and the one kept, so that
+// the comparison still finds what changed: a piece changes only with the item or with what covers it.
+void Renderer::State::hideCovered() {
+  // How many of the covers drawn after an item are looked at: a card is mostly hidden by the next one of its hand.
+  constexpr size_t MostCovers = 8;
+  // An item is cut only where that saves much: into three pieces, by a fifth of it; into four, by more than half.
+  constexpr float LeastCut = 0.2f;
+  constexpr float LeastHole = 0.6f;
+  constexpr size_t MostPieces = 8;
+
+  std::array<Extent, MostCovers> covers{};
+  size_t coverCount = 0;
+  size_t nextCover = 0;
+  // The pieces of the items that are cut, from the last item to the first.
+  std::vector<std::pair<size_t, Extent>> cuts;
+  std::vector<Extent> pieces;
+  std::vector<Extent> cutPieces;
+  for (size_t index = frame.items.size(); index-- > 0;) {
+    const Item& item = frame.items[index];
+    const bool isCovered = std::any_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(coverCount),
+                                       [&](const Extent& cover) { return cover.overlaps(item.extent); });
+    if (isCovered && !frame.ways[item.way].stamp && Upright::of(item.quad)) {
+      bool isCut = false;
+      pieces.assign(1, item.extent);
+      for (size_t c = 0; c < coverCount && !pieces.empty(); ++c) {
+        const Extent& cover = covers[c];
+        cutPieces.clear();
+        for (const Extent& piece : pieces) {
+          const Extent gone = piece.intersection(cover);
+          const float share = gone.right > gone.left && gone.top > gone.bottom ? gone.area() / piece.area() : 0;
+          if (share <= 0) {
+            cutPieces.push_back(piece);
+            continue;
+          }
+          const Remainder left(piece, cover);
+          const bool worth = share >= 1 || (left.count <= 3 && share >= LeastCut) || share >= LeastHole;
+          if (worth && pieces.size() + left.count <= MostPieces) {
+            cutPieces.insert(cutPieces.end(), left.parts.begin(),
+                             left.parts.begin() + static_cast<std::ptrdiff_t>(left.count));
+            isCut = true;
+          } else {
+            cutPieces.push_back(piece);
+          }
+        }
+        std::swap(pieces, cutPieces);
+      }
+      if (isCut) {
+        // One hidden whole is noted with an empty piece, which is not drawn.
+        if (pieces.empty()) cuts.emplace_back(index, Extent{});
+        for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
+      }
+    }
+    if (const std::optional<Extent> cover = opaqueCover(item)) {
+      covers[nextCover] = *cover;
+      nextCover = (nextCover + 1) % MostCovers;
+      coverCount = std::min(coverCount + 1, MostCovers);
+    }
+  }
+  if (cuts.empty()) return;
+  std::vector<Item> shown;
+  shown.reserve(frame.items.size() + cuts.size());
+  auto cut = cuts.rbegin();
+  for (size_t index = 0; index < frame.items.size(); ++index) {
+    const Item& item = frame.items[index];
+    if (cut == cuts.rend() || cut->first != index) {
+      shown.push_back(item);
+      continue;
+    }
+    const Upright upright = *Upright::of(item.quad);
+    for (; cut != cuts.rend() && cut->first == index; ++cut) {
+      if (cut->second.area() <= 0) continue;
+      Item& part = shown.emplace_back(item);
+      part.quad = upright.part(item.quad, cut->second);
+      part.extent = cut->second;
+    }
+  }
+  frame.items = std::move(shown);
+}
+
+void Renderer::State::hashItems() {
+  std::vector<uint64_t> ways;
+  ways.reserve(frame.ways.size());
+  for (const Way& each : frame.ways) {
+    const std::array<float, 4> clip{each.clip.left(), each.clip.bottom(), each.clip.size.width, each.clip.size.height};
+    const Stamp stamp = each.stamp.value_or(Stamp{});
+    const std::array<uint32_t, 6> rest{each.masks.bitsInUse,   each.masks.bitsRequired,
+                                       each.stamp.has_value(), stamp.bit,
+                                       stamp.operation,        std::bit_cast<uint32_t>(stamp.threshold)};
+    ways.push_back(mixed(mixed(0xcbf29ce484222325, std::bit_cast<std::array<uint32_t, 4>>(clip)), rest));
+  }
+  frame.hashes.clear();
+  for (const Item& item : frame.items) {
+    const BatchQueue::Material& material = item.material;
+    const std::array<uint32_t, 4> look{static_cast<uint32_t>(item.revision), static_cast<uint32_t>(material.blend),
+                                       material.gray, material.shrunk};
+    uint64_t hash = mixed(mixed(ways[item.way], item.serial), look);
+    for (const Vertex& vertex : item.quad) {
+      const std::array<uint32_t, 5> words{
+          std::bit_cast<uint32_t>(vertex.place.x), std::bit_cast<uint32_t>(vertex.place.y),
+          std::bit_cast<uint32_t>(vertex.source.x), std::bit_cast<uint32_t>(vertex.source.y),
+          std::bit_cast<uint32_t>(vertex.tint)};
+      hash = mixed(hash, words);
+    }
+    frame.hashes.push_back(hash);
+  }
+}
+
 bool Renderer::State::sameAsKept(const Item& item, const Frame& old, const Item& keptItem) const {
   return item.serial == keptItem.serial && item.revision == keptItem.revision &&
          item.material.blend == keptItem.material.blend && item.material.gray == keptItem.material.gray &&
@@ -265,28 +514,29 @@ bool Renderer::State::sameAsKept(const Item& item, const Frame& old, const Item&
 bool Renderer::State::replay(const Frame* old) {
   // How far ahead a run of added or removed quads is looked for.
   constexpr size_t MostSkipped = 64;
-  if (!old) {
+  if (!old || frame.hashes.size() != frame.items.size() || old->hashes.size() != old->items.size()) {
     replayArea(std::nullopt);
     return true;
   }
   const auto& now = frame.items;
   const auto& before = old->items;
+  const auto matches = [&](size_t i, size_t j) {
+    return frame.hashes[i] == old->hashes[j] && sameAsKept(now[i], *old, before[j]);
+  };
   const size_t shorter = std::min(now.size(), before.size());
   size_t prefix = 0;
-  while (prefix < shorter && sameAsKept(now[prefix], *old, before[prefix])) ++prefix;
+  while (prefix < shorter && matches(prefix, prefix)) ++prefix;
   size_t suffix = 0;
-  while (suffix < shorter - prefix &&
-         sameAsKept(now[now.size() - 1 - suffix], *old, before[before.size() - 1 - suffix])) {
-    ++suffix;
-  }
+  while (suffix < shorter - prefix && matches(now.size() - 1 - suffix, before.size() - 1 - suffix)) ++suffix;
   // The quads between are matched in order, passing over those that were added or taken away, so that one change
   // elsewhere in the tree does not make all that lies between the two look changed.
   Damage damage;
   const size_t nowEnd = now.size() - suffix;
   const size_t beforeEnd = before.size() - suffix;
-  const auto same = [&](size_t i, size_t j) {
-    return i < nowEnd && j < beforeEnd && sameAsKept(now[i], *old, before[j]);
-  };
+  const auto same = [&](size_t i, size_t j) { return i < nowEnd && j < beforeEnd && matches(i, j); };
+  nowAt.clear();
+  beforeAt.clear();
+  bool indexed = false;
   size_t i = prefix;
   size_t j = prefix;
   while (i < nowEnd && j < beforeEnd) {
@@ -299,12 +549,23 @@ bool Renderer::State::replay(const Frame* old) {
     size_t added = 0;
     size_t removed = 0;
     if (!same(i + 1, j + 1)) {
-      for (size_t skip = 1; skip <= MostSkipped && !added && !removed; ++skip) {
-        if (same(i + skip, j))
-          added = skip;
-        else if (same(i, j + skip))
-          removed = skip;
+      if (!indexed) {
+        indexed = true;
+        for (size_t k = nowEnd; k-- > prefix;) nowAt[frame.hashes[k]] = k;
+        for (size_t k = beforeEnd; k-- > prefix;) beforeAt[old->hashes[k]] = k;
       }
+      // The nearest of the two, by the place of each hash; a hash that stands twice may hide a match, which then
+      // only costs a larger drawing.
+      const auto ahead = [](const std::unordered_map<uint64_t, size_t>& at, uint64_t hash, size_t from) -> size_t {
+        const auto found = at.find(hash);
+        return found != at.end() && found->second > from && found->second - from <= MostSkipped ? found->second - from
+                                                                                                : 0;
+      };
+      added = ahead(nowAt, old->hashes[j], i);
+      if (added && !same(i + added, j)) added = 0;
+      removed = ahead(beforeAt, frame.hashes[i], j);
+      if (removed && !same(i, j + removed)) removed = 0;
+      if (added && removed) (added <= removed ? removed : added) = 0;
     }
     if (!added && !removed) added = removed = 1;
     for (; added > 0; --added) damage.add(now[i++].extent);
@@ -376,6 +637,7 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
       emitted = item.way;
     }
     queue.add(item.material, item.quad, item.extent);
+    stats.painted += item.extent.intersection(within).area() * pixelsPerUnit * pixelsPerUnit;
   }
   if (unstamped) clearStamp(frame.ways[unstampWay], *unstamped, area);
   endRun();
@@ -595,6 +857,9 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
   if (!state.keptPicture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   state.begin(world, state.keptPicture ? Rect({}, viewport.size) : viewport, colors::Black);
   content();
+  state.prepareTextures();
+  state.hideCovered();
+  state.hashItems();
   const bool compares = changesOnly && fits && state.keptWorld == world;
   const bool drew = state.replay(compares ? &state.kept : nullptr);
   if (drew) state.send();

@@ -168,6 +168,24 @@ void Texture::update(int column, int row, const Image& premultiplied) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   premultiplied.pixels.data());
   opaque_ = hasMipmaps_ = false;
+  opaqueMap_.reset();
+  opaqueParts_.clear();
+}
+
+size_t Texture::PartHash::operator()(const std::array<float, 4>& corners) const {
+  size_t hash = 0;
+  for (const float corner : corners) hash = hash * 31 + std::hash<float>()(corner);
+  return hash;
+}
+
+std::optional<Rect> Texture::opaquePart(const Rect& part) {
+  // A sheet has a few dozen parts.
+  constexpr size_t MostParts = 256;
+  if (!opaqueMap_) return std::nullopt;
+  const std::array<float, 4> corners{part.left(), part.bottom(), part.right(), part.top()};
+  if (const auto found = opaqueParts_.find(corners); found != opaqueParts_.end()) return found->second;
+  if (opaqueParts_.size() == MostParts) opaqueParts_.clear();
+  return opaqueParts_.emplace(corners, opaqueMap_->innerPart(part)).first->second;
 }
 
 std::optional<Texture::Pixels> Texture::Pixels::make(std::optional<Image> image, const std::string& fullPath,
@@ -177,7 +195,8 @@ std::optional<Texture::Pixels> Texture::Pixels::make(std::optional<Image> image,
   image->premultiply();
   for (int i = 0; i < halvings; ++i) image = image->halved();
   Pixels pixels{.image = std::move(*image), .halvings = halvings, .hasMipmaps = withMipmaps};
-  pixels.isOpaque = std::ranges::all_of(pixels.image.pixels, [](Color pixel) { return pixel.a == 255; });
+  pixels.opaqueMap.emplace(pixels.image);
+  pixels.isOpaque = pixels.opaqueMap->isWhole();
   for (const Image* level = &pixels.image; withMipmaps && (level->width > 1 || level->height > 1);
        level = &pixels.mipmaps.back()) {
     pixels.mipmaps.push_back(level->halved());
@@ -196,6 +215,8 @@ void Texture::take(std::optional<Pixels> pixels) {
   madeHalvings_ = pixels->halvings;
   madeMipmaps_ = pixels->hasMipmaps;
   opaque_ = pixels->isOpaque;
+  opaqueMap_ = std::move(pixels->opaqueMap);
+  opaqueParts_.clear();
   isReady_ = true;
 }
 
@@ -210,6 +231,8 @@ void Texture::upload() {
     log::error("Cannot decode the picture %s", name_.c_str());
     image.emplace(1, 1);
     opaque_ = false;
+    opaqueMap_.reset();
+    opaqueParts_.clear();
     halvings = halvings_;
   }
   hasMipmaps_ = usesMipmaps_ = false;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <future>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
 #include "Engine/render/Image.h"
+#include "Engine/render/OpaqueMap.h"
 
 namespace engine {
 
@@ -68,6 +71,10 @@ class Texture : public Ref {
   static bool isReadingSharperPictures();
   // Known once it has been bound.
   bool isOpaque() const { return opaque_; }
+  // The largest rectangle around the middle of `part`, in coordinates from 0 to 1 with rows from the top, that shows
+  // opaque at the picture's own size. Nothing where there is none, or while its pixels have not been decoded.
+  std::optional<Rect> opaquePart(const Rect& part);
+  bool mayBeOpaque() const { return opaqueMap_ && opaqueMap_->hasOpaqueBlocks(); }
   // Replaces a part, given by its top-left pixel, with an image whose colours are multiplied by their alpha.
   void update(int column, int row, const Image& premultiplied);
 
@@ -84,6 +91,10 @@ class Texture : public Ref {
   // makes the mipmaps that are asked for. Touches this texture alone, and no OpenGL.
   void readyPixels(bool withMipmaps);
 
+  struct PartHash {
+    size_t operator()(const std::array<float, 4>& corners) const;
+  };
+
   // A picture made ready for OpenGL.
   struct Pixels {
     Image image;
@@ -91,6 +102,7 @@ class Texture : public Ref {
     int halvings = 0;
     bool hasMipmaps = false;  // A picture of one pixel has none beyond itself.
     bool isOpaque = false;
+    std::optional<OpaqueMap> opaqueMap;
 
     // Of a decoded image, or else of the file.
     static std::optional<Pixels> make(std::optional<Image> image, const std::string& fullPath, int halvings,
@@ -116,6 +128,9 @@ class Texture : public Ref {
   unsigned handle_ = 0;
   int context_ = 0;
   bool opaque_ = false;
+  std::optional<OpaqueMap> opaqueMap_;
+  // Of the parts asked for, by their corners' coordinates.
+  std::unordered_map<std::array<float, 4>, std::optional<Rect>, PartHash> opaqueParts_;
   bool hasMipmaps_ = false;
   bool usesMipmaps_ = false;
   uint64_t lastBound_ = 0;

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "Engine/action/Actions.h"
 #include "Engine/core/Random.h"
 #include "Engine/scene/FrameTiming.h"
@@ -20,7 +22,8 @@ Texture* plainPicture(Size size, Color color) {
 Sprite* spriteOf(Texture* sheet, Rect rect) { return make<Sprite>(make<SpriteFrame>(sheet, rect, "")); }
 
 // The time reported is our own share of a frame; frame_ms includes the rasteriser.
-void measure(benchmark::State& state, const std::function<void(Scene*)>& build) {
+// With `changesOnly`, frames draw only what changed, as the game's own loop does.
+void measure(benchmark::State& state, const std::function<void(Scene*)>& build, bool changesOnly = false) {
   stage().open({.offscreen = true});
   random::seed(1);
   Scene* scene = make<Scene>();
@@ -30,12 +33,16 @@ void measure(benchmark::State& state, const std::function<void(Scene*)>& build) 
 
   double frameSeconds = 0;
   for (auto _ : state) {
-    const FrameTiming timing = *timeFrame();
+    const FrameTiming timing = *timeFrame(changesOnly);
     state.SetIterationTime(timing.ownSeconds);
     frameSeconds += timing.totalSeconds;
   }
   state.counters["draw_calls"] = renderer().stats().drawCalls;
   state.counters["frame_ms"] = {frameSeconds * 1000, benchmark::Counter::kAvgIterations};
+  // The same window with nothing in it, to compare with.
+  double bareSeconds = 0;
+  for (int i = 0; i < Frames; ++i) bareSeconds += timeBareFrame().value_or(0);
+  state.counters["bare_ms"] = bareSeconds * 1000 / Frames;
   stage().close();
 }
 
@@ -79,5 +86,56 @@ void crowdedTable(benchmark::State& state) {
   });
 }
 BENCHMARK(crowdedTable)->Iterations(Frames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A card's face as the game paints it: a soft shadow two pixels wide, rounded corners and an opaque inside.
+Image cardFace(int width, int height) {
+  constexpr float Radius = 20;
+  constexpr int Shadow = 2;
+  Image face(width, height);
+  for (int row = 0; row < height; ++row) {
+    // How far the rounded corner takes the row in from either side.
+    const float fromEdge = std::max(Radius - static_cast<float>(std::min(row, height - 1 - row)), 0.f);
+    const auto inset = static_cast<int>(std::ceil(Radius - std::sqrt(Radius * Radius - fromEdge * fromEdge)));
+    const bool isEdge = row < Shadow || row >= height - Shadow;
+    for (int column = inset; column < width - inset; ++column) {
+      const bool isShadow = isEdge || column < inset + Shadow || column >= width - inset - Shadow;
+      face.at(column, row) = isShadow ? Color{0, 0, 0, 33} : Color{250, 248, 240};
+    }
+  }
+  return face;
+}
+
+// A hand of 51 cards in two rows, each with three marks from the same sheet, closing up and spreading out again as a
+// hand does while it is dealt and sorted.
+void sortedHand(benchmark::State& state) {
+  measure(
+      state,
+      [](Scene* scene) {
+        add(scene, make<Sprite>(make<SpriteFrame>(plainPicture({1280, 720}, {20, 110, 90})))).centered();
+        Image sheet(512, 512, colors::Clear);
+        const Image face = cardFace(260, 346);
+        for (int row = 0; row < face.height; ++row) {
+          for (int column = 0; column < face.width; ++column) sheet.at(column, row) = face.at(column, row);
+        }
+        for (int row = 360; row < 460; ++row) {
+          for (int column = 0; column < 90; ++column)
+            sheet.at(column, row) = colors::Red.withAlpha(column % 3 ? 255 : 0);
+        }
+        Texture* cards = make<Texture>(std::move(sheet), 2.f);
+        for (int i = 0; i < 51; ++i) {
+          const bool upper = i < 24;
+          const int place = upper ? i : i - 24;
+          Sprite* card =
+              add(scene, spriteOf(cards, {0, 0, 130, 173})).at(300 + place * 24, upper ? 210 : 140).anchor(0, 0);
+          add(card, spriteOf(cards, {0, 180, 23, 26})).at(18, 140);
+          add(card, spriteOf(cards, {0, 180, 12, 12})).at(18, 110);
+          add(card, spriteOf(cards, {0, 180, 45, 50})).at(90, 50);
+          card->runAction(act::repeat(
+              act::sequence(act::moveBy(0.5f, {-place * 8.f, 0}), act::moveBy(0.5f, {place * 8.f, 0})), 1000));
+        }
+      },
+      true);
+}
+BENCHMARK(sortedHand)->Iterations(Frames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

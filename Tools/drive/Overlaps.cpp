@@ -53,11 +53,14 @@ const std::vector<Exception> Exceptions = {
     {"engine::MenuItem", "\"静音模式\"", "the table settings' silent mode takes taps on its caption through an area of its size"},
     {"sign/effect_", "", "the sign-in's rewards carry their day counts on the glowing pictures that take the touch"},
     {"\"点我开始\"", "imgcache/", "the small games' start tip is a bubble that points at the one game's card from its corner"},
+    {"icon/icon_indulge_btn.png", "\"我已阅读并同意\"",
+     "the agreement's tick box takes taps over an area wider than its picture, onto the first words of its caption"},
+    {"button/btn_blue.png", "\"获取验证码\"", "the verification code's button carries its caption, laid on it by its row"},
     {"dozez/btn_dozez_", "\"", "the fruit board's type tabs carry their price or countdown, laid on them by the board"},
     {"engine::MenuItem in DozezEnergy", "\"", "the fruit board's energy badge takes taps over its figure"},
     {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
-    {"\"客官稍等，精彩内容马上就来...\"", "imgcache/",
-     "the waiting text lies under the page, which covers it once it comes"},
+    {"\"客官稍等，精彩内容马上就来...\"", "",
+     "the waiting text lies under the page, a picture or a web page, which covers it once it comes"},
 };
 
 // What may reach past the window's edge, and why.

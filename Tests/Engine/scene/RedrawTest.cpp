@@ -181,6 +181,75 @@ TEST_P(RedrawTest, TheLoopRestsWhileNothingIsDueAndStillKeepsTheTime) {
   EXPECT_EQ(stage().framesDrawn(), drawn);
 }
 
+// A card's face: a soft edge, rounded corners and an opaque inside whose colours change from pixel to pixel, so that a
+// part drawn from the wrong place of the picture shows.
+Texture* cardFace(int width, int height) {
+  constexpr int Radius = 8;
+  Image face(width, height);
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const int dx = std::max({Radius - column, column - (width - 1 - Radius), 0});
+      const int dy = std::max({Radius - row, row - (height - 1 - Radius), 0});
+      const int inset = std::min({column, row, width - 1 - column, height - 1 - row});
+      if (dx * dx + dy * dy > Radius * Radius) continue;
+      const auto shade = static_cast<uint8_t>(column * 7 + row * 3);
+      face.at(column, row) = inset < 2 ? Color{0, 0, 0, 40} : Color{255, shade, static_cast<uint8_t>(255 - shade)};
+    }
+  }
+  return make<Texture>(std::move(face));
+}
+
+// What an opaque card hides of the one before it is not drawn, and the window shows exactly what a whole drawing does
+// while the hand is dealt, sorted and flown over.
+TEST_P(RedrawTest, AHandPaintsLittleMoreThanWhatShowsOfIt) {
+  constexpr int Cards = 12;
+  constexpr float Step = 12;
+  constexpr Size Face{40, 54};
+  stage().draw();
+  const double withoutHand = renderer().stats().painted;
+  Texture* face = cardFace(80, 108);
+  Texture* mark = make<Texture>(Image(8, 8, colors::Black));
+  Node* hand = add(scene(), group()).at(20, 60);
+  std::vector<Sprite*> cards;
+  for (int i = 0; i < Cards; ++i) {
+    Sprite* card = add(hand, make<Sprite>(make<SpriteFrame>(face, Rect({}, Face * 2), "")))
+                       .at(i * Step, i == 5 ? 10 : 0)
+                       .scale(0.5f)
+                       .anchor({0, 0});
+    // One mark in the corner that shows, one in the middle that the next card hides.
+    add(card, make<Sprite>(make<SpriteFrame>(mark, Rect(0, 0, 8, 8), ""))).at(10, 96);
+    add(card, make<Sprite>(make<SpriteFrame>(mark, Rect(0, 0, 8, 8), ""))).at(50, 54).scale(2);
+    cards.push_back(card);
+  }
+  cards.back()->setScaleX(-0.5f);
+  cards.back()->setX(cards.back()->x() + Face.width);
+  step();
+  stage().draw();
+  const double shows = ((Cards - 1) * Step + Face.width) * Face.height + Face.width * 10;
+  EXPECT_LE(renderer().stats().painted - withoutHand, 1.5 * shows);
+  expectTheWholePicture("dealing");
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"sorting", [&] { cards[5]->setY(0); }},
+      {"a card flying over the hand",
+       [&] {
+         cards[2]->setZ(1);
+         cards[2]->setPosition({57.5f, 20.25f});
+       }},
+      {"flying on",
+       [&] {
+         cards[2]->setPosition({83.75f, 3.5f});
+       }},
+      {"a dimmed card", [&] { cards[7]->setOpacity(200); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    expectTheWholePicture(name);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(KeptBy, RedrawTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "TheSurface" : "TheRenderer"; });
 
