@@ -173,6 +173,9 @@ TEST_F(Props, ThePriceFollowsTheUseCount) {
   props.updatePropUsedNum(prop::Horn, 50, false);
   EXPECT_EQ(price().first, 20);
   EXPECT_EQ(props.getPropCostConfig(prop::Bomb).propid, -1);
+  // No use comes after the last one that can be counted.
+  props.setPropCostConfig({{.propid = prop::Horn, .costs = {{1, 3, 10}, {4, -1, 20}}, .usednum = INT_MAX}});
+  EXPECT_EQ(price(), std::pair(20, false));
 }
 
 }  // namespace
