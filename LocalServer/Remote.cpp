@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 #include <sstream>
 
@@ -93,14 +94,26 @@ void Remote::obeyNext() {
       {"family-day", &Remote::familyDay},
       {"family-points", &Remote::familyPoints},
       {"ddz", &Remote::ddz},
-      {"garble", &Remote::garble}};
+      {"garble", &Remote::garble},
+      {"cut", &Remote::cut}};
   static std::string packet(MaxOrderBytes, 0);
-  const ssize_t length = recv(driver_, packet.data(), packet.size(), 0);
-  if (length <= 0) return void(close(std::exchange(driver_, -1)));
+  iovec text{packet.data(), packet.size()};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+  msghdr message{.msg_iov = &text, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
+  const ssize_t length = recvmsg(driver_, &message, MSG_CMSG_CLOEXEC);
+  if (const cmsghdr* passed = CMSG_FIRSTHDR(&message);
+      passed && passed->cmsg_level == SOL_SOCKET && passed->cmsg_type == SCM_RIGHTS) {
+    std::memcpy(&passedHandle_, CMSG_DATA(passed), sizeof passedHandle_);
+  }
+  if (length <= 0) {
+    if (passedHandle_ >= 0) close(std::exchange(passedHandle_, -1));
+    return void(close(std::exchange(driver_, -1)));
+  }
 
   std::istringstream order(packet.substr(0, length));
   const auto known = orders.find(next<std::string>(order));
   const std::string answer = known == orders.end() ? "!the server knows no such order" : (this->*known->second)(order);
+  if (passedHandle_ >= 0) close(std::exchange(passedHandle_, -1));
   send(driver_, answer.data(), answer.size(), MSG_NOSIGNAL);
 }
 
@@ -144,6 +157,16 @@ std::string Remote::garble(std::istream& order) {
   const auto percent = next<int>(order);
   const std::lock_guard lock(server_.world.mutex);
   server_.web.garble(seed, percent);
+  return Done;
+}
+
+std::string Remote::cut(std::istream& order) {
+  const auto path = next<std::string>(order);
+  const auto bytes = next<int64_t>(order);
+  if (!path.starts_with('/') || bytes < 0) return "!expected a path and a number of bytes";
+  if (passedHandle_ < 0) return "!the order came without a handle to tell of the cut";
+  const std::lock_guard lock(server_.world.mutex);
+  server_.web.cutOnce(path, static_cast<size_t>(bytes), std::exchange(passedHandle_, -1));
   return Done;
 }
 

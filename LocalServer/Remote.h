@@ -25,6 +25,9 @@ namespace server {
 //   later SECONDS            moves the server's wall clock forward, for rules that wait for days
 //   family-points USER N     sets a family member's contribution, as though he had played for it
 //   garble SEED PERCENT      spoils so many web answers in a hundred from now on, drawn from the seed; 0 stops it
+//   cut PATH BYTES           with a handle passed along (SCM_RIGHTS): the next answer to that file's path stops after
+//                            so many bytes of its body, and then "cut" is sent on the handle, for the driver to kill
+//                            the client there
 class Remote {
  public:
   explicit Remote(Server& server) : server_(server) {}
@@ -53,10 +56,13 @@ class Remote {
   std::string ddz(std::istream& order);
   std::string familyDay(std::istream& order);
   std::string garble(std::istream& order);
+  std::string cut(std::istream& order);
 
   Server& server_;
   int listener_ = -1;
   int driver_ = -1;
+  // What came with the order being obeyed, or -1. Closed after it unless an order took it.
+  int passedHandle_ = -1;
 };
 
 }  // namespace server

@@ -30,9 +30,9 @@ constexpr const char* PicturesOfAHand[] = {
     "bg/bg_pop_yellow.png", "bg/bg_pop_black.png", "txt/txt_pass.png", "txt/txt_give.png", "txt/txt_cover.png",
     "txt/txt_abandon.png", "txt/txt_anim_burn.png", "txt/txt_anim_card.png", "txt/txt_burn_tip.png",
     "txt/txt_solved_burn.png", "txt/txt_solved_card.png", "txt/txt_unbeatable.png", "txt/txt_goki_invalid.png",
-    "txt/txt_pattern_undefined.png", "anim/animtxt/anim_bg.png", "anim/animtxt/anim_bg_gray.png",
+    "txt/txt_pattern_undefined.png", "anim/animtxt/anim_bg.png",
     "anim/animtxt/anim_declare.png", "anim/animtxt/anim_point.png", "anim/animtxt/anim_stifle.png",
-    "anim/animtxt/anim_stifle_gray.png", "anim/anim_double_kill.png", "anim/text_x2.png",
+    "anim/anim_double_kill.png", "anim/text_x2.png",
     "anim/cardnum/cardnum_5.png", "anim/cardnum/cardnum_6.png", "anim/cardnum/cardnum_7.png",
     "anim/cardnum/cardnum_8.png", "anim/cardnum/cardnum_9.png", "anim/cardnum/cardnum_10.png",
     "anim/cardnum/cardnum_11.png", "num/num_burn_card.png", "button/btn_burn_yes.png", "button/btn_burn_no.png",
@@ -49,6 +49,9 @@ constexpr const char* PicturesOfAHand[] = {
     "icon/team/icon_team_red.png", "button/btn_x.png", "button/btn_round_border_1.png", "bg/bg_prompt.png",
     "bg/bg_tip_black.png", "theme/bg_theme_tip.png", "bg/bg_gray_rect.png", "button/btn_help_circle.png",
 };
+// Those that are shown small too, as the cards at the seats are.
+constexpr const char* PicturesShownSmall[] = {"card/card.png", "bg/bg_clock.png", "anim/animtxt/anim_bg_gray.png",
+                                              "anim/animtxt/anim_stifle_gray.png"};
 // clang-format on
 
 }  // namespace
@@ -56,7 +59,7 @@ constexpr const char* PicturesOfAHand[] = {
 std::span<const char* const> Game::picturesOfAHand() { return PicturesOfAHand; }
 
 bool Game::init() {
-  picturesOfAHand_ = engine::textures().preload(PicturesOfAHand);
+  picturesOfAHand_ = engine::textures().preload(PicturesOfAHand, PicturesShownSmall);
   initView();
   listenToBackKey([this] { onExitGame(); });
   return true;

@@ -115,7 +115,8 @@ size_t Texture::prepare(std::span<const Use> uses) {
 }
 
 void Texture::sendToOpenGL() {
-  if (renderer().context() && needsUploading()) upload();
+  // Also what has been made ready of it since it was sent, such as its mipmaps.
+  if (renderer().context() && (needsUploading() || isReady_)) upload();
 }
 
 bool Texture::needsUploading() const { return context_ != renderer().context(); }

@@ -83,19 +83,23 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
   decodeLater([fullPath] { return decodeFile(fullPath); }, deliver);
 }
 
-std::vector<RefPtr<Texture>> TextureCache::preload(std::span<const char* const> paths) {
+std::vector<RefPtr<Texture>> TextureCache::preload(std::span<const char* const> paths,
+                                                   std::span<const char* const> alsoShrunk) {
   std::vector<RefPtr<Texture>> wanted;
-  for (const char* path : paths) {
-    Texture* texture = load(path);
-    if (!texture || !texture->sizeInOpenGL().isEmpty()) continue;
-    // Whole: however large it is then shown, its first showing reads nothing again.
-    texture->noteDrawnAt(1);
-    wanted.emplace_back(texture);
+  std::vector<Texture::Use> uses;
+  for (const auto& [some, shrunk] : {std::pair(paths, false), std::pair(alsoShrunk, true)}) {
+    for (const char* path : some) {
+      Texture* texture = load(path);
+      // One in OpenGL already may still lack its mipmaps, which are then read off the frame too.
+      if (!texture || (!shrunk && !texture->sizeInOpenGL().isEmpty())) continue;
+      // Whole: however large it is then shown, its first showing reads nothing again.
+      texture->noteDrawnAt(1);
+      wanted.emplace_back(texture);
+      uses.push_back({texture, shrunk});
+    }
   }
   if (!wanted.empty()) {
-    scheduler().post([wanted] {
-      std::vector<Texture::Use> uses;
-      for (const RefPtr<Texture>& texture : wanted) uses.push_back({texture.get()});
+    scheduler().post([wanted, uses] {
       Texture::prepare(uses);
       for (const RefPtr<Texture>& texture : wanted) texture->sendToOpenGL();
     });

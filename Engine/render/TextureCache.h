@@ -21,8 +21,10 @@ class TextureCache {
 
   // Gets pictures that a screen may show later ready for OpenGL in the next frame, decoded together on several
   // threads, so that the frame that first shows one does not decode it. A missing one is reported as by load().
-  // The screen keeps what it returns: a picture that nobody holds is let go of when the screen changes.
-  std::vector<RefPtr<Texture>> preload(std::span<const char* const> paths);
+  // The screen keeps what it returns: a picture that nobody holds is let go of when the screen changes. Those that it
+  // shows at a fraction of their size too come with their mipmaps.
+  std::vector<RefPtr<Texture>> preload(std::span<const char* const> paths,
+                                       std::span<const char* const> alsoShrunk = {});
   // The next load reads the file again.
   void forget(const std::string& path);
   // Lets go of the textures that nobody else holds, but for those drawn last, up to a few screens' worth: the next

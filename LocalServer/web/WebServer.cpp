@@ -1,8 +1,11 @@
 #include "LocalServer/web/WebServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "Engine/core/Files.h"
 #include "Engine/core/ValueFormats.h"
@@ -15,6 +18,9 @@ constexpr size_t MaxRequestBytes = 4 << 20;
 constexpr int NotLoggedIn = -11;
 constexpr int CouldNotSave = 500;
 constexpr const char* Json = "application/json";
+constexpr const char* Binary = "application/octet-stream";
+// Long enough for the driver to kill the client, shorter than the client waits for a stalled transfer.
+constexpr auto CutHold = std::chrono::seconds(3);
 
 std::string cookieOf(const httplib::Request& request) {
   const std::string header = request.get_header_value("Cookie");
@@ -22,6 +28,22 @@ std::string cookieOf(const httplib::Request& request) {
   if (start == std::string::npos) return {};
   const std::string rest = header.substr(start + CookiePrefix.size());
   return rest.substr(0, rest.find(';'));
+}
+
+// Sends the body up to `bytes`, then tells of the cut and holds the connection, so that what the client does when a
+// transfer fails does not come before the kill.
+void cutShort(httplib::Response& response, std::string body, size_t bytes, int notice) {
+  const auto shared = std::make_shared<const std::string>(std::move(body));
+  const size_t stop = std::min(bytes, shared->size() - 1);
+  response.set_content_provider(
+      shared->size(), Binary,
+      [shared, stop, notice](size_t offset, size_t length, httplib::DataSink& sink) {
+        if (offset < stop) return sink.write(shared->data() + offset, std::min(length, stop - offset));
+        send(notice, "cut", 3, MSG_NOSIGNAL);
+        std::this_thread::sleep_for(CutHold);
+        return false;
+      },
+      [notice](bool) { close(notice); });
 }
 
 }  // namespace
@@ -89,6 +111,12 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
 WebServer::~WebServer() {
   http_->stop();
   if (listener_.joinable()) listener_.join();
+  for (const auto& [path, cut] : cuts_) close(cut.notice);
+}
+
+void WebServer::cutOnce(const std::string& path, size_t bytes, int notice) {
+  if (const auto earlier = cuts_.find(path); earlier != cuts_.end()) close(earlier->second.notice);
+  cuts_[path] = {bytes, notice};
 }
 
 bool WebServer::start(int port) {
@@ -131,8 +159,12 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
   if (const auto scripted = scripted_.lower_bound(path); scripted != scripted_.end() && scripted->first == path) {
     response.set_content(scripted_.extract(scripted).mapped(), page == routes_.pages.end() ? Json : "text/html");
   } else if (isFile) {
-    if (const std::optional<std::string> bytes = files->bytes(world_, path)) {
-      response.set_content(*bytes, path.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream");
+    const auto cut = cuts_.find(path);
+    if (std::optional<std::string> bytes = files->bytes(world_, path); bytes && cut != cuts_.end() && !bytes->empty()) {
+      cutShort(response, std::move(*bytes), cut->second.bytes, cut->second.notice);
+      cuts_.erase(cut);
+    } else if (bytes) {
+      response.set_content(*bytes, path.ends_with(".html") ? "text/html; charset=utf-8" : Binary);
     } else {
       response.status = 404;
     }

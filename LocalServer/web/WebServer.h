@@ -32,8 +32,16 @@ class WebServer {
   bool takeSeen(const std::string& path) { return seen_.erase(path) > 0; }
   // For scripts, with the world's mutex held. Spoils so many answers in a hundred from now on.
   void garble(uint32_t seed, int percent) { garbler_.start(seed, percent); }
+  // For scripts, with the world's mutex held. The next answer to the file's path stops after so many bytes of its body
+  // (at most all but the last), holds the connection, and sends "cut" on the handle, which it then closes.
+  void cutOnce(const std::string& path, size_t bytes, int notice);
 
  private:
+  struct Cut {
+    size_t bytes;
+    int notice;
+  };
+
   void serve(const httplib::Request& request, httplib::Response& response);
   ValueMap answer(const std::string& path, Call& call);
 
@@ -41,6 +49,7 @@ class WebServer {
   Routes routes_;
   std::multimap<std::string, std::string> scripted_;
   std::set<std::string> seen_;
+  std::map<std::string, Cut> cuts_;
   Garbler garbler_;
   std::unique_ptr<httplib::Server> http_;
   std::thread listener_;

@@ -12,6 +12,11 @@
 #include "Tools/drive/Failure.h"
 
 namespace drive {
+namespace {
+
+constexpr const char* CutNotice = "cut";
+
+}  // namespace
 
 AppProcess::AppProcess(Options options) {
   int ends[2];
@@ -36,9 +41,9 @@ AppProcess::~AppProcess() {
   waitpid(process_, nullptr, 0);
 }
 
-void AppProcess::perform(const Step& step) {
+bool AppProcess::perform(const Step& step) {
   channel_->send(step.text());
-  awaitAnswer();
+  return awaitAnswer();
 }
 
 void AppProcess::finish() {
@@ -46,13 +51,15 @@ void AppProcess::finish() {
   awaitSuccess();
 }
 
-void AppProcess::awaitAnswer() {
+bool AppProcess::awaitAnswer() {
   const std::optional<std::string> answer = channel_->receive();
   if (!answer) {
     awaitSuccess();
     throw Failure("the application ended its process");
   }
+  if (*answer == CutNotice) return false;
   clockMillis_ = std::stoll(*answer);
+  return true;
 }
 
 void AppProcess::awaitSuccess() {

@@ -14,6 +14,8 @@ class Channel {
 
   // A message is never empty.
   void send(const std::string& message);
+  // Passes a duplicate of the handle along with the message.
+  void send(const std::string& message, int handle);
   // Nothing once the other end has finished or died.
   std::optional<std::string> receive();
   // Tells the other end that nothing more will be sent.

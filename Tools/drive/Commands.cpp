@@ -106,7 +106,8 @@ void send(Pilot& pilot, Argument eventAndValue) {
   pilot.deliver([&] { events().dispatch(event, json.isNull() && !text.empty() ? Value(text) : json); });
 }
 
-// `server code` types the code that the server sent last into the edit box that has the focus.
+// `server code` types the code that the server sent last into the edit box that has the focus. `server cut` hands the
+// server the channel to the director, on which it tells of the cut.
 void server(Pilot& pilot, Argument order) {
   if (required(order) == "code") {
     const std::string code = pilot.server().order(order);
@@ -114,6 +115,9 @@ void server(Pilot& pilot, Argument order) {
   }
   if (order.starts_with("saw ")) {
     pilot.waitUntil([&] { return pilot.server().order(order) == "yes"; }, "the server never " + order);
+  } else if (order.starts_with("cut ")) {
+    pilot.server().order(order, pilot.directorChannel());
+    pilot.step();
   } else {
     pilot.server().order(order);
     pilot.step();

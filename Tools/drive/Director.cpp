@@ -1,5 +1,7 @@
 #include "Tools/drive/Director.h"
 
+#include <fnmatch.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -48,11 +50,14 @@ void Director::perform(const Step& step) {
   static const std::map<std::string, void (Director::*)(const std::string&)> ownCommands{
       {"options", &Director::setOptions},
       {"restart", &Director::restart},
+      {"nofile", &Director::checkNoFile},
   };
   if (const auto own = ownCommands.find(step.command); own != ownCommands.end()) {
     (this->*own->second)(step.argument);
-  } else {
-    app().perform(step);
+  } else if (!app().perform(step)) {
+    // The local server cut a transfer short, as `server cut` asked: the application dies there, as with `restart`,
+    // and the step that was running is over.
+    restart({});
   }
 }
 
@@ -101,6 +106,17 @@ void Director::restart(const std::string&) {
   ++options_.seed;
   app_.reset();
   app();
+}
+
+// The pattern is matched against each path below the data folder, where "*" also spans folders.
+void Director::checkNoFile(const std::string& pattern) {
+  if (pattern.empty()) throw Failure("the command needs an argument");
+  app();
+  const std::filesystem::path folder = desktop::dataFolderOf(options_.launch);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = std::filesystem::relative(entry.path(), folder).string();
+    if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) throw Failure(name + " is in the data folder");
+  }
 }
 
 }  // namespace drive

@@ -25,6 +25,7 @@ class Director {
 
   void setOptions(const std::string& line);
   void restart(const std::string&);
+  void checkNoFile(const std::string& pattern);
 
   Options options_;
   std::string temporaryFolder_;

@@ -44,6 +44,8 @@ class Pilot {
 
   desktop::Session& session() { return session_; }
   ServerLink& server() { return server_; }
+  // The end of the channel to the director that this process holds.
+  int directorChannel() const { return options_.channel; }
   SceneChanges& sceneChanges() { return sceneChanges_; }
   // Seeded, and apart from the application's own chance.
   std::mt19937& chance() { return chance_; }

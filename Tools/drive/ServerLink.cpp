@@ -51,9 +51,13 @@ void ServerLink::stepFrame() {
   });
 }
 
-std::string ServerLink::order(const std::string& text) {
+std::string ServerLink::order(const std::string& text, int handle) {
   if (!server_) throw Failure("there is no local server");
-  server_->send(text);
+  if (handle < 0) {
+    server_->send(text);
+  } else {
+    server_->send(text, handle);
+  }
   const std::string answer = server_->receive().value_or("!the local server died");
   if (answer.starts_with('!')) throw Failure(answer.substr(1));
   return answer;

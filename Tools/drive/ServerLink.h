@@ -15,8 +15,8 @@ class ServerLink {
 
   // Lets the server handle all that the application has sent and live one frame, and waits until its answers are in.
   void stepFrame();
-  // Throws a Failure when there is no server or it refuses.
-  std::string order(const std::string& text);
+  // Throws a Failure when there is no server or it refuses. A handle goes with the order when it is not -1.
+  std::string order(const std::string& text, int handle = -1);
 
  private:
   std::optional<Channel> server_;

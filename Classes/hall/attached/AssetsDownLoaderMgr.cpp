@@ -1,7 +1,9 @@
 #include "hall/attached/AssetsDownLoaderMgr.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "app/Application.h"
 #include "hall/attached/LuaHelper.h"
@@ -12,6 +14,18 @@ namespace {
 AssetsDownLoaderMgr* instance = nullptr;
 
 bool isGameRunning() { return app->attachedGameModel && app->attachedGameModel->isGameRunning(); }
+
+void removeLeftoversBelow(const std::string& folder) {
+  std::vector<std::filesystem::path> leftovers;
+  std::error_code failure;
+  for (auto entry = std::filesystem::recursive_directory_iterator(folder, failure);
+       !failure && entry != std::filesystem::recursive_directory_iterator(); entry.increment(failure)) {
+    if (!AssetsDownloader::isLeftover(entry->path().filename().string())) continue;
+    leftovers.push_back(entry->path());
+    entry.disable_recursion_pending();
+  }
+  for (const auto& leftover : leftovers) engine::files::remove(leftover.string());
+}
 
 }  // namespace
 
@@ -40,11 +54,12 @@ bool AssetsDownLoaderMgr::checkInTask(const std::string& customId) const {
 }
 
 void AssetsDownLoaderMgr::downloadAsync(const std::string& url, const std::string& storagePath,
-                                        const std::string& customId) {
+                                        const std::string& customId, const std::string& folder) {
   if (checkInTask(customId)) {
     engine::log::info("downloadAsync >>> %s already in task", customId.c_str());
     return;
   }
+  if (tasks_.empty()) removeLeftoversBelow(folder);
   engine::log::info("downloadAsync >>> %s start download", customId.c_str());
   AssetsDownloader* task = AssetsDownloader::create();
   task->setProgressCallback([this](double total, double received, int tag, AssetsDownloader* task) {

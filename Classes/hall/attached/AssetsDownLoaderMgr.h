@@ -15,7 +15,10 @@ class AssetsDownLoaderMgr : public engine::Ref, public EventWrapper {
   static void destroyInstance();
   ~AssetsDownLoaderMgr() override;
 
-  void downloadAsync(const std::string& url, const std::string& storagePath, const std::string& customId);
+  // `folder` is where the game's downloads go: what a download cut short by a kill left anywhere below it is removed
+  // first, unless a task is still held.
+  void downloadAsync(const std::string& url, const std::string& storagePath, const std::string& customId,
+                     const std::string& folder);
   bool checkInTask(const std::string& customId) const;
   void stopTask(const std::string& customId);
   void stopAllTask();

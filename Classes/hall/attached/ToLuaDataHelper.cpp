@@ -165,11 +165,15 @@ int setSilentMode(lua_State* state) {
 
 int getEnvVersion(lua_State* state) { return pushText(state, ATTACHED_GAME_ENV_VERSION); }
 
+std::string runningUpdateFolder() {
+  const AttachedGameModel& model = *app->attachedGameModel;
+  return attached::updateFolder(model.getAttachedGameInfo(model.getRunningGameId()).packagename);
+}
+
 // The running game's update folder is the only place a script may write to; a relative path lies inside it.
 std::string allowedStoragePath(const std::string& path) {
-  const AttachedGameModel& model = *app->attachedGameModel;
-  if (!model.isGameRunning()) return {};
-  const std::string folder = attached::updateFolder(model.getAttachedGameInfo(model.getRunningGameId()).packagename);
+  if (!app->attachedGameModel->isGameRunning()) return {};
+  const std::string folder = runningUpdateFolder();
   const std::string full = path.starts_with('/') ? path : folder + path;
   return attached::liesInside(full, folder) ? full : std::string();
 }
@@ -187,7 +191,7 @@ int downResByUrl(lua_State* state) {
         LuaHelper::getInstance()->receiveDownloadError(customId, AssetsDownloader::TRANSFER_FAILED);
     });
   } else {
-    AssetsDownLoaderMgr::getInstance()->downloadAsync(url, storagePath, customId);
+    AssetsDownLoaderMgr::getInstance()->downloadAsync(url, storagePath, customId, runningUpdateFolder());
   }
   return pushText(state, customId);
 }

@@ -105,6 +105,15 @@ TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 1) << "one that was not preloaded";
   EXPECT_EQ(colorsAt({{5, 15}, {90, 10}}), "RW");
+
+  // One that is shown small as well comes with its mipmaps.
+  paint("stripes.png", 64, [](int x, int) { return x % 2 ? White : Black; });
+  constexpr const char* Small[] = {"stripes.png"};
+  const std::vector<RefPtr<Texture>> small = textures().preload({}, Small);
+  step();
+  add(scene(), sprite("stripes.png")).anchor(0, 0).at(150, 0).scale(0.25f);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0) << "one shown small";
 }
 
 TEST_F(DrawingTest, LoadingInTheBackgroundAnswersLaterAlsoOnFailure) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <lua.hpp>
 
+#include <filesystem>
+#include <set>
+
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/Layer.h"
@@ -123,6 +126,32 @@ TEST_F(LuaHelperTest, ADownloadOutsideTheUpdateFolderFailsAtOnce) {
   run("failed = table.concat(failed, ',')");
   EXPECT_EQ(global("failed"), "x=0,x=0,x=0");
   EXPECT_FALSE(engine::files::exists(attached::gamesFolder() + "../evil.png"));
+}
+
+// A kill in the middle of a script's download leaves its part file, or a zip's half-unpacked folder, anywhere in the
+// update folder; the game's next download clears them before it starts, and leaves the game's own files.
+TEST_F(LuaHelperTest, AScriptsDownloadFirstClearsWhatAKilledOneLeftInTheUpdateFolder) {
+  const std::string update = attached::updateFolder("game");
+  const auto put = [](const std::string& path, const std::string& content) {
+    ASSERT_TRUE(engine::files::makeFolder(std::filesystem::path(path).parent_path().string()));
+    ASSERT_TRUE(engine::files::write(path, content));
+  };
+  put(update + "res/kept.png", "fetched before");
+  put(update + "res/cut.png.part", "half of it");
+  put(update + "pack.zip.part", "half of a zip");
+  put(update + "deep/pack.zip.unpacking/new/pack/a.lua", "half unpacked");
+  server.reply("/b.png", "the picture");
+  app->attachedGameModel->setGameRunning(true);
+  run("done = '' function DownloadSuccess(id) done = id end");
+  run("downResByUrl('" + server.url("/b.png") + "', 'res/b.png', 'b')");
+  ASSERT_TRUE(finishHttpRequestsUntil([this] { return global("done") == "b"; }));
+
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(update))
+    if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), update).string());
+  EXPECT_EQ(files, (std::set<std::string>{"res/b.png", "res/kept.png"}));
+  EXPECT_FALSE(engine::files::exists(update + "deep/pack.zip.unpacking"));
+  EXPECT_EQ(engine::files::read(update + "res/b.png"), "the picture");
 }
 
 TEST_F(LuaHelperTest, LeavingForgetsTheMainScriptAndTheChannel) {
