@@ -26,6 +26,8 @@ std::string Garbler::body(const ValueMap& answer) {
     case 3: return engine::toJson(anyValue());
     default: break;
   }
+  lengthenings_ = 1;
+  longTexts_ = 4;
   // The code stays as it was, mostly, so that the rest of the answer is read.
   ValueMap spoilt = spoil(Value(answer)).asMap();
   if (answer.contains("code") && !oneIn(8)) spoilt.insert_or_assign("code", answer.at("code"));
@@ -44,7 +46,8 @@ Value Garbler::spoil(const Value& value) {
   if (value.type() == Value::Type::List) {
     ValueList list;
     for (const Value& element : value.asList()) list.push_back(oneIn(8) ? anyValue() : spoil(element));
-    if (!list.empty() && oneIn(6)) {
+    if (!list.empty() && lengthenings_ > 0 && oneIn(6)) {
+      --lengthenings_;
       const Value copied = list[chance_() % list.size()];
       const size_t copies = oneIn(2) ? 300 : 7;
       for (size_t i = 0; i < copies; ++i) list.push_back(copied);
@@ -66,7 +69,10 @@ Value Garbler::anyValue() {
     case 6: return Value(-1);
     case 7: return Value(1e300);
     case 8: return Value("");
-    case 9: return Value(std::string(3000, static_cast<char>('a' + chance_() % 26)));
+    case 9:
+      if (longTexts_ <= 0) return Value("够级");
+      --longTexts_;
+      return Value(std::string(3000, static_cast<char>('a' + chance_() % 26)));
     case 10: return Value("够级%s%n\xFF\xFE");
     case 11: return Value(ValueList{});
     case 12: return Value(ValueMap{{"code", Value(0)}});

@@ -27,6 +27,9 @@ class Garbler {
 
   std::mt19937 chance_;
   int percent_ = 0;
+  // Lists lengthened and long texts left in the answer being spoiled, so that one stays of a size a server could send.
+  int lengthenings_ = 0;
+  int longTexts_ = 0;
 };
 
 }  // namespace server

@@ -1,5 +1,7 @@
 #include "compete/mobilefee/MobileFeeRank.h"
 
+#include <utility>
+
 #include "app/Application.h"
 #include "models/social/RankInfoModel.h"
 #include "models/table/MobileFeeModel.h"
@@ -111,8 +113,14 @@ void MobileFeeRank::onEnter() {
     setRankData();
     setViewInfo();
   });
-  addEventListener("NTF_GET_RANK_INFO_BEGIN", [] { WaitingLayer::sharedInstance()->show(); });
-  addEventListener("NTF_GET_RANK_INFO_FAILED", [] { WaitingLayer::sharedInstance()->hide(); });
+  addEventListener("NTF_GET_RANK_INFO_BEGIN", [this] {
+    waiting_ = true;
+    WaitingLayer::sharedInstance()->show();
+  });
+  addEventListener("NTF_GET_RANK_INFO_FAILED", [this] {
+    waiting_ = false;
+    WaitingLayer::sharedInstance()->hide();
+  });
   addEventListener("NTF_GET_MOBILEFEE_RANK_INFO_FINISH", [this] { onPageArrived(); });
   addEventListener("NTF_SHOW_PLAYER_SHIELD",
                    [this] { EffectUtil::doFadeInAndMoveAction(shield_, 0.3F, 127, 0, nullptr); });
@@ -123,6 +131,8 @@ void MobileFeeRank::onEnter() {
 void MobileFeeRank::onExit() {
   unscheduleAll();
   removeAllEventListeners();
+  // Left before its answer came, which no longer reaches it.
+  if (std::exchange(waiting_, false)) WaitingLayer::sharedInstance()->hide();
   Layer::onExit();
 }
 
@@ -131,6 +141,7 @@ void MobileFeeRank::delayToShowTableLayer() {
 }
 
 void MobileFeeRank::onPageArrived() {
+  waiting_ = false;
   WaitingLayer::sharedInstance()->hide();
   page_ = app->rankInfoModel->getCurMobileFeePage();
   total_ = app->rankInfoModel->getTotalMobileFeePage();

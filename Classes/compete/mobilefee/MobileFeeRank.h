@@ -82,6 +82,7 @@ class MobileFeeRank : public Layer, public engine::TableViewDelegate, public Eve
   std::vector<RankProfile> rows_;
   RankProfile mine_;
   int page_ = 0;
+  bool waiting_ = false;  // The waiting overlay is up for this list's request.
   int total_ = 0;
   RanksViewDataSource source_;
   RefPtr<Node> list_;

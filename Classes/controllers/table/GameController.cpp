@@ -432,13 +432,13 @@ void GameController::onExitGameTipCheck() {
   const TaskModel::Tasks tasks = app->taskModel->getEnabledTasks(0);
   for (const TaskProfile& task : tasks) {
     if ((task.type != 1 && task.type != 2) || task.num >= task.total) continue;
-    if (!nearest || task.total - task.num < nearest->total - nearest->num) nearest = &task;
+    if (!nearest || int64_t{task.total} - task.num < int64_t{nearest->total} - nearest->num) nearest = &task;
   }
   if (nearest && !nearest->rewards.empty()) {
     const TASKREWARD& reward = nearest->rewards.front();
     exitTip = {{"icon", config::getPropIconFile(reward.propid)},
-               {"desc", util::str_format("任务：%s（还差%d局）\n完成获得%d%s", nearest->desc.c_str(),
-                                         nearest->total - nearest->num, reward.num,
+               {"desc", util::str_format("任务：%s（还差%lld局）\n完成获得%d%s", nearest->desc.c_str(),
+                                         static_cast<long long>(int64_t{nearest->total} - nearest->num), reward.num,
                                          config::getPropName(reward.propid).c_str())},
                {"offset", 8}};
   }

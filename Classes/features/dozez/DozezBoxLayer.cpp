@@ -8,6 +8,7 @@
 #include "config/Props.h"
 #include "models/games/DozezModel.h"
 #include "util/RichTextUtil.h"
+#include "util/Sums.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ Node* DozezBoxLayer::createProp(const QVPROPNUM& prize, int multiple) const {
   if (!tile) return group();
   const float middle = tile->width() / 2;
   add(tile, sprite(config::getPropIconFile(prize.propid))).scale(0.6f).at(middle, 70);
-  const int64_t count = std::max<int64_t>(prize.num * multiple, 0);
+  const int64_t count = std::max<int64_t>(util::multiplySaturated(prize.num, multiple), 0);
   add(tile, label("×" + config::getCalculateMoney(static_cast<uint64_t>(count)), 26)).at(middle, 20);
   return tile;
 }

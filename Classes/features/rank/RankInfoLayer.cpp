@@ -1,5 +1,7 @@
 #include "features/rank/RankInfoLayer.h"
 
+#include <utility>
+
 #include "app/Application.h"
 #include "config/Degrees.h"
 #include "config/DisplayText.h"
@@ -174,8 +176,12 @@ void RankInfoLayer::disIntegralRankItem() {
 
 void RankInfoLayer::onEnter() {
   Layer::onEnter();
-  addEventListener("NTF_GET_RANK_INFO_BEGIN", [] { WaitingLayer::sharedInstance()->show(); });
+  addEventListener("NTF_GET_RANK_INFO_BEGIN", [this] {
+    waiting_ = true;
+    WaitingLayer::sharedInstance()->show();
+  });
   addEventListener("NTF_GET_RANK_INFO_FAILED", [this] {
+    waiting_ = false;
     WaitingLayer::sharedInstance()->hide();
     locate_ = false;
   });
@@ -196,6 +202,8 @@ void RankInfoLayer::onEnter() {
 void RankInfoLayer::onExit() {
   unscheduleAll();
   removeAllEventListeners();
+  // Left before its answer came, which no longer reaches it.
+  if (std::exchange(waiting_, false)) WaitingLayer::sharedInstance()->hide();
   Layer::onExit();
 }
 
@@ -212,6 +220,7 @@ void RankInfoLayer::hideButton(Node* button) {
 }
 
 void RankInfoLayer::onGetRankInfoFinish() {
+  waiting_ = false;
   WaitingLayer::sharedInstance()->hide();
   RankInfoModel* model = app->rankInfoModel;
   if (model->getCurRankType() != rankType_) return;

@@ -57,6 +57,7 @@ class RankInfoLayer : public Layer,
   int myPosition_ = 0;
   float infoOffset_ = 0;
   bool locate_ = false;
+  bool waiting_ = false;  // The waiting overlay is up for this list's request.
   Size cellSize_;
   std::string infoText_;
   std::vector<RankInfo> entries_;

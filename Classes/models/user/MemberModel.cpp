@@ -1,6 +1,7 @@
 #include "models/user/MemberModel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/Application.h"
 #include "models/Countdown.h"
@@ -63,7 +64,9 @@ int MemberModel::getMyDayGrowingPoint() const {
 }
 
 int MemberModel::getNextLevelGrowing() const {
-  return getMemberGrowingPoint(getIsMyMember() ? getMyMemberLevel() + 1 : 2);
+  // The highest level has none above it.
+  const int level = getMyMemberLevel();
+  return getMemberGrowingPoint(!getIsMyMember() ? 2 : level < std::numeric_limits<int>::max() ? level + 1 : level);
 }
 
 std::string MemberModel::getUpgradeOfDays() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "config/Props.h"
@@ -19,6 +20,7 @@ bool isMembership(int id) {
 
 void priceNextUse(QVPROPCOSTCONFIG& config) {
   config.cost = PropsDataModel::getPropCost(config.costs, config.usednum);
+  if (config.usednum == std::numeric_limits<int>::max()) return;  // No use comes after the last.
   if (PropsDataModel::getPropCost(config.costs, config.usednum + 1) != config.cost) config.costchanges = true;
 }
 

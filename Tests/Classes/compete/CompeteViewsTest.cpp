@@ -247,6 +247,17 @@ TEST_F(CompeteViews, RecordRowsAreStripedAndSayWhenNothingWasWon) {
   EXPECT_TRUE(shows("当前还没有任何记录"));
 }
 
+// Standings left while their request is out take the waiting overlay with them.
+TEST_F(CompeteViews, StandingsLeftWhileTheyWaitTakeTheOverlayAlong) {
+  MobileFeeRank* standings = show(MobileFeeRank::create());
+  EventWrapper::dispatchEvent("NTF_GET_RANK_INFO_BEGIN");
+  step();
+  EXPECT_TRUE(sees("bg/bg_loading.png"));
+  standings->removeFromParent();
+  step();
+  EXPECT_FALSE(sees("bg/bg_loading.png"));
+}
+
 TEST_F(CompeteViews, TheStandingsShowTheUnrankedGap) {
   app->rankInfoModel->setMobileFeeRankInfo({.freshtime = 60, .score = 40, .rank = -1, .scoregrep = 120});
   app->rankInfoModel->setCurMobileFeePage(1);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "Tests/Classes/models/ModelFixture.h"
 #include "app/Application.h"
 #include "config/Props.h"
@@ -117,6 +119,8 @@ TEST_F(Users, MemberDaysToTheNextAndThePreviousLevel) {
     member.setMemberInfo({.viplevel = 3, .vippoint = points});
     EXPECT_EQ(member.getDegradeOfDays(), days);
   }
+  member.setMemberInfo({.viplevel = INT_MAX, .vippoint = 600});
+  EXPECT_EQ(member.getNextLevelGrowing(), 300);
 }
 
 TEST_F(Users, OnlyAnAccountLoginRefreshesTheRememberedMembership) {
@@ -169,6 +173,9 @@ TEST_F(Props, ThePriceFollowsTheUseCount) {
   props.updatePropUsedNum(prop::Horn, 50, false);
   EXPECT_EQ(price().first, 20);
   EXPECT_EQ(props.getPropCostConfig(prop::Bomb).propid, -1);
+  // No use comes after the last one that can be counted.
+  props.setPropCostConfig({{.propid = prop::Horn, .costs = {{1, 3, 10}, {4, -1, 20}}, .usednum = INT_MAX}});
+  EXPECT_EQ(price(), std::pair(20, false));
 }
 
 }  // namespace

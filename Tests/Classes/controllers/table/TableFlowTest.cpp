@@ -10,6 +10,7 @@
 #include "controllers/table/GameController.h"
 #include "controllers/table/TableController.h"
 #include "hall/CustomScene.h"
+#include "models/rewards/TaskModel.h"
 #include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
@@ -93,6 +94,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Matching
+
+// The tip before leaving names the task nearest to its reward, however far the counts lie apart.
+TEST_F(TableFlow, TheLeavingTipCountsWhatATaskLacksInFull) {
+  TASKITEM far{.id = 1, .type = 1, .desc = "打五局", .total = 5, .num = INT_MIN, .rewards = {{800, 100}}};
+  TASKITEM near{.id = 2, .type = 1, .desc = "打两局", .total = INT_MAX, .num = INT_MIN + 1, .rewards = {{800, 50}}};
+  app->taskModel->setData({far, near}, 0);
+  send("EVT_EXIT_GAME_TIP");
+  EXPECT_THAT(recorder.last("NTF_EXIT_GAME_TIP")["desc"].asString(), testing::HasSubstr("打五局（还差2147483653局）"));
+}
 
 TEST_F(TableFlow, AStartAsksForATableAndAnAutoMatchRoomShowsItsTips) {
   dispatch("EVT_START", 7);

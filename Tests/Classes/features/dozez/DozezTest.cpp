@@ -5,6 +5,7 @@
 #include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "config/DisplayText.h"
 #include "config/Props.h"
 #include "features/dozez/DozezBoxLayer.h"
 #include "features/dozez/DozezLayer.h"
@@ -184,6 +185,18 @@ TEST_F(DozezBoardTest, AClaimedBoxShowsItsMultipleAndNoClaim) {
   EXPECT_TRUE(sees("dozez/icon_dozez_received.png"));
   EXPECT_FALSE(sees("dozez/btn_dozez_box_receive.png"));
   shot("dozez_box_claimed");
+}
+
+// A prize times the multiple stops at the largest count, and a prize below nothing shows nothing.
+TEST_F(DozezBoardTest, ABoxPrizeTimesItsMultipleStopsAtTheLargestCount) {
+  QVBENKOBOXCONFIG box{.type = 2, .boxid = 1, .status = 2, .multiple = INT_MAX};
+  box.rewardlist = {{prop::Beans, INT64_MAX}, {prop::Coins, INT64_MIN}};
+  box.multiplelist = {{INT_MAX, 0, ""}};
+  app->dozezModel->setDozezBoxCfg(box);
+  show(build<DozezBoxLayer>());
+  wait(1);
+  EXPECT_TRUE(shows("×" + config::getCalculateMoney(INT64_MAX)));
+  EXPECT_TRUE(shows("×0"));
 }
 
 }  // namespace

@@ -78,4 +78,16 @@ TEST_F(RankTest, TheListPagesByTenAndShowsMyRowsChange) {
   EXPECT_FALSE(recorder.saw("EVT_GET_RANK_PAGE_INFO")) << "rank 21 cannot be tapped";
 }
 
+// A list left while its request is out takes the waiting overlay with it: the answer no longer reaches it.
+TEST_F(RankTest, AListLeftWhileItWaitsTakesTheOverlayAlong) {
+  RankInfoLayer* list = show(RankInfoLayer::create(rank::Score));
+  EventWrapper::dispatchEvent("NTF_GET_RANK_INFO_BEGIN");
+  step();
+  EXPECT_TRUE(sees("bg/bg_loading.png"));
+  list->removeFromParent();
+  EventWrapper::dispatchEvent("NTF_GET_RANK_FINISH");
+  step();
+  EXPECT_FALSE(sees("bg/bg_loading.png"));
+}
+
 }  // namespace
