@@ -13,6 +13,13 @@ inline int64_t addSaturated(int64_t a, int64_t b) {
   return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
+// Their difference, likewise.
+inline int64_t subtractSaturated(int64_t a, int64_t b) {
+  int64_t difference = 0;
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 // The product of a count and a multiple, which stops at the type's limits likewise.
 inline int64_t multiplySaturated(int64_t a, int64_t b) {
   int64_t product = 0;

@@ -8,6 +8,7 @@
 #include "config/Props.h"
 #include "models/Lookup.h"
 #include "util/EventWrapper.h"
+#include "util/Sums.h"
 
 namespace {
 
@@ -125,14 +126,14 @@ void PropsDataModel::increaseIntExpByItemID(int id, int64_t count) {
 
   tagQVPROPINFO* prop = find(id);
   if (!prop) prop = &state_.props.emplace_back(tagQVPROPINFO{.id = static_cast<uint32_t>(id)});
-  prop->num = std::max<int64_t>(prop->num + count, 0);
+  prop->num = std::max<int64_t>(util::addSaturated(prop->num, count), 0);
   notifyChange();
 }
 
 void PropsDataModel::decreasePropsByItemID(int id, int64_t count) {
   tagQVPROPINFO* prop = find(id);
   if (!prop) return;
-  prop->num = std::max<int64_t>(prop->num - count, 0);
+  prop->num = std::max<int64_t>(util::subtractSaturated(prop->num, count), 0);
   notifyChange();
 }
 

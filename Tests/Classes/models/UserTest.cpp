@@ -166,6 +166,13 @@ TEST_F(Props, CountsIgnoreStaleFiguresAndMemberships) {
 
   props.decreasePropsByItemID(prop::Horn, 5);
   EXPECT_EQ(props.getPropItemNumByPropId(prop::Horn), 0);
+
+  // Counts at the ends of their type, as a spoilt answer may bring them, stop there.
+  props.updatePropNum({{prop::Horn, INT64_MAX}});
+  props.increaseIntExpByItemID(prop::Horn, 1);
+  EXPECT_EQ(props.getPropItemNumByPropId(prop::Horn), INT64_MAX);
+  props.decreasePropsByItemID(prop::Horn, INT64_MIN);
+  EXPECT_EQ(props.getPropItemNumByPropId(prop::Horn), INT64_MAX);
 }
 
 TEST_F(Props, ThePriceFollowsTheUseCount) {
