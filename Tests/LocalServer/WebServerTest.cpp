@@ -58,10 +58,14 @@ TEST_F(WebServerTest, CoinsThatWereSpentStaySpent) {
 
 TEST_F(WebServerTest, AnOfflineOrderSentAgainIsChargedOnce) {
   logInAsGuest().coins = 500;
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(codeOf("/offline/buy", {{"productid", "offline_goodluck10"}, {"orderid", "a"}}), 0);
+  const auto buy = [&](const char* order) {
+    return codeOf("/offline/buy", {{"productid", "offline_goodluck10"}, {"orderid", order}});
+  };
+  EXPECT_EQ(buy("a"), 0);
+  EXPECT_EQ(buy("a"), 0);
   restart();
-  EXPECT_EQ(codeOf("/offline/buy", {{"productid", "offline_goodluck10"}, {"orderid", "a"}}), 0);
-  EXPECT_EQ(codeOf("/offline/buy", {{"productid", "offline_goodluck10"}, {"orderid", "b"}}), 0);
+  EXPECT_EQ(buy("a"), 0);
+  EXPECT_EQ(buy("b"), 0);
   EXPECT_EQ(logInAsGuest().coins, 100);
 }
 

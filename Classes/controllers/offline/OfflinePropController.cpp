@@ -43,12 +43,14 @@ void OfflinePropController::onUse(int propId) {
 }
 
 OfflineBuyController::OfflineBuyController() : BaseController("OfflineBuyController") {
-  handle({{"EVT_OFFLINE_BUY", &OfflineBuyController::onBuy}, {"EVT_OFFLINE_BUY_AGAIN", &OfflineBuyController::onBuyAgain}});
+  handle({{"EVT_OFFLINE_BUY", &OfflineBuyController::onBuy},
+          {"EVT_OFFLINE_BUY_AGAIN", &OfflineBuyController::onBuyAgain}});
 }
 
 void OfflineBuyController::onBuy(const std::string& productId) {
   OfflineModel::getInstance()->setCurrentBuyProductId(productId);
-  const OfflineModel::PendingBuy pending{app->userModel->getMyUserId(), productId, newOrderId(app->userModel->getMyUserId())};
+  const uint64_t userId = app->userModel->getMyUserId();
+  const OfflineModel::PendingBuy pending{userId, productId, newOrderId(userId)};
   OfflineModel::rememberPendingBuy(pending);
   app->webManager->doOfflineBuy(productId, pending.orderId, request().always(&OfflineBuyController::onBuyResult));
 }
