@@ -11,6 +11,7 @@
 #include "models/user/UserModel.h"
 #include "records/Task.h"
 #include "util/Format.h"
+#include "util/Sums.h"
 #include "web/WebManager.h"
 #include "web/results/Payment.h"
 #include "web/results/Task.h"
@@ -109,7 +110,7 @@ void FreeMoneyController::doGetBrokeReward(bool shared) {
     rewards::applyPropTotals(result.proplist);
     int64_t beans = 0;
     for (const QVPROPCOSTINFO& prop : result.proplist) {
-      if (prop.propid == prop::Beans) beans += prop.changenum;
+      if (prop.propid == prop::Beans) beans = util::addSaturated(beans, prop.changenum);
     }
     dispatchEvent("EVT_SHOW_AWARD_ACTION", util::str_format("分享获赠%lld豆", static_cast<long long>(beans)));
     dispatchEvent("EVT_FREEMONEYBROKEREWARD_FINISH");

@@ -129,6 +129,12 @@ TEST_F(FreeMoneyControllerTest, TheBankruptShareSetsTheTotalsAndNamesTheBeansGiv
   EXPECT_EQ(recorder.last("EVT_SHOW_AWARD_ACTION").asString(), "分享获赠3000豆");
   EXPECT_TRUE(recorder.saw("EVT_FREEMONEYBROKEREWARD_FINISH"));
 
+  // Changes at the end of their type, as a spoilt answer may bring them, stop there.
+  succeed(BrokeReward, R"("proplist": [{"propid": 800, "propchg": 9223372036854775807, "propnum": 1},
+                                       {"propid": 800, "propchg": 9223372036854775807, "propnum": 1}])");
+  send("EVT_FREEMONEY_BROKE_REWARD", true);
+  EXPECT_EQ(recorder.last("EVT_SHOW_AWARD_ACTION").asString(), "分享获赠9223372036854775807豆");
+
   fail(BrokeReward, 9, "分享次数已满");
   send("EVT_FREEMONEY_BROKE_REWARD", true);
   EXPECT_TRUE(shows("分享次数已满"));
