@@ -84,9 +84,10 @@ std::optional<std::pair<int, int>> SignDialog::nextBox(int a, int b, int c, int 
   for (int box = t + 1; box <= 3; ++box) {
     const int days = steps[box - 1];
     if (b >= days) continue;
-    const int target = a + days - b;
-    if (target > c) continue;
-    return std::make_pair(box, target);
+    // The days come from the server as they are: a target before the 1st has no place on the calendar.
+    const int64_t target = int64_t{a} + days - b;
+    if (target < 1 || target > c) continue;
+    return std::make_pair(box, static_cast<int>(target));
   }
   if (b < c && a <= b) return std::make_pair(4, c);
   return std::nullopt;

@@ -35,6 +35,8 @@ TEST(SignCalendar, TheNextBoxIsMarkedWhereSigningOnEveryDayWouldReachIt) {
       {20, 20, 31, 3, Mark{{4, 31}}}, {12, 0, 31, 0, std::nullopt},
       {28, 2, 30, 0, std::nullopt},  // Box 1 would fall after the month; the month box needs a streak from the 1st.
       {5, 5, 31, 4, std::nullopt},
+      // Days that a spoilt answer may bring.
+      {INT_MIN, 1, 30, 0, Mark{{4, 30}}}, {INT_MIN, 14, 30, 0, Mark{{4, 30}}}, {INT_MAX, 1, 30, 0, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SignDialog::nextBox(c.last, c.streak, c.days, c.given), c.mark) << c.last << " " << c.streak;
