@@ -177,4 +177,15 @@ TEST_F(UserCentreTest, UsingUpTheSelectedRoomCardKeepsTheSelectionInTheGrid) {
   EXPECT_TRUE(props->cells()[16]->isSelected());
 }
 
+// Left while its request is out, as when the centre slides away, the list takes the waiting overlay with it.
+TEST_F(UserCentreTest, ThePropsLeftWhileTheyWaitTakeTheOverlayAlong) {
+  UserPropLayer* props = show(UserPropLayer::create());
+  step();
+  EXPECT_TRUE(sees("bg/bg_loading.png"));
+  props->removeFromParent();
+  EventWrapper::dispatchEvent("NTF_GET_INT_EXP_INFO_FINISH");
+  step();
+  EXPECT_FALSE(sees("bg/bg_loading.png"));
+}
+
 }  // namespace

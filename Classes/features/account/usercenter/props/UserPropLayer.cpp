@@ -1,6 +1,7 @@
 #include "features/account/usercenter/props/UserPropLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/widget/ScrollView.h"
 #include "app/Application.h"
@@ -44,6 +45,7 @@ void UserPropLayer::initView() {
 }
 
 void UserPropLayer::updatePropsInfo() {
+  waiting_ = false;
   WaitingLayer::sharedInstance()->hide();
   ids_ = shownPropIds(app->propsDataModel->getPropItemNumByPropId(prop::RoomCard));
   // The list may have lost the room card that was selected.
@@ -119,6 +121,7 @@ void UserPropLayer::updateTimePropDetail(float) {
 }
 
 void UserPropLayer::delayGetPropsInfo(float) {
+  waiting_ = true;
   WaitingLayer::sharedInstance()->show();
   app->propsDataModel->updatePropInfoActive();
 }
@@ -126,7 +129,10 @@ void UserPropLayer::delayGetPropsInfo(float) {
 void UserPropLayer::onEnter() {
   Layer::onEnter();
   for (const char* change : PackageChanges) addEventListener(change, [this] { updatePropsInfo(); });
-  addEventListener("NTF_GET_INT_EXP_INFO_FAILED", [] { WaitingLayer::sharedInstance()->hide(); });
+  addEventListener("NTF_GET_INT_EXP_INFO_FAILED", [this] {
+    waiting_ = false;
+    WaitingLayer::sharedInstance()->hide();
+  });
   scheduleOnce(&UserPropLayer::delayGetPropsInfo, 0);
   schedule(&UserPropLayer::updateTimePropDetail, 1.0F);
 }
@@ -134,5 +140,7 @@ void UserPropLayer::onEnter() {
 void UserPropLayer::onExit() {
   removeAllEventListeners();
   unscheduleAll();
+  // Left before its answer came, which no longer reaches it.
+  if (std::exchange(waiting_, false)) WaitingLayer::sharedInstance()->hide();
   Layer::onExit();
 }

@@ -92,5 +92,6 @@ class UserPropLayer : public Layer, public EventWrapper {
   std::vector<int> ids_;
   std::vector<int> timedIds_;
   int selected_ = 0;
+  bool waiting_ = false;  // The waiting overlay is up for this list's request.
   RefPtr<PropItemDetail> detail_;
 };
