@@ -57,6 +57,7 @@ constexpr Vec2 WingPlayAt{95, 60};
 constexpr Vec2 TopPlayAt{70, 25};
 // The top seat's mark of fewer than ten cards, under the start of its play. The upper seats' plays end short of it.
 constexpr Vec2 TopLessTenAt{123, -32};
+constexpr Vec2 TopRemainAt{100, -50};
 // My play's cards step half as far again as a seat's, at the sizes that each shows them.
 constexpr float MyPlayShare = 1.5f / (1.5f + 2);
 // What a play and its count keep from the window's edge.
@@ -128,8 +129,9 @@ void Role::initView() {
   countLabel_ = add(this, label("", 36)).at(countAt).textColor(palette::Figure).hidden();
   handHolder_ = add(this, make<Sprite>()).at(100 * s, top ? 10 : 0);
   guidePane_ = add(this, GuideCardPane::create(0, side_ > 0, online() && guidedPrivyTable())).at(75 * s, 19);
-  // The top seat's remainder stays under the strip along the window's top edge.
-  remainHolder_ = add(this, make<Sprite>()).at(100 * s, top ? -40 : -20);
+  // The top seat's remainder lies on the right of its head, where its plays do, a little lower, clear of the card
+  // counter on its left and of a last play still shown.
+  remainHolder_ = add(this, make<Sprite>()).at(top ? Vec2(TopRemainAt) : Vec2(100 * s, -20));
   const Vec2 optionAt = top ? TopPlayAt : Vec2(WingPlayAt.x * s, WingPlayAt.y);
   maxHolder_ = add(this, make<Sprite>()).at(optionAt);
   optionHolder_ = add(this, make<Sprite>()).at(optionAt);
@@ -359,7 +361,7 @@ void Role::setTestDeckVisible() { handHolder_->setVisible(!handHolder_->isVisibl
 
 void Role::showRemainCards(Node* picture) {
   remainHolder_->removeAllChildren();
-  if (picture) add(remainHolder_, picture).anchor(side_ < 1 ? Vec2(1, 0.5f) : Vec2(0, 0.5f));
+  if (picture) add(remainHolder_, picture).anchor(side_ < 1 && seat() != TopSeat ? Vec2(1, 0.5f) : Vec2(0, 0.5f));
   guidePane_->setVisible(false);
 }
 
