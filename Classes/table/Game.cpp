@@ -13,6 +13,7 @@
 #include "table/prompts/ClockLayer.h"
 #include "table/prompts/TipLayer.h"
 #include "table/seats/RoleBar.h"
+#include "table/seats/Role.h"
 #include "table/seats/RoleLayer.h"
 #include "util/MusicUtil.h"
 
@@ -136,8 +137,12 @@ NineSlice* Game::initThemePlate() {
 }
 
 void Game::initRoles() {
-  add(layerRole, RoleLayer::create()).anchor(0, 0).at(0, 0);
+  roles_ = add(layerRole, RoleLayer::create()).anchor(0, 0).at(0, 0);
   add(layerRoleBar, RoleBar::create()).at(0, 0);
+}
+
+void Game::keepTopPlayBefore(std::function<float()> edge) {
+  if (Role* top = roles_ ? roles_->getRole(oppositeOf(LocalSeat)) : nullptr) top->setPlayEnd(std::move(edge));
 }
 
 void Game::initCard() {

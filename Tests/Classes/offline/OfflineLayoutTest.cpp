@@ -120,6 +120,25 @@ TEST_P(OfflineLayout, BannersStayOffTheUpperSeatsNames) {
     EXPECT_FALSE(band->worldBounds().intersects(find(name)->worldBounds())) << name;
 }
 
+// The longest play of the top seat ends before the settings and help buttons in the corner, and its count with it.
+TEST_P(OfflineLayout, ALongTopPlayEndsBeforeTheCornerButtons) {
+  OfflineModel::getInstance()->loadData();
+  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
+  step(2);
+  send("SHOW_CARD_PLAYED", PlayVO::create(3, Cards(30, RuleCard::createCardID(CardType::Spades, CardValue::Queen))));
+  wait(0.6f);
+  int cards = 0;
+  for (const auto& sight : engine::inspection::sights()) {
+    const bool card = sight.description.picture == "card/card_blank.png";
+    if (!card && !sight.description.picture.starts_with("anim/cardnum/")) continue;
+    cards += card;
+    for (const char* button : {"button/btn_setting.png", "button/btn_help.png"})
+      EXPECT_FALSE(sight.box.intersects(find(button)->worldBounds())) << sight.description.picture << " at "
+                                                                      << sight.box.left() << " under " << button;
+  }
+  EXPECT_GE(cards, 30);
+}
+
 // The deck switch is offered with the first play, while the card that the seat on the right has just bought still
 // rests beside it.
 TEST_P(OfflineLayout, ThePropButtonLeavesACardBoughtOnTheRightInSight) {
