@@ -21,6 +21,8 @@ struct LaunchOptions {
   std::string link;
   // With no display, no browser and no regard for the player's settings file.
   bool headless = false;
+  // Headless, but drawn in a window on the display as a player's is, to measure drawing there.
+  bool window = false;
 };
 
 // The options that `gouji` and `drive` have in common.

@@ -56,7 +56,7 @@ bool Session::start() {
   keepLargeBlocksApart();
   engine::log::setTerminalLevel(options_.verbose ? engine::log::Level::Info : engine::log::Level::Warning);
   const engine::StageOptions window{
-      .title = AppDelegate::WindowTitle, .size = options_.size, .offscreen = options_.headless};
+      .title = AppDelegate::WindowTitle, .size = options_.size, .offscreen = options_.headless && !options_.window};
   if (!applySettings(options_) || !openDataFolder() || !engine::stage().open(window)) return false;
   if (!options_.noServer && !settings::isSet("server_host")) startLocalServer();
   return launch();

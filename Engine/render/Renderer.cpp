@@ -278,6 +278,8 @@ struct Renderer::State {
   bool sameAsKept(const Item& item, const Frame& kept, const Item& keptItem) const;
   // Gives each item its hash.
   void hashItems();
+  // Adds what the last replay drew to what the window has yet to show.
+  void noteDrawn();
 
   std::optional<Shaders> shaders;
   std::vector<GLushort> indices;
@@ -293,6 +295,10 @@ struct Renderer::State {
   std::unordered_map<uint64_t, size_t> nowAt;
   std::unordered_map<uint64_t, size_t> beforeAt;
   std::optional<Framebuffer> keptPicture;
+  // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
+  std::vector<Pixels> replayed;
+  Drawn drawn;
+  std::optional<bool> readsBgra;
   bool surfaceKeeps = false;
   bool surfaceIsKept = false;  // What the surface shows is `kept`.
   Rect keptViewport;
@@ -359,6 +365,7 @@ void Renderer::State::prepareTextures() {
     if (uses.empty() || uses.back().texture != item.material.texture || uses.back().shrunk != item.material.shrunk)
       uses.push_back({item.material.texture, item.material.shrunk});
   }
+  const Stopwatch preparing(stats.prepareSeconds);
   stats.decoded += static_cast<int>(Texture::prepare(uses));
 }
 
@@ -484,6 +491,19 @@ void Renderer::State::hideCovered() {
   frame.items = std::move(shown);
 }
 
+void Renderer::State::noteDrawn() {
+  // Past so many rectangles, showing them one by one costs more than showing the whole.
+  constexpr size_t MostShown = 12;
+  if (replayed.empty() || drawn.areas.size() + replayed.size() > MostShown) {
+    drawn = {.whole = true};
+    return;
+  }
+  if (drawn.whole) return;
+  for (const Pixels& area : replayed) {
+    if (area.width > 0 && area.height > 0) drawn.areas.emplace_back(area.x, area.y, area.width, area.height);
+  }
+}
+
 void Renderer::State::hashItems() {
   std::vector<uint64_t> ways;
   ways.reserve(frame.ways.size());
@@ -523,6 +543,7 @@ bool Renderer::State::sameAsKept(const Item& item, const Frame& old, const Item&
 bool Renderer::State::replay(const Frame* old) {
   // How far ahead a run of added or removed quads is looked for.
   constexpr size_t MostSkipped = 64;
+  replayed.clear();
   if (!old || frame.hashes.size() != frame.items.size() || old->hashes.size() != old->items.size()) {
     replayArea(std::nullopt);
     return true;
@@ -597,8 +618,10 @@ bool Renderer::State::replay(const Frame* old) {
     Pixels whole = area;
     whole.width = static_cast<GLint>(std::ceil(rect.right() * pixelsPerUnit)) - area.x;
     whole.height = static_cast<GLint>(std::ceil(rect.top() * pixelsPerUnit)) - area.y;
-    replayArea(whole.intersection(toPixels({{}, world})));
+    replayed.push_back(whole.intersection(toPixels({{}, world})));
+    replayArea(replayed.back());
   }
+  stats.areas = static_cast<int>(damage.areas().size());
   return true;
 }
 
@@ -717,7 +740,10 @@ void Renderer::State::send() {
   for (const BatchQueue::Batch& batch : queue.batches()) {
     if (!batch.clears) uses.push_back({batch.material.texture, batch.material.shrunk});
   }
-  stats.decoded += static_cast<int>(Texture::prepare(uses));
+  {
+    const Stopwatch preparing(stats.prepareSeconds);
+    stats.decoded += static_cast<int>(Texture::prepare(uses));
+  }
   const Stopwatch stopwatch(stats.glSeconds);
   for (const std::function<void()>& command : commands) command();
   commands.clear();
@@ -868,13 +894,29 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
   const bool keeps = state.surfaceKeeps || state.keptPicture;
   if (!state.keptPicture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   state.begin(world, state.keptPicture ? Rect({}, viewport.size) : viewport, colors::Black);
-  content();
+  {
+    const Stopwatch stopwatch(state.stats.collectSeconds);
+    content();
+  }
   state.prepareTextures();
-  state.hideCovered();
-  state.hashItems();
+  {
+    const Stopwatch stopwatch(state.stats.cutSeconds);
+    state.hideCovered();
+  }
+  {
+    const Stopwatch stopwatch(state.stats.hashSeconds);
+    state.hashItems();
+  }
   const bool compares = changesOnly && fits && state.keptWorld == world;
-  const bool drew = state.replay(compares ? &state.kept : nullptr);
-  if (drew) state.send();
+  bool drew = false;
+  {
+    const Stopwatch stopwatch(state.stats.compareSeconds);
+    drew = state.replay(compares ? &state.kept : nullptr);
+  }
+  if (drew) {
+    state.send();
+    state.noteDrawn();
+  }
   std::swap(state.frame, state.kept);
   state.frame.clear();
   state.kept.textures.clear();
@@ -891,17 +933,53 @@ void Renderer::setSurfaceKeepsPicture(bool keeps) {
 }
 
 void Renderer::forgetKeptPicture() {
+  state_->drawn = {.whole = true};
   state_->surfaceIsKept = false;
   state_->kept.clear();
   state_->keptWorld = {};
 }
 
+Renderer::Drawn Renderer::takeDrawn() { return std::exchange(state_->drawn, {}); }
+
+bool Renderer::readKeptPixels(const Rect& area, uint32_t* pixels) {
+  State& state = *state_;
+  if (!state.keptPicture) return false;
+  constexpr GLenum Bgra = 0x80E1;  // GL_BGRA_EXT, of GL_EXT_read_format_bgra
+  if (!state.readsBgra) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    state.readsBgra = extensions && std::strstr(extensions, "GL_EXT_read_format_bgra");
+  }
+  const auto count = static_cast<size_t>(area.size.width) * static_cast<size_t>(area.size.height);
+  {
+    const Stopwatch stopwatch(state.stats.glSeconds);
+    state.keptPicture->bind();
+    glReadPixels(static_cast<GLint>(area.left()), static_cast<GLint>(area.bottom()),
+                 static_cast<GLsizei>(area.size.width), static_cast<GLsizei>(area.size.height),
+                 *state.readsBgra ? Bgra : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  state.stats.shown += static_cast<double>(count);
+  if (!*state.readsBgra) {
+    // Red and blue change places.
+    std::transform(pixels, pixels + count, pixels, [](uint32_t rgba) {
+      return (rgba & 0xFF00FF00) | ((rgba & 0xFF) << 16) | ((rgba >> 16) & 0xFF);
+    });
+  }
+  return true;
+}
+
 void Renderer::showKeptPicture(Size surface) {
   State& state = *state_;
+  state.stats.shown += static_cast<double>(surface.width) * surface.height;
   if (!state.keptPicture) return;
   const Stopwatch stopwatch(state.stats.glSeconds);
   glBindTexture(GL_TEXTURE_2D, state.keptPicture->texture());
   state.coverSurface(surface, state.keptViewport);
+}
+
+void Renderer::timeShowing(const std::function<void()>& call) {
+  const Stopwatch stopwatch(state_->stats.showSeconds);
+  call();
 }
 
 void Renderer::timeOpenGl(const std::function<void()>& call) {
@@ -971,6 +1049,7 @@ bool Renderer::start() {
 }
 
 void Renderer::stop() {
+  state_->readsBgra.reset();
   state_->keptPicture.reset();
   state_->kept.clear();
   state_->white.reset();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "Engine/render/DrawState.h"
 #include "Engine/render/Texture.h"
@@ -28,6 +29,21 @@ class Renderer {
     double pixels = 0;     // Of the target, drawn again.
     double painted = 0;    // Of the target, under each picture drawn: what the rasteriser filled.
     double glSeconds = 0;  // Spent inside OpenGL, which on a software renderer includes rasterising.
+    // Our own share, by step: collecting the scene's quads, leaving out what is hidden, hashing the quads, comparing
+    // them with the frame kept and batching what differs.
+    double collectSeconds = 0;
+    double cutSeconds = 0;
+    double hashSeconds = 0;
+    double compareSeconds = 0;
+    double prepareSeconds = 0;  // Seeing that the pictures drawn are in OpenGL, decoding those that are not.
+    int areas = 0;      // Redrawn; 0 for the whole window.
+    double shown = 0;   // Pixels handed to the window system to show.
+    double showSeconds = 0;  // Showing them, OpenGL's share included.
+  };
+  // What has been drawn of the window's kept picture since it was last shown, in its pixels from the bottom left.
+  struct Drawn {
+    bool whole = false;
+    std::vector<Rect> areas;
   };
 
   Renderer();
@@ -60,8 +76,16 @@ class Renderer {
   // Runs a call into OpenGL or the window system outside the renderer, such as showing the surface, and counts its
   // time as spent inside OpenGL: on a software renderer, that is where the rasteriser is waited for.
   void timeOpenGl(const std::function<void()>& call);
+  // Runs the showing of a frame and notes its time.
+  void timeShowing(const std::function<void()>& call);
   // The least that a frame of the window's surface can cost: clearing it and covering it with one picture.
   void drawBareFrame(Size surface);
+  // What has been drawn into the kept picture since the last call.
+  Drawn takeDrawn();
+  // Reads a rectangle of the renderer's own kept picture, in its pixels from the bottom left, as rows from the bottom
+  // of pixels whose bytes are blue, green, red and alpha, into room for as many. False when the surface is the kept
+  // picture.
+  bool readKeptPixels(const Rect& area, uint32_t* pixels);
   // The window's kept picture as it stands, or nothing when the window is drawn whole each time.
   std::optional<Image> keptPicture() const;
   // Whether the window's surface keeps its pixels from one showing to the next, and so is the kept picture itself.

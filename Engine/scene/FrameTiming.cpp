@@ -21,14 +21,15 @@ std::optional<FrameTiming> timeFrame(bool changesOnly) {
   if (!stage().prepareToDraw()) return std::nullopt;
   const auto elapsed = stopwatch();
   stage().step();
+  const double stepped = elapsed();
   if (changesOnly) {
-    if (!stage().drawChanges()) return FrameTiming{elapsed(), elapsed(), {}, false};
+    if (!stage().drawChanges()) return FrameTiming{elapsed(), elapsed(), stepped, {}, false};
   } else {
     stage().window()->draw(stage().scene());
     stage().window()->present();
   }
   const double total = elapsed();
-  return FrameTiming{total - renderer().stats().glSeconds, total, renderer().stats()};
+  return FrameTiming{total - renderer().stats().glSeconds, total, stepped, renderer().stats()};
 }
 
 std::optional<double> timeBareFrame() {

@@ -10,6 +10,7 @@ namespace engine {
 struct FrameTiming {
   double ownSeconds = 0;    // Stepping the scene and collecting its quads.
   double totalSeconds = 0;  // With OpenGL and the rasteriser.
+  double stepSeconds = 0;   // Of the own share, stepping the scene.
   Renderer::Stats drawn;
   bool drew = true;  // A frame in which nothing changed draws nothing.
 };

@@ -7,6 +7,7 @@
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Scene.h"
+#include "Engine/scene/WindowCopier.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,14 @@ bool keepPixelsWhenShown() {
   const auto set = reinterpret_cast<SetAttribute>(SDL_GL_GetProcAddress("eglSurfaceAttrib"));
   return display && surface && set && display() && surface(Draw) &&
          set(display(), surface(Draw), SwapBehavior, Preserved) != 0;
+}
+
+// Mesa's rasterisers that run on the processor.
+bool isSoftwareRasteriser() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string_view renderer = name;
+  return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
 }  // namespace
@@ -98,13 +107,18 @@ bool Window::createSurface() {
   if (!context_) return false;
   SDL_GL_SetSwapInterval(1);
   if (!renderer().start()) return false;
+  if (!options_.offscreen && isSoftwareRasteriser()) copier_ = WindowCopier::open(window_);
   // A surface that keeps its pixels when shown is drawn into directly; one that may lose them is shown from a
-  // picture of the renderer's own. Offscreen, the surface is never swapped.
-  renderer().setSurfaceKeepsPicture(options_.offscreen || keepPixelsWhenShown());
+  // picture of the renderer's own, as is one whose changes are copied to the window. Offscreen, the surface is never
+  // swapped.
+  renderer().setSurfaceKeepsPicture(options_.offscreen || (!copier_ && keepPixelsWhenShown()));
   return true;
 }
 
+Window::Window(const StageOptions& options) : options_(options) {}
+
 Window::~Window() {
+  copier_.reset();
   if (context_) {
     renderer().stop();
     SDL_GL_DeleteContext(context_);
@@ -166,11 +180,11 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
 void Window::handleWindowChange(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = showsWhole_ = true; return;
     case SDL_WINDOWEVENT_MINIMIZED: return stage().setInBackground(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: exposed_ = true; return stage().setInBackground(false);
+    case SDL_WINDOWEVENT_SHOWN: exposed_ = showsWhole_ = true; return stage().setInBackground(false);
   }
 }
 
@@ -226,8 +240,43 @@ void Window::showBareFrame() {
 }
 
 void Window::present() {
-  renderer().showKeptPicture(drawableSize());
+  renderer().timeShowing([this] { showDrawn(); });
+}
+
+void Window::showDrawn() {
+  const Renderer::Drawn drawn = renderer().takeDrawn();
+  if (copier_ && !std::exchange(showsWhole_, false) && !drawn.whole) return copyChanges(drawn.areas);
+  const Size surface = drawableSize();
+  if (copier_) {
+    const auto pixels = static_cast<size_t>(surface.width * surface.height);
+    if (read_.size() < pixels) read_.resize(pixels);
+    if (copied_.size() < pixels) copied_.resize(pixels);
+  }
+  renderer().showKeptPicture(surface);
   renderer().timeOpenGl([this] { show(); });
+}
+
+void Window::copyChanges(const std::vector<Rect>& areas) {
+  const Rect place = viewport();
+  const float surfaceHeight = drawableSize().height;
+  for (const Rect& area : areas) {
+    const auto width = static_cast<size_t>(area.size.width);
+    const auto height = static_cast<size_t>(area.size.height);
+    if (copied_.size() < width * height || !renderer().readKeptPixels(area, read_.data())) {
+      showsWhole_ = true;
+      return showDrawn();
+    }
+    // The window counts rows from the top.
+    for (size_t row = 0; row < height; ++row) {
+      std::copy_n(read_.data() + (height - 1 - row) * width, width, copied_.data() + row * width);
+    }
+    const auto left = static_cast<int>(place.left() + area.left());
+    const auto top = static_cast<int>(surfaceHeight - place.bottom() - area.top());
+    renderer().timeOpenGl([&] {
+      copier_->put(copied_.data(), left, top, static_cast<int>(width), static_cast<int>(height));
+    });
+  }
+  if (!areas.empty()) renderer().timeOpenGl([this] { copier_->finish(); });
 }
 
 void Window::show() {

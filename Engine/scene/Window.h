@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "Engine/scene/Stage.h"
 
@@ -11,6 +12,8 @@ struct SDL_WindowEvent;
 union SDL_Event;
 
 namespace engine {
+
+class WindowCopier;
 
 // The largest rectangle of the picture's shape that fits a surface, centred and on whole pixels.
 Rect letterbox(Size picture, Size surface);
@@ -43,12 +46,15 @@ class Window {
   void showBareFrame();
 
  private:
-  explicit Window(const StageOptions& options) : options_(options) {}
+  explicit Window(const StageOptions& options);
 
   bool connectToDisplay();
   bool createSurface();
   void handle(const SDL_Event& event);
   void show();
+  void showDrawn();
+  // Puts only these rectangles of the kept picture on the window.
+  void copyChanges(const std::vector<Rect>& areas);
   void handleKey(const SDL_KeyboardEvent& event);
   void handleWindowChange(const SDL_WindowEvent& event);
   void followTextFocus();
@@ -59,8 +65,15 @@ class Window {
   StageOptions options_;
   bool connected_ = false;
   bool exposed_ = false;
+  bool showsWhole_ = true;  // Until the whole window is shown again, copying changed parts would not do.
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  // With a software rasteriser on X11, what changed is put on the window without showing the whole surface.
+  std::unique_ptr<WindowCopier> copier_;
+  // Room for the whole surface, made when it is shown whole rather than in the frame of a change: as OpenGL reads
+  // the rows, and turned over for the window.
+  std::vector<uint32_t> read_;
+  std::vector<uint32_t> copied_;
 };
 
 }  // namespace engine

@@ -88,8 +88,13 @@ void playTurns(Pilot& pilot, Argument turns) {
   play(pilot, turns.empty() ? std::numeric_limits<int>::max() : static_cast<int>(number(turns)));
 }
 
-void stats(Pilot& pilot, Argument frames) {
-  printStats(pilot, frames.empty() ? DefaultStatsFrames : std::max(1, static_cast<int>(number(frames))));
+// `stats [FRAMES] [worst]`
+void stats(Pilot& pilot, Argument arguments) {
+  const auto [origin, frames, rest] = Step::parse({}, arguments);
+  if (!rest.empty() && rest != "worst") throw Failure("stats takes a count of frames and then `worst`");
+  const bool listsWorst = frames == "worst" || rest == "worst";
+  const bool counted = !frames.empty() && frames != "worst";
+  printStats(pilot, counted ? std::max(1, static_cast<int>(number(frames))) : DefaultStatsFrames, listsWorst);
 }
 
 // A change is printed once the frame after it has been timed.

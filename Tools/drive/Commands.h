@@ -14,7 +14,7 @@ void perform(Pilot& pilot, const Step& step);
 // The commands that have a file of their own.
 void monkey(Pilot& pilot, int moves);
 void play(Pilot& pilot, int turns);
-void printStats(Pilot& pilot, int frames);
+void printStats(Pilot& pilot, int frames, bool listsWorst);
 // Lists the texts, buttons, heads and cards that overlap or run off the window, and fails when there are any.
 void checkOverlaps();
 

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <fstream>
+#include <numeric>
 
 #include "Engine/core/Clock.h"
 #include "Engine/scene/FrameTiming.h"
@@ -39,7 +40,41 @@ long statusMegabytes(std::string_view field) {
 
 }  // namespace
 
-void printStats(Pilot& pilot, int frames) {
+namespace {
+
+// The frames among the slowest few in either share, our own or the whole, in their order: what they drew, and where
+// the time went.
+void printWorst(const std::vector<std::pair<int, FrameTiming>>& drawn) {
+  constexpr int WorstPercent = 2;
+  const size_t count = std::max<size_t>(1, drawn.size() * WorstPercent / 100);
+  std::vector<size_t> worst;
+  for (const auto share : {&FrameTiming::ownSeconds, &FrameTiming::totalSeconds}) {
+    std::vector<size_t> order(drawn.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, std::greater<>(), [&](size_t i) { return drawn[i].second.*share; });
+    worst.insert(worst.end(), order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(count, order.size())));
+  }
+  std::ranges::sort(worst);
+  const auto [first, last] = std::ranges::unique(worst);
+  worst.erase(first, last);
+  for (const size_t i : worst) {
+    const auto& [frame, timing] = drawn[i];
+    const Renderer::Stats& stats = timing.drawn;
+    const double millis = 1000;
+    std::printf(
+        "worst frame=%d frame_ms=%.2f cpu_ms=%.3f step_ms=%.3f collect_ms=%.3f cut_ms=%.3f hash_ms=%.3f "
+        "compare_ms=%.3f prepare_ms=%.3f gl_ms=%.2f show_ms=%.2f areas=%d pixels=%.0f painted=%.0f shown=%.0f draw_calls=%d quads=%d decoded=%d\n",
+        frame, timing.totalSeconds * millis, timing.ownSeconds * millis, timing.stepSeconds * millis,
+        stats.collectSeconds * millis, stats.cutSeconds * millis, stats.hashSeconds * millis,
+        stats.compareSeconds * millis, stats.prepareSeconds * millis, stats.glSeconds * millis,
+        stats.showSeconds * millis, stats.areas, stats.pixels, stats.painted,
+        stats.shown, stats.drawCalls, stats.quads, stats.decoded);
+  }
+}
+
+}  // namespace
+
+void printStats(Pilot& pilot, int frames, bool listsWorst) {
   // The first drawing decodes the pictures and rasterises the texts, which a player's window did long ago.
   stage().draw();
   // The same window with nothing in it, in the same run, to compare with.
@@ -50,6 +85,7 @@ void printStats(Pilot& pilot, int frames) {
   // Frames are stepped and drawn as the stage's own loop does: only those in which something changed draw.
   std::vector<double> own;
   std::vector<double> total;
+  std::vector<std::pair<int, FrameTiming>> drawn;
   int drawCalls = 0;
   int decoded = 0;
   for (int i = 0; i < frames; ++i) {
@@ -61,7 +97,9 @@ void printStats(Pilot& pilot, int frames) {
     total.push_back(timing->totalSeconds);
     drawCalls = std::max(drawCalls, timing->drawn.drawCalls);
     decoded += timing->drawn.decoded;
+    if (listsWorst) drawn.emplace_back(i, *timing);
   }
+  if (listsWorst) printWorst(drawn);
   std::printf(
       "drawn_per_s=%.1f cpu_ms_p50=%.3f cpu_ms_p99=%.3f frame_ms_p50=%.2f frame_ms_p99=%.2f bare_ms_p50=%.2f "
       "draw_calls=%d decoded=%d nodes=%d rss_mb=%ld peak_rss_mb=%ld\n",

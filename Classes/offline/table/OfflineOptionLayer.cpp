@@ -2,12 +2,28 @@
 
 #include <algorithm>
 
+#include "Engine/render/TextureCache.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/props/OfflinePropInfo.h"
 #include "offline/props/OfflinePropSprite.h"
+#include "records/Offline.h"
 #include "records/Seat.h"
 #include "table/cards/CardFlightLayer.h"
 #include "ui/widgets/LabelButton.h"
+
+namespace {
+
+// The deck switch's.
+constexpr const char* PropPictures[] = {"icon/offline/404.png", "bg/bg_outline_green.png"};
+
+}  // namespace
+
+OfflineOptionLayer* OfflineOptionLayer::create() {
+  static_assert(offlineprop::DeckSwitch == 404);
+  auto* layer = make<OfflineOptionLayer>();
+  layer->pictures_ = engine::textures().preload(PropPictures);
+  return layer;
+}
 
 void OfflineOptionLayer::onEnter() {
   Layer::onEnter();

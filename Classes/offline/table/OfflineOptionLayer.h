@@ -6,7 +6,7 @@
 // then (the deck switch). Any answer of the player takes it away.
 class OfflineOptionLayer : public Layer, public EventWrapper {
  public:
-  static OfflineOptionLayer* create() { return make<OfflineOptionLayer>(); }
+  static OfflineOptionLayer* create();
 
   void onEnter() override;
   void onExit() override;
@@ -15,4 +15,7 @@ class OfflineOptionLayer : public Layer, public EventWrapper {
   void onOffilinePropButton(int id);
   void onClearOption() { removeAllChildren(); }
   static Node* createPropButton(int id, bool framed);
+
+  // Decoded as the table is made, so that the frame that first shows the prop does not decode it.
+  std::vector<RefPtr<engine::Texture>> pictures_;
 };

@@ -19,6 +19,7 @@
 #include "table/effects/AnimRole.h"
 #include "table/seats/HeadFrame.h"
 #include "table/seats/RoleBadge.h"
+#include "table/seats/RoleLayer.h"
 #include "table/seats/RolePop.h"
 #include "table/seats/RoleStatus.h"
 #include "table/seats/SeatMarks.h"
@@ -49,11 +50,17 @@ constexpr int MarkKinds[] = {RoleStatus::Declare, RoleStatus::Point,  RoleStatus
 constexpr float BubbleScale = 0.8f;
 // The play stands so far above the holder of the count's flash.
 constexpr float PlayAboveCount = 45;
-// The size at which a play's count rests, and half the width of the top seat's head, which a count keeps clear of.
+// The size at which a play's count rests.
 constexpr float CountRestScale = 0.6f;
-constexpr float MiddleOfTheTop = 80;
-// Half the width of the middle of the window that my play takes, level with the lower seats' plays.
-constexpr float MiddleOfMyPlay = 200;
+// Where a wing seat's play starts, beside its head; the top seat's starts at its own place.
+constexpr Vec2 WingPlayAt{95, 60};
+constexpr Vec2 TopPlayAt{70, 25};
+// The top seat's mark of fewer than ten cards, under the start of its play. The upper seats' plays end short of it.
+constexpr Vec2 TopLessTenAt{123, -32};
+// My play's cards step half as far again as a seat's, at the sizes that each shows them.
+constexpr float MyPlayShare = 1.5f / (1.5f + 2);
+// What a play and its count keep from the window's edge.
+constexpr float EdgeMargin = 8;
 constexpr std::array<Vec2, 5> OddArc{{{35, 66}, {68, 39}, {77, 0}, {68, -39}, {35, -66}}};
 constexpr std::array<Vec2, 6> EvenArc{{{18, 74}, {54, 53}, {76, 20}, {76, -20}, {54, -53}, {18, -74}}};
 
@@ -110,7 +117,7 @@ void Role::initView() {
   const bool wing = !top && seat() != LocalSeat;
   lessTenMark_ = add(this, sprite("status/sta_less_ten.png"))
                      .at(wing  ? Vec2(150 * s, 1)
-                         : top ? Vec2(123, -32)
+                         : top ? TopLessTenAt
                                : Vec2())
                      .hidden();
   // A little further out than the marks' arc, so that a count never covers the mark of a point or a burn, nor the
@@ -123,7 +130,7 @@ void Role::initView() {
   guidePane_ = add(this, GuideCardPane::create(0, side_ > 0, online() && guidedPrivyTable())).at(75 * s, 19);
   // The top seat's remainder stays under the strip along the window's top edge.
   remainHolder_ = add(this, make<Sprite>()).at(100 * s, top ? -40 : -20);
-  const Vec2 optionAt = top ? Vec2(70, 25) : Vec2(95 * s, 60);
+  const Vec2 optionAt = top ? TopPlayAt : Vec2(WingPlayAt.x * s, WingPlayAt.y);
   maxHolder_ = add(this, make<Sprite>()).at(optionAt);
   optionHolder_ = add(this, make<Sprite>()).at(optionAt);
   countAnimHolder_ = add(this, make<Sprite>()).at(optionAt - Vec2(0, PlayAboveCount));
@@ -169,7 +176,7 @@ void Role::showOption(Node* picture, Option, bool max) {
   optionHolder_->removeAllChildren();
   if (!picture) return;
   maxHolder_->removeAllChildren();
-  const float x = picture->width() / 2 * (seat() == TopSeat ? 1 : side_);
+  const float x = picture->width() * picture->scale() / 2 * (seat() == TopSeat ? 1 : side_);
   add(max ? maxHolder_.get() : optionHolder_.get(), picture).at(x, 0);
 }
 
@@ -258,26 +265,61 @@ void Role::setHideRemain() {
   countBackground_->setVisible(false);
 }
 
+namespace {
+// The distance from the middle of the window to where the lower seats' plays start.
+float lowerPlayStart() {
+  return win::width() / 2 - game::GameConfig::posRoles[5].x - WingPlayAt.x * win::scaleFit;
+}
+}  // namespace
+
+float Role::myPlayReach() { return (lowerPlayStart() - seatmarks::CountGap * win::scaleFit) * MyPlayShare; }
+
+float Role::lowerPlayEnd(int count) {
+  return std::max(myPlayReach() + seatmarks::CountGap * win::scaleFit,
+                  lowerPlayStart() - RoleLayer::thumbsWidth(count) * win::scaleFit);
+}
+
+float Role::playLimit() const {
+  if (seat() == TopSeat) return win::width() - EdgeMargin * win::scaleFit;
+  const bool lower = seat() == 1 || seat() == 5;
+  // Every seat's mark is the same picture.
+  const float topMark = (TopLessTenAt.x + lessTenMark_->width() / 2) * win::scaleFit;
+  const float middle = lower ? myPlayReach() : std::max(myPlayReach(), topMark);
+  return win::width() / 2 - static_cast<float>(side_) * (middle + seatmarks::CountGap * win::scaleFit);
+}
+
+void Role::fitPlay(Node* play, int count) const {
+  const float toward = seat() == TopSeat ? 1 : side_;
+  const float start = optionHolder_->toWorld({}).x;
+  const float unit = optionHolder_->toWorld({1, 0}).x - start;
+  float room = (playLimit() - start) * toward / unit;
+  // The top seat's count stands beyond its play, whatever its length.
+  if (seat() == TopSeat) {
+    if (Node* number = seatmarks::cardCount(count)) room -= number->width() * CountRestScale + seatmarks::CountGap;
+  }
+  if (play->width() > room && room > 0) play->setScale(room / play->width());
+}
+
 void Role::showCardNumAnim(float width, int count) {
   Node* number = seatmarks::cardCount(count);
   if (!number) return;
   // The count stands beyond the play's far end, at its height, and grows away from it, so that it never covers a
-  // card of it. Where a long play leaves no room there before the middle of the window (the top seat's head, or my
-  // own play beside the lower seats), it stands at the far end on the side away from the table's edge: over the play
-  // of a lower seat, under that of an upper one, clear of the marks under it.
+  // card of it. Where that would pass the room of the play (the top seat's head and marks, or my own play beside
+  // the lower seats), it stands at the far end on the side away from the table's edge: over the play of a lower seat,
+  // under that of an upper one, clear of the marks under it.
   const float toward = seat() == TopSeat ? 1 : side_;
   const Vec2 at(width / 2 * toward, 0);
   const float restingWidth = number->width() * CountRestScale;
   const float beyond = (width + seatmarks::CountGap) * toward;
   const float reach = countAnimHolder_->toWorld({beyond + restingWidth * toward, 0}).x;
   const bool lower = seat() == 1 || seat() == 5;
-  const float middle = (lower ? MiddleOfMyPlay : MiddleOfTheTop) * win::scaleFit;
-  const bool fitsBeyond = seat() == TopSeat || (win::width() / 2 - reach) * toward > middle;
+  const bool fitsBeyond = seat() == TopSeat || (playLimit() - reach) * toward >= 0;
   float playHeight = 0;
   for (const Node* holder : {optionHolder_.get(), maxHolder_.get()}) {
-    for (const Node* play : holder->children()) playHeight = std::max(playHeight, play->height());
+    for (const Node* play : holder->children()) playHeight = std::max(playHeight, play->height() * play->scale());
   }
-  const float marksEnd = lessTenMark_->x() * toward + lessTenMark_->width() / 2 + seatmarks::CountGap;
+  const float marksEnd = (lessTenMark_->x() - countAnimHolder_->x()) * toward + lessTenMark_->width() / 2 +
+                         seatmarks::CountGap;
   const Vec2 place = fitsBeyond ? Vec2(beyond, PlayAboveCount)
                      : lower    ? Vec2(width * toward, PlayAboveCount + playHeight / 2 + seatmarks::CountGap)
                                 : Vec2(std::max(width, marksEnd + restingWidth) * toward,

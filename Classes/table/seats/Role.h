@@ -66,6 +66,15 @@ class Role : public Sprite, public EventWrapper {
   void showRemainCount(int count);
   void setHideRemain();
   void showCardNumAnim(float width, int count);
+  // Scales a play of this many cards down, when it is long, so that it and its count end before the room of the next
+  // seat's play (see playLimit).
+  void fitPlay(Node* play, int count) const;
+  // The half width of the middle of the lower row that my play takes, in the window's points. The lower seats' plays
+  // and mine share the row between the lower seats' heads in the proportion of their cards' steps, so that a round of
+  // long plays shrinks them alike.
+  static float myPlayReach();
+  // How far from the middle of the window a lower seat's play of so many cards ends, on the side of the middle.
+  static float lowerPlayEnd(int count);
   void changeMoneyAnim(int amount, bool gain);
 
   void showTestDeck(Node* picture, float offset);
@@ -100,6 +109,9 @@ class Role : public Sprite, public EventWrapper {
   bool isMine() const;
   bool matches(uint64_t userId) const { return userId != 0 && userId == role_->getUserID(); }
   bool rankShown() const;
+  // The window's x that this seat's play, and its count beyond it, do not pass: the middle of the window that my play
+  // and the top seat's head and marks take, or for the top seat the window's edge.
+  float playLimit() const;
 
   void listen();
   void onStart();

@@ -202,9 +202,12 @@ void RoleBar::onPlayed(const Cards& ids, bool wantDoor, int sets) {
   const bool goki = RuleCardPattern::isGokiPattern(ids);
   Node* thumbs = createThumbs(ids, goki && wantDoor, goki ? sets : 0);
   if (!thumbs) return;
+  // A long play keeps to the middle of the lower row, between the lower seats' plays.
+  const float room = 2 * Role::myPlayReach() / win::scaleFit;
+  if (thumbs->width() * ThumbScale > room) thumbs->setScale(room / thumbs->width());
   thumbs->setPosition({0, PlayY});
   showOption(thumbs, RuleCardPattern::isMax(ids) || (goki && wantDoor));
-  showCardNumAnim(thumbs->width(), static_cast<int>(ids.size()));
+  showCardNumAnim(thumbs->width() * thumbs->scale(), static_cast<int>(ids.size()));
 }
 
 Node* RoleBar::createThumbs(const Cards& ids, bool wantDoor, int sets) {
@@ -226,10 +229,16 @@ Node* RoleBar::createThumbs(const Cards& ids, bool wantDoor, int sets) {
 void RoleBar::showCardNumAnim(float width, int count) {
   Node* number = seatmarks::cardCount(count);
   if (!number) return;
-  // To the right of the play, at its height, growing away from it: it covers no card of it.
+  // To the right of the play, at its height, growing away from it: it covers no card of it. Where that would reach
+  // a lower right seat's play of as many cards, under the middle of the play, over the hand.
+  const float playY = PlayY - (CountY - PlayLine) * sy() / win::scaleFit;
+  const float reach = (width / 2 + 2 * seatmarks::CountGap + number->width()) * win::scaleFit;
+  const bool fitsBeside = reach <= Role::lowerPlayEnd(count);
+  const float playHeight = Card::Height * width / (Card::Width + ThumbStep * static_cast<float>(count - 1));
   add(countAnimHolder_, number)
-      .anchor(anchors::Left)
-      .at(width / 2 + seatmarks::CountGap, PlayY - (CountY - PlayLine) * sy() / win::scaleFit)
+      .anchor(fitsBeside ? anchors::Left : anchors::Top)
+      .at(fitsBeside ? Vec2(width / 2 + seatmarks::CountGap, playY)
+                     : Vec2(0, playY - playHeight / 2 - seatmarks::CountGap))
       .scale(0.5f)
       .cascading()
       .opacity(0)

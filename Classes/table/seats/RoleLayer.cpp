@@ -99,6 +99,10 @@ void RoleLayer::onExit() {
   Layer::onExit();
 }
 
+float RoleLayer::thumbsWidth(int count) {
+  return ThumbStep * static_cast<float>(count - 1) + Card::Width * ThumbScale;
+}
+
 Node* RoleLayer::createThumbs(const Cards& ids, bool wantDoor, int wantDoorSets) {
   if (ids.empty()) return nullptr;
   const Cards sorted = seatmarks::sortedForShow(ids);
@@ -108,7 +112,7 @@ Node* RoleLayer::createThumbs(const Cards& ids, bool wantDoor, int wantDoorSets)
     add(fan, Card::create(sorted[j])).anchor(0, 0).scale(ThumbScale).at(ThumbStep * static_cast<float>(j), 0);
   }
   const Size card{Card::Width * ThumbScale, Card::Height * ThumbScale};
-  fan->setSize({ThumbStep * (n - 1) + card.width, card.height});
+  fan->setSize({thumbsWidth(static_cast<int>(n)), card.height});
   if (wantDoor && wantDoorSets >= 1 && wantDoorSets <= 3) {
     add(fan, sheetSprite(str_format("card/card_set_%d.png", wantDoorSets)))
         .scale(ThumbScale)
@@ -287,8 +291,9 @@ void RoleLayer::onPlayed(int seat, const Cards& ids, bool wantDoor, int wantDoor
 
   if (!isOtherSeat(seat)) return;
   if (Node* thumbs = createThumbs(ids, wantDoor, wantDoorSets)) {
+    role->fitPlay(thumbs, static_cast<int>(ids.size()));
     role->showOption(thumbs, Role::Play, RuleCardPattern::isMax(ids) || wantDoor);
-    role->showCardNumAnim(thumbs->width(), static_cast<int>(ids.size()));
+    role->showCardNumAnim(thumbs->width() * thumbs->scale(), static_cast<int>(ids.size()));
   }
   if (bigJoker) {
     role->showPop(RolePop::BigJoker);

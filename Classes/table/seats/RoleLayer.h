@@ -24,6 +24,8 @@ class RoleLayer : public Layer, public EventWrapper {
 
   // A seat's play as a small fan of cards, its set mark at the top right when it wants the door; null without cards.
   static Node* createThumbs(const Cards& ids, bool wantDoor, int wantDoorSets);
+  // The width of the fan of a play of so many cards, in a seat's units.
+  static float thumbsWidth(int count);
   // A replayed hand: one row up to 10 cards, two from 11.
   static Node* createVideoThumbs(const Cards& ids);
   // The cards left in a hand at its end: rows of a play's fan, the first at the fan's own place and the others below

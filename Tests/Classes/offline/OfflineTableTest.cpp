@@ -15,14 +15,16 @@ TEST_F(OfflineTable, ShowsTheVariantAndDealsAHand) {
   shot("offline_table");
 }
 
-// The marks, answers and buttons of a hand are in OpenGL by the end of the table's first frame, before any of them
-// shows, so that no frame of the hand decodes one.
+// The marks, answers and buttons of a hand, and the deck switch that the offline table offers during one, are in
+// OpenGL by the end of the table's first frame, before any of them shows, so that no frame of the hand decodes one.
 TEST_F(OfflineTable, DecodesThePicturesOfAHandInItsFirstFrame) {
   framesDrawnIn(1);
   model().setPlayType(OfflinePlayType::FourDecks);
   engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::FourDecks));
   framesDrawnIn(1);
-  for (const char* picture : Game::picturesOfAHand()) {
+  std::vector<const char*> pictures(Game::picturesOfAHand().begin(), Game::picturesOfAHand().end());
+  pictures.push_back("icon/offline/404.png");
+  for (const char* picture : pictures) {
     const engine::Texture* texture = engine::textures().load(picture);
     ASSERT_TRUE(texture) << picture;
     EXPECT_FALSE(texture->sizeInOpenGL().isEmpty()) << picture;

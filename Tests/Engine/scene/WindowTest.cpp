@@ -5,10 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <csignal>
 
 #include "Engine/core/Log.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/scene/Input.h"
+#include "Engine/scene/Layer.h"
+#include "Engine/scene/Placing.h"
 #include "Engine/scene/Scene.h"
 
 using namespace engine;
@@ -107,6 +116,81 @@ TEST_F(WindowTest, TakesRealInputIsResizedMinimisedAndRestoredAndClosesCleanly) 
 
   raise(SIGTERM);
   stage().run();
+  stage().close();
+}
+
+// The pixels that the X server holds of the stage's window, once it can be seen, in the order of an Image's.
+std::optional<Image> windowPixels() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info)) return std::nullopt;
+  Display* display = info.info.x11.display;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, info.info.x11.window, &attributes) || attributes.map_state != IsViewable)
+    return std::nullopt;
+  XImage* shown = XGetImage(display, info.info.x11.window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!shown) return std::nullopt;
+  Image image(attributes.width, attributes.height);
+  for (int row = 0; row < attributes.height; ++row) {
+    for (int column = 0; column < attributes.width; ++column) {
+      const unsigned long pixel = XGetPixel(shown, column, row);
+      image.at(column, row) = {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                               static_cast<uint8_t>(pixel)};
+    }
+  }
+  XDestroyImage(shown);
+  return image;
+}
+
+size_t differingPixels(const Image& a, const Image& b) {
+  if (a.width != b.width || a.height != b.height) return std::numeric_limits<size_t>::max();
+  size_t differing = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    differing += a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g || a.pixels[i].b != b.pixels[i].b;
+  }
+  return differing;
+}
+
+// On a software rasteriser a change is put on the window alone, rather than the whole surface shown; what the window
+// then shows is still the whole picture, also after it was hidden and shown again.
+TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenExposed) {
+  const VirtualDisplay display;
+  constexpr Size WindowSize(400, 200);
+  ASSERT_TRUE(stage().open({.title = "Probe", .size = WindowSize}));
+  if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
+    GTEST_SKIP() << "not a software rasteriser";
+  Scene* scene = make<Scene>();
+  add(scene, make<ColorLayer>(Color{20, 110, 90}));
+  Sprite* red = add(scene, make<Sprite>(make<SpriteFrame>(make<Texture>(Image(30, 30, colors::Red))))).at(40, 40);
+  add(scene, label("够级", 20)).at(300, 150);
+  stage().replaceScene(scene);
+
+  // Frames as the stage's own loop draws them.
+  const auto showsItAll = [] {
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < deadline;) {
+      stage().window()->readEvents();
+      stage().step();
+      stage().drawChanges();
+      const std::optional<Image> shown = windowPixels();
+      if (shown && differingPixels(*shown, *renderer().keptPicture()) == 0) return true;
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
+  };
+  ASSERT_TRUE(showsItAll());
+
+  red->setPosition({300, 60});
+  stage().step();
+  ASSERT_TRUE(stage().drawChanges());
+  const double whole = WindowSize.width * WindowSize.height;
+  EXPECT_GT(renderer().stats().shown, 0);
+  EXPECT_LT(renderer().stats().shown, whole / 8);
+  EXPECT_EQ(differingPixels(*windowPixels(), *renderer().keptPicture()), 0u);
+
+  sendToWindow("windowunmap --sync windowmap --sync");
+  red->setPosition({200, 100});
+  EXPECT_TRUE(showsItAll());
   stage().close();
 }
 

@@ -347,31 +347,23 @@ class SeatCounts : public Seats, public testing::WithParamInterface<Size> {
 };
 
 // The count that pops up beside a play of five or more cards covers neither that play nor another seat's, nor a
-// head, a name or a mark of any seat, at each window shape: for a short play at every seat, and for a long one at
-// the others' seats where the window is wide enough for long plays to lie side by side. A 4 : 3 window leaves my
-// count no room clear of the lower right seat's play.
+// head, a name or a mark of any seat, at each window shape, for a round of short plays and one of long plays.
 TEST_P(SeatCounts, APlaysCountCoversNothingThatAPlayerReads) {
-  const bool narrow = GetParam().width / GetParam().height < 1.5f;
   show(RoleLayer::create());
   RoleBar* bar = show(RoleBar::create());
   bar->setVisible(true);
   seatEveryone();
   for (const bool isLong : {false, true}) {
-    if (isLong && narrow) break;
     for (const int seat : AllSeats) {
       send("SHOW_REMAINCARD_LESSTEN", ValueMap{{"seat", seat}, {"count", 6}});
       status(seat, RoleStatus::Point, 1);
-      if (!isLong || seat != 0) play(seat, isLong ? "3333344445555" : "333333");
+      play(seat, isLong ? "3333344445555" : "333333");
     }
     wait(0.6f);
     shot(str_format("seat_counts_%d_%s", int(GetParam().width), isLong ? "long" : "short"));
     const std::vector<engine::inspection::Sight> sights = engine::inspection::sights();
     const auto isCount = [](const engine::inspection::Sight& sight) {
       return sight.description.picture.starts_with("anim/cardnum/");
-    };
-    const auto seatOf = [&](const Node* node) {
-      while (node && !dynamic_cast<const Role*>(node) && node != bar) node = node->parent();
-      return node;
     };
     std::set<const Node*> counts;
     for (const auto& count : sights) {
@@ -380,10 +372,8 @@ TEST_P(SeatCounts, APlaysCountCoversNothingThatAPlayerReads) {
       for (const auto& other : sights) {
         const std::string& picture = other.description.picture;
         const bool card = picture == "card/card_blank.png";
-        const bool mine = seatOf(count.node) == bar;
         const bool read = !isCount(other) && (!other.description.text.empty() || picture.starts_with("face/") ||
-                                              picture.starts_with("status/") ||
-                                              (card && !(mine && narrow && seatOf(other.node) != bar)));
+                                              picture.starts_with("status/") || card);
         const engine::Rect common = count.box.intersection(other.box);
         if (read && common.size.width > 3 && common.size.height > 3) {
           ADD_FAILURE() << (isLong ? "long" : "short") << ": the count at " << count.box.center().x << ","
@@ -392,7 +382,7 @@ TEST_P(SeatCounts, APlaysCountCoversNothingThatAPlayerReads) {
         }
       }
     }
-    EXPECT_EQ(counts.size(), isLong ? 5u : 6u);
+    EXPECT_EQ(counts.size(), 6u);
     wait(3);
   }
 }

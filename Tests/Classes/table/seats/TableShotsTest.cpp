@@ -25,6 +25,8 @@
 #include "table/effects/ExpressionAnimation.h"
 #include "table/prompts/Clock.h"
 #include "table/prompts/ShownPhase.h"
+#include "table/seats/Role.h"
+#include "table/seats/RoleBar.h"
 #include "table/seats/RoleLayer.h"
 #include "table/seats/RolePop.h"
 #include "table/seats/RoleStatus.h"
@@ -301,6 +303,48 @@ TEST_P(TableShots, BurnClocksCoverNothingThatAPlayerReads) {
   ASSERT_TRUE(sees("button/btn_burn_yes.png"));
   ASSERT_EQ(myClock.size(), 1U);
   EXPECT_THAT(coveredBy(myClock.front()), testing::IsEmpty());
+}
+
+// Which seat a node belongs to: a seat's view, the seat bar, or none.
+const Node* seatOf(const Node* node) {
+  while (node && !dynamic_cast<const Role*>(node) && !dynamic_cast<const RoleBar*>(node)) node = node->parent();
+  return node;
+}
+
+// The longest plays of six decks, at every seat with its mark of fewer than ten cards: each seat's play lies clear of
+// the other seats' plays, heads, marks and names and of the hand, inside the window.
+TEST_P(TableShots, LongPlaysStayReadable) {
+  send("SHOW_START");
+  wait(1.2f);
+  hold("KQJT98765");
+  for (const int length : {13, 20, 30}) {
+    for (const int seat : AllSeats) {
+      const Cards longest = cards("QQQQQQQQQQQQQQQQQQQQQQQQssssss");
+      send("SHOW_CARD_PLAYED", PlayVO::create(seat, Cards(longest.begin(), longest.begin() + length)));
+      send("SHOW_REMAINCARD_LESSTEN", ValueMap{{"seat", seat}, {"count", 6}});
+      send("SHOW_STATUS_COUNT", ValueMap{{"seat", seat}, {"type", RoleStatus::Point}, {"count", 1}});
+    }
+    wait(3);
+    shot(name(str_format("long%d", length).c_str()));
+    const std::vector<engine::inspection::Sight> sights = engine::inspection::sights();
+    const Rect window({}, engine::Size(GetParam()));
+    for (const auto& card : sights) {
+      if (card.description.picture != "card/card_blank.png" || !seatOf(card.node)) continue;
+      EXPECT_EQ(window.intersection(card.box).size, card.box.size) << length << ": a card at " << card.box.center().x;
+      for (const auto& other : sights) {
+        if (!isReadable(other) && !other.description.picture.starts_with("status/")) continue;
+        if (seatOf(other.node) == seatOf(card.node) && other.description.picture != "bg/head_default.png" &&
+            !other.description.picture.starts_with("face/"))
+          continue;
+        const Rect common = card.box.intersection(other.box);
+        if (common.size.width > 3 && common.size.height > 3) {
+          ADD_FAILURE() << length << ": a card at " << card.box.center().x << "," << card.box.center().y
+                        << " covers " << other.description.text << other.description.picture << " at "
+                        << other.box.center().x << "," << other.box.center().y;
+        }
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TableShots, testing::Values(Size(1024, 768), Size(1920, 1080), Size(2340, 1080)),

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Window;
+
+namespace engine {
+
+// Puts pixels straight onto an X11 window, so that a frame drawn by a software rasteriser shows only the rectangles
+// that changed: showing the OpenGL surface copies all of it to the X server, which costs more than drawing a small
+// change.
+class WindowCopier {
+ public:
+  // Nothing when the window is not an X11 one whose pixels are 32 bits of blue, green, red and one byte more.
+  static std::unique_ptr<WindowCopier> open(SDL_Window* window);
+  WindowCopier(const WindowCopier&) = delete;
+  ~WindowCopier();
+
+  // Rows from the top, placed with their top-left corner at a point of the window counted from its top left.
+  void put(const uint32_t* pixels, int x, int y, int width, int height);
+  // Waits until the X server has shown what was put.
+  void finish();
+
+ private:
+  struct Connection;
+  explicit WindowCopier(std::unique_ptr<Connection> connection);
+
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace engine
