@@ -174,7 +174,8 @@ class WebManager {
   bool doGetShopInfo(int type, int ver, WebCallback<ShopInfoResult> done);
   bool doShopbuyItem(std::string_view productid, int ver, int num, int type, WebCallback<ShopBuyItemResult> done);
   bool doShopbuyVipItem(std::string_view productid, int ver, int num, int type, WebCallback<VipBuyResult> done);
-  bool doOfflineBuy(std::string_view productid, WebCallback<> done);
+  // The order is the device's own, so that the purchase sent again after a lost answer is charged once.
+  bool doOfflineBuy(std::string_view productid, std::string_view orderid, WebCallback<> done);
 
   // Membership: results/Member.h
   bool doGetMemberInfo(uint64_t userid, WebCallback<MemberInfoResult> done);

@@ -32,11 +32,11 @@ std::string cookieOf(const httplib::Request& request) {
 
 // Sends the body up to `bytes`, then tells of the cut and holds the connection, so that what the client does when a
 // transfer fails does not come before the kill.
-void cutShort(httplib::Response& response, std::string body, size_t bytes, int notice) {
+void cutShort(httplib::Response& response, std::string body, size_t bytes, int notice, const char* type) {
   const auto shared = std::make_shared<const std::string>(std::move(body));
   const size_t stop = std::min(bytes, shared->size() - 1);
   response.set_content_provider(
-      shared->size(), Binary,
+      shared->size(), type,
       [shared, stop, notice](size_t offset, size_t length, httplib::DataSink& sink) {
         if (offset < stop) return sink.write(shared->data() + offset, std::min(length, stop - offset));
         send(notice, "cut", 3, MSG_NOSIGNAL);
@@ -161,7 +161,7 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
   } else if (isFile) {
     const auto cut = cuts_.find(path);
     if (std::optional<std::string> bytes = files->bytes(world_, path); bytes && cut != cuts_.end() && !bytes->empty()) {
-      cutShort(response, std::move(*bytes), cut->second.bytes, cut->second.notice);
+      cutShort(response, std::move(*bytes), cut->second.bytes, cut->second.notice, Binary);
       cuts_.erase(cut);
     } else if (bytes) {
       response.set_content(*bytes, path.ends_with(".html") ? "text/html; charset=utf-8" : Binary);
@@ -173,7 +173,13 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
   } else {
     Call call{world_, request.params, world_.accounts.findByToken(cookieOf(request), tokens::Cookie)};
     call.body = request.body;
-    response.set_content(garbler_.body(answer(path, call)), Json);
+    std::string body = garbler_.body(answer(path, call));
+    if (const auto cut = cuts_.find(path); cut != cuts_.end() && !body.empty()) {
+      cutShort(response, std::move(body), cut->second.bytes, cut->second.notice, Json);
+      cuts_.erase(cut);
+    } else {
+      response.set_content(body, Json);
+    }
     if (!call.newCookie.empty()) {
       response.set_header("Set-Cookie", std::string(CookiePrefix) + call.newCookie + "; Path=/; HttpOnly");
     }

@@ -32,7 +32,7 @@ class WebServer {
   bool takeSeen(const std::string& path) { return seen_.erase(path) > 0; }
   // For scripts, with the world's mutex held. Spoils so many answers in a hundred from now on.
   void garble(uint32_t seed, int percent) { garbler_.start(seed, percent); }
-  // For scripts, with the world's mutex held. The next answer to the file's path stops after so many bytes of its body
+  // For scripts, with the world's mutex held. The next answer to the path, a file or a web answer, stops after so many bytes of its body
   // (at most all but the last), holds the connection, and sends "cut" on the handle, which it then closes.
   void cutOnce(const std::string& path, size_t bytes, int notice);
 

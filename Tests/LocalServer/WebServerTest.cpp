@@ -56,6 +56,15 @@ TEST_F(WebServerTest, CoinsThatWereSpentStaySpent) {
   EXPECT_EQ(logInAsGuest().coins, 199);
 }
 
+TEST_F(WebServerTest, AnOfflineOrderSentAgainIsChargedOnce) {
+  logInAsGuest().coins = 500;
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(codeOf("/offline/buy", {{"productid", "offline_goodluck10"}, {"orderid", "a"}}), 0);
+  restart();
+  EXPECT_EQ(codeOf("/offline/buy", {{"productid", "offline_goodluck10"}, {"orderid", "a"}}), 0);
+  EXPECT_EQ(codeOf("/offline/buy", {{"productid", "offline_goodluck10"}, {"orderid", "b"}}), 0);
+  EXPECT_EQ(logInAsGuest().coins, 100);
+}
+
 // What a feature keeps, of one player or of the whole server, outlives the server; a shared record can go again.
 TEST_F(WebServerTest, FeatureStateIsKeptWithTheAccountAndApart) {
   Account& player = logInAsGuest();

@@ -304,6 +304,7 @@ void LoginController::requestAfterLogin() {
   if (!isSigned_) dispatchEvent("EVT_GET_SIGNINFO", 1);
   dispatchEvent("EVT_GET_SECRET_TASKS", 0);
   dispatchEvent("EVT_CHECK_DELIVER");
+  dispatchEvent("EVT_OFFLINE_BUY_AGAIN");
   dispatchEvent("EVT_CHECK_FIRSTCHARGE", 0);
   dispatchEvent("NTF_GET_SHOP_INFO");
   dispatchEvent("EVT_GET_MOREGAME_INFO", 0);

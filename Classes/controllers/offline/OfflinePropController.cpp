@@ -1,7 +1,11 @@
 #include "controllers/offline/OfflinePropController.h"
 
+#include "Engine/core/Clock.h"
+#include "Engine/core/Random.h"
+#include "app/Application.h"
 #include "app/Screens.h"
 #include "models/offline/OfflineModel.h"
+#include "models/user/UserModel.h"
 #include "records/CommonError.h"
 #include "util/Format.h"
 #include "web/WebManager.h"
@@ -9,6 +13,14 @@
 namespace {
 
 constexpr int TooFewCoins = 1970;
+
+// Whether the purchase may have gone through unanswered: a common failure, such as no answer or a spoilt one.
+bool answerLost(const WebResult& result) { return result.code < 0 && result.code != QVCOMMONERROR::kAccountFrozen; }
+
+std::string newOrderId(uint64_t userId) {
+  return util::str_format("%llu-%lld-%d", static_cast<unsigned long long>(userId),
+                          static_cast<long long>(engine::clock::nowMillis()), engine::random::between(0, 999999));
+}
 
 }  // namespace
 
@@ -31,15 +43,37 @@ void OfflinePropController::onUse(int propId) {
 }
 
 OfflineBuyController::OfflineBuyController() : BaseController("OfflineBuyController") {
-  handle({{"EVT_OFFLINE_BUY", &OfflineBuyController::onBuy}});
+  handle({{"EVT_OFFLINE_BUY", &OfflineBuyController::onBuy}, {"EVT_OFFLINE_BUY_AGAIN", &OfflineBuyController::onBuyAgain}});
 }
 
 void OfflineBuyController::onBuy(const std::string& productId) {
   OfflineModel::getInstance()->setCurrentBuyProductId(productId);
-  app->webManager->doOfflineBuy(productId, request().always(&OfflineBuyController::onBuyResult));
+  const OfflineModel::PendingBuy pending{app->userModel->getMyUserId(), productId, newOrderId(app->userModel->getMyUserId())};
+  OfflineModel::rememberPendingBuy(pending);
+  app->webManager->doOfflineBuy(productId, pending.orderId, request().always(&OfflineBuyController::onBuyResult));
+}
+
+void OfflineBuyController::onBuyAgain() {
+  const std::optional<OfflineModel::PendingBuy> pending = OfflineModel::getPendingBuy();
+  if (!pending || pending->userId != app->userModel->getMyUserId()) return;
+  app->webManager->doOfflineBuy(
+      pending->productId, pending->orderId, request().silent().always([pending](const WebResult& result) {
+        if (answerLost(result)) return;
+        OfflineModel::forgetPendingBuy();
+        if (result.code != 0) return;
+        OfflineModel* model = OfflineModel::getInstance();
+        // The stock is read when the offline game first opens, which may not have happened since the start.
+        if (model->getProps().empty()) model->loadProp();
+        model->setCurrentBuyProductId(pending->productId);
+        model->buySuccess(true);
+        dispatchEvent("NTF_OFFLINE_PROP_UPDATE");
+        // The coins read at the login may have been before the price was taken or after it.
+        dispatchEvent("EVT_UPDATE_MY_COIN");
+      }));
 }
 
 void OfflineBuyController::onBuyResult(const WebResult& result) {
+  if (!answerLost(result)) OfflineModel::forgetPendingBuy();
   OfflineModel::getInstance()->buySuccess(result.code == 0);
   if (result.code == 0) return dispatchEvent("NTF_OFFLINE_PROP_UPDATE");
   // The player stays at the offline table, so the frozen account is only told, not logged out.

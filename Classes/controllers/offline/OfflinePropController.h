@@ -12,7 +12,8 @@ class OfflinePropController : public BaseController {
   void onUse(int propId);
 };
 
-// Buys a pack of offline props with coins, and hands the outcome to the offline model.
+// Buys a pack of offline props with coins, and hands the outcome to the offline model. A purchase whose answer was
+// lost, as when the game was killed while it came, goes again after the next login.
 class OfflineBuyController : public BaseController {
  public:
   OfflineBuyController();
@@ -20,4 +21,5 @@ class OfflineBuyController : public BaseController {
  private:
   void onBuy(const std::string& productId);
   void onBuyResult(const WebResult& result);
+  void onBuyAgain();
 };

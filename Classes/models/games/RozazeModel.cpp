@@ -59,7 +59,7 @@ void RozazeModel::refreshData() {
   for (const auto& [seq, award] : config_.awards) {
     if (award.id != prop::Beans && award.id != prop::Coins) propIds.insert(award.id);
   }
-  session_.propIds.assign(propIds.rbegin(), propIds.rend());
+  session_.propIds.assign(propIds.begin(), propIds.end());
 
   for (auto& [type, grade] : config_.grades) {
     grade.tip = tipOf(grade);

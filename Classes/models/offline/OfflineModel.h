@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -144,6 +146,16 @@ class OfflineModel final : public OfflineHand {
   void setCurrentBuyProductId(std::string productId) { currentBuyProductId_ = std::move(productId); }
   // Ends the purchase in progress: when it went through, takes the price and adds the props.
   void buySuccess(bool ok);
+  // A purchase sent and not yet answered, kept on the device until its answer comes: the server charges an order once
+  // however often it is sent, so one whose answer was lost is sent again.
+  struct PendingBuy {
+    uint64_t userId = 0;
+    std::string productId;
+    std::string orderId;
+  };
+  static void rememberPendingBuy(const PendingBuy& pending);
+  static std::optional<PendingBuy> getPendingBuy();
+  static void forgetPendingBuy();
 
   // The props selected for the hand.
   bool isPropSelected(int id) const { return propUsed_.contains(id); }

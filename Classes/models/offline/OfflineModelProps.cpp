@@ -1,6 +1,7 @@
 // The props: their catalogue, the player's stock, purchases and the selection for a hand.
 
 #include <ctime>
+#include <sstream>
 #include <tuple>
 
 #include "Engine/core/Clock.h"
@@ -18,6 +19,7 @@ using namespace offlineprop;
 namespace {
 
 constexpr const char* PropKey = "KEY_OFFLINE_PROP";
+constexpr const char* PendingBuyKey = "KEY_OFFLINE_PENDING_BUY";
 constexpr int PackPrice = 200;
 constexpr int FreeStock = 5;
 
@@ -151,6 +153,22 @@ void OfflineModel::buySuccess(bool ok) {
   if (pack.cost_id == prop::Coins) user->updateMyCoinByDelete(user->getMyUserInfo().coin, pack.cost_count);
   for (const auto& [id, count] : pack.props) addProp(id, count);
 }
+
+// Kept as "user product order", none of which holds a space.
+void OfflineModel::rememberPendingBuy(const PendingBuy& pending) {
+  util::ReaderWriter::SaveStringToXML(
+      PendingBuyKey, util::str_format("%llu %s %s", static_cast<unsigned long long>(pending.userId),
+                                      pending.productId.c_str(), pending.orderId.c_str()));
+}
+
+std::optional<OfflineModel::PendingBuy> OfflineModel::getPendingBuy() {
+  std::istringstream stored(util::ReaderWriter::LoadStringFromXML(PendingBuyKey));
+  PendingBuy pending;
+  if (!(stored >> pending.userId >> pending.productId >> pending.orderId)) return std::nullopt;
+  return pending;
+}
+
+void OfflineModel::forgetPendingBuy() { util::ReaderWriter::SaveStringToXML(PendingBuyKey, ""); }
 
 void OfflineModel::setPropSelected(int id, bool selected) {
   if (selected && findArticle(id)) {

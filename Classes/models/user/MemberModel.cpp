@@ -69,15 +69,17 @@ int MemberModel::getNextLevelGrowing() const {
   return getMemberGrowingPoint(!getIsMyMember() ? 2 : level < std::numeric_limits<int>::max() ? level + 1 : level);
 }
 
+// Points come from the server as they are: their differences are taken in 64 bits.
 std::string MemberModel::getUpgradeOfDays() const {
-  const int missing = getNextLevelGrowing() - getMyMemberGrowingPoint();
-  const int dailyGain = getMyDayGrowingPoint();
-  return missing > 0 && dailyGain > 0 ? std::to_string(divideRoundingUp(missing, dailyGain)) : "";
+  const int64_t missing = int64_t{getNextLevelGrowing()} - getMyMemberGrowingPoint();
+  const int64_t dailyGain = getMyDayGrowingPoint();
+  if (missing <= 0 || dailyGain <= 0) return "";
+  return std::to_string(missing / dailyGain + (missing % dailyGain > 0 ? 1 : 0));
 }
 
 std::string MemberModel::getDegradeOfDays() const {
   if (!getIsMyMemberEnd() || getMyMemberLevel() <= 1 || getLessPoint() <= 0) return "";
-  const int spare = getMyMemberGrowingPoint() - getMemberGrowingPoint(getMyMemberLevel());
+  const int64_t spare = int64_t{getMyMemberGrowingPoint()} - getMemberGrowingPoint(getMyMemberLevel());
   return spare >= 0 ? std::to_string(spare / getLessPoint() + 1) : "";
 }
 

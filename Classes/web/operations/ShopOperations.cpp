@@ -62,6 +62,6 @@ bool WebManager::doShopbuyVipItem(std::string_view productid, int ver, int num, 
   return post<VipBuyCommand>({{"productid", productid}, {"ver", ver}, {"num", num}, {"type", type}}, done);
 }
 
-bool WebManager::doOfflineBuy(std::string_view productid, WebCallback<> done) {
-  return post<OfflineBuyCommand>({{"productid", productid}}, done);
+bool WebManager::doOfflineBuy(std::string_view productid, std::string_view orderid, WebCallback<> done) {
+  return post<OfflineBuyCommand>({{"productid", productid}, {"orderid", orderid}}, done);
 }

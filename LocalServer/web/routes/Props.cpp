@@ -2,6 +2,7 @@
 
 #include "config/Props.h"
 
+#include <algorithm>
 #include <set>
 
 #include "Engine/core/Clock.h"
@@ -16,6 +17,8 @@ constexpr int TooFewCoins = 1970;
 constexpr int NoSuchProduct = 1971;
 
 constexpr int OfflineProductCoins = 200;
+constexpr const char* OfflineFeature = "offline";
+constexpr size_t KeptOfflineOrders = 20;
 const std::set<std::string> OfflineProducts = {"offline_expcard20",    "offline_protectscore20",
                                                "offline_goodluck10",   "offline_changecard10",
                                                "offline_continuejg20", "offline_memorycard20"};
@@ -58,11 +61,23 @@ ValueMap charms(Call&) {
   return {{"charmlist", list}};
 }
 
-// The props themselves are kept on the device.
+// The props themselves are kept on the device, which names each purchase by an order of its own: an order that was
+// paid already is answered as paid again, so that the device may send it again when the answer was lost.
 ValueMap buyOfflineProduct(Call& call) {
   if (!OfflineProducts.contains(call.text("productid"))) return refusal(NoSuchProduct, "没有这件商品");
+  const std::string order = call.text("orderid");
+  const auto kept = call.player->features.find(OfflineFeature);
+  ValueMap state = kept == call.player->features.end() ? ValueMap{} : kept->second.asMap();
+  ValueList orders = state["orders"].asList();
+  if (!order.empty() && std::ranges::find(orders, engine::Value(order)) != orders.end()) return {};
   if (call.player->coins < OfflineProductCoins) return refusal(TooFewCoins, "沐禾币不足");
   call.player->coins -= OfflineProductCoins;
+  if (!order.empty()) {
+    orders.push_back(order);
+    if (orders.size() > KeptOfflineOrders) orders.erase(orders.begin());
+    state["orders"] = orders;
+    call.player->features[OfflineFeature] = state;
+  }
   return {};
 }
 

@@ -129,7 +129,7 @@ const Row Map[] = {
      {"EVT_MANAGER_MUTE", "EVT_MANAGER_FROZEN", "EVT_MANAGER_HEAD", "NTF_PROHIBIT_CHAT", "NTF_FROZEN_ACCOUNT",
       "RLT_PROHIBIT_CHAT", "RLT_FROZEN_ACCOUNT", "EVT_MANAGER_NICK"}},
     {"BrokenChargeController", {"NTF_GET_BROKEN_CHARGE_INFO"}, Quiet},
-    {"OfflineBuyController", {"EVT_OFFLINE_BUY"}},
+    {"OfflineBuyController", {"EVT_OFFLINE_BUY", "EVT_OFFLINE_BUY_AGAIN"}},
     {"OfflinePropController", {"EVT_OFFLINE_PROP_USE"}},
     {"RedBagController", {"NTF_NEW_RED_BAG", "EVT_GRAB_RED_BAG", "NTF_GRAB_RED_BAG"}},
     {"MoreGameController", {"EVT_GET_MOREGAME_INFO", "EVT_GET_SECRET_TASKS"}},

@@ -181,7 +181,7 @@ TEST_F(SideGames, TheWheelAlwaysHasSixteenSlots) {
   EXPECT_EQ(std::tuple(wheel.getWinLevel(2, 2), wheel.getWinLevel(2, 5), wheel.getWinLevel(2, 9)), std::tuple(1, 2, 3));
   EXPECT_THAT(wheel.getSeqs(3), testing::UnorderedElementsAreArray(twenty.begin() + 4, twenty.end()));
   EXPECT_THAT(wheel.getSeqs(5), IsEmpty());
-  EXPECT_THAT(wheel.getPropIds(), ElementsAre(prop::GoldTicket, prop::SilverTicket));
+  EXPECT_THAT(wheel.getPropIds(), ElementsAre(prop::SilverTicket, prop::GoldTicket));
 }
 
 TEST_F(SideGames, TheFreeDrawTellsItsInterval) {

@@ -121,6 +121,13 @@ TEST_F(Users, MemberDaysToTheNextAndThePreviousLevel) {
   }
   member.setMemberInfo({.viplevel = INT_MAX, .vippoint = 600});
   EXPECT_EQ(member.getNextLevelGrowing(), 300);
+
+  // Points at the ends of their type, as a spoilt answer may bring them.
+  member.setMemberConfigInfo({.datepoint = 1, .lesspoint = 1, .vippoint = {INT_MAX, INT_MAX, INT_MIN}});
+  member.setMemberInfo({.viplevel = 1, .vippoint = INT_MIN, .viptype = MemberModel::MonthMember});
+  EXPECT_EQ(member.getUpgradeOfDays(), "4294967295");
+  member.setMemberInfo({.viplevel = 3, .vippoint = INT_MAX});
+  EXPECT_EQ(member.getDegradeOfDays(), "4294967296");
 }
 
 TEST_F(Users, OnlyAnAccountLoginRefreshesTheRememberedMembership) {

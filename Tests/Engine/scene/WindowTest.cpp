@@ -18,6 +18,7 @@
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Layer.h"
 #include "Engine/scene/Placing.h"
+#include "Engine/scene/RenderTarget.h"
 #include "Engine/scene/Scene.h"
 
 using namespace engine;
@@ -85,8 +86,15 @@ class WindowTest : public testing::Test, public TextReceiver {
 };
 
 TEST_F(WindowTest, TakesRealInputIsResizedMinimisedAndRestoredAndClosesCleanly) {
+  // An offscreen stage before it, as in a test of the same process, leaves neither its driver nor its signals.
+  ASSERT_TRUE(stage().open({.size = {40, 20}, .offscreen = true}));
+  stage().replaceScene(make<Scene>());
+  stage().step();
+  EXPECT_TRUE(RenderTarget({1, 1}, colors::Black).draw(stage().scene()));
+  stage().close();
   const VirtualDisplay display;
   ASSERT_TRUE(stage().open({.title = "Probe", .size = {400, 200}}));
+  ASSERT_TRUE(runUntil([] { return std::system("xdotool search --name Probe > /dev/null") == 0; }));
   std::optional<Vec2> touched;
   Scene* scene = make<Scene>();
   scene->listenToTouches(
@@ -195,8 +203,9 @@ TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenEx
 }
 
 TEST_F(WindowTest, WithoutADisplayOpeningFailsWithOneLine) {
+  const int before = log::errorCount();
   EXPECT_FALSE(stage().open({}));
-  EXPECT_EQ(log::errorCount(), 1);
+  EXPECT_EQ(log::errorCount(), before + 1);
 }
 
 }  // namespace

@@ -51,6 +51,33 @@ TEST_F(OfflinePropControllerTest, RefusalsLeaveTheStockAsItWas) {
 
   EXPECT_EQ(stock(CardCounter), before);
   EXPECT_FALSE(recorder.saw("NTF_OFFLINE_PROP_UPDATE"));
+  // A refused purchase is not sent again.
+  dispatch("EVT_OFFLINE_BUY_AGAIN");
+  EXPECT_EQ(requestCount(Buy), 3);
+}
+
+TEST_F(OfflinePropControllerTest, APurchaseWhoseAnswerWasLostGoesAgainWithItsOrderAfterTheLogin) {
+  const int before = stock(GoodCards);
+  fail(Buy, -1);
+  send("EVT_OFFLINE_BUY", model().getProp(GoodCards).product_id);
+  const std::string order = sent(Buy, "orderid");
+  EXPECT_FALSE(order.empty());
+  EXPECT_EQ(stock(GoodCards), before);
+
+  // The same order goes once more, silently, and counts once.
+  succeed(Buy);
+  send("EVT_OFFLINE_BUY_AGAIN");
+  ASSERT_EQ(requestCount(Buy), 2);
+  EXPECT_EQ(sent(Buy, "orderid"), order);
+  EXPECT_EQ(sent(Buy, "productid"), "offline_goodluck10");
+  EXPECT_EQ(stock(GoodCards), before + 10);
+  EXPECT_TRUE(recorder.saw("NTF_OFFLINE_PROP_UPDATE"));
+  send("EVT_OFFLINE_BUY_AGAIN");
+  EXPECT_EQ(requestCount(Buy), 2);
+
+  // A new purchase has an order of its own.
+  send("EVT_OFFLINE_BUY", model().getProp(GoodCards).product_id);
+  EXPECT_NE(sent(Buy, "orderid"), order);
 }
 
 TEST_F(OfflinePropControllerTest, UsingAPropThatIsUsedUpOffersItsPurchase) {
