@@ -72,10 +72,10 @@ class BatchQueue {
     void reset(const Extent& extent);
     void include(const Extent& extent);
     bool overlaps(const Extent& extent) const;
-    const Extent& bounds() const { return bounds_; }
+    bool overlaps(const Footprint& other) const;
 
    private:
-    static constexpr size_t MostParts = 8;
+    static constexpr size_t MostParts = 16;
 
     Extent bounds_;
     std::array<Extent, MostParts> parts_{};
@@ -110,12 +110,19 @@ class BatchQueue {
   // Just after the last batch that must be drawn before it.
   size_t earliestPlace(const Access& access, const Extent& extent) const;
   static bool clashes(const Batch& batch, const Access& access, const Extent& extent);
+  // Whether the batches of before_, in order, may be drawn in front of that at `to`, and moving them there.
+  bool mayMoveInFront(size_t to) const;
+  Batch& moveInFront(size_t to);
+  // Whether the batch at `from` may be drawn after those up to `to`, and moving it there.
+  bool mayMoveAfter(size_t from, size_t to) const;
+  Batch& moveAfter(size_t from, size_t to);
   // An unused batch, at that place among those queued.
   Batch& insert(size_t at);
 
   std::vector<Batch> batches_;  // Those beyond count_ are kept for their memory.
   size_t count_ = 0;
   size_t sealed_ = 0;  // Those before it take no more quads.
+  std::vector<size_t> before_;  // Those that a quad must be drawn after, while it looks for its batch.
 };
 
 }  // namespace engine

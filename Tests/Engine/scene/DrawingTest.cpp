@@ -255,6 +255,21 @@ TEST_F(DrawingTest, BatchingMergesAcrossOtherTexturesButKeepsWhatOverlapsInOrder
   EXPECT_EQ(shot.at(35, 82), White);
 }
 
+// The first of two pictures of a kind is drawn early, right over the backdrop, with one of another kind over it. A
+// picture beneath the second is then moved in front of the first, so that the two still share a call.
+TEST_F(DrawingTest, APictureBeneathTheSecondOfAKindIsDrawnBeforeTheFirst) {
+  paint("red.png", 20, [](int, int) { return Red; });
+  paint("blue.png", 8, [](int, int) { return Blue; });
+  add(scene(), colorBlock(White, {200, 100}));
+  add(scene(), sprite("quarters.png")).anchor(0, 0).at(100, 10);
+  add(scene(), sprite("red.png")).anchor(0, 0).at(10, 10);
+  add(scene(), sprite("blue.png")).anchor(0, 0).at(12, 12);
+  add(scene(), sprite("red.png")).anchor(0, 0).at(105, 15);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().drawCalls, 4);
+  EXPECT_EQ(windowColorsAt({{18, 18}, {13, 13}, {110, 20}, {117, 27}, {102, 12}, {118, 12}}), "RBRGBW");
+}
+
 // Seats apart, each a face of its own under a mask and a ring over it, take a draw call for each face and one for the
 // masks and the rings of all: the faces are drawn before the rings, as early as what lies beneath allows. A mask is not
 // stamped together with one whose picture reaches into it, nor with one that shares a column of pixels with it, which
