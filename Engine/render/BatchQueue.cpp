@@ -1,10 +1,14 @@
 #include "Engine/render/BatchQueue.h"
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
 namespace engine {
 namespace {
 
 // How many batches a quad may be moved in front of.
-constexpr size_t MaxLookBack = 48;
+constexpr size_t MaxLookBack = 128;
 
 }  // namespace
 
@@ -26,26 +30,147 @@ BatchQueue::Extent BatchQueue::Extent::intersection(const Extent& other) const {
           std::min(top, other.top)};
 }
 
-void BatchQueue::add(const Material& material, const Quad& quad, const Extent& extent) {
-  Batch& batch = batchFor(material, extent);
+void BatchQueue::Footprint::reset(const Extent& extent) {
+  bounds_ = parts_[0] = extent;
+  count_ = 1;
+}
+
+void BatchQueue::Footprint::include(const Extent& extent) {
+  bounds_.include(extent);
+  // Into the part that it grows least, unless it lies apart from all and there is room for one more.
+  size_t best = 0;
+  float leastGrowth = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < count_; ++i) {
+    Extent both = parts_[i];
+    both.include(extent);
+    const float growth = both.area() - parts_[i].area();
+    if (growth < leastGrowth) std::tie(leastGrowth, best) = std::tuple(growth, i);
+  }
+  if (leastGrowth > extent.area() && count_ < MostParts) {
+    parts_[count_++] = extent;
+  } else {
+    parts_[best].include(extent);
+  }
+}
+
+bool BatchQueue::Footprint::overlaps(const Extent& extent) const {
+  if (!bounds_.overlaps(extent)) return false;
+  return std::any_of(parts_.begin(), parts_.begin() + static_cast<std::ptrdiff_t>(count_),
+                     [&](const Extent& part) { return part.overlaps(extent); });
+}
+
+bool BatchQueue::Footprint::overlaps(const Footprint& other) const {
+  if (!bounds_.overlaps(other.bounds_)) return false;
+  return std::any_of(parts_.begin(), parts_.begin() + static_cast<std::ptrdiff_t>(count_),
+                     [&](const Extent& part) { return other.overlaps(part); });
+}
+
+void BatchQueue::add(const Material& material, uint32_t way, const Access& access, const Quad& quad,
+                     const Extent& extent) {
+  Batch& batch = batchFor(material, way, access, extent);
   batch.extent.include(extent);
+  batch.footprint.include(extent);
   batch.hasOpaqueTints = batch.hasOpaqueTints && quad[0].tint.a == 255;
   batch.quads.push_back(quad);
 }
 
-BatchQueue::Batch& BatchQueue::batchFor(const Material& material, const Extent& extent) {
-  for (size_t back = 1; back <= std::min(count_ - sealed_, MaxLookBack); ++back) {
-    Batch& batch = batches_[count_ - back];
-    if (batch.material == material && batch.quads.size() < MaxQuads) return batch;
-    if (batch.extent.overlaps(extent)) break;
+void BatchQueue::addClear(uint32_t way, const Access& access, const Extent& extent) {
+  Batch& batch = insert(earliestPlace(access, extent));
+  batch.material = {};
+  batch.way = way;
+  batch.access = access;
+  batch.clears = true;
+  batch.extent = extent;
+  batch.footprint.reset(extent);
+}
+
+// The latest batch of the kind that can take the quad. When some queued after it must be drawn before the quad, they
+// are moved in front of the batch, or else the batch after them, where nothing between touches what they draw over.
+// Else a new batch, as early as it can be drawn: pictures of one kind at the same depth of what lies on top of what,
+// such as the rings over the faces of several seats, then come together.
+BatchQueue::Batch& BatchQueue::batchFor(const Material& material, uint32_t way, const Access& access,
+                                        const Extent& extent) {
+  const size_t oldest = count_ - std::min(count_ - sealed_, MaxLookBack);
+  before_.clear();
+  for (size_t at = count_; at > oldest; --at) {
+    Batch& batch = batches_[at - 1];
+    if (!batch.clears && batch.material == material && batch.way == way && batch.quads.size() < MaxQuads) {
+      if (before_.empty()) return batch;
+      std::ranges::reverse(before_);
+      if (mayMoveInFront(at - 1)) return moveInFront(at - 1);
+      if (mayMoveAfter(at - 1, before_.back())) return moveAfter(at - 1, before_.back());
+      std::ranges::reverse(before_);
+      break;
+    }
+    if (clashes(batch, access, extent)) before_.push_back(at - 1);
   }
-  if (count_ == batches_.size()) batches_.emplace_back();
-  Batch& batch = batches_[count_++];
+  Batch& batch = insert(before_.empty() ? oldest : before_.front() + 1);
   batch.material = material;
+  batch.way = way;
+  batch.access = access;
+  batch.clears = false;
   batch.keptAlive = material.texture;
   batch.extent = extent;
+  batch.footprint.reset(extent);
   batch.hasOpaqueTints = true;
   return batch;
+}
+
+size_t BatchQueue::earliestPlace(const Access& access, const Extent& extent) const {
+  const size_t oldest = count_ - std::min(count_ - sealed_, MaxLookBack);
+  size_t at = count_;
+  while (at > oldest && !clashes(batches_[at - 1], access, extent)) --at;
+  return at;
+}
+
+bool BatchQueue::clashes(const Batch& batch, const Access& access, const Extent& extent) {
+  return batch.access.clashesWith(access) && batch.footprint.overlaps(extent);
+}
+
+bool BatchQueue::mayMoveInFront(size_t to) const {
+  auto other = before_.begin();
+  for (size_t i = to; i < before_.back(); ++i) {
+    if (other != before_.end() && *other == i) {
+      ++other;
+      continue;
+    }
+    for (auto moved = other; moved != before_.end(); ++moved) {
+      const Batch& batch = batches_[*moved];
+      if (batches_[i].access.clashesWith(batch.access) && batches_[i].footprint.overlaps(batch.footprint)) return false;
+    }
+  }
+  return true;
+}
+
+BatchQueue::Batch& BatchQueue::moveInFront(size_t to) {
+  const auto at = [this](size_t index) { return batches_.begin() + static_cast<std::ptrdiff_t>(index); };
+  for (size_t moved = 0; moved < before_.size(); ++moved) {
+    std::rotate(at(to + moved), at(before_[moved]), at(before_[moved] + 1));
+  }
+  return batches_[to + before_.size()];
+}
+
+bool BatchQueue::mayMoveAfter(size_t from, size_t to) const {
+  const Batch& moved = batches_[from];
+  for (size_t i = from + 1; i <= to; ++i) {
+    if (batches_[i].access.clashesWith(moved.access) && batches_[i].footprint.overlaps(moved.footprint)) return false;
+  }
+  return true;
+}
+
+BatchQueue::Batch& BatchQueue::moveAfter(size_t from, size_t to) {
+  const auto at = [this](size_t index) { return batches_.begin() + static_cast<std::ptrdiff_t>(index); };
+  std::rotate(at(from), at(from + 1), at(to + 1));
+  return batches_[to];
+}
+
+BatchQueue::Batch& BatchQueue::insert(size_t at) {
+  if (count_ == batches_.size()) batches_.emplace_back();
+  ++count_;
+  const auto place = batches_.begin() + static_cast<std::ptrdiff_t>(at);
+  std::rotate(place, batches_.begin() + static_cast<std::ptrdiff_t>(count_ - 1),
+              batches_.begin() + static_cast<std::ptrdiff_t>(count_));
+  return *place;
 }
 
 void BatchQueue::clear() {

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Groups quads by the way they are drawn. A quad joins an earlier batch of its kind when it overlaps nothing that was
-// queued since, so pictures and texts that alternate in the tree still share their draw calls.
+// Groups quads by the way they are drawn. A quad joins an earlier batch of its kind when nothing queued since touches
+// what it draws over, so pictures and texts that alternate in the tree still share their draw calls, also across the
+// masks and clips between them.
 class BatchQueue {
  public:
   // What 16-bit indices can reach.
@@ -34,6 +35,20 @@ class BatchQueue {
     bool operator==(const Material&) const = default;
   };
 
+  // What a drawing reads and writes of the target where it lies: its colours, or bits of the stencil.
+  struct Access {
+    bool colour = true;
+    unsigned readsStencil = 0;
+    unsigned writesStencil = 0;
+
+    // Whether the two give another result in the other order, where they overlap.
+    bool clashesWith(const Access& other) const {
+      return (colour && other.colour) || (writesStencil & (other.readsStencil | other.writesStencil)) != 0 ||
+             (readsStencil & other.writesStencil) != 0;
+    }
+    bool operator==(const Access&) const = default;
+  };
+
   struct Extent {
     float left = 0;
     float bottom = 0;
@@ -50,27 +65,64 @@ class BatchQueue {
     bool operator==(const Extent&) const = default;
   };
 
+  // A few rectangles around the quads of a batch, so that a batch spread over distant places does not seem to lie
+  // over all that is between them.
+  class Footprint {
+   public:
+    void reset(const Extent& extent);
+    void include(const Extent& extent);
+    bool overlaps(const Extent& extent) const;
+    bool overlaps(const Footprint& other) const;
+
+   private:
+    static constexpr size_t MostParts = 16;
+
+    Extent bounds_;
+    std::array<Extent, MostParts> parts_{};
+    size_t count_ = 0;
+  };
+
   struct Batch {
     Material material;
+    // The renderer's state for it, such as its clip and mask, by a number of the caller's; equal numbers share draws.
+    uint32_t way = 0;
+    Access access;
+    // Not drawn: the stencil bits that it writes are cleared over its extent. Takes nothing more.
+    bool clears = false;
     RefPtr<Texture> keptAlive;
     Extent extent;
+    Footprint footprint;
     bool hasOpaqueTints = true;
     std::vector<Quad> quads;
   };
 
-  void add(const Material& material, const Quad& quad, const Extent& extent);
-  // Later quads join no batch that is queued so far, as the way of drawing changes in between.
+  void add(const Material& material, uint32_t way, const Access& access, const Quad& quad, const Extent& extent);
+  // Clears the stencil bits that `access` writes over the extent, after all that is queued so far that touches them.
+  void addClear(uint32_t way, const Access& access, const Extent& extent);
+  // Later quads join no batch that is queued so far.
   void seal() { sealed_ = count_; }
   // In drawing order.
   std::span<const Batch> batches() const { return {batches_.data(), count_}; }
   void clear();
 
  private:
-  Batch& batchFor(const Material& material, const Extent& extent);
+  Batch& batchFor(const Material& material, uint32_t way, const Access& access, const Extent& extent);
+  // Just after the last batch that must be drawn before it.
+  size_t earliestPlace(const Access& access, const Extent& extent) const;
+  static bool clashes(const Batch& batch, const Access& access, const Extent& extent);
+  // Whether the batches of before_, in order, may be drawn in front of that at `to`, and moving them there.
+  bool mayMoveInFront(size_t to) const;
+  Batch& moveInFront(size_t to);
+  // Whether the batch at `from` may be drawn after those up to `to`, and moving it there.
+  bool mayMoveAfter(size_t from, size_t to) const;
+  Batch& moveAfter(size_t from, size_t to);
+  // An unused batch, at that place among those queued.
+  Batch& insert(size_t at);
 
   std::vector<Batch> batches_;  // Those beyond count_ are kept for their memory.
   size_t count_ = 0;
   size_t sealed_ = 0;  // Those before it take no more quads.
+  std::vector<size_t> before_;  // Those that a quad must be drawn after, while it looks for its batch.
 };
 
 }  // namespace engine

@@ -213,7 +213,10 @@ struct Renderer::State {
     uint64_t serial = 0;
     int revision = 0;
     Quad quad;
-    Extent extent;  // Cut to the clip.
+    Extent extent;  // Cut to the clip, and to where the masks around it show anything.
+    // Where it may change the target's pixels: cut to the clip alone, as a mask's picture is drawn where that of
+    // another, drawn at the same time, lets it.
+    Extent reach;
     uint32_t way = 0;
   };
   struct Frame {
@@ -254,9 +257,8 @@ struct Renderer::State {
   std::optional<Extent> opaqueCover(const Item& item) const;
   void queueQuad(const BatchQueue::Material& material, const Quad& quad);
   void setWay(const Way& wanted);
-  // Ends the run of batches being collected, and then changes the way of drawing.
-  void record(std::function<void()> change);
-  void endRun();
+  // The number of the way of drawing among the frame's, the same for equal ways.
+  uint32_t wayNumber();
   // Turns what was collected into batches, over the whole target or only where it differs from `kept`.
   // False when nothing differs.
   bool replay(const Frame* kept);
@@ -264,9 +266,12 @@ struct Renderer::State {
   Pixels toPixels(const Rect& rect) const;
   // Decodes the pictures of all that was collected together, and sends it to OpenGL.
   void send();
+  // Draws the batches queued since `start`, within `area` of the target or over all of it.
+  void submitBatches(size_t start, size_t end, std::optional<Pixels> area);
   void submit(const BatchQueue::Batch& batch, std::optional<float> threshold);
-  void emitWay(const Way& way, std::optional<Pixels> area);
-  // Clears a mask's bit of the stencil where its pictures lie, as drawing them with GL_ZERO would.
+  void applyWay(const Way& way, std::optional<Pixels> area);
+  // Clears a mask's bit of the stencil over an extent of whole pixels around its pictures, as drawing them with
+  // GL_ZERO would.
   void clearStamp(const Way& stamping, const Extent& extent, std::optional<Pixels> area);
   // Clears the window's surface and draws the bound texture over `place` in it.
   void coverSurface(Size surface, const Rect& place);
@@ -299,8 +304,6 @@ struct Renderer::State {
   Rect keptViewport;
   Size keptWorld;
   BatchQueue queue;
-  size_t runStart = 0;
-  std::optional<float> runThreshold;
   std::vector<std::function<void()>> commands;
   Stats stats;
   Size world;
@@ -308,6 +311,11 @@ struct Renderer::State {
   Color background;
   float pixelsPerUnit = 1;
   Way way;
+  uint32_t lastWay = 0;  // That of the last quad collected.
+  // Where the masks around what is collected show anything. Beyond it nothing is collected, but it is not clipped to,
+  // so that pictures under masks of different places still share their draw calls.
+  Extent shown;
+  Extent clipped;  // The way's clip, out to the pixels that it lets through.
 };
 
 void Renderer::State::begin(Size worldSize, const Rect& pixels, Color backdrop) {
@@ -317,37 +325,38 @@ void Renderer::State::begin(Size worldSize, const Rect& pixels, Color backdrop) 
   background = backdrop;
   pixelsPerUnit = pixels.size.width / worldSize.width;
   frame.clear();
-  way = {.clip = {{}, world}};
+  setWay({.clip = {{}, world}});
+  shown = {0, 0, world.width, world.height};
   const Stopwatch stopwatch(stats.glSeconds);
   glViewport(pixels.left(), pixels.bottom(), pixels.size.width, pixels.size.height);
 }
 
 void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad& quad) {
-  const Extent clip{way.clip.left(), way.clip.bottom(), way.clip.right(), way.clip.top()};
-  const auto extent = Extent::of(quad);
-  if (!extent.overlaps(clip)) return;
-  if (frame.ways.empty() || frame.ways.back() != way) frame.ways.push_back(way);
+  const Extent reach = Extent::of(quad).intersection(clipped);
+  if (reach.right <= reach.left || reach.top <= reach.bottom) return;
+  // A mask's own pictures are cut to the clip alone: where the bit is set is what they draw, not where it shows.
+  const Extent extent = way.stamp ? reach : reach.intersection(shown);
+  if (extent.right <= extent.left || extent.top <= extent.bottom) return;
   if (frame.textures.empty() || frame.textures.back() != material.texture)
     frame.textures.emplace_back(material.texture);
-  frame.items.push_back({material, material.texture->serial(), material.texture->revision(), quad,
-                         extent.intersection(clip), static_cast<uint32_t>(frame.ways.size() - 1)});
+  frame.items.push_back(
+      {material, material.texture->serial(), material.texture->revision(), quad, extent, reach, wayNumber()});
 }
 
-void Renderer::State::setWay(const Way& wanted) { way = wanted; }
-
-void Renderer::State::record(std::function<void()> change) {
-  endRun();
-  commands.push_back(std::move(change));
+void Renderer::State::setWay(const Way& wanted) {
+  way = wanted;
+  // The pixels that the scissor lets through.
+  const Pixels pixels = toPixels(way.clip);
+  clipped = {pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit, (pixels.x + pixels.width) / pixelsPerUnit,
+             (pixels.y + pixels.height) / pixelsPerUnit};
 }
 
-void Renderer::State::endRun() {
-  const size_t end = queue.batches().size();
-  if (end == runStart) return;
-  commands.push_back([this, start = runStart, end, threshold = runThreshold] {
-    for (const BatchQueue::Batch& batch : queue.batches().subspan(start, end - start)) submit(batch, threshold);
-  });
-  runStart = end;
-  queue.seal();
+uint32_t Renderer::State::wayNumber() {
+  if (lastWay < frame.ways.size() && frame.ways[lastWay] == way) return lastWay;
+  const auto known = std::ranges::find(frame.ways, way);
+  lastWay = static_cast<uint32_t>(known - frame.ways.begin());
+  if (known == frame.ways.end()) frame.ways.push_back(way);
+  return lastWay;
 }
 
 void Renderer::State::prepareTextures() {
@@ -476,7 +485,7 @@ void Renderer::State::hideCovered() {
       if (cut->second.area() <= 0) continue;
       Item& part = shown.emplace_back(item);
       part.quad = upright.part(item.quad, cut->second);
-      part.extent = cut->second;
+      part.extent = part.reach = cut->second;
     }
   }
   frame.items = std::move(shown);
@@ -622,7 +631,7 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   const Color color = background;
   const GLint left = viewport.left();
   const GLint bottom = viewport.bottom();
-  record([area, color, left, bottom] {
+  commands.push_back([area, color, left, bottom] {
     if (area) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(left + area->x, bottom + area->y, area->width, area->height);
@@ -636,55 +645,67 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   const Extent within = area ? Extent{area->x / pixelsPerUnit, area->y / pixelsPerUnit,
                                       (area->x + area->width) / pixelsPerUnit, (area->y + area->height) / pixelsPerUnit}
                              : Extent{0, 0, world.width, world.height};
-  std::optional<uint32_t> emitted;
+  const auto accessOf = [](const Way& itemWay) {
+    if (itemWay.stamp) return BatchQueue::Access{.colour = false, .writesStencil = itemWay.stamp->bit};
+    return BatchQueue::Access{.readsStencil = itemWay.masks.bitsInUse};
+  };
+  const size_t start = queue.batches().size();
   std::optional<Extent> unstamped;
   uint32_t unstampWay = 0;
+  const auto unstamp = [&] {
+    if (!unstamped) return;
+    // Out to whole pixels: the bit is clear beyond the mask's pictures already. Its extent is then what it clears.
+    const Extent& inner = *unstamped;
+    const Extent whole{std::floor(inner.left * pixelsPerUnit) / pixelsPerUnit,
+                       std::floor(inner.bottom * pixelsPerUnit) / pixelsPerUnit,
+                       std::ceil(inner.right * pixelsPerUnit) / pixelsPerUnit,
+                       std::ceil(inner.top * pixelsPerUnit) / pixelsPerUnit};
+    queue.addClear(unstampWay, accessOf(frame.ways[unstampWay]), whole);
+    unstamped.reset();
+  };
   for (const Item& item : frame.items) {
     if (!item.extent.overlaps(within)) continue;
     const Way& itemWay = frame.ways[item.way];
     // A mask's bit is taken back by clearing it over the mask's pictures, which costs less than drawing them again.
     if (itemWay.stamp && itemWay.stamp->operation == GL_ZERO) {
-      if (unstamped && unstampWay != item.way) clearStamp(frame.ways[unstampWay], *unstamped, area);
-      if (!unstamped || unstampWay != item.way) unstamped = item.extent;
+      if (unstamped && unstampWay != item.way) unstamp();
+      if (!unstamped) unstamped = item.extent;
       unstamped->include(item.extent);
       unstampWay = item.way;
       continue;
     }
-    if (unstamped) {
-      clearStamp(frame.ways[unstampWay], *std::exchange(unstamped, std::nullopt), area);
-      emitted.reset();
-    }
-    if (item.way != emitted) {
-      endRun();
-      emitWay(frame.ways[item.way], area);
-      emitted = item.way;
-    }
-    queue.add(item.material, item.quad, item.extent);
+    unstamp();
+    queue.add(item.material, item.way, accessOf(itemWay), item.quad, item.reach);
     stats.painted += item.extent.intersection(within).area() * pixelsPerUnit * pixelsPerUnit;
   }
-  if (unstamped) clearStamp(frame.ways[unstampWay], *unstamped, area);
-  endRun();
-  runThreshold.reset();
+  unstamp();
+  queue.seal();
+  commands.push_back([this, start, end = queue.batches().size(), area] { submitBatches(start, end, area); });
+}
+
+void Renderer::State::submitBatches(size_t start, size_t end, std::optional<Pixels> area) {
+  std::optional<uint32_t> applied;
+  for (const BatchQueue::Batch& batch : queue.batches().subspan(start, end - start)) {
+    const Way& batchWay = frame.ways[batch.way];
+    if (batch.clears) {
+      clearStamp(batchWay, batch.extent, area);
+      applied.reset();
+      continue;
+    }
+    if (batch.way != applied) applyWay(batchWay, area);
+    applied = batch.way;
+    submit(batch, batchWay.stamp ? std::optional(batchWay.stamp->threshold) : std::nullopt);
+  }
 }
 
 void Renderer::State::clearStamp(const Way& stamping, const Extent& extent, std::optional<Pixels> area) {
-  endRun();
-  // Out to whole pixels: the bit is clear beyond the mask's pictures already.
-  Pixels pixels{static_cast<GLint>(std::floor(extent.left * pixelsPerUnit)),
-                static_cast<GLint>(std::floor(extent.bottom * pixelsPerUnit)), 0, 0};
-  pixels.width = static_cast<GLint>(std::ceil(extent.right * pixelsPerUnit)) - pixels.x;
-  pixels.height = static_cast<GLint>(std::ceil(extent.top * pixelsPerUnit)) - pixels.y;
+  Pixels pixels = toPixels({extent.left, extent.bottom, extent.right - extent.left, extent.top - extent.bottom});
   pixels = pixels.intersection(toPixels(stamping.clip));
   if (area) pixels = pixels.intersection(*area);
-  const GLint x = viewport.left() + pixels.x;
-  const GLint y = viewport.bottom() + pixels.y;
-  const unsigned bit = stamping.stamp->bit;
-  record([=] {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, pixels.width, pixels.height);
-    glStencilMask(bit);
-    glClear(GL_STENCIL_BUFFER_BIT);
-  });
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.left() + pixels.x, viewport.bottom() + pixels.y, pixels.width, pixels.height);
+  glStencilMask(stamping.stamp->bit);
+  glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 Renderer::State::Pixels Renderer::State::toPixels(const Rect& rect) const {
@@ -694,39 +715,31 @@ Renderer::State::Pixels Renderer::State::toPixels(const Rect& rect) const {
   return {left, bottom, pixels(rect.right()) - left, pixels(rect.top()) - bottom};
 }
 
-void Renderer::State::emitWay(const Way& wanted, std::optional<Pixels> area) {
+void Renderer::State::applyWay(const Way& wanted, std::optional<Pixels> area) {
   Pixels clip = toPixels(wanted.clip);
   if (area) clip = clip.intersection(*area);
   const bool isWhole = !area && wanted.clip == Rect({}, world);
-  const GLint x = viewport.left() + clip.x;
-  const GLint y = viewport.bottom() + clip.y;
-  record([=, masks = wanted.masks, stamp = wanted.stamp] {
-    (isWhole ? glDisable : glEnable)(GL_SCISSOR_TEST);
-    glScissor(x, y, clip.width, clip.height);
-    if (stamp) {
-      // No pixel passes this test, so the mask writes the bit and no colour.
-      glEnable(GL_STENCIL_TEST);
-      glStencilMask(stamp->bit);
-      glStencilFunc(GL_NEVER, static_cast<GLint>(stamp->bit), stamp->bit);
-      glStencilOp(stamp->operation, GL_KEEP, GL_KEEP);
-    } else {
-      (masks.bitsInUse ? glEnable : glDisable)(GL_STENCIL_TEST);
-      glStencilFunc(GL_EQUAL, static_cast<GLint>(masks.bitsRequired), masks.bitsInUse);
-      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    }
-  });
-  if (wanted.stamp) {
-    runThreshold = wanted.stamp->threshold;
+  (isWhole ? glDisable : glEnable)(GL_SCISSOR_TEST);
+  glScissor(viewport.left() + clip.x, viewport.bottom() + clip.y, clip.width, clip.height);
+  if (const std::optional<Stamp>& stamp = wanted.stamp) {
+    // No pixel passes this test, so the mask writes the bit and no colour.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(stamp->bit);
+    glStencilFunc(GL_NEVER, static_cast<GLint>(stamp->bit), stamp->bit);
+    glStencilOp(stamp->operation, GL_KEEP, GL_KEEP);
   } else {
-    runThreshold.reset();
+    const Masks& masks = wanted.masks;
+    (masks.bitsInUse ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(masks.bitsRequired), masks.bitsInUse);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   }
 }
 
 void Renderer::State::send() {
-  endRun();
   std::vector<Texture::Use> uses;
-  for (const BatchQueue::Batch& batch : queue.batches())
-    uses.push_back({batch.material.texture, batch.material.shrunk});
+  for (const BatchQueue::Batch& batch : queue.batches()) {
+    if (!batch.clears) uses.push_back({batch.material.texture, batch.material.shrunk});
+  }
   {
     const Stopwatch preparing(stats.prepareSeconds);
     stats.decoded += static_cast<int>(Texture::prepare(uses));
@@ -735,7 +748,6 @@ void Renderer::State::send() {
   for (const std::function<void()>& command : commands) command();
   commands.clear();
   queue.clear();
-  runStart = 0;
 }
 
 void Renderer::State::submit(const BatchQueue::Batch& batch, std::optional<float> threshold) {
@@ -818,6 +830,7 @@ void Renderer::clipToRect(const Rect& world, const std::function<void()>& conten
 void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshold, bool inverted,
                           const std::function<void()>& content) {
   const State::Way outer = state_->way;
+  const BatchQueue::Extent outerShown = state_->shown;
   if (outer.stamp || outer.masks.bitsInUse == AllStencilBits) return content();
   const unsigned bit = outer.masks.bitsInUse + 1;
 
@@ -843,12 +856,11 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
         masked = items[i].extent;
       }
     }
-    const BatchQueue::Extent bounds = masked.value_or(BatchQueue::Extent{});
-    inside.clip = outer.clip.intersection(
-        Rect(bounds.left, bounds.bottom, bounds.right - bounds.left, bounds.top - bounds.bottom));
+    state_->shown = outerShown.intersection(masked.value_or(BatchQueue::Extent{}));
   }
   state_->setWay(inside);
   content();
+  state_->shown = outerShown;
   stamp(GL_ZERO);
   state_->setWay(outer);
 }

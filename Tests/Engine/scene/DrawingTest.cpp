@@ -39,13 +39,23 @@ class DrawingTest : public StageFixture {
 
   // The colours at some points, as the initials of their names.
   std::string colorsAt(std::initializer_list<Vec2> points) {
-    const std::pair<Color, char> names[] = {{Red, 'R'}, {Green, 'G'}, {Blue, 'B'}, {White, 'W'}, {Black, '.'}};
+    std::string initials;
+    for (const Vec2 point : points) initials += initial(pixel(point.x, point.y));
+    return initials;
+  }
+  // The same, of the whole window drawn at once, where each mask's bounds are those of all its pictures.
+  std::string windowColorsAt(std::initializer_list<Vec2> points) {
+    const Image shot = stage().screenshot();
     std::string initials;
     for (const Vec2 point : points) {
-      const auto* name = std::ranges::find(names, pixel(point.x, point.y), &std::pair<Color, char>::first);
-      initials += name == std::end(names) ? '?' : name->second;
+      initials += initial(shot.at(static_cast<int>(point.x), shot.height - 1 - static_cast<int>(point.y)));
     }
     return initials;
+  }
+  static char initial(Color color) {
+    const std::pair<Color, char> names[] = {{Red, 'R'}, {Green, 'G'}, {Blue, 'B'}, {White, 'W'}, {Black, '.'}};
+    const auto* name = std::ranges::find(names, color, &std::pair<Color, char>::first);
+    return name == std::end(names) ? '?' : name->second;
   }
 
   Shape* rectangle(Rect rect) {
@@ -243,6 +253,54 @@ TEST_F(DrawingTest, BatchingMergesAcrossOtherTexturesButKeepsWhatOverlapsInOrder
   const Image shot = stage().screenshot();
   EXPECT_EQ(shot.at(5, 82), Red);
   EXPECT_EQ(shot.at(35, 82), White);
+}
+
+// The first of two pictures of a kind is drawn early, right over the backdrop, with one of another kind over it. A
+// picture beneath the second is then moved in front of the first, so that the two still share a call.
+TEST_F(DrawingTest, APictureBeneathTheSecondOfAKindIsDrawnBeforeTheFirst) {
+  paint("red.png", 20, [](int, int) { return Red; });
+  paint("blue.png", 8, [](int, int) { return Blue; });
+  add(scene(), colorBlock(White, {200, 100}));
+  add(scene(), sprite("quarters.png")).anchor(0, 0).at(100, 10);
+  add(scene(), sprite("red.png")).anchor(0, 0).at(10, 10);
+  add(scene(), sprite("blue.png")).anchor(0, 0).at(12, 12);
+  add(scene(), sprite("red.png")).anchor(0, 0).at(105, 15);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().drawCalls, 4);
+  EXPECT_EQ(windowColorsAt({{18, 18}, {13, 13}, {110, 20}, {117, 27}, {102, 12}, {118, 12}}), "RBRGBW");
+}
+
+// Seats apart, each a face of its own under a mask and a ring over it, take a draw call for each face and one for the
+// masks and the rings of all: the faces are drawn before the rings, as early as what lies beneath allows. A mask is not
+// stamped together with one whose picture reaches into it, nor with one that shares a column of pixels with it, which
+// the first clears as it ends; and what lies on top stays on top.
+TEST_F(DrawingTest, BatchingMergesAcrossMasksAndKeepsWhatOverlapsInOrder) {
+  const Color faces[] = {Red, Green, Blue, Green};
+  const auto seat = [&](float left, Sprite* face, float margin) {
+    Clipper* clipper = show(make<Clipper>(rectangle({left, 10, 20, 20})));
+    add(clipper, face).anchor(0, 0).at(left - margin, 10 - margin);
+  };
+  for (int i = 0; i < 4; ++i) {
+    const std::string face = "face" + std::to_string(i) + ".png";
+    paint(face, 48, [&](int, int) { return faces[i]; });
+    seat(10.5f + 30 * i, sprite(face), 2);
+    add(scene(), colorBlock(White, {4, 4})).anchor(0, 0).at(18.5f + 30 * i, 12);
+  }
+  // Two of the same picture, the first larger than its mask, the next clear at its lower left, where the first
+  // would show if it were drawn through both masks at once.
+  seat(130.5f, place(sprite("quarters.png")).flippedX().scale(1.2f), 2);
+  seat(151.5f, place(sprite("quarters.png")).flippedX(), 0);
+  seat(171.5f, sprite("face1.png"), 0);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().drawCalls, 10);
+
+  // The first column of each mask, the last, and those beside them.
+  EXPECT_EQ(windowColorsAt({{10, 20}, {40, 20}, {70, 20}, {100, 20}, {130, 25}, {151, 25}, {171, 20}}), "RGBGGGG");
+  EXPECT_EQ(windowColorsAt({{29, 20}, {59, 20}, {89, 20}, {119, 20}, {149, 15}, {170, 25}, {190, 20}}), "RGBGBRG");
+  EXPECT_EQ(windowColorsAt({{9, 20}, {30, 20}, {39, 20}, {60, 20}, {150, 20}, {151, 15}, {191, 20}}), ".......");
+  EXPECT_EQ(windowColorsAt({{20, 14}}), "W");
+  add(scene(), sprite("quarters.png")).anchor(0, 0).at(10, 10);
+  EXPECT_EQ(windowColorsAt({{19, 14}, {21, 14}, {25, 25}}), "BWG") << "over the ring";
 }
 
 // Stripes of one pixel, black and white, only look grey at a fraction of their size when their mipmaps are right, also
