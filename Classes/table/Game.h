@@ -21,6 +21,7 @@ class Game : public Layer, public EventWrapper {
                                             float angle);
   // What a hand shows only as it goes, which the table decodes when it opens.
   static std::span<const char* const> picturesOfAHand();
+  static std::span<const char* const> picturesShownSmall();
 
  protected:
   virtual void initView();
