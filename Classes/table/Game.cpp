@@ -13,6 +13,7 @@
 #include "table/prompts/ClockLayer.h"
 #include "table/prompts/TipLayer.h"
 #include "table/seats/RoleBar.h"
+#include "table/seats/Role.h"
 #include "table/seats/RoleLayer.h"
 #include "util/MusicUtil.h"
 
@@ -129,20 +130,36 @@ void Game::addLayers(std::initializer_list<Layer**> fields) {
 
 void Game::initBackground() { add(layerBackground, BackgroundLayer::create()); }
 
+namespace {
+
+constexpr const char* ThemeLogo = "theme/bg_theme_logo.png";
+constexpr float ThemePlateHeight = 32;
+
+float themeLogoY() { return win::height() - 270 * win::scaleY; }
+
+}  // namespace
+
+float Game::themePlateTop() {
+  const Sprite* logo = sprite(ThemeLogo);
+  const float fit = win::scaleFit;
+  return logo ? themeLogoY() - logo->height() * fit / 2 : win::height() / 2 + ThemePlateHeight / 2 * fit;
+}
+
 NineSlice* Game::initThemePlate() {
   const float fit = win::scaleFit;
-  Sprite* logo = add(layerBackground, sprite("theme/bg_theme_logo.png"))
-                     .at(win::width() / 2, win::height() - 270 * win::scaleY)
-                     .scale(fit);
-  const float labelY = logo ? logo->y() - logo->height() * fit / 2 - 16 * fit : win::height() / 2;
-  return add(layerBackground, nineSlice("theme/bg_theme_label.png", {248, 32}, {40, 0, 6, 32}))
-      .at(win::width() / 2, labelY)
+  add(layerBackground, sprite(ThemeLogo)).at(win::width() / 2, themeLogoY()).scale(fit);
+  return add(layerBackground, nineSlice("theme/bg_theme_label.png", {248, ThemePlateHeight}, {40, 0, 6, 32}))
+      .at(win::width() / 2, themePlateTop() - ThemePlateHeight / 2 * fit)
       .scale(fit);
 }
 
 void Game::initRoles() {
-  add(layerRole, RoleLayer::create()).anchor(0, 0).at(0, 0);
+  roles_ = add(layerRole, RoleLayer::create()).anchor(0, 0).at(0, 0);
   add(layerRoleBar, RoleBar::create()).at(0, 0);
+}
+
+void Game::keepTopPlayBefore(std::function<float()> edge) {
+  if (Role* top = roles_ ? roles_->getRole(oppositeOf(LocalSeat)) : nullptr) top->setPlayEnd(std::move(edge));
 }
 
 void Game::initCard() {

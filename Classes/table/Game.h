@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "ui/View.h"
+
+class RoleLayer;
 
 // The base of the online, offline and replay tables: a stack of containers, and the steps that fill them with the
 // table's views. A table overrides the steps that it needs, and is made with `build`.
@@ -22,6 +25,8 @@ class Game : public Layer, public EventWrapper {
   // What a hand shows only as it goes, which the table decodes when it opens.
   static std::span<const char* const> picturesOfAHand();
   static std::span<const char* const> picturesShownSmall();
+  // The top edge of the plate under the logo, which names the play.
+  static float themePlateTop();
 
  protected:
   virtual void initView();
@@ -41,6 +46,9 @@ class Game : public Layer, public EventWrapper {
   virtual void initDialog() {}
   // The back key.
   virtual void onExitGame() {}
+
+  // The top seat's plays end before this x of the window, asked at each play: the table's buttons in that corner.
+  void keepTopPlayBefore(std::function<float()> edge);
 
   // The logo on the felt and the plate under it, for the play's picture. Null when the plate cannot be made.
   NineSlice* initThemePlate();
@@ -68,4 +76,5 @@ class Game : public Layer, public EventWrapper {
  private:
   // Decoded when the table opens, for the frames that first show them.
   std::vector<RefPtr<engine::Texture>> picturesOfAHand_;
+  RoleLayer* roles_ = nullptr;  // Held by its layer.
 };

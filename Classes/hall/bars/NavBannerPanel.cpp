@@ -24,6 +24,8 @@ const NavBtnInfo More{"bg/bg_icon_topmore1.png", "", "更多", NavButton::TopMor
 
 constexpr float CellPadding = 30;
 constexpr float DotScale = 0.6f;
+// The sign-in's day stands on the disc at the foot of its picture, under the red dot.
+constexpr float SignDayY = 17;
 constexpr float MailCheckSeconds = 60;
 constexpr const char* MailCheck = "mail";
 
@@ -192,7 +194,7 @@ void NavBannerPanel::updateTopMenu() {
       case NavButton::SignIn:
         signDate_ = add(button, label(str_format("%02d", dayOfMonth()), 26))
                         .color(palette::Mint)
-                        .at(button->width() / 2, h / 2 - 5);
+                        .at(button->width() / 2, SignDayY);
         signDot_ = addDot(button, {24, h - 25}, false);
         break;
       case NavButton::Settings: addDot(button, {24, h - 25}, AppUpdate::getInstance()->hasUpdate()); break;

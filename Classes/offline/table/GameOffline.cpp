@@ -124,8 +124,10 @@ void GameOffline::initMenuExit(Menu* menu) {
 void GameOffline::initMenuHelpAndSetting(Menu* menu) {
   MenuItem* help = add(menu, createMenuItem("button/btn_help.png", [this] { onMenuCall(Help); }))
                        .at(game::GameConfig::posRoles[2].x, win::height() - 60 * win::scaleY);
-  add(menu, createMenuItem("button/btn_setting.png", [this] { onMenuCall(Setting); }))
-      .at(help->x() - 100 * win::scaleX, help->y());
+  RefPtr<MenuItem> setting = add(menu, createMenuItem("button/btn_setting.png", [this] { onMenuCall(Setting); }))
+                                .at(help->x() - 100 * win::scaleX, help->y())
+                                .get();
+  if (setting) keepTopPlayBefore([setting] { return setting->worldBounds().left(); });
 }
 
 void GameOffline::initMenuStartOver(Menu* menu) {

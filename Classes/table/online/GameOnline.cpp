@@ -183,7 +183,10 @@ void GameOnline::initMenu() {
   initMenuPrepay();
 }
 
-void GameOnline::initMenuGame() { add(layerMenu, GameMenu::create()); }
+void GameOnline::initMenuGame() {
+  RefPtr<GameMenu> menu = add(layerMenu, GameMenu::create()).get();
+  if (menu) keepTopPlayBefore([menu] { return menu->cornerLeft(); });
+}
 
 void GameOnline::initMenuChat() {
   if (chatButton_) chatButton_->parent()->removeFromParent();

@@ -5,6 +5,7 @@
 #include "Engine/core/Log.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/TokenVO.h"
+#include "table/Game.h"
 #include "table/prompts/ShownPhase.h"
 #include "table/seats/RoleBar.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 constexpr float FlightSeconds = 0.3f;
 
-// The table writes its stakes in 26 points on a line under the logo. The ready clock, which stands over it before any
-// card is dealt, rises until it clears them.
+// The table writes its stakes in 26 points on a line under the logo, and names the play on a plate above them. The
+// ready clock, which stands over them before any card is dealt, rises until it clears both.
 constexpr float StakesLineY = game::GameConfig::StakesLineY;
 constexpr float StakesHalfHeight = 18;
 constexpr float OverStakes = 4;
@@ -96,8 +97,10 @@ void ClockLayer::onClockStop(Event* event) {
 
 Vec2 ClockLayer::getReadyPosition(float clockHeight) {
   const Vec2 seat{win::width() / 2, ReadyClockY * win::scaleY};
-  const float clear = StakesLineY * win::scaleY + (StakesHalfHeight + OverStakes + clockHeight / 2) * win::scaleFit;
-  return {seat.x, std::max(seat.y, clear)};
+  const float fit = win::scaleFit;
+  const float clearOfStakes = StakesLineY * win::scaleY + (StakesHalfHeight + OverStakes + clockHeight / 2) * fit;
+  const float clearOfPlate = Game::themePlateTop() + (OverStakes + clockHeight / 2) * fit;
+  return {seat.x, std::max({seat.y, clearOfStakes, clearOfPlate})};
 }
 
 void ClockLayer::onReadyClock(Event* event) {

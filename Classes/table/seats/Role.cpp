@@ -57,6 +57,7 @@ constexpr Vec2 WingPlayAt{95, 60};
 constexpr Vec2 TopPlayAt{70, 25};
 // The top seat's mark of fewer than ten cards, under the start of its play. The upper seats' plays end short of it.
 constexpr Vec2 TopLessTenAt{123, -32};
+constexpr Vec2 TopRemainAt{100, -50};
 // My play's cards step half as far again as a seat's, at the sizes that each shows them.
 constexpr float MyPlayShare = 1.5f / (1.5f + 2);
 // What a play and its count keep from the window's edge.
@@ -128,8 +129,9 @@ void Role::initView() {
   countLabel_ = add(this, label("", 36)).at(countAt).textColor(palette::Figure).hidden();
   handHolder_ = add(this, make<Sprite>()).at(100 * s, top ? 10 : 0);
   guidePane_ = add(this, GuideCardPane::create(0, side_ > 0, online() && guidedPrivyTable())).at(75 * s, 19);
-  // The top seat's remainder stays under the strip along the window's top edge.
-  remainHolder_ = add(this, make<Sprite>()).at(100 * s, top ? -40 : -20);
+  // The top seat's remainder lies on the right of its head, where its plays do, a little lower, clear of the card
+  // counter on its left and of a last play still shown.
+  remainHolder_ = add(this, make<Sprite>()).at(top ? Vec2(TopRemainAt) : Vec2(100 * s, -20));
   const Vec2 optionAt = top ? TopPlayAt : Vec2(WingPlayAt.x * s, WingPlayAt.y);
   maxHolder_ = add(this, make<Sprite>()).at(optionAt);
   optionHolder_ = add(this, make<Sprite>()).at(optionAt);
@@ -280,7 +282,10 @@ float Role::lowerPlayEnd(int count) {
 }
 
 float Role::playLimit() const {
-  if (seat() == TopSeat) return win::width() - EdgeMargin * win::scaleFit;
+  if (seat() == TopSeat) {
+    const float edge = win::width() - EdgeMargin * win::scaleFit;
+    return playEnd_ ? std::min(edge, playEnd_() - seatmarks::CountGap * win::scaleFit) : edge;
+  }
   const bool lower = seat() == 1 || seat() == 5;
   // Every seat's mark is the same picture.
   const float topMark = (TopLessTenAt.x + lessTenMark_->width() / 2) * win::scaleFit;
@@ -293,9 +298,13 @@ void Role::fitPlay(Node* play, int count) const {
   const float start = optionHolder_->toWorld({}).x;
   const float unit = optionHolder_->toWorld({1, 0}).x - start;
   float room = (playLimit() - start) * toward / unit;
-  // The top seat's count stands beyond its play, whatever its length.
+  // The top seat's count stands beyond its play while that leaves the play most of its room, and over the play's
+  // far end otherwise.
   if (seat() == TopSeat) {
-    if (Node* number = seatmarks::cardCount(count)) room -= number->width() * CountRestScale + seatmarks::CountGap;
+    if (Node* number = seatmarks::cardCount(count)) {
+      const float beyond = number->width() * CountRestScale + seatmarks::CountGap;
+      if (play->width() + beyond > room && beyond <= room / 2) room -= beyond;
+    }
   }
   if (play->width() > room && room > 0) play->setScale(room / play->width());
 }
@@ -306,25 +315,30 @@ void Role::showCardNumAnim(float width, int count) {
   // The count stands beyond the play's far end, at its height, and grows away from it, so that it never covers a
   // card of it. Where that would pass the room of the play (the top seat's head and marks, or my own play beside
   // the lower seats), it stands at the far end on the side away from the table's edge: over the play of a lower seat,
-  // under that of an upper one, clear of the marks under it.
+  // under that of an upper one, clear of the marks under it. The top seat's, with no room beside its play for a
+  // moment, stands on the play's far end, whose cards it leaves readable at their near corners.
   const float toward = seat() == TopSeat ? 1 : side_;
   const Vec2 at(width / 2 * toward, 0);
   const float restingWidth = number->width() * CountRestScale;
   const float beyond = (width + seatmarks::CountGap) * toward;
   const float reach = countAnimHolder_->toWorld({beyond + restingWidth * toward, 0}).x;
   const bool lower = seat() == 1 || seat() == 5;
-  const bool fitsBeyond = seat() == TopSeat || (playLimit() - reach) * toward >= 0;
+  const bool fitsBeyond = (playLimit() - reach) * toward >= 0;
   float playHeight = 0;
   for (const Node* holder : {optionHolder_.get(), maxHolder_.get()}) {
     for (const Node* play : holder->children()) playHeight = std::max(playHeight, play->height() * play->scale());
   }
   const float marksEnd = (lessTenMark_->x() - countAnimHolder_->x()) * toward + lessTenMark_->width() / 2 +
                          seatmarks::CountGap;
+  const bool top = seat() == TopSeat;
   const Vec2 place = fitsBeyond ? Vec2(beyond, PlayAboveCount)
+                     : top      ? Vec2(width, PlayAboveCount)
                      : lower    ? Vec2(width * toward, PlayAboveCount + playHeight / 2 + seatmarks::CountGap)
                                 : Vec2(std::max(width, marksEnd + restingWidth) * toward,
                                        PlayAboveCount - playHeight / 2 - seatmarks::CountGap);
-  const Vec2 anchor = fitsBeyond ? Vec2(toward > 0 ? 0.f : 1.f, 0.5f) : Vec2(toward > 0 ? 1.f : 0.f, lower ? 0.f : 1.f);
+  const Vec2 anchor = fitsBeyond ? Vec2(toward > 0 ? 0.f : 1.f, 0.5f)
+                      : top      ? anchors::Right
+                                 : Vec2(toward > 0 ? 1.f : 0.f, lower ? 0.f : 1.f);
   add(countAnimHolder_, number)
       .anchor(anchor)
       .at(place)
@@ -359,7 +373,7 @@ void Role::setTestDeckVisible() { handHolder_->setVisible(!handHolder_->isVisibl
 
 void Role::showRemainCards(Node* picture) {
   remainHolder_->removeAllChildren();
-  if (picture) add(remainHolder_, picture).anchor(side_ < 1 ? Vec2(1, 0.5f) : Vec2(0, 0.5f));
+  if (picture) add(remainHolder_, picture).anchor(side_ < 1 && seat() != TopSeat ? Vec2(1, 0.5f) : Vec2(0, 0.5f));
   guidePane_->setVisible(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ class Role : public Sprite, public EventWrapper {
   static float myPlayReach();
   // How far from the middle of the window a lower seat's play of so many cards ends, on the side of the middle.
   static float lowerPlayEnd(int count);
+  // For the top seat: the window's x, asked at each play, before which its play and count end, such as the edge of
+  // the table's buttons in the top right corner.
+  void setPlayEnd(std::function<float()> end) { playEnd_ = std::move(end); }
   void changeMoneyAnim(int amount, bool gain);
 
   void showTestDeck(Node* picture, float offset);
@@ -133,6 +137,7 @@ class Role : public Sprite, public EventWrapper {
   std::optional<Color> randomColor_;
   bool naturalPointPending_ = false;
   bool dealFinished_ = true;
+  std::function<float()> playEnd_;
 
   RefPtr<HeadFrame> head_;
   RefPtr<NineSlice> leaveMark_;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
 #include "hall/bars/NavBannerPanel.h"
+#include "hall/bars/NavButtons.h"
+#include "models/rewards/SignModel.h"
+#include "models/session/RemoteModel.h"
 #include "hall/bars/NavModulePanel.h"
 #include "hall/rooms/RoomSelectLayer.h"
 
@@ -65,3 +70,50 @@ TEST(BottomBar, CustomerServiceStaysOnTheBar) {
   EXPECT_EQ(idsOf(NavModulePanel::getCurBtmBtnInfo(entries, 6)), (std::vector<int>{2, 3, 5, 4, 9, 7, 8}));
   EXPECT_EQ(idsOf(NavModulePanel::getReorganizeBtnInfo(entries, 6)), (std::vector<int>{1, 6, 0}));
 }
+
+namespace {
+
+class TopBarLook : public ViewFixture, public testing::WithParamInterface<engine::Size> {
+ protected:
+  TopBarLook() : ViewFixture(GetParam()) {}
+};
+
+// The sign-in's red dot, while today's is not done, leaves the day of the month and the caption on its picture clear.
+TEST_P(TopBarLook, TheSignInsDotLeavesTheDayClear) {
+  app->remoteModel->setOnline(true);
+  app->signModel->setSignDataInfo({});
+  ASSERT_FALSE(app->signModel->hasSigned());
+  NavBannerPanel* bar = show(NavBannerPanel::create());
+  engine::events().dispatch("NTF_SIGNINFO_UPDATE");
+  step();
+  const Node* button = nullptr;
+  bar->walk([&](Node& node) {
+    if (node.tag() == NavButton::SignIn && dynamic_cast<engine::MenuItem*>(&node)) button = &node;
+  });
+  ASSERT_NE(button, nullptr);
+  const Node* dot = nullptr;
+  const Node* day = nullptr;
+  for (const Node* child : button->children()) {
+    if (child->describe().picture == "bg/bg_tip_update.png") dot = child;
+    if (child->describe().text.size() == 2) day = child;
+  }
+  ASSERT_NE(dot, nullptr);
+  ASSERT_NE(day, nullptr);
+  EXPECT_TRUE(dot->isShown());
+  const engine::Rect common = dot->worldBounds().intersection(day->worldBounds());
+  EXPECT_TRUE(common.size.width <= 2 || common.size.height <= 2)
+      << "the dot at " << dot->worldBounds().center().y << " and the day at " << day->worldBounds().center().y;
+  const engine::Rect picture = button->worldBounds();
+  for (const Node* part : {dot, day}) {
+    const engine::Rect box = part->worldBounds();
+    EXPECT_TRUE(box.left() >= picture.left() - 1 && box.right() <= picture.right() + 1 &&
+                box.bottom() >= picture.bottom() - 1 && box.top() <= picture.top() + 1)
+        << "beyond the picture: " << part->describe().picture << part->describe().text;
+  }
+  shot(str_format("top_bar_%dx%d", int(GetParam().width), int(GetParam().height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TopBarLook,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
+}  // namespace

@@ -68,15 +68,17 @@ TEST_P(OfflineLayout, Table) {
   for (const char* button : {"icon/offline/406.png", "bg/bg_people_num.png"}) {
     for (const Rect& box : seen) EXPECT_FALSE(find(button)->worldBounds().intersects(box)) << button;
   }
-  // The top seat's cards, shown at the end of a hand, lie over the counter's strip and are seen.
+  // The top seat's cards, shown at the end of a hand, lie clear of the counter's strip and its button.
   send("SHOW_REMAIN_CARDS", PlayVO::create(3, Cards(20, RuleCard::createCardID(CardType::Hearts, CardValue::Ace))));
-  const Rect strip = find("bg/bg_memory_card.png")->worldBounds();
-  bool underTheStrip = false;
-  for (const auto& sight : engine::inspection::sights()) {  // Topmost first.
-    underTheStrip |= sight.description.picture == "bg/bg_memory_card.png";
-    if (sight.description.picture == "card/card_blank.png" && sight.box.intersects(strip))
-      EXPECT_FALSE(underTheStrip) << "a card at " << sight.box.left() << " is hidden";
+  int cards = 0;
+  for (const auto& sight : engine::inspection::sights()) {
+    if (sight.description.picture != "card/card_blank.png") continue;
+    ++cards;
+    for (const char* counter : {"bg/bg_memory_card.png", "icon/offline/406.png", "bg/bg_people_num.png"})
+      EXPECT_FALSE(sight.box.intersects(find(counter)->worldBounds())) << "a card at " << sight.box.left() << " under "
+                                                                       << counter;
   }
+  EXPECT_GE(cards, 20);
   wait(15);
   expectInsideAndApart({"button/btn_back.png", "button/btn_setting.png", "button/btn_help.png", "theme/txt_theme_6.png",
                         "icon/offline/406.png", "bg/bg_memory_card.png"});
@@ -116,6 +118,25 @@ TEST_P(OfflineLayout, BannersStayOffTheUpperSeatsNames) {
   ASSERT_NE(band, nullptr);
   for (const char* name : {"上联", "下联"})
     EXPECT_FALSE(band->worldBounds().intersects(find(name)->worldBounds())) << name;
+}
+
+// The longest play of the top seat ends before the settings and help buttons in the corner, and its count with it.
+TEST_P(OfflineLayout, ALongTopPlayEndsBeforeTheCornerButtons) {
+  OfflineModel::getInstance()->loadData();
+  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
+  step(2);
+  send("SHOW_CARD_PLAYED", PlayVO::create(3, Cards(30, RuleCard::createCardID(CardType::Spades, CardValue::Queen))));
+  wait(0.6f);
+  int cards = 0;
+  for (const auto& sight : engine::inspection::sights()) {
+    const bool card = sight.description.picture == "card/card_blank.png";
+    if (!card && !sight.description.picture.starts_with("anim/cardnum/")) continue;
+    cards += card;
+    for (const char* button : {"button/btn_setting.png", "button/btn_help.png"})
+      EXPECT_FALSE(sight.box.intersects(find(button)->worldBounds())) << sight.description.picture << " at "
+                                                                      << sight.box.left() << " under " << button;
+  }
+  EXPECT_GE(cards, 30);
 }
 
 // The deck switch is offered with the first play, while the card that the seat on the right has just bought still

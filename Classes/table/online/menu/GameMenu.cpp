@@ -67,7 +67,7 @@ bool GameMenuOption::init() {
   panel_ = add(this, make<Layer>());
   items_ = add(this, make<Layer>());
   bar_ = add(this, make<Layer>());
-  MenuItem* button = LabelButton::createClickedGrayButton("button/btn_option.png", [this] {
+  MenuItem* button = button_ = LabelButton::createClickedGrayButton("button/btn_option.png", [this] {
     playClick();
     setOptionVisible(!isUnfolded());
   });
@@ -110,6 +110,15 @@ void GameMenuOption::initBarExtras() {
 }
 
 // The side games open from the welfare button, wherever it stands.
+float GameMenuOption::cornerLeft() const {
+  float left = button_ ? button_->worldBounds().left() : win::width();
+  if (!welfare_ || !welfare_->entryNode()->isShown()) return left;
+  welfare_->entryNode()->walk([&](Node& part) {
+    if (part.isShown() && part.width() > 0) left = std::min(left, part.worldBounds().left());
+  });
+  return left;
+}
+
 void GameMenuOption::placeWelfare(float x, float y) {
   if (!welfare_) return;
   welfare_->entryNode()->setPosition({x, y});
@@ -276,6 +285,8 @@ bool GameMenu::init() {
   friend_ = add(this, GameMenuFriend::create());
   return option_ && friend_;
 }
+
+float GameMenu::cornerLeft() const { return option_->cornerLeft(); }
 
 void GameMenu::onEnter() {
   Layer::onEnter();

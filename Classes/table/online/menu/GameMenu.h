@@ -20,6 +20,8 @@ class GameMenuOption : public Layer, public EventWrapper {
   void onExit() override;
 
   bool isUnfolded() const { return panel_->isVisible(); }
+  // The window's x where the buttons of the corner start: the option button and the welfare entry beside it.
+  float cornerLeft() const;
   void setOptionVisible(bool visible);
 
  private:
@@ -39,6 +41,7 @@ class GameMenuOption : public Layer, public EventWrapper {
   Layer* bar_ = nullptr;
   RefPtr<Node> background_;
   RefPtr<Menu> menu_;
+  MenuItem* button_ = nullptr;  // Held by the bar.
   bool hasStandUp_ = false;
   WelfareEntry* welfare_ = nullptr;  // Held by the bar.
 };
@@ -51,6 +54,7 @@ class GameMenu : public Layer, public EventWrapper {
   bool init();
   void onEnter() override;
   void onExit() override;
+  float cornerLeft() const;
 
  private:
   RefPtr<GameMenuOption> option_;

@@ -1,6 +1,7 @@
 // The online table's own views: its buttons between hands, the chat's rules, the room's texts and the dialogs of
 // leaving, with the controllers listening as in the game.
 #include "Tests/support/ControllerFixture.h"
+#include "config/PlayTypes.h"
 #include "game/rules/values/TokenVO.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/shop/ShopModel.h"
@@ -334,7 +335,8 @@ TEST_F(GameOnlineTest, TheChatButtonIsThereOnceTheTableIsJoined) {
   app->gameModel->setJoined(false);
 }
 
-// The ready clock counts above the room's stakes, and the record's button keeps off the chat's.
+// The ready clock counts above the room's stakes and the plate that names the play, and the record's button keeps off
+// the chat's.
 TEST_F(GameOnlineTest, TheReadyClockAndTheRecordButtonKeepOffTheTablesOwnThings) {
   app->gameModel->setJoined(true);
   open(Plain);
@@ -347,6 +349,9 @@ TEST_F(GameOnlineTest, TheReadyClockAndTheRecordButtonKeepOffTheTablesOwnThings)
   ASSERT_NE(clock, nullptr);
   ASSERT_NE(record, nullptr);
   EXPECT_FALSE(clock->worldBounds().intersects(find("底分: 100")->worldBounds()));
+  const Node* play = find(config::getThemeBgFile(Plain.roomtype, Plain.playtype));
+  ASSERT_NE(play, nullptr);
+  EXPECT_FALSE(clock->worldBounds().intersects(play->worldBounds()));
   EXPECT_FALSE(record->worldBounds().intersects(find("button/btn_chat_normal.png")->worldBounds()));
   app->gameModel->setJoined(false);
 }

@@ -10,6 +10,7 @@
 #include "game/rules/values/RoleVO.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
+#include "table/hand/DeckLayer.h"
 #include "table/online/GameOnline.h"
 
 using cardtext::cards;
@@ -72,6 +73,41 @@ TEST_P(OnlineLayout, TheBarsBuyButtonsStayInTheWindowAndClearOfTheHand) {
     }
   }
   EXPECT_EQ(buttons, 2) << "beans and coins";
+}
+
+// A round of long plays, at every seat: no played card lies on a button or a text of the online table.
+TEST_P(OnlineLayout, LongPlaysLeaveTheButtonsAndTextsInSight) {
+  const Cards hand = cards("KQJT98765432AK");
+  send("SHOW_START");
+  send("SHOW_TOUCH_DECK", DeckVO::create(0, hand, RuleCardsPower::getCardCount(hand)));
+  const Cards play = cards("QQQQQQQQQQQQQQQQQQQQ");
+  for (const int seat : AllSeats) send("SHOW_CARD_PLAYED", PlayVO::create(seat, play));
+  wait(3);
+  shot(str_format("long_plays_%dx%d", int(GetParam().width), int(GetParam().height)));
+  // The buttons, not the layers that take touches across the table, and the texts.
+  std::vector<Rect> read;
+  const engine::Size window = engine::stage().size();
+  for (const auto& touchable : engine::inspection::touchables()) {
+    const engine::Size size = touchable.box.size;
+    if (size.width * size.height < window.width * window.height / 4 &&
+        !touchable.node->describe().picture.starts_with("card/"))
+      read.push_back(touchable.box);
+  }
+  for (const auto& sight : engine::inspection::sights()) {
+    if (!sight.description.text.empty()) read.push_back(sight.box);
+  }
+  int played = 0;
+  for (const auto& sight : engine::inspection::sights()) {
+    if (sight.description.picture != "card/card_blank.png" || sight.box.bottom() < DeckLayer::highestTop()) continue;
+    ++played;
+    for (const Rect& box : read) {
+      const Rect common = sight.box.intersection(box);
+      EXPECT_TRUE(common.size.width <= 3 || common.size.height <= 3)
+          << "a card at " << sight.box.center().x << "," << sight.box.center().y << " on something at "
+          << box.center().x << "," << box.center().y;
+    }
+  }
+  EXPECT_GE(played, 6 * 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OnlineLayout,
