@@ -46,18 +46,23 @@ constexpr const char* PicturesOfAHand[] = {
     "txt/txt_rlt_nike.png", "txt/txt_rlt_point.png", "txt/txt_rlt_burn.png", "txt/txt_rlt_stifled.png",
     "txt/txt_rlt_group.png", "txt/txt_rlt_score.png", "txt/txt_rlt_rank1.png", "txt/txt_rlt_rank2.png",
     "txt/txt_rlt_rank3.png", "txt/txt_rlt_rank4.png", "txt/txt_rlt_rank5.png", "txt/txt_rlt_rank6.png",
-    "txt/txt_rlt_win.png", "txt/txt_rlt_lose.png", "txt/txt_rlt_deuce.png", "icon/team/icon_team_blue.png",
-    "icon/team/icon_team_red.png", "button/btn_x.png", "button/btn_round_border_1.png", "bg/bg_prompt.png",
-    "bg/bg_tip_black.png", "theme/bg_theme_tip.png", "bg/bg_gray_rect.png", "button/btn_help_circle.png",
+    "txt/txt_rlt_win.png", "txt/txt_rlt_lose.png", "txt/txt_rlt_deuce.png", "txt/txt_rlt_top3.png",
+    "txt/txt_rlt_top3_gray.png", "txt/txt_game_money.png", "txt/txt_mark_score.png", "bg/bg_progress.png",
+    "bg/fg_progress.png", "icon/team/icon_team_blue.png", "icon/team/icon_team_red.png", "button/btn_x.png",
+    "button/btn_round_border_1.png", "button/btn_round_border_2.png", "bg/bg_prompt.png", "bg/bg_tip_black.png",
+    "theme/bg_theme_tip.png", "bg/bg_gray_rect.png", "button/btn_help_circle.png",
 };
-// Those that are shown small too, as the cards at the seats are.
-constexpr const char* PicturesShownSmall[] = {"card/card.png", "bg/bg_clock.png", "anim/animtxt/anim_bg_gray.png",
-                                              "anim/animtxt/anim_stifle_gray.png"};
+// Those that are shown small too, as the cards at the seats are, and the settlement's bean and score.
+constexpr const char* PicturesShownSmall[] = {
+    "card/card.png", "bg/bg_clock.png", "anim/animtxt/anim_bg_gray.png", "anim/animtxt/anim_stifle_gray.png",
+    "icon/icon_bean_small.png", "icon/icon_score.png",
+};
 // clang-format on
 
 }  // namespace
 
 std::span<const char* const> Game::picturesOfAHand() { return PicturesOfAHand; }
+std::span<const char* const> Game::picturesShownSmall() { return PicturesShownSmall; }
 
 bool Game::init() {
   picturesOfAHand_ = engine::textures().preload(PicturesOfAHand, PicturesShownSmall);

@@ -24,6 +24,7 @@ class Game : public Layer, public EventWrapper {
                                             float angle);
   // What a hand shows only as it goes, which the table decodes when it opens.
   static std::span<const char* const> picturesOfAHand();
+  static std::span<const char* const> picturesShownSmall();
   // The top edge of the plate under the logo, which names the play.
   static float themePlateTop();
 

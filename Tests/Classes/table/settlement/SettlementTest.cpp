@@ -7,7 +7,10 @@
 #include "models/user/UserModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/RoomType.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/render/TextureCache.h"
 #include "table/BackgroundLayer.h"
+#include "table/Game.h"
 #include "table/seats/RoleBar.h"
 #include "table/settlement/ResultAllLayer.h"
 #include "table/settlement/ResultDigestLayer.h"
@@ -86,6 +89,23 @@ TEST_F(Settlement, ShowsEachRankWithItsScoresAfterTwoSeconds) {
   for (const char* shown : {"赵春生", "林晓", "周明远", "孙雨桐", "郑海", "李想", "1200", "600", "-900", "-450",
                             "txt/txt_rlt_rank1.png", "txt/txt_rlt_rank6.png", "txt/txt_rlt_score.png"}) {
     EXPECT_TRUE(shows(shown)) << shown;
+  }
+}
+
+// What an online settlement shows is among the pictures that a table decodes when it opens, so that the frame that
+// first shows the settlement, over a hand's last effects, decodes none.
+TEST_F(Settlement, AnOnlineSettlementIsDecodedWhenTheTableOpens) {
+  playOnline();
+  // The table around it has drawn before.
+  show(engine::colorBlock(colors::Black, {10, 10}));
+  engine::stage().draw();
+  const std::vector<RefPtr<engine::Texture>> kept = engine::textures().preload(Game::picturesOfAHand(), Game::picturesShownSmall());
+  step();
+  for (const int kind : {TeamResult::Won, TeamResult::LostToTop3}) {
+    ResultLayer* layer = open(makeResult(SixRows, kind));
+    engine::stage().draw();
+    EXPECT_EQ(engine::renderer().stats().decoded, 0) << kind;
+    layer->removeFromParent();
   }
 }
 
