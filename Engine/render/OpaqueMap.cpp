@@ -16,7 +16,7 @@ OpaqueMap::OpaqueMap(const Image& image)
   columns_ = width_ / Block;
   rows_ = height_ / Block;
   if (columns_ == 0 || rows_ == 0) return;
-  blocks_.assign(static_cast<size_t>(columns_) * rows_, 1);
+  blocks_.assign(static_cast<size_t>(columns_) * rows_, Opaque | Clear);
   // The alpha of a pixel read as a word, whichever the byte order.
   constexpr Color OnlyAlpha{0, 0, 0, 255};
   const auto alphaBits = std::bit_cast<uint32_t>(OnlyAlpha);
@@ -26,14 +26,27 @@ OpaqueMap::OpaqueMap(const Image& image)
     uint8_t* block = &blocks_[static_cast<size_t>(row / Block) * columns_];
     for (int column = 0; column < columns_; ++column) {
       const uint32_t* four = &words[static_cast<size_t>(column) * Block];
-      block[column] &= ((four[0] & four[1] & four[2] & four[3]) & alphaBits) == alphaBits;
+      const bool opaque = ((four[0] & four[1] & four[2] & four[3]) & alphaBits) == alphaBits;
+      const bool clear = (four[0] | four[1] | four[2] | four[3]) == 0;
+      block[column] &= (opaque ? Opaque : 0) | (clear ? Clear : 0);
     }
   }
-  hasBlocks_ = std::ranges::any_of(blocks_, [](uint8_t block) { return block != 0; });
+  hasOpaque_ = std::ranges::any_of(blocks_, [](uint8_t block) { return (block & Opaque) != 0; });
+  hasClear_ = std::ranges::any_of(blocks_, [](uint8_t block) { return (block & Clear) != 0; });
 }
 
 std::optional<Rect> OpaqueMap::innerPart(const Rect& part) const {
   if (whole_) return part;
+  return largestAround(part, Opaque);
+}
+
+std::optional<Rect> OpaqueMap::clearPart(const Rect& part) const {
+  if (!hasClear_) return std::nullopt;
+  return largestAround(part, Clear);
+}
+
+std::optional<Rect> OpaqueMap::largestAround(const Rect& part, uint8_t kind) const {
+  const auto holds = [&](int column, int row) { return is(kind, column, row); };
   // Blocks that lie wholly inside the part.
   const int first = static_cast<int>(std::ceil(part.left() * width_ / Block));
   const int end = std::min(static_cast<int>(std::floor(part.right() * width_ / Block)), columns_);
@@ -42,13 +55,13 @@ std::optional<Rect> OpaqueMap::innerPart(const Rect& part) const {
   if (first < 0 || firstRow < 0 || end <= first || endRow <= firstRow) return std::nullopt;
   const int middle = (first + end) / 2;
   const int middleRow = (firstRow + endRow) / 2;
-  if (!isOpaque(middle, middleRow)) return std::nullopt;
+  if (!holds(middle, middleRow)) return std::nullopt;
 
-  // The opaque run of each row through the middle column, for the rows that the middle column has opaque.
+  // The run of each row through the middle column, for the rows that the middle column has of the kind.
   int top = middleRow;
-  while (top > firstRow && isOpaque(middle, top - 1)) --top;
+  while (top > firstRow && holds(middle, top - 1)) --top;
   int bottom = middleRow + 1;
-  while (bottom < endRow && isOpaque(middle, bottom)) ++bottom;
+  while (bottom < endRow && holds(middle, bottom)) ++bottom;
   struct Run {
     int left;
     int right;
@@ -57,8 +70,8 @@ std::optional<Rect> OpaqueMap::innerPart(const Rect& part) const {
   for (int row = top; row < bottom; ++row) {
     Run& run = runs[static_cast<size_t>(row - top)];
     run = {middle, middle + 1};
-    while (run.left > first && isOpaque(run.left - 1, row)) --run.left;
-    while (run.right < end && isOpaque(run.right, row)) ++run.right;
+    while (run.left > first && holds(run.left - 1, row)) --run.left;
+    while (run.right < end && holds(run.right, row)) ++run.right;
   }
   // Runs shared by the rows from the middle one down to each row below it.
   std::vector<Run> below(runs.size());

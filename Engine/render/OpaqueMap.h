@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Where a picture is opaque, in blocks of a few pixels, so that the renderer can leave out what an opaque picture
-// hides. Safe to make on any thread.
+// Where a picture is opaque, and where it is clear, in blocks of a few pixels, so that the renderer can leave out what
+// an opaque picture hides and the clear middle of a frame. Safe to make on any thread.
 class OpaqueMap {
  public:
   explicit OpaqueMap(const Image& image);
@@ -18,21 +18,30 @@ class OpaqueMap {
   // The largest rectangle around the middle of `part`, in the picture's coordinates from 0 to 1 with rows from the
   // top, whose every point samples only opaque pixels, also with linear filtering. Nothing when there is none.
   std::optional<Rect> innerPart(const Rect& part) const;
+  // The same for pixels that are wholly clear, colour and alpha, and so change nothing where they are drawn.
+  std::optional<Rect> clearPart(const Rect& part) const;
   bool isWhole() const { return whole_; }
-  bool hasOpaqueBlocks() const { return whole_ || hasBlocks_; }
+  bool hasOpaqueBlocks() const { return whole_ || hasOpaque_; }
+  bool hasClearBlocks() const { return hasClear_; }
 
  private:
   static constexpr int Block = 4;
+  static constexpr uint8_t Opaque = 1;
+  static constexpr uint8_t Clear = 2;
 
-  bool isOpaque(int column, int row) const { return blocks_[static_cast<size_t>(row) * columns_ + column] != 0; }
+  bool is(uint8_t kind, int column, int row) const {
+    return (blocks_[static_cast<size_t>(row) * columns_ + column] & kind) != 0;
+  }
+  std::optional<Rect> largestAround(const Rect& part, uint8_t kind) const;
 
   int width_;
   int height_;
   bool whole_;
-  bool hasBlocks_ = false;
+  bool hasOpaque_ = false;
+  bool hasClear_ = false;
   int columns_ = 0;
   int rows_ = 0;
-  std::vector<uint8_t> blocks_;  // 1 for a block of opaque pixels.
+  std::vector<uint8_t> blocks_;  // Opaque, Clear or neither, for each block.
 };
 
 }  // namespace engine

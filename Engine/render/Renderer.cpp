@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <limits>
 #include <type_traits>
 #include <unordered_map>
@@ -179,6 +180,78 @@ struct Remainder {
   }
 };
 
+// Takes from a rectangle what covers hide of it, where that saves much: cut into three pieces, by a fifth of it; into
+// four, by more than half. True when anything was taken; `pieces` then holds what shows of it, none when it is all
+// hidden.
+bool cutAway(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent> covers,
+             std::vector<BatchQueue::Extent>& pieces, std::vector<BatchQueue::Extent>& scratch) {
+  constexpr float LeastCut = 0.2f;
+  constexpr float LeastHole = 0.6f;
+  constexpr size_t MostPieces = 8;
+  if (std::none_of(covers.begin(), covers.end(), [&](const auto& cover) { return cover.overlaps(whole); })) {
+    return false;
+  }
+  bool isCut = false;
+  pieces.assign(1, whole);
+  for (size_t c = 0; c < covers.size() && !pieces.empty(); ++c) {
+    const BatchQueue::Extent& cover = covers[c];
+    scratch.clear();
+    for (const BatchQueue::Extent& piece : pieces) {
+      const BatchQueue::Extent gone = piece.intersection(cover);
+      const float share = gone.right > gone.left && gone.top > gone.bottom ? gone.area() / piece.area() : 0;
+      if (share <= 0) {
+        scratch.push_back(piece);
+        continue;
+      }
+      const Remainder left(piece, cover);
+      const bool worth = share >= 1 || (left.count <= 3 && share >= LeastCut) || share >= LeastHole;
+      if (worth && pieces.size() + left.count <= MostPieces) {
+        scratch.insert(scratch.end(), left.parts.begin(), left.parts.begin() + static_cast<std::ptrdiff_t>(left.count));
+        isCut = true;
+      } else {
+        scratch.push_back(piece);
+      }
+    }
+    std::swap(pieces, scratch);
+  }
+  return isCut;
+}
+
+// Takes from a small rectangle what the covers hide of it, the covers that hide most first, while it falls into no more
+// than a couple of dozen pieces, which cost little to draw beside the pixels they leave out. True when that leaves out a
+// fifth of it or more; `pieces` then holds what shows, none when it is all hidden.
+bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent> covers,
+                std::vector<BatchQueue::Extent>& pieces, std::vector<BatchQueue::Extent>& scratch) {
+  constexpr float LeastCut = 0.2f;
+  constexpr size_t MostPieces = 24;
+  std::array<BatchQueue::Extent, 16> over;
+  size_t count = 0;
+  for (const BatchQueue::Extent& cover : covers) {
+    if (cover.overlaps(whole) && count < over.size()) over[count++] = cover.intersection(whole);
+  }
+  if (count == 0) return false;
+  std::sort(over.begin(), over.begin() + static_cast<std::ptrdiff_t>(count),
+            [](const auto& one, const auto& other) { return one.area() > other.area(); });
+  pieces.assign(1, whole);
+  for (const BatchQueue::Extent& cover : std::span(over.data(), count)) {
+    if (pieces.empty()) break;
+    scratch.clear();
+    for (const BatchQueue::Extent& piece : pieces) {
+      if (!piece.overlaps(cover)) {
+        scratch.push_back(piece);
+        continue;
+      }
+      const Remainder left(piece, cover);
+      scratch.insert(scratch.end(), left.parts.begin(), left.parts.begin() + static_cast<std::ptrdiff_t>(left.count));
+    }
+    if (scratch.size() > MostPieces) break;
+    std::swap(pieces, scratch);
+  }
+  float shows = 0;
+  for (const BatchQueue::Extent& piece : pieces) shows += piece.area();
+  return shows <= whole.area() * (1 - LeastCut);
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -253,8 +326,16 @@ struct Renderer::State {
   void prepareTextures();
   // Leaves out what opaque pictures drawn later hide, or cuts it down to what shows of it.
   void hideCovered();
-  // The part of the target that an item paints opaque, in whole pixels.
-  std::optional<Extent> opaqueCover(const Item& item) const;
+  // The pieces that show, within a part of the target, of the items there that opaque pictures drawn later hide in
+  // part or whole, by the items' order: none for an item hidden there.
+  void hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts) const;
+  // The part of the target that an item paints opaque, in whole pixels, if it paints that many pixels.
+  std::optional<Extent> opaqueCover(const Item& item, float leastPixels = 32 * 32) const;
+  // The part of the target where an item's picture is clear and so changes nothing, in whole pixels.
+  std::optional<Extent> clearHole(const Item& item) const;
+  // Where a part of the texture that an item shows, as `partOf` finds it in what it shows, lies on the target, in whole
+  // pixels.
+  std::optional<Extent> placeOfPart(const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const;
   void queueQuad(const BatchQueue::Material& material, const Quad& quad);
   void setWay(const Way& wanted);
   // The number of the way of drawing among the frame's, the same for equal ways.
@@ -369,17 +450,71 @@ void Renderer::State::prepareTextures() {
   stats.decoded += static_cast<int>(Texture::prepare(uses));
 }
 
-std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item) const {
+void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts) const {
+  // In a small part, most of the covers over an item are near it, and the pieces of a picture that has been cut
+  // hide much together.
+  constexpr size_t MostCovers = 16;
+  constexpr float LeastPixels = 16 * 16;
+  std::array<Extent, MostCovers> covers{};
+  size_t coverCount = 0;
+  size_t nextCover = 0;
+  std::vector<Extent> pieces;
+  std::vector<Extent> scratch;
+  std::vector<Extent> withHole;
+  for (size_t index = frame.items.size(); index-- > 0;) {
+    const Item& item = frame.items[index];
+    if (!item.extent.overlaps(within)) continue;
+    // An item's own clear middle is left out as what covers it is.
+    std::span<const Extent> over(covers.data(), coverCount);
+    const std::optional<Extent> hole = clearHole(item);
+    if (hole && hole->overlaps(within)) {
+      withHole.assign(over.begin(), over.end());
+      withHole.push_back(*hole);
+      over = withHole;
+    }
+    if (!frame.ways[item.way].stamp && Upright::of(item.quad) &&
+        cutAwayAll(item.extent.intersection(within), over, pieces, scratch)) {
+      if (pieces.empty()) cuts.emplace_back(index, Extent{});
+      for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
+    }
+    if (const std::optional<Extent> cover = opaqueCover(item, LeastPixels)) {
+      const Extent inside = cover->intersection(within);
+      if (inside.area() <= 0) continue;
+      covers[nextCover] = inside;
+      nextCover = (nextCover + 1) % MostCovers;
+      coverCount = std::min(coverCount + 1, MostCovers);
+    }
+  }
+  // In the order of drawing.
+  std::ranges::reverse(cuts);
+}
+
+std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item, float leastPixels) const {
   const BatchQueue::Material& material = item.material;
   const Way& itemWay = frame.ways[item.way];
   // A shrunk picture is drawn from mipmaps, whose edges blur further in.
   // A small picture hides too little to be worth looking into.
-  constexpr float LeastPixels = 32 * 32;
   if (material.blend != Blend::Normal || material.shrunk || item.quad[0].tint.a != 255 || itemWay.stamp ||
-      itemWay.masks.bitsInUse || item.extent.area() * pixelsPerUnit * pixelsPerUnit < LeastPixels ||
+      itemWay.masks.bitsInUse || item.extent.area() * pixelsPerUnit * pixelsPerUnit < leastPixels ||
       !material.texture->mayBeOpaque()) {
     return std::nullopt;
   }
+  return placeOfPart(item, &Texture::opaquePart);
+}
+
+std::optional<BatchQueue::Extent> Renderer::State::clearHole(const Item& item) const {
+  // A clear pixel adds nothing whatever the blending, the tint or the grey, but a mask's picture decides where its
+  // masked pictures show.
+  constexpr float LeastPixels = 32 * 32;
+  if (item.material.shrunk || frame.ways[item.way].stamp ||
+      item.extent.area() * pixelsPerUnit * pixelsPerUnit < LeastPixels || !item.material.texture->mayBeClear()) {
+    return std::nullopt;
+  }
+  return placeOfPart(item, &Texture::clearPart);
+}
+
+std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(
+    const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const {
   const std::optional<Upright> upright = Upright::of(item.quad);
   // The texture's sides along the place's.
   if (!upright || upright->source[1][0].y != upright->source[0][0].y ||
@@ -390,7 +525,7 @@ std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item)
   const Vec2 opposite = upright->source[1][1];
   const Rect source(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
                     std::abs(opposite.y - corner.y));
-  const std::optional<Rect> inner = material.texture->opaquePart(source);
+  const std::optional<Rect> inner = (item.material.texture->*partOf)(source);
   if (!inner) return std::nullopt;
   // Back from the texture's coordinates to the place, through the sides' linear mapping.
   const Extent& place = upright->place;
@@ -417,10 +552,6 @@ std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item)
 void Renderer::State::hideCovered() {
   // How many of the covers drawn after an item are looked at: a card is mostly hidden by the next one of its hand.
   constexpr size_t MostCovers = 8;
-  // An item is cut only where that saves much: into three pieces, by a fifth of it; into four, by more than half.
-  constexpr float LeastCut = 0.2f;
-  constexpr float LeastHole = 0.6f;
-  constexpr size_t MostPieces = 8;
 
   std::array<Extent, MostCovers> covers{};
   size_t coverCount = 0;
@@ -428,41 +559,14 @@ void Renderer::State::hideCovered() {
   // The pieces of the items that are cut, from the last item to the first.
   std::vector<std::pair<size_t, Extent>> cuts;
   std::vector<Extent> pieces;
-  std::vector<Extent> cutPieces;
+  std::vector<Extent> scratch;
   for (size_t index = frame.items.size(); index-- > 0;) {
     const Item& item = frame.items[index];
-    const bool isCovered = std::any_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(coverCount),
-                                       [&](const Extent& cover) { return cover.overlaps(item.extent); });
-    if (isCovered && !frame.ways[item.way].stamp && Upright::of(item.quad)) {
-      bool isCut = false;
-      pieces.assign(1, item.extent);
-      for (size_t c = 0; c < coverCount && !pieces.empty(); ++c) {
-        const Extent& cover = covers[c];
-        cutPieces.clear();
-        for (const Extent& piece : pieces) {
-          const Extent gone = piece.intersection(cover);
-          const float share = gone.right > gone.left && gone.top > gone.bottom ? gone.area() / piece.area() : 0;
-          if (share <= 0) {
-            cutPieces.push_back(piece);
-            continue;
-          }
-          const Remainder left(piece, cover);
-          const bool worth = share >= 1 || (left.count <= 3 && share >= LeastCut) || share >= LeastHole;
-          if (worth && pieces.size() + left.count <= MostPieces) {
-            cutPieces.insert(cutPieces.end(), left.parts.begin(),
-                             left.parts.begin() + static_cast<std::ptrdiff_t>(left.count));
-            isCut = true;
-          } else {
-            cutPieces.push_back(piece);
-          }
-        }
-        std::swap(pieces, cutPieces);
-      }
-      if (isCut) {
-        // One hidden whole is noted with an empty piece, which is not drawn.
-        if (pieces.empty()) cuts.emplace_back(index, Extent{});
-        for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
-      }
+    if (!frame.ways[item.way].stamp && Upright::of(item.quad) &&
+        cutAway(item.extent, std::span(covers.data(), coverCount), pieces, scratch)) {
+      // One hidden whole is noted with an empty piece, which is not drawn.
+      if (pieces.empty()) cuts.emplace_back(index, Extent{});
+      for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
     }
     if (const std::optional<Extent> cover = opaqueCover(item)) {
       covers[nextCover] = *cover;
@@ -663,7 +767,13 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
     queue.addClear(unstampWay, accessOf(frame.ways[unstampWay]), whole);
     unstamped.reset();
   };
-  for (const Item& item : frame.items) {
+  // Over a part of the target, what is hidden there is left out, as a part of a picture that covers the whole
+  // window costs as much to draw as all that lies over it.
+  std::vector<std::pair<size_t, Extent>> cuts;
+  if (area) hideCoveredIn(within, cuts);
+  auto cut = cuts.begin();
+  for (size_t index = 0; index < frame.items.size(); ++index) {
+    const Item& item = frame.items[index];
     if (!item.extent.overlaps(within)) continue;
     const Way& itemWay = frame.ways[item.way];
     // A mask's bit is taken back by clearing it over the mask's pictures, which costs less than drawing them again.
@@ -675,6 +785,15 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
       continue;
     }
     unstamp();
+    if (cut != cuts.end() && cut->first == index) {
+      const Upright upright = *Upright::of(item.quad);
+      for (; cut != cuts.end() && cut->first == index; ++cut) {
+        if (cut->second.area() <= 0) continue;
+        queue.add(item.material, item.way, accessOf(itemWay), upright.part(item.quad, cut->second), cut->second);
+        stats.painted += cut->second.area() * pixelsPerUnit * pixelsPerUnit;
+      }
+      continue;
+    }
     queue.add(item.material, item.way, accessOf(itemWay), item.quad, item.reach);
     stats.painted += item.extent.intersection(within).area() * pixelsPerUnit * pixelsPerUnit;
   }

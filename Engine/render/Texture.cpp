@@ -171,6 +171,7 @@ void Texture::update(int column, int row, const Image& premultiplied) {
   opaque_ = hasMipmaps_ = false;
   opaqueMap_.reset();
   opaqueParts_.clear();
+  clearParts_.clear();
 }
 
 size_t Texture::PartHash::operator()(const std::array<float, 4>& corners) const {
@@ -180,13 +181,23 @@ size_t Texture::PartHash::operator()(const std::array<float, 4>& corners) const 
 }
 
 std::optional<Rect> Texture::opaquePart(const Rect& part) {
+  if (!opaqueMap_) return std::nullopt;
+  return partOf(opaqueParts_, part, &OpaqueMap::innerPart);
+}
+
+std::optional<Rect> Texture::clearPart(const Rect& part) {
+  if (!opaqueMap_) return std::nullopt;
+  return partOf(clearParts_, part, &OpaqueMap::clearPart);
+}
+
+std::optional<Rect> Texture::partOf(Parts& known, const Rect& part,
+                                    std::optional<Rect> (OpaqueMap::*find)(const Rect&) const) const {
   // A sheet has a few dozen parts.
   constexpr size_t MostParts = 256;
-  if (!opaqueMap_) return std::nullopt;
   const std::array<float, 4> corners{part.left(), part.bottom(), part.right(), part.top()};
-  if (const auto found = opaqueParts_.find(corners); found != opaqueParts_.end()) return found->second;
-  if (opaqueParts_.size() == MostParts) opaqueParts_.clear();
-  return opaqueParts_.emplace(corners, opaqueMap_->innerPart(part)).first->second;
+  if (const auto found = known.find(corners); found != known.end()) return found->second;
+  if (known.size() == MostParts) known.clear();
+  return known.emplace(corners, ((*opaqueMap_).*find)(part)).first->second;
 }
 
 std::optional<Texture::Pixels> Texture::Pixels::make(std::optional<Image> image, const std::string& fullPath,
@@ -218,6 +229,7 @@ void Texture::take(std::optional<Pixels> pixels) {
   opaque_ = pixels->isOpaque;
   opaqueMap_ = std::move(pixels->opaqueMap);
   opaqueParts_.clear();
+  clearParts_.clear();
   isReady_ = true;
 }
 
@@ -234,6 +246,7 @@ void Texture::upload() {
     opaque_ = false;
     opaqueMap_.reset();
     opaqueParts_.clear();
+    clearParts_.clear();
     halvings = halvings_;
   }
   hasMipmaps_ = usesMipmaps_ = false;

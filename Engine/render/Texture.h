@@ -75,6 +75,9 @@ class Texture : public Ref {
   // opaque at the picture's own size. Nothing where there is none, or while its pixels have not been decoded.
   std::optional<Rect> opaquePart(const Rect& part);
   bool mayBeOpaque() const { return opaqueMap_ && opaqueMap_->hasOpaqueBlocks(); }
+  // The same for a part that shows clear, colour and alpha.
+  std::optional<Rect> clearPart(const Rect& part);
+  bool mayBeClear() const { return opaqueMap_ && opaqueMap_->hasClearBlocks(); }
   // Replaces a part, given by its top-left pixel, with an image whose colours are multiplied by their alpha.
   void update(int column, int row, const Image& premultiplied);
 
@@ -94,6 +97,8 @@ class Texture : public Ref {
   struct PartHash {
     size_t operator()(const std::array<float, 4>& corners) const;
   };
+  // Of the parts asked for, by their corners' coordinates.
+  using Parts = std::unordered_map<std::array<float, 4>, std::optional<Rect>, PartHash>;
 
   // A picture made ready for OpenGL.
   struct Pixels {
@@ -109,6 +114,8 @@ class Texture : public Ref {
                                       bool withMipmaps);
   };
   void take(std::optional<Pixels> pixels);
+  std::optional<Rect> partOf(Parts& known, const Rect& part,
+                             std::optional<Rect> (OpaqueMap::*find)(const Rect&) const) const;
   void upload();
 
   std::string name_;
@@ -129,8 +136,8 @@ class Texture : public Ref {
   int context_ = 0;
   bool opaque_ = false;
   std::optional<OpaqueMap> opaqueMap_;
-  // Of the parts asked for, by their corners' coordinates.
-  std::unordered_map<std::array<float, 4>, std::optional<Rect>, PartHash> opaqueParts_;
+  Parts opaqueParts_;
+  Parts clearParts_;
   bool hasMipmaps_ = false;
   bool usesMipmaps_ = false;
   uint64_t lastBound_ = 0;

@@ -31,14 +31,17 @@ class FramePacer {
  public:
   // Waits for the next frame, or for so many frames unless an event comes first.
   int waitForFrames(Window& window, int restingFrames) {
+    // The frame waited for: the last of those rested through, all of which are then due, unless an event comes first.
+    Clock::time_point awaited = due_;
     if (restingFrames > 1) {
-      const auto until = due_ + (restingFrames - 1) * Frame - Slack;
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
-      if (left.count() > 0) window.waitForEvent(static_cast<int>(left.count()));
+      const auto last = due_ + (restingFrames - 1) * Frame;
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(last - Slack - Clock::now());
+      if (left.count() <= 0 || !window.waitForEvent(static_cast<int>(left.count()))) awaited = last;
     }
-    std::this_thread::sleep_until(due_ - Slack);
+    std::this_thread::sleep_until(awaited - Slack);
     const Clock::time_point now = Clock::now();
-    const int frames = 1 + static_cast<int>(std::max(now - due_ - Slack, Clock::duration::zero()) / Frame);
+    const int frames = 1 + static_cast<int>((awaited - due_) / Frame) +
+                       static_cast<int>(std::max(now - awaited - Slack, Clock::duration::zero()) / Frame);
     // The frames rested through are stepped now. After a long stall the game goes on from where it stood rather
     // than racing to catch up.
     const int most = std::max(restingFrames, 1) + MaxCatchUp;

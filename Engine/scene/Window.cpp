@@ -135,8 +135,11 @@ void Window::readEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
-void Window::waitForEvent(int milliseconds) {
-  if (SDL_Event event; SDL_WaitEventTimeout(&event, milliseconds)) handle(event);
+bool Window::waitForEvent(int milliseconds) {
+  SDL_Event event;
+  if (!SDL_WaitEventTimeout(&event, milliseconds)) return false;
+  handle(event);
+  return true;
 }
 
 void Window::wake() {

@@ -29,7 +29,8 @@ class Window {
   // Hands the waiting events to the input and the stage.
   void readEvents();
   // Waits until an event comes, or another thread wakes the stage, but no longer than that. The event is handled.
-  void waitForEvent(int milliseconds);
+  // False when none came.
+  bool waitForEvent(int milliseconds);
   // Lets another thread end waitForEvent().
   static void wake();
   // Whether the window has been exposed or resized since the last call, and must be shown again.

@@ -250,6 +250,48 @@ TEST_P(RedrawTest, AHandPaintsLittleMoreThanWhatShowsOfIt) {
   }
 }
 
+// A frame's picture: an opaque border around a clear middle.
+Texture* frame(int side, int border) {
+  Image picture(side, side, Color{0, 0, 0, 0});
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      if (std::min({row, column, side - 1 - row, side - 1 - column}) < border) picture.at(column, row) = colors::Red;
+    }
+  }
+  return make<Texture>(std::move(picture));
+}
+
+// A change in a part of the window draws there neither what opaque pictures drawn later hide, however large it is, as
+// the window's backdrop under the opaque parts of a panel, nor the clear middle of a frame.
+TEST_P(RedrawTest, APartRedrawnLeavesOutWhatIsHiddenThereAndWhatIsClear) {
+  const std::pair<const char*, std::function<void(Node*)>> panels[] = {
+      {"opaque parts",
+       [](Node* panel) {
+         for (const Vec2 corner : {Vec2{0, 0}, Vec2{36, 0}, Vec2{0, 36}, Vec2{36, 36}}) {
+           add(panel, square(colors::Blue, 36)).anchor({0, 0}).at(corner);
+         }
+       }},
+      {"a frame", [](Node* panel) { add(panel, make<Sprite>(make<SpriteFrame>(frame(72, 4)))).anchor({0, 0}); }},
+  };
+  for (const auto& [name, fill] : panels) {
+    Node* panel = add(scene(), group()).at(2, 86);
+    fill(panel);
+    Sprite* marker = add(panel, square(colors::White, 34)).at(18, 18);
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    for (const Vec2 place : {Vec2{36, 36}, Vec2{54.5f, 54.25f}}) {
+      marker->setPosition(place);
+      step();
+      EXPECT_TRUE(stage().drawChanges());
+      EXPECT_LE(renderer().stats().painted, renderer().stats().pixels * 1.25) << name << " " << place.x;
+      expectTheWholePicture(name);
+    }
+    panel->removeFromParent();
+    step();
+    stage().drawChanges();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(KeptBy, RedrawTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "TheSurface" : "TheRenderer"; });
 
