@@ -1,7 +1,6 @@
 #include "Engine/scene/Label.h"
 
 #include "Engine/core/Clock.h"
-#include "Engine/core/Scheduler.h"
 #include "Engine/core/Utf8.h"
 #include "Engine/render/GlyphAtlas.h"
 #include "Engine/render/Renderer.h"
@@ -44,13 +43,12 @@ float Label::measure(std::string_view text, float fontSize) {
 float Label::lineHeightOf(float fontSize) { return std::round(fontSize * SystemFont::LineHeight); }
 
 void Label::preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth, float scale) {
-  if (fontSize <= 0) return;
-  scheduler().post([characters = utf8::decode(characters), fontSize, outlineWidth, scale] {
-    const Window* window = stage().window();
-    if (!window || !renderer().context()) return;
-    const float surfaceScale = window->viewport().size.width / stage().size().width;
-    for (const char32_t character : characters) rasterise(character, fontSize, outlineWidth, scale * surfaceScale);
-  });
+  const Window* window = stage().window();
+  if (fontSize <= 0 || !window || !renderer().context()) return;
+  const float surfaceScale = window->viewport().size.width / stage().size().width;
+  for (const char32_t character : utf8::decode(characters)) {
+    rasterise(character, fontSize, outlineWidth, scale * surfaceScale);
+  }
 }
 
 void Label::rasterise(char32_t character, float fontSize, float outlineWidth, float scale) {

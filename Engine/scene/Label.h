@@ -12,10 +12,10 @@ class Label : public TextNode {
   // The width of a text on one line, and the height of a line, without making a label.
   static float measure(std::string_view text, float fontSize);
   static float lineHeightOf(float fontSize);
-  // Rasterises in the next frame the glyphs that a label of this size and outline draws for these characters when it
-  // is shown at `scale` (1 when neither it nor its parents are scaled), so that the frame that first shows them does
-  // not. A screen calls it when it opens for the texts that it writes later. Nothing happens before the window has
-  // drawn: its first drawing rasterises what it shows anyway.
+  // Rasterises the glyphs that a label of this size and outline draws for these characters when it is shown at
+  // `scale` (1 when neither it nor its parents are scaled), so that the frame that first shows them does not. A screen
+  // calls it as it is made for the texts that it writes later. Nothing happens before the window has drawn: its first
+  // drawing rasterises what it shows anyway.
   static void preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth = 0, float scale = 1);
 
   float fontSize() const { return fontSize_; }

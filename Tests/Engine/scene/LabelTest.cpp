@@ -52,14 +52,11 @@ TEST_F(LabelTest, LinesBreakWhereAReaderExpects) {
 TEST_F(LabelTest, PreloadedGlyphsAreThoseThatLabelsDraw) {
   const int unopened = glyphAtlas().rasterised();
   Label::preloadGlyphs("够", 30);
-  step();
   EXPECT_EQ(glyphAtlas().rasterised(), unopened);
   framesDrawnIn(1);
   const int before = glyphAtlas().rasterised();
   Label::preloadGlyphs("进贡-第", 30, 2, 1.5f);
   Label::preloadGlyphs("发牌中", 24);
-  EXPECT_EQ(glyphAtlas().rasterised(), before);
-  step();
   EXPECT_EQ(glyphAtlas().rasterised(), before + 4 * 2 + 3);
 
   Label* round = show(label("第-进贡", 30));
