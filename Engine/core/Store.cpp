@@ -23,13 +23,16 @@ Statement prepare(sqlite3* database, const char* sql) {
   return {statement, sqlite3_finalize};
 }
 
-bool run(sqlite3* database, const char* sql, std::initializer_list<std::string_view> blobs) {
-  const Statement statement = prepare(database, sql);
+// Runs a statement that is kept prepared, and leaves it ready for the next run.
+bool run(sqlite3* database, sqlite3_stmt*& statement, const char* sql, std::initializer_list<std::string_view> blobs) {
+  if (!statement) sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  if (!statement) return false;
   int index = 0;
-  for (std::string_view blob : blobs) {
-    sqlite3_bind_blob64(statement.get(), ++index, blob.data(), blob.size(), SQLITE_STATIC);
-  }
-  return statement && sqlite3_step(statement.get()) == SQLITE_DONE;
+  for (std::string_view blob : blobs) sqlite3_bind_blob64(statement, ++index, blob.data(), blob.size(), SQLITE_STATIC);
+  const bool done = sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return done;
 }
 
 std::string column(const Statement& row, int index) {
@@ -93,6 +96,8 @@ void Store::close() {
 }
 
 void Store::disconnect() {
+  sqlite3_finalize(std::exchange(replaceRow_, nullptr));
+  sqlite3_finalize(std::exchange(removeRow_, nullptr));
   sqlite3_close(std::exchange(database_, nullptr));
   values_.clear();
   pending_.clear();
@@ -106,6 +111,8 @@ std::string Store::get(std::string_view key, std::string_view fallback) const {
 }
 
 void Store::set(const std::string& key, std::string value) {
+  // What is stored already is not written again.
+  if (const auto known = values_.find(key); known != values_.end() && known->second == value) return;
   if (database_) pending_[key] = value;
   values_[key] = std::move(value);
 }
@@ -128,8 +135,9 @@ bool Store::flush() {
 bool Store::writePending() {
   if (execute(database_, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
   for (const auto& [key, value] : pending_) {
-    const bool written = value ? run(database_, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, *value})
-                               : run(database_, "DELETE FROM entries WHERE key = ?", {key});
+    const bool written =
+        value ? run(database_, replaceRow_, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, *value})
+              : run(database_, removeRow_, "DELETE FROM entries WHERE key = ?", {key});
     if (!written) return false;
   }
   return execute(database_, "COMMIT") == SQLITE_OK;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -40,6 +41,9 @@ class Store {
   void disconnect();
 
   sqlite3* database_ = nullptr;
+  // Prepared once for all the writes of the connection.
+  sqlite3_stmt* replaceRow_ = nullptr;
+  sqlite3_stmt* removeRow_ = nullptr;
   std::map<std::string, std::string, std::less<>> values_;
   std::map<std::string, std::optional<std::string>> pending_;
   int groupDepth_ = 0;

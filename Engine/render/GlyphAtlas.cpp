@@ -25,6 +25,7 @@ GlyphAtlas::Glyph GlyphAtlas::glyph(char32_t character, int pixelSize, float out
 GlyphAtlas::Glyph GlyphAtlas::insert(char32_t character, int pixelSize, float outline) {
   const std::optional<SystemFont::Bitmap> bitmap = systemFont().rasterize(character, pixelSize, outline);
   if (!bitmap) return {};
+  ++rasterised_;
   const Image& image = bitmap->image;
   if (image.width + 2 * Gap > Width || image.height + 2 * Gap > Height) return {};
 

@@ -18,6 +18,8 @@ class GlyphAtlas {
   // Only while drawing. The glyph is in texture() until the next call.
   Glyph glyph(char32_t character, int pixelSize, float outline);
   Texture* texture() const { return texture_; }
+  // How many glyphs have been rasterised so far, in all.
+  int rasterised() const { return rasterised_; }
 
  private:
   Glyph insert(char32_t character, int pixelSize, float outline);
@@ -25,6 +27,7 @@ class GlyphAtlas {
 
   RefPtr<Texture> texture_;
   int context_ = 0;
+  int rasterised_ = 0;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   // Glyphs fill shelves from left to right; these describe the open one.
   int shelfTop_ = 0;

@@ -16,6 +16,7 @@
 
 #include "Engine/render/BatchQueue.h"
 #include "Engine/render/Framebuffer.h"
+#include "Engine/render/GlyphAtlas.h"
 #include "Engine/render/Shaders.h"
 
 namespace engine {
@@ -1015,7 +1016,9 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
   state.begin(world, state.keptPicture ? Rect({}, viewport.size) : viewport, colors::Black);
   {
     const Stopwatch stopwatch(state.stats.collectSeconds);
+    const int glyphsBefore = glyphAtlas().rasterised();
     content();
+    state.stats.glyphs = glyphAtlas().rasterised() - glyphsBefore;
   }
   state.prepareTextures();
   {

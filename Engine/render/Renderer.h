@@ -26,6 +26,7 @@ class Renderer {
     int drawCalls = 0;
     int quads = 0;
     int decoded = 0;       // Pictures that had to be decoded first.
+    int glyphs = 0;        // Rasterised for the texts drawn.
     double pixels = 0;     // Of the target, drawn again.
     double painted = 0;    // Of the target, under each picture drawn: what the rasteriser filled.
     double glSeconds = 0;  // Spent inside OpenGL, which on a software renderer includes rasterising.

@@ -6,6 +6,7 @@
 #include "Engine/render/Renderer.h"
 #include "Engine/render/SystemFont.h"
 #include "Engine/scene/LineBreaking.h"
+#include "Engine/scene/Window.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,9 @@ constexpr float MaxStretch = 1.5f;
 float topShare(VerticalAlign align) {
   return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Center ? 0.5f : 1;
 }
+
+// Of the glyphs of a label drawn at this scale, once rasterScale() has settled it.
+int pixelSizeOf(float fontSize, float scale) { return static_cast<int>(std::lround(fontSize * scale)); }
 
 Vec2 snapped(Vec2 point, float pixelsPerUnit) {
   return Vec2(std::round(point.x * pixelsPerUnit), std::round(point.y * pixelsPerUnit)) / pixelsPerUnit;
@@ -37,6 +41,22 @@ float Label::measure(std::string_view text, float fontSize) {
 }
 
 float Label::lineHeightOf(float fontSize) { return std::round(fontSize * SystemFont::LineHeight); }
+
+void Label::preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth, float scale) {
+  const Window* window = stage().window();
+  if (fontSize <= 0 || !window || !renderer().context()) return;
+  const float surfaceScale = window->viewport().size.width / stage().size().width;
+  for (const char32_t character : utf8::decode(characters)) {
+    rasterise(character, fontSize, outlineWidth, scale * surfaceScale);
+  }
+}
+
+void Label::rasterise(char32_t character, float fontSize, float outlineWidth, float scale) {
+  const float clamped = std::clamp(scale, MinPixelSize / fontSize, MaxPixelSize / fontSize);
+  const int pixelSize = pixelSizeOf(fontSize, clamped);
+  if (outlineWidth > 0) glyphAtlas().glyph(character, pixelSize, outlineWidth * clamped);
+  glyphAtlas().glyph(character, pixelSize, 0);
+}
 
 void Label::setFontSize(float fontSize) {
   if (std::exchange(fontSize_, fontSize) != fontSize) layOut();
@@ -113,7 +133,7 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
   if (letters_.empty() || state.tint.a == 0 || fontSize_ <= 0) return;
   const float surfaceScale = renderer.pixelsPerUnit();
   const float scale = rasterScale(std::max(state.toWorld.xAxis.length(), state.toWorld.yAxis.length()) * surfaceScale);
-  const int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
+  const int pixelSize = pixelSizeOf(fontSize_, scale);
   const Vec2 toBaseline(0, fontSize_ * SystemFont::BaselineHeight);
   const float lowestShown = std::min(letters_[0].corner.y, -lineHeightOf(fontSize_) / 2);
 

@@ -12,6 +12,11 @@ class Label : public TextNode {
   // The width of a text on one line, and the height of a line, without making a label.
   static float measure(std::string_view text, float fontSize);
   static float lineHeightOf(float fontSize);
+  // Rasterises the glyphs that a label of this size and outline draws for these characters when it is shown at
+  // `scale` (1 when neither it nor its parents are scaled), so that the frame that first shows them does not. A screen
+  // calls it as it is made for the texts that it writes later. Nothing happens before the window has drawn: its first
+  // drawing rasterises what it shows anyway.
+  static void preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth = 0, float scale = 1);
 
   float fontSize() const { return fontSize_; }
   void setFontSize(float fontSize);
@@ -46,6 +51,8 @@ class Label : public TextNode {
   };
 
   float rasterScale(float shownScale);
+  // The glyphs of one character as draw() takes them from the atlas.
+  static void rasterise(char32_t character, float fontSize, float outlineWidth, float scale);
 
   float fontSize_;
   Size box_;

@@ -63,12 +63,12 @@ void printWorst(const std::vector<std::pair<int, FrameTiming>>& drawn) {
     const double millis = 1000;
     std::printf(
         "worst frame=%d frame_ms=%.2f cpu_ms=%.3f step_ms=%.3f collect_ms=%.3f cut_ms=%.3f hash_ms=%.3f "
-        "compare_ms=%.3f prepare_ms=%.3f gl_ms=%.2f show_ms=%.2f areas=%d pixels=%.0f painted=%.0f shown=%.0f draw_calls=%d quads=%d decoded=%d\n",
+        "compare_ms=%.3f prepare_ms=%.3f gl_ms=%.2f show_ms=%.2f areas=%d pixels=%.0f painted=%.0f shown=%.0f draw_calls=%d quads=%d decoded=%d glyphs=%d\n",
         frame, timing.totalSeconds * millis, timing.ownSeconds * millis, timing.stepSeconds * millis,
         stats.collectSeconds * millis, stats.cutSeconds * millis, stats.hashSeconds * millis,
         stats.compareSeconds * millis, stats.prepareSeconds * millis, stats.glSeconds * millis,
         stats.showSeconds * millis, stats.areas, stats.pixels, stats.painted,
-        stats.shown, stats.drawCalls, stats.quads, stats.decoded);
+        stats.shown, stats.drawCalls, stats.quads, stats.decoded, stats.glyphs);
   }
 }
 
@@ -88,6 +88,7 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
   std::vector<std::pair<int, FrameTiming>> drawn;
   int drawCalls = 0;
   int decoded = 0;
+  int glyphs = 0;
   for (int i = 0; i < frames; ++i) {
     pilot.waitForNetwork();
     const std::optional<FrameTiming> timing = timeFrame(true);
@@ -97,15 +98,16 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
     total.push_back(timing->totalSeconds);
     drawCalls = std::max(drawCalls, timing->drawn.drawCalls);
     decoded += timing->drawn.decoded;
+    glyphs += timing->drawn.glyphs;
     if (listsWorst) drawn.emplace_back(i, *timing);
   }
   if (listsWorst) printWorst(drawn);
   std::printf(
       "drawn_per_s=%.1f cpu_ms_p50=%.3f cpu_ms_p99=%.3f frame_ms_p50=%.2f frame_ms_p99=%.2f bare_ms_p50=%.2f "
-      "draw_calls=%d decoded=%d nodes=%d rss_mb=%ld peak_rss_mb=%ld\n",
+      "draw_calls=%d decoded=%d glyphs=%d nodes=%d rss_mb=%ld peak_rss_mb=%ld\n",
       static_cast<double>(own.size()) / (frames * clock::FrameSeconds), percentileMillis(own, 50),
       percentileMillis(own, 99), percentileMillis(total, 50), percentileMillis(total, 99), percentileMillis(bare, 50),
-      drawCalls, decoded, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
+      drawCalls, decoded, glyphs, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
 }
 
 }  // namespace drive

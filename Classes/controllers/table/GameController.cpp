@@ -123,7 +123,10 @@ GameController::GameController() : BaseController("GameController") {
       {"EVT_GAME_START", &GameController::onGameStart},
       {"EVT_GAME_OVER", &GameController::onGameOver},
       {"EVT_MID_GAME_OVER", &GameController::onMidGameOver},
-      {"EVT_BUY_ANIM_END", [] { app->gameService->SendBuyAnimationEnd(); }},
+      {"EVT_BUY_ANIM_END",
+       [] {
+         if (app->gameModel->isOnlineGame()) app->gameService->SendBuyAnimationEnd();
+       }},
       {"RLT_JOIN_GAME", &GameController::onJoinComplete},
       {"RLT_READY", &GameController::onReadyComplete},
       {"RLT_LEAVE", &GameController::onLeaveComplete},

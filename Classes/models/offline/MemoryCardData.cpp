@@ -17,11 +17,14 @@ void MemoryCardData::resetCards() {
   announce();
 }
 
-void MemoryCardData::setCardDataByVector(const PerSeat<Cards>& hands) {
-  cardsPack_.clear();
+void MemoryCardData::setUnseen(const PerSeat<Cards>& hands, const Cards& seen) {
+  std::multiset<int> unseen;
   for (const Cards& hand : hands) {
-    for (int id : hand) cardsPack_.insert(RuleCard::transToCommon(id));
+    for (int id : hand) unseen.insert(RuleCard::transToCommon(id));
   }
+  for (int id : seen) unseen.extract(RuleCard::transToCommon(id));
+  if (unseen == cardsPack_) return;
+  cardsPack_ = std::move(unseen);
   announce();
 }
 

@@ -12,8 +12,9 @@ class MemoryCardData {
   static MemoryCardData* getInstance();
 
   void resetCards();
-  // All these cards are unseen.
-  void setCardDataByVector(const PerSeat<Cards>& hands);
+  // All the cards of the hands are unseen, but for one copy of each of `seen`. Announced only when that changes what
+  // is unseen.
+  void setUnseen(const PerSeat<Cards>& hands, const Cards& seen);
   // One copy of each of these has been seen.
   void removeCardsToVector(const Cards& cards, bool notify);
   void trackCurplayerCards(const Cards& played) { removeCardsToVector(played, true); }

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr Color BuyGreen{0, 255, 0};
+constexpr float CountFontSize = 30;
+constexpr float CountOutline = 1;
 
 }  // namespace
 
@@ -22,14 +24,18 @@ std::string OfflinePropSprite::countText(int count) {
   return str_format("×%d万", count / 10000);
 }
 
+void OfflinePropSprite::preloadCountGlyphs(float scale) {
+  Label::preloadGlyphs("×0123456789.万", CountFontSize, CountOutline, scale);
+}
+
 void OfflinePropSprite::updateView(const QVOFFLINEPROP& prop) {
   name_->setText(prop.name);
   if (prop.count < 1) {
     place(count_).textColor(BuyGreen).outline(BuyGreen, 0)->setText("点击购买");
     count_->setFontSize(26);
   } else {
-    place(count_).textColor(palette::Figure).outline(palette::Figure, 1)->setText(countText(prop.count));
-    count_->setFontSize(30);
+    place(count_).textColor(palette::Figure).outline(palette::Figure, CountOutline)->setText(countText(prop.count));
+    count_->setFontSize(CountFontSize);
   }
 }
 

@@ -16,6 +16,8 @@ class OfflinePropSprite : public Sprite, public EventWrapper {
   void updateView(const QVOFFLINEPROP& prop);
   // "×15", "×1.5万", "×2万".
   static std::string countText(int count);
+  // Rasterises ahead the glyphs of the counts of tiles shown at this scale.
+  static void preloadCountGlyphs(float scale);
 
   void onEnter() override;
   void onExit() override;

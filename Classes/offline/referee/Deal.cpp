@@ -131,7 +131,5 @@ void OfflineLogic::showDecks() {
 }
 
 void OfflineLogic::refreshCardCounter() const {
-  MemoryCardData* counter = MemoryCardData::getInstance();
-  counter->setCardDataByVector(model_.getDeck());
-  counter->removeCardsToVector(model_.getDeck(Player), true);
+  MemoryCardData::getInstance()->setUnseen(model_.getDeck(), model_.getDeck(Player));
 }

@@ -31,9 +31,10 @@ std::string namesOf(const Cards& cards) {
 
 }  // namespace
 
+// A hand without tributes goes on at once to a step that saves as it begins.
 void OfflineLogic::tribute() {
-  save();
   if (!isTribute_) return afterTributes();
+  save();
   if (variant_.top3Alone && tribute(TributeKind::Top3)) return;
   tributePoint();
 }

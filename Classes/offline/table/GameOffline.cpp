@@ -32,6 +32,7 @@ using namespace offlineprop;
 namespace {
 
 constexpr float TributeTipDelay = 2.5f;
+constexpr float TributeTipFontSize = 26;
 constexpr int TopThreeScore = 12;
 
 // The picture of the variant's name, and the page of the rules that the help button opens.
@@ -92,11 +93,12 @@ void GameOffline::initBackground() {
   NineSlice* plate = initThemePlate();
   add(plate, sprite(themeTitle(playType_))).centered();
 
-  tributeTip_ = add(layerBackground, label("", 26))
+  tributeTip_ = add(layerBackground, label("", TributeTipFontSize))
                     .at(win::width() / 2, game::GameConfig::StakesLineY * win::scaleY)
                     .textColor(colors::Black)
                     .opacity(76)
                     .scale(fit);
+  Label::preloadGlyphs("进贡-第局0123456789", TributeTipFontSize, 0, fit);
   tributeTipLeft_ = add(layerBackground, sprite("theme/bg_theme_tip.png")).anchor(anchors::Right).scale(fit).hidden();
   tributeTipRight_ =
       add(layerBackground, sprite("theme/bg_theme_tip.png")).anchor(anchors::Right).rotation(180).scale(fit).hidden();

@@ -24,6 +24,7 @@ constexpr float ButtonGap = 4;
 constexpr float BackButtonReach = 50;
 constexpr float TopSeatReach = 125;
 constexpr float TopMargin = 12;
+constexpr float CountFontSize = 20;
 
 float gapLeft() { return game::GameConfig::posRoles[4].x + BackButtonReach * win::scaleFit; }
 
@@ -77,8 +78,9 @@ void MemoryCardView::initView() {
   numbers_ = add(panel_, group()).hidden().cascading();
   tip_ = add(panel_, label("提示：每天免费体验5次记牌器哦！", 20)).at(10 + panel_->width() / 2, 22);
   for (int value = 0; value < Values; ++value) {
-    add(numbers_, label("0", 20)).tag(value).at(50 + Pitch * static_cast<float>(14 - value), 22);
+    add(numbers_, label("0", CountFontSize)).tag(value).at(50 + Pitch * static_cast<float>(14 - value), 22);
   }
+  Label::preloadGlyphs("0123456789", CountFontSize, 0, stripScale());
 }
 
 void MemoryCardView::onEnter() {

@@ -22,6 +22,7 @@ OfflineOptionLayer* OfflineOptionLayer::create() {
   static_assert(offlineprop::DeckSwitch == 404);
   auto* layer = make<OfflineOptionLayer>();
   layer->pictures_ = engine::textures().preload(PropPictures);
+  OfflinePropSprite::preloadCountGlyphs(win::scaleFit);
   return layer;
 }
 

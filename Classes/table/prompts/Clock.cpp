@@ -7,13 +7,21 @@ namespace {
 
 constexpr int WarningSeconds = 3;
 constexpr Vec2 DialCenter{0, 3};
+constexpr float DigitsFontSize = 36;
+constexpr float WordFontSize = 26;
+constexpr const char* Word = "出牌";
 
 }  // namespace
 
 Clock::Clock() {
   setCascadesOpacity(true);
   face_ = add(this, sprite("bg/bg_clock.png"));
-  label_ = add(this, label("", 36)).at(DialCenter).textColor(palette::Figure);
+  label_ = add(this, label("", DigitsFontSize)).at(DialCenter).textColor(palette::Figure);
+}
+
+void Clock::preloadGlyphs(float scale) {
+  Label::preloadGlyphs("0123456789", DigitsFontSize, 0, scale);
+  Label::preloadGlyphs(Word, WordFontSize, 0, scale);
 }
 
 void Clock::start(int seconds, Manner manner) {
@@ -22,8 +30,8 @@ void Clock::start(int seconds, Manner manner) {
   if (seconds <= 0) return;
   setVisible(true);
   left_ = seconds;
-  label_->setFontSize(manner.showDigits ? 36 : 26);
-  label_->setText(manner.showDigits ? std::to_string(left_) : "出牌");
+  label_->setFontSize(manner.showDigits ? DigitsFontSize : WordFontSize);
+  label_->setText(manner.showDigits ? std::to_string(left_) : Word);
   if (manner.showDigits) schedule(&Clock::tick, 1, seconds);
 }
 

@@ -13,6 +13,8 @@ class Clock : public Sprite {
 
   static Clock* create() { return make<Clock>(); }
   Clock();
+  // Rasterises ahead what the clocks shown at this scale write, their seconds and "出牌".
+  static void preloadGlyphs(float scale);
 
   // Stays hidden for no seconds.
   void start(int seconds, Manner manner);

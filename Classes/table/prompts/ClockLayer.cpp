@@ -20,6 +20,7 @@ constexpr float StakesHalfHeight = 18;
 constexpr float OverStakes = 4;
 constexpr float ReadyClockY = 416;
 constexpr float LowerSeatClockScale = 0.55f;
+constexpr PerSeat<float> SeatClockScale{{RoleBar::ClockScale, LowerSeatClockScale, 1, 1, 1, LowerSeatClockScale}};
 
 // From tribute back to burn, some seat has a decision to make.
 bool isSomebodysTurn(const QVPROCESS& process) {
@@ -49,6 +50,9 @@ Vec2 ClockLayer::getPosition(int seat) {
 
 void ClockLayer::onEnter() {
   Layer::onEnter();
+  // The ready clock's scale, and the seats'.
+  Clock::preloadGlyphs(win::scaleFit);
+  for (const float scale : {RoleBar::ClockScale, LowerSeatClockScale}) Clock::preloadGlyphs(scale * win::scaleFit);
   addEventListener("SHOW_PROCESS", &ClockLayer::onProcess);
   addEventListener("SHOW_VIDEO_PROCESS", &ClockLayer::onVideoProcess);
   addEventListener("SHOW_TOKEN", &ClockLayer::onToken);
@@ -123,8 +127,7 @@ void ClockLayer::onCount(bool showDigits, int seat, int seconds, bool blinkAtEnd
   engine::log::info("ClockLayer::onCount >>> [seat=%d]", seat);
   removeChildByTag(seat);
 
-  constexpr PerSeat<float> Scale{{RoleBar::ClockScale, LowerSeatClockScale, 1, 1, 1, LowerSeatClockScale}};
-  const float scale = Scale[seat];
+  const float scale = SeatClockScale[seat];
   Clock* clock = add(this, Clock::create()).tag(seat).at(getPosition(lastSeat_)).scale(scale * win::scaleFit);
   clock->start(seconds, {showDigits, seat == LocalSeat, blinkAtEnd});
   if (seat == LocalSeat && burning_) clock->startBurnAnim();

@@ -3,7 +3,7 @@
 Tip::Tip() {
   place(this).cascading().hidden();
   background_ = add(this, nineSlice("bg/bg_prompt.png"));
-  label_ = add(this, label("", 26));
+  label_ = add(this, label("", FontSize));
 }
 
 void Tip::setText(const std::string& text, bool hideBackground) {

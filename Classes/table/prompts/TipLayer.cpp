@@ -20,6 +20,8 @@ namespace {
 constexpr float BannerY = 480;
 constexpr float LowBannerY = 400;
 constexpr float BannerFontSize = 30;
+constexpr float ScheduleFontSize = 32;
+constexpr const char* Digits = "0123456789";
 constexpr float FadeSeconds = 0.2f;
 constexpr Color Highlight{0, 255, 216};
 
@@ -132,6 +134,19 @@ TipLayer::TipLayer() {
   bigTipBox_ = addAt(group(), 0);
   scheduleBox_ = addAt(group(), 0);
   updateMobileFeeSchedule();
+  preloadGlyphs();
+}
+
+// The texts that the layer writes as a hand goes, rasterised as the table opens rather than in the frame that shows
+// each first: the phases' names, the series, and what the bands count down.
+void TipLayer::preloadGlyphs() {
+  std::string phases = "无人亮3，系统随机分配";
+  for (int phase = 0; *phaseName(phase); ++phase) phases += phaseName(phase);
+  Tip::preloadGlyphs(phases, win::scaleFit);
+  Label::preloadGlyphs(str_format("%s连玩局，当前第%s", roomKind(), Digits), ScheduleFontSize, 0, win::scaleFit);
+  std::string waiting = std::string("秒") + Digits;
+  for (const auto& [phase, text] : WaitingTexts) waiting += text;
+  Label::preloadGlyphs(waiting, BannerFontSize, 0, win::scaleFit);
 }
 
 void TipLayer::onEnter() {
@@ -264,7 +279,8 @@ void TipLayer::showSchedule(Event* event) {
   Node* banner = place(addBanner(scheduleBox_, BannerY + 20))
                      .opacity(0)
                      .run(act::sequence(arrive, act::delay(2), act::fadeOut(0.5f), act::removeSelf()));
-  add(banner, label(str_format("%s连玩%d局，当前第%d局", roomKind(), total, current), 32)).textColor(palette::Figure);
+  add(banner, label(str_format("%s连玩%d局，当前第%d局", roomKind(), total, current), ScheduleFontSize))
+      .textColor(palette::Figure);
   dispatchEvent("NTF_TTIBUTETIP_SHOW ", str_format("第%d局", current));
 }
 

@@ -23,6 +23,7 @@ class TipLayer : public Layer, public EventWrapper {
   void onBurnSelect(const QVPROCESS& process);
   void onFirstPlay();
   void clearView();
+  void preloadGlyphs();
 
   // Counts the phase's seconds down to the right of a line that is centred on a banner.
   void startCountdown(const QVPROCESS& process, Node* banner, float lineWidth);

@@ -1,4 +1,5 @@
 #include "Tests/Classes/offline/OfflineFixture.h"
+#include "game/rules/cards/RuleCard.h"
 #include "models/offline/MemoryCardData.h"
 #include "offline/dialogs/OfflineDialog.h"
 #include "offline/table/GameOffline.h"
@@ -77,6 +78,24 @@ TEST_F(OfflineHandProps, TheCardCounterIsBoughtForTheHandAndCountsTheOthersCards
   for (int seat = 1; seat < 6; ++seat) others += static_cast<int>(model().getDeck(seat).size());
   EXPECT_EQ(shown, others);
   shot("offline_card_counter");
+}
+
+// What the counter shows is redrawn once for each change of the cards unseen, and not when the referee's refresh
+// changes nothing.
+TEST_F(OfflineHandProps, TheCounterAnnouncesEachChangeOnce) {
+  using namespace CardValue;
+  MemoryCardData& counter = *MemoryCardData::getInstance();
+  const int three = RuleCard::createCardID(CardType::Hearts, Three);
+  const int four = RuleCard::createCardID(CardType::Spades, Four);
+  const PerSeat<Cards> hands{{{three, four}, {three}, {four}, {}, {}, {four}}};
+  recorder.clear();
+  counter.setUnseen(hands, {three, four});
+  EXPECT_EQ(recorder.count("NTF_MEMORY_CARD"), 1);
+  EXPECT_EQ(counter.getFormatRemainCards(), (std::multiset<int>{Three, Four, Four}));
+  counter.setUnseen(hands, {three, four});
+  EXPECT_EQ(recorder.count("NTF_MEMORY_CARD"), 1);
+  counter.setUnseen(hands, {three});
+  EXPECT_EQ(recorder.count("NTF_MEMORY_CARD"), 2);
 }
 
 TEST_F(OfflineHandProps, ACounterChosenAtTheSettlementWaitsForTheNextHand) {

@@ -1,4 +1,5 @@
 #include "Tests/Classes/offline/OfflineFixture.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
 #include "records/Process.h"
 #include "table/Game.h"
@@ -29,6 +30,35 @@ TEST_F(OfflineTable, DecodesThePicturesOfAHandInItsFirstFrame) {
     ASSERT_TRUE(texture) << picture;
     EXPECT_FALSE(texture->sizeInOpenGL().isEmpty()) << picture;
   }
+}
+
+// At a window that scales the table, as most do. The texts that a hand writes from its deal to the player's first
+// turn, the phases, the series, the round under the logo, the clocks and the deck switch's count, are rasterised as
+// the table opens: no frame after its first rasterises a glyph.
+class OfflineTableScaled : public OfflineFixture {
+ protected:
+  OfflineTableScaled() : OfflineFixture({1280, 720}) {}
+};
+
+TEST_F(OfflineTableScaled, RasterisesTheTextsOfAHandAsItOpens) {
+  framesDrawnIn(1);
+  model().setPlayType(OfflinePlayType::SixDecks);
+  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
+  framesDrawnIn(1);
+  int glyphs = 0;
+  int drawn = 0;
+  const auto drawFrame = [&] {
+    if (framesDrawnIn(1) == 0) return;
+    ++drawn;
+    glyphs += engine::renderer().stats().glyphs;
+  };
+  int frames = 0;
+  for (; frames < 3600 && !sees(Play); ++frames) drawFrame();
+  // And the first second of the turn.
+  for (int i = 0; i < 60; ++i) drawFrame();
+  ASSERT_LT(frames, 3600);
+  EXPECT_GT(drawn, 100);
+  EXPECT_EQ(glyphs, 0);
 }
 
 TEST_F(OfflineTable, OpensAWebPageOverTheHand) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,38 @@ TEST_F(StoreTest, KeepsBinaryAndEmptyValuesAndForgetsRemovedOnes) {
   EXPECT_EQ(store.get("a\0b"s), "\0\xFF"s);
   EXPECT_EQ(store.get("empty", "fallback"), "");
   EXPECT_FALSE(store.has("gone"));
+}
+
+// A value set as it stands costs no write: the file changes only with what does change, a value set again after
+// being removed too. Another connection tells by the file's version.
+TEST_F(StoreTest, WritesOnlyWhatChanged) {
+  ASSERT_TRUE(store.open(path));
+  store.set("game", "1");
+  ASSERT_TRUE(store.flush());
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+  const auto version = [&] {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(reader, "PRAGMA data_version", -1, &statement, nullptr);
+    const int read = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return read;
+  };
+  const int first = version();
+  store.set("game", "1");
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(version(), first);
+  store.set("game", "2");
+  ASSERT_TRUE(store.flush());
+  const int second = version();
+  EXPECT_NE(second, first);
+  store.remove("game");
+  store.set("game", "2");
+  ASSERT_TRUE(store.flush());
+  sqlite3_close(reader);
+
+  ASSERT_TRUE(store.open(path));
+  EXPECT_EQ(store.get("game"), "2");
 }
 
 [[noreturn]] void writeUntilKilled(const std::string& path, int reportTo) {

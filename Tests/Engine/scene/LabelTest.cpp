@@ -1,4 +1,6 @@
 #include "Engine/core/Utf8.h"
+#include "Engine/render/GlyphAtlas.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/scene/LineBreaking.h"
 #include "Engine/scene/Placing.h"
 #include "Tests/support/StageFixture.h"
@@ -42,6 +44,34 @@ TEST_F(LabelTest, LinesBreakWhereAReaderExpects) {
     }
     EXPECT_EQ(broken, expected);
   }
+}
+
+// Glyphs rasterised ahead for a size, an outline and a scale are those that labels of them draw, a glyph for each
+// character and one more for each outlined one: the frame that first shows them rasterises nothing. Before the window
+// has drawn there is nothing to rasterise into.
+TEST_F(LabelTest, PreloadedGlyphsAreThoseThatLabelsDraw) {
+  const int unopened = glyphAtlas().rasterised();
+  Label::preloadGlyphs("够", 30);
+  EXPECT_EQ(glyphAtlas().rasterised(), unopened);
+  framesDrawnIn(1);
+  const int before = glyphAtlas().rasterised();
+  Label::preloadGlyphs("进贡-第", 30, 2, 1.5f);
+  Label::preloadGlyphs("发牌中", 24);
+  EXPECT_EQ(glyphAtlas().rasterised(), before + 4 * 2 + 3);
+
+  Label* round = show(label("第-进贡", 30));
+  round->setOutline(colors::Black, 2);
+  round->setScale(1.5f);
+  show(label("中发牌", 24));
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(renderer().stats().glyphs, 0);
+  EXPECT_EQ(glyphAtlas().rasterised(), before + 11);
+
+  // Another scale or size is another glyph.
+  round->setScale(1);
+  show(label("够", 24));
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(renderer().stats().glyphs, 4 * 2 + 1);
 }
 
 }  // namespace

@@ -96,6 +96,18 @@ using testing::IsEmpty;
 // Matching
 
 // The tip before leaving names the task nearest to its reward, however far the counts lie apart.
+// Only an online table tells the server that the purchases of 3s and 4s have been shown; the offline table's referee
+// is on the device.
+TEST_F(TableFlow, OnlyAnOnlineTableReportsTheEndOfThePurchases) {
+  app->gameModel->setOnlineGame(false);
+  dispatch("EVT_BUY_ANIM_END");
+  EXPECT_THAT(requests(), IsEmpty());
+  app->gameModel->setOnlineGame(true);
+  dispatch("EVT_BUY_ANIM_END");
+  EXPECT_THAT(requests(), ElementsAre(messageId<REQBuyEnd>));
+  app->gameModel->setOnlineGame(false);
+}
+
 TEST_F(TableFlow, TheLeavingTipCountsWhatATaskLacksInFull) {
   TASKITEM far{.id = 1, .type = 1, .desc = "打五局", .total = 5, .num = INT_MIN, .rewards = {{800, 100}}};
   TASKITEM near{.id = 2, .type = 1, .desc = "打两局", .total = INT_MAX, .num = INT_MIN + 1, .rewards = {{800, 50}}};
