@@ -15,7 +15,8 @@ class GlyphAtlas {
     Vec2 offset;  // From the pen to the bottom-left corner.
   };
 
-  // Only while drawing. The glyph is in texture() until the next call.
+  // Once OpenGL has started: while drawing, or ahead of it as Label::preloadGlyphs() does. The glyph is in texture()
+  // until the next call.
   Glyph glyph(char32_t character, int pixelSize, float outline);
   Texture* texture() const { return texture_; }
   // How many glyphs have been rasterised so far, in all.

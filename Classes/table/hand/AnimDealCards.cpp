@@ -71,7 +71,7 @@ void AnimDealCards::onShowDealAnimationDeck(Event* event) {
 
 void AnimDealCards::animBegin(const Cards& ids, int speed) {
   unscheduleAll();
-  cardHolder_->removeAllChildren();
+  clearDealtCards();
   firstPlayBar_->setVisible(false);
   barDismissed_ = false;
   dealSpeed_ = std::max(speed, FramesPerCard);
@@ -118,11 +118,18 @@ void AnimDealCards::animToFinal() {
   scheduleOnce(&AnimDealCards::finishDeal, FanOutSeconds + claimSeconds());
 }
 
+// The frame that shows the hand has it to build: the dealt cards, hidden, go in the next.
 void AnimDealCards::finishDeal() {
-  cardHolder_->removeAllChildren();
+  cardHolder_->setVisible(false);
+  scheduleOnce(&AnimDealCards::clearDealtCards, 0);
   firstPlayBar_->setVisible(false);
   barDismissed_ = false;
   dispatchEvent("SHOW_DEAL_ANIM_FINISH");
+}
+
+void AnimDealCards::clearDealtCards() {
+  cardHolder_->removeAllChildren();
+  cardHolder_->setVisible(true);
 }
 
 Card* AnimDealCards::addCard(int id) {

@@ -24,6 +24,7 @@ class AnimDealCards : public Layer, public EventWrapper {
   void animToCenter();
   void animToFinal();
   void finishDeal();
+  void clearDealtCards();
   Card* addCard(int id);
   Cards dealtCards() const { return {dealOrder_.begin(), dealOrder_.begin() + dealtCount_}; }
 
