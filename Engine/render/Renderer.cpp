@@ -331,7 +331,11 @@ struct Renderer::State {
   // part or whole, by the items' order: none for an item hidden there.
   void hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts) const;
   // The part of the target that an item paints opaque, in whole pixels, if it paints that many pixels.
-  std::optional<Extent> opaqueCover(const Item& item, float leastPixels = 32 * 32) const;
+  std::optional<Extent> opaqueCover(const Item& item, float leastPixels = 32 * 32, bool evenMasked = false) const;
+  // Where a mask's picture surely lets what it masks show, in whole pixels.
+  std::optional<Extent> stampCover(const Item& item) const;
+  // Of the items overlapping a part of the target, by their index, where the masks around them surely let them show.
+  std::unordered_map<size_t, Extent> shownThroughMasks(const Extent& within) const;
   // The part of the target where an item's picture is clear and so changes nothing, in whole pixels.
   std::optional<Extent> clearHole(const Item& item) const;
   // Where a part of the texture that an item shows, as `partOf` finds it in what it shows, lies on the target, in whole
@@ -462,6 +466,8 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
   std::vector<Extent> pieces;
   std::vector<Extent> scratch;
   std::vector<Extent> withHole;
+  // A masked picture hides what lies under it where both it and its masks' pictures are opaque.
+  const std::unordered_map<size_t, Extent> masked = shownThroughMasks(within);
   for (size_t index = frame.items.size(); index-- > 0;) {
     const Item& item = frame.items[index];
     if (!item.extent.overlaps(within)) continue;
@@ -478,7 +484,14 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
       if (pieces.empty()) cuts.emplace_back(index, Extent{});
       for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
     }
-    if (const std::optional<Extent> cover = opaqueCover(item, LeastPixels)) {
+    std::optional<Extent> cover;
+    if (!frame.ways[item.way].masks.bitsInUse) {
+      cover = opaqueCover(item, LeastPixels);
+    } else if (const auto found = masked.find(index); found != masked.end()) {
+      cover = opaqueCover(item, LeastPixels, true);
+      if (cover) cover = cover->intersection(found->second);
+    }
+    if (cover) {
       const Extent inside = cover->intersection(within);
       if (inside.area() <= 0) continue;
       covers[nextCover] = inside;
@@ -490,17 +503,67 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
   std::ranges::reverse(cuts);
 }
 
-std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item, float leastPixels) const {
+std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item, float leastPixels,
+                                                               bool evenMasked) const {
   const BatchQueue::Material& material = item.material;
   const Way& itemWay = frame.ways[item.way];
   // A shrunk picture is drawn from mipmaps, whose edges blur further in.
   // A small picture hides too little to be worth looking into.
   if (material.blend != Blend::Normal || material.shrunk || item.quad[0].tint.a != 255 || itemWay.stamp ||
-      itemWay.masks.bitsInUse || item.extent.area() * pixelsPerUnit * pixelsPerUnit < leastPixels ||
+      (itemWay.masks.bitsInUse && !evenMasked) ||
+      item.extent.area() * pixelsPerUnit * pixelsPerUnit < leastPixels ||
       !material.texture->mayBeOpaque()) {
     return std::nullopt;
   }
   return placeOfPart(item, &Texture::opaquePart);
+}
+
+std::optional<BatchQueue::Extent> Renderer::State::stampCover(const Item& item) const {
+  const Stamp& stamp = *frame.ways[item.way].stamp;
+  // Without a threshold, the whole quad sets the bit.
+  if (stamp.threshold < 0 && Upright::of(item.quad)) {
+    const Extent& extent = item.extent;
+    const Extent inside{std::ceil(extent.left * pixelsPerUnit) / pixelsPerUnit,
+                        std::ceil(extent.bottom * pixelsPerUnit) / pixelsPerUnit,
+                        std::floor(extent.right * pixelsPerUnit) / pixelsPerUnit,
+                        std::floor(extent.top * pixelsPerUnit) / pixelsPerUnit};
+    if (inside.right <= inside.left || inside.top <= inside.bottom) return std::nullopt;
+    return inside;
+  }
+  if (item.material.shrunk || item.quad[0].tint.a != 255 || !item.material.texture->mayBeOpaque()) return std::nullopt;
+  return placeOfPart(item, &Texture::opaquePart);
+}
+
+std::unordered_map<size_t, BatchQueue::Extent> Renderer::State::shownThroughMasks(const Extent& within) const {
+  std::unordered_map<size_t, Extent> shown;
+  // By the number of its bit, what each mask drawn so far surely sets: the largest of its pictures' covers.
+  std::array<std::optional<Extent>, 8> stamped{};
+  for (size_t index = 0; index < frame.items.size(); ++index) {
+    const Item& item = frame.items[index];
+    const Way& itemWay = frame.ways[item.way];
+    if (itemWay.stamp) {
+      std::optional<Extent>& bit = stamped[static_cast<size_t>(std::countr_zero(itemWay.stamp->bit)) % stamped.size()];
+      if (itemWay.stamp->operation == GL_ZERO) {
+        bit.reset();
+      } else if (const std::optional<Extent> cover = stampCover(item); cover && (!bit || cover->area() > bit->area())) {
+        bit = cover;
+      }
+      continue;
+    }
+    const Masks& masks = itemWay.masks;
+    // A mask that lets through what lies beyond its pictures is passed over.
+    if (!masks.bitsInUse || (masks.bitsRequired & masks.bitsInUse) != masks.bitsInUse ||
+        !item.extent.overlaps(within)) {
+      continue;
+    }
+    std::optional<Extent> shows = item.extent;
+    for (unsigned bits = masks.bitsInUse; bits && shows; bits &= bits - 1) {
+      const std::optional<Extent>& bit = stamped[static_cast<size_t>(std::countr_zero(bits)) % stamped.size()];
+      shows = bit ? std::optional(shows->intersection(*bit)) : std::nullopt;
+    }
+    if (shows && shows->area() > 0) shown.emplace(index, *shows);
+  }
+  return shown;
 }
 
 std::optional<BatchQueue::Extent> Renderer::State::clearHole(const Item& item) const {

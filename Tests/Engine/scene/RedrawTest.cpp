@@ -262,18 +262,32 @@ Texture* frame(int side, int border) {
 }
 
 // A change in a part of the window draws there neither what opaque pictures drawn later hide, however large it is, as
-// the window's backdrop under the opaque parts of a panel, nor the clear middle of a frame.
+// the window's backdrop under the opaque parts of a panel or a panel under a masked picture, nor the clear middle of a
+// frame. The mask itself is drawn, into the stencil.
 TEST_P(RedrawTest, APartRedrawnLeavesOutWhatIsHiddenThereAndWhatIsClear) {
-  const std::pair<const char*, std::function<void(Node*)>> panels[] = {
+  const struct {
+    const char* name;
+    std::function<void(Node*)> fill;
+    double mostPaintedPerPixel;
+  } panels[] = {
       {"opaque parts",
        [](Node* panel) {
          for (const Vec2 corner : {Vec2{0, 0}, Vec2{36, 0}, Vec2{0, 36}, Vec2{36, 36}}) {
            add(panel, square(colors::Blue, 36)).anchor({0, 0}).at(corner);
          }
-       }},
-      {"a frame", [](Node* panel) { add(panel, make<Sprite>(make<SpriteFrame>(frame(72, 4)))).anchor({0, 0}); }},
+       },
+       1.25},
+      {"a frame", [](Node* panel) { add(panel, make<Sprite>(make<SpriteFrame>(frame(72, 4)))).anchor({0, 0}); }, 1.25},
+      {"a masked picture",
+       [](Node* panel) {
+         add(panel, square(colors::Blue, 72)).anchor({0, 0});
+         Clipper* clipper = add(panel, make<Clipper>(place(square(colors::Black, 72)).anchor({0, 0}).get())).get();
+         clipper->setAlphaThreshold(0);
+         add(clipper, square(colors::Green, 72)).anchor({0, 0});
+       },
+       2.25},
   };
-  for (const auto& [name, fill] : panels) {
+  for (const auto& [name, fill, mostPaintedPerPixel] : panels) {
     Node* panel = add(scene(), group()).at(2, 86);
     fill(panel);
     Sprite* marker = add(panel, square(colors::White, 34)).at(18, 18);
@@ -283,7 +297,7 @@ TEST_P(RedrawTest, APartRedrawnLeavesOutWhatIsHiddenThereAndWhatIsClear) {
       marker->setPosition(place);
       step();
       EXPECT_TRUE(stage().drawChanges());
-      EXPECT_LE(renderer().stats().painted, renderer().stats().pixels * 1.25) << name << " " << place.x;
+      EXPECT_LE(renderer().stats().painted, renderer().stats().pixels * mostPaintedPerPixel) << name << " " << place.x;
       expectTheWholePicture(name);
     }
     panel->removeFromParent();
