@@ -297,11 +297,20 @@ struct Renderer::State {
     std::vector<Item> items;
     std::vector<Way> ways;
     std::vector<RefPtr<Texture>> textures;  // Those of the items, alive until the frame is drawn.
-    // Of each item, but for its texture's address and with its way by value: most items that differ differ in it.
+    // The items as the scene drew them, before what is hidden was cut away: frames are compared by these, as the cuts
+    // change only what is hidden. Where the pieces of each begin among `items`, and where they end; none when nothing
+    // was cut.
+    std::vector<Item> whole;
+    std::vector<uint32_t> firstPiece;
+    // Of each whole item, but for its texture's address and with its way by value: most items that differ differ in it.
     std::vector<uint64_t> hashes;
+
+    size_t pieceStart(size_t index) const { return firstPiece.empty() ? index : firstPiece[index]; }
 
     void clear() {
       items.clear();
+      whole.clear();
+      firstPiece.clear();
       hashes.clear();
       ways.clear();
       textures.clear();
@@ -329,7 +338,8 @@ struct Renderer::State {
   void hideCovered();
   // The pieces that show, within a part of the target, of the items there that opaque pictures drawn later hide in
   // part or whole, by the items' order: none for an item hidden there.
-  void hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts) const;
+  void hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
+                     const std::vector<char>* only = nullptr) const;
   // The part of the target that an item paints opaque, in whole pixels, if it paints that many pixels.
   std::optional<Extent> opaqueCover(const Item& item, float leastPixels = 32 * 32, bool evenMasked = false) const;
   // Where a mask's picture surely lets what it masks show, in whole pixels.
@@ -349,7 +359,20 @@ struct Renderer::State {
   // False when nothing differs.
   bool replay(const Frame* kept);
   void replayArea(std::optional<Pixels> area);
+  // Of the quads added since the kept frame, by their index among the whole ones, those that can be drawn over the kept
+  // picture alone, where nothing that was there before is drawn over them; where something is, `damage` takes its
+  // place, to be drawn again whole. Marks the pieces drawn of them in `onTop`. False when none can, as when a mask is
+  // shared between old and added quads.
+  bool findOnTop(const std::vector<size_t>& added, std::vector<char>& onTop, Damage& over, Damage& damage) const;
+  // Draws the quads marked over the kept picture, leaving out what those marked after them hide.
+  void replayOnTop(const std::vector<char>& onTop, const Damage& over);
+  // Queues the items overlapping a part of the target, or those of them that are marked, and what clears the masks'
+  // bits after them.
+  void queueItems(const Extent& within, const std::vector<std::pair<size_t, Extent>>& cuts,
+                  const std::vector<char>* only);
   Pixels toPixels(const Rect& rect) const;
+  // The whole pixels of the target that an extent touches.
+  Pixels around(const Extent& extent) const;
   // Decodes the pictures of all that was collected together, and sends it to OpenGL.
   void send();
   // Draws the batches queued since `start`, within `area` of the target or over all of it.
@@ -380,6 +403,9 @@ struct Renderer::State {
   // Where each hash stands among the items compared, this frame's and the kept one's.
   std::unordered_map<uint64_t, size_t> nowAt;
   std::unordered_map<uint64_t, size_t> beforeAt;
+  // Of the last comparison: the quads added, by their index, and which of them are drawn over the kept picture.
+  std::vector<size_t> addedAt;
+  std::vector<char> onTop;
   std::optional<Framebuffer> keptPicture;
   // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
   std::vector<Pixels> replayed;
@@ -455,7 +481,8 @@ void Renderer::State::prepareTextures() {
   stats.decoded += static_cast<int>(Texture::prepare(uses));
 }
 
-void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts) const {
+void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
+                                    const std::vector<char>* only) const {
   // In a small part, most of the covers over an item are near it, and the pieces of a picture that has been cut
   // hide much together.
   constexpr size_t MostCovers = 16;
@@ -470,7 +497,7 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
   const std::unordered_map<size_t, Extent> masked = shownThroughMasks(within);
   for (size_t index = frame.items.size(); index-- > 0;) {
     const Item& item = frame.items[index];
-    if (!item.extent.overlaps(within)) continue;
+    if (!item.extent.overlaps(within) || (only && !(*only)[index])) continue;
     // An item's own clear middle is left out as what covers it is.
     std::span<const Extent> over(covers.data(), coverCount);
     const std::optional<Extent> hole = clearHole(item);
@@ -638,12 +665,18 @@ void Renderer::State::hideCovered() {
       coverCount = std::min(coverCount + 1, MostCovers);
     }
   }
-  if (cuts.empty()) return;
+  frame.firstPiece.clear();
+  if (cuts.empty()) {
+    frame.whole = frame.items;
+    return;
+  }
   std::vector<Item> shown;
   shown.reserve(frame.items.size() + cuts.size());
+  frame.firstPiece.reserve(frame.items.size() + 1);
   auto cut = cuts.rbegin();
   for (size_t index = 0; index < frame.items.size(); ++index) {
     const Item& item = frame.items[index];
+    frame.firstPiece.push_back(static_cast<uint32_t>(shown.size()));
     if (cut == cuts.rend() || cut->first != index) {
       shown.push_back(item);
       continue;
@@ -656,7 +689,8 @@ void Renderer::State::hideCovered() {
       part.extent = part.reach = cut->second;
     }
   }
-  frame.items = std::move(shown);
+  frame.firstPiece.push_back(static_cast<uint32_t>(shown.size()));
+  frame.whole = std::exchange(frame.items, std::move(shown));
 }
 
 void Renderer::State::noteDrawn() {
@@ -684,7 +718,7 @@ void Renderer::State::hashItems() {
     ways.push_back(mixed(mixed(0xcbf29ce484222325, std::bit_cast<std::array<uint32_t, 4>>(clip)), rest));
   }
   frame.hashes.clear();
-  for (const Item& item : frame.items) {
+  for (const Item& item : frame.whole) {
     const BatchQueue::Material& material = item.material;
     const std::array<uint32_t, 4> look{static_cast<uint32_t>(item.revision), static_cast<uint32_t>(material.blend),
                                        material.gray, material.shrunk};
@@ -712,12 +746,12 @@ bool Renderer::State::replay(const Frame* old) {
   // How far ahead a run of added or removed quads is looked for.
   constexpr size_t MostSkipped = 64;
   replayed.clear();
-  if (!old || frame.hashes.size() != frame.items.size() || old->hashes.size() != old->items.size()) {
+  if (!old || frame.hashes.size() != frame.whole.size() || old->hashes.size() != old->whole.size()) {
     replayArea(std::nullopt);
     return true;
   }
-  const auto& now = frame.items;
-  const auto& before = old->items;
+  const auto& now = frame.whole;
+  const auto& before = old->whole;
   const auto matches = [&](size_t i, size_t j) {
     return frame.hashes[i] == old->hashes[j] && sameAsKept(now[i], *old, before[j]);
   };
@@ -735,6 +769,7 @@ bool Renderer::State::replay(const Frame* old) {
   nowAt.clear();
   beforeAt.clear();
   bool indexed = false;
+  addedAt.clear();
   size_t i = prefix;
   size_t j = prefix;
   while (i < nowEnd && j < beforeEnd) {
@@ -765,32 +800,123 @@ bool Renderer::State::replay(const Frame* old) {
       if (removed && !same(i, j + removed)) removed = 0;
       if (added && removed) (added <= removed ? removed : added) = 0;
     }
-    if (!added && !removed) added = removed = 1;
-    for (; added > 0; --added) damage.add(now[i++].extent);
+    if (!added && !removed) {
+      damage.add(now[i++].extent);
+      damage.add(before[j++].extent);
+    }
+    for (; added > 0; --added) addedAt.push_back(i++);
     for (; removed > 0; --removed) damage.add(before[j++].extent);
   }
-  for (; i < nowEnd; ++i) damage.add(now[i].extent);
+  for (; i < nowEnd; ++i) addedAt.push_back(i);
   for (; j < beforeEnd; ++j) damage.add(before[j].extent);
-  if (damage.areas().empty()) return false;
+  // What was only added on top of the rest, as a dialog's shade and panel over the whole window, is drawn over the kept
+  // picture rather than with all that lies under it.
+  Damage over;
+  onTop.clear();
+  if (!addedAt.empty() && !findOnTop(addedAt, onTop, over, damage)) {
+    for (const size_t index : addedAt) damage.add(now[index].extent);
+    over = {};
+  }
+  if (damage.areas().empty() && over.areas().empty()) return false;
   // Past this share of the window one pass over everything costs less than several over parts of it.
   constexpr float MostPartial = 0.6f;
   if (damage.area() > world.width * world.height * MostPartial) {
     replayArea(std::nullopt);
     return true;
   }
+  // Drawn first, as what is drawn again whole draws them again where it lies.
+  if (!over.areas().empty()) replayOnTop(onTop, over);
   for (const Extent& extent : damage.areas()) {
-    const Rect rect(extent.left, extent.bottom, extent.right - extent.left, extent.top - extent.bottom);
     // Out to whole pixels, which may touch a neighbour's edge: they are drawn again as they were.
-    const Pixels area{static_cast<GLint>(std::floor(rect.left() * pixelsPerUnit)),
-                      static_cast<GLint>(std::floor(rect.bottom() * pixelsPerUnit)), 0, 0};
-    Pixels whole = area;
-    whole.width = static_cast<GLint>(std::ceil(rect.right() * pixelsPerUnit)) - area.x;
-    whole.height = static_cast<GLint>(std::ceil(rect.top() * pixelsPerUnit)) - area.y;
-    replayed.push_back(whole.intersection(toPixels({{}, world})));
+    replayed.push_back(around(extent));
     replayArea(replayed.back());
   }
-  stats.areas = static_cast<int>(damage.areas().size());
+  stats.areas = static_cast<int>(damage.areas().size() + over.areas().size());
+  // Rectangles that cover as many pixels as the window cost more to show one by one than the whole does.
+  double replayedPixels = 0;
+  for (const Pixels& area : replayed) replayedPixels += static_cast<double>(area.width) * area.height;
+  if (replayedPixels >= static_cast<double>(viewport.size.width) * viewport.size.height) replayed.clear();
   return true;
+}
+
+// A pixel where no quad that was there before is drawn after an added one shows what the kept picture shows with the
+// added quads drawn over it. The masks' bits are clear over all the kept picture, so an added quad can be drawn over it
+// within an added mask, and not within one kept.
+bool Renderer::State::findOnTop(const std::vector<size_t>& added, std::vector<char>& marked, Damage& over,
+                                Damage& damage) const {
+  const std::vector<Item>& items = frame.whole;
+  std::vector<char> isNew(items.size(), 0);
+  for (const size_t index : added) isNew[index] = 1;
+  // Of each bit of the stencil, whether the mask that sets it now was added, and whether it is being taken back.
+  struct Mask {
+    bool open = false;
+    bool closing = false;
+    bool added = false;
+  };
+  std::array<Mask, 8> masks{};
+  const auto maskOf = [&](unsigned bit) -> Mask& { return masks[static_cast<size_t>(std::countr_zero(bit)) % 8]; };
+  for (size_t index = 0; index < items.size(); ++index) {
+    const Item& item = items[index];
+    const Way& itemWay = frame.ways[item.way];
+    const bool isAdded = isNew[index];
+    if (const std::optional<Stamp>& stamp = itemWay.stamp) {
+      Mask& mask = maskOf(stamp->bit);
+      const bool zero = stamp->operation == GL_ZERO;
+      if (!mask.open || (mask.closing && !zero)) {
+        mask = {.open = true, .added = isAdded};
+      } else if (mask.added != isAdded) {
+        return false;
+      }
+      mask.closing = zero;
+      continue;
+    }
+    for (unsigned bits = itemWay.masks.bitsInUse; bits; bits &= bits - 1) {
+      const Mask& mask = maskOf(bits & ~(bits - 1));
+      if (mask.open && !mask.closing && mask.added != isAdded) return false;
+    }
+    if (isAdded) {
+      over.add(item.extent);
+    } else if (std::ranges::any_of(over.areas(), [&](const Extent& area) { return area.overlaps(item.extent); })) {
+      damage.add(item.extent);
+    }
+  }
+  // Drawn as the pieces that show of them.
+  marked.assign(frame.items.size(), 0);
+  for (const size_t index : added) {
+    std::fill(marked.begin() + static_cast<std::ptrdiff_t>(frame.pieceStart(index)),
+              marked.begin() + static_cast<std::ptrdiff_t>(frame.pieceStart(index + 1)), 1);
+  }
+  return true;
+}
+
+void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage& over) {
+  const GLint left = viewport.left();
+  const GLint bottom = viewport.bottom();
+  bool masked = false;
+  for (size_t index = 0; index < frame.items.size() && !masked; ++index) {
+    const Way& itemWay = frame.ways[frame.items[index].way];
+    masked = marked[index] && (itemWay.stamp || itemWay.masks.bitsInUse);
+  }
+  for (const Extent& extent : over.areas()) {
+    const Pixels area = around(extent);
+    replayed.push_back(area);
+    stats.pixels += static_cast<double>(area.width) * area.height;
+    // A surface that keeps its colours may not keep its stencil.
+    if (masked) {
+      commands.push_back([area, left, bottom] {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left + area.x, bottom + area.y, area.width, area.height);
+        glStencilMask(AllStencilBits);
+        glClear(GL_STENCIL_BUFFER_BIT);
+      });
+    }
+  }
+  const Extent whole{0, 0, world.width, world.height};
+  std::vector<std::pair<size_t, Extent>> cuts;
+  hideCoveredIn(whole, cuts, &marked);
+  const size_t start = queue.batches().size();
+  queueItems(whole, cuts, &marked);
+  commands.push_back([this, start, end = queue.batches().size()] { submitBatches(start, end, {}); });
 }
 
 void Renderer::State::replayArea(std::optional<Pixels> area) {
@@ -813,11 +939,21 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   const Extent within = area ? Extent{area->x / pixelsPerUnit, area->y / pixelsPerUnit,
                                       (area->x + area->width) / pixelsPerUnit, (area->y + area->height) / pixelsPerUnit}
                              : Extent{0, 0, world.width, world.height};
+  // Over a part of the target, what is hidden there is left out, as a part of a picture that covers the whole
+  // window costs as much to draw as all that lies over it.
+  std::vector<std::pair<size_t, Extent>> cuts;
+  if (area) hideCoveredIn(within, cuts);
+  const size_t start = queue.batches().size();
+  queueItems(within, cuts, nullptr);
+  commands.push_back([this, start, end = queue.batches().size(), area] { submitBatches(start, end, area); });
+}
+
+void Renderer::State::queueItems(const Extent& within, const std::vector<std::pair<size_t, Extent>>& cuts,
+                                 const std::vector<char>* only) {
   const auto accessOf = [](const Way& itemWay) {
     if (itemWay.stamp) return BatchQueue::Access{.colour = false, .writesStencil = itemWay.stamp->bit};
     return BatchQueue::Access{.readsStencil = itemWay.masks.bitsInUse};
   };
-  const size_t start = queue.batches().size();
   std::optional<Extent> unstamped;
   uint32_t unstampWay = 0;
   const auto unstamp = [&] {
@@ -831,14 +967,10 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
     queue.addClear(unstampWay, accessOf(frame.ways[unstampWay]), whole);
     unstamped.reset();
   };
-  // Over a part of the target, what is hidden there is left out, as a part of a picture that covers the whole
-  // window costs as much to draw as all that lies over it.
-  std::vector<std::pair<size_t, Extent>> cuts;
-  if (area) hideCoveredIn(within, cuts);
   auto cut = cuts.begin();
   for (size_t index = 0; index < frame.items.size(); ++index) {
     const Item& item = frame.items[index];
-    if (!item.extent.overlaps(within)) continue;
+    if (!item.extent.overlaps(within) || (only && !(*only)[index])) continue;
     const Way& itemWay = frame.ways[item.way];
     // A mask's bit is taken back by clearing it over the mask's pictures, which costs less than drawing them again.
     if (itemWay.stamp && itemWay.stamp->operation == GL_ZERO) {
@@ -863,7 +995,6 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   }
   unstamp();
   queue.seal();
-  commands.push_back([this, start, end = queue.batches().size(), area] { submitBatches(start, end, area); });
 }
 
 void Renderer::State::submitBatches(size_t start, size_t end, std::optional<Pixels> area) {
@@ -889,6 +1020,14 @@ void Renderer::State::clearStamp(const Way& stamping, const Extent& extent, std:
   glScissor(viewport.left() + pixels.x, viewport.bottom() + pixels.y, pixels.width, pixels.height);
   glStencilMask(stamping.stamp->bit);
   glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+Renderer::State::Pixels Renderer::State::around(const Extent& extent) const {
+  const auto left = static_cast<GLint>(std::floor(extent.left * pixelsPerUnit));
+  const auto bottom = static_cast<GLint>(std::floor(extent.bottom * pixelsPerUnit));
+  const Pixels whole{left, bottom, static_cast<GLint>(std::ceil(extent.right * pixelsPerUnit)) - left,
+                     static_cast<GLint>(std::ceil(extent.top * pixelsPerUnit)) - bottom};
+  return whole.intersection(toPixels({{}, world}));
 }
 
 Renderer::State::Pixels Renderer::State::toPixels(const Rect& rect) const {

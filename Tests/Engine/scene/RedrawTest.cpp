@@ -306,6 +306,49 @@ TEST_P(RedrawTest, APartRedrawnLeavesOutWhatIsHiddenThereAndWhatIsClear) {
   }
 }
 
+// What is only added over what the window shows, as a dialog's shade, panel and text, is drawn over the kept picture,
+// and the shade not under the opaque panel. Quads added under others, or into a mask that was there, and quads taken
+// away, are drawn again with what lies under them there.
+TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
+  constexpr double Window = 240 * 160;
+  Node* dialog = add(scene(), group()).get();
+  add(dialog, make<ColorLayer>(Color{0, 0, 0, 150}));
+  add(dialog, square(colors::Blue, 100)).at(120, 80);
+  add(dialog, label("确定", 20)).at(120, 80);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  EXPECT_LE(renderer().stats().painted, Window * 1.1);
+  expectTheWholePicture("a dialog");
+  dialog->removeFromParent();
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  expectTheWholePicture("the dialog closed");
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a translucent picture", [&] { add(scene(), square(Color{250, 200, 0, 120}, 50)).at(60, 60); }},
+      {"a picture under another", [&] { add(red, square(colors::White, 40)).at(15, 15).z(-1); }},
+      {"a picture taken away and another added",
+       [&] {
+         blue->removeFromParent();
+         add(red, square(colors::Green, 12)).at(10, 10);
+       }},
+      {"a masked picture",
+       [&] {
+         Shape* disc = make<Shape>();
+         disc->addCircle({15, 15}, 15);
+         Clipper* masked = add(scene(), make<Clipper>(disc)).at(20, 110).get();
+         add(masked, square(colors::Red, 30)).at(15, 15);
+       }},
+      {"a picture into a mask that was there", [&] { add(inMask->parent(), square(colors::Blue, 20)).at(30, 30); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    expectTheWholePicture(name);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(KeptBy, RedrawTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "TheSurface" : "TheRenderer"; });
 
