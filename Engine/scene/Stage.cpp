@@ -6,6 +6,7 @@
 #include "Engine/action/Action.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/SystemFont.h"
 #include "Engine/render/Texture.h"
@@ -60,6 +61,39 @@ class FramePacer {
   Clock::time_point due_ = Clock::now();
 };
 
+// Tells the log once a minute how often the loop woke, stepped and drew: a still screen should do little of each.
+class LoopReport {
+ public:
+  explicit LoopReport(uint64_t drawn) { restart(drawn); }
+
+  void count(uint64_t drawn) {
+    ++wakes_;
+    const double seconds = clock::steadySeconds() - since_;
+    if (seconds < PeriodSeconds) return;
+    const uint64_t draws = drawn - drawn_;
+    log::info("In %.1f s the stage woke %llu times, stepped %llu frames and drew %llu: %.1f a second", seconds,
+              static_cast<unsigned long long>(wakes_),
+              static_cast<unsigned long long>(clock::frameCount() - stepped_),
+              static_cast<unsigned long long>(draws), static_cast<double>(draws) / seconds);
+    restart(drawn);
+  }
+
+ private:
+  static constexpr double PeriodSeconds = 60;
+
+  void restart(uint64_t drawn) {
+    since_ = clock::steadySeconds();
+    stepped_ = clock::frameCount();
+    drawn_ = drawn;
+    wakes_ = 0;
+  }
+
+  double since_ = 0;
+  uint64_t stepped_ = 0;
+  uint64_t drawn_ = 0;
+  uint64_t wakes_ = 0;
+};
+
 }  // namespace
 
 Stage::Stage() = default;
@@ -89,12 +123,14 @@ bool Stage::launch(Application& application) {
 
 void Stage::run() {
   FramePacer pacer;
+  LoopReport report(framesDrawn_);
   scheduler().setWaker(&Window::wake);
   while (!quitting_ && prepareToDraw()) {
     const int frames = pacer.waitForFrames(*window_, framesToRest());
     window_->readEvents();
     for (int i = 0; i < frames && !quitting_; ++i) step();
     if (!inBackground_) drawChanges();
+    report.count(framesDrawn_);
   }
   scheduler().setWaker(nullptr);
 }

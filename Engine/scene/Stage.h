@@ -35,7 +35,8 @@ class Stage {
   // Calls onLaunch() and keeps the application, which must outlive the stage's use, for its other callbacks.
   bool launch(Application& application);
   // Steps at 60 Hz and draws what changed, until quit() or until the window is closed. While nothing is due, it
-  // waits for events; frames that were rested through are stepped when it wakes, so timers keep their time.
+  // waits for events; frames that were rested through are stepped when it wakes, so timers keep their time. Once a
+  // minute it logs how often it woke, stepped and drew.
   void run();
   void quit() { quitting_ = true; }
   void cancelQuit() { quitting_ = false; }
