@@ -64,30 +64,30 @@ class FramePacer {
 // Tells the log once a minute how often the loop woke, stepped and drew: a still screen should do little of each.
 class LoopReport {
  public:
-  explicit LoopReport(uint64_t drawn) { restart(drawn); }
+  explicit LoopReport(const Stage& stage) : stage_(stage) { restart(); }
 
-  void count(uint64_t drawn) {
-    ++wakes_;
+  void count() {
     const double seconds = clock::steadySeconds() - since_;
     if (seconds < PeriodSeconds) return;
-    const uint64_t draws = drawn - drawn_;
+    const uint64_t drawn = stage_.framesDrawn() - drawn_;
     log::info("In %.1f s the stage woke %llu times, stepped %llu frames and drew %llu: %.1f a second", seconds,
-              static_cast<unsigned long long>(wakes_),
-              static_cast<unsigned long long>(clock::frameCount() - stepped_),
-              static_cast<unsigned long long>(draws), static_cast<double>(draws) / seconds);
-    restart(drawn);
+              static_cast<unsigned long long>(stage_.wakes() - wakes_),
+              static_cast<unsigned long long>(clock::frameCount() - stepped_), static_cast<unsigned long long>(drawn),
+              static_cast<double>(drawn) / seconds);
+    restart();
   }
 
  private:
   static constexpr double PeriodSeconds = 60;
 
-  void restart(uint64_t drawn) {
+  void restart() {
     since_ = clock::steadySeconds();
     stepped_ = clock::frameCount();
-    drawn_ = drawn;
-    wakes_ = 0;
+    drawn_ = stage_.framesDrawn();
+    wakes_ = stage_.wakes();
   }
 
+  const Stage& stage_;
   double since_ = 0;
   uint64_t stepped_ = 0;
   uint64_t drawn_ = 0;
@@ -123,14 +123,15 @@ bool Stage::launch(Application& application) {
 
 void Stage::run() {
   FramePacer pacer;
-  LoopReport report(framesDrawn_);
+  LoopReport report(*this);
   scheduler().setWaker(&Window::wake);
   while (!quitting_ && prepareToDraw()) {
     const int frames = pacer.waitForFrames(*window_, framesToRest());
     window_->readEvents();
     for (int i = 0; i < frames && !quitting_; ++i) step();
     if (!inBackground_) drawChanges();
-    report.count(framesDrawn_);
+    ++wakes_;
+    report.count();
   }
   scheduler().setWaker(nullptr);
 }
@@ -150,10 +151,11 @@ int Stage::framesToRest() const {
   if (due.soonestSeconds) {
     frames = std::min(frames, static_cast<int>(*due.soonestSeconds / clock::FrameSeconds + 1e-3));
   }
-  // Calls made in every frame that change nothing, and endless loops, are stepped in bursts.
+  // Calls made in every frame that change nothing, and endless loops, are stepped in bursts, on the beat on which the
+  // loops are drawn, however long ago something was last drawn.
   if (due.everyFrame || actionsNeed == ActionRunner::Need::Loops || noted == changes::Noted::Loop) {
-    const auto sinceLooked = static_cast<int>(frame - lookedInFrame_);
-    frames = std::min(frames, std::max(LoopFrames - sinceLooked, 1));
+    const auto sinceLooked = static_cast<int>((frame - lookedInFrame_) % LoopFrames);
+    frames = std::min(frames, LoopFrames - sinceLooked);
   }
   return std::max(frames, 1);
 }

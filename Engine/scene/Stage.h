@@ -66,6 +66,8 @@ class Stage {
   static constexpr int LoopsPerSecond = 5;
   // Of either kind, since the stage was opened.
   uint64_t framesDrawn() const { return framesDrawn_; }
+  // How often run() has woken to step and draw, since the stage was opened.
+  uint64_t wakes() const { return wakes_; }
   Image screenshot();
 
   // Null while OpenGL has not been started.
@@ -88,6 +90,7 @@ class Stage {
   bool inBackground_ = false;
   bool quitting_ = false;
   uint64_t framesDrawn_ = 0;
+  uint64_t wakes_ = 0;
   uint64_t lookedInFrame_ = 0;
   uint64_t movedInFrame_ = 0;
 };

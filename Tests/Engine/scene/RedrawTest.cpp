@@ -181,6 +181,21 @@ TEST_P(RedrawTest, TheLoopRestsWhileNothingIsDueAndStillKeepsTheTime) {
   EXPECT_EQ(stage().framesDrawn(), drawn);
 }
 
+// A call made in every frame that changes nothing keeps its time, but is stepped in bursts on the beat of the loops,
+// not one wake a frame once the last drawing is a beat ago.
+TEST_P(RedrawTest, ACallInEveryFrameThatChangesNothingWakesTheLoopOnlyOnTheBeat) {
+  step(60);
+  int calls = 0;
+  scene()->schedule("count", 0, [&calls](float) { ++calls; });
+  scene()->scheduleOnce("end", 2, [] { stage().quit(); });
+  const uint64_t wakes = stage().wakes();
+  const uint64_t drawn = stage().framesDrawn();
+  stage().run();
+  EXPECT_THAT(calls, testing::AllOf(testing::Ge(120), testing::Le(132)));
+  EXPECT_LE(stage().wakes() - wakes, 2u * Stage::LoopsPerSecond + 3);
+  EXPECT_EQ(stage().framesDrawn(), drawn);
+}
+
 // A card's face: a soft edge, rounded corners and an opaque inside whose colours change from pixel to pixel, so that a
 // part drawn from the wrong place of the picture shows.
 Texture* cardFace(int width, int height) {
