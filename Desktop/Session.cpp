@@ -78,7 +78,9 @@ bool Session::openDataFolder() {
     engine::log::error("the game is already running on the data folder %s", dataFolder_.c_str());
     return false;
   }
-  if (!engine::log::openFile(dataFolder_ + "gouji.log") || !engine::store().open(dataFolder_ + "store.db")) {
+  // The game saves as it goes, a hand at every turn: the frames need not wait for the disk.
+  if (!engine::log::openFile(dataFolder_ + "gouji.log") ||
+      !engine::store().open(dataFolder_ + "store.db", engine::Store::Writes::Behind)) {
     engine::log::error("cannot open the files in the data folder %s", dataFolder_.c_str());
     return false;
   }

@@ -27,13 +27,10 @@ constexpr const char* PicturesOfAHand[] = {
     "status/sta_burn.png", "status/sta_burned.png", "status/sta_declare.png", "status/sta_declared.png",
     "status/sta_door.png", "status/sta_less_ten.png", "status/sta_lessten_bg.png", "status/sta_natural_point.png",
     "status/sta_point.png", "status/sta_pointed.png", "status/sta_revolt.png", "status/sta_stifle.png",
-    "status/sta_stifled.png", "bg/bg_red_circle.png", "bg/bg_gray_circle.png", "bg/bg_pop_green.png",
-    "bg/bg_pop_yellow.png", "bg/bg_pop_black.png", "txt/txt_pass.png", "txt/txt_give.png", "txt/txt_cover.png",
-    "txt/txt_abandon.png", "txt/txt_anim_burn.png", "txt/txt_anim_card.png", "txt/txt_burn_tip.png",
-    "txt/txt_solved_burn.png", "txt/txt_solved_card.png", "txt/txt_unbeatable.png", "txt/txt_goki_invalid.png",
-    "txt/txt_pattern_undefined.png", "anim/animtxt/anim_bg.png",
-    "anim/animtxt/anim_declare.png", "anim/animtxt/anim_point.png", "anim/animtxt/anim_stifle.png",
-    "anim/anim_double_kill.png", "anim/text_x2.png",
+    "status/sta_stifled.png", "bg/bg_red_circle.png", "bg/bg_gray_circle.png", "txt/txt_pass.png", "txt/txt_give.png",
+    "txt/txt_cover.png", "txt/txt_abandon.png", "txt/txt_anim_burn.png", "txt/txt_anim_card.png",
+    "txt/txt_burn_tip.png", "txt/txt_solved_burn.png", "txt/txt_solved_card.png", "txt/txt_unbeatable.png",
+    "txt/txt_goki_invalid.png", "txt/txt_pattern_undefined.png", "anim/anim_double_kill.png", "anim/text_x2.png",
     "anim/cardnum/cardnum_5.png", "anim/cardnum/cardnum_6.png", "anim/cardnum/cardnum_7.png",
     "anim/cardnum/cardnum_8.png", "anim/cardnum/cardnum_9.png", "anim/cardnum/cardnum_10.png",
     "anim/cardnum/cardnum_11.png", "num/num_burn_card.png", "button/btn_burn_yes.png", "button/btn_burn_no.png",
@@ -52,9 +49,12 @@ constexpr const char* PicturesOfAHand[] = {
     "button/btn_round_border_1.png", "button/btn_round_border_2.png", "bg/bg_prompt.png", "bg/bg_tip_black.png",
     "theme/bg_theme_tip.png", "bg/bg_gray_rect.png", "button/btn_help_circle.png",
 };
-// Those that are shown small too, as the cards at the seats are, and the settlement's bean and score.
+// Those that are shown small too, as the cards at the seats are, the bubbles of the seats drawn smaller, the badges of a
+// declaration, a point or a stifle, which swell from small and shrink away, and the settlement's bean and score.
 constexpr const char* PicturesShownSmall[] = {
-    "card/card.png", "bg/bg_clock.png", "anim/animtxt/anim_bg_gray.png", "anim/animtxt/anim_stifle_gray.png",
+    "card/card.png", "bg/bg_clock.png", "bg/bg_pop_green.png", "bg/bg_pop_yellow.png", "bg/bg_pop_black.png",
+    "anim/animtxt/anim_bg.png", "anim/animtxt/anim_declare.png", "anim/animtxt/anim_point.png",
+    "anim/animtxt/anim_stifle.png", "anim/animtxt/anim_bg_gray.png", "anim/animtxt/anim_stifle_gray.png",
     "icon/icon_bean_small.png", "icon/icon_score.png",
 };
 // clang-format on

@@ -58,7 +58,7 @@ bool setAside(const std::string& path) {
 
 Store::~Store() { close(); }
 
-bool Store::open(const std::string& path) {
+bool Store::open(const std::string& path, Writes writes) {
   close();
   int result = load(path);
   if (meansDamage(result)) {
@@ -66,6 +66,8 @@ bool Store::open(const std::string& path) {
     if (setAside(path)) result = load(path);
   }
   if (result != SQLITE_OK) disconnect();
+  // From here on only the writer uses the connection.
+  if (result == SQLITE_OK && writes == Writes::Behind) writer_ = std::thread([this] { writeBehind(); });
   return result == SQLITE_OK;
 }
 
@@ -92,6 +94,7 @@ int Store::load(const std::string& path) {
 
 void Store::close() {
   flush();
+  stopWriting();
   disconnect();
 }
 
@@ -101,6 +104,7 @@ void Store::disconnect() {
   sqlite3_close(std::exchange(database_, nullptr));
   values_.clear();
   pending_.clear();
+  refused_ = false;
 }
 
 bool Store::has(std::string_view key) const { return values_.contains(key); }
@@ -123,18 +127,74 @@ void Store::remove(const std::string& key) {
 
 bool Store::flush() {
   if (groupDepth_ > 0 || pending_.empty()) return true;
-  if (writePending()) {
+  if (writer_.joinable()) {
+    const std::lock_guard lock(handOver_);
+    // Flushes that wait for the writer become one: later values replace earlier ones.
+    for (auto& [key, value] : pending_) handedOver_.insert_or_assign(key, std::move(value));
     pending_.clear();
-    return true;
+    handedAnew_ = true;
+    changed_.notify_all();
+    return !refused_;
   }
+  refused_ = !write(pending_);
+  if (!refused_) pending_.clear();
+  return !refused_;
+}
+
+bool Store::waitForWrites() {
+  if (!writer_.joinable()) return !refused_;
+  std::unique_lock lock(handOver_);
+  changed_.wait(lock, [this] { return !writing_ && (handedOver_.empty() || (refused_ && !handedAnew_)); });
+  return !refused_;
+}
+
+// The writer's loop. What the disk refused is tried again with the next flush, under the values handed over since.
+void Store::writeBehind() {
+  std::unique_lock lock(handOver_);
+  for (;;) {
+    changed_.wait(lock, [this] { return handedAnew_ || stopping_; });
+    if (handedOver_.empty() && stopping_) return;
+    Changes changes = std::exchange(handedOver_, {});
+    handedAnew_ = false;
+    writing_ = true;
+    lock.unlock();
+    const bool written = write(changes);
+    lock.lock();
+    writing_ = false;
+    refused_ = !written;
+    if (!written) {
+      for (auto& [key, value] : changes) handedOver_.try_emplace(key, std::move(value));
+      // Closing tries once more, then gives up.
+      if (stopping_) return changed_.notify_all();
+    }
+    changed_.notify_all();
+  }
+}
+
+void Store::stopWriting() {
+  if (!writer_.joinable()) return;
+  {
+    const std::lock_guard lock(handOver_);
+    stopping_ = true;
+    handedAnew_ = !handedOver_.empty();
+    changed_.notify_all();
+  }
+  writer_.join();
+  if (!handedOver_.empty()) log::warning("Store::close >>> %zu values could not be saved", handedOver_.size());
+  handedOver_.clear();
+  stopping_ = handedAnew_ = false;
+}
+
+bool Store::write(const Changes& changes) {
+  if (writeChanges(changes)) return true;
   log::warning("Store::flush >>> could not save: %s", sqlite3_errmsg(database_));
   execute(database_, "ROLLBACK");
   return false;
 }
 
-bool Store::writePending() {
+bool Store::writeChanges(const Changes& changes) {
   if (execute(database_, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
-  for (const auto& [key, value] : pending_) {
+  for (const auto& [key, value] : changes) {
     const bool written =
         value ? run(database_, replaceRow_, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, *value})
               : run(database_, removeRow_, "DELETE FROM entries WHERE key = ?", {key});

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,14 +18,19 @@ namespace engine {
 // the last one as a single transaction, which survives the process being killed. Until open() it lives in memory only.
 class Store {
  public:
+  // When a flush reaches the file. Behind, a thread of the store's own writes the flushes in their order while the
+  // caller goes on: a process killed meanwhile comes back with the file as an earlier flush left it, never with part
+  // of one.
+  enum class Writes { AtOnce, Behind };
+
   Store() = default;
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
   ~Store();
 
   // A damaged file is set aside as "<path>.damaged-N" and the store starts empty. False when no file can be used.
-  bool open(const std::string& path);
-  // Flushes, then forgets everything and goes back to living in memory.
+  bool open(const std::string& path, Writes writes = Writes::AtOnce);
+  // Flushes and waits for the file, then forgets everything and goes back to living in memory.
   void close();
 
   bool has(std::string_view key) const;
@@ -30,14 +38,22 @@ class Store {
   void set(const std::string& key, std::string value);
   void remove(const std::string& key);
 
-  // False when the disk refused; the changes then stay pending for the next flush.
+  // False when the disk refused; the changes then stay pending for the next flush. Behind, it says whether the last
+  // write that has ended went through.
   bool flush();
   // Makes several writes as one: flushes inside `writes` wait for its end.
   bool writeTogether(const std::function<void()>& writes);
+  // Waits until what was flushed is in the file; false when the disk refused it.
+  bool waitForWrites();
 
  private:
+  using Changes = std::map<std::string, std::optional<std::string>>;
+
   int load(const std::string& path);
-  bool writePending();
+  bool write(const Changes& changes);
+  bool writeChanges(const Changes& changes);
+  void writeBehind();
+  void stopWriting();
   void disconnect();
 
   sqlite3* database_ = nullptr;
@@ -45,8 +61,18 @@ class Store {
   sqlite3_stmt* replaceRow_ = nullptr;
   sqlite3_stmt* removeRow_ = nullptr;
   std::map<std::string, std::string, std::less<>> values_;
-  std::map<std::string, std::optional<std::string>> pending_;
+  Changes pending_;
   int groupDepth_ = 0;
+
+  // Writing behind: the flushes handed over and not yet taken, and whether the thread is writing or has failed.
+  std::thread writer_;
+  std::mutex handOver_;
+  std::condition_variable changed_;
+  Changes handedOver_;
+  bool handedAnew_ = false;
+  bool writing_ = false;
+  bool refused_ = false;
+  bool stopping_ = false;
 };
 
 // The store of the program.

@@ -51,6 +51,21 @@ void Label::preloadGlyphs(std::string_view characters, float fontSize, float out
   }
 }
 
+void Label::preloadGlyphsOf(Node& tree) {
+  const Window* window = stage().window();
+  if (!window || !renderer().context()) return;
+  const float surfaceScale = window->viewport().size.width / stage().size().width;
+  tree.walk([surfaceScale](Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (!label || label->fontSize_ <= 0) return;
+    const Transform toWorld = label->worldTransform();
+    const float scale = std::max(toWorld.xAxis.length(), toWorld.yAxis.length()) * surfaceScale;
+    for (const Letter& letter : label->letters_) {
+      rasterise(letter.character, label->fontSize_, label->outlineWidth_, scale);
+    }
+  });
+}
+
 void Label::rasterise(char32_t character, float fontSize, float outlineWidth, float scale) {
   const float clamped = std::clamp(scale, MinPixelSize / fontSize, MaxPixelSize / fontSize);
   const int pixelSize = pixelSizeOf(fontSize, clamped);

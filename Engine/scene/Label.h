@@ -17,6 +17,9 @@ class Label : public TextNode {
   // calls it as it is made for the texts that it writes later. Nothing happens before the window has drawn: its first
   // drawing rasterises what it shows anyway.
   static void preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth = 0, float scale = 1);
+  // The same for the texts of all the labels in a tree, shown or hidden, at the size, outline and scale at which they
+  // stand now: for a screen that is built hidden and shown later.
+  static void preloadGlyphsOf(Node& tree);
 
   float fontSize() const { return fontSize_; }
   void setFontSize(float fontSize);

@@ -214,14 +214,19 @@ void Stage::draw() {
   ++framesDrawn_;
 }
 
+bool Stage::drawsThisFrame() const {
+  const changes::Noted noted = changes::peek();
+  return noted == changes::Noted::Anything ||
+         (noted == changes::Noted::Loop && clock::frameCount() - lookedInFrame_ >= LoopFrames) ||
+         Texture::isReadingSharperPictures();
+}
+
 bool Stage::drawChanges() {
   if (!prepareToDraw()) return false;
   const uint64_t frame = clock::frameCount();
   const changes::Noted noted = changes::peek();
   const bool exposed = window_->takeExposure();
-  const bool looks = noted == changes::Noted::Anything ||
-                     (noted == changes::Noted::Loop && frame - lookedInFrame_ >= LoopFrames) ||
-                     Texture::isReadingSharperPictures();
+  const bool looks = drawsThisFrame();
   const bool drew = looks && (changes::take(), lookedInFrame_ = frame, window_->drawChanges(scene_));
   if (drew && noted == changes::Noted::Anything) movedInFrame_ = frame;
   if (drew || exposed) window_->present();

@@ -64,6 +64,9 @@ class Stage {
   // are drawn at most LoopsPerSecond times a second, anything else at once.
   bool drawChanges();
   static constexpr int LoopsPerSecond = 5;
+  // Whether what has changed so far in this frame will be drawn at its end, as drawChanges() would: work that can be
+  // done in any frame goes where this is false, such as rasterising ahead the glyphs of a screen about to show.
+  bool drawsThisFrame() const;
   // Of either kind, since the stage was opened.
   uint64_t framesDrawn() const { return framesDrawn_; }
   // How often run() has woken to step and draw, since the stage was opened.

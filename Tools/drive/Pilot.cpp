@@ -7,6 +7,7 @@
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
+#include "Engine/core/Store.h"
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Inspection.h"
 #include "Engine/scene/Stage.h"
@@ -85,7 +86,9 @@ void Pilot::waitUntil(const std::function<bool()>& condition, const std::string&
   }
 }
 
+// The saves of a frame are in the file before the next frame, and so before a restart can kill the application.
 void Pilot::waitForNetwork() {
+  store().waitForWrites();
   http().waitForTransfers();
   server_.stepFrame();
 }

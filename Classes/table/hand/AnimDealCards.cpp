@@ -1,6 +1,7 @@
 #include "table/hand/AnimDealCards.h"
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "Engine/core/Log.h"
@@ -106,14 +107,27 @@ void AnimDealCards::animToCenter() {
   scheduleOnce(&AnimDealCards::animToFinal, GatherSeconds);
 }
 
+// The dealt cards fan out sorted: each keeps its node and takes its place in the new order.
 void AnimDealCards::animToFinal() {
-  cardHolder_->removeAllChildren();
+  std::multimap<int, Card*> dealt;
+  for (Node* node : cardHolder_->children()) {
+    if (auto* card = dynamic_cast<Card*>(node)) dealt.emplace(card->getCardID(), card);
+  }
   std::ranges::sort(dealOrder_, app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare);
   // At the cards' own scale, so that they come to rest where the hand will show them.
   const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, dealOrder_);
   for (size_t i = 0; i < points.size(); ++i) {
-    place(addCard(dealOrder_[i])).at(gatherPoint_).run(act::moveTo(FanOutSeconds, points[i]));
+    Card* card = nullptr;
+    if (const auto found = dealt.find(dealOrder_[i]); found != dealt.end()) {
+      card = found->second;
+      dealt.erase(found);
+      card->stopAllActions();
+    } else {
+      card = addCard(dealOrder_[i]);
+    }
+    place(card).z(static_cast<int>(i)).at(gatherPoint_).run(act::moveTo(FanOutSeconds, points[i]));
   }
+  for (const auto& [id, card] : dealt) cardHolder_->removeChild(card);
   DeckLayer::showCentresOfRowEnds(cardHolder_->children(), points);
   scheduleOnce(&AnimDealCards::finishDeal, FanOutSeconds + claimSeconds());
 }

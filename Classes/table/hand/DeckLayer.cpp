@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "app/Application.h"
 #include "game/GameConfig.h"
@@ -145,11 +146,39 @@ float DeckLayer::cardScaleFor(const Cards& hand) {
   return std::clamp(fits, LeastHandScale, base);
 }
 
+// The cards of the kind asked for that are still in the hand keep their nodes, as they would come out afresh: only
+// the cards that came are made, and those that went are taken away.
 void DeckLayer::reset(const Cards& ids, bool touchable) {
   dispatchEvent("NTF_HIDE_BURNTIP");
   touchable_ = touchable;
   const Cards raised = getSelected();
-  rebuild(ids, [touchable](int id) { return touchable ? TouchCard::create(id) : Card::create(id); });
+  unselectAll();
+  const std::vector<Card*> before = cards();
+  std::multimap<int, Card*> kept;
+  for (Card* card : before) {
+    if ((dynamic_cast<TouchCard*>(card) != nullptr) == touchable) kept.emplace(card->getCardID(), card);
+  }
+  std::set<Card*> stay;
+  std::map<int, int> countByValue;
+  int order = 0;
+  for (int id : ids) {
+    Card* card = nullptr;
+    if (const auto found = kept.find(id); found != kept.end()) {
+      card = found->second;
+      kept.erase(found);
+      stay.insert(card);
+      card->setGray(false);
+      card->setGuide(false);
+    } else {
+      card = add(cardHolder_, touchable ? TouchCard::create(id) : Card::create(id));
+    }
+    const int value = RuleCard::getCardValue(id);
+    place(card).z(order++).tag(getTag(value, countByValue[value]++));
+  }
+  for (Card* card : before) {
+    if (!stay.contains(card)) cardHolder_->removeChild(card);
+  }
+  resetPosition();
   select(raised);
 }
 

@@ -159,6 +159,7 @@ void Role::addMarks() {
 void Role::onEnter() {
   Sprite::onEnter();
   listen();
+  if (bubble_) bubble_->preloadGlyphs();
 }
 
 void Role::onExit() {

@@ -153,6 +153,7 @@ void RoleBar::onEnter() {
   Layer::onEnter();
   listen();
   listenToPlays();
+  if (bubble_) bubble_->preloadGlyphs();
 }
 
 void RoleBar::onExit() {

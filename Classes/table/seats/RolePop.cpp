@@ -79,6 +79,13 @@ void RolePop::pop(TEXT text) {
   if (text >= 0 && text < std::ssize(CallOuts)) setText(CallOuts[text]);
 }
 
+void RolePop::preloadGlyphs() const {
+  std::string characters = "0123456789张";
+  for (const char* callOut : CallOuts) characters += callOut;
+  const engine::Transform toWorld = text_->worldTransform();
+  Label::preloadGlyphs(characters, FontSize, 0, std::max(toWorld.xAxis.length(), toWorld.yAxis.length()));
+}
+
 float RolePop::getValidWidth(const std::string& text) const {
   return std::clamp(Label::measure(text, FontSize), baseSize_.width - 2 * Margin, MaxTextWidth) - Margin;
 }

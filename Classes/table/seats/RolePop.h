@@ -34,6 +34,9 @@ class RolePop : public Node, public EventWrapper {
   // The factor on all its durations.
   float getSpeed() const { return speed_; }
   float getValidWidth(const std::string& text) const;
+  // Rasterises ahead the glyphs of its call-outs and of a card count, at the scale at which it stands: a seat's bubble
+  // does so as its table opens, since one pops at a hand's end, over the last effects and under the settlement.
+  void preloadGlyphs() const;
 
   void onEnter() override;
   void onExit() override;

@@ -101,6 +101,7 @@ void ResultLayer::onEnter() {
   addEventListener("NTF_HIDE_WATCH_TIP", [this] { setVisible(false); });
   addEventListener("NTF_MAMMON_DEPOSIT_UPDATE", &ResultLayer::onMammonDeposit);
   addEventListener("NTF_MAMMON_BUTTON_UPDATE", &ResultLayer::updateMammon);
+  if (!isVisible()) schedule(&ResultLayer::rasteriseTextsAhead);
 }
 
 void ResultLayer::onExit() {
@@ -109,7 +110,16 @@ void ResultLayer::onExit() {
   ColorLayer::onExit();
 }
 
-void ResultLayer::delayShow() { setVisible(true); }
+void ResultLayer::delayShow() {
+  unschedule(&ResultLayer::rasteriseTextsAhead);
+  setVisible(true);
+}
+
+void ResultLayer::rasteriseTextsAhead() {
+  if (engine::stage().drawsThisFrame()) return;
+  unschedule(&ResultLayer::rasteriseTextsAhead);
+  Label::preloadGlyphsOf(*this);
+}
 
 void ResultLayer::initView() {
   const Size panelSize{PanelSize.width + extraWidth_, PanelSize.height + extraHeight_};

@@ -3,6 +3,9 @@
 #include "Engine/render/TextureCache.h"
 #include "records/Process.h"
 #include "table/Game.h"
+#include "table/seats/Role.h"
+#include "table/seats/RoleLayer.h"
+#include "table/seats/RolePop.h"
 
 namespace {
 
@@ -30,6 +33,12 @@ TEST_F(OfflineTable, DecodesThePicturesOfAHandInItsFirstFrame) {
     ASSERT_TRUE(texture) << picture;
     EXPECT_FALSE(texture->sizeInOpenGL().isEmpty()) << picture;
   }
+  // Those shown small too, the badges that swell from small at a hand's end among them, have their mipmaps by then.
+  std::vector<const char*> small(Game::picturesShownSmall().begin(), Game::picturesShownSmall().end());
+  small.insert(small.end(), {"anim/animtxt/anim_bg.png", "anim/animtxt/anim_stifle.png", "bg/bg_pop_green.png"});
+  for (const char* picture : small) scene()->addChild(engine::place(engine::sprite(picture)).at(640, 360).scale(0.3f));
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(engine::renderer().stats().decoded, 0);
 }
 
 // At a window that scales the table, as most do. The texts that a hand writes from its deal to the player's first
@@ -59,6 +68,23 @@ TEST_F(OfflineTableScaled, RasterisesTheTextsOfAHandAsItOpens) {
   ASSERT_LT(frames, 3600);
   EXPECT_GT(drawn, 100);
   EXPECT_EQ(glyphs, 0);
+
+  // Nor do the seats' bubbles when they call out, as they do at a hand's end, or count a seat's last cards.
+  int seats = 0;
+  scene()->walk([&](engine::Node& node) {
+    if (dynamic_cast<RoleLayer*>(&node) == nullptr) return;
+    node.walk([&](engine::Node& inner) {
+      if (auto* role = dynamic_cast<Role*>(&inner)) {
+        role->showPop(RolePop::BigJoker);
+        role->showPopCount(6);
+        ++seats;
+      }
+    });
+  });
+  EXPECT_EQ(seats, 6);
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_TRUE(shows("6张"));
+  EXPECT_EQ(engine::renderer().stats().glyphs, 0);
 }
 
 TEST_F(OfflineTable, OpensAWebPageOverTheHand) {

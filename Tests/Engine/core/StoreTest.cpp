@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "Engine/core/Store.h"
 #include "Tests/support/TemporaryFolder.h"
 
@@ -63,37 +65,105 @@ TEST_F(StoreTest, WritesOnlyWhatChanged) {
   EXPECT_EQ(store.get("game"), "2");
 }
 
-[[noreturn]] void writeUntilKilled(const std::string& path, int reportTo) {
+// What another connection reads of the file, or nothing.
+std::optional<std::string> readFromFile(const std::string& path, const std::string& key) {
+  sqlite3* reader = nullptr;
+  sqlite3_open(path.c_str(), &reader);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(reader, "SELECT value FROM entries WHERE key = ?", -1, &statement, nullptr);
+  sqlite3_bind_blob(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  std::optional<std::string> value;
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    value.emplace(static_cast<const char*>(sqlite3_column_blob(statement, 0)), sqlite3_column_bytes(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(reader);
+  return value;
+}
+
+// Written behind, the flushes reach the file in their order, the last value of a key and its removal included, and
+// closing waits for all of them.
+TEST_F(StoreTest, WritingBehindKeepsTheOrderOfFlushesAndCloseWaitsForThem) {
+  ASSERT_TRUE(store.open(path, Store::Writes::Behind));
+  for (int round = 1; round <= 200; ++round) {
+    store.set("count", std::to_string(round));
+    store.set("round " + std::to_string(round), "x");
+    if (round % 2 == 0) store.remove("round " + std::to_string(round - 1));
+    store.flush();
+  }
+  EXPECT_EQ(store.get("count"), "200");
+  ASSERT_TRUE(store.waitForWrites());
+  EXPECT_EQ(readFromFile(path, "count"), "200");
+  EXPECT_EQ(readFromFile(path, "round 199"), std::nullopt);
+
+  store.set("last", "1");
+  store.flush();
+  store.close();
+  ASSERT_TRUE(store.open(path));
+  EXPECT_EQ(store.get("last"), "1");
+  EXPECT_EQ(store.get("count"), "200");
+  EXPECT_TRUE(store.has("round 200"));
+  EXPECT_FALSE(store.has("round 199"));
+}
+
+// While another connection holds the file, the writer is refused; it keeps what it was given, under the values that
+// come later, and writes all of it with the next flush.
+TEST_F(StoreTest, WritingBehindTriesWhatWasRefusedAgainWithTheNextFlush) {
+  ASSERT_TRUE(store.open(path, Store::Writes::Behind));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.set("first", "1");
+  store.set("both", "old");
+  store.flush();
+  EXPECT_FALSE(store.waitForWrites());
+
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  store.set("both", "new");
+  EXPECT_FALSE(store.flush());  // It tells of the last write that ended.
+  EXPECT_TRUE(store.waitForWrites());
+  EXPECT_EQ(readFromFile(path, "first"), "1");
+  EXPECT_EQ(readFromFile(path, "both"), "new");
+}
+
+[[noreturn]] void writeUntilKilled(const std::string& path, Store::Writes writes, int reportTo) {
   Store store;
-  store.open(path);
+  store.open(path, writes);
   for (int round = 1;; ++round) {
     store.writeTogether([&] {
       store.set("left", std::to_string(round) + std::string(20000, 'x'));
       store.flush();
       store.set("right", std::to_string(round) + std::string(20000, 'x'));
     });
-    if (write(reportTo, &round, sizeof round) < 0) _exit(1);
+    // Written behind, a round is reported now and then, once the writer has caught up with it.
+    if (writes == Store::Writes::Behind && round % 4 != 0) continue;
+    if (!store.waitForWrites() || write(reportTo, &round, sizeof round) < 0) _exit(1);
   }
 }
 
+// Killed while it writes, at once or behind, the store comes back as one of its flushes left it, with at least all
+// that it had reported written.
 TEST_F(StoreTest, ComesBackWholeAfterBeingKilledWhileWriting) {
-  for (int attempt = 1; attempt <= 20; ++attempt) {
-    int reports[2];
-    ASSERT_EQ(pipe(reports), 0);
-    const pid_t writer = fork();
-    if (writer == 0) writeUntilKilled(path, reports[1]);
-    close(reports[1]);
-    int flushed = 0;
-    while (flushed < attempt) ASSERT_GT(read(reports[0], &flushed, sizeof flushed), 0);
-    usleep(attempt * 37);
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
-    close(reports[0]);
+  for (const Store::Writes writes : {Store::Writes::AtOnce, Store::Writes::Behind}) {
+    for (int attempt = 1; attempt <= 20; ++attempt) {
+      int reports[2];
+      ASSERT_EQ(pipe(reports), 0);
+      const pid_t writer = fork();
+      if (writer == 0) writeUntilKilled(path, writes, reports[1]);
+      close(reports[1]);
+      int flushed = 0;
+      while (flushed < attempt) ASSERT_GT(read(reports[0], &flushed, sizeof flushed), 0);
+      usleep(attempt * 37);
+      kill(writer, SIGKILL);
+      waitpid(writer, nullptr, 0);
+      close(reports[0]);
 
-    ASSERT_TRUE(store.open(path));
-    EXPECT_GE(std::atoi(store.get("left").c_str()), flushed);
-    EXPECT_TRUE(store.get("left") == store.get("right"));
-    store.close();
+      ASSERT_TRUE(store.open(path));
+      EXPECT_GE(std::atoi(store.get("left").c_str()), flushed);
+      EXPECT_TRUE(store.get("left") == store.get("right"));
+      store.close();
+    }
   }
 }
 

@@ -74,4 +74,26 @@ TEST_F(LabelTest, PreloadedGlyphsAreThoseThatLabelsDraw) {
   EXPECT_EQ(renderer().stats().glyphs, 4 * 2 + 1);
 }
 
+// A tree built hidden, to be shown later, has the glyphs of all its labels rasterised at the size, outline and scale at
+// which each stands in it, the hidden ones too.
+TEST_F(LabelTest, GlyphsOfAHiddenTreeArePreloadedAsItsLabelsWillDrawThem) {
+  Node* tree = show(group({200, 200}));
+  tree->setVisible(false);
+  tree->setScale(1.5f);
+  Label* won = add(tree, label("圈三户", 28)).outline(colors::Black, 2);
+  Label* lost = add(tree, label("-305", 24)).scale(0.5f).hidden();
+  framesDrawnIn(1);
+  const int before = glyphAtlas().rasterised();
+  Label::preloadGlyphsOf(*tree);
+  EXPECT_EQ(glyphAtlas().rasterised(), before + 3 * 2 + 4);
+
+  tree->setVisible(true);
+  lost->setVisible(true);
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(renderer().stats().glyphs, 0);
+  won->setScale(2);
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(renderer().stats().glyphs, 3 * 2);
+}
+
 }  // namespace

@@ -218,6 +218,41 @@ TEST_F(Hand, RaisedCardsSurviveARedraw) {
   EXPECT_EQ(cardsIn(layer)[4]->y(), cardsIn(layer)[0]->y() + 20);
 }
 
+// What a hand shows of each card, in its order: the card, its tag, place and size, its marks, and whether it is grey
+// or touchable.
+std::vector<std::string> looks(Node* hand) {
+  std::vector<std::string> seen;
+  for (Card* card : cardsIn(hand)) {
+    seen.push_back(str_format("%d tag %d at %.1f,%.1f x%.3f marks %zu%s%s", card->getCardID(), card->tag(), card->x(),
+                              card->y(), card->scaleX(), marksShown(card).size(), card->getGray() ? " grey" : "",
+                              dynamic_cast<TouchCard*>(card) ? " touchable" : ""));
+  }
+  return seen;
+}
+
+// A hand shown again keeps the cards that it still holds, of the kind that it shows, and looks as a hand made afresh.
+TEST_F(Hand, AHandShownAgainKeepsTheCardsThatStayAndLooksAsANewOne) {
+  send("SHOW_DECK", DeckVO::create(0, cards("KKK5543"), RuleCardsPower::getCardCount(cards("KKK5543"))));
+  hold("KKK5543");
+  send("SHOW_TAKE_OVER");
+  hold("KKK5543");
+  const Card* king = cardsIn(layer)[1];
+  const Card* four = cardsIn(layer)[5];
+  send("SHOW_CANCEL_TAKE_OVER");
+  touch(3);
+  hold("AKKK553");
+  ASSERT_EQ(cardsIn(layer).size(), 7u);
+  EXPECT_EQ(cardsIn(layer)[2], king);
+  EXPECT_EQ(std::ranges::count(cardsIn(layer), four), 0);
+  EXPECT_EQ(raised(), "55");
+  const std::vector<std::string> kept = looks(layer);
+
+  send("CLEAR_DECK");
+  hold("AKKK553");
+  touch(4);
+  EXPECT_EQ(kept, looks(layer));
+}
+
 TEST_F(Hand, OnlyAPlayThatBeatsTheTableGoesOut) {
   const auto& plays = recorder.collect<PlayVO>("SELECT_PLAY");
   hold("KKK55");

@@ -109,6 +109,24 @@ TEST_F(Settlement, AnOnlineSettlementIsDecodedWhenTheTableOpens) {
   }
 }
 
+// While it waits to show, the settlement rasterises its texts' glyphs in a frame that draws nothing, so that the frame
+// that shows it over the whole window rasterises none.
+TEST_F(Settlement, ItsTextsAreRasterisedWhileItWaitsToShow) {
+  playOnline();
+  show(engine::colorBlock(colors::Black, {10, 10}));
+  engine::stage().draw();
+  for (const int kind : {TeamResult::Won, TeamResult::Lost}) {
+    ResultLayer* layer = show(ResultLayer::create(makeResult(SixRows, kind)));
+    int frames = 0;
+    while (!layer->isVisible() && frames++ < 200) framesDrawnIn(1);
+    ASSERT_TRUE(layer->isVisible());
+    EXPECT_GT(engine::renderer().stats().drawCalls, 0) << kind;
+    EXPECT_EQ(engine::renderer().stats().glyphs, 0) << kind;
+    EXPECT_TRUE(shows("赵春生"));
+    layer->removeFromParent();
+  }
+}
+
 TEST_F(Settlement, TheTitleFollowsTheResult) {
   const std::pair<int, const char*> cases[] = {{TeamResult::Lost, "txt/txt_rlt_lose.png"},
                                                {TeamResult::LostToTop3, "txt/txt_rlt_top3_gray.png"},
