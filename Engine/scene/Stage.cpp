@@ -1,6 +1,7 @@
 #include "Engine/scene/Stage.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "Engine/action/Action.h"
@@ -37,7 +38,11 @@ class FramePacer {
     if (restingFrames > 1) {
       const auto last = due_ + (restingFrames - 1) * Frame;
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(last - Slack - Clock::now());
-      if (left.count() <= 0 || !window.waitForEvent(static_cast<int>(left.count()))) awaited = last;
+      if (left.count() <= 0 || !window.waitForEvent(static_cast<int>(left.count()))) {
+        awaited = last;
+      } else {
+        eventInFrame_ = clock::frameCount();
+      }
     }
     std::this_thread::sleep_until(awaited - Slack);
     const Clock::time_point now = Clock::now();
@@ -50,6 +55,10 @@ class FramePacer {
     return std::min(frames, most);
   }
 
+  // After an event, or a wake from another thread, the next frames are stepped on time, as more is likely to follow,
+  // such as the other messages of a queue that the frames take one at a time.
+  bool holdsAfterEvent() const { return eventInFrame_ && clock::frameCount() - *eventInFrame_ < HeldFrames; }
+
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr auto Frame =
@@ -59,6 +68,7 @@ class FramePacer {
   static constexpr int MaxCatchUp = 6;
 
   Clock::time_point due_ = Clock::now();
+  std::optional<uint64_t> eventInFrame_;
 };
 
 // Tells the log once a minute how often the loop woke, stepped and drew: a still screen should do little of each.
@@ -126,7 +136,7 @@ void Stage::run() {
   LoopReport report(*this);
   scheduler().setWaker(&Window::wake);
   while (!quitting_ && prepareToDraw()) {
-    const int frames = pacer.waitForFrames(*window_, framesToRest());
+    const int frames = pacer.waitForFrames(*window_, pacer.holdsAfterEvent() ? 1 : framesToRest());
     window_->readEvents();
     for (int i = 0; i < frames && !quitting_; ++i) step();
     if (!inBackground_) drawChanges();

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "Engine/action/Actions.h"
 #include "Engine/core/Clock.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/Placing.h"
@@ -194,6 +198,41 @@ TEST_P(RedrawTest, ACallInEveryFrameThatChangesNothingWakesTheLoopOnlyOnTheBeat)
   EXPECT_THAT(calls, testing::AllOf(testing::Ge(120), testing::Le(132)));
   EXPECT_LE(stage().wakes() - wakes, 2u * Stage::LoopsPerSecond + 3);
   EXPECT_EQ(stage().framesDrawn(), drawn);
+}
+
+// Work that another thread hands over with a wake, which the frames take one item at a time, is all taken in the
+// frames right after the wake rather than on the next beat of the loops.
+TEST_P(RedrawTest, WorkHandedOverWithAWakeIsTakenInTheFramesRightAfterIt) {
+  std::mutex mutex;
+  std::deque<int> items;
+  std::vector<std::chrono::steady_clock::time_point> taken;
+  scene()->schedule("take", 0, [&](float) {
+    const std::lock_guard lock(mutex);
+    if (items.empty()) return;
+    items.pop_front();
+    taken.push_back(std::chrono::steady_clock::now());
+  });
+  // The work comes on a beat, so that the next is as far off as it can be.
+  red->setPosition({50, 40});
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  std::thread handing;
+  std::chrono::steady_clock::time_point handed;
+  scene()->scheduleOnce("hand", 36 * clock::FrameSeconds, [&] {
+    handing = std::thread([&] {
+      {
+        const std::lock_guard lock(mutex);
+        items = {1, 2, 3};
+        handed = std::chrono::steady_clock::now();
+      }
+      scheduler().wake();
+    });
+  });
+  scene()->scheduleOnce("end", 1.5f, [] { stage().quit(); });
+  stage().run();
+  handing.join();
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_LT(taken.back() - handed, std::chrono::milliseconds(120));
 }
 
 // A card's face: a soft edge, rounded corners and an opaque inside whose colours change from pixel to pixel, so that a
