@@ -9,6 +9,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Changes.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/render/SystemFont.h"
 #include "Engine/render/Texture.h"
 #include "Engine/render/TextureCache.h"
@@ -196,7 +197,10 @@ void Stage::step() {
   const bool switches = nextScene_;
   if (switches) switchScene();
   drainAutoreleasePool();
-  if (switches) textures().dropUnused();
+  if (switches) {
+    renderer().forgetCollected();
+    textures().dropUnused();
+  }
 }
 
 void Stage::switchScene() {
