@@ -12,6 +12,7 @@
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Shape.h"
+#include "Engine/scene/Window.h"
 #include "Engine/widget/ScrollView.h"
 #include "Tests/support/StageFixture.h"
 
@@ -248,6 +249,8 @@ TEST_P(RedrawTest, TheLoopRestsWhileNothingIsDueAndStillKeepsTheTime) {
 // not one wake a frame once the last drawing is a beat ago.
 TEST_P(RedrawTest, ACallInEveryFrameThatChangesNothingWakesTheLoopOnlyOnTheBeat) {
   step(60);
+  // The window's own events of its opening, after which the loop would step on time for a while.
+  stage().window()->readEvents();
   int calls = 0;
   scene()->schedule("count", 0, [&calls](float) { ++calls; });
   scene()->scheduleOnce("end", 2, [] { stage().quit(); });
@@ -275,6 +278,7 @@ TEST_P(RedrawTest, WorkHandedOverWithAWakeIsTakenInTheFramesRightAfterIt) {
   red->setPosition({50, 40});
   step();
   ASSERT_TRUE(stage().drawChanges());
+  stage().window()->readEvents();
   std::thread handing;
   std::chrono::steady_clock::time_point handed;
   scene()->scheduleOnce("hand", 36 * clock::FrameSeconds, [&] {
