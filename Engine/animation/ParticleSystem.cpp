@@ -51,7 +51,7 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
 }
 
 void ParticleSystem::advance(float seconds) {
-  if (!particles_.empty() || emitting_) changes::note();
+  if (!particles_.empty() || emitting_) noteChange();
   const Vec2 gravity(number("gravityX"), number("gravityY"));
   for (Particle& particle : particles_) {
     particle.velocity += gravity * seconds;

@@ -8,6 +8,7 @@ namespace {
 
 Noted noted = Noted::Anything;
 int loopsUnderWay = 0;
+uint64_t drawingsStarted = 0;
 
 }  // namespace
 
@@ -16,6 +17,10 @@ void note() { noted = std::max(noted, loopsUnderWay > 0 ? Noted::Loop : Noted::A
 Noted peek() { return noted; }
 
 Noted take() { return std::exchange(noted, Noted::Nothing); }
+
+uint64_t nextDrawing() { return drawingsStarted + 1; }
+
+void startDrawing() { ++drawingsStarted; }
 
 InLoop::InLoop() { ++loopsUnderWay; }
 

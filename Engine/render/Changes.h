@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Whether what the scene draws may have changed since the stage last drew it. Whatever alters the look, the place or
 // the tree of a node says so; the stage then compares what the scene would draw with what it drew, and redraws only
 // the parts that differ. Main thread only.
@@ -11,6 +13,12 @@ enum class Noted { Nothing, Loop, Anything };
 void note();
 Noted peek();
 Noted take();
+
+// Drawings of the window are numbered as they start; a change is stamped with the number of the next, so that a drawing
+// knows whether what it kept of an earlier one still holds. A node stamps itself and those above it.
+uint64_t nextDrawing();
+// Starts the next drawing: changes noted from now on come after it.
+void startDrawing();
 
 // While one lives, notes come from an animation that loops for ever, which the stage draws at a rate of its own.
 class InLoop {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "Engine/render/BatchQueue.h"
+#include "Engine/render/Changes.h"
 #include "Engine/render/Framebuffer.h"
 #include "Engine/render/GlyphAtlas.h"
 #include "Engine/render/Shaders.h"
@@ -167,6 +168,38 @@ uint64_t mixed(uint64_t hash, const T& value) {
   return hash;
 }
 
+// Where each of a frame's hashes first stands: an open table, rebuilt each frame without allocating.
+class HashPlaces {
+ public:
+  // From the last index to the first, so that the first of equal hashes wins.
+  void fill(std::span<const uint64_t> hashes, size_t from, size_t to) {
+    size_t size = 16;
+    while (size < (to - from) * 2) size *= 2;
+    slots_.assign(size, {});
+    mask_ = size - 1;
+    for (size_t k = to; k-- > from;) slots_[slotOf(hashes[k])] = {hashes[k], k + 1};
+  }
+  std::optional<size_t> at(uint64_t hash) const {
+    const Slot& slot = slots_[slotOf(hash)];
+    return slot.placePlusOne ? std::optional(slot.placePlusOne - 1) : std::nullopt;
+  }
+
+ private:
+  struct Slot {
+    uint64_t hash = 0;
+    size_t placePlusOne = 0;  // 0 for an empty slot.
+  };
+  // Where the hash stands, or the empty slot where it would.
+  size_t slotOf(uint64_t hash) const {
+    size_t i = (hash ^ (hash >> 29)) & mask_;
+    while (slots_[i].placePlusOne && slots_[i].hash != hash) i = (i + 1) & mask_;
+    return i;
+  }
+
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+};
+
 // What is left of a rectangle when another is taken away from it: up to four rectangles, none when it is all gone.
 struct Remainder {
   std::array<BatchQueue::Extent, 4> parts;
@@ -258,29 +291,6 @@ bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Ext
 struct Renderer::State {
   using Extent = BatchQueue::Extent;
 
-  // Each nested mask owns one bit of the stencil.
-  struct Masks {
-    unsigned bitsInUse = 0;
-    unsigned bitsRequired = 0;
-
-    bool operator==(const Masks&) const = default;
-  };
-  // How a mask writes its bit of the stencil, while it is collected.
-  struct Stamp {
-    unsigned bit = 0;
-    GLenum operation = GL_KEEP;
-    float threshold = 0;
-
-    bool operator==(const Stamp&) const = default;
-  };
-  // What decides, beside the quad itself, which pixels it changes and how.
-  struct Way {
-    Rect clip;
-    Masks masks;
-    std::optional<Stamp> stamp;
-
-    bool operator==(const Way&) const = default;
-  };
   // A quad as the scene drew it, in the order of the tree.
   struct Item {
     BatchQueue::Material material;  // Its texture is alive only while the frame is drawn.
@@ -292,6 +302,11 @@ struct Renderer::State {
     // another, drawn at the same time, lets it.
     Extent reach;
     uint32_t way = 0;
+    // Of the quad and its look, but for its way, once it has been worked out.
+    std::optional<uint64_t> hash;
+    // The parts of the target where the quad's picture is opaque, and where it is clear, once they have been worked out.
+    mutable std::optional<std::optional<Extent>> opaquePlace;
+    mutable std::optional<std::optional<Extent>> clearPlace;
   };
   struct Frame {
     std::vector<Item> items;
@@ -325,8 +340,11 @@ struct Renderer::State {
   void begin(Size worldSize, const Rect& pixels, Color background);
   // Decodes the pictures of what was collected that have not been decoded yet.
   void prepareTextures();
-  // Leaves out what opaque pictures drawn later hide, or cuts it down to what shows of it.
-  void hideCovered();
+  // Finds what opaque pictures drawn later hide: the pieces that show of the items that are cut, from the last item to
+  // the first, none for an item hidden whole.
+  void findCovered(std::vector<std::pair<size_t, Extent>>& cuts) const;
+  // Leaves out what they hide, or cuts it down to what shows of it.
+  void cutCovered(const std::vector<std::pair<size_t, Extent>>& cuts);
   // The pieces that show, within a part of the target, of the items there that opaque pictures drawn later hide in
   // part or whole, by the items' order: none for an item hidden there.
   void hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts) const;
@@ -341,10 +359,21 @@ struct Renderer::State {
   // Where a part of the texture that an item shows, as `partOf` finds it in what it shows, lies on the target, in whole
   // pixels.
   std::optional<Extent> placeOfPart(const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const;
+  std::optional<Extent> inWholePixels(const Extent& extent) const;
   void queueQuad(const BatchQueue::Material& material, const Quad& quad);
   void setWay(const Way& wanted);
   // The number of the way of drawing among the frame's, the same for equal ways.
   uint32_t wayNumber();
+  uint32_t numberOf(const Way& wanted);
+  // Where the masks around what is collected now show anything, as kept with a node's collection.
+  Surroundings surroundings(const DrawState& inherited) const;
+  // Gives the items collected that have none their hashes, but for their ways.
+  void hashCollected();
+  // Around the collection of a window's drawing: nodes that did not change take their quads from the last one's.
+  void startCollection();
+  void finishCollection();
+  // Keeps what was collected, before what is hidden is cut away, for the next drawing of the window.
+  void keepCollection();
   // Turns what was collected into batches, over the whole target or only where it differs from `kept`.
   // False when nothing differs.
   bool replay(const Frame* kept);
@@ -377,14 +406,41 @@ struct Renderer::State {
   // and so that it can be compared with the frame before.
   Frame frame;
   Frame kept;  // As the window's kept picture shows it.
+  // The quads of a window's drawing as the nodes drew them, before what is hidden is cut away, this drawing's and the
+  // last one's, from which nodes that did not change take theirs again.
+  struct Collection {
+    std::vector<Item> items;
+    std::vector<Way> ways;
+    std::vector<RefPtr<Texture>> textures;
+    uint64_t recording = 0;  // Of the whole drawing; 0 for none.
+    Size world;
+    float pixelsPerUnit = 0;
+
+    void clear() {
+      items.clear();
+      ways.clear();
+      textures.clear();
+      recording = 0;
+    }
+  };
+  Collection collected;
+  // While a window's drawing is collected, from the outermost node to the one being collected.
+  std::vector<Collecting> collecting;
+  // The number in this drawing of each way of the last, once it has been asked for.
+  std::vector<std::optional<uint32_t>> waysOfLast;
+  uint64_t recordings = 0;
+  uint64_t drawing = 0;  // The number of the window's drawing being collected, that of the changes that came before it.
   // Where each hash stands among the items compared, this frame's and the kept one's.
-  std::unordered_map<uint64_t, size_t> nowAt;
-  std::unordered_map<uint64_t, size_t> beforeAt;
+  HashPlaces nowAt;
+  HashPlaces beforeAt;
+  std::vector<Item> piecesShown;  // Room for the items as they are cut, kept from frame to frame.
   std::optional<Framebuffer> keptPicture;
   // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
   std::vector<Pixels> replayed;
   Drawn drawn;
   std::optional<bool> readsBgra;
+  // Of the frame being replayed, once asked for.
+  mutable std::optional<std::unordered_map<size_t, Extent>> maskedShown;
   bool surfaceKeeps = false;
   bool surfaceIsKept = false;  // What the surface shows is `kept`.
   Rect keptViewport;
@@ -417,6 +473,34 @@ void Renderer::State::begin(Size worldSize, const Rect& pixels, Color backdrop) 
   glViewport(pixels.left(), pixels.bottom(), pixels.size.width, pixels.size.height);
 }
 
+void Renderer::State::startCollection() {
+  drawing = changes::nextDrawing();
+  changes::startDrawing();
+  // At another size or sharpness the nodes draw other quads.
+  if (collected.world != world || collected.pixelsPerUnit != pixelsPerUnit) collected.clear();
+  waysOfLast.assign(collected.ways.size(), std::nullopt);
+  collecting.assign(1, {.recording = ++recordings,
+                        .before = collected.recording ? std::optional<size_t>(0) : std::nullopt,
+                        .recordingBefore = collected.recording});
+}
+
+void Renderer::State::finishCollection() {
+  collected.recording = collecting.front().recording;
+  collecting.clear();
+}
+
+void Renderer::State::keepCollection() {
+  collected.items = frame.items;
+  collected.ways = frame.ways;
+  collected.textures = frame.textures;
+  collected.world = world;
+  collected.pixelsPerUnit = pixelsPerUnit;
+}
+
+Renderer::Surroundings Renderer::State::surroundings(const DrawState& inherited) const {
+  return {inherited, way, {shown.left, shown.bottom, shown.right, shown.top}};
+}
+
 void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad& quad) {
   const Extent reach = Extent::of(quad).intersection(clipped);
   if (reach.right <= reach.left || reach.top <= reach.bottom) return;
@@ -437,11 +521,13 @@ void Renderer::State::setWay(const Way& wanted) {
              (pixels.y + pixels.height) / pixelsPerUnit};
 }
 
-uint32_t Renderer::State::wayNumber() {
-  if (lastWay < frame.ways.size() && frame.ways[lastWay] == way) return lastWay;
-  const auto known = std::ranges::find(frame.ways, way);
+uint32_t Renderer::State::wayNumber() { return numberOf(way); }
+
+uint32_t Renderer::State::numberOf(const Way& wanted) {
+  if (lastWay < frame.ways.size() && frame.ways[lastWay] == wanted) return lastWay;
+  const auto known = std::ranges::find(frame.ways, wanted);
   lastWay = static_cast<uint32_t>(known - frame.ways.begin());
-  if (known == frame.ways.end()) frame.ways.push_back(way);
+  if (known == frame.ways.end()) frame.ways.push_back(wanted);
   return lastWay;
 }
 
@@ -467,7 +553,8 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
   std::vector<Extent> scratch;
   std::vector<Extent> withHole;
   // A masked picture hides what lies under it where both it and its masks' pictures are opaque.
-  const std::unordered_map<size_t, Extent> masked = shownThroughMasks(within);
+  if (!maskedShown) maskedShown = shownThroughMasks({0, 0, world.width, world.height});
+  const std::unordered_map<size_t, Extent>& masked = *maskedShown;
   for (size_t index = frame.items.size(); index-- > 0;) {
     const Item& item = frame.items[index];
     if (!item.extent.overlaps(within)) continue;
@@ -515,7 +602,8 @@ std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item,
       !material.texture->mayBeOpaque()) {
     return std::nullopt;
   }
-  return placeOfPart(item, &Texture::opaquePart);
+  if (!item.opaquePlace) item.opaquePlace = placeOfPart(item, &Texture::opaquePart);
+  return *item.opaquePlace;
 }
 
 std::optional<BatchQueue::Extent> Renderer::State::stampCover(const Item& item) const {
@@ -574,7 +662,8 @@ std::optional<BatchQueue::Extent> Renderer::State::clearHole(const Item& item) c
       item.extent.area() * pixelsPerUnit * pixelsPerUnit < LeastPixels || !item.material.texture->mayBeClear()) {
     return std::nullopt;
   }
-  return placeOfPart(item, &Texture::clearPart);
+  if (!item.clearPlace) item.clearPlace = placeOfPart(item, &Texture::clearPart);
+  return *item.clearPlace;
 }
 
 std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(
@@ -602,26 +691,27 @@ std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(
   const float height = place.top - place.bottom;
   Extent cover{place.left + width * std::min(x0, x1), place.bottom + height * std::min(y0, y1),
                place.left + width * std::max(x0, x1), place.bottom + height * std::max(y0, y1)};
-  cover = cover.intersection(item.extent);
+  return inWholePixels(cover.intersection(item.extent));
+}
+
+std::optional<BatchQueue::Extent> Renderer::State::inWholePixels(const Extent& extent) const {
   // In to whole pixels, so that no pixel's centre lies on a cut.
-  cover = {
-      std::ceil(cover.left * pixelsPerUnit) / pixelsPerUnit, std::ceil(cover.bottom * pixelsPerUnit) / pixelsPerUnit,
-      std::floor(cover.right * pixelsPerUnit) / pixelsPerUnit, std::floor(cover.top * pixelsPerUnit) / pixelsPerUnit};
-  if (cover.right <= cover.left || cover.top <= cover.bottom) return std::nullopt;
-  return cover;
+  const Extent inside{
+      std::ceil(extent.left * pixelsPerUnit) / pixelsPerUnit, std::ceil(extent.bottom * pixelsPerUnit) / pixelsPerUnit,
+      std::floor(extent.right * pixelsPerUnit) / pixelsPerUnit, std::floor(extent.top * pixelsPerUnit) / pixelsPerUnit};
+  if (inside.right <= inside.left || inside.top <= inside.bottom) return std::nullopt;
+  return inside;
 }
 
 // An item is compared, batched and drawn as the pieces that show of it, in both this frame and the one kept, so that
 // the comparison still finds what changed: a piece changes only with the item or with what covers it.
-void Renderer::State::hideCovered() {
+void Renderer::State::findCovered(std::vector<std::pair<size_t, Extent>>& cuts) const {
   // How many of the covers drawn after an item are looked at: a card is mostly hidden by the next one of its hand.
   constexpr size_t MostCovers = 8;
 
   std::array<Extent, MostCovers> covers{};
   size_t coverCount = 0;
   size_t nextCover = 0;
-  // The pieces of the items that are cut, from the last item to the first.
-  std::vector<std::pair<size_t, Extent>> cuts;
   std::vector<Extent> pieces;
   std::vector<Extent> scratch;
   for (size_t index = frame.items.size(); index-- > 0;) {
@@ -632,15 +722,20 @@ void Renderer::State::hideCovered() {
       if (pieces.empty()) cuts.emplace_back(index, Extent{});
       for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
     }
+    // Worked out for the item as drawn whole, what is clear of it is known for each piece cut from it.
+    clearHole(item);
     if (const std::optional<Extent> cover = opaqueCover(item)) {
       covers[nextCover] = *cover;
       nextCover = (nextCover + 1) % MostCovers;
       coverCount = std::min(coverCount + 1, MostCovers);
     }
   }
+}
+
+void Renderer::State::cutCovered(const std::vector<std::pair<size_t, Extent>>& cuts) {
   if (cuts.empty()) return;
-  std::vector<Item> shown;
-  shown.reserve(frame.items.size() + cuts.size());
+  std::vector<Item>& shown = piecesShown;
+  shown.clear();
   auto cut = cuts.rbegin();
   for (size_t index = 0; index < frame.items.size(); ++index) {
     const Item& item = frame.items[index];
@@ -654,9 +749,18 @@ void Renderer::State::hideCovered() {
       Item& part = shown.emplace_back(item);
       part.quad = upright.part(item.quad, cut->second);
       part.extent = part.reach = cut->second;
+      // A piece is the item's quad cut to its extent, and so is what is opaque or clear of it, as far as it is known.
+      const Extent& piece = cut->second;
+      part.hash = mixed(*item.hash, std::bit_cast<std::array<uint32_t, 4>>(
+          std::array<float, 4>{piece.left, piece.bottom, piece.right, piece.top}));
+      for (auto place : {&Item::opaquePlace, &Item::clearPlace}) {
+        if (const auto& whole = item.*place) {
+          part.*place = *whole ? inWholePixels(piece.intersection(**whole)) : std::nullopt;
+        }
+      }
     }
   }
-  frame.items = std::move(shown);
+  std::swap(frame.items, shown);
 }
 
 void Renderer::State::noteDrawn() {
@@ -684,11 +788,17 @@ void Renderer::State::hashItems() {
     ways.push_back(mixed(mixed(0xcbf29ce484222325, std::bit_cast<std::array<uint32_t, 4>>(clip)), rest));
   }
   frame.hashes.clear();
-  for (const Item& item : frame.items) {
+  frame.hashes.reserve(frame.items.size());
+  for (const Item& item : frame.items) frame.hashes.push_back(mixed(*item.hash, ways[item.way]));
+}
+
+void Renderer::State::hashCollected() {
+  for (Item& item : frame.items) {
+    if (item.hash) continue;
     const BatchQueue::Material& material = item.material;
     const std::array<uint32_t, 4> look{static_cast<uint32_t>(item.revision), static_cast<uint32_t>(material.blend),
                                        material.gray, material.shrunk};
-    uint64_t hash = mixed(mixed(ways[item.way], item.serial), look);
+    uint64_t hash = mixed(mixed(0xcbf29ce484222325, item.serial), look);
     for (const Vertex& vertex : item.quad) {
       const std::array<uint32_t, 5> words{
           std::bit_cast<uint32_t>(vertex.place.x), std::bit_cast<uint32_t>(vertex.place.y),
@@ -696,7 +806,7 @@ void Renderer::State::hashItems() {
           std::bit_cast<uint32_t>(vertex.tint)};
       hash = mixed(hash, words);
     }
-    frame.hashes.push_back(hash);
+    item.hash = hash;
   }
 }
 
@@ -712,6 +822,7 @@ bool Renderer::State::replay(const Frame* old) {
   // How far ahead a run of added or removed quads is looked for.
   constexpr size_t MostSkipped = 64;
   replayed.clear();
+  maskedShown.reset();
   if (!old || frame.hashes.size() != frame.items.size() || old->hashes.size() != old->items.size()) {
     replayArea(std::nullopt);
     return true;
@@ -729,11 +840,12 @@ bool Renderer::State::replay(const Frame* old) {
   // The quads between are matched in order, passing over those that were added or taken away, so that one change
   // elsewhere in the tree does not make all that lies between the two look changed.
   Damage damage;
+  // Past this share of the window one pass over everything costs less than several over parts of it.
+  constexpr float MostPartial = 0.6f;
+  const float mostDamage = world.width * world.height * MostPartial;
   const size_t nowEnd = now.size() - suffix;
   const size_t beforeEnd = before.size() - suffix;
   const auto same = [&](size_t i, size_t j) { return i < nowEnd && j < beforeEnd && matches(i, j); };
-  nowAt.clear();
-  beforeAt.clear();
   bool indexed = false;
   size_t i = prefix;
   size_t j = prefix;
@@ -749,15 +861,14 @@ bool Renderer::State::replay(const Frame* old) {
     if (!same(i + 1, j + 1)) {
       if (!indexed) {
         indexed = true;
-        for (size_t k = nowEnd; k-- > prefix;) nowAt[frame.hashes[k]] = k;
-        for (size_t k = beforeEnd; k-- > prefix;) beforeAt[old->hashes[k]] = k;
+        nowAt.fill(frame.hashes, prefix, nowEnd);
+        beforeAt.fill(old->hashes, prefix, beforeEnd);
       }
       // The nearest of the two, by the place of each hash; a hash that stands twice may hide a match, which then
       // only costs a larger drawing.
-      const auto ahead = [](const std::unordered_map<uint64_t, size_t>& at, uint64_t hash, size_t from) -> size_t {
-        const auto found = at.find(hash);
-        return found != at.end() && found->second > from && found->second - from <= MostSkipped ? found->second - from
-                                                                                                : 0;
+      const auto ahead = [](const HashPlaces& places, uint64_t hash, size_t from) -> size_t {
+        const std::optional<size_t> at = places.at(hash);
+        return at && *at > from && *at - from <= MostSkipped ? *at - from : 0;
       };
       added = ahead(nowAt, old->hashes[j], i);
       if (added && !same(i + added, j)) added = 0;
@@ -768,13 +879,13 @@ bool Renderer::State::replay(const Frame* old) {
     if (!added && !removed) added = removed = 1;
     for (; added > 0; --added) damage.add(now[i++].extent);
     for (; removed > 0; --removed) damage.add(before[j++].extent);
+    // Once so much differs, the rest need not be compared.
+    if (damage.area() > mostDamage) break;
   }
-  for (; i < nowEnd; ++i) damage.add(now[i].extent);
-  for (; j < beforeEnd; ++j) damage.add(before[j].extent);
+  for (; i < nowEnd && damage.area() <= mostDamage; ++i) damage.add(now[i].extent);
+  for (; j < beforeEnd && damage.area() <= mostDamage; ++j) damage.add(before[j].extent);
   if (damage.areas().empty()) return false;
-  // Past this share of the window one pass over everything costs less than several over parts of it.
-  constexpr float MostPartial = 0.6f;
-  if (damage.area() > world.width * world.height * MostPartial) {
+  if (damage.area() > mostDamage) {
     replayArea(std::nullopt);
     return true;
   }
@@ -957,6 +1068,68 @@ void Renderer::State::submit(const BatchQueue::Batch& batch, std::optional<float
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
+bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
+  State& state = *state_;
+  if (state.collecting.empty() || collected.drawing == 0) return false;
+  const Collecting& around = state.collecting.back();
+  if (!around.before || collected.within != around.recordingBefore) return false;
+  const size_t from = *around.before + collected.begin;
+  std::vector<State::Item>& last = state.collected.items;
+  if (from + collected.count > last.size() || !(collected.around == state.surroundings(inherited))) return false;
+  std::vector<State::Item>& items = state.frame.items;
+  const size_t begin = items.size();
+  items.insert(items.end(), last.begin() + static_cast<std::ptrdiff_t>(from),
+               last.begin() + static_cast<std::ptrdiff_t>(from + collected.count));
+  for (size_t i = begin; i < items.size(); ++i) {
+    State::Item& item = items[i];
+    std::optional<uint32_t>& way = state.waysOfLast[item.way];
+    if (!way) way = state.numberOf(state.collected.ways[item.way]);
+    item.way = *way;
+    Texture* texture = item.material.texture;
+    if (state.frame.textures.empty() || state.frame.textures.back() != texture) state.frame.textures.emplace_back(texture);
+    // A sharper picture may have replaced the one drawn.
+    if (item.revision != texture->revision()) {
+      item.revision = texture->revision();
+      item.hash.reset();
+      item.opaquePlace.reset();
+      item.clearPlace.reset();
+    }
+  }
+  collected.within = around.recording;
+  collected.begin = begin - around.begin;
+  state.stats.reused += static_cast<int>(collected.count);
+  return true;
+}
+
+Renderer::Collecting Renderer::startCollecting(const Collected& collected, const DrawState& inherited) {
+  State& state = *state_;
+  if (state.collecting.empty()) return {};
+  const Collecting& around = state.collecting.back();
+  Collecting started{.recording = ++state.recordings,
+                     .begin = state.frame.items.size(),
+                     .around = state.surroundings(inherited)};
+  // What it drew last is where its children find theirs.
+  if (around.before && collected.drawing != 0 && collected.within == around.recordingBefore) {
+    started.before = *around.before + collected.begin;
+    started.recordingBefore = collected.recording;
+  }
+  state.collecting.push_back(started);
+  return started;
+}
+
+void Renderer::finishCollecting(Collected& collected, const Collecting& started) {
+  State& state = *state_;
+  if (started.recording == 0 || state.collecting.size() < 2) return;
+  state.collecting.pop_back();
+  const Collecting& around = state.collecting.back();
+  collected = {.recording = started.recording,
+               .within = around.recording,
+               .begin = started.begin - around.begin,
+               .count = state.frame.items.size() - started.begin,
+               .drawing = state.drawing,
+               .around = started.around};
+}
+
 void Renderer::drawPicture(const DrawState& state, Texture* texture, const Rect& source, const Rect& place,
                            Blend blend) {
   if (state.tint.a == 0) return;
@@ -1001,8 +1174,8 @@ void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const
 void Renderer::fillRect(const DrawState& state, const Rect& place) { drawPicture(state, state_->white, {}, place); }
 
 void Renderer::clipToRect(const Rect& world, const std::function<void()>& content) {
-  const State::Way outer = state_->way;
-  State::Way inner = outer;
+  const Way outer = state_->way;
+  Way inner = outer;
   inner.clip = outer.clip.intersection(world);
   if (inner.clip.size.isEmpty()) return;
   state_->setWay(inner);
@@ -1012,20 +1185,20 @@ void Renderer::clipToRect(const Rect& world, const std::function<void()>& conten
 
 void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshold, bool inverted,
                           const std::function<void()>& content) {
-  const State::Way outer = state_->way;
+  const Way outer = state_->way;
   const BatchQueue::Extent outerShown = state_->shown;
   if (outer.stamp || outer.masks.bitsInUse == AllStencilBits) return content();
   const unsigned bit = outer.masks.bitsInUse + 1;
 
   const auto stamp = [&](GLenum operation) {
-    State::Way stamping = outer;
-    stamping.stamp = State::Stamp{bit, operation, alphaThreshold < 1 ? alphaThreshold : -1};
+    Way stamping = outer;
+    stamping.stamp = Stamp{bit, operation, alphaThreshold < 1 ? alphaThreshold : -1};
     state_->setWay(stamping);
     mask();
   };
   const size_t maskStart = state_->frame.items.size();
   stamp(GL_REPLACE);
-  State::Way inside = outer;
+  Way inside = outer;
   inside.masks = {outer.masks.bitsInUse | bit, outer.masks.bitsRequired | (inverted ? 0 : bit)};
   // Nothing shows through a mask beyond its own pictures: what lies outside them is left out of the frame, so that it
   // neither costs a drawing nor makes a change there, as a page sliding out of a clipped view would.
@@ -1080,13 +1253,22 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
   {
     const Stopwatch stopwatch(state.stats.collectSeconds);
     const int glyphsBefore = glyphAtlas().rasterised();
+    state.startCollection();
     content();
+    state.finishCollection();
     state.stats.glyphs = glyphAtlas().rasterised() - glyphsBefore;
   }
   state.prepareTextures();
   {
+    const Stopwatch stopwatch(state.stats.hashSeconds);
+    state.hashCollected();
+  }
+  {
     const Stopwatch stopwatch(state.stats.cutSeconds);
-    state.hideCovered();
+    std::vector<std::pair<size_t, BatchQueue::Extent>> cuts;
+    state.findCovered(cuts);
+    state.keepCollection();
+    state.cutCovered(cuts);
   }
   {
     const Stopwatch stopwatch(state.stats.hashSeconds);
@@ -1233,7 +1415,10 @@ bool Renderer::start() {
   return state_->shaders.emplace().isReady();
 }
 
+void Renderer::forgetCollected() { state_->collected.clear(); }
+
 void Renderer::stop() {
+  state_->collected.clear();
   state_->readsBgra.reset();
   state_->keptPicture.reset();
   state_->kept.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,46 @@ enum class Blend { Normal, Additive };
 
 // Collects what the nodes draw into as few OpenGL calls as keep the picture the same.
 class Renderer {
+ private:
+  // Each nested mask owns one bit of the stencil.
+  struct Masks {
+    unsigned bitsInUse = 0;
+    unsigned bitsRequired = 0;
+
+    bool operator==(const Masks&) const = default;
+  };
+  // How a mask writes its bit of the stencil, while it is collected.
+  struct Stamp {
+    unsigned bit = 0;
+    unsigned operation = 0;  // Of OpenGL's stencil operations.
+    float threshold = 0;
+
+    bool operator==(const Stamp&) const = default;
+  };
+  // What decides, beside the quad itself, which pixels it changes and how.
+  struct Way {
+    Rect clip;
+    Masks masks;
+    std::optional<Stamp> stamp;
+
+    bool operator==(const Way&) const = default;
+  };
+  // What a node's drawing depends on beside the node itself: the state that its parent passes on, the way in which
+  // it is drawn, and where the masks around it show anything.
+  struct Surroundings {
+    DrawState inherited;
+    Way way;
+    std::array<float, 4> shown{};
+
+    bool operator==(const Surroundings& other) const {
+      const Transform& a = inherited.toWorld;
+      const Transform& b = other.inherited.toWorld;
+      return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin &&
+             inherited.tint == other.inherited.tint && inherited.gray == other.inherited.gray && way == other.way &&
+             shown == other.shown;
+    }
+  };
+
  public:
   // A corner of a polygon: where it stands in the node's space, and which point of the texture it shows.
   struct Corner {
@@ -25,6 +66,7 @@ class Renderer {
   struct Stats {
     int drawCalls = 0;
     int quads = 0;
+    int reused = 0;        // Quads taken from the last drawing, of nodes that did not change.
     int decoded = 0;       // Pictures that had to be decoded first.
     int glyphs = 0;        // Rasterised for the texts drawn.
     double pixels = 0;     // Of the target, drawn again.
@@ -47,8 +89,38 @@ class Renderer {
     std::vector<Rect> areas;
   };
 
+  // What a node and those below it drew in a drawing of the window, where those quads stand among the drawing's, and
+  // in what surroundings. A later drawing takes the same quads again when nothing changed in the node or around it,
+  // rather than visiting the nodes again.
+  struct Collected {
+    uint64_t recording = 0;  // Of these quads, told from every other collection of a node's.
+    uint64_t within = 0;     // That of the node around it, among whose quads these stand.
+    size_t begin = 0;        // From the first of those.
+    size_t count = 0;
+    uint64_t drawing = 0;    // The number of the drawing that collected them.
+    Surroundings around;
+  };
+  // Of a node whose quads are being collected.
+  struct Collecting {
+    uint64_t recording = 0;
+    size_t begin = 0;
+    // Where those that it drew last stand among those of the last drawing, when they are there.
+    std::optional<size_t> before;
+    uint64_t recordingBefore = 0;
+    Surroundings around;
+  };
+
   Renderer();
   ~Renderer();
+
+  // While a window's drawing is collected, a node whose quads have been kept from the last, and which has not changed
+  // since, adds them again in one go when its surroundings are the same. True when it did.
+  bool collectAgain(Collected& collected, const DrawState& inherited);
+  // Around the collection of a node and those below it, which is then kept.
+  Collecting startCollecting(const Collected& collected, const DrawState& inherited);
+  void finishCollecting(Collected& collected, const Collecting& collecting);
+  // Lets go of what was collected last, and of its pictures, as a new screen replaces the old.
+  void forgetCollected();
 
   // Draws `source`, in units from the texture's top-left corner, over `place` in the node's space.
   // A negative width or height of `place` mirrors it.

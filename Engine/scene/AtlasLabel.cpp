@@ -11,7 +11,7 @@ AtlasLabel::AtlasLabel(std::string text, Texture* strip, Size glyphSize, char fi
 
 void AtlasLabel::layOut() {
   setSize({text().size() * glyphSize_.width, glyphSize_.height});
-  changes::note();
+  noteChange();
 }
 
 void AtlasLabel::draw(Renderer& renderer, const DrawState& state) {

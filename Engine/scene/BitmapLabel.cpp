@@ -50,7 +50,7 @@ void BitmapLabel::setAlign(Align align) {
 }
 
 void BitmapLabel::layOut() {
-  changes::note();
+  noteChange();
   if (!font_) return;
   const std::vector<Line> lines = linesOf(text(), *font_, kerning_);
   float widest = 0;

@@ -4,21 +4,25 @@
 
 namespace engine {
 
-Clipper::Clipper(Node* stencil) : stencil_(stencil) {}
+Clipper::Clipper(Node* stencil) : stencil_(stencil) { passChangesOn(stencil, this); }
+
+Clipper::~Clipper() { passChangesOn(stencil_, nullptr); }
 
 void Clipper::setStencil(Node* stencil) {
   if (stencil_ && stencil_->isRunning()) stencil_->onExit();
+  passChangesOn(stencil_, nullptr);
   stencil_ = stencil;
+  passChangesOn(stencil_, this);
   if (stencil_ && isRunning() && !stencil_->isRunning()) stencil_->onEnter();
-  changes::note();
+  noteChange();
 }
 
 void Clipper::setAlphaThreshold(float threshold) {
-  if (std::exchange(alphaThreshold_, threshold) != threshold) changes::note();
+  if (std::exchange(alphaThreshold_, threshold) != threshold) noteChange();
 }
 
 void Clipper::setInverted(bool inverted) {
-  if (std::exchange(inverted_, inverted) != inverted) changes::note();
+  if (std::exchange(inverted_, inverted) != inverted) noteChange();
 }
 
 void Clipper::onEnter() {

@@ -9,6 +9,7 @@ namespace engine {
 class Clipper : public Node {
  public:
   explicit Clipper(Node* stencil = nullptr);
+  ~Clipper() override;
 
   Node* stencil() const { return stencil_; }
   void setStencil(Node* stencil);

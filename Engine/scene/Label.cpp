@@ -94,20 +94,20 @@ void Label::setLineSpacing(float spacing) {
 }
 
 void Label::setTextColor(Color color) {
-  if (std::exchange(textColor_, color) != color) changes::note();
+  if (std::exchange(textColor_, color) != color) noteChange();
 }
 
 void Label::setOutline(Color color, float width) {
   if (outlineColor_ == color && outlineWidth_ == width) return;
   outlineColor_ = color;
   outlineWidth_ = width;
-  changes::note();
+  noteChange();
 }
 
 Vec2 Label::caretPosition(size_t index) const { return index < letters_.size() ? letters_[index].corner : end_; }
 
 void Label::layOut() {
-  changes::note();
+  noteChange();
   const std::u32string characters = utf8::decode(text());
   const std::vector<TextLine> lines = breakLines(characters, fontSize_, box_.width);
   lineCount_ = static_cast<int>(lines.size());
@@ -140,7 +140,12 @@ float Label::rasterScale(float shownScale) {
   const bool wasJustDrawn = clock::frameCount() - std::exchange(lastDrawnFrame_, clock::frameCount()) <= RecentFrames;
   const bool isScaling = std::exchange(lastShownScale_, shownScale) != shownScale && wasJustDrawn;
   const bool isCloseEnough = shownScale < rasterScale_ * MaxStretch && rasterScale_ < shownScale * MaxStretch;
-  if (!isScaling || !isCloseEnough) rasterScale_ = shownScale;
+  if (!isScaling || !isCloseEnough) {
+    rasterScale_ = shownScale;
+  } else {
+    // The next drawing, once the scaling has stopped, rasterises them at the scale shown.
+    noteChangeForNextDrawing();
+  }
   return std::clamp(rasterScale_, MinPixelSize / fontSize_, MaxPixelSize / fontSize_);
 }
 

@@ -40,7 +40,7 @@ bool NineSlice::setPicture(const std::string& path) {
 }
 
 void NineSlice::setFrame(SpriteFrame* frame) {
-  if (frame_ != frame) changes::note();
+  if (frame_ != frame) noteChange();
   frame_ = frame;
   if (size() == Size()) setSize(pictureSize());
 }
@@ -49,19 +49,19 @@ void NineSlice::setSourceRect(Rect rect) {
   if (!frame_ || rect == Rect()) return;
   if (size() == pictureSize()) setSize(rect.size);
   frame_ = make<SpriteFrame>(frame_->texture(), rect, frame_->name());
-  changes::note();
+  noteChange();
 }
 
 void NineSlice::setInsets(Rect middle) {
-  if (std::exchange(middle_, middle) != middle) changes::note();
+  if (std::exchange(middle_, middle) != middle) noteChange();
 }
 
 void NineSlice::setFlippedX(bool flipped) {
-  if (std::exchange(flippedX_, flipped) != flipped) changes::note();
+  if (std::exchange(flippedX_, flipped) != flipped) noteChange();
 }
 
 void NineSlice::setFlippedY(bool flipped) {
-  if (std::exchange(flippedY_, flipped) != flipped) changes::note();
+  if (std::exchange(flippedY_, flipped) != flipped) noteChange();
 }
 
 Description NineSlice::describe() const { return {.picture = frame_ ? frame_->name() : ""}; }

@@ -30,49 +30,49 @@ void Node::setPosition(Vec2 position) {
   if (position_ == position) return;
   position_ = position;
   transformIsStale_ = true;
-  changes::note();
+  noteChange();
 }
 
 void Node::setSize(Size size) {
   if (size_ == size) return;
   size_ = size;
   transformIsStale_ = true;
-  changes::note();
+  noteChange();
 }
 
 void Node::setAnchor(Vec2 anchor) {
   if (anchor_ == anchor) return;
   anchor_ = anchor;
   transformIsStale_ = true;
-  changes::note();
+  noteChange();
 }
 
 void Node::setIgnoresAnchor(bool ignores) {
   if (ignoresAnchor_ == ignores) return;
   ignoresAnchor_ = ignores;
   transformIsStale_ = true;
-  changes::note();
+  noteChange();
 }
 
 void Node::setScale(float x, float y) {
   if (scale_ == Vec2(x, y)) return;
   scale_ = {x, y};
   transformIsStale_ = true;
-  changes::note();
+  noteChange();
 }
 
 void Node::setRotation(float degrees) {
   if (rotation_ == degrees) return;
   rotation_ = degrees;
   transformIsStale_ = true;
-  changes::note();
+  noteChange();
 }
 
 void Node::setSkew(Vec2 degrees) {
   if (skew_ == degrees) return;
   skew_ = degrees;
   transformIsStale_ = true;
-  changes::note();
+  noteChange();
 }
 
 const Transform& Node::transform() const {
@@ -101,26 +101,26 @@ void Node::setColor(Color color) {
   const Color tint = color.withAlpha(tint_.a);
   if (tint == tint_) return;
   tint_ = tint;
-  changes::note();
+  noteChange();
 }
 
 void Node::setOpacity(int opacity) {
   const Color tint = tint_.withAlpha(std::clamp(opacity, 0, 255));
   if (tint == tint_) return;
   tint_ = tint;
-  changes::note();
+  noteChange();
 }
 
 void Node::setCascadesColor(bool cascades) {
-  if (std::exchange(cascadesColor_, cascades) != cascades) changes::note();
+  if (std::exchange(cascadesColor_, cascades) != cascades) noteChange();
 }
 
 void Node::setCascadesOpacity(bool cascades) {
-  if (std::exchange(cascadesOpacity_, cascades) != cascades) changes::note();
+  if (std::exchange(cascadesOpacity_, cascades) != cascades) noteChange();
 }
 
 void Node::setClipsChildren(bool clips) {
-  if (std::exchange(clipsChildren_, clips) != clips) changes::note();
+  if (std::exchange(clipsChildren_, clips) != clips) noteChange();
 }
 
 Color Node::displayedColor() const {
@@ -134,15 +134,18 @@ Color Node::tintForChildren(Color displayed) const {
 bool Node::isGrayscale() const { return gray_ ? *gray_ : parent_ && parent_->isGrayscale(); }
 
 void Node::setGrayscale(bool gray) {
-  walk([](Node& node) { node.gray_.reset(); });
+  walk([](Node& node) {
+    if (node.gray_) node.noteChange();
+    node.gray_.reset();
+  });
   gray_ = gray;
-  changes::note();
+  noteChange();
 }
 
 void Node::setZ(int z) {
   if (std::exchange(z_, z) == z || !parent_) return;
   parent_->childrenAreSorted_ = false;
-  changes::note();
+  parent_->noteChange();
 }
 
 void Node::addChild(Node* child) {
@@ -167,7 +170,7 @@ void Node::adopt(Node* child) {
   child->parent_ = this;
   if (!children_.empty() && child->z_ < children_.back()->z_) childrenAreSorted_ = false;
   children_.emplace_back(child);
-  changes::note();
+  noteChange();
   if (running_) child->enter();
 }
 
@@ -216,7 +219,7 @@ void Node::detach(Node* child, bool cleanUp) {
   if (child->parent_ != this) return;
   child->parent_ = nullptr;
   children_.erase(std::ranges::find(children_, child, &RefPtr<Node>::get));
-  changes::note();
+  noteChange();
 }
 
 void Node::enter() {
@@ -345,8 +348,27 @@ bool Node::swallowsTouches() const {
       listeners_, [](const InputListener* listener) { return listener->hearsTouches() && listener->isSwallowing(); });
 }
 
+void Node::noteChange() {
+  changes::note();
+  noteChangeForNextDrawing();
+}
+
+void Node::noteChangeForNextDrawing() {
+  // Those above a node that has been stamped for this drawing have been too.
+  const uint64_t drawing = changes::nextDrawing();
+  for (Node* node = this; node && node->changedFor_ != drawing; node = node->parent_ ? node->parent_ : node->drawer_) {
+    node->changedFor_ = drawing;
+  }
+}
+
+void Node::passChangesOn(Node* drawn, Node* drawer) {
+  if (drawn) drawn->drawer_ = drawer;
+}
+
 void Node::render(Renderer& renderer, const DrawState& inherited) {
   if (!visible_) return;
+  if (changedFor_ <= collected_.drawing && drawsOnlyItsTree() && renderer.collectAgain(collected_, inherited)) return;
+  const Renderer::Collecting collecting = renderer.startCollecting(collected_, inherited);
   const DrawState state{inherited.toWorld * transform(), multiply(tint_, inherited.tint),
                         gray_.value_or(inherited.gray)};
   if (clipsChildren_) {
@@ -354,6 +376,7 @@ void Node::render(Renderer& renderer, const DrawState& inherited) {
   } else {
     drawTree(renderer, state);
   }
+  renderer.finishCollecting(collected_, collecting);
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state) {

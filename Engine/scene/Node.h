@@ -11,12 +11,12 @@
 #include "Engine/core/Scheduler.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/DrawState.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/scene/Listeners.h"
 
 namespace engine {
 
 class Action;
-class Renderer;
 
 // What a player sees of one node, for tools and tests.
 struct Description {
@@ -86,7 +86,7 @@ class Node : public Ref {
 
   bool isVisible() const { return visible_; }
   virtual void setVisible(bool visible) {
-    if (std::exchange(visible_, visible) != visible) changes::note();
+    if (std::exchange(visible_, visible) != visible) noteChange();
   }
   // Visible, and so are all its ancestors.
   bool isShown() const;
@@ -198,6 +198,18 @@ class Node : public Ref {
   void walk(const std::function<void(Node&)>& visitor);
 
  protected:
+  // Whatever alters what the node draws, or what those below it draw, says so: the stage then draws again, and the
+  // node and those above it collect their quads anew rather than taking those of the last drawing.
+  void noteChange();
+  // The same, but for the next drawing, whenever that comes: no drawing is asked for.
+  void noteChangeForNextDrawing();
+  // Whether what the node and those below it draw depends only on them and on what its parent passes on, so that
+  // it can be taken from the last drawing when none of them changed. A node whose drawing follows more, such as the
+  // part of the window that it shows, says no.
+  virtual bool drawsOnlyItsTree() const { return true; }
+  // A node that draws another which is not its child, as a mask draws its stencil, hears of the other's changes as of
+  // a child's. Null stops it.
+  static void passChangesOn(Node* drawn, Node* drawer);
   // Takes in a child whose z and tag are set. A container that keeps its children elsewhere overrides this.
   virtual void adopt(Node* child);
   // Draws the node's own content.
@@ -245,6 +257,10 @@ class Node : public Ref {
   std::optional<bool> gray_;  // Unset: as the parent.
 
   Node* parent_ = nullptr;
+  Node* drawer_ = nullptr;  // That draws it, though it has no parent.
+  // The number of the drawing to come when this node or one below it last changed.
+  uint64_t changedFor_ = 0;
+  Renderer::Collected collected_;
   mutable std::vector<RefPtr<Node>> children_;
   std::vector<RefPtr<InputListener>> listeners_;
   std::string name_;

@@ -48,18 +48,18 @@ Progress::Progress(SpriteFrame* frame, Fill fill) : fill_(fill) {
 }
 
 void Progress::setFrame(SpriteFrame* frame) {
-  if (frame_ != frame) changes::note();
+  if (frame_ != frame) noteChange();
   frame_ = frame;
   setSize(frame ? frame->size() : Size());
 }
 
 void Progress::setFill(Fill fill) {
-  if (std::exchange(fill_, fill) != fill) changes::note();
+  if (std::exchange(fill_, fill) != fill) noteChange();
 }
 
 void Progress::setPercent(float percent) {
   const float clamped = percent > 0 ? std::min(percent, 100.f) : 0;
-  if (std::exchange(percent_, clamped) != clamped) changes::note();
+  if (std::exchange(percent_, clamped) != clamped) noteChange();
 }
 
 Description Progress::describe() const { return {.picture = frame_ && percent_ > 0 ? frame_->name() : ""}; }

@@ -13,13 +13,13 @@ constexpr int StepsPerQuarter = 16;
 
 void Shape::addPolygon(std::vector<Vec2> corners, Color fill) {
   polygons_.push_back({std::move(corners), fill});
-  changes::note();
+  noteChange();
 }
 
 void Shape::clear() {
   if (polygons_.empty()) return;
   polygons_.clear();
-  changes::note();
+  noteChange();
 }
 
 void Shape::addRect(Rect rect, Color fill) {

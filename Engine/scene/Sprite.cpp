@@ -18,7 +18,7 @@ bool Sprite::setPicture(const std::string& path) {
 void Sprite::setTexture(Texture* texture) { setFrame(texture ? make<SpriteFrame>(texture) : nullptr); }
 
 void Sprite::setFrame(SpriteFrame* frame) {
-  if (frame_ != frame) changes::note();
+  if (frame_ != frame) noteChange();
   frame_ = frame;
   setSize(frame ? frame->size() : Size());
 }
@@ -28,15 +28,15 @@ void Sprite::setTextureRect(Rect rect) {
 }
 
 void Sprite::setFlippedX(bool flipped) {
-  if (std::exchange(flippedX_, flipped) != flipped) changes::note();
+  if (std::exchange(flippedX_, flipped) != flipped) noteChange();
 }
 
 void Sprite::setFlippedY(bool flipped) {
-  if (std::exchange(flippedY_, flipped) != flipped) changes::note();
+  if (std::exchange(flippedY_, flipped) != flipped) noteChange();
 }
 
 void Sprite::setAdditive(bool additive) {
-  if (std::exchange(additive_, additive) != additive) changes::note();
+  if (std::exchange(additive_, additive) != additive) noteChange();
 }
 
 Description Sprite::describe() const { return {.picture = frame_ ? frame_->name() : ""}; }

@@ -7,6 +7,7 @@
 #include "Engine/audio/Audio.h"
 #include "Engine/core/Clock.h"
 #include "Engine/render/Changes.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/render/SystemFont.h"
 #include "Engine/render/Texture.h"
 #include "Engine/render/TextureCache.h"
@@ -148,7 +149,10 @@ void Stage::step() {
   const bool switches = nextScene_;
   if (switches) switchScene();
   drainAutoreleasePool();
-  if (switches) textures().dropUnused();
+  if (switches) {
+    renderer().forgetCollected();
+    textures().dropUnused();
+  }
 }
 
 void Stage::switchScene() {

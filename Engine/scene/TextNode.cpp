@@ -6,7 +6,7 @@ void TextNode::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   layOut();
-  changes::note();
+  noteChange();
 }
 
 }  // namespace engine

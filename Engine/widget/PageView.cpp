@@ -118,7 +118,7 @@ void PageView::layOut(Size viewport) {
                 static_cast<int>(viewport.height / unitsPerCssPixel_));
   setSize({viewport.width, std::min(page_->height() * unitsPerCssPixel_, PageBounds::MaxHeight)});
   tiles_.clear();
-  changes::note();  // The tiles are painted anew, maybe at the same places.
+  noteChange();  // The tiles are painted anew, maybe at the same places.
   placeTexts();
   if (isRunning()) fetchPictures();
 }

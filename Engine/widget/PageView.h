@@ -43,6 +43,8 @@ class PageView : public Node {
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
+  // Its tiles are painted for the part of the window that it shows, as it draws them.
+  bool drawsOnlyItsTree() const override { return false; }
 
  private:
   struct Tile {

@@ -33,7 +33,7 @@ class RedrawTest : public StageFixture, public testing::WithParamInterface<bool>
     Node* clipped = add(scene(), group({60, 40})).at(170, 10);
     clipped->setClipsChildren(true);
     inClip = add(clipped, square(colors::Green, 40)).at(50, 20);
-    Shape* disc = make<Shape>();
+    disc = make<Shape>();
     disc->addCircle({20, 20}, 20);
     Clipper* masked = add(scene(), make<Clipper>(disc)).at(100, 100);
     inMask = add(masked, square(colors::White, 40)).at(20, 20);
@@ -60,6 +60,7 @@ class RedrawTest : public StageFixture, public testing::WithParamInterface<bool>
   Label* text;
   Sprite* inClip;
   Sprite* inMask;
+  Shape* disc;
   ScrollView* list;
 };
 
@@ -80,6 +81,13 @@ TEST_P(RedrawTest, AStillSceneDrawsNothingAndEachChangeDrawsOneFrameOfTheRightPi
        }},
       {"a new colour", [&] { blue->setColor(colors::Green); }},
       {"a fade", [&] { red->setOpacity(120); }},
+      {"a fade passed on", [&] { red->setCascadesOpacity(true); }},
+      {"a grey picture and what lies on it", [&] { red->setGrayscale(true); }},
+      {"a new mask",
+       [&] {
+         disc->clear();
+         disc->addRect({0, 0, 25, 40});
+       }},
       {"hiding", [&] { blue->setVisible(false); }},
       {"a scale", [&] { red->setScale(1.5f); }},
       {"a turn", [&] { red->setRotation(30); }},
@@ -107,6 +115,57 @@ TEST_P(RedrawTest, AStillSceneDrawsNothingAndEachChangeDrawsOneFrameOfTheRightPi
   text->setText(text->text());
   step();
   EXPECT_FALSE(stage().drawChanges());
+}
+
+// What did not change is taken from the last drawing, and a change however deep in a still tree is drawn: in a node
+// hidden meanwhile, in one moved to another branch, or all of it at once.
+TEST_P(RedrawTest, AChangeDeepInAStillTreeIsDrawnAndTheRestIsTakenAgain) {
+  Node* tree = add(scene(), group()).at(4, 70);
+  std::vector<Node*> branches;
+  std::vector<Sprite*> leaves;
+  for (int i = 0; i < 3; ++i) {
+    Node* branch = branches.emplace_back(add(tree, group()).at(i * 24, 0).get());
+    for (int j = 0; j < 3; ++j) {
+      Node* twig = add(branch, group()).at(0, j * 24);
+      for (int k = 0; k < 3; ++k) leaves.push_back(add(twig, square(colors::Blue, 6)).at(k * 8, 0));
+    }
+  }
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a leaf re-coloured", [&] { leaves[13]->setColor(colors::Yellow); }},
+      {"a leaf moved to another branch",
+       [&] {
+         leaves[4]->removeFromParent();
+         add(branches[2], leaves[4]).at(20, 40);
+       }},
+      {"the tree moved", [&] { tree->setPosition({6, 72}); }},
+      {"the backdrop re-coloured", [&] { scene()->children().front()->setColor({30, 60, 90}); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    expectTheWholePicture(name);
+  }
+  leaves[20]->setColor(colors::Red);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  // The other leaves, and all but the tree, drew as they had.
+  EXPECT_GE(renderer().stats().reused, static_cast<int>(leaves.size()) - 1);
+  expectTheWholePicture("a leaf re-coloured among still ones");
+
+  branches[1]->setVisible(false);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  leaves[12]->setColor(colors::Green);
+  step();
+  stage().drawChanges();
+  branches[1]->setVisible(true);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  expectTheWholePicture("showing a branch changed while hidden");
 }
 
 // A node that comes or goes does not make all that is drawn after it, up to a change further on, look changed.
