@@ -1,11 +1,13 @@
 #include "Engine/scene/Stage.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "Engine/action/Action.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/SystemFont.h"
@@ -37,7 +39,11 @@ class FramePacer {
     if (restingFrames > 1) {
       const auto last = due_ + (restingFrames - 1) * Frame;
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(last - Slack - Clock::now());
-      if (left.count() <= 0 || !window.waitForEvent(static_cast<int>(left.count()))) awaited = last;
+      if (left.count() <= 0 || !window.waitForEvent(static_cast<int>(left.count()))) {
+        awaited = last;
+      } else {
+        eventInFrame_ = clock::frameCount();
+      }
     }
     std::this_thread::sleep_until(awaited - Slack);
     const Clock::time_point now = Clock::now();
@@ -50,6 +56,10 @@ class FramePacer {
     return std::min(frames, most);
   }
 
+  // After an event, or a wake from another thread, the next frames are stepped on time, as more is likely to follow,
+  // such as the other messages of a queue that the frames take one at a time.
+  bool holdsAfterEvent() const { return eventInFrame_ && clock::frameCount() - *eventInFrame_ < HeldFrames; }
+
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr auto Frame =
@@ -59,6 +69,40 @@ class FramePacer {
   static constexpr int MaxCatchUp = 6;
 
   Clock::time_point due_ = Clock::now();
+  std::optional<uint64_t> eventInFrame_;
+};
+
+// Tells the log once a minute how often the loop woke, stepped and drew: a still screen should do little of each.
+class LoopReport {
+ public:
+  explicit LoopReport(const Stage& stage) : stage_(stage) { restart(); }
+
+  void count() {
+    const double seconds = clock::steadySeconds() - since_;
+    if (seconds < PeriodSeconds) return;
+    const uint64_t drawn = stage_.framesDrawn() - drawn_;
+    log::info("In %.1f s the stage woke %llu times, stepped %llu frames and drew %llu: %.1f a second", seconds,
+              static_cast<unsigned long long>(stage_.wakes() - wakes_),
+              static_cast<unsigned long long>(clock::frameCount() - stepped_), static_cast<unsigned long long>(drawn),
+              static_cast<double>(drawn) / seconds);
+    restart();
+  }
+
+ private:
+  static constexpr double PeriodSeconds = 60;
+
+  void restart() {
+    since_ = clock::steadySeconds();
+    stepped_ = clock::frameCount();
+    drawn_ = stage_.framesDrawn();
+    wakes_ = stage_.wakes();
+  }
+
+  const Stage& stage_;
+  double since_ = 0;
+  uint64_t stepped_ = 0;
+  uint64_t drawn_ = 0;
+  uint64_t wakes_ = 0;
 };
 
 }  // namespace
@@ -90,12 +134,15 @@ bool Stage::launch(Application& application) {
 
 void Stage::run() {
   FramePacer pacer;
+  LoopReport report(*this);
   scheduler().setWaker(&Window::wake);
   while (!quitting_ && prepareToDraw()) {
-    const int frames = pacer.waitForFrames(*window_, framesToRest());
+    const int frames = pacer.waitForFrames(*window_, pacer.holdsAfterEvent() ? 1 : framesToRest());
     window_->readEvents();
     for (int i = 0; i < frames && !quitting_; ++i) step();
     if (!inBackground_) drawChanges();
+    ++wakes_;
+    report.count();
   }
   scheduler().setWaker(nullptr);
 }
@@ -115,10 +162,11 @@ int Stage::framesToRest() const {
   if (due.soonestSeconds) {
     frames = std::min(frames, static_cast<int>(*due.soonestSeconds / clock::FrameSeconds + 1e-3));
   }
-  // Calls made in every frame that change nothing, and endless loops, are stepped in bursts.
+  // Calls made in every frame that change nothing, and endless loops, are stepped in bursts, on the beat on which the
+  // loops are drawn, however long ago something was last drawn.
   if (due.everyFrame || actionsNeed == ActionRunner::Need::Loops || noted == changes::Noted::Loop) {
-    const auto sinceLooked = static_cast<int>(frame - lookedInFrame_);
-    frames = std::min(frames, std::max(LoopFrames - sinceLooked, 1));
+    const auto sinceLooked = static_cast<int>((frame - lookedInFrame_) % LoopFrames);
+    frames = std::min(frames, LoopFrames - sinceLooked);
   }
   return std::max(frames, 1);
 }

@@ -35,7 +35,8 @@ class Stage {
   // Calls onLaunch() and keeps the application, which must outlive the stage's use, for its other callbacks.
   bool launch(Application& application);
   // Steps at 60 Hz and draws what changed, until quit() or until the window is closed. While nothing is due, it
-  // waits for events; frames that were rested through are stepped when it wakes, so timers keep their time.
+  // waits for events; frames that were rested through are stepped when it wakes, so timers keep their time. Once a
+  // minute it logs how often it woke, stepped and drew.
   void run();
   void quit() { quitting_ = true; }
   void cancelQuit() { quitting_ = false; }
@@ -68,6 +69,8 @@ class Stage {
   bool drawsThisFrame() const;
   // Of either kind, since the stage was opened.
   uint64_t framesDrawn() const { return framesDrawn_; }
+  // How often run() has woken to step and draw, since the stage was opened.
+  uint64_t wakes() const { return wakes_; }
   Image screenshot();
 
   // Null while OpenGL has not been started.
@@ -90,6 +93,7 @@ class Stage {
   bool inBackground_ = false;
   bool quitting_ = false;
   uint64_t framesDrawn_ = 0;
+  uint64_t wakes_ = 0;
   uint64_t lookedInFrame_ = 0;
   uint64_t movedInFrame_ = 0;
 };

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "Engine/action/Actions.h"
 #include "Engine/core/Clock.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Shape.h"
+#include "Engine/scene/Window.h"
 #include "Engine/widget/ScrollView.h"
 #include "Tests/support/StageFixture.h"
 
@@ -238,6 +243,59 @@ TEST_P(RedrawTest, TheLoopRestsWhileNothingIsDueAndStillKeepsTheTime) {
   EXPECT_THAT(took.count(), testing::AllOf(testing::Gt(0.9), testing::Lt(2.0)));
   EXPECT_THAT(clock::frameCount() - frame, testing::AllOf(testing::Ge(60u), testing::Le(66u)));
   EXPECT_EQ(stage().framesDrawn(), drawn);
+}
+
+// A call made in every frame that changes nothing keeps its time, but is stepped in bursts on the beat of the loops,
+// not one wake a frame once the last drawing is a beat ago.
+TEST_P(RedrawTest, ACallInEveryFrameThatChangesNothingWakesTheLoopOnlyOnTheBeat) {
+  step(60);
+  // The window's own events of its opening, after which the loop would step on time for a while.
+  stage().window()->readEvents();
+  int calls = 0;
+  scene()->schedule("count", 0, [&calls](float) { ++calls; });
+  scene()->scheduleOnce("end", 2, [] { stage().quit(); });
+  const uint64_t wakes = stage().wakes();
+  const uint64_t drawn = stage().framesDrawn();
+  stage().run();
+  EXPECT_THAT(calls, testing::AllOf(testing::Ge(120), testing::Le(132)));
+  EXPECT_LE(stage().wakes() - wakes, 2u * Stage::LoopsPerSecond + 3);
+  EXPECT_EQ(stage().framesDrawn(), drawn);
+}
+
+// Work that another thread hands over with a wake, which the frames take one item at a time, is all taken in the
+// frames right after the wake rather than on the next beat of the loops.
+TEST_P(RedrawTest, WorkHandedOverWithAWakeIsTakenInTheFramesRightAfterIt) {
+  std::mutex mutex;
+  std::deque<int> items;
+  std::vector<std::chrono::steady_clock::time_point> taken;
+  scene()->schedule("take", 0, [&](float) {
+    const std::lock_guard lock(mutex);
+    if (items.empty()) return;
+    items.pop_front();
+    taken.push_back(std::chrono::steady_clock::now());
+  });
+  // The work comes on a beat, so that the next is as far off as it can be.
+  red->setPosition({50, 40});
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  stage().window()->readEvents();
+  std::thread handing;
+  std::chrono::steady_clock::time_point handed;
+  scene()->scheduleOnce("hand", 36 * clock::FrameSeconds, [&] {
+    handing = std::thread([&] {
+      {
+        const std::lock_guard lock(mutex);
+        items = {1, 2, 3};
+        handed = std::chrono::steady_clock::now();
+      }
+      scheduler().wake();
+    });
+  });
+  scene()->scheduleOnce("end", 1.5f, [] { stage().quit(); });
+  stage().run();
+  handing.join();
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_LT(taken.back() - handed, std::chrono::milliseconds(120));
 }
 
 // A card's face: a soft edge, rounded corners and an opaque inside whose colours change from pixel to pixel, so that a
