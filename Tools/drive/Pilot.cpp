@@ -57,6 +57,8 @@ bool Pilot::serve() {
     for (;;) {
       checkLog();
       std::cout.flush();
+      // What the step saved is in the file before the director may kill the application.
+      store().waitForWrites();
       director.send(std::to_string(clock::nowMillis()));
       const std::optional<std::string> line = director.receive();
       if (!line) return true;
@@ -86,7 +88,7 @@ void Pilot::waitUntil(const std::function<bool()>& condition, const std::string&
   }
 }
 
-// The saves of a frame are in the file before the next frame, and so before a restart can kill the application.
+// The saves of a frame are in the file before the next frame, as a cut transfer may kill the application meanwhile.
 void Pilot::waitForNetwork() {
   store().waitForWrites();
   http().waitForTransfers();

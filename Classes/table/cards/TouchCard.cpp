@@ -3,9 +3,13 @@
 #include "util/MusicUtil.h"
 
 bool TouchCard::init() {
-  listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); }, .swallows = true});
+  touches_ = listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); }, .swallows = true});
   return Card::init();
 }
+
+void TouchCard::setTouchable(bool touchable) { touches_->setEnabled(touchable); }
+
+bool TouchCard::isTouchable() const { return touches_->isEnabled(); }
 
 void TouchCard::select() {
   if (!std::exchange(selected_, true)) setY(y() + Rise);

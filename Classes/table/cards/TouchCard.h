@@ -15,9 +15,13 @@ class TouchCard : public Card {
   bool getSelected() const { return selected_; }
   void select();
   void unselect();
+  // A card of a hand that may not be touched yet hears no touch.
+  void setTouchable(bool touchable);
+  bool isTouchable() const;
 
  private:
   bool onTouchBegan(const Touch& touch);
 
+  engine::InputListener* touches_ = nullptr;
   bool selected_ = false;
 };

@@ -146,23 +146,24 @@ float DeckLayer::cardScaleFor(const Cards& hand) {
   return std::clamp(fits, LeastHandScale, base);
 }
 
-// The cards of the kind asked for that are still in the hand keep their nodes, as they would come out afresh: only
-// the cards that came are made, and those that went are taken away.
+// The cards that are still in the hand keep their nodes, as they would come out afresh: only the cards that came are
+// made, and those that went are taken away. A hand that may not be touched yet has touch cards that hear no touch, so
+// that they need not be made again when its turn comes.
 void DeckLayer::reset(const Cards& ids, bool touchable) {
   dispatchEvent("NTF_HIDE_BURNTIP");
-  touchable_ = touchable;
   const Cards raised = getSelected();
   unselectAll();
+  touchable_ = touchable;
   const std::vector<Card*> before = cards();
-  std::multimap<int, Card*> kept;
+  std::multimap<int, TouchCard*> kept;
   for (Card* card : before) {
-    if ((dynamic_cast<TouchCard*>(card) != nullptr) == touchable) kept.emplace(card->getCardID(), card);
+    if (auto* touchCard = dynamic_cast<TouchCard*>(card)) kept.emplace(card->getCardID(), touchCard);
   }
   std::set<Card*> stay;
   std::map<int, int> countByValue;
   int order = 0;
   for (int id : ids) {
-    Card* card = nullptr;
+    TouchCard* card = nullptr;
     if (const auto found = kept.find(id); found != kept.end()) {
       card = found->second;
       kept.erase(found);
@@ -170,8 +171,9 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
       card->setGray(false);
       card->setGuide(false);
     } else {
-      card = add(cardHolder_, touchable ? TouchCard::create(id) : Card::create(id));
+      card = add(cardHolder_, TouchCard::create(id));
     }
+    card->setTouchable(touchable);
     const int value = RuleCard::getCardValue(id);
     place(card).z(order++).tag(getTag(value, countByValue[value]++));
   }
@@ -247,9 +249,16 @@ void DeckLayer::setGrayAll(bool gray) {
 
 std::vector<Card*> DeckLayer::cards() const { return childrenOfClass<Card>(*cardHolder_); }
 
-std::vector<TouchCard*> DeckLayer::touchCards() const { return childrenOfClass<TouchCard>(*cardHolder_); }
+std::vector<TouchCard*> DeckLayer::touchCards() const {
+  std::vector<TouchCard*> touchable = childrenOfClass<TouchCard>(*cardHolder_);
+  std::erase_if(touchable, [](const TouchCard* card) { return !card->isTouchable(); });
+  return touchable;
+}
 
-TouchCard* DeckLayer::touchCard(int tag) const { return cardHolder_->childByTag<TouchCard>(tag); }
+TouchCard* DeckLayer::touchCard(int tag) const {
+  TouchCard* card = cardHolder_->childByTag<TouchCard>(tag);
+  return card && card->isTouchable() ? card : nullptr;
+}
 
 void DeckLayer::showCentresOfRowEnds(std::span<Node* const> cards, std::span<const Vec2> points) {
   for (size_t i = 0; i < cards.size() && i < points.size(); ++i) {

@@ -219,25 +219,28 @@ TEST_F(Hand, RaisedCardsSurviveARedraw) {
 }
 
 // What a hand shows of each card, in its order: the card, its tag, place and size, its marks, and whether it is grey
-// or touchable.
+// or hears touches.
 std::vector<std::string> looks(Node* hand) {
   std::vector<std::string> seen;
   for (Card* card : cardsIn(hand)) {
     seen.push_back(str_format("%d tag %d at %.1f,%.1f x%.3f marks %zu%s%s", card->getCardID(), card->tag(), card->x(),
                               card->y(), card->scaleX(), marksShown(card).size(), card->getGray() ? " grey" : "",
-                              dynamic_cast<TouchCard*>(card) ? " touchable" : ""));
+                              card->reactsToTouch() ? " touchable" : ""));
   }
   return seen;
 }
 
-// A hand shown again keeps the cards that it still holds, of the kind that it shows, and looks as a hand made afresh.
+// A hand shown again keeps the cards that it still holds, whether it could be touched or not, and looks as a hand
+// made afresh. Until it may be touched, a touch raises nothing.
 TEST_F(Hand, AHandShownAgainKeepsTheCardsThatStayAndLooksAsANewOne) {
   send("SHOW_DECK", DeckVO::create(0, cards("KKK5543"), RuleCardsPower::getCardCount(cards("KKK5543"))));
-  hold("KKK5543");
-  send("SHOW_TAKE_OVER");
-  hold("KKK5543");
   const Card* king = cardsIn(layer)[1];
   const Card* four = cardsIn(layer)[5];
+  EXPECT_FALSE(king->reactsToTouch());
+  touch(3);
+  EXPECT_EQ(raised(), "");
+  send("SHOW_TAKE_OVER");
+  hold("KKK5543");
   send("SHOW_CANCEL_TAKE_OVER");
   touch(3);
   hold("AKKK553");
