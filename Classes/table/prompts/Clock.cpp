@@ -36,13 +36,16 @@ void Clock::start(int seconds, Manner manner) {
 }
 
 void Clock::stop() {
+  stopAllActions();
   place(this).opacity(255).hidden();
   unschedule(&Clock::tick);
   stopSound();
+  if (flames_) removeChild(std::exchange(flames_, nullptr));
 }
 
 void Clock::startBurnAnim() {
-  add(this, engine::playingArmature("anim_shaopai_game", "shaopai_loop")).at(DialCenter).scale(0.6f);
+  if (flames_) removeChild(flames_);
+  flames_ = add(this, engine::playingArmature("anim_shaopai_game", "shaopai_loop")).at(DialCenter).scale(0.6f);
 }
 
 void Clock::onExit() {

@@ -16,9 +16,10 @@ class Clock : public Sprite {
   // Rasterises ahead what the clocks shown at this scale write, their seconds and "出牌".
   static void preloadGlyphs(float scale);
 
-  // Stays hidden for no seconds.
+  // Stays hidden for no seconds. A clock started again forgets its last count, its blinking and its flames.
   void start(int seconds, Manner manner);
   void stop();
+  // Flames from the start, around the dial.
   void startBurnAnim();
   // The face stands centred on the clock's origin.
   float faceHeight() const { return face_ ? face_->height() : 0; }
@@ -31,6 +32,7 @@ class Clock : public Sprite {
 
   RefPtr<Sprite> face_;
   RefPtr<Label> label_;
+  RefPtr<Node> flames_;
   Manner manner_;
   int left_ = 0;
   unsigned soundId_ = 0;

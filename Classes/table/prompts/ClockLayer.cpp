@@ -126,9 +126,13 @@ void ClockLayer::onCount(bool showDigits, int seat, int seconds, bool blinkAtEnd
   if (!isSeat(seat)) return;
   engine::log::info("ClockLayer::onCount >>> [seat=%d]", seat);
   removeChildByTag(seat);
+  RefPtr<Clock>& kept = clocks_[seat];
+  if (!kept) kept = Clock::create();
+  // Added again, so that it is drawn over the clocks already standing, as a new one would be.
+  removeChild(kept);
 
   const float scale = SeatClockScale[seat];
-  Clock* clock = add(this, Clock::create()).tag(seat).at(getPosition(lastSeat_)).scale(scale * win::scaleFit);
+  Clock* clock = add(this, kept).tag(seat).at(getPosition(lastSeat_)).scale(scale * win::scaleFit);
   clock->start(seconds, {showDigits, seat == LocalSeat, blinkAtEnd});
   if (seat == LocalSeat && burning_) clock->startBurnAnim();
   Action* fly = act::spawn(act::moveTo(FlightSeconds, getPosition(seat)), act::fadeIn(FlightSeconds));

@@ -31,6 +31,8 @@ class ClockLayer : public Layer, public EventWrapper {
   // The seat's new clock flies in from the seat that acted last.
   void onCount(bool showDigits, int seat, int seconds, bool blinkAtEnd);
 
+  // Each seat's clock, kept while it is off the layer and started again at the seat's next turn.
+  PerSeat<RefPtr<Clock>> clocks_;
   int lastSeat_ = LocalSeat;
   bool burning_ = false;
 };

@@ -120,6 +120,27 @@ TEST_F(Prompts, AClockFliesFromSeatToSeat) {
   EXPECT_TRUE(shows("0")) << "a play clock blinks when the time is up";
 }
 
+// A seat's clock is started again at its next turn: it neither blinks nor burns on from the last one.
+TEST_F(Prompts, AClockStartedAgainForgetsItsLastTurn) {
+  ClockLayer* clocks = show(ClockLayer::create());
+  send("SHOW_BURNING_SELECTED", 0);
+  announce({Phase::Play, 1, 0, true});
+  wait(0.5f);
+  ASSERT_TRUE(shows("anim_shaopai_game"));
+  wait(1.7f);
+
+  send("SHOW_START");
+  announce({Phase::Play, 5, 0, true});
+  const Node* clock = clocks->childByTag(0);
+  for (int step = 0; step < 4; ++step) {
+    wait(0.25f);
+    if (step > 0) EXPECT_EQ(clock->opacity(), 255) << "after " << (step + 1) * 0.25f << " s";
+  }
+  EXPECT_TRUE(shows("4"));
+  EXPECT_FALSE(sees("anim_shaopai_game"));
+  EXPECT_EQ(clocks->childCount(), 1);
+}
+
 TEST_F(Prompts, EveryBurnerHasAClockOfHisOwn) {
   ClockLayer* clocks = show(ClockLayer::create());
   announce({12, 3, 1, true, {{"give", true}, {"seats", ValueList{Unset, 1, 4}}}});
