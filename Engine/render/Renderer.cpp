@@ -215,8 +215,8 @@ struct Remainder {
 };
 
 // Takes from a rectangle what covers hide of it, where that saves much: cut into three pieces, by a fifth of it; into
-// four, by more than half. True when anything was taken; `pieces` then holds what shows of it, none when it is all
-// hidden.
+// four, by more than half. The covers are taken from the last, which lies nearest over it and so hides most. True when
+// anything was taken; `pieces` then holds what shows of it, none when it is all hidden.
 bool cutAway(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent> covers,
              std::vector<BatchQueue::Extent>& pieces, std::vector<BatchQueue::Extent>& scratch) {
   constexpr float LeastCut = 0.2f;
@@ -227,7 +227,7 @@ bool cutAway(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent
   }
   bool isCut = false;
   pieces.assign(1, whole);
-  for (size_t c = 0; c < covers.size() && !pieces.empty(); ++c) {
+  for (size_t c = covers.size(); c-- > 0 && !pieces.empty();) {
     const BatchQueue::Extent& cover = covers[c];
     scratch.clear();
     for (const BatchQueue::Extent& piece : pieces) {
@@ -286,10 +286,21 @@ bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Ext
   return shows <= whole.area() * (1 - LeastCut);
 }
 
+// Of the covers met so far, from the last item of a frame back, those that are looked at over the next item: a card is
+// mostly hidden by the next one of its hand.
+std::span<const BatchQueue::Extent> lastCovers(const std::vector<BatchQueue::Extent>& covers, size_t met) {
+  constexpr size_t MostCovers = 8;
+  const size_t count = std::min(met, MostCovers);
+  return {covers.data() + met - count, count};
+}
+
 }  // namespace
 
 struct Renderer::State {
   using Extent = BatchQueue::Extent;
+
+  // Of an item that is not the same as one of the last drawing's.
+  static constexpr uint32_t NotKept = std::numeric_limits<uint32_t>::max();
 
   // A quad as the scene drew it, in the order of the tree.
   struct Item {
@@ -307,6 +318,14 @@ struct Renderer::State {
     // The parts of the target where the quad's picture is opaque, and where it is clear, once they have been worked out.
     mutable std::optional<std::optional<Extent>> opaquePlace;
     mutable std::optional<std::optional<Extent>> clearPlace;
+    // Where the same item stands among the whole ones of the last drawing, when a node that did not change took it
+    // from there.
+    uint32_t was = NotKept;
+  };
+  // How far the search for what is covered had come, from the last item back, once it had passed an item.
+  struct CoverMark {
+    uint32_t covers = 0;
+    uint32_t cuts = 0;
   };
   struct Frame {
     std::vector<Item> items;
@@ -319,6 +338,13 @@ struct Renderer::State {
     std::vector<uint32_t> firstPiece;
     // Of each whole item, but for its texture's address and with its way by value: most items that differ differ in it.
     std::vector<uint64_t> hashes;
+    // Of the search for what the whole items hide, from the last one back: the pieces that show of those cut, the
+    // opaque parts met, in the order met, and by each item how far it had come once it had passed that item and all
+    // those after it (one more, for none passed). A later drawing takes the results for a stretch of the same items
+    // where it meets the same covers after it.
+    std::vector<std::pair<size_t, Extent>> cuts;
+    std::vector<Extent> covers;
+    std::vector<CoverMark> coverMarks;
 
     size_t pieceStart(size_t index) const { return firstPiece.empty() ? index : firstPiece[index]; }
 
@@ -329,6 +355,9 @@ struct Renderer::State {
       hashes.clear();
       ways.clear();
       textures.clear();
+      cuts.clear();
+      covers.clear();
+      coverMarks.clear();
     }
   };
   // A rectangle of the target's pixels.
@@ -349,11 +378,14 @@ struct Renderer::State {
   void begin(Size worldSize, const Rect& pixels, Color background);
   // Decodes the pictures of what was collected that have not been decoded yet.
   void prepareTextures();
-  // Finds what opaque pictures drawn later hide: the pieces that show of the items that are cut, from the last item to
-  // the first, none for an item hidden whole.
-  void findCovered(std::vector<std::pair<size_t, Extent>>& cuts) const;
+  // Finds what opaque pictures drawn later hide: the frame's cuts, the pieces that show of the items that are cut, from
+  // the last item to the first, none for an item hidden whole.
+  void findCovered();
+  // Takes the results of the last drawing's search for a stretch of its items, from `last` back, that come again from
+  // `index` back in this one. The index of the first item of the stretch.
+  size_t takeCovered(size_t index, size_t last);
   // Leaves out what they hide, or cuts it down to what shows of it.
-  void cutCovered(const std::vector<std::pair<size_t, Extent>>& cuts);
+  void cutCovered();
   // The pieces that show, within a part of the target, of the items there that opaque pictures drawn later hide in
   // part or whole, by the items' order: none for an item hidden there.
   void hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
@@ -382,7 +414,7 @@ struct Renderer::State {
   // Around the collection of a window's drawing: nodes that did not change take their quads from the last one's.
   void startCollection();
   void finishCollection();
-  // Keeps what was collected, before what is hidden is cut away, for the next drawing of the window.
+  // Keeps the pictures of what was collected, whose items the kept frame holds for the next drawing of the window.
   void keepCollection();
   // Turns what was collected into batches, over the whole target or only where it differs from `kept`.
   // False when nothing differs.
@@ -428,20 +460,17 @@ struct Renderer::State {
   // A frame's drawing is collected whole, so that its new pictures are decoded at once, also those inside clipping,
   // and so that it can be compared with the frame before.
   Frame frame;
-  Frame kept;  // As the window's kept picture shows it.
-  // The quads of a window's drawing as the nodes drew them, before what is hidden is cut away, this drawing's and the
-  // last one's, from which nodes that did not change take theirs again.
+  // The last drawing of the window, as its kept picture shows it while `keptWorld` is set. Its whole items are the
+  // quads as the nodes drew them, before what is hidden was cut away, from which nodes that did not change take theirs
+  // again while `collected` says so.
+  Frame kept;
   struct Collection {
-    std::vector<Item> items;
-    std::vector<Way> ways;
-    std::vector<RefPtr<Texture>> textures;
+    std::vector<RefPtr<Texture>> textures;  // Of the kept items.
     uint64_t recording = 0;  // Of the whole drawing; 0 for none.
     Size world;
     float pixelsPerUnit = 0;
 
     void clear() {
-      items.clear();
-      ways.clear();
       textures.clear();
       recording = 0;
     }
@@ -504,7 +533,7 @@ void Renderer::State::startCollection() {
   changes::startDrawing();
   // At another size or sharpness the nodes draw other quads.
   if (collected.world != world || collected.pixelsPerUnit != pixelsPerUnit) collected.clear();
-  waysOfLast.assign(collected.ways.size(), std::nullopt);
+  waysOfLast.assign(kept.ways.size(), std::nullopt);
   collecting.assign(1, {.recording = ++recordings,
                         .before = collected.recording ? std::optional<size_t>(0) : std::nullopt,
                         .recordingBefore = collected.recording});
@@ -516,8 +545,6 @@ void Renderer::State::finishCollection() {
 }
 
 void Renderer::State::keepCollection() {
-  collected.items = frame.items;
-  collected.ways = frame.ways;
   collected.textures = frame.textures;
   collected.world = world;
   collected.pixelsPerUnit = pixelsPerUnit;
@@ -732,34 +759,61 @@ std::optional<BatchQueue::Extent> Renderer::State::inWholePixels(const Extent& e
 
 // An item is compared, batched and drawn as the pieces that show of it, in both this frame and the one kept, so that
 // the comparison still finds what changed: a piece changes only with the item or with what covers it.
-void Renderer::State::findCovered(std::vector<std::pair<size_t, Extent>>& cuts) const {
-  // How many of the covers drawn after an item are looked at: a card is mostly hidden by the next one of its hand.
-  constexpr size_t MostCovers = 8;
-
-  std::array<Extent, MostCovers> covers{};
-  size_t coverCount = 0;
-  size_t nextCover = 0;
+void Renderer::State::findCovered() {
+  std::vector<std::pair<size_t, Extent>>& cuts = frame.cuts;
+  std::vector<Extent>& covers = frame.covers;
+  cuts.clear();
+  covers.clear();
+  frame.coverMarks.resize(frame.items.size() + 1);
+  frame.coverMarks.back() = {};
+  const bool canTake = kept.coverMarks.size() == kept.whole.size() + 1;
   std::vector<Extent> pieces;
   std::vector<Extent> scratch;
   for (size_t index = frame.items.size(); index-- > 0;) {
     const Item& item = frame.items[index];
+    if (canTake && item.was != NotKept &&
+        std::ranges::equal(lastCovers(covers, covers.size()),
+                           lastCovers(kept.covers, kept.coverMarks[item.was + 1].covers))) {
+      index = takeCovered(index, item.was);
+      continue;
+    }
     if (!frame.ways[item.way].stamp && Upright::of(item.quad) &&
-        cutAway(item.extent, std::span(covers.data(), coverCount), pieces, scratch)) {
+        cutAway(item.extent, lastCovers(covers, covers.size()), pieces, scratch)) {
       // One hidden whole is noted with an empty piece, which is not drawn.
       if (pieces.empty()) cuts.emplace_back(index, Extent{});
       for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
     }
     // Worked out for the item as drawn whole, what is clear of it is known for each piece cut from it.
     clearHole(item);
-    if (const std::optional<Extent> cover = opaqueCover(item)) {
-      covers[nextCover] = *cover;
-      nextCover = (nextCover + 1) % MostCovers;
-      coverCount = std::min(coverCount + 1, MostCovers);
-    }
+    if (const std::optional<Extent> cover = opaqueCover(item)) covers.push_back(*cover);
+    frame.coverMarks[index] = {static_cast<uint32_t>(covers.size()), static_cast<uint32_t>(cuts.size())};
   }
 }
 
-void Renderer::State::cutCovered(const std::vector<std::pair<size_t, Extent>>& cuts) {
+// The same items met with the same covers after them are cut the same, and add the same covers.
+size_t Renderer::State::takeCovered(size_t index, size_t last) {
+  // The stretch goes back while the items before come from just before in the last drawing.
+  const size_t most = std::min(index, last);
+  size_t length = 1;
+  while (length <= most && frame.items[index - length].was == last - length) ++length;
+  const size_t first = index + 1 - length;
+  const size_t lastFirst = last + 1 - length;
+  const CoverMark& entry = kept.coverMarks[last + 1];
+  const CoverMark now{static_cast<uint32_t>(frame.covers.size()), static_cast<uint32_t>(frame.cuts.size())};
+  for (size_t k = 0; k < length; ++k) {
+    const CoverMark& then = kept.coverMarks[lastFirst + k];
+    frame.coverMarks[first + k] = {now.covers + then.covers - entry.covers, now.cuts + then.cuts - entry.cuts};
+  }
+  const CoverMark& exit = kept.coverMarks[lastFirst];
+  for (size_t cut = entry.cuts; cut < exit.cuts; ++cut) {
+    frame.cuts.emplace_back(kept.cuts[cut].first - lastFirst + first, kept.cuts[cut].second);
+  }
+  frame.covers.insert(frame.covers.end(), kept.covers.begin() + entry.covers, kept.covers.begin() + exit.covers);
+  return first;
+}
+
+void Renderer::State::cutCovered() {
+  const std::vector<std::pair<size_t, Extent>>& cuts = frame.cuts;
   frame.firstPiece.clear();
   if (cuts.empty()) {
     frame.whole = frame.items;
@@ -863,8 +917,11 @@ bool Renderer::State::replay(const Frame* old) {
   }
   const auto& now = frame.whole;
   const auto& before = old->whole;
+  // An item that a node took again from the last drawing is the same as it was there.
+  const bool fromKept = old == &kept;
   const auto matches = [&](size_t i, size_t j) {
-    return frame.hashes[i] == old->hashes[j] && sameAsKept(now[i], *old, before[j]);
+    return (fromKept && now[i].was == j) ||
+           (frame.hashes[i] == old->hashes[j] && sameAsKept(now[i], *old, before[j]));
   };
   const size_t shorter = std::min(now.size(), before.size());
   size_t prefix = 0;
@@ -1213,7 +1270,7 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
   const Collecting& around = state.collecting.back();
   if (!around.before || collected.within != around.recordingBefore) return false;
   const size_t from = *around.before + collected.begin;
-  std::vector<State::Item>& last = state.collected.items;
+  const std::vector<State::Item>& last = state.kept.whole;
   if (from + collected.count > last.size() || !(collected.around == state.surroundings(inherited))) return false;
   std::vector<State::Item>& items = state.frame.items;
   const size_t begin = items.size();
@@ -1221,14 +1278,16 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
                last.begin() + static_cast<std::ptrdiff_t>(from + collected.count));
   for (size_t i = begin; i < items.size(); ++i) {
     State::Item& item = items[i];
+    item.was = static_cast<uint32_t>(from + (i - begin));
     std::optional<uint32_t>& way = state.waysOfLast[item.way];
-    if (!way) way = state.numberOf(state.collected.ways[item.way]);
+    if (!way) way = state.numberOf(state.kept.ways[item.way]);
     item.way = *way;
     Texture* texture = item.material.texture;
     if (state.frame.textures.empty() || state.frame.textures.back() != texture) state.frame.textures.emplace_back(texture);
     // A sharper picture may have replaced the one drawn.
     if (item.revision != texture->revision()) {
       item.revision = texture->revision();
+      item.was = State::NotKept;
       item.hash.reset();
       item.opaquePlace.reset();
       item.clearPlace.reset();
@@ -1404,10 +1463,9 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
   }
   {
     const Stopwatch stopwatch(state.stats.cutSeconds);
-    std::vector<std::pair<size_t, BatchQueue::Extent>> cuts;
-    state.findCovered(cuts);
+    state.findCovered();
     state.keepCollection();
-    state.cutCovered(cuts);
+    state.cutCovered();
   }
   {
     const Stopwatch stopwatch(state.stats.hashSeconds);
@@ -1441,7 +1499,7 @@ void Renderer::setSurfaceKeepsPicture(bool keeps) {
 void Renderer::forgetKeptPicture() {
   state_->drawn = {.whole = true};
   state_->surfaceIsKept = false;
-  state_->kept.clear();
+  // What was drawn last is still what the nodes that did not change take again.
   state_->keptWorld = {};
 }
 
