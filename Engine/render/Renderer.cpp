@@ -321,6 +321,7 @@ struct Renderer::State {
     // Where the same item stands among the whole ones of the last drawing, when a node that did not change took it
     // from there.
     uint32_t was = NotKept;
+    bool upright = false;  // Of its quad, as `Upright` takes it.
   };
   // How far the search for what is covered had come, from the last item back, once it had passed an item.
   struct CoverMark {
@@ -564,6 +565,7 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
     frame.textures.emplace_back(material.texture);
   frame.items.push_back(
       {material, material.texture->serial(), material.texture->revision(), quad, extent, reach, wayNumber()});
+  frame.items.back().upright = Upright::of(quad).has_value();
 }
 
 void Renderer::State::setWay(const Way& wanted) {
@@ -620,7 +622,7 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
       withHole.push_back(*hole);
       over = withHole;
     }
-    if (!frame.ways[item.way].stamp && Upright::of(item.quad) &&
+    if (!frame.ways[item.way].stamp && item.upright &&
         cutAwayAll(item.extent.intersection(within), over, pieces, scratch)) {
       if (pieces.empty()) cuts.emplace_back(index, Extent{});
       for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
@@ -663,7 +665,7 @@ std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item,
 std::optional<BatchQueue::Extent> Renderer::State::stampCover(const Item& item) const {
   const Stamp& stamp = *frame.ways[item.way].stamp;
   // Without a threshold, the whole quad sets the bit.
-  if (stamp.threshold < 0 && Upright::of(item.quad)) {
+  if (stamp.threshold < 0 && item.upright) {
     const Extent& extent = item.extent;
     const Extent inside{std::ceil(extent.left * pixelsPerUnit) / pixelsPerUnit,
                         std::ceil(extent.bottom * pixelsPerUnit) / pixelsPerUnit,
@@ -722,6 +724,7 @@ std::optional<BatchQueue::Extent> Renderer::State::clearHole(const Item& item) c
 
 std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(
     const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const {
+  if (!item.upright) return std::nullopt;
   const std::optional<Upright> upright = Upright::of(item.quad);
   // The texture's sides along the place's.
   if (!upright || upright->source[1][0].y != upright->source[0][0].y ||
@@ -777,7 +780,7 @@ void Renderer::State::findCovered() {
       index = takeCovered(index, item.was);
       continue;
     }
-    if (!frame.ways[item.way].stamp && Upright::of(item.quad) &&
+    if (!frame.ways[item.way].stamp && item.upright &&
         cutAway(item.extent, lastCovers(covers, covers.size()), pieces, scratch)) {
       // One hidden whole is noted with an empty piece, which is not drawn.
       if (pieces.empty()) cuts.emplace_back(index, Extent{});
