@@ -432,6 +432,9 @@ struct Renderer::State {
   // bits after them.
   void queueItems(const Extent& within, const std::vector<std::pair<size_t, Extent>>& cuts,
                   const std::vector<char>* only);
+  // Queues an item, or a piece of it, that shows within a part of the target.
+  void queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
+                 const Extent& within);
   Pixels toPixels(const Rect& rect) const;
   // The whole pixels of the target that an extent touches.
   Pixels around(const Extent& extent) const;
@@ -1153,19 +1156,51 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
     }
     unstamp();
     if (cut != cuts.end() && cut->first == index) {
-      const Upright upright = *Upright::of(item.quad);
       for (; cut != cuts.end() && cut->first == index; ++cut) {
-        if (cut->second.area() <= 0) continue;
-        queue.add(item.material, item.way, accessOf(itemWay), upright.part(item.quad, cut->second), cut->second);
-        stats.painted += cut->second.area() * pixelsPerUnit * pixelsPerUnit;
+        if (cut->second.area() > 0) queuePart(item, accessOf(itemWay), cut->second, within);
       }
       continue;
     }
-    queue.add(item.material, item.way, accessOf(itemWay), item.quad, item.reach);
-    stats.painted += item.extent.intersection(within).area() * pixelsPerUnit * pixelsPerUnit;
+    queuePart(item, accessOf(itemWay), std::nullopt, within);
   }
   unstamp();
   queue.seal();
+}
+
+void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
+                                const Extent& within) {
+  // Below this many pixels, the draw call that the opaque middle may take costs more than blending it.
+  constexpr float LeastUnblended = 96 * 96;
+  const float pixelsEach = pixelsPerUnit * pixelsPerUnit;
+  const Extent shows = piece ? *piece : item.extent.intersection(within);
+  const float painted = shows.area() * pixelsEach;
+  stats.painted += painted;
+  const BatchQueue::Material& material = item.material;
+  const bool blends = material.blend != Blend::Normal || item.quad[0].tint.a != 255 || !material.texture->isOpaque();
+  std::optional<Extent> middle;
+  if (blends && !frame.ways[item.way].stamp && painted >= LeastUnblended) {
+    if (const std::optional<Extent> opaque = opaqueCover(item, LeastUnblended, true)) {
+      middle = piece ? inWholePixels(piece->intersection(*opaque)) : opaque;
+    }
+  }
+  if (!middle || middle->intersection(within).area() * pixelsEach < LeastUnblended) {
+    queue.add(material, item.way, access, piece ? Upright::of(item.quad)->part(item.quad, *piece) : item.quad,
+              piece ? *piece : item.reach);
+    if (blends) stats.blended += painted;
+    return;
+  }
+  // The opaque middle apart, and around it the rest, each part showing the pixels that the whole would.
+  const Upright upright = *Upright::of(item.quad);
+  BatchQueue::Material unblended = material;
+  unblended.opaque = true;
+  queue.add(unblended, item.way, access, upright.part(item.quad, *middle), *middle);
+  const Remainder around(piece ? *piece : upright.place, *middle);
+  for (const Extent& part : std::span(around.parts.data(), around.count)) {
+    const Extent reach = piece ? part : part.intersection(item.reach);
+    if (reach.right <= reach.left || reach.top <= reach.bottom) continue;
+    queue.add(material, item.way, access, upright.part(item.quad, part), reach);
+  }
+  stats.blended += painted - middle->intersection(within).area() * pixelsEach;
 }
 
 void Renderer::State::submitBatches(size_t start, size_t end, std::optional<Pixels> area) {
@@ -1249,7 +1284,8 @@ void Renderer::State::submit(const BatchQueue::Batch& batch, std::optional<float
   const Shaders::Kind look = material.gray ? Shaders::Gray : Shaders::Plain;
   shaders->use(threshold ? Shaders::Mask : look, world, threshold.value_or(0));
 
-  const bool covers = material.blend == Blend::Normal && batch.hasOpaqueTints && material.texture->isOpaque();
+  const bool covers =
+      material.opaque || (material.blend == Blend::Normal && batch.hasOpaqueTints && material.texture->isOpaque());
   (covers ? glDisable : glEnable)(GL_BLEND);
   const GLenum beneath = material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
   glBlendFuncSeparate(GL_ONE, beneath, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
