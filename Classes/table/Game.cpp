@@ -31,9 +31,7 @@ constexpr const char* PicturesOfAHand[] = {
     "txt/txt_cover.png", "txt/txt_abandon.png", "txt/txt_anim_burn.png", "txt/txt_anim_card.png",
     "txt/txt_burn_tip.png", "txt/txt_solved_burn.png", "txt/txt_solved_card.png", "txt/txt_unbeatable.png",
     "txt/txt_goki_invalid.png", "txt/txt_pattern_undefined.png", "anim/anim_double_kill.png", "anim/text_x2.png",
-    "anim/cardnum/cardnum_5.png", "anim/cardnum/cardnum_6.png", "anim/cardnum/cardnum_7.png",
-    "anim/cardnum/cardnum_8.png", "anim/cardnum/cardnum_9.png", "anim/cardnum/cardnum_10.png",
-    "anim/cardnum/cardnum_11.png", "num/num_burn_card.png", "button/btn_burn_yes.png", "button/btn_burn_no.png",
+    "num/num_burn_card.png", "button/btn_burn_yes.png", "button/btn_burn_no.png",
     "button/btn_burn_reverse.png", "button/btn_buy_yes.png", "button/btn_buy_no.png", "button/btn_declare_yes.png",
     "button/btn_declare_no.png", "button/btn_revolt_yes.png", "button/btn_revolt_no.png",
     "button/btn_want_door_yes.png", "button/btn_want_door_no.png", "button/btn_give.png", "button/btn_pass.png",
@@ -50,12 +48,16 @@ constexpr const char* PicturesOfAHand[] = {
     "theme/bg_theme_tip.png", "bg/bg_gray_rect.png", "button/btn_help_circle.png",
 };
 // Those that are shown small too, as the cards at the seats are, the bubbles of the seats drawn smaller, the badges of a
-// declaration, a point or a stifle, which swell from small and shrink away, and the settlement's bean and score.
+// declaration, a point or a stifle, which swell from small and shrink away, the settlement's bean and score, and the
+// count of a big play, which comes to rest smaller than its picture.
 constexpr const char* PicturesShownSmall[] = {
     "card/card.png", "bg/bg_clock.png", "bg/bg_pop_green.png", "bg/bg_pop_yellow.png", "bg/bg_pop_black.png",
     "anim/animtxt/anim_bg.png", "anim/animtxt/anim_declare.png", "anim/animtxt/anim_point.png",
     "anim/animtxt/anim_stifle.png", "anim/animtxt/anim_bg_gray.png", "anim/animtxt/anim_stifle_gray.png",
-    "icon/icon_bean_small.png", "icon/icon_score.png",
+    "icon/icon_bean_small.png", "icon/icon_score.png", "anim/cardnum/cardnum_5.png", "anim/cardnum/cardnum_6.png",
+    "anim/cardnum/cardnum_7.png", "anim/cardnum/cardnum_8.png", "anim/cardnum/cardnum_9.png",
+    "anim/cardnum/cardnum_10.png", "anim/cardnum/cardnum_11.png", "anim/cardnum/txt_card_num_15.png",
+    "anim/cardnum/txt_num.png",
 };
 // clang-format on
 

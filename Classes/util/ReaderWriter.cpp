@@ -24,6 +24,11 @@ void ReaderWriter::SaveStringToXML(std::string_view key, std::string_view value)
   SaveStringForKey(Encode(key), Encode(value));
 }
 
+void ReaderWriter::SaveMadeStringToXML(std::string_view key, std::function<std::string()> make) {
+  engine::store().setMade(Encode(key), [make = std::move(make)] { return Encode(make()); });
+  Flush();
+}
+
 bool ReaderWriter::LoadBooleanFromXML(std::string_view key, bool fallback) {
   return LoadIntegerFromXML(key, fallback ? 1 : 0) == 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ class ReaderWriter {
   // Keeps one decimal.
   static void SaveFloatFromXML(std::string_view key, float value);
   static void SaveStringToXML(std::string_view key, std::string_view value);
+  // The string that `make` gives, for one that takes long to make: the store's writer makes it as it writes it, off
+  // the caller's frame (engine::Store::setMade), so `make` holds a copy of what it writes.
+  static void SaveMadeStringToXML(std::string_view key, std::function<std::string()> make);
 
   static bool LoadBooleanFromXML(std::string_view key, bool fallback = false);
   static int LoadIntegerFromXML(std::string_view key, int fallback = 0);

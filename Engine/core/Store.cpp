@@ -56,6 +56,27 @@ bool setAside(const std::string& path) {
 
 }  // namespace
 
+// A value that a function makes once, on whichever thread first asks for it; the others wait for it.
+class Store::Made {
+ public:
+  explicit Made(std::function<std::string()> make) : make_(std::move(make)) {}
+
+  const std::string& value() {
+    std::call_once(made_, [this] { value_ = std::exchange(make_, nullptr)(); });
+    return value_;
+  }
+
+ private:
+  std::once_flag made_;
+  std::function<std::string()> make_;
+  std::string value_;
+};
+
+const std::string& Store::valueOf(const Stored& stored) {
+  if (const auto* made = std::get_if<std::shared_ptr<Made>>(&stored)) return (*made)->value();
+  return std::get<std::string>(stored);
+}
+
 Store::~Store() { close(); }
 
 bool Store::open(const std::string& path, Writes writes) {
@@ -111,14 +132,23 @@ bool Store::has(std::string_view key) const { return values_.contains(key); }
 
 std::string Store::get(std::string_view key, std::string_view fallback) const {
   const auto entry = values_.find(key);
-  return entry == values_.end() ? std::string(fallback) : entry->second;
+  return entry == values_.end() ? std::string(fallback) : valueOf(entry->second);
 }
 
 void Store::set(const std::string& key, std::string value) {
-  // What is stored already is not written again.
-  if (const auto known = values_.find(key); known != values_.end() && known->second == value) return;
+  // What is stored already is not written again; a value still to be made is not made to tell.
+  if (const auto known = values_.find(key); known != values_.end()) {
+    const auto* stored = std::get_if<std::string>(&known->second);
+    if (stored && *stored == value) return;
+  }
   if (database_) pending_[key] = value;
   values_[key] = std::move(value);
+}
+
+void Store::setMade(const std::string& key, std::function<std::string()> make) {
+  const auto made = std::make_shared<Made>(std::move(make));
+  if (database_) pending_[key] = made;
+  values_[key] = made;
 }
 
 void Store::remove(const std::string& key) {
@@ -196,7 +226,7 @@ bool Store::writeChanges(const Changes& changes) {
   if (execute(database_, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
   for (const auto& [key, value] : changes) {
     const bool written =
-        value ? run(database_, replaceRow_, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, *value})
+        value ? run(database_, replaceRow_, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, valueOf(*value)})
               : run(database_, removeRow_, "DELETE FROM entries WHERE key = ?", {key});
     if (!written) return false;
   }

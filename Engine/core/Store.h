@@ -3,11 +3,13 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,6 +38,10 @@ class Store {
   bool has(std::string_view key) const;
   std::string get(std::string_view key, std::string_view fallback = {}) const;
   void set(const std::string& key, std::string value);
+  // Sets the value that `make` gives, made once, when it is first needed: written behind, by the writer as it writes
+  // it, so that a value that takes long to make costs the caller nothing; else by the flush, or by a read before it.
+  // `make` may run on another thread, and so uses only what it holds.
+  void setMade(const std::string& key, std::function<std::string()> make);
   void remove(const std::string& key);
 
   // False when the disk refused; the changes then stay pending for the next flush. Behind, it says whether the last
@@ -47,7 +53,12 @@ class Store {
   bool waitForWrites();
 
  private:
-  using Changes = std::map<std::string, std::optional<std::string>>;
+  class Made;
+  // A value, or what makes it.
+  using Stored = std::variant<std::string, std::shared_ptr<Made>>;
+  using Changes = std::map<std::string, std::optional<Stored>>;
+
+  static const std::string& valueOf(const Stored& stored);
 
   int load(const std::string& path);
   bool write(const Changes& changes);
@@ -60,7 +71,7 @@ class Store {
   // Prepared once for all the writes of the connection.
   sqlite3_stmt* replaceRow_ = nullptr;
   sqlite3_stmt* removeRow_ = nullptr;
-  std::map<std::string, std::string, std::less<>> values_;
+  std::map<std::string, Stored, std::less<>> values_;
   Changes pending_;
   int groupDepth_ = 0;
 

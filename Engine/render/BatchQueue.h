@@ -31,6 +31,9 @@ class BatchQueue {
     Blend blend = Blend::Normal;
     bool gray = false;
     bool shrunk = false;
+    // Every pixel that it draws is opaque, so it is drawn without blending: a software rasteriser then need not read
+    // what lies under it.
+    bool opaque = false;
 
     bool operator==(const Material&) const = default;
   };

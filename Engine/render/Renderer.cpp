@@ -412,6 +412,9 @@ struct Renderer::State {
   // bits after them.
   void queueItems(const Extent& within, const std::vector<std::pair<size_t, Extent>>& cuts,
                   const std::vector<char>* only);
+  // Queues an item, or a piece of it, that shows within a part of the target.
+  void queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
+                 const Extent& within);
   Pixels toPixels(const Rect& rect) const;
   // The whole pixels of the target that an extent touches.
   Pixels around(const Extent& extent) const;
@@ -1162,17 +1165,20 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
     stats.painted += pixels;
     if (access.readsStencil || access.writesStencil) stats.tested += pixels;
   };
-  const auto queueQuad = [&](size_t index, const Quad& quad, const Extent& lies, const Extent& reach) {
+  // Queues an item, or a piece of it.
+  const auto queueQuad = [&](size_t index, const std::optional<Extent>& piece) {
     const Item& item = frame.items[index];
     const SparedMask* mask = sparedMask(index);
     if (!mask) {
       const BatchQueue::Access access = accessOf(frame.ways[item.way]);
-      queue.add(item.material, item.way, access, quad, reach);
-      const double pixels = lies.intersection(within).area() * pixelsPerUnit * pixelsPerUnit;
-      stats.painted += pixels;
-      if (access.readsStencil || access.writesStencil) stats.tested += pixels;
+      if (access.readsStencil || access.writesStencil) {
+        stats.tested += (piece ? *piece : item.extent.intersection(within)).area() * pixelsPerUnit * pixelsPerUnit;
+      }
+      queuePart(item, access, piece, within);
       return;
     }
+    const Quad quad = piece ? Upright::of(item.quad)->part(item.quad, *piece) : item.quad;
+    const Extent lies = piece ? *piece : item.extent;
     // Ways may be added meanwhile.
     const uint32_t way = item.way;
     const BatchQueue::Material material = item.material;
@@ -1210,17 +1216,51 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
     }
     unstamp();
     if (cut != cuts.end() && cut->first == index) {
-      const Upright upright = *Upright::of(item.quad);
       for (; cut != cuts.end() && cut->first == index; ++cut) {
-        if (cut->second.area() <= 0) continue;
-        queueQuad(index, upright.part(item.quad, cut->second), cut->second, cut->second);
+        if (cut->second.area() > 0) queueQuad(index, cut->second);
       }
       continue;
     }
-    queueQuad(index, item.quad, item.extent, item.reach);
+    queueQuad(index, std::nullopt);
   }
   unstamp();
   queue.seal();
+}
+
+void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
+                                const Extent& within) {
+  // Below this many pixels, the draw call that the opaque middle may take costs more than blending it.
+  constexpr float LeastUnblended = 96 * 96;
+  const float pixelsEach = pixelsPerUnit * pixelsPerUnit;
+  const Extent shows = piece ? *piece : item.extent.intersection(within);
+  const float painted = shows.area() * pixelsEach;
+  stats.painted += painted;
+  const BatchQueue::Material& material = item.material;
+  const bool blends = material.blend != Blend::Normal || item.quad[0].tint.a != 255 || !material.texture->isOpaque();
+  std::optional<Extent> middle;
+  if (blends && !frame.ways[item.way].stamp && painted >= LeastUnblended) {
+    if (const std::optional<Extent> opaque = opaqueCover(item, LeastUnblended, true)) {
+      middle = piece ? inWholePixels(piece->intersection(*opaque)) : opaque;
+    }
+  }
+  if (!middle || middle->intersection(within).area() * pixelsEach < LeastUnblended) {
+    queue.add(material, item.way, access, piece ? Upright::of(item.quad)->part(item.quad, *piece) : item.quad,
+              piece ? *piece : item.reach);
+    if (blends) stats.blended += painted;
+    return;
+  }
+  // The opaque middle apart, and around it the rest, each part showing the pixels that the whole would.
+  const Upright upright = *Upright::of(item.quad);
+  BatchQueue::Material unblended = material;
+  unblended.opaque = true;
+  queue.add(unblended, item.way, access, upright.part(item.quad, *middle), *middle);
+  const Remainder around(piece ? *piece : upright.place, *middle);
+  for (const Extent& part : std::span(around.parts.data(), around.count)) {
+    const Extent reach = piece ? part : part.intersection(item.reach);
+    if (reach.right <= reach.left || reach.top <= reach.bottom) continue;
+    queue.add(material, item.way, access, upright.part(item.quad, part), reach);
+  }
+  stats.blended += painted - middle->intersection(within).area() * pixelsEach;
 }
 
 void Renderer::State::submitBatches(size_t start, size_t end, std::optional<Pixels> area) {
@@ -1304,7 +1344,8 @@ void Renderer::State::submit(const BatchQueue::Batch& batch, std::optional<float
   const Shaders::Kind look = material.gray ? Shaders::Gray : Shaders::Plain;
   shaders->use(threshold ? Shaders::Mask : look, world, threshold.value_or(0));
 
-  const bool covers = material.blend == Blend::Normal && batch.hasOpaqueTints && material.texture->isOpaque();
+  const bool covers =
+      material.opaque || (material.blend == Blend::Normal && batch.hasOpaqueTints && material.texture->isOpaque());
   (covers ? glDisable : glEnable)(GL_BLEND);
   const GLenum beneath = material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
   glBlendFuncSeparate(GL_ONE, beneath, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -251,38 +251,37 @@ void Window::present() {
 
 void Window::showDrawn() {
   const Renderer::Drawn drawn = renderer().takeDrawn();
-  if (copier_ && !std::exchange(showsWhole_, false) && !drawn.whole) return copyChanges(drawn.areas);
+  const bool whole = std::exchange(showsWhole_, false) || drawn.whole;
+  if (copier_ && !whole && copyAreas(drawn.areas)) return;
   const Size surface = drawableSize();
   if (copier_) {
     const auto pixels = static_cast<size_t>(surface.width * surface.height);
     if (read_.size() < pixels) read_.resize(pixels);
-    if (copied_.size() < pixels) copied_.resize(pixels);
+    // A picture that fills the window is put there whole in the same way, which costs the X server about half of what
+    // showing the surface does.
+    if (viewport() == Rect({}, surface) && copyAreas({Rect({}, surface)})) return;
   }
   renderer().showKeptPicture(surface);
   renderer().timeOpenGl([this] { show(); });
 }
 
-void Window::copyChanges(const std::vector<Rect>& areas) {
+bool Window::copyAreas(const std::vector<Rect>& areas) {
   const Rect place = viewport();
   const float surfaceHeight = drawableSize().height;
   for (const Rect& area : areas) {
-    const auto width = static_cast<size_t>(area.size.width);
-    const auto height = static_cast<size_t>(area.size.height);
-    if (copied_.size() < width * height || !renderer().readKeptPixels(area, read_.data())) {
-      showsWhole_ = true;
-      return showDrawn();
+    const auto width = static_cast<int>(area.size.width);
+    const auto height = static_cast<int>(area.size.height);
+    if (read_.size() < static_cast<size_t>(width) * static_cast<size_t>(height) ||
+        !renderer().readKeptPixels(area, read_.data())) {
+      return false;
     }
     // The window counts rows from the top.
-    for (size_t row = 0; row < height; ++row) {
-      std::copy_n(read_.data() + (height - 1 - row) * width, width, copied_.data() + row * width);
-    }
     const auto left = static_cast<int>(place.left() + area.left());
     const auto top = static_cast<int>(surfaceHeight - place.bottom() - area.top());
-    renderer().timeOpenGl([&] {
-      copier_->put(copied_.data(), left, top, static_cast<int>(width), static_cast<int>(height));
-    });
+    renderer().timeOpenGl([&] { copier_->put(read_.data(), left, top, width, height); });
   }
   if (!areas.empty()) renderer().timeOpenGl([this] { copier_->finish(); });
+  return true;
 }
 
 void Window::show() {

@@ -54,8 +54,9 @@ class Window {
   void handle(const SDL_Event& event);
   void show();
   void showDrawn();
-  // Puts only these rectangles of the kept picture on the window.
-  void copyChanges(const std::vector<Rect>& areas);
+  // Puts only these rectangles of the kept picture on the window. False when the picture cannot be read, or the
+  // room for it has not been made.
+  bool copyAreas(const std::vector<Rect>& areas);
   void handleKey(const SDL_KeyboardEvent& event);
   void handleWindowChange(const SDL_WindowEvent& event);
   void followTextFocus();
@@ -71,10 +72,9 @@ class Window {
   void* context_ = nullptr;
   // With a software rasteriser on X11, what changed is put on the window without showing the whole surface.
   std::unique_ptr<WindowCopier> copier_;
-  // Room for the whole surface, made when it is shown whole rather than in the frame of a change: as OpenGL reads
-  // the rows, and turned over for the window.
+  // Room for the whole surface, made when it is shown whole rather than in the frame of a change, for the rows as
+  // OpenGL reads them.
   std::vector<uint32_t> read_;
-  std::vector<uint32_t> copied_;
 };
 
 }  // namespace engine

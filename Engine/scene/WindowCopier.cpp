@@ -47,8 +47,11 @@ void WindowCopier::put(const uint32_t* pixels, int x, int y, int width, int heig
                                reinterpret_cast<char*>(const_cast<uint32_t*>(pixels)),
                                static_cast<unsigned>(width), static_cast<unsigned>(height), 32, width * 4);
   if (!image) return;
-  XPutImage(c.display, c.window, c.context, image, 0, 0, x, y, static_cast<unsigned>(width),
-            static_cast<unsigned>(height));
+  // Row by row, each from the bottom of the image to the top of the place: turning the rows over first would cost a
+  // copy of them all.
+  for (int row = 0; row < height; ++row) {
+    XPutImage(c.display, c.window, c.context, image, 0, row, x, y + height - 1 - row, static_cast<unsigned>(width), 1);
+  }
   image->data = nullptr;
   XDestroyImage(image);
 }

@@ -17,7 +17,8 @@ class WindowCopier {
   WindowCopier(const WindowCopier&) = delete;
   ~WindowCopier();
 
-  // Rows from the top, placed with their top-left corner at a point of the window counted from its top left.
+  // Rows from the bottom, as OpenGL reads them, placed with their top-left corner at a point of the window counted
+  // from its top left.
   void put(const uint32_t* pixels, int x, int y, int width, int height);
   // Waits until the X server has shown what was put.
   void finish();

@@ -162,7 +162,10 @@ std::string OfflineModel::getDataString() const {
   return stored.SerializeAsString();
 }
 
-void OfflineModel::saveData() const { ReaderWriter::SaveStringToXML(saved::ModelKey, getDataString()); }
+// Written from a copy of the model as it stands, off the caller's frame.
+void OfflineModel::saveData() const {
+  ReaderWriter::SaveMadeStringToXML(saved::ModelKey, [model = *this] { return model.getDataString(); });
+}
 
 void OfflineModel::saveTribute() const {
   OfflineTributeAll record;

@@ -22,7 +22,9 @@ void OfflineLogic::save() {
 void OfflineLogic::saveLastProcess() {
   if (!setup_.saved) return;
   engine::store().writeTogether([this] {
-    ReaderWriter::SaveStringToXML(saved::GameKey, game_.serialize(variant_.playType, savedProcess_));
+    ReaderWriter::SaveMadeStringToXML(
+        saved::GameKey,
+        [game = game_, playType = variant_.playType, step = savedProcess_] { return game.serialize(playType, step); });
     model_.saveData();
   });
 }

@@ -33,9 +33,11 @@ TEST_F(OfflineTable, DecodesThePicturesOfAHandInItsFirstFrame) {
     ASSERT_TRUE(texture) << picture;
     EXPECT_FALSE(texture->sizeInOpenGL().isEmpty()) << picture;
   }
-  // Those shown small too, the badges that swell from small at a hand's end among them, have their mipmaps by then.
+  // Those shown small too, the badges that swell from small at a hand's end and the count of a big play that comes to
+  // rest smaller among them, have their mipmaps by then.
   std::vector<const char*> small(Game::picturesShownSmall().begin(), Game::picturesShownSmall().end());
-  small.insert(small.end(), {"anim/animtxt/anim_bg.png", "anim/animtxt/anim_stifle.png", "bg/bg_pop_green.png"});
+  small.insert(small.end(), {"anim/animtxt/anim_bg.png", "anim/animtxt/anim_stifle.png", "bg/bg_pop_green.png",
+                             "anim/cardnum/cardnum_6.png", "anim/cardnum/txt_num.png"});
   for (const char* picture : small) scene()->addChild(engine::place(engine::sprite(picture)).at(640, 360).scale(0.3f));
   EXPECT_EQ(framesDrawnIn(1), 1);
   EXPECT_EQ(engine::renderer().stats().decoded, 0);

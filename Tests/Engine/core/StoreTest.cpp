@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include "Engine/core/Store.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -127,6 +129,44 @@ TEST_F(StoreTest, WritingBehindTriesWhatWasRefusedAgainWithTheNextFlush) {
   EXPECT_EQ(readFromFile(path, "both"), "new");
 }
 
+// A made value is made once. Written behind, the writer makes it, not the caller, and a read before the write makes it
+// at once for both; with no file it is made when it is read.
+TEST_F(StoreTest, MakesAMadeValueOnceAndBehindOffTheCallersThread) {
+  ASSERT_TRUE(store.open(path, Store::Writes::Behind));
+  std::atomic<int> makings = 0;
+  std::thread::id madeOn;
+  store.setMade("game", [&] {
+    ++makings;
+    madeOn = std::this_thread::get_id();
+    return "turn 1"s;
+  });
+  store.flush();
+  ASSERT_TRUE(store.waitForWrites());
+  EXPECT_NE(madeOn, std::this_thread::get_id());
+  EXPECT_EQ(readFromFile(path, "game"), "turn 1");
+  EXPECT_EQ(store.get("game"), "turn 1");
+
+  store.setMade("game", [&] {
+    ++makings;
+    return "turn 2"s;
+  });
+  EXPECT_EQ(store.get("game"), "turn 2");
+  store.flush();
+  ASSERT_TRUE(store.waitForWrites());
+  EXPECT_EQ(readFromFile(path, "game"), "turn 2");
+  EXPECT_EQ(makings, 2);
+  // A plain value after a made one is written, though it may be the same.
+  store.set("game", "turn 2");
+  store.set("game", "turn 3");
+  store.close();
+  ASSERT_TRUE(store.open(path));
+  EXPECT_EQ(store.get("game"), "turn 3");
+
+  Store inMemory;
+  inMemory.setMade("game", [] { return "turn 4"s; });
+  EXPECT_EQ(inMemory.get("game"), "turn 4");
+}
+
 [[noreturn]] void writeUntilKilled(const std::string& path, Store::Writes writes, int reportTo) {
   Store store;
   store.open(path, writes);
@@ -134,7 +174,8 @@ TEST_F(StoreTest, WritingBehindTriesWhatWasRefusedAgainWithTheNextFlush) {
     store.writeTogether([&] {
       store.set("left", std::to_string(round) + std::string(20000, 'x'));
       store.flush();
-      store.set("right", std::to_string(round) + std::string(20000, 'x'));
+      // Written behind, the writer makes this one.
+      store.setMade("right", [round] { return std::to_string(round) + std::string(20000, 'x'); });
     });
     // Written behind, a round is reported now and then, once the writer has caught up with it.
     if (writes == Store::Writes::Behind && round % 4 != 0) continue;
@@ -143,7 +184,7 @@ TEST_F(StoreTest, WritingBehindTriesWhatWasRefusedAgainWithTheNextFlush) {
 }
 
 // Killed while it writes, at once or behind, the store comes back as one of its flushes left it, with at least all
-// that it had reported written.
+// that it had reported written, the values that it made while writing included.
 TEST_F(StoreTest, ComesBackWholeAfterBeingKilledWhileWriting) {
   for (const Store::Writes writes : {Store::Writes::AtOnce, Store::Writes::Behind}) {
     for (int attempt = 1; attempt <= 20; ++attempt) {

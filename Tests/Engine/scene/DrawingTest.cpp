@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "Engine/core/Files.h"
 #include "Engine/render/Renderer.h"
@@ -167,6 +169,35 @@ TEST_F(DrawingTest, ANineSliceStretchesOnlyItsMiddle) {
   EXPECT_EQ(colorsAt({{150, 50}, {185, 50}, {195, 50}, {185, 70}}), "RBGR");
   place(frame).size(10, 100)->setInsets({});
   EXPECT_EQ(colorsAt({{93, 50}, {97, 50}, {102, 50}, {106, 50}}), ".RG.");
+}
+
+// The opaque middle of a large picture is drawn without blending, which spares a software rasteriser reading what lies
+// under it, and the rest around it blended: together they show what the whole picture blended shows, as it does added
+// over black, which is never split.
+TEST_F(DrawingTest, TheOpaqueMiddleOfALargePictureIsDrawnWithoutBlendingAndLooksTheSame) {
+  // Translucent along its edges, and of another colour at each pixel, so that a part drawn from the wrong place shows.
+  paint("panel.png", 64, [](int x, int y) {
+    const bool edge = std::min({x, y, 63 - x, 63 - y}) < 3;
+    return Color{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), static_cast<uint8_t>((x + y) * 2),
+                 static_cast<uint8_t>(edge ? 100 : 255)};
+  });
+  Sprite* panel = add(scene(), sprite("panel.png")).at(100.25f, 50.5f).scale(5, 2.8f);
+  stage().draw();
+  const Renderer::Stats& stats = renderer().stats();
+  EXPECT_EQ(stats.drawCalls, 2);
+  EXPECT_LT(stats.blended, stats.painted * 0.35);
+  const Image split = stage().screenshot();
+  panel->setAdditive(true);
+  const Image whole = stage().screenshot();
+  ASSERT_EQ(split.pixels.size(), whole.pixels.size());
+  const auto apart = [](uint8_t a, uint8_t b) { return std::abs(a - b) > 1; };
+  size_t differing = 0;
+  for (size_t i = 0; i < split.pixels.size(); ++i) {
+    const Color a = split.pixels[i];
+    const Color b = whole.pixels[i];
+    differing += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) || apart(a.a, b.a);
+  }
+  EXPECT_EQ(differing, 0u);
 }
 
 TEST_F(DrawingTest, TintAndOpacityReachChildrenOnlyWhenSwitchedOn) {

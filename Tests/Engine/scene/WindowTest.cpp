@@ -169,7 +169,7 @@ TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenEx
   if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
     GTEST_SKIP() << "not a software rasteriser";
   Scene* scene = make<Scene>();
-  add(scene, make<ColorLayer>(Color{20, 110, 90}));
+  ColorLayer* backdrop = add(scene, make<ColorLayer>(Color{20, 110, 90})).get();
   Sprite* red = add(scene, make<Sprite>(make<SpriteFrame>(make<Texture>(Image(30, 30, colors::Red))))).at(40, 40);
   add(scene, label("够级", 20)).at(300, 150);
   stage().replaceScene(scene);
@@ -194,6 +194,13 @@ TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenEx
   const double whole = WindowSize.width * WindowSize.height;
   EXPECT_GT(renderer().stats().shown, 0);
   EXPECT_LT(renderer().stats().shown, whole / 8);
+  EXPECT_EQ(differingPixels(*windowPixels(), *renderer().keptPicture()), 0u);
+
+  // A change all over it is drawn whole, and put there whole.
+  backdrop->setColor({90, 20, 110});
+  stage().step();
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().shown, whole);
   EXPECT_EQ(differingPixels(*windowPixels(), *renderer().keptPicture()), 0u);
 
   sendToWindow("windowunmap --sync windowmap --sync");
