@@ -18,17 +18,6 @@ namespace {
 constexpr size_t MaxLineBytes = 4096;
 constexpr const char* LevelNames[] = {"info", "warning", "error"};
 
-std::string timestamp() {
-  const int64_t millis = clock::nowMillis();
-  const time_t seconds = millis / 1000;
-  tm local{};
-  localtime_r(&seconds, &local);
-  char text[40];
-  const size_t length = strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  snprintf(text + length, sizeof text - length, ".%03d", static_cast<int>(millis % 1000));
-  return text;
-}
-
 struct Sink {
   std::mutex mutex;
   int file = -1;
@@ -38,6 +27,23 @@ struct Sink {
   Level terminalLevel = Level::Warning;
   std::function<void(Level, const std::string&)> observer;
   std::atomic<int> errors{0};
+  // The date and time of the second last written, which costs more to make than the rest of a line.
+  time_t stampedSecond = -1;
+  std::string stampedText;
+
+  std::string timestamp() {
+    const int64_t millis = clock::nowMillis();
+    if (const time_t seconds = millis / 1000; seconds != stampedSecond) {
+      tm local{};
+      localtime_r(&seconds, &local);
+      char text[32];
+      stampedText.assign(text, strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local));
+      stampedSecond = seconds;
+    }
+    char text[8];
+    snprintf(text, sizeof text, ".%03d", static_cast<int>(millis % 1000));
+    return stampedText + text;
+  }
 
   bool reopen() {
     if (file >= 0) close(file);
@@ -65,7 +71,7 @@ struct Sink {
   vsnprintf(text, sizeof text, format, arguments);
   const char* name = LevelNames[static_cast<int>(level)];
   if (level >= sink.terminalLevel) fprintf(stderr, "%s: %s\n", name, text);
-  if (sink.file >= 0) sink.append(timestamp() + ' ' + name + ": " + text + '\n');
+  if (sink.file >= 0) sink.append(sink.timestamp() + ' ' + name + ": " + text + '\n');
   if (sink.observer) sink.observer(level, text);
 }
 

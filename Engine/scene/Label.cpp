@@ -43,6 +43,7 @@ float Label::measure(std::string_view text, float fontSize) {
 float Label::lineHeightOf(float fontSize) { return std::round(fontSize * SystemFont::LineHeight); }
 
 void Label::preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth, float scale) {
+  measure(characters, fontSize);
   const Window* window = stage().window();
   if (fontSize <= 0 || !window || !renderer().context()) return;
   const float surfaceScale = window->viewport().size.width / stage().size().width;

@@ -14,8 +14,9 @@ class Label : public TextNode {
   static float lineHeightOf(float fontSize);
   // Rasterises the glyphs that a label of this size and outline draws for these characters when it is shown at
   // `scale` (1 when neither it nor its parents are scaled), so that the frame that first shows them does not. A screen
-  // calls it as it is made for the texts that it writes later. Nothing happens before the window has drawn: its first
-  // drawing rasterises what it shows anyway.
+  // calls it as it is made for the texts that it writes later. Nothing is rasterised before the window has drawn: its
+  // first drawing rasterises what it shows anyway. The characters are measured too, as the first label that writes
+  // one would be, in tens of microseconds.
   static void preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth = 0, float scale = 1);
   // The same for the texts of all the labels in a tree, shown or hidden, at the size, outline and scale at which they
   // stand now: for a screen that is built hidden and shown later.

@@ -255,8 +255,8 @@ void Window::showDrawn() {
   if (copier_ && !whole && copyAreas(drawn.areas)) return;
   const Size surface = drawableSize();
   if (copier_) {
-    const auto pixels = static_cast<size_t>(surface.width * surface.height);
-    if (read_.size() < pixels) read_.resize(pixels);
+    roomPixels_ = static_cast<size_t>(surface.width * surface.height);
+    room_ = copier_->room(roomPixels_);
     // A picture that fills the window is put there whole in the same way, which costs the X server about half of what
     // showing the surface does.
     if (viewport() == Rect({}, surface) && copyAreas({Rect({}, surface)})) return;
@@ -268,17 +268,24 @@ void Window::showDrawn() {
 bool Window::copyAreas(const std::vector<Rect>& areas) {
   const Rect place = viewport();
   const float surfaceHeight = drawableSize().height;
+  size_t used = 0;
   for (const Rect& area : areas) {
     const auto width = static_cast<int>(area.size.width);
     const auto height = static_cast<int>(area.size.height);
-    if (read_.size() < static_cast<size_t>(width) * static_cast<size_t>(height) ||
-        !renderer().readKeptPixels(area, read_.data())) {
-      return false;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (!room_ || count > roomPixels_) return false;
+    // The X server may read shared pixels only as it comes to the request: until then each area keeps its own room.
+    if (used + count > roomPixels_) {
+      renderer().timeOpenGl([this] { copier_->finish(); });
+      used = 0;
     }
+    uint32_t* pixels = room_ + used;
+    used += count;
+    if (!renderer().readKeptPixels(area, pixels)) return false;
     // The window counts rows from the top.
     const auto left = static_cast<int>(place.left() + area.left());
     const auto top = static_cast<int>(surfaceHeight - place.bottom() - area.top());
-    renderer().timeOpenGl([&] { copier_->put(read_.data(), left, top, width, height); });
+    renderer().timeOpenGl([&] { copier_->put(pixels, left, top, width, height); });
   }
   if (!areas.empty()) renderer().timeOpenGl([this] { copier_->finish(); });
   return true;

@@ -72,9 +72,10 @@ class Window {
   void* context_ = nullptr;
   // With a software rasteriser on X11, what changed is put on the window without showing the whole surface.
   std::unique_ptr<WindowCopier> copier_;
-  // Room for the whole surface, made when it is shown whole rather than in the frame of a change, for the rows as
-  // OpenGL reads them.
-  std::vector<uint32_t> read_;
+  // The copier's room for the whole surface, made when it is shown whole rather than in the frame of a change, for
+  // the rows as OpenGL reads them.
+  uint32_t* room_ = nullptr;
+  size_t roomPixels_ = 0;
 };
 
 }  // namespace engine

@@ -4,8 +4,23 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <vector>
 
 namespace engine {
+namespace {
+
+bool failedRequest = false;
+
+int noteFailure(Display*, XErrorEvent*) {
+  failedRequest = true;
+  return 0;
+}
+
+}  // namespace
 
 struct WindowCopier::Connection {
   Display* display = nullptr;
@@ -13,6 +28,53 @@ struct WindowCopier::Connection {
   Visual* visual = nullptr;
   int depth = 0;
   GC context = nullptr;
+  // Memory shared with an X server on this machine, which then reads the pixels put from there; else room of our own,
+  // whose pixels go to the server through its socket.
+  bool mayShare = false;
+  XShmSegmentInfo shared{.shmid = -1};
+  size_t sharedPixels = 0;
+  std::vector<uint32_t> own;
+
+  void stopSharing() {
+    if (shared.shmid < 0) return;
+    XShmDetach(display, &shared);
+    XSync(display, False);
+    shmdt(shared.shmaddr);
+    shared = {.shmid = -1};
+    sharedPixels = 0;
+  }
+  // A segment for so many pixels, attached by the server; false when it cannot be had.
+  bool share(size_t pixels) {
+    stopSharing();
+    const int id = shmget(IPC_PRIVATE, pixels * sizeof(uint32_t), IPC_CREAT | 0600);
+    if (id < 0) return false;
+    void* address = shmat(id, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+      shmctl(id, IPC_RMID, nullptr);
+      return false;
+    }
+    shared = {.shmid = id, .shmaddr = static_cast<char*>(address), .readOnly = True};
+    // A server elsewhere refuses to attach it, which is heard of as an error rather than as an answer.
+    XSync(display, False);
+    failedRequest = false;
+    const auto before = XSetErrorHandler(noteFailure);
+    XShmAttach(display, &shared);
+    XSync(display, False);
+    XSetErrorHandler(before);
+    // Gone once both sides have let go of it, also when the game ends without doing so.
+    shmctl(id, IPC_RMID, nullptr);
+    if (failedRequest) {
+      shmdt(address);
+      shared = {.shmid = -1};
+      return false;
+    }
+    sharedPixels = pixels;
+    return true;
+  }
+  bool isShared(const uint32_t* pixels) const {
+    const auto* first = reinterpret_cast<const uint32_t*>(shared.shmaddr);
+    return shared.shmid >= 0 && pixels >= first && pixels < first + sharedPixels;
+  }
 };
 
 std::unique_ptr<WindowCopier> WindowCopier::open(SDL_Window* window) {
@@ -33,24 +95,47 @@ std::unique_ptr<WindowCopier> WindowCopier::open(SDL_Window* window) {
   connection->depth = attributes.depth;
   connection->context = XCreateGC(connection->display, connection->window, 0, nullptr);
   if (!connection->context) return nullptr;
+  connection->mayShare = XShmQueryExtension(connection->display);
   return std::unique_ptr<WindowCopier>(new WindowCopier(std::move(connection)));
 }
 
 WindowCopier::WindowCopier(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
 
-WindowCopier::~WindowCopier() { XFreeGC(connection_->display, connection_->context); }
+WindowCopier::~WindowCopier() {
+  connection_->stopSharing();
+  XFreeGC(connection_->display, connection_->context);
+}
+
+uint32_t* WindowCopier::room(size_t pixels) {
+  Connection& c = *connection_;
+  if (c.sharedPixels >= pixels) return reinterpret_cast<uint32_t*>(c.shared.shmaddr);
+  if (c.mayShare && c.share(pixels)) return reinterpret_cast<uint32_t*>(c.shared.shmaddr);
+  // Once refused, the server is not asked again.
+  c.mayShare = false;
+  if (c.own.size() < pixels) c.own.resize(pixels);
+  return c.own.data();
+}
 
 void WindowCopier::put(const uint32_t* pixels, int x, int y, int width, int height) {
   Connection& c = *connection_;
+  auto* data = reinterpret_cast<char*>(const_cast<uint32_t*>(pixels));
+  const auto across = static_cast<unsigned>(width);
+  const bool shared = c.isShared(pixels);
   // The image only borrows the pixels.
-  XImage* image = XCreateImage(c.display, c.visual, static_cast<unsigned>(c.depth), ZPixmap, 0,
-                               reinterpret_cast<char*>(const_cast<uint32_t*>(pixels)),
-                               static_cast<unsigned>(width), static_cast<unsigned>(height), 32, width * 4);
+  XImage* image = shared ? XShmCreateImage(c.display, c.visual, static_cast<unsigned>(c.depth), ZPixmap, data,
+                                           &c.shared, across, static_cast<unsigned>(height))
+                         : XCreateImage(c.display, c.visual, static_cast<unsigned>(c.depth), ZPixmap, 0, data, across,
+                                        static_cast<unsigned>(height), 32, width * 4);
   if (!image) return;
   // Row by row, each from the bottom of the image to the top of the place: turning the rows over first would cost a
   // copy of them all.
   for (int row = 0; row < height; ++row) {
-    XPutImage(c.display, c.window, c.context, image, 0, row, x, y + height - 1 - row, static_cast<unsigned>(width), 1);
+    const int to = y + height - 1 - row;
+    if (shared) {
+      XShmPutImage(c.display, c.window, c.context, image, 0, row, x, to, across, 1, False);
+    } else {
+      XPutImage(c.display, c.window, c.context, image, 0, row, x, to, across, 1);
+    }
   }
   image->data = nullptr;
   XDestroyImage(image);

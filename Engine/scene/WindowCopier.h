@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -17,10 +18,13 @@ class WindowCopier {
   WindowCopier(const WindowCopier&) = delete;
   ~WindowCopier();
 
+  // Room for so many pixels to be put, until the next call. Where the X server runs on this machine it is memory that
+  // the server shares, from which it reads them without their being sent.
+  uint32_t* room(size_t pixels);
   // Rows from the bottom, as OpenGL reads them, placed with their top-left corner at a point of the window counted
   // from its top left.
   void put(const uint32_t* pixels, int x, int y, int width, int height);
-  // Waits until the X server has shown what was put.
+  // Waits until the X server has shown what was put, and so has read it.
   void finish();
 
  private:

@@ -132,13 +132,18 @@ void AnimDealCards::animToFinal() {
   scheduleOnce(&AnimDealCards::finishDeal, FanOutSeconds + claimSeconds());
 }
 
-// The frame that shows the hand has it to build: the dealt cards, hidden, go in the next.
+// The dealt cards are offered to the hand, which takes them in rather than making its cards anew; those left, hidden,
+// go in the next frame.
 void AnimDealCards::finishDeal() {
   cardHolder_->setVisible(false);
   scheduleOnce(&AnimDealCards::clearDealtCards, 0);
   firstPlayBar_->setVisible(false);
   barDismissed_ = false;
-  dispatchEvent("SHOW_DEAL_ANIM_FINISH");
+  DeckLayer::OfferedCards dealt;
+  for (Node* node : cardHolder_->children()) {
+    if (auto* card = dynamic_cast<TouchCard*>(node)) dealt.emplace_back(card);
+  }
+  dispatchEvent("SHOW_DEAL_ANIM_FINISH", &dealt);
 }
 
 void AnimDealCards::clearDealtCards() {
@@ -146,8 +151,11 @@ void AnimDealCards::clearDealtCards() {
   cardHolder_->setVisible(true);
 }
 
+// Cards of the hand, which hear no touch until the hand takes them in.
 Card* AnimDealCards::addCard(int id) {
-  return add(cardHolder_, Card::create(id)).scale(DeckLayer::cardScaleFor(dealOrder_));
+  TouchCard* card = TouchCard::create(id);
+  card->setTouchable(false);
+  return add(cardHolder_, card).scale(DeckLayer::cardScaleFor(dealOrder_));
 }
 
 void AnimDealCards::onUpdateFirstPlay() {

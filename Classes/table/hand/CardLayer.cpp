@@ -118,8 +118,9 @@ void CardLayer::onCardMoves(const CardMoveVO& moves) {
   }
 }
 
-void CardLayer::onDealFinish() {
+void CardLayer::onDealFinish(Event* event) {
   hand_->unselectAll();
+  if (auto* dealt = event->payload<DeckLayer::OfferedCards>()) hand_->offer(std::move(*dealt));
   setVisible(true);
   if (app->gameModel->isOnlineGame()) app->gameService->SendDealAnimationEnd();
 }

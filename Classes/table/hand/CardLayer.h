@@ -46,7 +46,7 @@ class CardLayer : public Layer, public EventWrapper {
   void showDeck(Event* event, bool touchable);
   void showRemain(bool touchable);
   void onCardMoves(const CardMoveVO& moves);
-  void onDealFinish();
+  void onDealFinish(Event* event);
   void onDeckSwitch();
   void onStart(Event* event);
   void onGameResult();

@@ -146,9 +146,13 @@ float DeckLayer::cardScaleFor(const Cards& hand) {
   return std::clamp(fits, LeastHandScale, base);
 }
 
+void DeckLayer::offer(OfferedCards cards) {
+  if (this->cards().empty()) offered_ = std::move(cards);
+}
+
 // The cards that are still in the hand keep their nodes, as they would come out afresh: only the cards that came are
-// made, and those that went are taken away. A hand that may not be touched yet has touch cards that hear no touch, so
-// that they need not be made again when its turn comes.
+// made, or taken from those offered, and those that went are taken away. A hand that may not be touched yet has touch
+// cards that hear no touch, so that they need not be made again when its turn comes.
 void DeckLayer::reset(const Cards& ids, bool touchable) {
   dispatchEvent("NTF_HIDE_BURNTIP");
   const Cards raised = getSelected();
@@ -159,6 +163,8 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
   for (Card* card : before) {
     if (auto* touchCard = dynamic_cast<TouchCard*>(card)) kept.emplace(card->getCardID(), touchCard);
   }
+  std::multimap<int, RefPtr<TouchCard>> offered;
+  for (RefPtr<TouchCard>& card : std::exchange(offered_, {})) offered.emplace(card->getCardID(), std::move(card));
   std::set<Card*> stay;
   std::map<int, int> countByValue;
   int order = 0;
@@ -170,6 +176,11 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
       stay.insert(card);
       card->setGray(false);
       card->setGuide(false);
+    } else if (const auto given = offered.find(id); given != offered.end()) {
+      // Where it was, it stops what it was doing.
+      given->second->removeFromParent();
+      card = add(cardHolder_, given->second.get());
+      offered.erase(given);
     } else {
       card = add(cardHolder_, TouchCard::create(id));
     }
@@ -239,6 +250,7 @@ void DeckLayer::removeCards(Cards ids) {
 }
 
 void DeckLayer::clearAll() {
+  offered_.clear();
   selectedTags_.clear();
   cardHolder_->removeAllChildren();
 }

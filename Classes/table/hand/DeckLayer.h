@@ -33,6 +33,10 @@ class DeckLayer : public Layer, public EventWrapper {
   // Each card at its point shows its centre mark only when it is the last of its row.
   static void showCentresOfRowEnds(std::span<Node* const> cards, std::span<const Vec2> points);
 
+  // Cards made for the hand elsewhere, as the deal's are: the next reset() takes them in rather than making cards of
+  // their ids anew. Only an empty hand takes any.
+  using OfferedCards = std::vector<RefPtr<TouchCard>>;
+  void offer(OfferedCards cards);
   // Cards that were raised are raised again.
   void reset(const Cards& ids, bool touchable);
   // Greys out what may not be returned as tribute.
@@ -78,6 +82,8 @@ class DeckLayer : public Layer, public EventWrapper {
   void appendRow(std::span<const int> ids, float cardScale, float y, std::vector<Vec2>& points) const;
 
   void raise(TouchCard* card);
+
+  OfferedCards offered_;
   void selectSameValue(int value, int total);
 
   void onSelectCard(Event* event);

@@ -13,6 +13,11 @@ constexpr Size FrameSize{376, 480};
 constexpr float ListHeight = 410;
 constexpr float OpenSeconds = 0.1f;
 constexpr int RowsBeforeScrolling = 12;
+constexpr int RecordFontSize = 24;
+// The fixed words of the record's lines, which the table writes into it in the frame of a purchase or a tribute.
+constexpr const char* RecordWords =
+    "【】我上下家联对向送用买进还贡不再无王2认点要头"
+    "亮3上班4大杀1本局输赢翻倍毕业自动开，";
 
 // The colour of a line by its kind, or -1 for a kind that is not drawn.
 int colorOf(int kind) {
@@ -83,7 +88,7 @@ void TributePanel::runAnimAction() {
 }
 
 Node* TributePanel::getCardImage(const QVTRIBUTELIST& list, int color) {
-  const float rowHeight = label("高度", fontSize_)->size().height;
+  const float rowHeight = Label::lineHeightOf(static_cast<float>(fontSize_));
   const float width = static_cast<float>(lineWidth_);
   Node* line = group();
   int row = 0;
@@ -116,7 +121,7 @@ Node* TributePanel::getCardImage(const QVTRIBUTELIST& list, int color) {
 void TributePanel::displayTributeInfo(const QVTRIBUTELIST& list, int color) {
   if (!container_) return;
   list_->setTouchEnabled(false);
-  const float rowHeight = label("高度", fontSize_)->size().height;
+  const float rowHeight = Label::lineHeightOf(static_cast<float>(fontSize_));
   Node* line = getCardImage(list, color);
   const int rows = static_cast<int>(std::lround(line->size().height / rowHeight));
   add(container_, line).anchor(0, 0).at(20, 0);
@@ -157,8 +162,9 @@ bool TributeLayer::init() {
                .at(listOrigin)
                .hidden();
   panel_->setButtonOffset((buttonPosition() - listOrigin) / win::scaleFit);
-  panel_->setPanelTextFontSize(24);
+  panel_->setPanelTextFontSize(RecordFontSize);
   panel_->setPanelTextLineWidth(340);
+  Label::preloadGlyphs(RecordWords, RecordFontSize, 0, win::scaleFit);
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
@@ -430,6 +431,36 @@ TEST_F(Hand, TheDealEndsOnceWithTheCardsWhereTheHandShowsThem) {
   wait(2);
   EXPECT_EQ(recorder.count("SHOW_DEAL_ANIM_FINISH"), 1);
   EXPECT_TRUE(layer->isVisible());
+}
+
+// An empty hand takes the dealt cards in as they are, rather than making its own: the same nodes, in the hand's order
+// and places, which hear touches once the hand does.
+TEST_F(Hand, TakesTheDealtCardsIn) {
+  const Cards ids = cards("BBss2222AAAAKKKKQQQQJJJJTTTT99998888777766665555 443");
+  startDeal(ids);
+  std::set<Card*> dealt;
+  for (int frame = 0; frame < 300 && !recorder.saw("SHOW_DEAL_ANIM_FINISH"); ++frame, step()) {
+    const std::vector<Card*> shown = cardsIn(deal);
+    dealt = {shown.begin(), shown.end()};
+  }
+  ASSERT_EQ(dealt.size(), ids.size());
+  hold(ids);
+  const std::vector<Card*> hand = cardsIn(layer);
+  EXPECT_EQ(std::set<Card*>(hand.begin(), hand.end()), dealt);
+
+  DeckLayer* fresh = DeckLayer::create();
+  fresh->reset(ids, true);
+  const std::vector<Card*> made = cardsIn(fresh);
+  ASSERT_EQ(made.size(), hand.size());
+  for (size_t i = 0; i < hand.size(); ++i) {
+    EXPECT_EQ(hand[i]->getCardID(), made[i]->getCardID());
+    EXPECT_EQ(hand[i]->position(), made[i]->position());
+    EXPECT_EQ(hand[i]->scale(), made[i]->scale());
+  }
+  step(2);
+  EXPECT_TRUE(cardsIn(deal).empty());
+  touch(0);
+  EXPECT_FALSE(raised().empty());
 }
 
 TEST_F(Hand, AnEmptyDealEndsAtOnce) {
