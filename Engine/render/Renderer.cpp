@@ -212,6 +212,7 @@ struct Remainder {
     if (whole.bottom < gone.bottom) parts[count++] = {gone.left, whole.bottom, gone.right, gone.bottom};
     if (gone.top < whole.top) parts[count++] = {gone.left, gone.top, gone.right, whole.top};
   }
+  std::span<const BatchQueue::Extent> all() const { return {parts.data(), count}; }
 };
 
 // Takes from a rectangle what covers hide of it, where that saves much: cut into three pieces, by a fifth of it; into
@@ -397,12 +398,24 @@ struct Renderer::State {
   std::optional<Extent> stampCover(const Item& item) const;
   // Of the items overlapping a part of the target, by their index, where the masks around them surely let them show.
   std::unordered_map<size_t, Extent> shownThroughMasks(const Extent& within) const;
+  // A large mask whose pictures surely set its bit over a rectangle: there what it masks is drawn without the stencil
+  // test, which a software rasteriser does far more slowly than it fills plain pixels, and its own pictures need not
+  // set the bit. What it masks is drawn as it would be beyond the rectangle, and its pictures too, in strips out to
+  // where they lie. Only the scissor cuts the pictures up, so that each pixel is worked out as in a drawing of them
+  // whole.
+  struct SparedMask {
+    Extent sure;  // In whole pixels, as the strips are.
+    Remainder strips;
+  };
+  // The masks that can be spared so, and of the items, by their index, the mask that each is or draws through.
+  void findSparedMasks();
   // The part of the target where an item's picture is clear and so changes nothing, in whole pixels.
   std::optional<Extent> clearHole(const Item& item) const;
   // Where a part of the texture that an item shows, as `partOf` finds it in what it shows, lies on the target, in whole
   // pixels.
   std::optional<Extent> placeOfPart(const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const;
   std::optional<Extent> inWholePixels(const Extent& extent) const;
+  Extent outToWholePixels(const Extent& extent) const;
   void queueQuad(const BatchQueue::Material& material, const Quad& quad);
   void setWay(const Way& wanted);
   // The number of the way of drawing among the frame's, the same for equal ways.
@@ -500,6 +513,8 @@ struct Renderer::State {
   std::optional<bool> readsBgra;
   // Of the frame being replayed, once asked for.
   mutable std::optional<std::unordered_map<size_t, Extent>> maskedShown;
+  std::optional<std::unordered_map<size_t, size_t>> sparedOf;
+  std::vector<SparedMask> spared;
   bool surfaceKeeps = false;
   bool surfaceIsKept = false;  // What the surface shows is `kept`.
   Rect keptViewport;
@@ -713,6 +728,60 @@ std::unordered_map<size_t, BatchQueue::Extent> Renderer::State::shownThroughMask
   return shown;
 }
 
+void Renderer::State::findSparedMasks() {
+  // Smaller masks, as those of heads, save too little for the draw calls that their strips take.
+  constexpr float LeastSpared = 120 * 120;
+  sparedOf.emplace();
+  spared.clear();
+  // Of each bit of the stencil, the mask that sets it now: its pictures and those that it masks, what its pictures
+  // surely set and where they lie, and whether what it masks can be drawn so. What is masked also by another mask
+  // inside is tested against both bits wherever either may not let it show, so neither mask is spared.
+  struct Mask {
+    std::vector<size_t> items;
+    std::optional<Extent> sure;
+    std::optional<Extent> lies;
+    bool closing = false;
+    bool spares = true;
+  };
+  std::array<Mask, 8> masks{};
+  const auto close = [&](Mask& mask) {
+    if (mask.spares && mask.sure && mask.lies && mask.sure->area() * pixelsPerUnit * pixelsPerUnit >= LeastSpared) {
+      for (const size_t index : mask.items) sparedOf->emplace(index, spared.size());
+      // Out to whole pixels: the bit is clear beyond the mask's pictures.
+      spared.push_back({*mask.sure, Remainder(outToWholePixels(*mask.lies), *mask.sure)});
+    }
+    mask = {};
+  };
+  for (size_t index = 0; index < frame.items.size(); ++index) {
+    const Item& item = frame.items[index];
+    const Way& itemWay = frame.ways[item.way];
+    if (const std::optional<Stamp>& stamp = itemWay.stamp) {
+      Mask& mask = masks[static_cast<size_t>(std::countr_zero(stamp->bit)) % masks.size()];
+      const bool zero = stamp->operation == GL_ZERO;
+      if (mask.closing && !zero) close(mask);
+      mask.items.push_back(index);
+      mask.closing = zero;
+      if (zero) continue;
+      if (mask.lies) {
+        mask.lies->include(item.extent);
+      } else {
+        mask.lies = item.extent;
+      }
+      const std::optional<Extent> cover = stampCover(item);
+      if (cover && (!mask.sure || cover->area() > mask.sure->area())) mask.sure = cover;
+      continue;
+    }
+    const Masks& itemMasks = itemWay.masks;
+    for (unsigned bits = itemMasks.bitsInUse; bits; bits &= bits - 1) {
+      Mask& mask = masks[static_cast<size_t>(std::countr_zero(bits)) % masks.size()];
+      mask.items.push_back(index);
+      mask.spares =
+          mask.spares && itemMasks.bitsInUse == (bits & ~(bits - 1)) && itemMasks.bitsRequired == itemMasks.bitsInUse;
+    }
+  }
+  for (Mask& mask : masks) close(mask);
+}
+
 std::optional<BatchQueue::Extent> Renderer::State::clearHole(const Item& item) const {
   // A clear pixel adds nothing whatever the blending, the tint or the grey, but a mask's picture decides where its
   // masked pictures show.
@@ -761,6 +830,13 @@ std::optional<BatchQueue::Extent> Renderer::State::inWholePixels(const Extent& e
       std::floor(extent.right * pixelsPerUnit) / pixelsPerUnit, std::floor(extent.top * pixelsPerUnit) / pixelsPerUnit};
   if (inside.right <= inside.left || inside.top <= inside.bottom) return std::nullopt;
   return inside;
+}
+
+BatchQueue::Extent Renderer::State::outToWholePixels(const Extent& extent) const {
+  return {std::floor(extent.left * pixelsPerUnit) / pixelsPerUnit,
+          std::floor(extent.bottom * pixelsPerUnit) / pixelsPerUnit,
+          std::ceil(extent.right * pixelsPerUnit) / pixelsPerUnit,
+          std::ceil(extent.top * pixelsPerUnit) / pixelsPerUnit};
 }
 
 // An item is compared, batched and drawn as the pieces that show of it, in both this frame and the one kept, so that
@@ -917,6 +993,7 @@ bool Renderer::State::replay(const Frame* old) {
   constexpr size_t MostSkipped = 64;
   replayed.clear();
   maskedShown.reset();
+  sparedOf.reset();
   if (!old || frame.hashes.size() != frame.whole.size() || old->hashes.size() != old->whole.size()) {
     replayArea(std::nullopt);
     return true;
@@ -1128,17 +1205,59 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
     if (itemWay.stamp) return BatchQueue::Access{.colour = false, .writesStencil = itemWay.stamp->bit};
     return BatchQueue::Access{.readsStencil = itemWay.masks.bitsInUse};
   };
+  if (!sparedOf) findSparedMasks();
+  const auto sparedMask = [&](size_t index) -> const SparedMask* {
+    const auto found = sparedOf->find(index);
+    return found != sparedOf->end() ? &spared[found->second] : nullptr;
+  };
+  // Queues a quad, or a piece of it, where it lies in a part of the target, drawn in a way confined to that part.
+  const auto queueIn = [&](uint32_t wayNumber, const BatchQueue::Material& material, const Quad& quad,
+                           const Extent& lies, const Extent& part, bool tested) {
+    const Extent drawn = lies.intersection(part).intersection(within);
+    if (drawn.right <= drawn.left || drawn.top <= drawn.bottom) return;
+    Way confined = frame.ways[wayNumber];
+    confined.clip =
+        confined.clip.intersection({part.left, part.bottom, part.right - part.left, part.top - part.bottom});
+    if (!tested) confined.masks = {};
+    const BatchQueue::Access access = accessOf(confined);
+    queue.add(material, numberOf(confined), access, quad, lies.intersection(part));
+    const double pixels = drawn.area() * pixelsPerUnit * pixelsPerUnit;
+    stats.painted += pixels;
+    if (access.readsStencil || access.writesStencil) stats.tested += pixels;
+  };
+  // Queues an item, or a piece of it.
+  const auto queueQuad = [&](size_t index, const std::optional<Extent>& piece) {
+    const Item& item = frame.items[index];
+    const SparedMask* mask = sparedMask(index);
+    if (!mask) {
+      const BatchQueue::Access access = accessOf(frame.ways[item.way]);
+      if (access.readsStencil || access.writesStencil) {
+        stats.tested += (piece ? *piece : item.extent.intersection(within)).area() * pixelsPerUnit * pixelsPerUnit;
+      }
+      queuePart(item, access, piece, within);
+      return;
+    }
+    const Quad quad = piece ? Upright::of(item.quad)->part(item.quad, *piece) : item.quad;
+    const Extent lies = piece ? *piece : item.extent;
+    // Ways may be added meanwhile.
+    const uint32_t way = item.way;
+    const BatchQueue::Material material = item.material;
+    if (!frame.ways[way].stamp) queueIn(way, material, quad, lies, mask->sure, false);
+    for (const Extent& strip : mask->strips.all()) queueIn(way, material, quad, lies, strip, true);
+  };
   std::optional<Extent> unstamped;
+  const SparedMask* unstampedMask = nullptr;
   uint32_t unstampWay = 0;
   const auto unstamp = [&] {
     if (!unstamped) return;
     // Out to whole pixels: the bit is clear beyond the mask's pictures already. Its extent is then what it clears.
-    const Extent& inner = *unstamped;
-    const Extent whole{std::floor(inner.left * pixelsPerUnit) / pixelsPerUnit,
-                       std::floor(inner.bottom * pixelsPerUnit) / pixelsPerUnit,
-                       std::ceil(inner.right * pixelsPerUnit) / pixelsPerUnit,
-                       std::ceil(inner.top * pixelsPerUnit) / pixelsPerUnit};
-    queue.addClear(unstampWay, accessOf(frame.ways[unstampWay]), whole);
+    const Extent whole = outToWholePixels(*unstamped);
+    const BatchQueue::Access access = accessOf(frame.ways[unstampWay]);
+    if (!unstampedMask) queue.addClear(unstampWay, access, whole);
+    for (const Extent& strip : unstampedMask ? unstampedMask->strips.all() : std::span<const Extent>()) {
+      const Extent set = whole.intersection(strip);
+      if (set.right > set.left && set.top > set.bottom) queue.addClear(unstampWay, access, set);
+    }
     unstamped.reset();
   };
   auto cut = cuts.begin();
@@ -1151,17 +1270,18 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
       if (unstamped && unstampWay != item.way) unstamp();
       if (!unstamped) unstamped = item.extent;
       unstamped->include(item.extent);
+      unstampedMask = sparedMask(index);
       unstampWay = item.way;
       continue;
     }
     unstamp();
     if (cut != cuts.end() && cut->first == index) {
       for (; cut != cuts.end() && cut->first == index; ++cut) {
-        if (cut->second.area() > 0) queuePart(item, accessOf(itemWay), cut->second, within);
+        if (cut->second.area() > 0) queueQuad(index, cut->second);
       }
       continue;
     }
-    queuePart(item, accessOf(itemWay), std::nullopt, within);
+    queueQuad(index, std::nullopt);
   }
   unstamp();
   queue.seal();
