@@ -1289,8 +1289,9 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
 
 void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
                                 const Extent& within) {
-  // Below this many pixels, the draw call that the opaque middle may take costs more than blending it.
-  constexpr float LeastUnblended = 96 * 96;
+  // Below this many pixels, the draw call that the opaque middle may take costs more than blending it; and pictures as
+  // small as a card, drawn many together in one draw call, would each break it in three.
+  constexpr float LeastUnblended = 200 * 200;
   const float pixelsEach = pixelsPerUnit * pixelsPerUnit;
   const Extent shows = piece ? *piece : item.extent.intersection(within);
   const float painted = shows.area() * pixelsEach;
