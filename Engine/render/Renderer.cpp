@@ -212,11 +212,12 @@ struct Remainder {
     if (whole.bottom < gone.bottom) parts[count++] = {gone.left, whole.bottom, gone.right, gone.bottom};
     if (gone.top < whole.top) parts[count++] = {gone.left, gone.top, gone.right, whole.top};
   }
+  std::span<const BatchQueue::Extent> all() const { return {parts.data(), count}; }
 };
 
 // Takes from a rectangle what covers hide of it, where that saves much: cut into three pieces, by a fifth of it; into
-// four, by more than half. True when anything was taken; `pieces` then holds what shows of it, none when it is all
-// hidden.
+// four, by more than half. The covers are taken from the last, which lies nearest over it and so hides most. True when
+// anything was taken; `pieces` then holds what shows of it, none when it is all hidden.
 bool cutAway(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent> covers,
              std::vector<BatchQueue::Extent>& pieces, std::vector<BatchQueue::Extent>& scratch) {
   constexpr float LeastCut = 0.2f;
@@ -227,7 +228,7 @@ bool cutAway(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent
   }
   bool isCut = false;
   pieces.assign(1, whole);
-  for (size_t c = 0; c < covers.size() && !pieces.empty(); ++c) {
+  for (size_t c = covers.size(); c-- > 0 && !pieces.empty();) {
     const BatchQueue::Extent& cover = covers[c];
     scratch.clear();
     for (const BatchQueue::Extent& piece : pieces) {
@@ -286,10 +287,21 @@ bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Ext
   return shows <= whole.area() * (1 - LeastCut);
 }
 
+// Of the covers met so far, from the last item of a frame back, those that are looked at over the next item: a card is
+// mostly hidden by the next one of its hand.
+std::span<const BatchQueue::Extent> lastCovers(const std::vector<BatchQueue::Extent>& covers, size_t met) {
+  constexpr size_t MostCovers = 8;
+  const size_t count = std::min(met, MostCovers);
+  return {covers.data() + met - count, count};
+}
+
 }  // namespace
 
 struct Renderer::State {
   using Extent = BatchQueue::Extent;
+
+  // Of an item that is not the same as one of the last drawing's.
+  static constexpr uint32_t NotKept = std::numeric_limits<uint32_t>::max();
 
   // A quad as the scene drew it, in the order of the tree.
   struct Item {
@@ -307,6 +319,15 @@ struct Renderer::State {
     // The parts of the target where the quad's picture is opaque, and where it is clear, once they have been worked out.
     mutable std::optional<std::optional<Extent>> opaquePlace;
     mutable std::optional<std::optional<Extent>> clearPlace;
+    // Where the same item stands among the whole ones of the last drawing, when a node that did not change took it
+    // from there.
+    uint32_t was = NotKept;
+    bool upright = false;  // Of its quad, as `Upright` takes it.
+  };
+  // How far the search for what is covered had come, from the last item back, once it had passed an item.
+  struct CoverMark {
+    uint32_t covers = 0;
+    uint32_t cuts = 0;
   };
   struct Frame {
     std::vector<Item> items;
@@ -319,6 +340,13 @@ struct Renderer::State {
     std::vector<uint32_t> firstPiece;
     // Of each whole item, but for its texture's address and with its way by value: most items that differ differ in it.
     std::vector<uint64_t> hashes;
+    // Of the search for what the whole items hide, from the last one back: the pieces that show of those cut, the
+    // opaque parts met, in the order met, and by each item how far it had come once it had passed that item and all
+    // those after it (one more, for none passed). A later drawing takes the results for a stretch of the same items
+    // where it meets the same covers after it.
+    std::vector<std::pair<size_t, Extent>> cuts;
+    std::vector<Extent> covers;
+    std::vector<CoverMark> coverMarks;
 
     size_t pieceStart(size_t index) const { return firstPiece.empty() ? index : firstPiece[index]; }
 
@@ -329,6 +357,9 @@ struct Renderer::State {
       hashes.clear();
       ways.clear();
       textures.clear();
+      cuts.clear();
+      covers.clear();
+      coverMarks.clear();
     }
   };
   // A rectangle of the target's pixels.
@@ -349,11 +380,14 @@ struct Renderer::State {
   void begin(Size worldSize, const Rect& pixels, Color background);
   // Decodes the pictures of what was collected that have not been decoded yet.
   void prepareTextures();
-  // Finds what opaque pictures drawn later hide: the pieces that show of the items that are cut, from the last item to
-  // the first, none for an item hidden whole.
-  void findCovered(std::vector<std::pair<size_t, Extent>>& cuts) const;
+  // Finds what opaque pictures drawn later hide: the frame's cuts, the pieces that show of the items that are cut, from
+  // the last item to the first, none for an item hidden whole.
+  void findCovered();
+  // Takes the results of the last drawing's search for a stretch of its items, from `last` back, that come again from
+  // `index` back in this one. The index of the first item of the stretch.
+  size_t takeCovered(size_t index, size_t last);
   // Leaves out what they hide, or cuts it down to what shows of it.
-  void cutCovered(const std::vector<std::pair<size_t, Extent>>& cuts);
+  void cutCovered();
   // The pieces that show, within a part of the target, of the items there that opaque pictures drawn later hide in
   // part or whole, by the items' order: none for an item hidden there.
   void hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
@@ -364,12 +398,24 @@ struct Renderer::State {
   std::optional<Extent> stampCover(const Item& item) const;
   // Of the items overlapping a part of the target, by their index, where the masks around them surely let them show.
   std::unordered_map<size_t, Extent> shownThroughMasks(const Extent& within) const;
+  // A large mask whose pictures surely set its bit over a rectangle: there what it masks is drawn without the stencil
+  // test, which a software rasteriser does far more slowly than it fills plain pixels, and its own pictures need not
+  // set the bit. What it masks is drawn as it would be beyond the rectangle, and its pictures too, in strips out to
+  // where they lie. Only the scissor cuts the pictures up, so that each pixel is worked out as in a drawing of them
+  // whole.
+  struct SparedMask {
+    Extent sure;  // In whole pixels, as the strips are.
+    Remainder strips;
+  };
+  // The masks that can be spared so, and of the items, by their index, the mask that each is or draws through.
+  void findSparedMasks();
   // The part of the target where an item's picture is clear and so changes nothing, in whole pixels.
   std::optional<Extent> clearHole(const Item& item) const;
   // Where a part of the texture that an item shows, as `partOf` finds it in what it shows, lies on the target, in whole
   // pixels.
   std::optional<Extent> placeOfPart(const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const;
   std::optional<Extent> inWholePixels(const Extent& extent) const;
+  Extent outToWholePixels(const Extent& extent) const;
   void queueQuad(const BatchQueue::Material& material, const Quad& quad);
   void setWay(const Way& wanted);
   // The number of the way of drawing among the frame's, the same for equal ways.
@@ -382,7 +428,7 @@ struct Renderer::State {
   // Around the collection of a window's drawing: nodes that did not change take their quads from the last one's.
   void startCollection();
   void finishCollection();
-  // Keeps what was collected, before what is hidden is cut away, for the next drawing of the window.
+  // Keeps the pictures of what was collected, whose items the kept frame holds for the next drawing of the window.
   void keepCollection();
   // Turns what was collected into batches, over the whole target or only where it differs from `kept`.
   // False when nothing differs.
@@ -431,20 +477,17 @@ struct Renderer::State {
   // A frame's drawing is collected whole, so that its new pictures are decoded at once, also those inside clipping,
   // and so that it can be compared with the frame before.
   Frame frame;
-  Frame kept;  // As the window's kept picture shows it.
-  // The quads of a window's drawing as the nodes drew them, before what is hidden is cut away, this drawing's and the
-  // last one's, from which nodes that did not change take theirs again.
+  // The last drawing of the window, as its kept picture shows it while `keptWorld` is set. Its whole items are the
+  // quads as the nodes drew them, before what is hidden was cut away, from which nodes that did not change take theirs
+  // again while `collected` says so.
+  Frame kept;
   struct Collection {
-    std::vector<Item> items;
-    std::vector<Way> ways;
-    std::vector<RefPtr<Texture>> textures;
+    std::vector<RefPtr<Texture>> textures;  // Of the kept items.
     uint64_t recording = 0;  // Of the whole drawing; 0 for none.
     Size world;
     float pixelsPerUnit = 0;
 
     void clear() {
-      items.clear();
-      ways.clear();
       textures.clear();
       recording = 0;
     }
@@ -470,6 +513,8 @@ struct Renderer::State {
   std::optional<bool> readsBgra;
   // Of the frame being replayed, once asked for.
   mutable std::optional<std::unordered_map<size_t, Extent>> maskedShown;
+  std::optional<std::unordered_map<size_t, size_t>> sparedOf;
+  std::vector<SparedMask> spared;
   bool surfaceKeeps = false;
   bool surfaceIsKept = false;  // What the surface shows is `kept`.
   Rect keptViewport;
@@ -507,7 +552,7 @@ void Renderer::State::startCollection() {
   changes::startDrawing();
   // At another size or sharpness the nodes draw other quads.
   if (collected.world != world || collected.pixelsPerUnit != pixelsPerUnit) collected.clear();
-  waysOfLast.assign(collected.ways.size(), std::nullopt);
+  waysOfLast.assign(kept.ways.size(), std::nullopt);
   collecting.assign(1, {.recording = ++recordings,
                         .before = collected.recording ? std::optional<size_t>(0) : std::nullopt,
                         .recordingBefore = collected.recording});
@@ -519,8 +564,6 @@ void Renderer::State::finishCollection() {
 }
 
 void Renderer::State::keepCollection() {
-  collected.items = frame.items;
-  collected.ways = frame.ways;
   collected.textures = frame.textures;
   collected.world = world;
   collected.pixelsPerUnit = pixelsPerUnit;
@@ -540,6 +583,7 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
     frame.textures.emplace_back(material.texture);
   frame.items.push_back(
       {material, material.texture->serial(), material.texture->revision(), quad, extent, reach, wayNumber()});
+  frame.items.back().upright = Upright::of(quad).has_value();
 }
 
 void Renderer::State::setWay(const Way& wanted) {
@@ -596,7 +640,7 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
       withHole.push_back(*hole);
       over = withHole;
     }
-    if (!frame.ways[item.way].stamp && Upright::of(item.quad) &&
+    if (!frame.ways[item.way].stamp && item.upright &&
         cutAwayAll(item.extent.intersection(within), over, pieces, scratch)) {
       if (pieces.empty()) cuts.emplace_back(index, Extent{});
       for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
@@ -639,7 +683,7 @@ std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item,
 std::optional<BatchQueue::Extent> Renderer::State::stampCover(const Item& item) const {
   const Stamp& stamp = *frame.ways[item.way].stamp;
   // Without a threshold, the whole quad sets the bit.
-  if (stamp.threshold < 0 && Upright::of(item.quad)) {
+  if (stamp.threshold < 0 && item.upright) {
     const Extent& extent = item.extent;
     const Extent inside{std::ceil(extent.left * pixelsPerUnit) / pixelsPerUnit,
                         std::ceil(extent.bottom * pixelsPerUnit) / pixelsPerUnit,
@@ -684,6 +728,60 @@ std::unordered_map<size_t, BatchQueue::Extent> Renderer::State::shownThroughMask
   return shown;
 }
 
+void Renderer::State::findSparedMasks() {
+  // Smaller masks, as those of heads, save too little for the draw calls that their strips take.
+  constexpr float LeastSpared = 120 * 120;
+  sparedOf.emplace();
+  spared.clear();
+  // Of each bit of the stencil, the mask that sets it now: its pictures and those that it masks, what its pictures
+  // surely set and where they lie, and whether what it masks can be drawn so. What is masked also by another mask
+  // inside is tested against both bits wherever either may not let it show, so neither mask is spared.
+  struct Mask {
+    std::vector<size_t> items;
+    std::optional<Extent> sure;
+    std::optional<Extent> lies;
+    bool closing = false;
+    bool spares = true;
+  };
+  std::array<Mask, 8> masks{};
+  const auto close = [&](Mask& mask) {
+    if (mask.spares && mask.sure && mask.lies && mask.sure->area() * pixelsPerUnit * pixelsPerUnit >= LeastSpared) {
+      for (const size_t index : mask.items) sparedOf->emplace(index, spared.size());
+      // Out to whole pixels: the bit is clear beyond the mask's pictures.
+      spared.push_back({*mask.sure, Remainder(outToWholePixels(*mask.lies), *mask.sure)});
+    }
+    mask = {};
+  };
+  for (size_t index = 0; index < frame.items.size(); ++index) {
+    const Item& item = frame.items[index];
+    const Way& itemWay = frame.ways[item.way];
+    if (const std::optional<Stamp>& stamp = itemWay.stamp) {
+      Mask& mask = masks[static_cast<size_t>(std::countr_zero(stamp->bit)) % masks.size()];
+      const bool zero = stamp->operation == GL_ZERO;
+      if (mask.closing && !zero) close(mask);
+      mask.items.push_back(index);
+      mask.closing = zero;
+      if (zero) continue;
+      if (mask.lies) {
+        mask.lies->include(item.extent);
+      } else {
+        mask.lies = item.extent;
+      }
+      const std::optional<Extent> cover = stampCover(item);
+      if (cover && (!mask.sure || cover->area() > mask.sure->area())) mask.sure = cover;
+      continue;
+    }
+    const Masks& itemMasks = itemWay.masks;
+    for (unsigned bits = itemMasks.bitsInUse; bits; bits &= bits - 1) {
+      Mask& mask = masks[static_cast<size_t>(std::countr_zero(bits)) % masks.size()];
+      mask.items.push_back(index);
+      mask.spares =
+          mask.spares && itemMasks.bitsInUse == (bits & ~(bits - 1)) && itemMasks.bitsRequired == itemMasks.bitsInUse;
+    }
+  }
+  for (Mask& mask : masks) close(mask);
+}
+
 std::optional<BatchQueue::Extent> Renderer::State::clearHole(const Item& item) const {
   // A clear pixel adds nothing whatever the blending, the tint or the grey, but a mask's picture decides where its
   // masked pictures show.
@@ -698,6 +796,7 @@ std::optional<BatchQueue::Extent> Renderer::State::clearHole(const Item& item) c
 
 std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(
     const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const {
+  if (!item.upright) return std::nullopt;
   const std::optional<Upright> upright = Upright::of(item.quad);
   // The texture's sides along the place's.
   if (!upright || upright->source[1][0].y != upright->source[0][0].y ||
@@ -733,36 +832,70 @@ std::optional<BatchQueue::Extent> Renderer::State::inWholePixels(const Extent& e
   return inside;
 }
 
+BatchQueue::Extent Renderer::State::outToWholePixels(const Extent& extent) const {
+  return {std::floor(extent.left * pixelsPerUnit) / pixelsPerUnit,
+          std::floor(extent.bottom * pixelsPerUnit) / pixelsPerUnit,
+          std::ceil(extent.right * pixelsPerUnit) / pixelsPerUnit,
+          std::ceil(extent.top * pixelsPerUnit) / pixelsPerUnit};
+}
+
 // An item is compared, batched and drawn as the pieces that show of it, in both this frame and the one kept, so that
 // the comparison still finds what changed: a piece changes only with the item or with what covers it.
-void Renderer::State::findCovered(std::vector<std::pair<size_t, Extent>>& cuts) const {
-  // How many of the covers drawn after an item are looked at: a card is mostly hidden by the next one of its hand.
-  constexpr size_t MostCovers = 8;
-
-  std::array<Extent, MostCovers> covers{};
-  size_t coverCount = 0;
-  size_t nextCover = 0;
+void Renderer::State::findCovered() {
+  std::vector<std::pair<size_t, Extent>>& cuts = frame.cuts;
+  std::vector<Extent>& covers = frame.covers;
+  cuts.clear();
+  covers.clear();
+  frame.coverMarks.resize(frame.items.size() + 1);
+  frame.coverMarks.back() = {};
+  const bool canTake = kept.coverMarks.size() == kept.whole.size() + 1;
   std::vector<Extent> pieces;
   std::vector<Extent> scratch;
   for (size_t index = frame.items.size(); index-- > 0;) {
     const Item& item = frame.items[index];
-    if (!frame.ways[item.way].stamp && Upright::of(item.quad) &&
-        cutAway(item.extent, std::span(covers.data(), coverCount), pieces, scratch)) {
+    if (canTake && item.was != NotKept &&
+        std::ranges::equal(lastCovers(covers, covers.size()),
+                           lastCovers(kept.covers, kept.coverMarks[item.was + 1].covers))) {
+      index = takeCovered(index, item.was);
+      continue;
+    }
+    if (!frame.ways[item.way].stamp && item.upright &&
+        cutAway(item.extent, lastCovers(covers, covers.size()), pieces, scratch)) {
       // One hidden whole is noted with an empty piece, which is not drawn.
       if (pieces.empty()) cuts.emplace_back(index, Extent{});
       for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
     }
     // Worked out for the item as drawn whole, what is clear of it is known for each piece cut from it.
     clearHole(item);
-    if (const std::optional<Extent> cover = opaqueCover(item)) {
-      covers[nextCover] = *cover;
-      nextCover = (nextCover + 1) % MostCovers;
-      coverCount = std::min(coverCount + 1, MostCovers);
-    }
+    if (const std::optional<Extent> cover = opaqueCover(item)) covers.push_back(*cover);
+    frame.coverMarks[index] = {static_cast<uint32_t>(covers.size()), static_cast<uint32_t>(cuts.size())};
   }
 }
 
-void Renderer::State::cutCovered(const std::vector<std::pair<size_t, Extent>>& cuts) {
+// The same items met with the same covers after them are cut the same, and add the same covers.
+size_t Renderer::State::takeCovered(size_t index, size_t last) {
+  // The stretch goes back while the items before come from just before in the last drawing.
+  const size_t most = std::min(index, last);
+  size_t length = 1;
+  while (length <= most && frame.items[index - length].was == last - length) ++length;
+  const size_t first = index + 1 - length;
+  const size_t lastFirst = last + 1 - length;
+  const CoverMark& entry = kept.coverMarks[last + 1];
+  const CoverMark now{static_cast<uint32_t>(frame.covers.size()), static_cast<uint32_t>(frame.cuts.size())};
+  for (size_t k = 0; k < length; ++k) {
+    const CoverMark& then = kept.coverMarks[lastFirst + k];
+    frame.coverMarks[first + k] = {now.covers + then.covers - entry.covers, now.cuts + then.cuts - entry.cuts};
+  }
+  const CoverMark& exit = kept.coverMarks[lastFirst];
+  for (size_t cut = entry.cuts; cut < exit.cuts; ++cut) {
+    frame.cuts.emplace_back(kept.cuts[cut].first - lastFirst + first, kept.cuts[cut].second);
+  }
+  frame.covers.insert(frame.covers.end(), kept.covers.begin() + entry.covers, kept.covers.begin() + exit.covers);
+  return first;
+}
+
+void Renderer::State::cutCovered() {
+  const std::vector<std::pair<size_t, Extent>>& cuts = frame.cuts;
   frame.firstPiece.clear();
   if (cuts.empty()) {
     frame.whole = frame.items;
@@ -860,14 +993,18 @@ bool Renderer::State::replay(const Frame* old) {
   constexpr size_t MostSkipped = 64;
   replayed.clear();
   maskedShown.reset();
+  sparedOf.reset();
   if (!old || frame.hashes.size() != frame.whole.size() || old->hashes.size() != old->whole.size()) {
     replayArea(std::nullopt);
     return true;
   }
   const auto& now = frame.whole;
   const auto& before = old->whole;
+  // An item that a node took again from the last drawing is the same as it was there.
+  const bool fromKept = old == &kept;
   const auto matches = [&](size_t i, size_t j) {
-    return frame.hashes[i] == old->hashes[j] && sameAsKept(now[i], *old, before[j]);
+    return (fromKept && now[i].was == j) ||
+           (frame.hashes[i] == old->hashes[j] && sameAsKept(now[i], *old, before[j]));
   };
   const size_t shorter = std::min(now.size(), before.size());
   size_t prefix = 0;
@@ -1068,17 +1205,59 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
     if (itemWay.stamp) return BatchQueue::Access{.colour = false, .writesStencil = itemWay.stamp->bit};
     return BatchQueue::Access{.readsStencil = itemWay.masks.bitsInUse};
   };
+  if (!sparedOf) findSparedMasks();
+  const auto sparedMask = [&](size_t index) -> const SparedMask* {
+    const auto found = sparedOf->find(index);
+    return found != sparedOf->end() ? &spared[found->second] : nullptr;
+  };
+  // Queues a quad, or a piece of it, where it lies in a part of the target, drawn in a way confined to that part.
+  const auto queueIn = [&](uint32_t wayNumber, const BatchQueue::Material& material, const Quad& quad,
+                           const Extent& lies, const Extent& part, bool tested) {
+    const Extent drawn = lies.intersection(part).intersection(within);
+    if (drawn.right <= drawn.left || drawn.top <= drawn.bottom) return;
+    Way confined = frame.ways[wayNumber];
+    confined.clip =
+        confined.clip.intersection({part.left, part.bottom, part.right - part.left, part.top - part.bottom});
+    if (!tested) confined.masks = {};
+    const BatchQueue::Access access = accessOf(confined);
+    queue.add(material, numberOf(confined), access, quad, lies.intersection(part));
+    const double pixels = drawn.area() * pixelsPerUnit * pixelsPerUnit;
+    stats.painted += pixels;
+    if (access.readsStencil || access.writesStencil) stats.tested += pixels;
+  };
+  // Queues an item, or a piece of it.
+  const auto queueQuad = [&](size_t index, const std::optional<Extent>& piece) {
+    const Item& item = frame.items[index];
+    const SparedMask* mask = sparedMask(index);
+    if (!mask) {
+      const BatchQueue::Access access = accessOf(frame.ways[item.way]);
+      if (access.readsStencil || access.writesStencil) {
+        stats.tested += (piece ? *piece : item.extent.intersection(within)).area() * pixelsPerUnit * pixelsPerUnit;
+      }
+      queuePart(item, access, piece, within);
+      return;
+    }
+    const Quad quad = piece ? Upright::of(item.quad)->part(item.quad, *piece) : item.quad;
+    const Extent lies = piece ? *piece : item.extent;
+    // Ways may be added meanwhile.
+    const uint32_t way = item.way;
+    const BatchQueue::Material material = item.material;
+    if (!frame.ways[way].stamp) queueIn(way, material, quad, lies, mask->sure, false);
+    for (const Extent& strip : mask->strips.all()) queueIn(way, material, quad, lies, strip, true);
+  };
   std::optional<Extent> unstamped;
+  const SparedMask* unstampedMask = nullptr;
   uint32_t unstampWay = 0;
   const auto unstamp = [&] {
     if (!unstamped) return;
     // Out to whole pixels: the bit is clear beyond the mask's pictures already. Its extent is then what it clears.
-    const Extent& inner = *unstamped;
-    const Extent whole{std::floor(inner.left * pixelsPerUnit) / pixelsPerUnit,
-                       std::floor(inner.bottom * pixelsPerUnit) / pixelsPerUnit,
-                       std::ceil(inner.right * pixelsPerUnit) / pixelsPerUnit,
-                       std::ceil(inner.top * pixelsPerUnit) / pixelsPerUnit};
-    queue.addClear(unstampWay, accessOf(frame.ways[unstampWay]), whole);
+    const Extent whole = outToWholePixels(*unstamped);
+    const BatchQueue::Access access = accessOf(frame.ways[unstampWay]);
+    if (!unstampedMask) queue.addClear(unstampWay, access, whole);
+    for (const Extent& strip : unstampedMask ? unstampedMask->strips.all() : std::span<const Extent>()) {
+      const Extent set = whole.intersection(strip);
+      if (set.right > set.left && set.top > set.bottom) queue.addClear(unstampWay, access, set);
+    }
     unstamped.reset();
   };
   auto cut = cuts.begin();
@@ -1091,17 +1270,18 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
       if (unstamped && unstampWay != item.way) unstamp();
       if (!unstamped) unstamped = item.extent;
       unstamped->include(item.extent);
+      unstampedMask = sparedMask(index);
       unstampWay = item.way;
       continue;
     }
     unstamp();
     if (cut != cuts.end() && cut->first == index) {
       for (; cut != cuts.end() && cut->first == index; ++cut) {
-        if (cut->second.area() > 0) queuePart(item, accessOf(itemWay), cut->second, within);
+        if (cut->second.area() > 0) queueQuad(index, cut->second);
       }
       continue;
     }
-    queuePart(item, accessOf(itemWay), std::nullopt, within);
+    queueQuad(index, std::nullopt);
   }
   unstamp();
   queue.seal();
@@ -1109,8 +1289,9 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
 
 void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
                                 const Extent& within) {
-  // Below this many pixels, the draw call that the opaque middle may take costs more than blending it.
-  constexpr float LeastUnblended = 96 * 96;
+  // Below this many pixels, the draw call that the opaque middle may take costs more than blending it; and pictures as
+  // small as a card, drawn many together in one draw call, would each break it in three.
+  constexpr float LeastUnblended = 200 * 200;
   const float pixelsEach = pixelsPerUnit * pixelsPerUnit;
   const Extent shows = piece ? *piece : item.extent.intersection(within);
   const float painted = shows.area() * pixelsEach;
@@ -1249,7 +1430,7 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
   const Collecting& around = state.collecting.back();
   if (!around.before || collected.within != around.recordingBefore) return false;
   const size_t from = *around.before + collected.begin;
-  std::vector<State::Item>& last = state.collected.items;
+  const std::vector<State::Item>& last = state.kept.whole;
   if (from + collected.count > last.size() || !(collected.around == state.surroundings(inherited))) return false;
   std::vector<State::Item>& items = state.frame.items;
   const size_t begin = items.size();
@@ -1257,14 +1438,16 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
                last.begin() + static_cast<std::ptrdiff_t>(from + collected.count));
   for (size_t i = begin; i < items.size(); ++i) {
     State::Item& item = items[i];
+    item.was = static_cast<uint32_t>(from + (i - begin));
     std::optional<uint32_t>& way = state.waysOfLast[item.way];
-    if (!way) way = state.numberOf(state.collected.ways[item.way]);
+    if (!way) way = state.numberOf(state.kept.ways[item.way]);
     item.way = *way;
     Texture* texture = item.material.texture;
     if (state.frame.textures.empty() || state.frame.textures.back() != texture) state.frame.textures.emplace_back(texture);
     // A sharper picture may have replaced the one drawn.
     if (item.revision != texture->revision()) {
       item.revision = texture->revision();
+      item.was = State::NotKept;
       item.hash.reset();
       item.opaquePlace.reset();
       item.clearPlace.reset();
@@ -1440,10 +1623,9 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
   }
   {
     const Stopwatch stopwatch(state.stats.cutSeconds);
-    std::vector<std::pair<size_t, BatchQueue::Extent>> cuts;
-    state.findCovered(cuts);
+    state.findCovered();
     state.keepCollection();
-    state.cutCovered(cuts);
+    state.cutCovered();
   }
   {
     const Stopwatch stopwatch(state.stats.hashSeconds);
@@ -1477,7 +1659,7 @@ void Renderer::setSurfaceKeepsPicture(bool keeps) {
 void Renderer::forgetKeptPicture() {
   state_->drawn = {.whole = true};
   state_->surfaceIsKept = false;
-  state_->kept.clear();
+  // What was drawn last is still what the nodes that did not change take again.
   state_->keptWorld = {};
 }
 

@@ -72,6 +72,7 @@ class Renderer {
     double pixels = 0;     // Of the target, drawn again.
     double painted = 0;    // Of the target, under each picture drawn: what the rasteriser filled.
     double blended = 0;    // Of those, the pixels blended with what lies under them.
+    double tested = 0;     // Of those, under pictures tested against the stencil or written to it.
     double glSeconds = 0;  // Spent inside OpenGL, which on a software renderer includes rasterising.
     // Our own share, by step: collecting the scene's quads, leaving out what is hidden, hashing the quads, comparing
     // them with the frame kept and batching what differs.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <thread>
 #include <unordered_set>
 
@@ -175,9 +176,10 @@ void Texture::update(int column, int row, const Image& premultiplied) {
 }
 
 size_t Texture::PartHash::operator()(const std::array<float, 4>& corners) const {
-  size_t hash = 0;
-  for (const float corner : corners) hash = hash * 31 + std::hash<float>()(corner);
-  return hash;
+  // Of the corners' bits, minus zero taken as zero, so that equal corners hash alike.
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const float corner : corners) hash = (hash ^ std::bit_cast<uint32_t>(corner + 0.f)) * 0x100000001b3;
+  return static_cast<size_t>(hash ^ (hash >> 32));
 }
 
 std::optional<Rect> Texture::opaquePart(const Rect& part) {

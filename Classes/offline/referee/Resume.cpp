@@ -23,9 +23,8 @@ void OfflineLogic::saveLastProcess() {
   if (!setup_.saved) return;
   engine::store().writeTogether([this] {
     ReaderWriter::SaveMadeStringToXML(
-        saved::GameKey, [game = game_, playType = variant_.playType, step = savedProcess_] {
-          return game.serialize(playType, step);
-        });
+        saved::GameKey,
+        [game = game_, playType = variant_.playType, step = savedProcess_] { return game.serialize(playType, step); });
     model_.saveData();
   });
 }

@@ -25,7 +25,7 @@ namespace {
 // A package of two pixels to the unit. "quarters.png" is 20 x 20 units: red and green above, blue and clear below.
 class DrawingTest : public StageFixture {
  protected:
-  DrawingTest() : StageFixture({200, 100}) {
+  explicit DrawingTest(Size size = {200, 100}) : StageFixture(size) {
     files::setPackageFolder(package.path());
     write("package.json", R"({"pixelsPerUnit": 2})");
     paint("quarters.png", 40, [](int x, int y) { return y < 20 ? (x < 20 ? Red : Green) : (x < 20 ? Blue : Clear); });
@@ -67,6 +67,12 @@ class DrawingTest : public StageFixture {
   }
 
   TemporaryFolder package;
+};
+
+// A window large enough for a dialog's panel.
+class LargeDrawingTest : public DrawingTest {
+ protected:
+  LargeDrawingTest() : DrawingTest({480, 240}) {}
 };
 
 TEST_F(DrawingTest, SpritesAreMeasuredInUnitsAndFlipInPlace) {
@@ -174,14 +180,14 @@ TEST_F(DrawingTest, ANineSliceStretchesOnlyItsMiddle) {
 // The opaque middle of a large picture is drawn without blending, which spares a software rasteriser reading what lies
 // under it, and the rest around it blended: together they show what the whole picture blended shows, as it does added
 // over black, which is never split.
-TEST_F(DrawingTest, TheOpaqueMiddleOfALargePictureIsDrawnWithoutBlendingAndLooksTheSame) {
+TEST_F(LargeDrawingTest, TheOpaqueMiddleOfALargePictureIsDrawnWithoutBlendingAndLooksTheSame) {
   // Translucent along its edges, and of another colour at each pixel, so that a part drawn from the wrong place shows.
   paint("panel.png", 64, [](int x, int y) {
     const bool edge = std::min({x, y, 63 - x, 63 - y}) < 3;
     return Color{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), static_cast<uint8_t>((x + y) * 2),
                  static_cast<uint8_t>(edge ? 100 : 255)};
   });
-  Sprite* panel = add(scene(), sprite("panel.png")).at(100.25f, 50.5f).scale(5, 2.8f);
+  Sprite* panel = add(scene(), sprite("panel.png")).at(240.25f, 120.5f).scale(10, 5.6f);
   stage().draw();
   const Renderer::Stats& stats = renderer().stats();
   EXPECT_EQ(stats.drawCalls, 2);
@@ -198,6 +204,12 @@ TEST_F(DrawingTest, TheOpaqueMiddleOfALargePictureIsDrawnWithoutBlendingAndLooks
     differing += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) || apart(a.a, b.a);
   }
   EXPECT_EQ(differing, 0u);
+
+  // One as small as a card is drawn whole: many of them share one draw call, which splitting would break.
+  panel->setAdditive(false);
+  panel->setScale(4.5f);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().drawCalls, 1);
 }
 
 TEST_F(DrawingTest, TintAndOpacityReachChildrenOnlyWhenSwitchedOn) {

@@ -423,6 +423,50 @@ TEST_P(RedrawTest, APartRedrawnLeavesOutWhatIsHiddenThereAndWhatIsClear) {
   }
 }
 
+// A picture with rounded corners: opaque but for the clear corners.
+Texture* rounded(int side, int radius) {
+  Image picture(side, side, colors::White);
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      const int x = std::max({radius - column, column - (side - 1 - radius), 0});
+      const int y = std::max({radius - row, row - (side - 1 - radius), 0});
+      if (x * x + y * y > radius * radius) picture.at(column, row) = Color{0, 0, 0, 0};
+    }
+  }
+  return make<Texture>(std::move(picture));
+}
+
+// Pages that slide through a mask with rounded corners, as a banner's do, are tested against the stencil, and the
+// mask's picture is written to it, only along the mask's edges, where its corners may hide them: a software rasteriser
+// tests a pixel far more slowly than it fills one. Each frame still shows what a whole drawing does.
+TEST_P(RedrawTest, PagesSlidingThroughARoundedMaskAreTestedOnlyAlongItsEdges) {
+  constexpr float Side = 150;
+  Clipper* banner =
+      add(scene(),
+          make<Clipper>(
+              place(make<Sprite>(make<SpriteFrame>(rounded(static_cast<int>(Side), 20)))).anchor({0, 0}).get()))
+          .at(60, 5)
+          .get();
+  banner->setAlphaThreshold(0);
+  Sprite* shown = add(banner, square(colors::Blue, Side)).anchor({0, 0}).get();
+  Sprite* next = add(banner, square(colors::Red, Side)).anchor({0, 0}).at(Side, 0).get();
+  add(banner, square(colors::White, 6)).at(75, 8);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  expectTheWholePicture("the banner shown");
+  for (int frame = 1; frame <= 8; ++frame) {
+    const float slid = 18.7f * static_cast<float>(frame);
+    shown->setX(-slid);
+    next->setX(Side - slid);
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    const Renderer::Stats& stats = renderer().stats();
+    EXPECT_GT(stats.tested, 0) << "the corners are masked";
+    EXPECT_LE(stats.tested, stats.painted * 0.5) << "frame " << frame;
+    expectTheWholePicture("a slide's frame " + std::to_string(frame));
+  }
+}
+
 // What is only added over what the window shows, as a dialog's shade, panel and text, is drawn over the kept picture,
 // and the shade not under the opaque panel. Quads added under others, or into a mask that was there, and quads taken
 // away, are drawn again with what lies under them there.
