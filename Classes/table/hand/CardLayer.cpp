@@ -45,6 +45,7 @@ CardLayer::CardLayer() {
                          .scale(win::scaleFit)
                          .hidden();
   addDeclareTip();
+  optionMenu_ = add(this, menuAtOrigin()).hidden();
 }
 
 void CardLayer::addDeclareTip() {

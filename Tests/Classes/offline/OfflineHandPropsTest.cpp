@@ -2,7 +2,9 @@
 #include "game/rules/cards/RuleCard.h"
 #include "models/offline/MemoryCardData.h"
 #include "offline/dialogs/OfflineDialog.h"
+#include "offline/props/OfflinePropSprite.h"
 #include "offline/table/GameOffline.h"
+#include "offline/table/OfflineOptionLayer.h"
 
 using namespace offlineprop;
 
@@ -28,6 +30,25 @@ TEST_F(OfflineHandProps, TheDeckSwitchIsOfferedUntilThePlayerAnswers) {
   EXPECT_EQ(buttons, 1);
   send("SELECT_PLAY");
   EXPECT_FALSE(sees(DeckSwitchButton));
+}
+
+// The button is kept between offers, and tells how many the player holds at each.
+TEST_F(OfflineHandProps, TheDeckSwitchOfferedAgainShowsTheCountOfNow) {
+  show(OfflineOptionLayer::create());
+  model().addProp(DeckSwitch, 2);
+  const int before = stock(DeckSwitch);
+  send("SHOW_OFFLINE_PROP_BUTTON", DeckSwitch);
+  EXPECT_TRUE(shows(OfflinePropSprite::countText(before)));
+  send("SELECT_PLAY");
+  EXPECT_FALSE(sees(DeckSwitchButton));
+
+  model().addProp(DeckSwitch, 3);
+  send("SHOW_OFFLINE_PROP_BUTTON", DeckSwitch);
+  EXPECT_TRUE(shows(OfflinePropSprite::countText(before + 3)));
+  EXPECT_FALSE(sees(OfflinePropSprite::countText(before)));
+  int buttons = 0;
+  scene()->walk([&](Node& node) { buttons += node.describe().picture == DeckSwitchButton && node.isShown(); });
+  EXPECT_EQ(buttons, 1);
 }
 
 TEST_F(OfflineHandProps, UsingTheDeckSwitchAsksFirstAndSpendsOne) {
