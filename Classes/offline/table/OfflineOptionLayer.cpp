@@ -23,6 +23,8 @@ OfflineOptionLayer* OfflineOptionLayer::create() {
   auto* layer = make<OfflineOptionLayer>();
   layer->pictures_ = engine::textures().preload(PropPictures);
   OfflinePropSprite::preloadCountGlyphs(win::scaleFit);
+  // Made with the table rather than in the frame that ends the purchase.
+  layer->propButton(offlineprop::DeckSwitch);
   return layer;
 }
 

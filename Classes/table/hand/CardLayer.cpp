@@ -46,6 +46,7 @@ CardLayer::CardLayer() {
                          .hidden();
   addDeclareTip();
   optionMenu_ = add(this, menuAtOrigin()).hidden();
+  makeTurnButtons();
 }
 
 void CardLayer::addDeclareTip() {

@@ -71,8 +71,10 @@ class CardLayer : public Layer, public EventWrapper {
   OptionButton buttonFor(const Answer& answer);
   // They go by themselves after a positive delay.
   void addButtons(const std::vector<OptionButton>& buttons, float delay);
-  // The button of this picture, kept hidden between the turns that show it.
+  // The button of this picture, kept hidden between the turns that show it. Those of a turn to play are made with
+  // the table, so that the first turn does not make them.
   MenuItem* optionButton(const std::string& picture);
+  void makeTurnButtons();
   void removeOptMenu();
   void optionDelay() { removeOptMenu(); }
   void checkButtons();

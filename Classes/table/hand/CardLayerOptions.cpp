@@ -27,6 +27,7 @@ using Answer = CardLayer::Answer;
 constexpr int PointOpenedToo = 12;
 
 constexpr const char* PlayPicture = "button/btn_play.png";
+constexpr const char* PromptPicture = "button/btn_prompt.png";
 constexpr const char* TributeBackPicture = "button/btn_tribute_back.png";
 
 constexpr Answer Pass{"button/btn_pass.png", "SELECT_PASS", {}, "联网-过牌-点击"};
@@ -132,7 +133,7 @@ void CardLayer::onEnabledOptions(float delay, const std::vector<int>& options) {
     if (option == PlayOption::Play) {
       buttons.push_back({PlayPicture, [this] { onMenuPlay(); }});
     } else if (option == PlayOption::Prompt) {
-      buttons.push_back({"button/btn_prompt.png", [this] { onMenuPrompt(); }});
+      buttons.push_back({PromptPicture, [this] { onMenuPrompt(); }});
     } else if (option == PlayOption::Give) {
       buttons.push_back(buttonFor(Give));
     } else if (option == PlayOption::Pass || option == PlayOption::Cover) {
@@ -193,6 +194,10 @@ void CardLayer::addButtons(const std::vector<OptionButton>& buttons, float delay
   optionMenu_->setVisible(true);
   checkButtons();
   if (delay > 0) scheduleOnce(&CardLayer::optionDelay, delay);
+}
+
+void CardLayer::makeTurnButtons() {
+  for (const char* picture : {Pass.picture, PromptPicture, PlayPicture}) optionButton(picture);
 }
 
 MenuItem* CardLayer::optionButton(const std::string& picture) {
