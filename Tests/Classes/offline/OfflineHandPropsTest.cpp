@@ -117,6 +117,12 @@ TEST_F(OfflineHandProps, TheCounterAnnouncesEachChangeOnce) {
   EXPECT_EQ(recorder.count("NTF_MEMORY_CARD"), 1);
   counter.setUnseen(hands, {three});
   EXPECT_EQ(recorder.count("NTF_MEMORY_CARD"), 2);
+  // A play takes one copy of each of its cards, tribute marks or not, and no more than there are.
+  counter.removeCardsToVector({four, RuleCard::transToTribute(four), three, three}, true);
+  EXPECT_EQ(counter.getFormatRemainCards(), (std::multiset<int>{Four}));
+  // Seen more often than held: no more copies than there are go.
+  counter.setUnseen(hands, {RuleCard::transToTribute(four), four, four, four, three});
+  EXPECT_EQ(counter.getFormatRemainCards(), (std::multiset<int>{Three}));
 }
 
 TEST_F(OfflineHandProps, ACounterChosenAtTheSettlementWaitsForTheNextHand) {
