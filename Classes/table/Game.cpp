@@ -1,6 +1,8 @@
 #include "table/Game.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Engine/render/TextureCache.h"
 #include "table/BackgroundLayer.h"
@@ -20,8 +22,8 @@
 namespace {
 
 // What a hand shows only as it goes: the seats' marks, answers and bubbles, the badges of a declaration or a burn,
-// the counts of a seat's last cards, the tips, the buttons of each choice, and the settlement at its end. They are decoded when
-// the table opens rather than in the frame that first shows one.
+// the counts of a seat's last cards, the tips, the buttons of each choice, and the settlement at its end. They are
+// decoded when the table opens rather than in the frame that first shows one.
 // clang-format off
 constexpr const char* PicturesOfAHand[] = {
     "status/sta_burn.png", "status/sta_burned.png", "status/sta_declare.png", "status/sta_declared.png",
@@ -47,9 +49,13 @@ constexpr const char* PicturesOfAHand[] = {
     "button/btn_round_border_1.png", "button/btn_round_border_2.png", "bg/bg_prompt.png", "bg/bg_tip_black.png",
     "theme/bg_theme_tip.png", "bg/bg_gray_rect.png", "button/btn_help_circle.png",
 };
+// What a table whose hands can begin with a tribute shows of it: the banners of the tribute and of the tribute handed
+// back.
+constexpr const char* PicturesOfATribute[] = {"txt/txt_tri.png", "txt/txt_tri_back.png"};
 // Those that are shown small too, as the cards at the seats are, the bubbles of the seats drawn smaller, the badges of a
 // declaration, a point or a stifle, which swell from small and shrink away, the settlement's bean and score, and the
-// count of a big play, which comes to rest smaller than its picture.
+// count of a big play, which comes to rest smaller than its picture, and the record of the plays, which is also
+// stretched.
 constexpr const char* PicturesShownSmall[] = {
     "card/card.png", "bg/bg_clock.png", "bg/bg_pop_green.png", "bg/bg_pop_yellow.png", "bg/bg_pop_black.png",
     "anim/animtxt/anim_bg.png", "anim/animtxt/anim_declare.png", "anim/animtxt/anim_point.png",
@@ -57,7 +63,19 @@ constexpr const char* PicturesShownSmall[] = {
     "icon/icon_bean_small.png", "icon/icon_score.png", "anim/cardnum/cardnum_5.png", "anim/cardnum/cardnum_6.png",
     "anim/cardnum/cardnum_7.png", "anim/cardnum/cardnum_8.png", "anim/cardnum/cardnum_9.png",
     "anim/cardnum/cardnum_10.png", "anim/cardnum/cardnum_11.png", "anim/cardnum/txt_card_num_15.png",
-    "anim/cardnum/txt_num.png",
+    "anim/cardnum/txt_num.png", "bg/bg_tribute_panel.png",
+};
+// Shown at their size or smaller, and so decoded as the window shows them: the net over a burning seat and the one over
+// a burn put out, the mark of a seat's points, and a seat's count of points or burns.
+constexpr const char* PicturesOfThePlays[] = {
+    "anim/net_red.png", "anim/net_blue.png", "bg/bg_privy_circle.png", "bg/bg_degree_point.png",
+    "num/num_red_stroke.png", "num/num_blue_stroke.png",
+};
+// Those shown small too: the places of the seats that are out, and the cards of the record of the plays.
+constexpr const char* PicturesOfThePlaysShownSmall[] = {
+    "result/rlt_rank_0.png", "result/rlt_rank_1.png", "result/rlt_rank_2.png", "result/rlt_rank_3.png",
+    "result/rlt_rank_4.png", "result/rlt_rank_5.png", "card/bg_card_tribute.png", "card/tributecard_rjoker.png",
+    "card/tributecard_bjoker.png",
 };
 // clang-format on
 
@@ -65,12 +83,20 @@ constexpr const char* PicturesShownSmall[] = {
 
 std::span<const char* const> Game::picturesOfAHand() { return PicturesOfAHand; }
 std::span<const char* const> Game::picturesShownSmall() { return PicturesShownSmall; }
+void Game::preloadTributes() { preload(PicturesOfATribute); }
 
 bool Game::init() {
-  picturesOfAHand_ = engine::textures().preload(PicturesOfAHand, PicturesShownSmall);
+  // Whole, for the badges that swell past their size.
+  preload(PicturesOfAHand, PicturesShownSmall, engine::TextureCache::Detail::Whole);
+  preload(PicturesOfThePlays, PicturesOfThePlaysShownSmall);
   initView();
   listenToBackKey([this] { onExitGame(); });
   return true;
+}
+
+void Game::preload(std::span<const char* const> pictures, std::span<const char* const> shownSmall,
+                   engine::TextureCache::Detail detail) {
+  std::ranges::move(engine::textures().preload(pictures, shownSmall, detail), std::back_inserter(preloaded_));
 }
 
 void Game::onExit() {

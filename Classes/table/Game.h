@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/render/TextureCache.h"
 #include "ui/View.h"
 
 class RoleLayer;
@@ -47,6 +48,14 @@ class Game : public Layer, public EventWrapper {
   // The back key.
   virtual void onExitGame() {}
 
+  // Decodes as the table opens what only this kind of table shows as a hand goes, rather than in the frame that first
+  // shows one, as the window shows it; those shown at a fraction of their size too come with their mipmaps.
+  void preload(std::span<const char* const> pictures, std::span<const char* const> shownSmall = {},
+               engine::TextureCache::Detail detail = engine::TextureCache::Detail::AsTheWindowShows);
+
+  // At a table whose hands can begin with a tribute, what it shows of it.
+  void preloadTributes();
+
   // The top seat's plays end before this x of the window, asked at each play: the table's buttons in that corner.
   void keepTopPlayBefore(std::function<float()> edge);
 
@@ -75,6 +84,6 @@ class Game : public Layer, public EventWrapper {
 
  private:
   // Decoded when the table opens, for the frames that first show them.
-  std::vector<RefPtr<engine::Texture>> picturesOfAHand_;
+  std::vector<RefPtr<engine::Texture>> preloaded_;
   RoleLayer* roles_ = nullptr;  // Held by its layer.
 };

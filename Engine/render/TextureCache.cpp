@@ -84,24 +84,28 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
 }
 
 std::vector<RefPtr<Texture>> TextureCache::preload(std::span<const char* const> paths,
-                                                   std::span<const char* const> alsoShrunk) {
+                                                   std::span<const char* const> alsoShrunk, Detail detail) {
   std::vector<RefPtr<Texture>> wanted;
+  std::vector<RefPtr<Texture>> readied;
   std::vector<Texture::Use> uses;
   for (const auto& [some, shrunk] : {std::pair(paths, false), std::pair(alsoShrunk, true)}) {
     for (const char* path : some) {
       Texture* texture = load(path);
-      // One in OpenGL already may still lack its mipmaps, which are then read off the frame too.
-      if (!texture || (!shrunk && !texture->sizeInOpenGL().isEmpty())) continue;
-      // Whole: however large it is then shown, its first showing reads nothing again.
-      texture->noteDrawnAt(1);
+      if (!texture) continue;
+      // Held also when it is in OpenGL already, as the last screen's may be: nobody else may hold it once the screens
+      // change, and it would be let go of and decoded again in the frame that first shows it.
       wanted.emplace_back(texture);
+      // One in OpenGL already may still lack its mipmaps, which are then read off the frame too.
+      if (!shrunk && !texture->sizeInOpenGL().isEmpty()) continue;
+      if (detail == Detail::Whole) texture->noteDrawnAt(1);
+      readied.emplace_back(texture);
       uses.push_back({texture, shrunk});
     }
   }
-  if (!wanted.empty()) {
-    scheduler().post([wanted, uses] {
+  if (!readied.empty()) {
+    scheduler().post([readied, uses] {
       Texture::prepare(uses);
-      for (const RefPtr<Texture>& texture : wanted) texture->sendToOpenGL();
+      for (const RefPtr<Texture>& texture : readied) texture->sendToOpenGL();
     });
   }
   return wanted;

@@ -23,8 +23,11 @@ class TextureCache {
   // threads, so that the frame that first shows one does not decode it. A missing one is reported as by load().
   // The screen keeps what it returns: a picture that nobody holds is let go of when the screen changes. Those that it
   // shows at a fraction of their size too come with their mipmaps.
+  // Whole, however large one is then shown, its first showing reads nothing again; as the window shows it, at its own
+  // size, one holds no more pixels than a picture decoded when it is first drawn there.
+  enum class Detail { Whole, AsTheWindowShows };
   std::vector<RefPtr<Texture>> preload(std::span<const char* const> paths,
-                                       std::span<const char* const> alsoShrunk = {});
+                                       std::span<const char* const> alsoShrunk = {}, Detail detail = Detail::Whole);
   // The next load reads the file again.
   void forget(const std::string& path);
   // Lets go of the textures that nobody else holds, but for those drawn last, up to a few screens' worth: the next

@@ -34,6 +34,10 @@ namespace {
 constexpr float TributeTipDelay = 2.5f;
 constexpr float TributeTipFontSize = 26;
 constexpr int TopThreeScore = 12;
+// What only this table shows as a hand goes: the buttons that speed the deal up and stop speeding it, and those of
+// the next hand, which come when the settlement closes.
+constexpr const char* PicturesOfAnOfflineHand[] = {"button/btn_speed_up.png", "button/btn_cancel.png",
+                                                   "button/btn_start.png", "button/btn_red.png"};
 
 // The picture of the variant's name, and the page of the rules that the help button opens.
 const char* themeTitle(int playType) {
@@ -69,6 +73,9 @@ GameOffline* GameOffline::create(int playType) {
 
 bool GameOffline::init(int playType) {
   playType_ = playType;
+  preload(PicturesOfAnOfflineHand);
+  // Every hand of a series but its first begins with a tribute.
+  preloadTributes();
   return Game::init();
 }
 

@@ -49,6 +49,8 @@ constexpr int OpeningPhrases = 17;
 
 bool isMember() { return app->memberModel->getMyMemberValid(); }
 
+std::string facePicture(int id, int frame) { return str_format("exps/%d/%d.png", id, frame); }
+
 }  // namespace
 
 ChatTableViewCell* ChatTableViewCell::create(int chatId) {
@@ -167,13 +169,19 @@ void ChatLayer::initDisabledInput() {
   place(help).anchor(anchors::Right).at(790 - 10, middle);
 }
 
+std::vector<std::string> ChatLayer::openingFacePictures() {
+  std::vector<std::string> pictures;
+  for (const auto& [id, frame] : OrdinaryFaceGrid) pictures.push_back(facePicture(id, frame));
+  return pictures;
+}
+
 void ChatLayer::initFaces(const std::vector<std::pair<int, int>>& faces, bool member) {
   Node* grid = add(facesPanel_, group({m_fPanelWidth, m_fPanelHeight})).visible(!member).get();
   (member ? memberFacesGrid_ : facesGrid_) = grid;
   Menu* menu = add(grid, menuAtOrigin());
   for (size_t i = 0; i < faces.size(); ++i) {
     const auto [id, frame] = faces[i];
-    const std::string icon = str_format("exps/%d/%d.png", id, frame);
+    const std::string icon = facePicture(id, frame);
     auto* item = menuItem(sprite(icon), place(sprite(icon)).color(palette::Pressed), [this, id, member] {
       if (member) {
         onTouchVipExp(id);

@@ -48,6 +48,8 @@ class ChatLayer : public util::ModalLayer,
 
   explicit ChatLayer(bool handStarted) : handStarted_(handStarted), phrases_(handStarted) {}
   static ChatLayer* create(bool handStarted) { return build<ChatLayer>(handStarted); }
+  // The faces that the window shows as it opens, before a member's are asked for.
+  static std::vector<std::string> openingFacePictures();
   bool init();
 
   void onEnter() override;

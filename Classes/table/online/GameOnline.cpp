@@ -26,6 +26,7 @@
 #include "records/Privy.h"
 #include "records/RoomType.h"
 #include "table/TickDownButton.h"
+#include "table/chat/ChatLayer.h"
 #include "table/chat/ChatShowLayer.h"
 #include "table/effects/AnimLayer.h"
 #include "table/effects/ExpressionAnimation.h"
@@ -54,6 +55,24 @@ const FORCELOOKTIP ChatRules{
     .confirmCaption = "我知道了",
     .confirmEvent = "NTF_FORCE_LOOK_CHAT_RESULT"};
 
+// clang-format off
+// What only this table shows as a hand goes: the room's tip and the seat bar's battery and top-up buttons, which come
+// with the first hand, and the chat's button pressed and the rules that its first opening in a week shows.
+constexpr const char* PicturesOfAnOnlineHand[] = {
+    "bg/bg_room_tip.png", "bg/bg_battery_frame.png", "bg/bg_battery_full.png", "button/btn_charge.png",
+    "button/btn_chat_pressed.png", "bg/bg_shape_left.png", "bg/bg_shape_right.png", "icon/set/line.png",
+    "icon/shop/1013.png",
+};
+// Those that are shown small too: the heads of the seats, drawn smaller here than at the offline table, the seat
+// bar's coins, the buttons of the guessing and of the tasks, and the mark of the chat's new phrases.
+constexpr const char* PicturesOfAnOnlineHandShownSmall[] = {
+    "bg/head_default.png", "bg/bg_role_circle.png", "icon/icon_gold_small.png", "icon/icon_guess_card.png",
+    "icon/icon_guess_card_process.png", "task/gameTaskBtn.png", "bg/bg_new.png",
+};
+// The seat bar's strip, which is stretched along the window.
+constexpr const char* StretchedPicturesOfAnOnlineHand[] = {"bg/bg_9b9ea3.png"};
+// clang-format on
+
 bool isPrivateTable() { return app->roomModel->getCurrentRoomInfo().roomtype == PrivateRoomType; }
 bool isAutoMatchRoom() { return app->roomModel->getCurrentRoomInfo().matchtype == kAutoMatchType; }
 
@@ -76,6 +95,14 @@ GameOnline* GameOnline::create(bool autoMatch) {
 
 bool GameOnline::init(bool autoMatch) {
   autoMatch_ = autoMatch;
+  preload(PicturesOfAnOnlineHand, PicturesOfAnOnlineHandShownSmall);
+  preload(StretchedPicturesOfAnOnlineHand, {}, engine::TextureCache::Detail::Whole);
+  // The faces of the chat window, shown small.
+  const std::vector<std::string> faces = ChatLayer::openingFacePictures();
+  std::vector<const char*> facePaths;
+  for (const std::string& face : faces) facePaths.push_back(face.c_str());
+  preload({}, facePaths);
+  if (app->roomModel->getCurrentRoomInfo().tribute) preloadTributes();
   return Game::init();
 }
 
