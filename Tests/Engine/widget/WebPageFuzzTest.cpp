@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <random>
 
@@ -18,9 +18,16 @@ using namespace engine;
 
 namespace {
 
-// Generous for a sanitized build on a busy machine, where a page of the usual kind takes a few milliseconds.
+// Generous for a sanitized build, where a page of the usual kind takes a few milliseconds. Counted in the time this
+// thread ran, so that a busy machine does not stretch it.
 constexpr double MaxSeconds = 10;
 constexpr size_t MaxHeldBytes = 200 << 20;
+
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
 
 std::string repeated(std::string_view piece, size_t times) {
   std::string text;
@@ -139,7 +146,7 @@ size_t heldBytes() {
 // window of it with what goes over its pictures, within time and memory.
 void expectWithinBounds(const std::string& name, const std::string& html) {
   const size_t heldBefore = heldBytes();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadSeconds();
   WebPage page(html, "http://host/a");
   page.layOut(853, 480);
   const std::vector<std::string> wanted = page.takeWantedPictures();
@@ -151,7 +158,7 @@ void expectWithinBounds(const std::string& name, const std::string& html) {
   Image above(1280, 720);
   page.paint(window, {0, 0}, 1.5f, &above);
   page.paint(window, {0, std::max(0.f, page.height() * 1.5f - 720)}, 1.5f, &above);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = threadSeconds() - start;
   std::printf("%-24s %6.2f s %8.1f MB\n", name.c_str(), seconds, (heldBytes() - heldBefore) / 1e6);
 
   EXPECT_LT(seconds, MaxSeconds) << name;
