@@ -470,6 +470,8 @@ struct Renderer::State {
   void hashItems();
   // Adds what the last replay drew to what the window has yet to show.
   void noteDrawn();
+  // Makes room in the frames' lists for the quads of a busy window, as the renderer starts.
+  void makeRoom();
 
   std::optional<Shaders> shaders;
   std::vector<GLushort> indices;
@@ -949,6 +951,30 @@ void Renderer::State::noteDrawn() {
   if (drawn.whole) return;
   for (const Pixels& area : replayed) {
     if (area.width > 0 && area.height > 0) drawn.areas.emplace_back(area.x, area.y, area.width, area.height);
+  }
+}
+
+void Renderer::State::makeRoom() {
+  // More than the busiest screens draw: about 600 quads, at a settlement over a table. A list that grows moves to memory
+  // that the system hands over a page at a time as it is first written, some microseconds a page; each list would make
+  // the frame that first needs it pay that, and the lists take turns from one frame to the next. Written here once,
+  // the room is kept, as the lists are only ever cleared.
+  constexpr size_t RoomForQuads = 2048;
+  const auto makeRoomIn = [](auto& list) {
+    if (!list.empty() || list.capacity() >= RoomForQuads) return;
+    list.resize(RoomForQuads);
+    list.clear();
+  };
+  piecesShown.clear();
+  makeRoomIn(piecesShown);
+  for (Frame* each : {&frame, &kept}) {
+    makeRoomIn(each->items);
+    makeRoomIn(each->whole);
+    makeRoomIn(each->firstPiece);
+    makeRoomIn(each->hashes);
+    makeRoomIn(each->cuts);
+    makeRoomIn(each->covers);
+    makeRoomIn(each->coverMarks);
   }
 }
 
@@ -1819,6 +1845,7 @@ bool Renderer::start() {
   state_->context = ++state_->contextsSoFar;
   state_->indices = makeQuadIndices();
   state_->white = makeOwned<Texture>(Image(1, 1, colors::White));
+  state_->makeRoom();
   return state_->shaders.emplace().isReady();
 }
 
