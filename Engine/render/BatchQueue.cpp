@@ -12,24 +12,6 @@ constexpr size_t MaxLookBack = 128;
 
 }  // namespace
 
-BatchQueue::Extent BatchQueue::Extent::of(const Quad& quad) {
-  Extent extent{quad[0].place.x, quad[0].place.y, quad[0].place.x, quad[0].place.y};
-  for (const Vertex& vertex : quad) extent.include({vertex.place.x, vertex.place.y, vertex.place.x, vertex.place.y});
-  return extent;
-}
-
-void BatchQueue::Extent::include(const Extent& other) {
-  left = std::min(left, other.left);
-  bottom = std::min(bottom, other.bottom);
-  right = std::max(right, other.right);
-  top = std::max(top, other.top);
-}
-
-BatchQueue::Extent BatchQueue::Extent::intersection(const Extent& other) const {
-  return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
-          std::min(top, other.top)};
-}
-
 void BatchQueue::Footprint::reset(const Extent& extent) {
   bounds_ = parts_[0] = extent;
   count_ = 1;
@@ -37,6 +19,11 @@ void BatchQueue::Footprint::reset(const Extent& extent) {
 
 void BatchQueue::Footprint::include(const Extent& extent) {
   bounds_.include(extent);
+  // A part that holds it already grows least, as the first such part would be chosen below: most of a picture's quads
+  // lie on it, as a card's marks on its face.
+  for (const Extent& part : std::span(parts_.data(), count_)) {
+    if (part.contains(extent)) return;
+  }
   // Into the part that it grows least, unless it lies apart from all and there is room for one more.
   size_t best = 0;
   float leastGrowth = std::numeric_limits<float>::infinity();

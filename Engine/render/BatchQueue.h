@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -58,12 +59,27 @@ class BatchQueue {
     float right = 0;
     float top = 0;
 
-    static Extent of(const Quad& quad);
+    static Extent of(const Quad& quad) {
+      Extent extent{quad[0].place.x, quad[0].place.y, quad[0].place.x, quad[0].place.y};
+      for (const Vertex& vertex : quad) extent.include({vertex.place.x, vertex.place.y, vertex.place.x, vertex.place.y});
+      return extent;
+    }
     bool overlaps(const Extent& other) const {
       return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
     }
-    void include(const Extent& other);
-    Extent intersection(const Extent& other) const;
+    bool contains(const Extent& other) const {
+      return left <= other.left && bottom <= other.bottom && other.right <= right && other.top <= top;
+    }
+    void include(const Extent& other) {
+      left = std::min(left, other.left);
+      bottom = std::min(bottom, other.bottom);
+      right = std::max(right, other.right);
+      top = std::max(top, other.top);
+    }
+    Extent intersection(const Extent& other) const {
+      return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+              std::min(top, other.top)};
+    }
     float area() const { return std::max(right - left, 0.f) * std::max(top - bottom, 0.f); }
     bool operator==(const Extent&) const = default;
   };

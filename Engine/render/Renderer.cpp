@@ -118,18 +118,23 @@ struct Upright {
   BatchQueue::Extent place;
   Vec2 source[2][2];  // At the left and right, bottom and top.
 
-  static std::optional<Upright> of(const Quad& quad) {
+  static bool holds(const Quad& quad) {
     const Vertex& a = quad[0];
     const Vertex& c = quad[2];
     if (quad[1].place.y != a.place.y || quad[3].place.x != a.place.x || quad[1].place.x != c.place.x ||
         quad[3].place.y != c.place.y || a.place.x == c.place.x || a.place.y == c.place.y) {
-      return std::nullopt;
+      return false;
     }
     for (const Vertex& vertex : quad) {
-      if (vertex.tint != a.tint) return std::nullopt;
+      if (vertex.tint != a.tint) return false;
     }
     // The texture follows the place linearly, as it does across both triangles of the quad only then.
-    if (a.source + c.source != quad[1].source + quad[3].source) return std::nullopt;
+    return a.source + c.source == quad[1].source + quad[3].source;
+  }
+  // Of a quad that `holds` takes.
+  static Upright known(const Quad& quad) {
+    const Vertex& a = quad[0];
+    const Vertex& c = quad[2];
     Upright upright{{std::min(a.place.x, c.place.x), std::min(a.place.y, c.place.y), std::max(a.place.x, c.place.x),
                      std::max(a.place.y, c.place.y)},
                     {}};
@@ -322,7 +327,7 @@ struct Renderer::State {
     // Where the same item stands among the whole ones of the last drawing, when a node that did not change took it
     // from there.
     uint32_t was = NotKept;
-    bool upright = false;  // Of its quad, as `Upright` takes it.
+    bool upright = false;  // Of its quad, as `Upright::holds` takes it.
   };
   // How far the search for what is covered had come, from the last item back, once it had passed an item.
   struct CoverMark {
@@ -330,13 +335,18 @@ struct Renderer::State {
     uint32_t cuts = 0;
   };
   struct Frame {
-    std::vector<Item> items;
+    std::vector<Item> items;  // As they are collected.
     std::vector<Way> ways;
     std::vector<RefPtr<Texture>> textures;  // Those of the items, alive until the frame is drawn.
     // The items as the scene drew them, before what is hidden was cut away: frames are compared by these, as the cuts
-    // change only what is hidden. Where the pieces of each begin among `items`, and where they end; none when nothing
-    // was cut.
+    // change only what is hidden. They take the collected ones' place once those are cut.
     std::vector<Item> whole;
+    // What shows of them, in their order, as it is batched and drawn: each piece a whole item that was not cut, or
+    // else one of `cutPieces`, and where it lies, apart, as each part redrawn passes over them all. Where the pieces of
+    // each whole item begin, and where they end; none when nothing was cut, and each whole item is then its own piece.
+    std::vector<const Item*> pieces;
+    std::vector<Extent> pieceExtents;
+    std::vector<Item> cutPieces;
     std::vector<uint32_t> firstPiece;
     // Of each whole item, but for its texture's address and with its way by value: most items that differ differ in it.
     std::vector<uint64_t> hashes;
@@ -349,10 +359,19 @@ struct Renderer::State {
     std::vector<CoverMark> coverMarks;
 
     size_t pieceStart(size_t index) const { return firstPiece.empty() ? index : firstPiece[index]; }
+    size_t pieceCount() const { return pieces.size(); }
+    const Item& piece(size_t index) const { return *pieces[index]; }
+    void addPiece(const Item& item) {
+      pieces.push_back(&item);
+      pieceExtents.push_back(item.extent);
+    }
 
     void clear() {
       items.clear();
       whole.clear();
+      pieces.clear();
+      pieceExtents.clear();
+      cutPieces.clear();
       firstPiece.clear();
       hashes.clear();
       ways.clear();
@@ -386,11 +405,13 @@ struct Renderer::State {
   // Takes the results of the last drawing's search for a stretch of its items, from `last` back, that come again from
   // `index` back in this one. The index of the first item of the stretch.
   size_t takeCovered(size_t index, size_t last);
-  // Leaves out what they hide, or cuts it down to what shows of it.
+  // Leaves out what they hide, or cuts it down to what shows of it: the collected items become the whole ones, and
+  // their pieces are found.
   void cutCovered();
   // The pieces that show, within a part of the target, of the items there that opaque pictures drawn later hide in
-  // part or whole, by the items' order: none for an item hidden there.
-  void hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
+  // part or whole, by the items' order: none for an item hidden there. True when one opaque picture covers the whole
+  // part, so that what was there before shows nowhere in it.
+  bool hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
                      const std::vector<char>* only = nullptr) const;
   // The part of the target that an item paints opaque, in whole pixels, if it paints that many pixels.
   std::optional<Extent> opaqueCover(const Item& item, float leastPixels = 32 * 32, bool evenMasked = false) const;
@@ -434,6 +455,8 @@ struct Renderer::State {
   // False when nothing differs.
   bool replay(const Frame* kept);
   void replayArea(std::optional<Pixels> area);
+  // Where within a part of the target the stencil is set or read, in rectangles of whole pixels.
+  std::vector<Pixels> stencilledIn(const Extent& within);
   // Of the quads added since the kept frame, by their index among the whole ones, those that can be drawn over the kept
   // picture alone, where nothing that was there before is drawn over them; where something is, `damage` takes its
   // place, to be drawn again whole, as it takes that of an added quad within a mask that was there. Marks the pieces
@@ -507,7 +530,6 @@ struct Renderer::State {
   // Of the last comparison: the quads added, by their index, and which of them are drawn over the kept picture.
   std::vector<size_t> addedAt;
   std::vector<char> onTop;
-  std::vector<Item> piecesShown;  // Room for the items as they are cut, kept from frame to frame.
   std::optional<Framebuffer> keptPicture;
   // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
   std::vector<Pixels> replayed;
@@ -585,7 +607,7 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
     frame.textures.emplace_back(material.texture);
   frame.items.push_back(
       {material, material.texture->serial(), material.texture->revision(), quad, extent, reach, wayNumber()});
-  frame.items.back().upright = Upright::of(quad).has_value();
+  frame.items.back().upright = Upright::holds(quad);
 }
 
 void Renderer::State::setWay(const Way& wanted) {
@@ -616,7 +638,7 @@ void Renderer::State::prepareTextures() {
   stats.decoded += static_cast<int>(Texture::prepare(uses));
 }
 
-void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
+bool Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
                                     const std::vector<char>* only) const {
   // In a small part, most of the covers over an item are near it, and the pieces of a picture that has been cut
   // hide much together.
@@ -631,9 +653,10 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
   // A masked picture hides what lies under it where both it and its masks' pictures are opaque.
   if (!maskedShown) maskedShown = shownThroughMasks({0, 0, world.width, world.height});
   const std::unordered_map<size_t, Extent>& masked = *maskedShown;
-  for (size_t index = frame.items.size(); index-- > 0;) {
-    const Item& item = frame.items[index];
-    if (!item.extent.overlaps(within) || (only && !(*only)[index])) continue;
+  bool coveredWhole = false;
+  for (size_t index = frame.pieceCount(); index-- > 0;) {
+    if (!frame.pieceExtents[index].overlaps(within) || (only && !(*only)[index])) continue;
+    const Item& item = frame.piece(index);
     // An item's own clear middle is left out as what covers it is.
     std::span<const Extent> over(covers.data(), coverCount);
     const std::optional<Extent> hole = clearHole(item);
@@ -657,6 +680,7 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
     if (cover) {
       const Extent inside = cover->intersection(within);
       if (inside.area() <= 0) continue;
+      coveredWhole = coveredWhole || inside == within;
       covers[nextCover] = inside;
       nextCover = (nextCover + 1) % MostCovers;
       coverCount = std::min(coverCount + 1, MostCovers);
@@ -664,6 +688,7 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
   }
   // In the order of drawing.
   std::ranges::reverse(cuts);
+  return coveredWhole;
 }
 
 std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item, float leastPixels,
@@ -702,8 +727,8 @@ std::unordered_map<size_t, BatchQueue::Extent> Renderer::State::shownThroughMask
   std::unordered_map<size_t, Extent> shown;
   // By the number of its bit, what each mask drawn so far surely sets: the largest of its pictures' covers.
   std::array<std::optional<Extent>, 8> stamped{};
-  for (size_t index = 0; index < frame.items.size(); ++index) {
-    const Item& item = frame.items[index];
+  for (size_t index = 0; index < frame.pieceCount(); ++index) {
+    const Item& item = frame.piece(index);
     const Way& itemWay = frame.ways[item.way];
     if (itemWay.stamp) {
       std::optional<Extent>& bit = stamped[static_cast<size_t>(std::countr_zero(itemWay.stamp->bit)) % stamped.size()];
@@ -754,8 +779,8 @@ void Renderer::State::findSparedMasks() {
     }
     mask = {};
   };
-  for (size_t index = 0; index < frame.items.size(); ++index) {
-    const Item& item = frame.items[index];
+  for (size_t index = 0; index < frame.pieceCount(); ++index) {
+    const Item& item = frame.piece(index);
     const Way& itemWay = frame.ways[item.way];
     if (const std::optional<Stamp>& stamp = itemWay.stamp) {
       Mask& mask = masks[static_cast<size_t>(std::countr_zero(stamp->bit)) % masks.size()];
@@ -799,25 +824,24 @@ std::optional<BatchQueue::Extent> Renderer::State::clearHole(const Item& item) c
 std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(
     const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const {
   if (!item.upright) return std::nullopt;
-  const std::optional<Upright> upright = Upright::of(item.quad);
+  const Upright upright = Upright::known(item.quad);
   // The texture's sides along the place's.
-  if (!upright || upright->source[1][0].y != upright->source[0][0].y ||
-      upright->source[0][1].x != upright->source[0][0].x) {
+  if (upright.source[1][0].y != upright.source[0][0].y || upright.source[0][1].x != upright.source[0][0].x) {
     return std::nullopt;
   }
-  const Vec2 corner = upright->source[0][0];
-  const Vec2 opposite = upright->source[1][1];
+  const Vec2 corner = upright.source[0][0];
+  const Vec2 opposite = upright.source[1][1];
   const Rect source(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
                     std::abs(opposite.y - corner.y));
   const std::optional<Rect> inner = (item.material.texture->*partOf)(source);
   if (!inner) return std::nullopt;
   // Back from the texture's coordinates to the place, through the sides' linear mapping.
-  const Extent& place = upright->place;
+  const Extent& place = upright.place;
   const auto along = [](float from, float to, float at) { return from == to ? 0.f : (at - from) / (to - from); };
-  const float x0 = along(corner.x, upright->source[1][0].x, inner->left());
-  const float x1 = along(corner.x, upright->source[1][0].x, inner->right());
-  const float y0 = along(corner.y, upright->source[0][1].y, inner->bottom());
-  const float y1 = along(corner.y, upright->source[0][1].y, inner->top());
+  const float x0 = along(corner.x, upright.source[1][0].x, inner->left());
+  const float x1 = along(corner.x, upright.source[1][0].x, inner->right());
+  const float y0 = along(corner.y, upright.source[0][1].y, inner->bottom());
+  const float y1 = along(corner.y, upright.source[0][1].y, inner->top());
   const float width = place.right - place.left;
   const float height = place.top - place.bottom;
   Extent cover{place.left + width * std::min(x0, x1), place.bottom + height * std::min(y0, y1),
@@ -898,41 +922,49 @@ size_t Renderer::State::takeCovered(size_t index, size_t last) {
 
 void Renderer::State::cutCovered() {
   const std::vector<std::pair<size_t, Extent>>& cuts = frame.cuts;
+  // The room of the whole items before serves the next frame's collection.
+  std::swap(frame.whole, frame.items);
+  frame.items.clear();
+  frame.pieces.clear();
+  frame.pieceExtents.clear();
+  frame.cutPieces.clear();
   frame.firstPiece.clear();
+  const std::vector<Item>& whole = frame.whole;
+  frame.pieces.reserve(whole.size() + cuts.size());
+  frame.pieceExtents.reserve(whole.size() + cuts.size());
   if (cuts.empty()) {
-    frame.whole = frame.items;
+    for (const Item& item : whole) frame.addPiece(item);
     return;
   }
-  std::vector<Item>& shown = piecesShown;
-  shown.clear();
-  frame.firstPiece.reserve(frame.items.size() + 1);
+  // Room for them all at once, as the pieces point at them.
+  frame.cutPieces.reserve(cuts.size());
+  frame.firstPiece.reserve(whole.size() + 1);
   auto cut = cuts.rbegin();
-  for (size_t index = 0; index < frame.items.size(); ++index) {
-    const Item& item = frame.items[index];
-    frame.firstPiece.push_back(static_cast<uint32_t>(shown.size()));
+  for (size_t index = 0; index < whole.size(); ++index) {
+    const Item& item = whole[index];
+    frame.firstPiece.push_back(static_cast<uint32_t>(frame.pieces.size()));
     if (cut == cuts.rend() || cut->first != index) {
-      shown.push_back(item);
+      frame.addPiece(item);
       continue;
     }
-    const Upright upright = *Upright::of(item.quad);
+    const Upright upright = Upright::known(item.quad);
     for (; cut != cuts.rend() && cut->first == index; ++cut) {
       if (cut->second.area() <= 0) continue;
-      Item& part = shown.emplace_back(item);
+      Item& part = frame.cutPieces.emplace_back(item);
       part.quad = upright.part(item.quad, cut->second);
       part.extent = part.reach = cut->second;
+      part.upright = Upright::holds(part.quad);
       // What is opaque or clear of a piece is that of the item cut to it, as far as it is known.
       const Extent& piece = cut->second;
       for (auto place : {&Item::opaquePlace, &Item::clearPlace}) {
-        if (const auto& whole = item.*place) {
-          part.*place = *whole ? inWholePixels(piece.intersection(**whole)) : std::nullopt;
+        if (const auto& all = item.*place) {
+          part.*place = *all ? inWholePixels(piece.intersection(**all)) : std::nullopt;
         }
       }
+      frame.addPiece(part);
     }
   }
-  frame.firstPiece.push_back(static_cast<uint32_t>(shown.size()));
-  // The whole items are kept to be compared, and the room of those they replace serves the next frame's pieces.
-  std::swap(frame.whole, frame.items);
-  std::swap(frame.items, shown);
+  frame.firstPiece.push_back(static_cast<uint32_t>(frame.pieces.size()));
 }
 
 void Renderer::State::noteDrawn() {
@@ -959,11 +991,12 @@ void Renderer::State::makeRoom() {
     list.resize(RoomForQuads);
     list.clear();
   };
-  piecesShown.clear();
-  makeRoomIn(piecesShown);
   for (Frame* each : {&frame, &kept}) {
     makeRoomIn(each->items);
     makeRoomIn(each->whole);
+    makeRoomIn(each->pieces);
+    makeRoomIn(each->pieceExtents);
+    makeRoomIn(each->cutPieces);
     makeRoomIn(each->firstPiece);
     makeRoomIn(each->hashes);
     makeRoomIn(each->cuts);
@@ -1165,7 +1198,7 @@ bool Renderer::State::findOnTop(const std::vector<size_t>& added, std::vector<ch
     }
   }
   // Drawn as the pieces that show of them.
-  marked.assign(frame.items.size(), 0);
+  marked.assign(frame.pieceCount(), 0);
   for (const size_t index : added) {
     if (!isNew[index]) continue;
     std::fill(marked.begin() + static_cast<std::ptrdiff_t>(frame.pieceStart(index)),
@@ -1178,8 +1211,8 @@ void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage&
   const GLint left = viewport.left();
   const GLint bottom = viewport.bottom();
   bool masked = false;
-  for (size_t index = 0; index < frame.items.size() && !masked; ++index) {
-    const Way& itemWay = frame.ways[frame.items[index].way];
+  for (size_t index = 0; index < frame.pieceCount() && !masked; ++index) {
+    const Way& itemWay = frame.ways[frame.piece(index).way];
     masked = marked[index] && (itemWay.stamp || itemWay.masks.bitsInUse);
   }
   for (const Extent& extent : over.areas()) {
@@ -1205,32 +1238,77 @@ void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage&
 }
 
 void Renderer::State::replayArea(std::optional<Pixels> area) {
-  stats.pixels += area ? static_cast<double>(area->width) * area->height
-                       : static_cast<double>(viewport.size.width) * viewport.size.height;
-  const Color color = background;
-  const GLint left = viewport.left();
-  const GLint bottom = viewport.bottom();
-  commands.push_back([area, color, left, bottom] {
-    if (area) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(left + area->x, bottom + area->y, area->width, area->height);
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-    glStencilMask(AllStencilBits);
-    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  });
+  const double pixels = area ? static_cast<double>(area->width) * area->height
+                             : static_cast<double>(viewport.size.width) * viewport.size.height;
+  stats.pixels += pixels;
   const Extent within = area ? Extent{area->x / pixelsPerUnit, area->y / pixelsPerUnit,
                                       (area->x + area->width) / pixelsPerUnit, (area->y + area->height) / pixelsPerUnit}
                              : Extent{0, 0, world.width, world.height};
   // Over a part of the target, what is hidden there is left out, as a part of a picture that covers the whole
-  // window costs as much to draw as all that lies over it.
+  // window costs as much to draw as all that lies over it. With a software rasteriser a clear costs as much as drawing
+  // a picture, so a part is cleared first only as far as it must be: its colours where no opaque picture covers all of
+  // it, and its stencil only where it is set or read there.
   std::vector<std::pair<size_t, Extent>> cuts;
-  if (area) hideCoveredIn(within, cuts);
+  const bool covered = area && hideCoveredIn(within, cuts);
+  if (!covered) stats.cleared += pixels;
+  std::vector<Pixels> stencilled;
+  if (area) {
+    stencilled = stencilledIn(within);
+    for (Pixels& part : stencilled) part = part.intersection(*area);
+    std::erase_if(stencilled, [](const Pixels& part) { return part.width <= 0 || part.height <= 0; });
+  }
+  const Color color = background;
+  const GLint left = viewport.left();
+  const GLint bottom = viewport.bottom();
+  commands.push_back([area, color, left, bottom, covered, stencilled = std::move(stencilled)] {
+    glStencilMask(AllStencilBits);
+    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
+    if (!area) {
+      glDisable(GL_SCISSOR_TEST);
+      glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    if (!covered) {
+      glScissor(left + area->x, bottom + area->y, area->width, area->height);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Pixels& part : stencilled) {
+      glScissor(left + part.x, bottom + part.y, part.width, part.height);
+      glClear(GL_STENCIL_BUFFER_BIT);
+    }
+  });
   const size_t start = queue.batches().size();
   queueItems(within, cuts, nullptr);
   commands.push_back([this, start, end = queue.batches().size(), area] { submitBatches(start, end, area); });
+}
+
+std::vector<Renderer::State::Pixels> Renderer::State::stencilledIn(const Extent& within) {
+  // Past so many rectangles, clearing them costs more than clearing the part once.
+  constexpr size_t MostParts = 8;
+  if (!sparedOf) findSparedMasks();
+  std::vector<Pixels> parts;
+  std::vector<size_t> sparedSeen;
+  bool whole = false;
+  for (size_t index = 0; index < frame.pieceCount() && !whole; ++index) {
+    if (!frame.pieceExtents[index].overlaps(within)) continue;
+    const Item& item = frame.piece(index);
+    const Way& itemWay = frame.ways[item.way];
+    if (!itemWay.stamp && !itemWay.masks.bitsInUse) continue;
+    // What a spared mask masks is tested, and its pictures written, only in the strips around where it surely shows.
+    const auto found = sparedOf->find(index);
+    if (found == sparedOf->end()) {
+      parts.push_back(around(item.extent.intersection(within)));
+    } else if (std::ranges::find(sparedSeen, found->second) == sparedSeen.end()) {
+      sparedSeen.push_back(found->second);
+      for (const Extent& strip : spared[found->second].strips.all()) {
+        if (strip.overlaps(within)) parts.push_back(around(strip.intersection(within)));
+      }
+    }
+    whole = parts.size() > MostParts;
+  }
+  if (whole) return {around(within)};
+  return parts;
 }
 
 void Renderer::State::queueItems(const Extent& within, const std::vector<std::pair<size_t, Extent>>& cuts,
@@ -1261,7 +1339,7 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
   };
   // Queues an item, or a piece of it.
   const auto queueQuad = [&](size_t index, const std::optional<Extent>& piece) {
-    const Item& item = frame.items[index];
+    const Item& item = frame.piece(index);
     const SparedMask* mask = sparedMask(index);
     if (!mask) {
       const BatchQueue::Access access = accessOf(frame.ways[item.way]);
@@ -1271,7 +1349,7 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
       queuePart(item, access, piece, within);
       return;
     }
-    const Quad quad = piece ? Upright::of(item.quad)->part(item.quad, *piece) : item.quad;
+    const Quad quad = piece ? Upright::known(item.quad).part(item.quad, *piece) : item.quad;
     const Extent lies = piece ? *piece : item.extent;
     // Ways may be added meanwhile.
     const uint32_t way = item.way;
@@ -1295,9 +1373,9 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
     unstamped.reset();
   };
   auto cut = cuts.begin();
-  for (size_t index = 0; index < frame.items.size(); ++index) {
-    const Item& item = frame.items[index];
-    if (!item.extent.overlaps(within) || (only && !(*only)[index])) continue;
+  for (size_t index = 0; index < frame.pieceCount(); ++index) {
+    if (!frame.pieceExtents[index].overlaps(within) || (only && !(*only)[index])) continue;
+    const Item& item = frame.piece(index);
     const Way& itemWay = frame.ways[item.way];
     // A mask's bit is taken back by clearing it over the mask's pictures, which costs less than drawing them again.
     if (itemWay.stamp && itemWay.stamp->operation == GL_ZERO) {
@@ -1339,13 +1417,13 @@ void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& acce
     }
   }
   if (!middle || middle->intersection(within).area() * pixelsEach < LeastUnblended) {
-    queue.add(material, item.way, access, piece ? Upright::of(item.quad)->part(item.quad, *piece) : item.quad,
+    queue.add(material, item.way, access, piece ? Upright::known(item.quad).part(item.quad, *piece) : item.quad,
               piece ? *piece : item.reach);
     if (blends) stats.blended += painted;
     return;
   }
   // The opaque middle apart, and around it the rest, each part showing the pixels that the whole would.
-  const Upright upright = *Upright::of(item.quad);
+  const Upright upright = Upright::known(item.quad);
   BatchQueue::Material unblended = material;
   unblended.opaque = true;
   queue.add(unblended, item.way, access, upright.part(item.quad, *middle), *middle);
@@ -1616,6 +1694,7 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
 float Renderer::pixelsPerUnit() const { return state_->pixelsPerUnit; }
 
 void Renderer::flush() {
+  state_->cutCovered();
   state_->replay(nullptr);
   state_->send();
   state_->frame.clear();

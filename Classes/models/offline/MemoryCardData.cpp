@@ -1,5 +1,8 @@
 #include "models/offline/MemoryCardData.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Engine/core/Ref.h"
 #include "game/rules/cards/RuleCard.h"
 #include "util/EventWrapper.h"
@@ -7,6 +10,13 @@
 namespace {
 
 void announce() { EventWrapper::dispatchEvent("NTF_MEMORY_CARD"); }
+
+// Without their tribute marks, in order.
+Cards commonSorted(Cards ids) {
+  for (int& id : ids) id = RuleCard::transToCommon(id);
+  std::ranges::sort(ids);
+  return ids;
+}
 
 }  // namespace
 
@@ -17,12 +27,14 @@ void MemoryCardData::resetCards() {
   announce();
 }
 
+// The referee refreshes the counter in the frames of a purchase and of turns, with hundreds of cards at six decks.
 void MemoryCardData::setUnseen(const PerSeat<Cards>& hands, const Cards& seen) {
-  std::multiset<int> unseen;
-  for (const Cards& hand : hands) {
-    for (int id : hand) unseen.insert(RuleCard::transToCommon(id));
-  }
-  for (int id : seen) unseen.extract(RuleCard::transToCommon(id));
+  Cards all;
+  for (const Cards& hand : hands) all.insert(all.end(), hand.begin(), hand.end());
+  Cards unseen;
+  unseen.reserve(all.size());
+  // Takes one copy away for each seen card, as many as there are.
+  std::ranges::set_difference(commonSorted(std::move(all)), commonSorted(seen), std::back_inserter(unseen));
   if (unseen == cardsPack_) return;
   cardsPack_ = std::move(unseen);
   announce();
@@ -30,7 +42,12 @@ void MemoryCardData::setUnseen(const PerSeat<Cards>& hands, const Cards& seen) {
 
 void MemoryCardData::removeCardsToVector(const Cards& cards, bool notify) {
   if (cards.empty()) return;
-  for (int id : cards) cardsPack_.extract(RuleCard::transToCommon(id));
+  for (int id : cards) {
+    const int common = RuleCard::transToCommon(id);
+    if (const auto copy = std::ranges::lower_bound(cardsPack_, common); copy != cardsPack_.end() && *copy == common) {
+      cardsPack_.erase(copy);
+    }
+  }
   if (notify) announce();
 }
 

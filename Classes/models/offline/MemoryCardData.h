@@ -23,5 +23,5 @@ class MemoryCardData {
   std::multiset<int> getFormatRemainCards() const;
 
  private:
-  std::multiset<int> cardsPack_;
+  Cards cardsPack_;  // In order.
 };

@@ -23,6 +23,8 @@ OfflineOptionLayer* OfflineOptionLayer::create() {
   auto* layer = make<OfflineOptionLayer>();
   layer->pictures_ = engine::textures().preload(PropPictures);
   OfflinePropSprite::preloadCountGlyphs(win::scaleFit);
+  // Made with the table rather than in the frame that ends the purchase.
+  layer->propButton(offlineprop::DeckSwitch);
   return layer;
 }
 
@@ -48,25 +50,42 @@ Node* OfflineOptionLayer::createPropButton(int id, bool framed) {
 }
 
 void OfflineOptionLayer::onOffilinePropButton(int id) {
-  removeAllChildren();
-  const QVOFFLINEPROP prop = OfflineModel::getInstance()->getProp(id);
+  onClearOption();
+  const KeptButton& button = propButton(id);
+  // Its count may have changed since it was last offered.
+  button.tile->updateView(OfflineModel::getInstance()->getProp(id));
+  button.holder->setVisible(true);
+}
+
+void OfflineOptionLayer::onClearOption() {
+  for (const auto& [id, button] : propButtons_) {
+    // A finger still on it lets go, so that the next offer does not find it pressed.
+    button.menu->clearSelection();
+    button.holder->setVisible(false);
+  }
+}
+
+const OfflineOptionLayer::KeptButton& OfflineOptionLayer::propButton(int id) {
+  KeptButton& button = propButtons_[id];
+  if (button.holder) return button;
   // Beside the option buttons, but short of where a card bought by the seat on the right rests, which a 4 : 3 window
   // brings nearer.
   constexpr float CardClearance = 8;
   const float clearOfCard = CardFlightLayer::landing(seatAfter(LocalSeat), 1).left() -
                             (OfflinePropSprite::Side / 2 + CardClearance) * win::scaleFit;
   const float x = std::min(win::width() / 2 + win::scaleFit * 200 + win::scaleX * 105, clearOfCard);
-  Node* holder = add(this, group()).at(x, win::height() / 2 - win::scaleY * 22).scale(win::scaleFit);
-  add(holder, OfflinePropSprite::create(id, false)).centered();
+  button.holder = add(this, group()).at(x, win::height() / 2 - win::scaleY * 22).scale(win::scaleFit).hidden();
+  button.tile = add(button.holder, OfflinePropSprite::create(id, false)).centered();
   const auto use = [id] {
     playClick();
     dispatchEvent("EVT_OFFLINE_PROP_USE", id);
   };
   MenuItem* plain = place(menuItem(createPropButton(id, false), createPropButton(id, true), use)).tag(id);
   MenuItem* framed = place(menuItem(createPropButton(id, true), createPropButton(id, false), use)).tag(-id).hidden();
-  MenuItem* help = LabelButton::createClickedGrayButton("button/btn_help_circle.png", [prop] {
+  MenuItem* help = LabelButton::createClickedGrayButton("button/btn_help_circle.png", [id] {
     playClick();
-    showOnScene(OfflinePropInfo::create(prop));
+    showOnScene(OfflinePropInfo::create(OfflineModel::getInstance()->getProp(id)));
   });
-  add(holder, menuAtOrigin({plain, framed, place(help).at(75, 75)}));
+  button.menu = add(button.holder, menuAtOrigin({plain, framed, place(help).at(75, 75)}));
+  return button;
 }

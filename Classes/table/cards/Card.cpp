@@ -1,10 +1,22 @@
 #include "table/cards/Card.h"
 
+#include <unordered_map>
+
 #include "game/rules/cards/RuleCard.h"
 
 namespace {
 
 constexpr float GuideSeconds = 3;
+
+// A frame of the card sheet whose name is formatted once for each key, rather than for every card made: a six-deck
+// table makes hundreds. Each call site has a list of its own.
+template <class Name>
+Sprite* markFrame(int key, Name name) {
+  static std::unordered_map<int, std::string> names;
+  const auto [entry, isNew] = names.try_emplace(key);
+  if (isNew) entry->second = name();
+  return sheetSprite(entry->second);
+}
 
 }  // namespace
 
@@ -51,12 +63,20 @@ void Card::setBlank(Node* blank) {
 Sprite* Card::valueMark() const {
   constexpr int Black = 1;
   constexpr int Red = 2;
-  return sheetSprite(str_format("card/card_value_%d_%d.png", getCardValue(), commonType() % 2 == 1 ? Black : Red));
+  const int value = getCardValue();
+  const int colour = commonType() % 2 == 1 ? Black : Red;
+  return markFrame(value * 4 + colour, [&] { return str_format("card/card_value_%d_%d.png", value, colour); });
 }
 
-Sprite* Card::largeTypeMark() const { return sheetSprite(str_format("card/card_type_%d.png", commonType())); }
+Sprite* Card::largeTypeMark() const {
+  const int type = commonType();
+  return markFrame(type, [type] { return str_format("card/card_type_%d.png", type); });
+}
 
-Sprite* Card::smallTypeMark() const { return sheetSprite(str_format("card/card_type_%d_tiny.png", commonType())); }
+Sprite* Card::smallTypeMark() const {
+  const int type = commonType();
+  return markFrame(type, [type] { return str_format("card/card_type_%d_tiny.png", type); });
+}
 
 void Card::setCentreShown(bool shown) {
   if (centre_) centre_->setVisible(shown);

@@ -45,6 +45,8 @@ CardLayer::CardLayer() {
                          .scale(win::scaleFit)
                          .hidden();
   addDeclareTip();
+  optionMenu_ = add(this, menuAtOrigin()).hidden();
+  makeTurnButtons();
 }
 
 void CardLayer::addDeclareTip() {

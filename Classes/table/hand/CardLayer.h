@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,10 @@ class CardLayer : public Layer, public EventWrapper {
   OptionButton buttonFor(const Answer& answer);
   // They go by themselves after a positive delay.
   void addButtons(const std::vector<OptionButton>& buttons, float delay);
+  // The button of this picture, kept hidden between the turns that show it. Those of a turn to play are made with
+  // the table, so that the first turn does not make them.
+  MenuItem* optionButton(const std::string& picture);
+  void makeTurnButtons();
   void removeOptMenu();
   void optionDelay() { removeOptMenu(); }
   void checkButtons();
@@ -91,7 +96,8 @@ class CardLayer : public Layer, public EventWrapper {
   Cards handIds_;
   ValueCounts sameCounts_{};
 
-  RefPtr<Menu> optionMenu_;
+  RefPtr<Menu> optionMenu_;  // Shown while the player is asked.
+  std::map<std::string, RefPtr<MenuItem>> optionButtons_;
   RefPtr<MenuItem> confirmButton_;  // Plays, or returns as tribute, the raised cards.
   RefPtr<Node> declareTip_;
   RefPtr<Node> cancelTakeOverMenu_;

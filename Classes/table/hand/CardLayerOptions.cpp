@@ -27,6 +27,7 @@ using Answer = CardLayer::Answer;
 constexpr int PointOpenedToo = 12;
 
 constexpr const char* PlayPicture = "button/btn_play.png";
+constexpr const char* PromptPicture = "button/btn_prompt.png";
 constexpr const char* TributeBackPicture = "button/btn_tribute_back.png";
 
 constexpr Answer Pass{"button/btn_pass.png", "SELECT_PASS", {}, "联网-过牌-点击"};
@@ -132,7 +133,7 @@ void CardLayer::onEnabledOptions(float delay, const std::vector<int>& options) {
     if (option == PlayOption::Play) {
       buttons.push_back({PlayPicture, [this] { onMenuPlay(); }});
     } else if (option == PlayOption::Prompt) {
-      buttons.push_back({"button/btn_prompt.png", [this] { onMenuPrompt(); }});
+      buttons.push_back({PromptPicture, [this] { onMenuPrompt(); }});
     } else if (option == PlayOption::Give) {
       buttons.push_back(buttonFor(Give));
     } else if (option == PlayOption::Pass || option == PlayOption::Cover) {
@@ -177,28 +178,42 @@ void CardLayer::addButtons(const std::vector<OptionButton>& buttons, float delay
   if (buttons.empty()) return;
   removeOptMenu();
   dispatchEvent("NTF_UPDATE_MENU_OPTION", true);
-  optionMenu_ = add(this, menuAtOrigin());
+  for (Node* item : optionMenu_->children()) item->setVisible(false);
 
   const int count = std::ssize(buttons);
   for (int i = 0; i < count; ++i) {
     const auto& [picture, callback] = buttons[i];
-    MenuItem* item = LabelButton::createDisabledButton(picture, callback);
+    MenuItem* item = optionButton(picture);
+    item->setCallback(callback);
+    item->setEnabled(true);
     const float spacing = buttonSpacing(item->width(), count);
-    add(optionMenu_, item)
-        .scale(win::scaleFit)
-        .at(win::width() / 2 + (i - (count - 1) / 2.f) * spacing, buttonLine(item->height()));
+    // From left to right in drawing order, as the row overlaps where it is squeezed.
+    place(item).z(i).at(win::width() / 2 + (i - (count - 1) / 2.f) * spacing, buttonLine(item->height())).visible(true);
     if (picture == PlayPicture || picture == TributeBackPicture) confirmButton_ = item;
   }
+  optionMenu_->setVisible(true);
   checkButtons();
   if (delay > 0) scheduleOnce(&CardLayer::optionDelay, delay);
+}
+
+void CardLayer::makeTurnButtons() {
+  for (const char* picture : {Pass.picture, PromptPicture, PlayPicture}) optionButton(picture);
+}
+
+MenuItem* CardLayer::optionButton(const std::string& picture) {
+  RefPtr<MenuItem>& kept = optionButtons_[picture];
+  if (!kept) kept = add(optionMenu_, LabelButton::createDisabledButton(picture, nullptr)).scale(win::scaleFit).get();
+  return kept;
 }
 
 void CardLayer::removeOptMenu() {
   declareTip_->setVisible(false);
   unschedule(&CardLayer::optionDelay);
-  if (!optionMenu_) return;
+  if (!optionMenu_->isVisible()) return;
   dispatchEvent("NTF_UPDATE_MENU_OPTION", false);
-  removeChild(std::exchange(optionMenu_, nullptr));
+  // A finger still on a button lets go of it, so that the next turn does not find it pressed.
+  optionMenu_->clearSelection();
+  optionMenu_->setVisible(false);
   confirmButton_ = nullptr;
   // Several seats may be deciding on a burn, and the others' clocks run on.
   if (tokenType_ != TokenType::Burn && tokenType_ != TokenType::BurnNot) dispatchEvent("SHOW_CLOCK_STOP");

@@ -2,7 +2,9 @@
 #include "game/rules/cards/RuleCard.h"
 #include "models/offline/MemoryCardData.h"
 #include "offline/dialogs/OfflineDialog.h"
+#include "offline/props/OfflinePropSprite.h"
 #include "offline/table/GameOffline.h"
+#include "offline/table/OfflineOptionLayer.h"
 
 using namespace offlineprop;
 
@@ -28,6 +30,25 @@ TEST_F(OfflineHandProps, TheDeckSwitchIsOfferedUntilThePlayerAnswers) {
   EXPECT_EQ(buttons, 1);
   send("SELECT_PLAY");
   EXPECT_FALSE(sees(DeckSwitchButton));
+}
+
+// The button is kept between offers, and tells how many the player holds at each.
+TEST_F(OfflineHandProps, TheDeckSwitchOfferedAgainShowsTheCountOfNow) {
+  show(OfflineOptionLayer::create());
+  model().addProp(DeckSwitch, 2);
+  const int before = stock(DeckSwitch);
+  send("SHOW_OFFLINE_PROP_BUTTON", DeckSwitch);
+  EXPECT_TRUE(shows(OfflinePropSprite::countText(before)));
+  send("SELECT_PLAY");
+  EXPECT_FALSE(sees(DeckSwitchButton));
+
+  model().addProp(DeckSwitch, 3);
+  send("SHOW_OFFLINE_PROP_BUTTON", DeckSwitch);
+  EXPECT_TRUE(shows(OfflinePropSprite::countText(before + 3)));
+  EXPECT_FALSE(sees(OfflinePropSprite::countText(before)));
+  int buttons = 0;
+  scene()->walk([&](Node& node) { buttons += node.describe().picture == DeckSwitchButton && node.isShown(); });
+  EXPECT_EQ(buttons, 1);
 }
 
 TEST_F(OfflineHandProps, UsingTheDeckSwitchAsksFirstAndSpendsOne) {
@@ -96,6 +117,12 @@ TEST_F(OfflineHandProps, TheCounterAnnouncesEachChangeOnce) {
   EXPECT_EQ(recorder.count("NTF_MEMORY_CARD"), 1);
   counter.setUnseen(hands, {three});
   EXPECT_EQ(recorder.count("NTF_MEMORY_CARD"), 2);
+  // A play takes one copy of each of its cards, tribute marks or not, and no more than there are.
+  counter.removeCardsToVector({four, RuleCard::transToTribute(four), three, three}, true);
+  EXPECT_EQ(counter.getFormatRemainCards(), (std::multiset<int>{Four}));
+  // Seen more often than held: no more copies than there are go.
+  counter.setUnseen(hands, {RuleCard::transToTribute(four), four, four, four, three});
+  EXPECT_EQ(counter.getFormatRemainCards(), (std::multiset<int>{Three}));
 }
 
 TEST_F(OfflineHandProps, ACounterChosenAtTheSettlementWaitsForTheNextHand) {

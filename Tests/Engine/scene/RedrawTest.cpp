@@ -423,6 +423,37 @@ TEST_P(RedrawTest, APartRedrawnLeavesOutWhatIsHiddenThereAndWhatIsClear) {
   }
 }
 
+// A part redrawn is cleared to the backdrop only where no opaque picture covers all of it: over a picture that fills
+// the window a move clears nothing, and with that picture gone the backdrop is cleared where the square was.
+TEST_P(RedrawTest, APartRedrawnIsClearedOnlyWhereTheBackdropShows) {
+  scene()->children().front()->removeFromParent();
+  Node* backdrop = add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(240, 160, Color{20, 110, 90})))))
+                       .anchor({0, 0})
+                       .z(-1)
+                       .get();
+  // The pixels cleared by each move of the square, which draws the right picture.
+  const auto clearedByMoves = [&](const std::string& over) {
+    std::vector<double> cleared;
+    for (const Vec2 place : {Vec2{60, 50}, Vec2{70.5f, 44.25f}}) {
+      red->setPosition(place);
+      step();
+      EXPECT_TRUE(stage().drawChanges());
+      EXPECT_LE(renderer().stats().cleared, renderer().stats().pixels);
+      cleared.push_back(renderer().stats().cleared);
+      expectTheWholePicture("a move over " + over);
+    }
+    return cleared;
+  };
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  EXPECT_THAT(clearedByMoves("the picture"), testing::Each(0));
+  backdrop->removeFromParent();
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  expectTheWholePicture("the picture taken away");
+  EXPECT_THAT(clearedByMoves("the backdrop"), testing::Each(testing::Gt(0)));
+}
+
 // A picture with rounded corners: opaque but for the clear corners.
 Texture* rounded(int side, int radius) {
   Image picture(side, side, colors::White);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Engine/scene/Input.h"
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
@@ -306,6 +307,33 @@ TEST_F(Hand, EachButtonSendsItsAnswer) {
     EXPECT_EQ(recorder.last(event), choice) << button;
     EXPECT_EQ(recorder.saw("SHOW_CLOCK_STOP"), token != 4 && token != 5) << button;
   }
+}
+
+// The buttons are kept from turn to turn. A finger still on one when its turn ends lets go of it: the next turn shows
+// it as new, in that turn's row, and lifting the finger answers nothing.
+TEST_F(Hand, AButtonKeptForTheNextTurnShowsOnlyThatTurn) {
+  hold("KKJJ55");
+  offerTurn();
+  const Vec2 pass = find("button/btn_pass.png")->worldBounds().center();
+  engine::input().touchDown(pass);
+  step();
+  send("CLEAR_MY_TOKEN");
+  offer(TokenType::Play, {PlayOption::Pass, PlayOption::Prompt});
+
+  EXPECT_FALSE(sees(Play));
+  const float passX = find("button/btn_pass.png")->worldBounds().center().x;
+  const float hintX = find(Hint)->worldBounds().center().x;
+  EXPECT_FLOAT_EQ(passX + hintX, win::width());
+  int pressed = 0;
+  layer->walk([&](Node& node) {
+    const auto* item = dynamic_cast<const MenuItem*>(&node);
+    pressed += item && item->isShown() && item->isSelected();
+  });
+  EXPECT_EQ(pressed, 0);
+  recorder.clear();
+  engine::input().touchUp(pass);
+  step();
+  EXPECT_FALSE(recorder.saw("SELECT_PASS"));
 }
 
 TEST_F(Hand, ButtonsGoWhenTheirTimeIsUpAndNotWithTheTimeOfEarlierOnes) {
