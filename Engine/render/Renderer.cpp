@@ -459,8 +459,8 @@ struct Renderer::State {
   std::vector<Pixels> stencilledIn(const Extent& within);
   // Of the quads added since the kept frame, by their index among the whole ones, those that can be drawn over the kept
   // picture alone, where nothing that was there before is drawn over them; where something is, `damage` takes its
-  // place, to be drawn again whole. Marks the pieces drawn of them in `onTop`. False when none can, as when a mask is
-  // shared between old and added quads.
+  // place, to be drawn again whole, as it takes that of an added quad within a mask that was there. Marks the pieces
+  // drawn of them in `onTop`. False when none can, as when a quad that was there lies within an added mask.
   bool findOnTop(const std::vector<size_t>& added, std::vector<char>& onTop, Damage& over, Damage& damage) const;
   // Draws the quads marked over the kept picture, leaving out what those marked after them hide.
   void replayOnTop(const std::vector<char>& onTop, const Damage& over);
@@ -1180,11 +1180,18 @@ bool Renderer::State::findOnTop(const std::vector<size_t>& added, std::vector<ch
       mask.closing = zero;
       continue;
     }
+    bool alone = false;
     for (unsigned bits = itemWay.masks.bitsInUse; bits; bits &= bits - 1) {
       const Mask& mask = maskOf(bits & ~(bits - 1));
-      if (mask.open && !mask.closing && mask.added != isAdded) return false;
+      if (!mask.open || mask.closing || mask.added == isAdded) continue;
+      if (!isAdded) return false;
+      alone = true;
     }
-    if (isAdded) {
+    // A quad added within a mask that was there is drawn again with all that lies where it does, the mask included.
+    if (alone) {
+      isNew[index] = 0;
+      damage.add(item.extent);
+    } else if (isAdded) {
       over.add(item.extent);
     } else if (std::ranges::any_of(over.areas(), [&](const Extent& area) { return area.overlaps(item.extent); })) {
       damage.add(item.extent);
@@ -1193,6 +1200,7 @@ bool Renderer::State::findOnTop(const std::vector<size_t>& added, std::vector<ch
   // Drawn as the pieces that show of them.
   marked.assign(frame.pieceCount(), 0);
   for (const size_t index : added) {
+    if (!isNew[index]) continue;
     std::fill(marked.begin() + static_cast<std::ptrdiff_t>(frame.pieceStart(index)),
               marked.begin() + static_cast<std::ptrdiff_t>(frame.pieceStart(index + 1)), 1);
   }

@@ -503,18 +503,31 @@ TEST_P(RedrawTest, PagesSlidingThroughARoundedMaskAreTestedOnlyAlongItsEdges) {
 // away, are drawn again with what lies under them there.
 TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
   constexpr double Window = 240 * 160;
-  Node* dialog = add(scene(), group()).get();
-  add(dialog, make<ColorLayer>(Color{0, 0, 0, 150}));
-  add(dialog, square(colors::Blue, 100)).at(120, 80);
-  add(dialog, label("确定", 20)).at(120, 80);
-  step();
-  EXPECT_TRUE(stage().drawChanges());
-  EXPECT_LE(renderer().stats().painted, Window * 1.1);
-  expectTheWholePicture("a dialog");
-  dialog->removeFromParent();
-  step();
-  EXPECT_TRUE(stage().drawChanges());
-  expectTheWholePicture("the dialog closed");
+  const struct {
+    const char* name;
+    std::function<void()> underIt;
+    double mostWindows;
+  } openings[] = {
+      {"a dialog", [] {}, 1.1},
+      // What changes under it as it opens, even within a mask that was there, is drawn again in its own place alone.
+      {"a dialog over a picture into a mask",
+       [&] { add(inMask->parent(), square(colors::Blue, 20)).at(30, 30); }, 1.25},
+  };
+  for (const auto& [name, underIt, mostWindows] : openings) {
+    Node* dialog = add(scene(), group()).get();
+    add(dialog, make<ColorLayer>(Color{0, 0, 0, 150}));
+    add(dialog, square(colors::Blue, 100)).at(120, 80);
+    add(dialog, label("确定", 20)).at(120, 80);
+    underIt();
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    EXPECT_LE(renderer().stats().painted, Window * mostWindows) << name;
+    expectTheWholePicture(name);
+    dialog->removeFromParent();
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    expectTheWholePicture(std::string(name) + " closed");
+  }
 
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"a translucent picture", [&] { add(scene(), square(Color{250, 200, 0, 120}, 50)).at(60, 60); }},
