@@ -409,8 +409,9 @@ struct Renderer::State {
   // their pieces are found.
   void cutCovered();
   // The pieces that show, within a part of the target, of the items there that opaque pictures drawn later hide in
-  // part or whole, by the items' order: none for an item hidden there.
-  void hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
+  // part or whole, by the items' order: none for an item hidden there. True when one opaque picture covers the whole
+  // part, so that what was there before shows nowhere in it.
+  bool hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
                      const std::vector<char>* only = nullptr) const;
   // The part of the target that an item paints opaque, in whole pixels, if it paints that many pixels.
   std::optional<Extent> opaqueCover(const Item& item, float leastPixels = 32 * 32, bool evenMasked = false) const;
@@ -454,10 +455,12 @@ struct Renderer::State {
   // False when nothing differs.
   bool replay(const Frame* kept);
   void replayArea(std::optional<Pixels> area);
+  // Where within a part of the target the stencil is set or read, in rectangles of whole pixels.
+  std::vector<Pixels> stencilledIn(const Extent& within);
   // Of the quads added since the kept frame, by their index among the whole ones, those that can be drawn over the kept
   // picture alone, where nothing that was there before is drawn over them; where something is, `damage` takes its
-  // place, to be drawn again whole. Marks the pieces drawn of them in `onTop`. False when none can, as when a mask is
-  // shared between old and added quads.
+  // place, to be drawn again whole, as it takes that of an added quad within a mask that was there. Marks the pieces
+  // drawn of them in `onTop`. False when none can, as when a quad that was there lies within an added mask.
   bool findOnTop(const std::vector<size_t>& added, std::vector<char>& onTop, Damage& over, Damage& damage) const;
   // Draws the quads marked over the kept picture, leaving out what those marked after them hide.
   void replayOnTop(const std::vector<char>& onTop, const Damage& over);
@@ -635,7 +638,7 @@ void Renderer::State::prepareTextures() {
   stats.decoded += static_cast<int>(Texture::prepare(uses));
 }
 
-void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
+bool Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
                                     const std::vector<char>* only) const {
   // In a small part, most of the covers over an item are near it, and the pieces of a picture that has been cut
   // hide much together.
@@ -650,6 +653,7 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
   // A masked picture hides what lies under it where both it and its masks' pictures are opaque.
   if (!maskedShown) maskedShown = shownThroughMasks({0, 0, world.width, world.height});
   const std::unordered_map<size_t, Extent>& masked = *maskedShown;
+  bool coveredWhole = false;
   for (size_t index = frame.pieceCount(); index-- > 0;) {
     if (!frame.pieceExtents[index].overlaps(within) || (only && !(*only)[index])) continue;
     const Item& item = frame.piece(index);
@@ -676,6 +680,7 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
     if (cover) {
       const Extent inside = cover->intersection(within);
       if (inside.area() <= 0) continue;
+      coveredWhole = coveredWhole || inside == within;
       covers[nextCover] = inside;
       nextCover = (nextCover + 1) % MostCovers;
       coverCount = std::min(coverCount + 1, MostCovers);
@@ -683,6 +688,7 @@ void Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
   }
   // In the order of drawing.
   std::ranges::reverse(cuts);
+  return coveredWhole;
 }
 
 std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item, float leastPixels,
@@ -1174,11 +1180,18 @@ bool Renderer::State::findOnTop(const std::vector<size_t>& added, std::vector<ch
       mask.closing = zero;
       continue;
     }
+    bool alone = false;
     for (unsigned bits = itemWay.masks.bitsInUse; bits; bits &= bits - 1) {
       const Mask& mask = maskOf(bits & ~(bits - 1));
-      if (mask.open && !mask.closing && mask.added != isAdded) return false;
+      if (!mask.open || mask.closing || mask.added == isAdded) continue;
+      if (!isAdded) return false;
+      alone = true;
     }
-    if (isAdded) {
+    // A quad added within a mask that was there is drawn again with all that lies where it does, the mask included.
+    if (alone) {
+      isNew[index] = 0;
+      damage.add(item.extent);
+    } else if (isAdded) {
       over.add(item.extent);
     } else if (std::ranges::any_of(over.areas(), [&](const Extent& area) { return area.overlaps(item.extent); })) {
       damage.add(item.extent);
@@ -1187,6 +1200,7 @@ bool Renderer::State::findOnTop(const std::vector<size_t>& added, std::vector<ch
   // Drawn as the pieces that show of them.
   marked.assign(frame.pieceCount(), 0);
   for (const size_t index : added) {
+    if (!isNew[index]) continue;
     std::fill(marked.begin() + static_cast<std::ptrdiff_t>(frame.pieceStart(index)),
               marked.begin() + static_cast<std::ptrdiff_t>(frame.pieceStart(index + 1)), 1);
   }
@@ -1224,32 +1238,77 @@ void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage&
 }
 
 void Renderer::State::replayArea(std::optional<Pixels> area) {
-  stats.pixels += area ? static_cast<double>(area->width) * area->height
-                       : static_cast<double>(viewport.size.width) * viewport.size.height;
-  const Color color = background;
-  const GLint left = viewport.left();
-  const GLint bottom = viewport.bottom();
-  commands.push_back([area, color, left, bottom] {
-    if (area) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(left + area->x, bottom + area->y, area->width, area->height);
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-    glStencilMask(AllStencilBits);
-    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  });
+  const double pixels = area ? static_cast<double>(area->width) * area->height
+                             : static_cast<double>(viewport.size.width) * viewport.size.height;
+  stats.pixels += pixels;
   const Extent within = area ? Extent{area->x / pixelsPerUnit, area->y / pixelsPerUnit,
                                       (area->x + area->width) / pixelsPerUnit, (area->y + area->height) / pixelsPerUnit}
                              : Extent{0, 0, world.width, world.height};
   // Over a part of the target, what is hidden there is left out, as a part of a picture that covers the whole
-  // window costs as much to draw as all that lies over it.
+  // window costs as much to draw as all that lies over it. With a software rasteriser a clear costs as much as drawing
+  // a picture, so a part is cleared first only as far as it must be: its colours where no opaque picture covers all of
+  // it, and its stencil only where it is set or read there.
   std::vector<std::pair<size_t, Extent>> cuts;
-  if (area) hideCoveredIn(within, cuts);
+  const bool covered = area && hideCoveredIn(within, cuts);
+  if (!covered) stats.cleared += pixels;
+  std::vector<Pixels> stencilled;
+  if (area) {
+    stencilled = stencilledIn(within);
+    for (Pixels& part : stencilled) part = part.intersection(*area);
+    std::erase_if(stencilled, [](const Pixels& part) { return part.width <= 0 || part.height <= 0; });
+  }
+  const Color color = background;
+  const GLint left = viewport.left();
+  const GLint bottom = viewport.bottom();
+  commands.push_back([area, color, left, bottom, covered, stencilled = std::move(stencilled)] {
+    glStencilMask(AllStencilBits);
+    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
+    if (!area) {
+      glDisable(GL_SCISSOR_TEST);
+      glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    if (!covered) {
+      glScissor(left + area->x, bottom + area->y, area->width, area->height);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Pixels& part : stencilled) {
+      glScissor(left + part.x, bottom + part.y, part.width, part.height);
+      glClear(GL_STENCIL_BUFFER_BIT);
+    }
+  });
   const size_t start = queue.batches().size();
   queueItems(within, cuts, nullptr);
   commands.push_back([this, start, end = queue.batches().size(), area] { submitBatches(start, end, area); });
+}
+
+std::vector<Renderer::State::Pixels> Renderer::State::stencilledIn(const Extent& within) {
+  // Past so many rectangles, clearing them costs more than clearing the part once.
+  constexpr size_t MostParts = 8;
+  if (!sparedOf) findSparedMasks();
+  std::vector<Pixels> parts;
+  std::vector<size_t> sparedSeen;
+  bool whole = false;
+  for (size_t index = 0; index < frame.pieceCount() && !whole; ++index) {
+    if (!frame.pieceExtents[index].overlaps(within)) continue;
+    const Item& item = frame.piece(index);
+    const Way& itemWay = frame.ways[item.way];
+    if (!itemWay.stamp && !itemWay.masks.bitsInUse) continue;
+    // What a spared mask masks is tested, and its pictures written, only in the strips around where it surely shows.
+    const auto found = sparedOf->find(index);
+    if (found == sparedOf->end()) {
+      parts.push_back(around(item.extent.intersection(within)));
+    } else if (std::ranges::find(sparedSeen, found->second) == sparedSeen.end()) {
+      sparedSeen.push_back(found->second);
+      for (const Extent& strip : spared[found->second].strips.all()) {
+        if (strip.overlaps(within)) parts.push_back(around(strip.intersection(within)));
+      }
+    }
+    whole = parts.size() > MostParts;
+  }
+  if (whole) return {around(within)};
+  return parts;
 }
 
 void Renderer::State::queueItems(const Extent& within, const std::vector<std::pair<size_t, Extent>>& cuts,

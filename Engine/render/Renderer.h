@@ -70,6 +70,7 @@ class Renderer {
     int decoded = 0;       // Pictures that had to be decoded first.
     int glyphs = 0;        // Rasterised for the texts drawn.
     double pixels = 0;     // Of the target, drawn again.
+    double cleared = 0;    // Of those, cleared to the backdrop first: where no opaque picture covers what is redrawn.
     double painted = 0;    // Of the target, under each picture drawn: what the rasteriser filled.
     double blended = 0;    // Of those, the pixels blended with what lies under them.
     double tested = 0;     // Of those, under pictures tested against the stencil or written to it.

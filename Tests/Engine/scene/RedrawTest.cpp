@@ -423,6 +423,37 @@ TEST_P(RedrawTest, APartRedrawnLeavesOutWhatIsHiddenThereAndWhatIsClear) {
   }
 }
 
+// A part redrawn is cleared to the backdrop only where no opaque picture covers all of it: over a picture that fills
+// the window a move clears nothing, and with that picture gone the backdrop is cleared where the square was.
+TEST_P(RedrawTest, APartRedrawnIsClearedOnlyWhereTheBackdropShows) {
+  scene()->children().front()->removeFromParent();
+  Node* backdrop = add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(240, 160, Color{20, 110, 90})))))
+                       .anchor({0, 0})
+                       .z(-1)
+                       .get();
+  // The pixels cleared by each move of the square, which draws the right picture.
+  const auto clearedByMoves = [&](const std::string& over) {
+    std::vector<double> cleared;
+    for (const Vec2 place : {Vec2{60, 50}, Vec2{70.5f, 44.25f}}) {
+      red->setPosition(place);
+      step();
+      EXPECT_TRUE(stage().drawChanges());
+      EXPECT_LE(renderer().stats().cleared, renderer().stats().pixels);
+      cleared.push_back(renderer().stats().cleared);
+      expectTheWholePicture("a move over " + over);
+    }
+    return cleared;
+  };
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  EXPECT_THAT(clearedByMoves("the picture"), testing::Each(0));
+  backdrop->removeFromParent();
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  expectTheWholePicture("the picture taken away");
+  EXPECT_THAT(clearedByMoves("the backdrop"), testing::Each(testing::Gt(0)));
+}
+
 // A picture with rounded corners: opaque but for the clear corners.
 Texture* rounded(int side, int radius) {
   Image picture(side, side, colors::White);
@@ -472,18 +503,31 @@ TEST_P(RedrawTest, PagesSlidingThroughARoundedMaskAreTestedOnlyAlongItsEdges) {
 // away, are drawn again with what lies under them there.
 TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
   constexpr double Window = 240 * 160;
-  Node* dialog = add(scene(), group()).get();
-  add(dialog, make<ColorLayer>(Color{0, 0, 0, 150}));
-  add(dialog, square(colors::Blue, 100)).at(120, 80);
-  add(dialog, label("确定", 20)).at(120, 80);
-  step();
-  EXPECT_TRUE(stage().drawChanges());
-  EXPECT_LE(renderer().stats().painted, Window * 1.1);
-  expectTheWholePicture("a dialog");
-  dialog->removeFromParent();
-  step();
-  EXPECT_TRUE(stage().drawChanges());
-  expectTheWholePicture("the dialog closed");
+  const struct {
+    const char* name;
+    std::function<void()> underIt;
+    double mostWindows;
+  } openings[] = {
+      {"a dialog", [] {}, 1.1},
+      // What changes under it as it opens, even within a mask that was there, is drawn again in its own place alone.
+      {"a dialog over a picture into a mask",
+       [&] { add(inMask->parent(), square(colors::Blue, 20)).at(30, 30); }, 1.25},
+  };
+  for (const auto& [name, underIt, mostWindows] : openings) {
+    Node* dialog = add(scene(), group()).get();
+    add(dialog, make<ColorLayer>(Color{0, 0, 0, 150}));
+    add(dialog, square(colors::Blue, 100)).at(120, 80);
+    add(dialog, label("确定", 20)).at(120, 80);
+    underIt();
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    EXPECT_LE(renderer().stats().painted, Window * mostWindows) << name;
+    expectTheWholePicture(name);
+    dialog->removeFromParent();
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    expectTheWholePicture(std::string(name) + " closed");
+  }
 
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"a translucent picture", [&] { add(scene(), square(Color{250, 200, 0, 120}, 50)).at(60, 60); }},
