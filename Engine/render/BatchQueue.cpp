@@ -14,6 +14,7 @@ constexpr size_t MaxLookBack = 128;
 
 void BatchQueue::Footprint::reset(const Extent& extent) {
   bounds_ = parts_[0] = extent;
+  areas_[0] = extent.area();
   count_ = 1;
 }
 
@@ -30,13 +31,15 @@ void BatchQueue::Footprint::include(const Extent& extent) {
   for (size_t i = 0; i < count_; ++i) {
     Extent both = parts_[i];
     both.include(extent);
-    const float growth = both.area() - parts_[i].area();
+    const float growth = both.area() - areas_[i];
     if (growth < leastGrowth) std::tie(leastGrowth, best) = std::tuple(growth, i);
   }
   if (leastGrowth > extent.area() && count_ < MostParts) {
+    areas_[count_] = extent.area();
     parts_[count_++] = extent;
   } else {
     parts_[best].include(extent);
+    areas_[best] = parts_[best].area();
   }
 }
 

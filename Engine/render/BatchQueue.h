@@ -98,6 +98,7 @@ class BatchQueue {
 
     Extent bounds_;
     std::array<Extent, MostParts> parts_{};
+    std::array<float, MostParts> areas_{};  // Of the parts, as each quad's growth of them is measured against them.
     size_t count_ = 0;
   };
 
