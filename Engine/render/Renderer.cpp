@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Engine/core/Clock.h"
 #include "Engine/render/BatchQueue.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Framebuffer.h"
@@ -52,6 +53,18 @@ class Stopwatch {
  private:
   double& total_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// OpenGL's share of a frame: its wall time, and the CPU time that this thread spent in it.
+class OpenGlStopwatch {
+ public:
+  explicit OpenGlStopwatch(Renderer::Stats& stats) : wall_(stats.glSeconds), cpu_(stats.glCpuSeconds) {}
+  ~OpenGlStopwatch() { cpu_ += clock::threadCpuSeconds() - cpuStart_; }
+
+ private:
+  Stopwatch wall_;
+  double& cpu_;
+  double cpuStart_ = clock::threadCpuSeconds();
 };
 
 // The few rectangles that cover what differs between two frames.
@@ -567,7 +580,7 @@ void Renderer::State::begin(Size worldSize, const Rect& pixels, Color backdrop) 
   frame.clear();
   setWay({.clip = {{}, world}});
   shown = {0, 0, world.width, world.height};
-  const Stopwatch stopwatch(stats.glSeconds);
+  const OpenGlStopwatch stopwatch(stats);
   glViewport(pixels.left(), pixels.bottom(), pixels.size.width, pixels.size.height);
 }
 
@@ -1505,7 +1518,7 @@ void Renderer::State::send() {
     const Stopwatch preparing(stats.prepareSeconds);
     stats.decoded += static_cast<int>(Texture::prepare(uses));
   }
-  const Stopwatch stopwatch(stats.glSeconds);
+  const OpenGlStopwatch stopwatch(stats);
   for (const std::function<void()>& command : commands) command();
   commands.clear();
   queue.clear();
@@ -1788,7 +1801,7 @@ bool Renderer::readKeptPixels(const Rect& area, uint32_t* pixels) {
   }
   const auto count = static_cast<size_t>(area.size.width) * static_cast<size_t>(area.size.height);
   {
-    const Stopwatch stopwatch(state.stats.glSeconds);
+    const OpenGlStopwatch stopwatch(state.stats);
     state.keptPicture->bind();
     glReadPixels(static_cast<GLint>(area.left()), static_cast<GLint>(area.bottom()),
                  static_cast<GLsizei>(area.size.width), static_cast<GLsizei>(area.size.height),
@@ -1809,7 +1822,7 @@ void Renderer::showKeptPicture(Size surface) {
   State& state = *state_;
   state.stats.shown += static_cast<double>(surface.width) * surface.height;
   if (!state.keptPicture) return;
-  const Stopwatch stopwatch(state.stats.glSeconds);
+  const OpenGlStopwatch stopwatch(state.stats);
   glBindTexture(GL_TEXTURE_2D, state.keptPicture->texture());
   state.coverSurface(surface, state.keptViewport);
 }
@@ -1820,7 +1833,7 @@ void Renderer::timeShowing(const std::function<void()>& call) {
 }
 
 void Renderer::timeOpenGl(const std::function<void()>& call) {
-  const Stopwatch stopwatch(state_->stats.glSeconds);
+  const OpenGlStopwatch stopwatch(state_->stats);
   call();
 }
 
