@@ -175,6 +175,9 @@ class Renderer {
 
   // Of the last drawing.
   const Stats& stats() const;
+  // Whether the stats take OpenGL's share in the drawing thread's CPU time too (`glCpuSeconds`), as tools that
+  // measure frames want; the game's own loop leaves it out, as the thread's clock is slow to read.
+  void setTimingCpu(bool times);
 
   // Whoever owns the OpenGL context calls these after making it and before destroying it.
   bool start();

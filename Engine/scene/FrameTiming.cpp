@@ -24,6 +24,10 @@ auto cpuStopwatch() {
 
 std::optional<FrameTiming> timeFrame(bool changesOnly) {
   if (!stage().prepareToDraw()) return std::nullopt;
+  renderer().setTimingCpu(true);
+  const struct TimingCpu {
+    ~TimingCpu() { renderer().setTimingCpu(false); }
+  } timingCpu;
   const auto cpu = cpuStopwatch();
   const auto elapsed = stopwatch();
   stage().step();

@@ -249,6 +249,8 @@ TEST_P(RedrawTest, OurCpuShareLeavesOutWaitsAndIsNeverAboveTheWallShare) {
     EXPECT_GT(timing->cpuSeconds, 0);
     EXPECT_LE(timing->cpuSeconds, timing->ownSeconds + ReadingSlack);
     EXPECT_GE(timing->ownSeconds - timing->cpuSeconds, std::chrono::duration<double>(Nap).count() - ReadingSlack);
+    // Taken while frames are timed, though the game's own loop leaves the thread's clock alone.
+    EXPECT_GT(timing->drawn.glCpuSeconds, 0);
     EXPECT_LE(timing->drawn.glCpuSeconds, timing->drawn.glSeconds + ReadingSlack);
   }
   scene()->unschedule("nap");
