@@ -11,6 +11,9 @@ inline constexpr float FrameSeconds = 1.f / 60;
 uint64_t frameCount();
 // Seconds on a clock that never goes back, for measuring time-outs.
 double steadySeconds();
+// The CPU time that the calling thread has used, in seconds: unlike the wall clock, not moved while it waits or another
+// thread runs in its place.
+double threadCpuSeconds();
 
 // Unix time.
 int64_t nowMillis();

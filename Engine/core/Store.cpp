@@ -1,10 +1,13 @@
 #include "Engine/core/Store.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "Engine/core/Log.h"
@@ -52,6 +55,15 @@ bool setAside(const std::string& path) {
   for (const char* companion : {"-wal", "-shm"}) std::rename((path + companion).c_str(), (aside + companion).c_str());
   log::warning("Store::open >>> the store was damaged and is kept as %s; starting afresh", aside.c_str());
   return true;
+}
+
+// A batch thread has the same share of the processor as any other, but waking it does not preempt the thread that
+// woke it: else a flush handed over mid-frame would often wait, on its own processor, for the write that it handed.
+void runAsBatch() {
+  const sched_param none{};
+  if (const int refused = pthread_setschedparam(pthread_self(), SCHED_BATCH, &none)) {
+    log::info("Store::open >>> the writer runs as a common thread: %s", std::strerror(refused));
+  }
 }
 
 }  // namespace
@@ -163,6 +175,8 @@ bool Store::flush() {
     for (auto& [key, value] : pending_) handedOver_.insert_or_assign(key, std::move(value));
     pending_.clear();
     handedAnew_ = true;
+    // Woken inside the lock: should the wake still cost the caller its processor, the writer only meets the lock and
+    // gives the processor back, rather than writing while the caller waits.
     changed_.notify_all();
     return !refused_;
   }
@@ -180,6 +194,7 @@ bool Store::waitForWrites() {
 
 // The writer's loop. What the disk refused is tried again with the next flush, under the values handed over since.
 void Store::writeBehind() {
+  runAsBatch();
   std::unique_lock lock(handOver_);
   for (;;) {
     changed_.wait(lock, [this] { return handedAnew_ || stopping_; });

@@ -16,14 +16,20 @@ void BatchQueue::Footprint::reset(const Extent& extent) {
   bounds_ = parts_[0] = extent;
   areas_[0] = extent.area();
   count_ = 1;
+  last_ = 0;
 }
 
 void BatchQueue::Footprint::include(const Extent& extent) {
-  bounds_.include(extent);
   // A part that holds it already grows least, as the first such part would be chosen below: most of a picture's quads
-  // lie on it, as a card's marks on its face.
-  for (const Extent& part : std::span(parts_.data(), count_)) {
-    if (part.contains(extent)) return;
+  // lie on it, as a card's marks on its face, and mostly on the part that the quad before met. Beyond the bounds no
+  // part holds it, as with each new card of a hand.
+  if (count_ != 0 && bounds_.contains(extent)) {
+    if (parts_[last_].contains(extent)) return;
+    for (const Extent& part : std::span(parts_.data(), count_)) {
+      if (part.contains(extent)) return;
+    }
+  } else {
+    bounds_.include(extent);
   }
   // Into the part that it grows least, unless it lies apart from all and there is room for one more.
   size_t best = 0;
@@ -35,12 +41,14 @@ void BatchQueue::Footprint::include(const Extent& extent) {
     if (growth < leastGrowth) std::tie(leastGrowth, best) = std::tuple(growth, i);
   }
   if (leastGrowth > extent.area() && count_ < MostParts) {
-    areas_[count_] = extent.area();
-    parts_[count_++] = extent;
+    best = count_++;
+    areas_[best] = extent.area();
+    parts_[best] = extent;
   } else {
     parts_[best].include(extent);
     areas_[best] = parts_[best].area();
   }
+  last_ = best;
 }
 
 bool BatchQueue::Footprint::overlaps(const Extent& extent) const {

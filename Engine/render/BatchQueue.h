@@ -100,6 +100,7 @@ class BatchQueue {
     std::array<Extent, MostParts> parts_{};
     std::array<float, MostParts> areas_{};  // Of the parts, as each quad's growth of them is measured against them.
     size_t count_ = 0;
+    size_t last_ = 0;  // The part that the last quad included met.
   };
 
   struct Batch {

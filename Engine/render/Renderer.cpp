@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Engine/core/Clock.h"
 #include "Engine/render/BatchQueue.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Framebuffer.h"
@@ -52,6 +53,24 @@ class Stopwatch {
  private:
   double& total_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// OpenGL's share of a frame: its wall time, and the CPU time that this thread spent in it.
+// The thread's clock costs about a microsecond a read, so it is read only while a tool measures frames.
+class OpenGlStopwatch {
+ public:
+  OpenGlStopwatch(Renderer::Stats& stats, bool timesCpu)
+      : wall_(stats.glSeconds),
+        cpu_(timesCpu ? &stats.glCpuSeconds : nullptr),
+        cpuStart_(timesCpu ? clock::threadCpuSeconds() : 0) {}
+  ~OpenGlStopwatch() {
+    if (cpu_) *cpu_ += clock::threadCpuSeconds() - cpuStart_;
+  }
+
+ private:
+  Stopwatch wall_;
+  double* cpu_;
+  double cpuStart_;
 };
 
 // The few rectangles that cover what differs between two frames.
@@ -493,6 +512,8 @@ struct Renderer::State {
   // Makes room in the frames' lists for the quads of a busy window, as the renderer starts.
   void makeRoom();
 
+  // Whether OpenGL's share is also taken in the thread's CPU time.
+  bool timesCpu = false;
   std::optional<Shaders> shaders;
   std::vector<GLushort> indices;
   RefPtr<Texture> white;
@@ -567,7 +588,7 @@ void Renderer::State::begin(Size worldSize, const Rect& pixels, Color backdrop) 
   frame.clear();
   setWay({.clip = {{}, world}});
   shown = {0, 0, world.width, world.height};
-  const Stopwatch stopwatch(stats.glSeconds);
+  const OpenGlStopwatch stopwatch(stats, timesCpu);
   glViewport(pixels.left(), pixels.bottom(), pixels.size.width, pixels.size.height);
 }
 
@@ -1505,7 +1526,7 @@ void Renderer::State::send() {
     const Stopwatch preparing(stats.prepareSeconds);
     stats.decoded += static_cast<int>(Texture::prepare(uses));
   }
-  const Stopwatch stopwatch(stats.glSeconds);
+  const OpenGlStopwatch stopwatch(stats, timesCpu);
   for (const std::function<void()>& command : commands) command();
   commands.clear();
   queue.clear();
@@ -1788,7 +1809,7 @@ bool Renderer::readKeptPixels(const Rect& area, uint32_t* pixels) {
   }
   const auto count = static_cast<size_t>(area.size.width) * static_cast<size_t>(area.size.height);
   {
-    const Stopwatch stopwatch(state.stats.glSeconds);
+    const OpenGlStopwatch stopwatch(state.stats, state.timesCpu);
     state.keptPicture->bind();
     glReadPixels(static_cast<GLint>(area.left()), static_cast<GLint>(area.bottom()),
                  static_cast<GLsizei>(area.size.width), static_cast<GLsizei>(area.size.height),
@@ -1809,7 +1830,7 @@ void Renderer::showKeptPicture(Size surface) {
   State& state = *state_;
   state.stats.shown += static_cast<double>(surface.width) * surface.height;
   if (!state.keptPicture) return;
-  const Stopwatch stopwatch(state.stats.glSeconds);
+  const OpenGlStopwatch stopwatch(state.stats, state.timesCpu);
   glBindTexture(GL_TEXTURE_2D, state.keptPicture->texture());
   state.coverSurface(surface, state.keptViewport);
 }
@@ -1820,7 +1841,7 @@ void Renderer::timeShowing(const std::function<void()>& call) {
 }
 
 void Renderer::timeOpenGl(const std::function<void()>& call) {
-  const Stopwatch stopwatch(state_->stats.glSeconds);
+  const OpenGlStopwatch stopwatch(state_->stats, state_->timesCpu);
   call();
 }
 
@@ -1877,6 +1898,8 @@ bool Renderer::drawToImage(Image& image, const std::function<void()>& content) {
 }
 
 const Renderer::Stats& Renderer::stats() const { return state_->stats; }
+
+void Renderer::setTimingCpu(bool times) { state_->timesCpu = times; }
 
 bool Renderer::start() {
   state_->context = ++state_->contextsSoFar;

@@ -75,6 +75,7 @@ class Renderer {
     double blended = 0;    // Of those, the pixels blended with what lies under them.
     double tested = 0;     // Of those, under pictures tested against the stencil or written to it.
     double glSeconds = 0;  // Spent inside OpenGL, which on a software renderer includes rasterising.
+    double glCpuSeconds = 0;  // The drawing thread's CPU time inside OpenGL, without the rasteriser's own threads.
     // Our own share, by step: collecting the scene's quads, leaving out what is hidden, hashing the quads, comparing
     // them with the frame kept and batching what differs.
     double collectSeconds = 0;
@@ -174,6 +175,9 @@ class Renderer {
 
   // Of the last drawing.
   const Stats& stats() const;
+  // Whether the stats take OpenGL's share in the drawing thread's CPU time too (`glCpuSeconds`), as tools that
+  // measure frames want; the game's own loop leaves it out, as the thread's clock is slow to read.
+  void setTimingCpu(bool times);
 
   // Whoever owns the OpenGL context calls these after making it and before destroying it.
   bool start();

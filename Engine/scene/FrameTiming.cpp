@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "Engine/core/Clock.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
 #include "Engine/scene/Window.h"
@@ -15,21 +16,40 @@ auto stopwatch() {
   };
 }
 
+auto cpuStopwatch() {
+  return [start = clock::threadCpuSeconds()] { return clock::threadCpuSeconds() - start; };
+}
+
 }  // namespace
 
 std::optional<FrameTiming> timeFrame(bool changesOnly) {
   if (!stage().prepareToDraw()) return std::nullopt;
+  renderer().setTimingCpu(true);
+  const struct TimingCpu {
+    ~TimingCpu() { renderer().setTimingCpu(false); }
+  } timingCpu;
+  const auto cpu = cpuStopwatch();
   const auto elapsed = stopwatch();
   stage().step();
   const double stepped = elapsed();
   if (changesOnly) {
-    if (!stage().drawChanges()) return FrameTiming{elapsed(), elapsed(), stepped, {}, false};
+    if (!stage().drawChanges()) {
+      const double total = elapsed();
+      return FrameTiming{
+          .cpuSeconds = cpu(), .ownSeconds = total, .totalSeconds = total, .stepSeconds = stepped, .drew = false};
+    }
   } else {
     stage().window()->draw(stage().scene());
     stage().window()->present();
   }
   const double total = elapsed();
-  return FrameTiming{total - renderer().stats().glSeconds, total, stepped, renderer().stats()};
+  const double cpuTotal = cpu();
+  const Renderer::Stats& drawn = renderer().stats();
+  return FrameTiming{.cpuSeconds = cpuTotal - drawn.glCpuSeconds,
+                     .ownSeconds = total - drawn.glSeconds,
+                     .totalSeconds = total,
+                     .stepSeconds = stepped,
+                     .drawn = drawn};
 }
 
 std::optional<double> timeBareFrame() {

@@ -8,9 +8,12 @@ namespace engine {
 
 // What one frame took, for benchmarks and tools.
 struct FrameTiming {
-  double ownSeconds = 0;    // Stepping the scene and collecting its quads.
-  double totalSeconds = 0;  // With OpenGL and the rasteriser.
-  double stepSeconds = 0;   // Of the own share, stepping the scene.
+  // Our own share: the drawing thread's CPU time in stepping the scene and collecting its quads, without what it spent
+  // inside OpenGL. Time in which the thread waited or another ran in its place is not in it.
+  double cpuSeconds = 0;
+  double ownSeconds = 0;    // The same share in wall time, which includes such waits.
+  double totalSeconds = 0;  // The whole frame in wall time, with OpenGL and the rasteriser.
+  double stepSeconds = 0;   // Of the own share in wall time, stepping the scene.
   Renderer::Stats drawn;
   bool drew = true;  // A frame in which nothing changed draws nothing.
 };

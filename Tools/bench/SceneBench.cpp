@@ -21,7 +21,8 @@ Texture* plainPicture(Size size, Color color) {
 
 Sprite* spriteOf(Texture* sheet, Rect rect) { return make<Sprite>(make<SpriteFrame>(sheet, rect, "")); }
 
-// The time reported is our own share of a frame; frame_ms includes the rasteriser.
+// The time reported is our own share of a frame in the drawing thread's CPU time; own_wall_ms is the same share in wall
+// time, which counts the moments the thread was not running; frame_ms includes the rasteriser.
 // With `changesOnly`, frames draw only what changed, as the game's own loop does.
 void measure(benchmark::State& state, const std::function<void(Scene*)>& build, bool changesOnly = false) {
   stage().open({.offscreen = true});
@@ -32,12 +33,15 @@ void measure(benchmark::State& state, const std::function<void(Scene*)>& build, 
   if (!timeFrame()) return state.SkipWithError("no OpenGL");
 
   double frameSeconds = 0;
+  double ownWallSeconds = 0;
   for (auto _ : state) {
     const FrameTiming timing = *timeFrame(changesOnly);
-    state.SetIterationTime(timing.ownSeconds);
+    state.SetIterationTime(timing.cpuSeconds);
+    ownWallSeconds += timing.ownSeconds;
     frameSeconds += timing.totalSeconds;
   }
   state.counters["draw_calls"] = renderer().stats().drawCalls;
+  state.counters["own_wall_ms"] = {ownWallSeconds * 1000, benchmark::Counter::kAvgIterations};
   state.counters["frame_ms"] = {frameSeconds * 1000, benchmark::Counter::kAvgIterations};
   // The same window with nothing in it, to compare with.
   double bareSeconds = 0;

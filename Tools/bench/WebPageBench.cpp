@@ -85,7 +85,8 @@ void webPagePaint(benchmark::State& state) {
 }
 BENCHMARK(webPagePaint)->Unit(benchmark::kMillisecond);
 
-// Frames of a scene, as SceneBench measures them: our share, and with the rasteriser as frame_ms.
+// Frames of a scene, as SceneBench measures them: our share in CPU time, in wall time as own_wall_ms, and with the
+// rasteriser as frame_ms.
 void measureFrames(
     benchmark::State& state, const std::function<void(Scene*)>& build, const std::function<void()>& eachFrame = [] {}) {
   stage().open({.size = Window, .offscreen = true});
@@ -94,13 +95,16 @@ void measureFrames(
   stage().replaceScene(scene);
   if (!timeFrame()) return state.SkipWithError("no OpenGL");
   double frameSeconds = 0;
+  double ownWallSeconds = 0;
   for (auto _ : state) {
     eachFrame();
     const FrameTiming timing = *timeFrame();
-    state.SetIterationTime(timing.ownSeconds);
+    state.SetIterationTime(timing.cpuSeconds);
+    ownWallSeconds += timing.ownSeconds;
     frameSeconds += timing.totalSeconds;
   }
   state.counters["draw_calls"] = renderer().stats().drawCalls;
+  state.counters["own_wall_ms"] = {ownWallSeconds * 1000, benchmark::Counter::kAvgIterations};
   state.counters["frame_ms"] = {frameSeconds * 1000, benchmark::Counter::kAvgIterations};
   stage().close();
 }

@@ -42,13 +42,13 @@ long statusMegabytes(std::string_view field) {
 
 namespace {
 
-// The frames among the slowest few in either share, our own or the whole, in their order: what they drew, and where
-// the time went.
+// The frames among the slowest few in any share, our CPU time, our wall time or the whole frame, in their order: what
+// they drew, and where the time went.
 void printWorst(const std::vector<std::pair<int, FrameTiming>>& drawn) {
   constexpr int WorstPercent = 2;
   const size_t count = std::max<size_t>(1, drawn.size() * WorstPercent / 100);
   std::vector<size_t> worst;
-  for (const auto share : {&FrameTiming::ownSeconds, &FrameTiming::totalSeconds}) {
+  for (const auto share : {&FrameTiming::cpuSeconds, &FrameTiming::ownSeconds, &FrameTiming::totalSeconds}) {
     std::vector<size_t> order(drawn.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, std::greater<>(), [&](size_t i) { return drawn[i].second.*share; });
@@ -62,14 +62,16 @@ void printWorst(const std::vector<std::pair<int, FrameTiming>>& drawn) {
     const Renderer::Stats& stats = timing.drawn;
     const double millis = 1000;
     std::printf(
-        "worst frame=%d frame_ms=%.2f cpu_ms=%.3f step_ms=%.3f collect_ms=%.3f cut_ms=%.3f hash_ms=%.3f "
-        "compare_ms=%.3f prepare_ms=%.3f gl_ms=%.2f show_ms=%.2f areas=%d pixels=%.0f cleared=%.0f painted=%.0f "
+        "worst frame=%d frame_ms=%.2f cpu_ms=%.3f own_wall_ms=%.3f step_ms=%.3f collect_ms=%.3f cut_ms=%.3f "
+        "hash_ms=%.3f compare_ms=%.3f prepare_ms=%.3f gl_ms=%.2f gl_cpu_ms=%.3f show_ms=%.2f areas=%d pixels=%.0f "
+        "cleared=%.0f painted=%.0f "
         "blended=%.0f tested=%.0f shown=%.0f draw_calls=%d quads=%d reused=%d decoded=%d glyphs=%d\n",
-        frame, timing.totalSeconds * millis, timing.ownSeconds * millis, timing.stepSeconds * millis,
-        stats.collectSeconds * millis, stats.cutSeconds * millis, stats.hashSeconds * millis,
-        stats.compareSeconds * millis, stats.prepareSeconds * millis, stats.glSeconds * millis,
-        stats.showSeconds * millis, stats.areas, stats.pixels, stats.cleared, stats.painted, stats.blended,
-        stats.tested, stats.shown, stats.drawCalls, stats.quads, stats.reused, stats.decoded, stats.glyphs);
+        frame, timing.totalSeconds * millis, timing.cpuSeconds * millis, timing.ownSeconds * millis,
+        timing.stepSeconds * millis, stats.collectSeconds * millis, stats.cutSeconds * millis,
+        stats.hashSeconds * millis, stats.compareSeconds * millis, stats.prepareSeconds * millis,
+        stats.glSeconds * millis, stats.glCpuSeconds * millis, stats.showSeconds * millis, stats.areas, stats.pixels,
+        stats.cleared, stats.painted, stats.blended, stats.tested, stats.shown, stats.drawCalls, stats.quads,
+        stats.reused, stats.decoded, stats.glyphs);
   }
 }
 
@@ -84,6 +86,7 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
   stage().draw();
 
   // Frames are stepped and drawn as the stage's own loop does: only those in which something changed draw.
+  std::vector<double> cpu;
   std::vector<double> own;
   std::vector<double> total;
   std::vector<std::pair<int, FrameTiming>> drawn;
@@ -95,6 +98,7 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
     const std::optional<FrameTiming> timing = timeFrame(true);
     if (!timing) throw Failure("cannot draw");
     if (!timing->drew) continue;
+    cpu.push_back(timing->cpuSeconds);
     own.push_back(timing->ownSeconds);
     total.push_back(timing->totalSeconds);
     drawCalls = std::max(drawCalls, timing->drawn.drawCalls);
@@ -104,11 +108,12 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
   }
   if (listsWorst) printWorst(drawn);
   std::printf(
-      "drawn_per_s=%.1f cpu_ms_p50=%.3f cpu_ms_p99=%.3f frame_ms_p50=%.2f frame_ms_p99=%.2f bare_ms_p50=%.2f "
-      "draw_calls=%d decoded=%d glyphs=%d nodes=%d rss_mb=%ld peak_rss_mb=%ld\n",
-      static_cast<double>(own.size()) / (frames * clock::FrameSeconds), percentileMillis(own, 50),
-      percentileMillis(own, 99), percentileMillis(total, 50), percentileMillis(total, 99), percentileMillis(bare, 50),
-      drawCalls, decoded, glyphs, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
+      "drawn_per_s=%.1f cpu_ms_p50=%.3f cpu_ms_p99=%.3f own_wall_ms_p50=%.3f own_wall_ms_p99=%.3f frame_ms_p50=%.2f "
+      "frame_ms_p99=%.2f bare_ms_p50=%.2f draw_calls=%d decoded=%d glyphs=%d nodes=%d rss_mb=%ld peak_rss_mb=%ld\n",
+      static_cast<double>(own.size()) / (frames * clock::FrameSeconds), percentileMillis(cpu, 50),
+      percentileMillis(cpu, 99), percentileMillis(own, 50), percentileMillis(own, 99), percentileMillis(total, 50),
+      percentileMillis(total, 99), percentileMillis(bare, 50), drawCalls, decoded, glyphs, nodeCount(),
+      statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
 }
 
 }  // namespace drive

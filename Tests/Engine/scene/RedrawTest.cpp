@@ -10,6 +10,7 @@
 #include "Engine/core/Scheduler.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Clipper.h"
+#include "Engine/scene/FrameTiming.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Shape.h"
 #include "Engine/scene/Window.h"
@@ -231,6 +232,28 @@ TEST_P(RedrawTest, AMovementDrawsEveryFrameAndAnEndlessLoopAtItsOwnRate) {
   while (framesDrawnIn(1) == 0) {
   }
   expectTheWholePicture("a frame of a loop");
+}
+
+// Our share of a frame is the drawing thread's CPU time: a step that waits moves the wall clock, not that.
+TEST_P(RedrawTest, OurCpuShareLeavesOutWaitsAndIsNeverAboveTheWallShare) {
+  constexpr auto Nap = std::chrono::milliseconds(2);
+  scene()->schedule("nap", 0, [this, Nap](float) {
+    std::this_thread::sleep_for(Nap);
+    red->setPosition(red->position() + Vec2(1, 0));
+  });
+  // The clocks are read a few times a frame, in slightly different moments.
+  constexpr double ReadingSlack = 50e-6;
+  for (int i = 0; i < 20; ++i) {
+    const std::optional<FrameTiming> timing = timeFrame(true);
+    ASSERT_TRUE(timing && timing->drew);
+    EXPECT_GT(timing->cpuSeconds, 0);
+    EXPECT_LE(timing->cpuSeconds, timing->ownSeconds + ReadingSlack);
+    EXPECT_GE(timing->ownSeconds - timing->cpuSeconds, std::chrono::duration<double>(Nap).count() - ReadingSlack);
+    // Taken while frames are timed, though the game's own loop leaves the thread's clock alone.
+    EXPECT_GT(timing->drawn.glCpuSeconds, 0);
+    EXPECT_LE(timing->drawn.glCpuSeconds, timing->drawn.glSeconds + ReadingSlack);
+  }
+  scene()->unschedule("nap");
 }
 
 TEST_P(RedrawTest, TheLoopRestsWhileNothingIsDueAndStillKeepsTheTime) {
