@@ -52,6 +52,11 @@ constexpr const char* PicturesOfAHand[] = {
 // What a table whose hands can begin with a tribute shows of it: the banners of the tribute and of the tribute handed
 // back.
 constexpr const char* PicturesOfATribute[] = {"txt/txt_tri.png", "txt/txt_tri_back.png"};
+// The kinds of tribute, stamped onto its banner from half as large again as they rest there.
+constexpr const char* PicturesOfTheTributeKinds[] = {"txt/txt_tri_point.png", "txt/txt_tri_burn.png",
+                                                     "txt/txt_tri_stifle.png", "txt/txt_tri_last.png",
+                                                     "txt/txt_tri_top3.png"};
+constexpr float TributeKindStampScale = 1.5f;
 // Those that are shown small too, as the cards at the seats are, the bubbles of the seats drawn smaller, the badges of a
 // declaration, a point or a stifle, which swell from small and shrink away, the settlement's bean and score, and the
 // count of a big play, which comes to rest smaller than its picture, and the record of the plays, which is also
@@ -77,26 +82,40 @@ constexpr const char* PicturesOfThePlaysShownSmall[] = {
     "result/rlt_rank_4.png", "result/rlt_rank_5.png", "card/bg_card_tribute.png", "card/tributecard_rjoker.png",
     "card/tributecard_bjoker.png",
 };
+// The settings that the table's menu opens, and their dividing lines, which are stretched.
+constexpr const char* PicturesOfTheSettings[] = {
+    "bg/bg_set_game.png", "bg/bg_set_shield.png", "icon/set/bg_off.png", "icon/set/bg_on.png", "icon/set/icon_on.png",
+    "icon/set/set_close.png", "icon/set/set_close2.png", "icon/set/set_on.png", "icon/set/T_01.png",
+    "icon/set/T_02.png", "icon/set/thumb.png",
+};
+constexpr const char* StretchedPicturesOfTheSettings[] = {"icon/set/line.png"};
 // clang-format on
 
 }  // namespace
 
 std::span<const char* const> Game::picturesOfAHand() { return PicturesOfAHand; }
 std::span<const char* const> Game::picturesShownSmall() { return PicturesShownSmall; }
-void Game::preloadTributes() { preload(PicturesOfATribute); }
+void Game::preloadTributes() {
+  preload(PicturesOfATribute);
+  preload(PicturesOfTheTributeKinds, {}, engine::TextureCache::Detail::AsTheWindowShows,
+          TributeKindStampScale * win::scaleFit);
+}
 
 bool Game::init() {
-  // Whole, for the badges that swell past their size.
-  preload(PicturesOfAHand, PicturesShownSmall, engine::TextureCache::Detail::Whole);
+  // Whole, for the badges that swell past their size; the cards first, which the deal shows at once.
+  preload({}, PicturesShownSmall, engine::TextureCache::Detail::Whole);
+  preload(PicturesOfAHand, {}, engine::TextureCache::Detail::Whole);
   preload(PicturesOfThePlays, PicturesOfThePlaysShownSmall);
+  preload(PicturesOfTheSettings, {}, engine::TextureCache::Detail::AsTheWindowShows, win::scaleFit);
+  preload(StretchedPicturesOfTheSettings, {}, engine::TextureCache::Detail::Whole);
   initView();
   listenToBackKey([this] { onExitGame(); });
   return true;
 }
 
 void Game::preload(std::span<const char* const> pictures, std::span<const char* const> shownSmall,
-                   engine::TextureCache::Detail detail) {
-  std::ranges::move(engine::textures().preload(pictures, shownSmall, detail), std::back_inserter(preloaded_));
+                   engine::TextureCache::Detail detail, float scale) {
+  std::ranges::move(engine::textures().preload(pictures, shownSmall, detail, scale), std::back_inserter(preloaded_));
 }
 
 void Game::onExit() {

@@ -49,9 +49,10 @@ class Game : public Layer, public EventWrapper {
   virtual void onExitGame() {}
 
   // Decodes as the table opens what only this kind of table shows as a hand goes, rather than in the frame that first
-  // shows one, as the window shows it; those shown at a fraction of their size too come with their mipmaps.
+  // shows one, as the window shows it at up to `scale` times its size; those shown at a fraction of their size too
+  // come with their mipmaps.
   void preload(std::span<const char* const> pictures, std::span<const char* const> shownSmall = {},
-               engine::TextureCache::Detail detail = engine::TextureCache::Detail::AsTheWindowShows);
+               engine::TextureCache::Detail detail = engine::TextureCache::Detail::AsTheWindowShows, float scale = 1);
 
   // At a table whose hands can begin with a tribute, what it shows of it.
   void preloadTributes();

@@ -2,10 +2,18 @@
 
 #include <GLES2/gl2.h>
 #include <SDL_thread.h>
+#include <pthread.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <unordered_set>
 
@@ -42,7 +50,99 @@ uint64_t nextSerial() {
 // Those whose sharper picture is being read on another thread.
 std::vector<RefPtr<Texture>>& sharpening() { return immortal<std::vector<RefPtr<Texture>>>(); }
 
+// Pictures read ahead are shared out among at most so many threads, which leave the others to the renderer.
+constexpr unsigned MostReaders = 3;
+// So many pixels of pictures read ahead reach OpenGL in a frame, beyond the first picture: a few milliseconds' worth
+// for a software renderer.
+constexpr size_t MostPixelsHandedOverAFrame = 1 << 20;
+
+// Threads that decode pictures ahead of their drawing, in the order asked. They run as batch threads: waking one
+// does not take the processor from the thread that woke it, which is drawing a frame.
+class Readers {
+ public:
+  void post(std::function<void()> job) {
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+      if (jobs_.size() > idle_ && threads_.size() < wantedThreads()) {
+        threads_.emplace_back([this] { run(); });
+        ++idle_;
+      }
+    }
+    woken_.notify_one();
+  }
+
+  // Until no job is waiting or running.
+  void waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return jobs_.empty() && idle_ == threads_.size(); });
+  }
+
+ private:
+  static size_t wantedThreads() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    return std::clamp(processors > 1 ? processors - 1 : 1, 1u, MostReaders);
+  }
+
+  void run() {
+    const sched_param none{};
+    if (const int refused = pthread_setschedparam(pthread_self(), SCHED_BATCH, &none)) {
+      static std::once_flag told;
+      std::call_once(told, [refused] {
+        log::info("Texture >>> pictures are read ahead on common threads: %s", std::strerror(refused));
+      });
+    }
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      woken_.wait(lock, [this] { return !jobs_.empty(); });
+      std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      --idle_;
+      lock.unlock();
+      job();
+      // SDL keeps the error of a failed decoding for each thread, which a thread of our own must let go of.
+      SDL_TLSCleanup();
+      job = nullptr;
+      lock.lock();
+      ++idle_;
+      if (jobs_.empty() && idle_ == threads_.size()) done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  std::condition_variable done_;
+  std::deque<std::function<void()>> jobs_;
+  // They wait for jobs for as long as the program runs.
+  std::vector<std::thread> threads_;
+  size_t idle_ = 0;
+};
+
+Readers& readers() { return immortal<Readers>(); }
+
+// Those whose picture is being read ahead, or has been and is still to be taken, in the order asked; and those whose
+// picture read ahead has been taken and is still to reach OpenGL.
+struct PicturesAhead {
+  std::vector<Texture*> reading;
+  std::vector<Texture*> sending;
+};
+std::vector<Texture*>& readingAhead() { return immortal<PicturesAhead>().reading; }
+std::vector<Texture*>& sending() { return immortal<PicturesAhead>().sending; }
+
 }  // namespace
+
+struct Texture::Reading {
+  enum State : int { Queued, Running, Done, Dropped };
+
+  std::string fullPath;
+  int halvings = 0;
+  bool withMipmaps = false;
+  uint64_t dueFrame = 0;
+  // Set by the reader as it begins and as it ends, or by the main thread when it takes over or lets go of a queued
+  // reading; the pixels are the reader's until it is done.
+  std::atomic<int> state = Queued;
+  std::optional<Pixels> pixels;
+};
 
 Texture::Texture(Image image, float pixelsPerUnit, std::string name, std::string fullPath)
     : name_(std::move(name)),
@@ -60,6 +160,8 @@ Texture::Texture(std::string fullPath, Size pixelSize, float pixelsPerUnit, std:
       serial_(nextSerial()) {}
 
 Texture::~Texture() {
+  if (reading_) dropReadAhead();
+  std::erase(sending(), this);
   if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
 }
 
@@ -88,13 +190,17 @@ size_t Texture::prepare(std::span<const Use> uses) {
   const bool mipmaps = hasMipmapsOfAnySize();
   std::vector<Use> waiting;
   std::unordered_set<Texture*> seen;
+  size_t awaited = 0;
   for (const Use& use : uses) {
     Texture* texture = use.texture;
-    const bool isWaiting = texture->needsUploading() || texture->readsFileNow(use.shrunk && mipmaps);
+    // One that was to be read ahead with its mipmaps, because it is shown small later, is decoded here with them.
+    const bool shrunk = (use.shrunk || (texture->reading_ && texture->reading_->withMipmaps)) && mipmaps;
+    if (texture->reading_ && texture->takeReadAhead(shrunk) == ReadAhead::Awaited) ++awaited;
+    const bool isWaiting = texture->needsUploading() || texture->readsFileNow(shrunk);
     if (!isWaiting && texture->wantsMoreDetail() && !texture->isReady_) texture->readSharperMeanwhile();
-    if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back(use);
+    if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back({texture, shrunk});
   }
-  if (waiting.empty()) return 0;
+  if (waiting.empty()) return awaited;
 
   std::atomic<size_t> next = 0;
   const auto decode = [&] {
@@ -112,8 +218,108 @@ size_t Texture::prepare(std::span<const Use> uses) {
     });
   }
   decode();
-  return waiting.size();
+  return awaited + waiting.size();
 }
+
+bool Texture::readAhead(bool shrunk) {
+  shrunk = shrunk && hasMipmapsOfAnySize();
+  if (reading_) {
+    // Asked for again, maybe sharper or smaller too: a reading that does not give what is asked now is begun anew.
+    if (reading_->halvings == wantedHalvings() && (reading_->withMipmaps || !shrunk)) return true;
+    shrunk = shrunk || reading_->withMipmaps;
+    dropReadAhead();
+  }
+  if (isReady_ || image_ || fullPath_.empty() || !(needsUploading() || wantsMipmapsFromFile(shrunk))) return false;
+  reading_ = std::make_shared<Reading>();
+  reading_->fullPath = fullPath_;
+  reading_->halvings = wantedHalvings();
+  reading_->withMipmaps = shrunk;
+  reading_->dueFrame = clock::frameCount() + static_cast<uint64_t>(ReadAheadFrames);
+  readers().post([reading = reading_] {
+    int queued = Reading::Queued;
+    if (!reading->state.compare_exchange_strong(queued, Reading::Running)) return;
+    reading->pixels = Pixels::make(std::nullopt, reading->fullPath, reading->halvings, reading->withMipmaps);
+    reading->state.store(Reading::Done);
+    reading->state.notify_all();
+  });
+  readingAhead().push_back(this);
+  return true;
+}
+
+void Texture::dropReadAhead() {
+  // A queued reading is not begun; a running one ends on its own, and what it read goes with it.
+  int queued = Reading::Queued;
+  reading_->state.compare_exchange_strong(queued, Reading::Dropped);
+  reading_.reset();
+  std::erase(readingAhead(), this);
+}
+
+Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
+  const std::shared_ptr<Reading> reading = std::move(reading_);
+  if (!reading) return ReadAhead::Missed;
+  std::erase(readingAhead(), this);
+  int state = Reading::Queued;
+  // Not begun: decoded by the caller, as if it had never been asked for.
+  if (reading->state.compare_exchange_strong(state, Reading::Dropped)) return ReadAhead::Missed;
+  const bool waits = state == Reading::Running;
+  if (waits) reading->state.wait(Reading::Running);
+  // Drawn sharper meanwhile than it was read, it is read again at once, as if it had not been read ahead.
+  if (!reading->pixels || (withMipmaps && !reading->withMipmaps) || reading->halvings > wantedHalvings())
+    return ReadAhead::Missed;
+  // The map is kept as long as the texture, and is made anew here: made by the reader, it would pin the memory that
+  // the reader's thread took around it, which is not handed back while something in it lives.
+  if (reading->pixels->opaqueMap) reading->pixels->opaqueMap = OpaqueMap(*reading->pixels->opaqueMap);
+  take(std::move(reading->pixels));
+  return waits ? ReadAhead::Awaited : ReadAhead::Taken;
+}
+
+bool Texture::handOverReadAhead() {
+  const bool simulated = clock::isSimulated();
+  const uint64_t frame = clock::frameCount();
+  std::vector<Texture*> due;
+  for (Texture* texture : readingAhead()) {
+    const Reading& reading = *texture->reading_;
+    if (simulated ? frame >= reading.dueFrame : reading.state.load() == Reading::Done) due.push_back(texture);
+  }
+  for (Texture* texture : due) {
+    // One that no reader has begun yet is decoded here; one that failed is left to the frame that first draws it,
+    // which tells of it.
+    const bool withMipmaps = texture->reading_->withMipmaps;
+    const bool isQueued = texture->reading_->state.load() == Reading::Queued;
+    if (texture->takeReadAhead(withMipmaps) == ReadAhead::Missed && isQueued) texture->readyPixels(withMipmaps);
+    if (texture->isReady_) sending().push_back(texture);
+  }
+
+  // A frame in which something moves is left to draw as soon as it can.
+  if (changes::peek() != changes::Noted::Anything) {
+    size_t pixels = 0;
+    const auto sent = std::ranges::find_if(sending(), [&pixels](Texture* texture) {
+      if (pixels >= MostPixelsHandedOverAFrame) return true;
+      // One drawn meanwhile has reached OpenGL already.
+      if (texture->isReady_) {
+        pixels += static_cast<size_t>(texture->image_->width) * static_cast<size_t>(texture->image_->height);
+        texture->sendToOpenGL();
+      }
+      return false;
+    });
+    sending().erase(sending().begin(), sent);
+  }
+  if (!readingAhead().empty() || !sending().empty()) return true;
+#if defined(__GLIBC__)
+  // The pictures were let go of as they reached OpenGL or were dropped, but the memory that the readers took for them
+  // stays with their threads unless it is handed back.
+  readers().post([] { malloc_trim(0); });
+#endif
+  return false;
+}
+
+void Texture::stopReadingAhead() {
+  while (!readingAhead().empty()) readingAhead().back()->dropReadAhead();
+  sending().clear();
+  readers().waitUntilIdle();
+}
+
+void Texture::noteShownAt(float scale) { noteDrawnAt(renderer().pixelsPerUnit() * scale / pixelsPerUnit_); }
 
 void Texture::sendToOpenGL() {
   // Also what has been made ready of it since it was sent, such as its mipmaps.
@@ -219,6 +425,7 @@ std::optional<Texture::Pixels> Texture::Pixels::make(std::optional<Image> image,
 }
 
 void Texture::readyPixels(bool withMipmaps) {
+  if (takeReadAhead(withMipmaps) != ReadAhead::Missed) return;
   take(Pixels::make(std::exchange(image_, std::nullopt), fullPath_, wantedHalvings(), withMipmaps));
 }
 

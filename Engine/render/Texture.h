@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,8 @@ class Texture : public Ref {
   void noteDrawnAt(float pixelsPerPixel) {
     if (pixelsPerPixel > sharpestDrawing_) sharpestDrawing_ = pixelsPerPixel;
   }
+  // The same of a drawing to come, at `scale` times its size in units, in the window as it is now.
+  void noteShownAt(float scale);
   // The size of the picture as OpenGL holds it, once it is there.
   Size sizeInOpenGL() const { return storedSize_; }
 
@@ -54,8 +57,22 @@ class Texture : public Ref {
   // Decodes the pictures of those that have not reached OpenGL yet, with their mipmaps when they are shrunk, on
   // several threads at once, so that binding them then costs little. A new screen's first frame would otherwise
   // decode them one by one.
-  // Tells how many it decoded.
+  // Tells how many it decoded, or waited for while they were being read ahead.
   static size_t prepare(std::span<const Use> uses);
+
+  // Begins to decode the picture on a reader thread, at the detail of its drawings so far, with its mipmaps when it
+  // is shrunk, so that neither the frame that first draws it nor the frames before decode it. Drawn before that ends,
+  // it waits for the reader, or decodes at once if the reader has not begun it: it is never drawn missing. False, and
+  // nothing begun, for a picture that is ready already, or that has no file to read or is decoded in memory.
+  bool readAhead(bool shrunk);
+  // Called in each frame while pictures read ahead are on their way: takes those that have been read, and hands them
+  // to OpenGL in frames in which nothing moves, as many a frame as can be sent at little cost, first come first. True
+  // while some are still to come. On a simulated clock, where no thread may decide in which frame something happens,
+  // a picture is taken so many frames after it was asked for, waiting for its reader if need be.
+  static bool handOverReadAhead();
+  static constexpr int ReadAheadFrames = 30;
+  // Lets go of the pictures read ahead that nobody has taken, and waits for the readers to be idle.
+  static void stopReadingAhead();
 
   // Hands the picture to OpenGL now rather than when it is first drawn, if OpenGL has been started.
   void sendToOpenGL();
@@ -90,6 +107,13 @@ class Texture : public Ref {
   bool wantsMoreDetail() const;
   bool readsFileNow(bool shrunk) const;
   void readSharperMeanwhile();
+  // A picture decoded ahead on a reader thread, which touches nothing else.
+  struct Reading;
+  enum class ReadAhead { Missed, Taken, Awaited };
+  // Takes the pixels read ahead, waiting for them while they are being read. Missed when there were none, they were
+  // not begun, they failed, or they lack the mipmaps or the detail now wanted: the caller then decodes the picture.
+  ReadAhead takeReadAhead(bool withMipmaps);
+  void dropReadAhead();
   // Decodes the file if need be, halves it as far as its drawings allow, multiplies the colours by their alpha and
   // makes the mipmaps that are asked for. Touches this texture alone, and no OpenGL.
   void readyPixels(bool withMipmaps);
@@ -130,6 +154,7 @@ class Texture : public Ref {
   int halvings_ = 0;  // Of the picture in OpenGL.
   Size storedSize_;
   std::future<std::optional<Pixels>> sharper_;
+  std::shared_ptr<Reading> reading_;
   Size pixelSize_;
   float pixelsPerUnit_;
   unsigned handle_ = 0;

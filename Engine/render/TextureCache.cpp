@@ -84,10 +84,12 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
 }
 
 std::vector<RefPtr<Texture>> TextureCache::preload(std::span<const char* const> paths,
-                                                   std::span<const char* const> alsoShrunk, Detail detail) {
+                                                   std::span<const char* const> alsoShrunk, Detail detail,
+                                                   float scale) {
   std::vector<RefPtr<Texture>> wanted;
   std::vector<RefPtr<Texture>> readied;
   std::vector<Texture::Use> uses;
+  bool readsAhead = false;
   for (const auto& [some, shrunk] : {std::pair(paths, false), std::pair(alsoShrunk, true)}) {
     for (const char* path : some) {
       Texture* texture = load(path);
@@ -97,7 +99,16 @@ std::vector<RefPtr<Texture>> TextureCache::preload(std::span<const char* const> 
       wanted.emplace_back(texture);
       // One in OpenGL already may still lack its mipmaps, which are then read off the frame too.
       if (!shrunk && !texture->sizeInOpenGL().isEmpty()) continue;
-      if (detail == Detail::Whole) texture->noteDrawnAt(1);
+      if (detail == Detail::Whole) {
+        texture->noteDrawnAt(1);
+      } else if (scale != 1) {
+        texture->noteShownAt(scale);
+      }
+      if (texture->readAhead(shrunk)) {
+        readsAhead = true;
+        continue;
+      }
+      // Decoded in memory already: its colours are readied in the next frame.
       readied.emplace_back(texture);
       uses.push_back({texture, shrunk});
     }
@@ -108,7 +119,16 @@ std::vector<RefPtr<Texture>> TextureCache::preload(std::span<const char* const> 
       for (const RefPtr<Texture>& texture : readied) texture->sendToOpenGL();
     });
   }
+  if (readsAhead) handOverReadAhead();
   return wanted;
+}
+
+void TextureCache::handOverReadAhead() {
+  if (std::exchange(handingOver_, true)) return;
+  scheduler().post([this] {
+    handingOver_ = false;
+    if (Texture::handOverReadAhead()) handOverReadAhead();
+  });
 }
 
 void TextureCache::forget(const std::string& path) {
@@ -135,6 +155,7 @@ void TextureCache::dropUnused() {
 }
 
 void TextureCache::clear() {
+  Texture::stopReadingAhead();
   byFullPath_.clear();
   byUrl_.clear();
   decoding_.clear();

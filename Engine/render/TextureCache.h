@@ -19,15 +19,18 @@ class TextureCache {
   // already, so that drawing it first costs no more than drawing it again.
   void loadAsync(const std::string& path, std::function<void(Texture*)> done);
 
-  // Gets pictures that a screen may show later ready for OpenGL in the next frame, decoded together on several
-  // threads, so that the frame that first shows one does not decode it. A missing one is reported as by load().
+  // Gets pictures that a screen may show later ready for OpenGL, decoded on reader threads while the frames go on and
+  // handed to OpenGL a few at a time in frames in which nothing moves, so that no frame decodes them: one drawn before
+  // its decoding ends waits for it.
+  // A missing one is reported as by load().
   // The screen keeps what it returns: a picture that nobody holds is let go of when the screen changes. Those that it
   // shows at a fraction of their size too come with their mipmaps.
   // Whole, however large one is then shown, its first showing reads nothing again; as the window shows it, at its own
   // size, one holds no more pixels than a picture decoded when it is first drawn there.
+  // As the window shows them, they may be shown at up to `scale` times their size in units.
   enum class Detail { Whole, AsTheWindowShows };
-  std::vector<RefPtr<Texture>> preload(std::span<const char* const> paths,
-                                       std::span<const char* const> alsoShrunk = {}, Detail detail = Detail::Whole);
+  std::vector<RefPtr<Texture>> preload(std::span<const char* const> paths, std::span<const char* const> alsoShrunk = {},
+                                       Detail detail = Detail::Whole, float scale = 1);
   // The next load reads the file again.
   void forget(const std::string& path);
   // Lets go of the textures that nobody else holds, but for those drawn last, up to a few screens' worth: the next
@@ -48,12 +51,15 @@ class TextureCache {
  private:
   float pixelsPerUnitOf(const std::string& fullPath);
   Texture* keep(const std::string& path, const std::string& fullPath, std::optional<Image> image);
+  // In each frame while pictures read ahead are still to be handed to OpenGL.
+  void handOverReadAhead();
 
   std::unordered_map<std::string, RefPtr<Texture>> byFullPath_;
   std::unordered_map<std::string, RefPtr<Texture>> byUrl_;
   std::unordered_map<std::string, std::vector<std::function<void(Texture*)>>> decoding_;  // Those waiting, by address.
   std::string measuredPackage_;
   float packagePixelsPerUnit_ = 1;
+  bool handingOver_ = false;
 };
 
 TextureCache& textures();

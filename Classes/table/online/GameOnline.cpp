@@ -71,6 +71,21 @@ constexpr const char* PicturesOfAnOnlineHandShownSmall[] = {
 };
 // The seat bar's strip, which is stretched along the window.
 constexpr const char* StretchedPicturesOfAnOnlineHand[] = {"bg/bg_9b9ea3.png"};
+// The chat window and the guessing panel, which are shown larger than the table around them: their buttons and marks
+// as the window shows them there, and their plates, which are stretched, whole.
+constexpr const char* PicturesOfTheChatAndGuessing[] = {
+    "button/btn_chat_fg.png", "button/btn_chat_bg.png", "button/btn_vip.png", "button/btn_clip_vip.png",
+    "button/btn_vip_light.png", "icon/icon_horn_down.png", "bg/bg_people_num.png", "button/btn_tri_white_up.png",
+    "button/btn_tri_white_down.png", "guesscards/btn_help.png", "guesscards/icon_guess_four.png",
+    "guesscards/icon_guess_six.png", "icon/icon_change_guess.png", "icon/icon_put_into.png",
+    "icon/icon_chip_small.png",
+};
+constexpr const char* StretchedPicturesOfTheChatAndGuessing[] = {
+    "login/bg_edit.png", "button/btn_round_border_4.png", "bg/bg_exps.png", "bg/bg_exps_line_x.png",
+    "bg/bg_exps_line_y.png", "bg/bg_chat.png", "bg/bg_useful_chat.png", "bg/bg_chat_select.png",
+    "bg/bg_modify_userinfo.png", "bg/bg_scale9_green_guess.png", "bg/bg_guess_content.png",
+    "bg/bg_scale9_select_chip.png",
+};
 // clang-format on
 
 bool isPrivateTable() { return app->roomModel->getCurrentRoomInfo().roomtype == PrivateRoomType; }
@@ -97,13 +112,17 @@ bool GameOnline::init(bool autoMatch) {
   autoMatch_ = autoMatch;
   preload(PicturesOfAnOnlineHand, PicturesOfAnOnlineHandShownSmall);
   preload(StretchedPicturesOfAnOnlineHand, {}, engine::TextureCache::Detail::Whole);
-  // The faces of the chat window, shown small.
+  if (app->roomModel->getCurrentRoomInfo().tribute) preloadTributes();
+  if (!Game::init()) return false;
+  // Read after what a hand shows, which comes first: the chat window, its faces, shown small, and the guessing panel.
   const std::vector<std::string> faces = ChatLayer::openingFacePictures();
   std::vector<const char*> facePaths;
   for (const std::string& face : faces) facePaths.push_back(face.c_str());
   preload({}, facePaths);
-  if (app->roomModel->getCurrentRoomInfo().tribute) preloadTributes();
-  return Game::init();
+  preload(PicturesOfTheChatAndGuessing, {}, engine::TextureCache::Detail::AsTheWindowShows,
+          win::scaleFit * win::scaleExtra);
+  preload(StretchedPicturesOfTheChatAndGuessing, {}, engine::TextureCache::Detail::Whole);
+  return true;
 }
 
 // Building

@@ -19,20 +19,16 @@ TEST_F(OfflineTable, ShowsTheVariantAndDealsAHand) {
   shot("offline_table");
 }
 
-// The marks, answers and buttons of a hand, and the deck switch that the offline table offers during one, are in
-// OpenGL by the end of the table's first frame, before any of them shows, so that no frame of the hand decodes one.
-TEST_F(OfflineTable, DecodesThePicturesOfAHandInItsFirstFrame) {
+// The marks, answers and buttons of a hand, and the deck switch that the offline table offers during one, are decoded
+// while the table's first frames go on, before any of them shows, so that no frame of the hand decodes one.
+TEST_F(OfflineTable, DecodesThePicturesOfAHandInItsFirstFrames) {
   framesDrawnIn(1);
   model().setPlayType(OfflinePlayType::FourDecks);
   engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::FourDecks));
-  framesDrawnIn(1);
+  framesDrawnIn(engine::Texture::ReadAheadFrames);
   std::vector<const char*> pictures(Game::picturesOfAHand().begin(), Game::picturesOfAHand().end());
   pictures.push_back("icon/offline/404.png");
-  for (const char* picture : pictures) {
-    const engine::Texture* texture = engine::textures().load(picture);
-    ASSERT_TRUE(texture) << picture;
-    EXPECT_FALSE(texture->sizeInOpenGL().isEmpty()) << picture;
-  }
+  for (const char* picture : pictures) scene()->addChild(engine::place(engine::sprite(picture)).at(640, 360));
   // Those shown small too, the badges that swell from small at a hand's end and the count of a big play that comes to
   // rest smaller among them, have their mipmaps by then.
   std::vector<const char*> small(Game::picturesShownSmall().begin(), Game::picturesShownSmall().end());

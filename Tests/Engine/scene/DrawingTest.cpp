@@ -115,7 +115,7 @@ TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
   stage().draw();
   constexpr const char* Later[] = {"quarters.png"};
   const std::vector<RefPtr<Texture>> kept = textures().preload(Later);
-  step();
+  step(Texture::ReadAheadFrames);
   add(scene(), sprite("quarters.png")).at(10, 10);
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 0);
@@ -128,10 +128,51 @@ TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
   paint("stripes.png", 64, [](int x, int) { return x % 2 ? White : Black; });
   constexpr const char* Small[] = {"stripes.png"};
   const std::vector<RefPtr<Texture>> small = textures().preload({}, Small);
-  step();
+  step(Texture::ReadAheadFrames);
   add(scene(), sprite("stripes.png")).anchor(0, 0).at(150, 0).scale(0.25f);
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 0) << "one shown small";
+}
+
+// Pictures read ahead on other threads are drawn right whatever the readers have done with them by then: still
+// reading them, not yet begun, failed, or let go of them with the screen that asked for them.
+TEST_F(DrawingTest, PicturesReadAheadAreDrawnRightWhateverTheReadersHaveDone) {
+  // Large enough that the readers are still at work when the frame that asked for them draws them.
+  constexpr const char* Drawn[] = {"drawn0.png", "drawn1.png", "drawn2.png", "drawn3.png", "drawn4.png"};
+  constexpr const char* Left[] = {"left0.png", "left1.png", "left2.png"};
+  for (const auto& some : {std::span<const char* const>(Drawn), std::span<const char* const>(Left)}) {
+    for (const char* name : some) paint(name, 1024, [](int x, int) { return x < 512 ? Red : Green; });
+  }
+  stage().draw();
+
+  std::vector<RefPtr<Texture>> kept = textures().preload({}, Drawn);
+  for (int i = 0; i < 5; ++i) add(scene(), sprite(Drawn[i])).anchor(0, 0).at(i * 40.f, 0).scale(0.06f);
+  stage().draw();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(colorsAt({{i * 40.f + 5, 5}, {i * 40.f + 25, 5}}), "RG") << Drawn[i];
+
+  // Those of a screen that leaves are let go of, read or not, and read anew when they are shown after all.
+  kept = textures().preload({}, Left);
+  kept.clear();
+  textures().dropUnused();
+  step(Texture::ReadAheadFrames + 1);
+  add(scene(), sprite(Left[0])).anchor(0, 0).at(0, 50).scale(0.06f);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 1);
+  EXPECT_EQ(colorsAt({{5, 55}, {25, 55}}), "RG");
+
+  // One that cannot be decoded is told of when it is first shown, as one that was not read ahead, and once.
+  write("broken.png", files::read("quarters.png")->substr(0, 40));
+  constexpr const char* Broken[] = {"broken.png"};
+  kept = textures().preload(Broken);
+  step(Texture::ReadAheadFrames + 1);
+  EXPECT_TRUE(takeErrors().empty());
+  Sprite* broken = add(scene(), sprite("broken.png")).anchor(0, 0).at(100, 50);
+  stage().draw();
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("broken.png")));
+  EXPECT_EQ(colorsAt({{105, 55}}), ".");
+  broken->setPosition({120, 50});
+  stage().draw();
+  EXPECT_TRUE(takeErrors().empty());
 }
 
 TEST_F(DrawingTest, LoadingInTheBackgroundAnswersLaterAlsoOnFailure) {

@@ -100,7 +100,7 @@ TEST_F(Settlement, AnOnlineSettlementIsDecodedWhenTheTableOpens) {
   show(engine::colorBlock(colors::Black, {10, 10}));
   engine::stage().draw();
   const std::vector<RefPtr<engine::Texture>> kept = engine::textures().preload(Game::picturesOfAHand(), Game::picturesShownSmall());
-  step();
+  step(engine::Texture::ReadAheadFrames);
   for (const int kind : {TeamResult::Won, TeamResult::LostToTop3}) {
     ResultLayer* layer = open(makeResult(SixRows, kind));
     engine::stage().draw();
