@@ -37,7 +37,7 @@ constexpr float FirstRowFromTop = 105;
 constexpr float ShowSeconds = 2;
 // Rasterising a character of the system font takes tens of microseconds, the first at a new size the longest; the
 // panel brings 40-65 new ones, which the frames that draw nothing take a few at a time.
-constexpr int CharactersAheadAFrame = 8;
+constexpr int CharactersAheadAFrame = 4;
 constexpr float MostExtraWidth = 96;
 constexpr float OnlineExtraHeight = 60;
 // Offline, nothing stands between the score table and the buttons: the panel is lower by the band that the online

@@ -113,8 +113,8 @@ TEST_F(Settlement, AnOnlineSettlementIsDecodedWhenTheTableOpens) {
 // While it waits to show, the settlement rasterises its texts' glyphs in the frames that draw nothing, a few in each,
 // so that the frame that shows it over the whole window rasterises none and no other frame many.
 TEST_F(Settlement, ItsTextsAreRasterisedWhileItWaitsToShow) {
-  // Each character in its outline and in its fill, eight a frame.
-  constexpr int MostGlyphsAFrame = 2 * 8;
+  // Each character in its outline and in its fill, four a frame.
+  constexpr int MostGlyphsAFrame = 2 * 4;
   playOnline();
   show(engine::colorBlock(colors::Black, {10, 10}));
   engine::stage().draw();
