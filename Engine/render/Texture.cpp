@@ -196,6 +196,12 @@ size_t Texture::prepare(std::span<const Use> uses) {
     // One that was to be read ahead with its mipmaps, because it is shown small later, is decoded here with them.
     const bool shrunk = (use.shrunk || (texture->reading_ && texture->reading_->withMipmaps)) && mipmaps;
     if (texture->reading_ && texture->takeReadAhead(shrunk) == ReadAhead::Awaited) ++awaited;
+    // Taken from a reader with less detail than it is now drawn with, it is read again, as one in OpenGL would be.
+    if (texture->isReady_ && texture->needsUploading() && texture->madeHalvings_ > texture->wantedHalvings() &&
+        clock::isSimulated()) {
+      texture->image_.reset();
+      texture->isReady_ = false;
+    }
     const bool isWaiting = texture->needsUploading() || texture->readsFileNow(shrunk);
     if (!isWaiting && texture->wantsMoreDetail() && !texture->isReady_) texture->readSharperMeanwhile();
     if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back({texture, shrunk});
