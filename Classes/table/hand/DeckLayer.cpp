@@ -182,6 +182,16 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
   const Cards raised = getSelected();
   unselectAll();
   touchable_ = touchable;
+  // The same hand again, as the online table shows it after every seat's play: its cards keep their places, tags and
+  // order, and only take on the look that a reset gives.
+  if (offered_.empty() && !ids.empty() && ids == resetTo_) {
+    for (TouchCard* card : childrenOfClass<TouchCard>(*cardHolder_)) {
+      card->setGray(false);
+      card->setGuide(false);
+      card->setTouchable(touchable);
+    }
+    return select(raised);
+  }
   const std::vector<Card*> before = cards();
   std::multimap<int, TouchCard*> kept;
   for (Card* card : before) {
@@ -216,6 +226,7 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
     if (!stay.contains(card)) cardHolder_->removeChild(card);
   }
   resetPosition();
+  resetTo_ = ids;
   select(raised);
 }
 
@@ -260,6 +271,7 @@ void DeckLayer::resetPosition() {
 }
 
 void DeckLayer::removeCards(Cards ids) {
+  resetTo_.clear();
   for (int i = getSelectedCount() - 1; i >= 0; --i) {
     TouchCard* card = touchCard(selectedTags_[i]);
     if (card && !takeOne(ids, card->getCardID())) continue;
@@ -274,6 +286,7 @@ void DeckLayer::removeCards(Cards ids) {
 }
 
 void DeckLayer::clearAll() {
+  resetTo_.clear();
   offered_.clear();
   selectedTags_.clear();
   cardHolder_->removeAllChildren();
@@ -313,11 +326,14 @@ float DeckLayer::clearOfHand(float height) {
   return highestTop() + (height / 2 + Clearance) * win::scaleFit;
 }
 
+// Both scale the holder for these cards: the hand is laid out anew at its next reset.
 std::vector<Vec2> DeckLayer::getPositions(const Cards& ids, float cardScale) {
+  resetTo_.clear();
   return layOut(ids, std::ssize(ids), cardScale);
 }
 
 std::vector<Vec2> DeckLayer::getDealPositions(const Cards& ids, const Cards& finalHand) {
+  resetTo_.clear();
   return layOut(ids, std::ssize(finalHand), cardScaleFor(finalHand));
 }
 
