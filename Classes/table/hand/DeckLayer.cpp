@@ -1,8 +1,10 @@
 #include "table/hand/DeckLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
+#include <typeinfo>
 
 #include "app/Application.h"
 #include "game/GameConfig.h"
@@ -46,11 +48,33 @@ bool startsNewValue(std::span<const int> ids, size_t index) {
   return index > 0 && RuleCard::getCardValue(ids[index]) != RuleCard::getCardValue(ids[index - 1]);
 }
 
+// A hand holds one or two classes of card, so whether a node's class is the one wanted is asked once a class rather
+// than once a card: a six-deck hand is looked through several times in a frame.
+template <class Wanted>
+class CastOnceAClass {
+ public:
+  Wanted* operator()(Node* node) {
+    if (!node) return nullptr;
+    const std::type_info& type = typeid(*node);
+    auto entry = std::ranges::find(known_, &type, &Known::first);
+    if (entry == known_.end()) {
+      entry = known_[0].first ? known_.begin() + 1 : known_.begin();
+      *entry = {&type, dynamic_cast<Wanted*>(node) != nullptr};
+    }
+    return entry->second ? static_cast<Wanted*>(node) : nullptr;
+  }
+
+ private:
+  using Known = std::pair<const std::type_info*, bool>;
+  std::array<Known, 2> known_{};
+};
+
 template <class Wanted>
 std::vector<Wanted*> childrenOfClass(const Node& parent) {
   std::vector<Wanted*> found;
+  CastOnceAClass<Wanted> cast;
   for (Node* child : parent.children()) {
-    if (auto* wanted = dynamic_cast<Wanted*>(child)) found.push_back(wanted);
+    if (Wanted* wanted = cast(child)) found.push_back(wanted);
   }
   return found;
 }
@@ -286,9 +310,10 @@ TouchCard* DeckLayer::touchCard(int tag) const {
 }
 
 void DeckLayer::showCentresOfRowEnds(std::span<Node* const> cards, std::span<const Vec2> points) {
+  CastOnceAClass<Card> cast;
   for (size_t i = 0; i < cards.size() && i < points.size(); ++i) {
     const bool rowEnds = i + 1 == cards.size() || i + 1 == points.size() || points[i + 1].y != points[i].y;
-    if (auto* card = dynamic_cast<Card*>(cards[i])) card->setCentreShown(rowEnds);
+    if (Card* card = cast(cards[i])) card->setCentreShown(rowEnds);
   }
 }
 
