@@ -1,7 +1,15 @@
 #include "Engine/render/SystemFont.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <memory>
+#include <string>
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Ref.h"
@@ -40,6 +48,35 @@ std::optional<FontFile> findFontFile(SystemFont::Weight weight) {
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
   return file;
 }
+
+// The font file in memory. FreeType reads a glyph's outline in many small pieces: from the file each took a seek and a
+// read of the system, which were half the time of rasterising a character.
+struct MappedFile {
+  void* start = MAP_FAILED;
+  size_t size = 0;
+
+  explicit MappedFile(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && status.st_size > 0 && status.st_size <= INT_MAX) {
+      size = static_cast<size_t>(status.st_size);
+      start = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    }
+    ::close(descriptor);
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() {
+    if (start != MAP_FAILED) ::munmap(start, size);
+  }
+
+  // A face that reads from the memory, or from the file when it could not be mapped.
+  TTF_Font* open(const std::string& path, int pointSize, int index) const {
+    if (start == MAP_FAILED) return TTF_OpenFontIndex(path.c_str(), pointSize, index);
+    return TTF_OpenFontIndexRW(SDL_RWFromConstMem(start, static_cast<int>(size)), SDL_TRUE, pointSize, index);
+  }
+};
 
 Color ink(int alpha) { return {alpha, alpha, alpha, alpha}; }
 
@@ -90,6 +127,7 @@ SystemFont::Bitmap widen(const SystemFont::Bitmap& glyph, float radius) {
 }  // namespace
 
 struct SystemFont::Faces {
+  std::unique_ptr<MappedFile> file;  // Read by both faces.
   TTF_Font* measuring;
   TTF_Font* drawing;
   int drawingSize = MeasuringSize;
@@ -98,12 +136,19 @@ struct SystemFont::Faces {
 bool SystemFont::load() {
   if (std::exchange(tried_, true)) return faces_;
   if (const std::optional<FontFile> file = findFontFile(weight_); file && TTF_Init() == 0) {
-    const auto open = [&] { return TTF_OpenFontIndex(file->path.c_str(), MeasuringSize, file->index); };
-    if (const Faces faces{open(), open()}; faces.measuring && faces.drawing) {
-      TTF_SetFontHinting(faces.measuring, TTF_HINTING_NONE);
-      TTF_SetFontHinting(faces.drawing, TTF_HINTING_LIGHT);
-      faces_ = new Faces(faces);  // Kept to the end, as the other faces of the process.
+    auto mapped = std::make_unique<MappedFile>(file->path);
+    const auto open = [&] { return mapped->open(file->path, MeasuringSize, file->index); };
+    TTF_Font* measuring = open();
+    TTF_Font* drawing = open();
+    if (measuring && drawing) {
+      TTF_SetFontHinting(measuring, TTF_HINTING_NONE);
+      TTF_SetFontHinting(drawing, TTF_HINTING_LIGHT);
+      // Kept to the end, as the other faces of the process.
+      faces_ = new Faces{std::move(mapped), measuring, drawing};
       return true;
+    }
+    for (TTF_Font* face : {measuring, drawing}) {
+      if (face) TTF_CloseFont(face);
     }
   }
   log::error("The font \"%s\" is not installed (on Debian: fonts-noto-cjk).", Family);

@@ -52,19 +52,23 @@ void Label::preloadGlyphs(std::string_view characters, float fontSize, float out
   }
 }
 
-void Label::preloadGlyphsOf(Node& tree) {
+int Label::preloadGlyphsOf(Node& tree, int most) {
   const Window* window = stage().window();
-  if (!window || !renderer().context()) return;
+  if (!window || !renderer().context()) return 0;
   const float surfaceScale = window->viewport().size.width / stage().size().width;
-  tree.walk([surfaceScale](Node& node) {
+  int done = 0;
+  tree.walk([&](Node& node) {
     const auto* label = dynamic_cast<const Label*>(&node);
-    if (!label || label->fontSize_ <= 0) return;
+    if (done >= most || !label || label->fontSize_ <= 0) return;
     const Transform toWorld = label->worldTransform();
     const float scale = std::max(toWorld.xAxis.length(), toWorld.yAxis.length()) * surfaceScale;
     for (const Letter& letter : label->letters_) {
+      const int before = glyphAtlas().rasterised();
       rasterise(letter.character, label->fontSize_, label->outlineWidth_, scale);
+      if (glyphAtlas().rasterised() != before && ++done >= most) return;
     }
   });
+  return done;
 }
 
 void Label::rasterise(char32_t character, float fontSize, float outlineWidth, float scale) {

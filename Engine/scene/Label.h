@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "Engine/scene/TextNode.h"
 
 namespace engine {
@@ -19,8 +21,10 @@ class Label : public TextNode {
   // one would be, in tens of microseconds.
   static void preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth = 0, float scale = 1);
   // The same for the texts of all the labels in a tree, shown or hidden, at the size, outline and scale at which they
-  // stand now: for a screen that is built hidden and shown later.
-  static void preloadGlyphsOf(Node& tree);
+  // stand now: for a screen that is built hidden and shown later. It stops after `most` characters whose glyphs were
+  // not there yet (a character's outline and fill take one rasterising of its shape), and says how many it did: fewer
+  // than `most` once the tree has none left, so that a screen can spread them over frames that draw nothing.
+  static int preloadGlyphsOf(Node& tree, int most = std::numeric_limits<int>::max());
 
   float fontSize() const { return fontSize_; }
   void setFontSize(float fontSize);

@@ -35,6 +35,9 @@ constexpr Size ContentSize{900, 412};
 constexpr float RowHeight = 55;
 constexpr float FirstRowFromTop = 105;
 constexpr float ShowSeconds = 2;
+// Rasterising a character of the system font takes tens of microseconds, the first at a new size the longest; the
+// panel brings 40-65 new ones, which the frames that draw nothing take a few at a time.
+constexpr int CharactersAheadAFrame = 4;
 constexpr float MostExtraWidth = 96;
 constexpr float OnlineExtraHeight = 60;
 // Offline, nothing stands between the score table and the buttons: the panel is lower by the band that the online
@@ -117,8 +120,9 @@ void ResultLayer::delayShow() {
 
 void ResultLayer::rasteriseTextsAhead() {
   if (engine::stage().drawsThisFrame()) return;
-  unschedule(&ResultLayer::rasteriseTextsAhead);
-  Label::preloadGlyphsOf(*this);
+  if (Label::preloadGlyphsOf(*this, CharactersAheadAFrame) < CharactersAheadAFrame) {
+    unschedule(&ResultLayer::rasteriseTextsAhead);
+  }
 }
 
 void ResultLayer::initView() {

@@ -65,8 +65,8 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   void onMammonDeposit();
   void delayRemove();
   void delayShow();
-  // While it waits to show: its texts' glyphs are rasterised in the first frame that draws nothing, rather than in the
-  // one that shows it over the whole window.
+  // While it waits to show: its texts' glyphs are rasterised in the frames that draw nothing, a few characters in each,
+  // rather than in the one that shows it over the whole window.
   void rasteriseTextsAhead();
 
   // Where a row of the score table lies, from the top of the content.

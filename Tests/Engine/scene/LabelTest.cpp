@@ -75,7 +75,7 @@ TEST_F(LabelTest, PreloadedGlyphsAreThoseThatLabelsDraw) {
 }
 
 // A tree built hidden, to be shown later, has the glyphs of all its labels rasterised at the size, outline and scale at
-// which each stands in it, the hidden ones too.
+// which each stands in it, the hidden ones too, so many characters at a time if it asks.
 TEST_F(LabelTest, GlyphsOfAHiddenTreeArePreloadedAsItsLabelsWillDrawThem) {
   Node* tree = show(group({200, 200}));
   tree->setVisible(false);
@@ -84,7 +84,11 @@ TEST_F(LabelTest, GlyphsOfAHiddenTreeArePreloadedAsItsLabelsWillDrawThem) {
   Label* lost = add(tree, label("-305", 24)).scale(0.5f).hidden();
   framesDrawnIn(1);
   const int before = glyphAtlas().rasterised();
-  Label::preloadGlyphsOf(*tree);
+  // Its outline and its fill for each of the three, then one glyph for each of the others.
+  EXPECT_EQ(Label::preloadGlyphsOf(*tree, 5), 5);
+  EXPECT_EQ(glyphAtlas().rasterised(), before + 3 * 2 + 2);
+  EXPECT_EQ(Label::preloadGlyphsOf(*tree, 5), 2);
+  EXPECT_EQ(Label::preloadGlyphsOf(*tree), 0);
   EXPECT_EQ(glyphAtlas().rasterised(), before + 3 * 2 + 4);
 
   tree->setVisible(true);

@@ -7,6 +7,7 @@
 #include "models/user/UserModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/RoomType.h"
+#include "Engine/render/GlyphAtlas.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
 #include "table/BackgroundLayer.h"
@@ -109,17 +110,26 @@ TEST_F(Settlement, AnOnlineSettlementIsDecodedWhenTheTableOpens) {
   }
 }
 
-// While it waits to show, the settlement rasterises its texts' glyphs in a frame that draws nothing, so that the frame
-// that shows it over the whole window rasterises none.
+// While it waits to show, the settlement rasterises its texts' glyphs in the frames that draw nothing, a few in each,
+// so that the frame that shows it over the whole window rasterises none and no other frame many.
 TEST_F(Settlement, ItsTextsAreRasterisedWhileItWaitsToShow) {
+  // Each character in its outline and in its fill, four a frame.
+  constexpr int MostGlyphsAFrame = 2 * 4;
   playOnline();
   show(engine::colorBlock(colors::Black, {10, 10}));
   engine::stage().draw();
   for (const int kind : {TeamResult::Won, TeamResult::Lost}) {
     ResultLayer* layer = show(ResultLayer::create(makeResult(SixRows, kind)));
     int frames = 0;
-    while (!layer->isVisible() && frames++ < 200) framesDrawnIn(1);
+    int rasterised = engine::glyphAtlas().rasterised();
+    int mostInAFrame = 0;
+    while (!layer->isVisible() && frames++ < 200) {
+      framesDrawnIn(1);
+      const int before = std::exchange(rasterised, engine::glyphAtlas().rasterised());
+      mostInAFrame = std::max(mostInAFrame, rasterised - before);
+    }
     ASSERT_TRUE(layer->isVisible());
+    EXPECT_LE(mostInAFrame, MostGlyphsAFrame) << kind;
     EXPECT_GT(engine::renderer().stats().drawCalls, 0) << kind;
     EXPECT_EQ(engine::renderer().stats().glyphs, 0) << kind;
     EXPECT_TRUE(shows("赵春生"));
