@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <string_view>
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Ref.h"
@@ -16,6 +18,8 @@ namespace engine::log {
 namespace {
 
 constexpr size_t MaxLineBytes = 4096;
+// "2026-01-31 23:59:59.999 warning: ": strftime's text is at most 31 bytes.
+constexpr size_t PrefixBytes = 31 + 5 + 7 + 2;
 constexpr const char* LevelNames[] = {"info", "warning", "error"};
 
 struct Sink {
@@ -31,7 +35,8 @@ struct Sink {
   time_t stampedSecond = -1;
   std::string stampedText;
 
-  std::string timestamp() {
+  // The date, the time and its milliseconds, then the level's name: what comes before a line's text in the file.
+  size_t prefix(char* out, std::string_view level) {
     const int64_t millis = clock::nowMillis();
     if (const time_t seconds = millis / 1000; seconds != stampedSecond) {
       tm local{};
@@ -40,9 +45,15 @@ struct Sink {
       stampedText.assign(text, strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local));
       stampedSecond = seconds;
     }
-    char text[8];
-    snprintf(text, sizeof text, ".%03d", static_cast<int>(millis % 1000));
-    return stampedText + text;
+    const int fraction = static_cast<int>(millis % 1000);
+    const char digits[] = {'.', static_cast<char>('0' + fraction / 100), static_cast<char>('0' + fraction / 10 % 10),
+                           static_cast<char>('0' + fraction % 10), ' '};
+    char* end = std::copy(stampedText.begin(), stampedText.end(), out);
+    end = std::copy(std::begin(digits), std::end(digits), end);
+    end = std::copy(level.begin(), level.end(), end);
+    *end++ = ':';
+    *end++ = ' ';
+    return end - out;
   }
 
   bool reopen() {
@@ -52,7 +63,7 @@ struct Sink {
     return file >= 0;
   }
 
-  void append(const std::string& line) {
+  void append(std::string_view line) {
     if (bytes + line.size() > maxBytes) {
       std::rename(path.c_str(), (path + ".1").c_str());
       if (!reopen()) return;
@@ -67,11 +78,22 @@ struct Sink {
 
   const std::lock_guard lock(sink.mutex);
   if (sink.file < 0 && level < sink.terminalLevel && !sink.observer) return;
-  char text[MaxLineBytes];
-  vsnprintf(text, sizeof text, format, arguments);
+  // The file's line is made in one buffer: the text is written after room for what comes before it.
+  char line[PrefixBytes + MaxLineBytes + 1];
+  char* const text = line + PrefixBytes;
+  const int written = vsnprintf(text, MaxLineBytes, format, arguments);
+  if (written < 0) text[0] = '\0';
+  const size_t textBytes = written < 0 ? 0 : std::min<size_t>(written, MaxLineBytes - 1);
   const char* name = LevelNames[static_cast<int>(level)];
   if (level >= sink.terminalLevel) fprintf(stderr, "%s: %s\n", name, text);
-  if (sink.file >= 0) sink.append(sink.timestamp() + ' ' + name + ": " + text + '\n');
+  if (sink.file >= 0) {
+    char before[PrefixBytes];
+    const size_t beforeBytes = sink.prefix(before, name);
+    char* const start = std::copy(before, before + beforeBytes, text - beforeBytes) - beforeBytes;
+    text[textBytes] = '\n';
+    sink.append({start, beforeBytes + textBytes + 1});
+    text[textBytes] = '\0';
+  }
   if (sink.observer) sink.observer(level, text);
 }
 

@@ -31,7 +31,8 @@ class Ref {
   static constexpr int Dying = 1 << 30;
 
   mutable std::atomic<int> count_{1};
-  mutable bool knownToScheduler_ = false;
+  mutable bool knownToScheduler_ = false;  // It has, or had, timers.
+  mutable bool pausedInScheduler_ = false;
 };
 
 // Releases everything that was autoreleased. The frame loop calls this last.

@@ -33,7 +33,8 @@ void Scheduler::schedule(const Ref* target, const TimerKey& key, float interval,
   if (times == 0) return;
   target->knownToScheduler_ = true;
   Target& entry = targets_[target];
-  timers_.push_back(std::make_shared<Timer>(target, key, std::move(callback), interval, times, entry.paused));
+  timers_.push_back(
+      std::make_shared<Timer>(target, key, std::move(callback), interval, times, target->pausedInScheduler_));
   entry.timers.push_back(timers_.back().get());
 }
 
@@ -48,24 +49,20 @@ void Scheduler::unscheduleAll(const Ref* target) {
 
 bool Scheduler::isScheduled(const Ref* target, const TimerKey& key) const { return find(target, key) != nullptr; }
 
-void Scheduler::pause(const Ref* target) {
-  target->knownToScheduler_ = true;
-  Target& entry = targets_[target];
-  entry.paused = true;
-  for (Timer* timer : entry.timers) timer->paused = true;
-}
+// Every node that leaves the scene is paused, and most have no timers: they are looked up only if they have had some.
+void Scheduler::pause(const Ref* target) { setPaused(target, true); }
 
-void Scheduler::resume(const Ref* target) {
+void Scheduler::resume(const Ref* target) { setPaused(target, false); }
+
+void Scheduler::setPaused(const Ref* target, bool paused) {
+  target->pausedInScheduler_ = paused;
   if (!target->knownToScheduler_) return;
-  Target& entry = targets_[target];
-  entry.paused = false;
-  for (Timer* timer : entry.timers) timer->paused = false;
+  const auto entry = targets_.find(target);
+  if (entry == targets_.end()) return;
+  for (Timer* timer : entry->second.timers) timer->paused = paused;
 }
 
-bool Scheduler::isPaused(const Ref* target) const {
-  const auto entry = targets_.find(target);
-  return entry != targets_.end() && entry->second.paused;
-}
+bool Scheduler::isPaused(const Ref* target) const { return target->pausedInScheduler_; }
 
 void Scheduler::post(std::function<void()> call) {
   {

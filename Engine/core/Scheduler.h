@@ -107,9 +107,9 @@ class Scheduler {
 
   struct Target {
     std::vector<Timer*> timers;
-    bool paused = false;
   };
 
+  void setPaused(const Ref* target, bool paused);
   Timer* find(const Ref* target, const TimerKey& key) const;
   void cancel(Timer& timer);
   void forget(const Ref* target);

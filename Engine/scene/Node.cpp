@@ -1,5 +1,7 @@
 #include "Engine/scene/Node.h"
 
+#include <algorithm>
+#include <array>
 #include <numbers>
 
 #include "Engine/action/Action.h"
@@ -14,6 +16,20 @@ constexpr float RadiansPerDegree = std::numbers::pi_v<float> / 180;
 // The unit vector at so many degrees counter-clockwise from the x axis.
 Vec2 direction(float degrees) { return {std::cos(degrees * RadiansPerDegree), std::sin(degrees * RadiansPerDegree)}; }
 
+// Calls `visit` on the children as they stand now, in drawing order, for hooks that may change the list: the few that
+// most nodes have are copied without an allocation.
+template <class Visit>
+void forEachChildNow(const std::vector<RefPtr<Node>>& children, Visit visit) {
+  constexpr size_t Few = 16;
+  if (children.size() > Few) {
+    for (Node* child : std::vector<Node*>(children.begin(), children.end())) visit(child);
+    return;
+  }
+  std::array<Node*, Few> now;
+  const auto end = std::ranges::transform(children, now.begin(), &RefPtr<Node>::get).out;
+  std::for_each(now.begin(), end, visit);
+}
+
 }  // namespace
 
 Node::Node() = default;
@@ -21,7 +37,7 @@ Node::Node() = default;
 Node::Node(Size size) : size_(size) {}
 
 Node::~Node() {
-  actions().stopAll(this);
+  stopAllActions();
   for (Node* child : children_) child->parent_ = nullptr;
   for (InputListener* listener : listeners_) listener->owner_ = nullptr;
 }
@@ -199,7 +215,7 @@ Node* Node::childByName(std::string_view name) const {
 void Node::removeChild(Node* child, bool cleanUp) { detach(child, cleanUp); }
 
 void Node::removeAllChildren(bool cleanUp) {
-  for (Node* child : children()) detach(child, cleanUp);
+  forEachChildNow(sortedChildren(), [this, cleanUp](Node* child) { detach(child, cleanUp); });
 }
 
 void Node::removeChildByTag(int tag) {
@@ -241,40 +257,41 @@ void Node::onEnter() {
   running_ = true;
   listenersPaused_ = false;
   resume();
-  for (Node* child : children()) {
+  forEachChildNow(sortedChildren(), [this](Node* child) {
     if (running_ && child->parent_ == this) child->enter();
-  }
+  });
 }
 
 void Node::onExit() {
   running_ = false;
   pause();
-  for (Node* child : children()) {
+  forEachChildNow(sortedChildren(), [this](Node* child) {
     if (child->parent_ == this) child->exit();
-  }
+  });
 }
 
 void Node::onCleanUp() {
   stopAllActions();
   unscheduleAll();
-  for (Node* child : children()) child->onCleanUp();
+  forEachChildNow(sortedChildren(), [](Node* child) { child->onCleanUp(); });
 }
 
 void Node::pause() {
   paused_ = true;
-  actions().pause(this);
+  if (hasRunActions_) actions().pause(this);
   scheduler().pause(this);
 }
 
 void Node::resume() {
   if (!running_) return;
   paused_ = false;
-  actions().resume(this);
+  if (hasRunActions_) actions().resume(this);
   scheduler().resume(this);
 }
 
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
+  hasRunActions_ = true;
   actions().run(this, action);
   if (paused_) actions().pause(this);
   return action;
@@ -282,7 +299,9 @@ Action* Node::runAction(Action* action) {
 
 void Node::stopAction(Action* action) { actions().stop(this, action); }
 void Node::stopActionByTag(int tag) { actions().stopByTag(this, tag); }
-void Node::stopAllActions() { actions().stopAll(this); }
+void Node::stopAllActions() {
+  if (hasRunActions_) actions().stopAll(this);
+}
 Action* Node::actionByTag(int tag) { return actions().findByTag(this, tag); }
 int Node::actionCount() { return static_cast<int>(actions().countOf(this)); }
 

@@ -253,6 +253,7 @@ class Node : public Ref {
   bool running_ = false;
   bool exiting_ = false;
   bool paused_ = true;
+  bool hasRunActions_ = false;  // Most nodes never run one: they leave and enter the scene without asking the runner.
   bool listenersPaused_ = false;
   std::optional<bool> gray_;  // Unset: as the parent.
 

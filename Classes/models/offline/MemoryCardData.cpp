@@ -1,6 +1,7 @@
 #include "models/offline/MemoryCardData.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "Engine/core/Ref.h"
@@ -10,13 +11,6 @@
 namespace {
 
 void announce() { EventWrapper::dispatchEvent("NTF_MEMORY_CARD"); }
-
-// Without their tribute marks, in order.
-Cards commonSorted(Cards ids) {
-  for (int& id : ids) id = RuleCard::transToCommon(id);
-  std::ranges::sort(ids);
-  return ids;
-}
 
 }  // namespace
 
@@ -29,12 +23,21 @@ void MemoryCardData::resetCards() {
 
 // The referee refreshes the counter in the frames of a purchase and of turns, with hundreds of cards at six decks.
 void MemoryCardData::setUnseen(const PerSeat<Cards>& hands, const Cards& seen) {
-  Cards all;
-  for (const Cards& hand : hands) all.insert(all.end(), hand.begin(), hand.end());
+  // Counted by card without its tribute mark, rather than sorted: one copy is taken away for each seen card, as many
+  // as there are.
+  constexpr int Faces = RuleCard::transToCommon(-1) + 1;  // Every id without its mark is below.
+  std::array<int, Faces> copies{};
+  size_t dealt = 0;
+  for (const Cards& hand : hands) {
+    for (int id : hand) ++copies[RuleCard::transToCommon(id)];
+    dealt += hand.size();
+  }
+  for (int id : seen) --copies[RuleCard::transToCommon(id)];
   Cards unseen;
-  unseen.reserve(all.size());
-  // Takes one copy away for each seen card, as many as there are.
-  std::ranges::set_difference(commonSorted(std::move(all)), commonSorted(seen), std::back_inserter(unseen));
+  unseen.reserve(dealt);
+  for (int common = 0; common < Faces; ++common) {
+    for (int copy = 0; copy < copies[common]; ++copy) unseen.push_back(common);
+  }
   if (unseen == cardsPack_) return;
   cardsPack_ = std::move(unseen);
   announce();

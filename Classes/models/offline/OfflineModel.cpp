@@ -41,7 +41,8 @@ int OfflineModel::getRemainCount(int seat) const { return isSeat(seat) ? std::ss
 
 void OfflineModel::setDeck(int seat, Cards cards) {
   if (!isSeat(seat)) return;
-  std::ranges::sort(cards, RuleCard::compare);
+  // A hand that lost cards, or gained a few that were merged in, is sorted already.
+  if (!std::ranges::is_sorted(cards, RuleCard::compare)) std::ranges::sort(cards, RuleCard::compare);
   hand_.same_counts[seat] = RuleCardsPower::getCardCount(cards);
   hand_.decks[seat] = std::move(cards);
 }
@@ -53,7 +54,12 @@ void OfflineModel::setDeck(const PerSeat<Cards>& hands) {
 
 void OfflineModel::addCards(int seat, const Cards& cards) {
   Cards hand = getDeck(seat);
+  const auto middle = std::ssize(hand);
   hand.insert(hand.end(), cards.begin(), cards.end());
+  std::sort(hand.begin() + middle, hand.end(), RuleCard::compare);
+  if (std::is_sorted(hand.begin(), hand.begin() + middle, RuleCard::compare)) {
+    std::inplace_merge(hand.begin(), hand.begin() + middle, hand.end(), RuleCard::compare);
+  }
   setDeck(seat, std::move(hand));
 }
 

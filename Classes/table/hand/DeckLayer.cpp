@@ -1,8 +1,10 @@
 #include "table/hand/DeckLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
+#include <typeinfo>
 
 #include "app/Application.h"
 #include "game/GameConfig.h"
@@ -46,11 +48,33 @@ bool startsNewValue(std::span<const int> ids, size_t index) {
   return index > 0 && RuleCard::getCardValue(ids[index]) != RuleCard::getCardValue(ids[index - 1]);
 }
 
+// A hand holds one or two classes of card, so whether a node's class is the one wanted is asked once a class rather
+// than once a card: a six-deck hand is looked through several times in a frame.
+template <class Wanted>
+class CastOnceAClass {
+ public:
+  Wanted* operator()(Node* node) {
+    if (!node) return nullptr;
+    const std::type_info& type = typeid(*node);
+    auto entry = std::ranges::find(known_, &type, &Known::first);
+    if (entry == known_.end()) {
+      entry = known_[0].first ? known_.begin() + 1 : known_.begin();
+      *entry = {&type, dynamic_cast<Wanted*>(node) != nullptr};
+    }
+    return entry->second ? static_cast<Wanted*>(node) : nullptr;
+  }
+
+ private:
+  using Known = std::pair<const std::type_info*, bool>;
+  std::array<Known, 2> known_{};
+};
+
 template <class Wanted>
 std::vector<Wanted*> childrenOfClass(const Node& parent) {
   std::vector<Wanted*> found;
+  CastOnceAClass<Wanted> cast;
   for (Node* child : parent.children()) {
-    if (auto* wanted = dynamic_cast<Wanted*>(child)) found.push_back(wanted);
+    if (Wanted* wanted = cast(child)) found.push_back(wanted);
   }
   return found;
 }
@@ -158,6 +182,16 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
   const Cards raised = getSelected();
   unselectAll();
   touchable_ = touchable;
+  // The same hand again, as the online table shows it after every seat's play: its cards keep their places, tags and
+  // order, and only take on the look that a reset gives.
+  if (offered_.empty() && !ids.empty() && ids == resetTo_) {
+    for (TouchCard* card : childrenOfClass<TouchCard>(*cardHolder_)) {
+      card->setGray(false);
+      card->setGuide(false);
+      card->setTouchable(touchable);
+    }
+    return select(raised);
+  }
   const std::vector<Card*> before = cards();
   std::multimap<int, TouchCard*> kept;
   for (Card* card : before) {
@@ -192,6 +226,7 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
     if (!stay.contains(card)) cardHolder_->removeChild(card);
   }
   resetPosition();
+  resetTo_ = ids;
   select(raised);
 }
 
@@ -236,6 +271,7 @@ void DeckLayer::resetPosition() {
 }
 
 void DeckLayer::removeCards(Cards ids) {
+  resetTo_.clear();
   for (int i = getSelectedCount() - 1; i >= 0; --i) {
     TouchCard* card = touchCard(selectedTags_[i]);
     if (card && !takeOne(ids, card->getCardID())) continue;
@@ -250,6 +286,7 @@ void DeckLayer::removeCards(Cards ids) {
 }
 
 void DeckLayer::clearAll() {
+  resetTo_.clear();
   offered_.clear();
   selectedTags_.clear();
   cardHolder_->removeAllChildren();
@@ -273,9 +310,10 @@ TouchCard* DeckLayer::touchCard(int tag) const {
 }
 
 void DeckLayer::showCentresOfRowEnds(std::span<Node* const> cards, std::span<const Vec2> points) {
+  CastOnceAClass<Card> cast;
   for (size_t i = 0; i < cards.size() && i < points.size(); ++i) {
     const bool rowEnds = i + 1 == cards.size() || i + 1 == points.size() || points[i + 1].y != points[i].y;
-    if (auto* card = dynamic_cast<Card*>(cards[i])) card->setCentreShown(rowEnds);
+    if (Card* card = cast(cards[i])) card->setCentreShown(rowEnds);
   }
 }
 
@@ -288,11 +326,14 @@ float DeckLayer::clearOfHand(float height) {
   return highestTop() + (height / 2 + Clearance) * win::scaleFit;
 }
 
+// Both scale the holder for these cards: the hand is laid out anew at its next reset.
 std::vector<Vec2> DeckLayer::getPositions(const Cards& ids, float cardScale) {
+  resetTo_.clear();
   return layOut(ids, std::ssize(ids), cardScale);
 }
 
 std::vector<Vec2> DeckLayer::getDealPositions(const Cards& ids, const Cards& finalHand) {
+  resetTo_.clear();
   return layOut(ids, std::ssize(finalHand), cardScaleFor(finalHand));
 }
 

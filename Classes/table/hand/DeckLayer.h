@@ -93,6 +93,8 @@ class DeckLayer : public Layer, public EventWrapper {
 
   RefPtr<Node> cardHolder_;
   std::vector<int> selectedTags_;
+  // The ids of the last reset, while its cards stand as it left them: nothing added, taken away or laid out since.
+  Cards resetTo_;
   Spacing spacing_;
   bool touchable_ = false;
   bool optionsShown_ = false;

@@ -119,6 +119,7 @@ void GameOnline::initView() {
   add(layerGuessCards_, screens::takeGuessCardsLayer());
   matchingLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 310 * win::scaleY).scale(win::scaleFit);
   antiCheatLabel_ = add(layerTip, label("", 26)).at(win::width() / 2, 205 * win::scaleY).scale(win::scaleFit);
+  initRoomMoneyText();
   updateJoinGameState();
 }
 
@@ -396,15 +397,32 @@ void GameOnline::hideRoomCfgTip() {
   layerRoomTips_->removeAllChildren();
 }
 
-// Under the room's stakes, clear of the play type's plate above them.
-void GameOnline::showRoomMoneyText() {
+// Under the room's stakes, clear of the play type's plate above them. Made with the table, its glyphs ready, so that
+// the frame that starts a hand only shows it.
+void GameOnline::initRoomMoneyText() {
   constexpr float BelowStakes = 42;
+  roomMoneyText_ = add(layerTip, label("", 26))
+                       .at(win::width() / 2, roomText_->y() - BelowStakes * win::scaleFit)
+                       .scale(win::scaleFit)
+                       .hidden();
+  if (setRoomMoneyText()) Label::preloadGlyphsOf(*roomMoneyText_);
+}
+
+// False in a room that charges nothing.
+bool GameOnline::setRoomMoneyText() {
   const int cost = app->roomModel->getCurrentRoomInfo().cost;
-  if (cost <= 0) return;
-  add(layerTip, label(str_format("在本场次游戏，每局开始后收取%d豆房间费", cost), 26))
-      .at(win::width() / 2, roomText_->y() - BelowStakes * win::scaleFit)
-      .scale(win::scaleFit)
-      .run(act::sequence(act::fadeOut(RoomCostFadeSeconds), act::removeSelf()));
+  if (cost > 0) roomMoneyText_->setText(str_format("在本场次游戏，每局开始后收取%d豆房间费", cost));
+  return cost > 0;
+}
+
+// It fades out as the hand begins.
+void GameOnline::showRoomMoneyText() {
+  roomMoneyText_->stopAllActions();
+  if (!setRoomMoneyText()) return roomMoneyText_->setVisible(false);
+  place(roomMoneyText_.get())
+      .opacity(255)
+      .visible(true)
+      .run(act::sequence(act::fadeOut(RoomCostFadeSeconds), act::hide()));
 }
 
 // The buttons

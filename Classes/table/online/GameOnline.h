@@ -59,6 +59,8 @@ class GameOnline : public Game {
   void updateJoinGameState();
   void showRoomCfgTip();
   void hideRoomCfgTip();
+  void initRoomMoneyText();
+  bool setRoomMoneyText();
   void showRoomMoneyText();
   void showChangeAndReady(bool withChange);
   void forceLookTip(const FORCELOOKTIP& notice);
@@ -113,6 +115,7 @@ class GameOnline : public Game {
   Layer* layerAutoMatch_ = nullptr;
   RefPtr<Label> matchingLabel_;
   RefPtr<Label> antiCheatLabel_;
+  RefPtr<Label> roomMoneyText_;
   RefPtr<Menu> changeAndReady_;
   RefPtr<TickDownButton> changeButton_;
   RefPtr<MenuItem> readyButton_;

@@ -69,6 +69,7 @@ void TributePanel::callBack() {
     shrinkPanel();
     return;
   }
+  writePendingLines();
   frame_->setVisible(true);
   frame_->setScale(0);
   frame_->runAction(act::sequence(act::scaleTo(OpenSeconds, 1), act::call([this] { animating = false; })));
@@ -120,6 +121,27 @@ Node* TributePanel::getCardImage(const QVTRIBUTELIST& list, int color) {
 
 void TributePanel::displayTributeInfo(const QVTRIBUTELIST& list, int color) {
   if (!container_) return;
+  if (isOpen()) {
+    writePendingLines();
+    return writeLine(list, color);
+  }
+  pendingLines_.emplace_back(list, color);
+  schedule(&TributePanel::writePendingLine);
+}
+
+void TributePanel::writePendingLine() {
+  if (pendingLines_.empty()) return unschedule(&TributePanel::writePendingLine);
+  const auto [list, color] = pendingLines_.front();
+  pendingLines_.erase(pendingLines_.begin());
+  writeLine(list, color);
+}
+
+void TributePanel::writePendingLines() {
+  while (!pendingLines_.empty()) writePendingLine();
+  unschedule(&TributePanel::writePendingLine);
+}
+
+void TributePanel::writeLine(const QVTRIBUTELIST& list, int color) {
   list_->setTouchEnabled(false);
   const float rowHeight = Label::lineHeightOf(static_cast<float>(fontSize_));
   Node* line = getCardImage(list, color);
@@ -138,6 +160,8 @@ void TributePanel::displayTributeInfo(const QVTRIBUTELIST& list, int color) {
 }
 
 void TributePanel::cleanUpPanelInfo() {
+  pendingLines_.clear();
+  unschedule(&TributePanel::writePendingLine);
   for (const auto& line : lines_) line->removeFromParent();
   lines_.clear();
   lineCount_ = 0;

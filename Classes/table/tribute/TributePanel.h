@@ -28,15 +28,25 @@ class TributePanel : public Sprite {
   void callBack();
   void shrinkPanel();
   void runAnimAction();
+  // While the record is closed, its new lines are written one a frame, and all that are left when it opens.
   void displayTributeInfo(const QVTRIBUTELIST& list, int color);
   void cleanUpPanelInfo();
 
   bool isOpen() const { return frame_ && frame_->isVisible(); }
-  int lineCount() const { return lineCount_; }
-  bool scrolls() const { return list_ && list_->isTouchEnabled(); }
+  int lineCount() {
+    writePendingLines();
+    return lineCount_;
+  }
+  bool scrolls() {
+    writePendingLines();
+    return list_ && list_->isTouchEnabled();
+  }
 
  private:
   Node* getCardImage(const QVTRIBUTELIST& list, int color);
+  void writeLine(const QVTRIBUTELIST& list, int color);
+  void writePendingLine();
+  void writePendingLines();
 
   std::string buttonPicture_;
   std::string framePicture_;
@@ -45,6 +55,7 @@ class TributePanel : public Sprite {
   RefPtr<engine::ScrollView> list_;
   RefPtr<Node> container_;
   std::vector<RefPtr<Node>> lines_;
+  std::vector<std::pair<QVTRIBUTELIST, int>> pendingLines_;
   int lineCount_ = 0;
   int fontSize_ = 24;
   int lineWidth_ = 340;

@@ -101,5 +101,15 @@ TEST(Log, TheFileIsBounded) {
   EXPECT_THAT(text, testing::EndsWith("line 99\n"));
 }
 
+TEST(Log, ALineHasItsTimeAndLevelAndAnOverlongTextIsCut) {
+  const TemporaryFolder folder;
+  ASSERT_TRUE(log::openFile(folder.path() + "log", 100'000));
+  log::warning("first %d", 1);
+  log::info("%s", std::string(5000, 'x').c_str());
+  const std::string text = files::read(folder.path() + "log").value();
+  const std::string stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}";
+  EXPECT_THAT(text, testing::MatchesRegex(stamp + " warning: first 1\n" + stamp + " info: x{4095}\n"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "game/rules/cards/RuleCard.h"
 
 #include <algorithm>
-#include <tuple>
+#include <array>
 
 #include "Engine/core/Random.h"
 
@@ -12,10 +12,34 @@ constexpr int Suits = 4;
 // The suit that sorts first.
 int suitRotation = CardType::Spades;
 
-int plainTypeOf(int id) { return RuleCard::getCommonType(RuleCard::getCardType(id)); }
+constexpr int plainTypeOf(int id) { return RuleCard::getCommonType(RuleCard::getCardType(id)); }
 
-auto sortKey(int id, int suitRank) {
-  return std::tuple(-RuleCard::getCardValue(id), !RuleCard::isTributeCard(id), suitRank);
+// Falling value, then tribute-marked cards first, then the suit's rank (0 to 6), as one number.
+constexpr int sortKey(int id, int suitRank) {
+  constexpr int SuitRanks = 8;
+  return (-RuleCard::getCardValue(id) * 2 + !RuleCard::isTributeCard(id)) * SuitRanks + suitRank;
+}
+
+constexpr int compareType(int type, int rotation) { return type > Suits ? type : (type - rotation + Suits) % Suits; }
+
+// Hands are sorted often and whole, so the keys of every id, marked or not, are worked out ahead: in the plain order
+// and in each rotation of the suits.
+constexpr int KeyedIds = 0x200;
+constexpr int Orders = 1 + Suits;
+constexpr auto SortKeys = [] {
+  std::array<std::array<int, KeyedIds>, Orders> keys{};
+  for (int id = 0; id < KeyedIds; ++id) {
+    keys[0][id] = sortKey(id, plainTypeOf(id));
+    for (int rotation = CardType::Spades; rotation <= CardType::Diamonds; ++rotation) {
+      keys[rotation][id] = sortKey(id, compareType(plainTypeOf(id), rotation));
+    }
+  }
+  return keys;
+}();
+
+int keyOf(int id, int order) {
+  if (id >= 0 && id < KeyedIds) return SortKeys[order][id];
+  return sortKey(id, order == 0 ? plainTypeOf(id) : compareType(plainTypeOf(id), order));
 }
 
 }  // namespace
@@ -40,13 +64,11 @@ const char* RuleCard::getValueName(int value) {
   return value >= 0 && value < CardValueCount ? Names[value] : "";
 }
 
-bool RuleCard::compareDefault(int a, int b) { return sortKey(a, plainTypeOf(a)) < sortKey(b, plainTypeOf(b)); }
+bool RuleCard::compareDefault(int a, int b) { return keyOf(a, 0) < keyOf(b, 0); }
 
-bool RuleCard::compare(int a, int b) {
-  return sortKey(a, getCompareType(plainTypeOf(a))) < sortKey(b, getCompareType(plainTypeOf(b)));
-}
+bool RuleCard::compare(int a, int b) { return keyOf(a, suitRotation) < keyOf(b, suitRotation); }
 
-int RuleCard::getCompareType(int type) { return type > Suits ? type : (type - suitRotation + Suits) % Suits; }
+int RuleCard::getCompareType(int type) { return compareType(type, suitRotation); }
 
 void RuleCard::update() { suitRotation = engine::random::between(CardType::Spades, CardType::Diamonds); }
 

@@ -13,7 +13,9 @@
 #include "game/rules/values/TokenVO.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
+#include "models/user/UserModel.h"
 #include "records/PlayType.h"
+#include "records/TableEvents.h"
 #include "records/Task.h"
 #include "table/hand/AnimDealCards.h"
 #include "table/hand/CardLayer.h"
@@ -256,6 +258,33 @@ TEST_F(Hand, AHandShownAgainKeepsTheCardsThatStayAndLooksAsANewOne) {
   hold("AKKK553");
   touch(4);
   EXPECT_EQ(kept, looks(layer));
+}
+
+// The online table shows the very same hand again after every seat's play: it becomes touchable, drops the guide's
+// arrows and the grey and keeps what is raised, just as a hand made afresh.
+TEST_F(Hand, TheSameHandShownAgainLooksAsANewOne) {
+  const Cards ids = cards("KKK5543");
+  send("SHOW_DECK", DeckVO::create(0, ids, RuleCardsPower::getCardCount(ids)));
+  hold(ids);
+  touch(3);
+  QVGUIDEALLY guidance{.toid = app->userModel->getMyUserId(), .cards = cards("KK4")};
+  send("NTF_GUIDE_ALLY", &guidance);
+  const std::vector<Card*> before = cardsIn(layer);
+  hold(ids);
+  EXPECT_EQ(cardsIn(layer), before);
+  EXPECT_EQ(raised(), "55");
+  const std::vector<std::string> kept = looks(layer);
+
+  send("CLEAR_DECK");
+  hold(ids);
+  touch(3);
+  EXPECT_EQ(kept, looks(layer));
+
+  DeckLayer* deck = show(DeckLayer::create());
+  deck->reset(ids, true);
+  deck->setGrayAll(true);
+  deck->reset(ids, true);
+  for (const Card* card : cardsIn(deck)) EXPECT_FALSE(card->getGray());
 }
 
 TEST_F(Hand, OnlyAPlayThatBeatsTheTableGoesOut) {

@@ -61,6 +61,36 @@ TEST_F(TributeRecords, ATapOutsideClosesItAndTheResultClearsIt) {
   EXPECT_EQ(layer->panel()->lineCount(), 1);
 }
 
+TEST_F(TributeRecords, LinesThatComeWhileClosedAreWrittenOneAFrameAndAllWhenItOpens) {
+  TributeLayer* layer = show(TributeLayer::create());
+  send("SHOW_START");
+  const auto texts = [layer] {
+    int count = 0;
+    layer->walk([&](engine::Node& node) { count += dynamic_cast<engine::Label*>(&node) != nullptr; });
+    return count;
+  };
+  const int before = texts();
+  for (const char* line : {"上家买3", "下家买4", "对家送3"})
+    record({QVTRIBUTELIST::Other, {{QVTRIBUTECONTENT::NoCard, line}}});
+  EXPECT_EQ(texts(), before);
+  step();
+  EXPECT_EQ(texts(), before + 4);
+  tap("button/btn_tribute.png");
+  EXPECT_EQ(texts(), before + 12);
+  wait(0.2f);
+  EXPECT_TRUE(layer->panel()->isOpen());
+  EXPECT_EQ(layer->panel()->lineCount(), 3);
+  // The newest line is the lowest.
+  EXPECT_LT(find("对")->worldBounds().origin.y, find("下")->worldBounds().origin.y);
+
+  tap(engine::Vec2{100, 600});
+  wait(0.2f);
+  record({QVTRIBUTELIST::Other, {{QVTRIBUTECONTENT::NoCard, "下家要头"}}});
+  send("SHOW_GAME_RESULT");
+  step(5);
+  EXPECT_EQ(texts(), before);
+}
+
 class TributeShots : public TributeRecords, public testing::WithParamInterface<engine::Size> {
  protected:
   TributeShots() : TributeRecords(GetParam()) {}
