@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Protobuf REQUIRED)
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 fontconfig x11 xext)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 fontconfig freetype2 x11 xext)
 pkg_check_modules(Services REQUIRED IMPORTED_TARGET libcurl sqlite3 libcrypto zlib libzip pugixml lua5.1)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 # Lays out the web view's pages; it parses them with gumbo, which the web view also uses to bound them first.

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +15,6 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Ref.h"
-#include "Engine/render/SdlImages.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,8 @@ std::optional<FontFile> findFontFile(SystemFont::Weight weight) {
 // The font file in memory. FreeType reads a glyph's outline in many small pieces: from the file each took a seek and a
 // read of the system, which were half the time of rasterising a character.
 struct MappedFile {
+  bool isMapped() const { return start != MAP_FAILED; }
+
   void* start = MAP_FAILED;
   size_t size = 0;
 
@@ -73,10 +76,40 @@ struct MappedFile {
 
   // A face that reads from the memory, or from the file when it could not be mapped.
   TTF_Font* open(const std::string& path, int pointSize, int index) const {
-    if (start == MAP_FAILED) return TTF_OpenFontIndex(path.c_str(), pointSize, index);
+    if (!isMapped()) return TTF_OpenFontIndex(path.c_str(), pointSize, index);
     return TTF_OpenFontIndexRW(SDL_RWFromConstMem(start, static_cast<int>(size)), SDL_TRUE, pointSize, index);
   }
+  FT_Face open(FT_Library library, const std::string& path, int index) const {
+    FT_Face face = nullptr;
+    const FT_Error error = isMapped() ? FT_New_Memory_Face(library, static_cast<const FT_Byte*>(start),
+                                                           static_cast<FT_Long>(size), index, &face)
+                                      : FT_New_Face(library, path.c_str(), index, &face);
+    return error ? nullptr : face;
+  }
 };
+
+// A character's glyph at a size in pixels, as light hinting shapes it: its coverage, and where its top-left corner
+// stands from the pen, with y up.
+std::optional<Image> renderGlyph(FT_Face face, char32_t character, int& left, int& top) {
+  if (FT_Load_Glyph(face, FT_Get_Char_Index(face, character), FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) ||
+      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL)) {
+    return std::nullopt;
+  }
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return std::nullopt;
+  Image image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+  for (int row = 0; row < image.height; ++row) {
+    const unsigned char* line = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+    for (int column = 0; column < image.width; ++column) {
+      const int alpha = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY ? line[column]
+                                                                 : (line[column / 8] >> (7 - column % 8) & 1) * 255;
+      image.at(column, row).a = static_cast<uint8_t>(alpha);
+    }
+  }
+  left = face->glyph->bitmap_left;
+  top = face->glyph->bitmap_top;
+  return image;
+}
 
 Color ink(int alpha) { return {alpha, alpha, alpha, alpha}; }
 
@@ -126,30 +159,31 @@ SystemFont::Bitmap widen(const SystemFont::Bitmap& glyph, float radius) {
 
 }  // namespace
 
+// Advances are measured through the text library; glyphs are drawn by FreeType itself, which loads each glyph once
+// where the text library's rendering of one character shaped it and loaded it three times. Both give the same pixels.
 struct SystemFont::Faces {
   std::unique_ptr<MappedFile> file;  // Read by both faces.
   TTF_Font* measuring;
-  TTF_Font* drawing;
-  int drawingSize = MeasuringSize;
+  FT_Library library;
+  FT_Face drawing;
+  int drawingSize = 0;
 };
 
 bool SystemFont::load() {
   if (std::exchange(tried_, true)) return faces_;
   if (const std::optional<FontFile> file = findFontFile(weight_); file && TTF_Init() == 0) {
     auto mapped = std::make_unique<MappedFile>(file->path);
-    const auto open = [&] { return mapped->open(file->path, MeasuringSize, file->index); };
-    TTF_Font* measuring = open();
-    TTF_Font* drawing = open();
+    TTF_Font* measuring = mapped->open(file->path, MeasuringSize, file->index);
+    FT_Library library = nullptr;
+    FT_Face drawing = FT_Init_FreeType(&library) ? nullptr : mapped->open(library, file->path, file->index);
     if (measuring && drawing) {
       TTF_SetFontHinting(measuring, TTF_HINTING_NONE);
-      TTF_SetFontHinting(drawing, TTF_HINTING_LIGHT);
       // Kept to the end, as the other faces of the process.
-      faces_ = new Faces{std::move(mapped), measuring, drawing};
+      faces_ = new Faces{std::move(mapped), measuring, library, drawing};
       return true;
     }
-    for (TTF_Font* face : {measuring, drawing}) {
-      if (face) TTF_CloseFont(face);
-    }
+    if (measuring) TTF_CloseFont(measuring);
+    if (library) FT_Done_FreeType(library);
   }
   log::error("The font \"%s\" is not installed (on Debian: fonts-noto-cjk).", Family);
   return false;
@@ -168,17 +202,16 @@ float SystemFont::advance(char32_t character) {
 
 std::optional<SystemFont::Bitmap> SystemFont::rasterize(char32_t character, int pixelSize, float outline) {
   if (character <= U' ' || !load()) return std::nullopt;
-  TTF_Font* face = faces_->drawing;
-  if (std::exchange(faces_->drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(face, pixelSize);
-
-  const Surface surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
-  const std::optional<Image> image = surface ? imageOf(surface.get()) : std::nullopt;
+  FT_Face face = faces_->drawing;
+  if (faces_->drawingSize != pixelSize) {
+    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0)) return std::nullopt;
+    faces_->drawingSize = pixelSize;
+  }
+  int left = 0;
+  int top = 0;
+  const std::optional<Image> image = renderGlyph(face, character, left, top);
   if (!image) return std::nullopt;
-  // The surface starts at the pen and at the top of the line, unless the ink reaches beyond them.
-  int inkLeft = 0;
-  int inkTop = 0;
-  TTF_GlyphMetrics32(face, character, &inkLeft, nullptr, nullptr, &inkTop, nullptr);
-  std::optional<Bitmap> glyph = cropToInk(*image, std::min(inkLeft, 0), std::max(inkTop, TTF_FontAscent(face)));
+  std::optional<Bitmap> glyph = cropToInk(*image, left, top);
   return glyph && outline > 0 ? widen(*glyph, outline) : glyph;
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/core/Utf8.h"
 #include "Engine/render/GlyphAtlas.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/SystemFont.h"
 #include "Engine/scene/LineBreaking.h"
 #include "Engine/scene/Placing.h"
 #include "Tests/support/StageFixture.h"
@@ -72,6 +73,30 @@ TEST_F(LabelTest, PreloadedGlyphsAreThoseThatLabelsDraw) {
   show(label("够", 24));
   EXPECT_EQ(framesDrawnIn(1), 1);
   EXPECT_EQ(renderer().stats().glyphs, 4 * 2 + 1);
+}
+
+// A glyph keeps the ink and the place that the text library always gave it with light hinting: the box of its ink from
+// the pen (y up) and its whole coverage, for characters that reach left of the pen, below the baseline or the full
+// height of the line, at sizes from small to large.
+TEST_F(LabelTest, GlyphsKeepTheirInkAndItsPlace) {
+  struct Case {
+    char32_t character;
+    int pixelSize;
+    int width, height, left, top;
+    long coverage;
+  };
+  const Case cases[] = {{U'口', 28, 24, 24, 2, 22, 69918}, {U'A', 24, 17, 18, -1, 18, 32358},
+                        {U'g', 36, 20, 29, 1, 20, 83149},  {U'，', 30, 8, 12, 4, 7, 11735},
+                        {U'7', 17, 10, 13, 0, 13, 10981},  {U'够', 56, 55, 55, 0, 48, 389688}};
+  for (const Case& expected : cases) {
+    const std::optional<SystemFont::Bitmap> glyph = systemFont().rasterize(expected.character, expected.pixelSize, 0);
+    ASSERT_TRUE(glyph) << expected.pixelSize;
+    long coverage = 0;
+    for (const Color pixel : glyph->image.pixels) coverage += pixel.a;
+    EXPECT_EQ(std::tuple(glyph->image.width, glyph->image.height, glyph->left, glyph->top, coverage),
+              std::tuple(expected.width, expected.height, expected.left, expected.top, expected.coverage))
+        << expected.pixelSize;
+  }
 }
 
 // A tree built hidden, to be shown later, has the glyphs of all its labels rasterised at the size, outline and scale at
