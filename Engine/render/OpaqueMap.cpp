@@ -45,6 +45,39 @@ std::optional<Rect> OpaqueMap::clearPart(const Rect& part) const {
   return largestAround(part, Clear);
 }
 
+namespace {
+
+// A block's kind in each byte of a word.
+uint64_t inEachByte(uint8_t kind) { return kind * 0x0101010101010101u; }
+
+// From a column of a row of blocks, how far those of the kind run on: to the left down to `first`, the first column of
+// the run, or to the right up to `end`, the column just after it. Eight blocks at a time where the bytes of a word
+// stand in the order of the blocks.
+int reachLeft(const uint8_t* row, uint8_t kind, int from, int first) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (uint64_t word = 0; from - 8 >= first; from -= 8) {
+      std::memcpy(&word, row + from - 8, sizeof word);
+      // The last block not of the kind among the eight.
+      if (const uint64_t lacking = ~word & inEachByte(kind)) return from - std::countl_zero(lacking) / 8;
+    }
+  }
+  while (from > first && (row[from - 1] & kind) != 0) --from;
+  return from;
+}
+
+int reachRight(const uint8_t* row, uint8_t kind, int from, int end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (uint64_t word = 0; from + 8 <= end; from += 8) {
+      std::memcpy(&word, row + from, sizeof word);
+      if (const uint64_t lacking = ~word & inEachByte(kind)) return from + std::countr_zero(lacking) / 8;
+    }
+  }
+  while (from < end && (row[from] & kind) != 0) ++from;
+  return from;
+}
+
+}  // namespace
+
 std::optional<Rect> OpaqueMap::largestAround(const Rect& part, uint8_t kind) const {
   const auto holds = [&](int column, int row) { return is(kind, column, row); };
   // Blocks that lie wholly inside the part.
@@ -68,10 +101,9 @@ std::optional<Rect> OpaqueMap::largestAround(const Rect& part, uint8_t kind) con
   };
   std::vector<Run> runs(static_cast<size_t>(bottom - top));
   for (int row = top; row < bottom; ++row) {
-    Run& run = runs[static_cast<size_t>(row - top)];
-    run = {middle, middle + 1};
-    while (run.left > first && holds(run.left - 1, row)) --run.left;
-    while (run.right < end && holds(run.right, row)) ++run.right;
+    const uint8_t* blocks = &blocks_[static_cast<size_t>(row) * columns_];
+    runs[static_cast<size_t>(row - top)] = {reachLeft(blocks, kind, middle, first),
+                                            reachRight(blocks, kind, middle + 1, end)};
   }
   // Runs shared by the rows from the middle one down to each row below it.
   std::vector<Run> below(runs.size());
@@ -80,7 +112,16 @@ std::optional<Rect> OpaqueMap::largestAround(const Rect& part, uint8_t kind) con
     shared = {std::max(shared.left, runs[i].left), std::min(shared.right, runs[i].right)};
     below[i] = shared;
   }
-  // Of the rectangles from a row above to a row below the middle, the largest.
+  // Of the rectangles from a row above to a row below the middle, the largest, the first found of equal ones. Down to
+  // a row where the run shared stays the same in the row after, a rectangle is smaller than the same one a row longer,
+  // so only the rows where it narrows next are looked at, and likewise of the rows above.
+  std::vector<int> lowerEnds;
+  for (int last = middleRow; last < bottom; ++last) {
+    const auto i = static_cast<size_t>(last - top);
+    if (last + 1 == bottom || below[i + 1].left != below[i].left || below[i + 1].right != below[i].right) {
+      lowerEnds.push_back(last);
+    }
+  }
   Run upper{first, end};
   Run best{middle, middle + 1};
   int bestTop = middleRow;
@@ -89,7 +130,11 @@ std::optional<Rect> OpaqueMap::largestAround(const Rect& part, uint8_t kind) con
   for (int row = middleRow; row >= top; --row) {
     const Run& run = runs[static_cast<size_t>(row - top)];
     upper = {std::max(upper.left, run.left), std::min(upper.right, run.right)};
-    for (int last = middleRow; last < bottom; ++last) {
+    if (row > top) {
+      const Run& above = runs[static_cast<size_t>(row - 1 - top)];
+      if (above.left <= upper.left && upper.right <= above.right) continue;
+    }
+    for (const int last : lowerEnds) {
       const Run& lower = below[static_cast<size_t>(last - top)];
       const Run both{std::max(upper.left, lower.left), std::min(upper.right, lower.right)};
       const int area = (both.right - both.left) * (last + 1 - row);

@@ -276,23 +276,65 @@ bool cutAway(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent
   return isCut;
 }
 
-// Takes from a small rectangle what the covers hide of it, the covers that hide most first, while it falls into no more
-// than a couple of dozen pieces, which cost little to draw beside the pixels they leave out. True when that leaves out a
-// fifth of it or more; `pieces` then holds what shows, none when it is all hidden.
-bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent> covers,
+// The opaque parts met last in a part of the target, at most 16, in slots that the newest takes over from the oldest.
+// Each side has a list of its own, so that a rectangle is measured against all of them together; a slot not taken yet
+// is empty and meets nothing.
+class CoverSlots {
+ public:
+  static constexpr size_t Count = 16;
+
+  void add(const BatchQueue::Extent& cover) {
+    lefts_[next_] = cover.left;
+    bottoms_[next_] = cover.bottom;
+    rights_[next_] = cover.right;
+    tops_[next_] = cover.top;
+    next_ = (next_ + 1) % Count;
+  }
+  // Of the slots, in their order, the covers that overlap a rectangle, cut to it, and then `extra` if it does, as far
+  // as there is room. How many.
+  size_t meeting(const BatchQueue::Extent& whole, const std::optional<BatchQueue::Extent>& extra,
+                 std::array<BatchQueue::Extent, Count>& met) const {
+    uint32_t hits = 0;
+    for (size_t i = 0; i < Count; ++i) {
+      const int meets = int{lefts_[i] < whole.right} & int{whole.left < rights_[i]} & int{bottoms_[i] < whole.top} &
+                        int{whole.bottom < tops_[i]};
+      hits |= static_cast<uint32_t>(meets) << i;
+    }
+    size_t count = 0;
+    for (; hits; hits &= hits - 1) {
+      const auto i = static_cast<size_t>(std::countr_zero(hits));
+      met[count++] = BatchQueue::Extent{lefts_[i], bottoms_[i], rights_[i], tops_[i]}.intersection(whole);
+    }
+    if (extra && extra->overlaps(whole) && count < Count) met[count++] = extra->intersection(whole);
+    return count;
+  }
+
+ private:
+  static constexpr float Far = std::numeric_limits<float>::infinity();
+  static constexpr std::array<float, Count> filled(float value) {
+    std::array<float, Count> sides{};
+    sides.fill(value);
+    return sides;
+  }
+
+  std::array<float, Count> lefts_ = filled(Far);
+  std::array<float, Count> bottoms_ = filled(Far);
+  std::array<float, Count> rights_ = filled(-Far);
+  std::array<float, Count> tops_ = filled(-Far);
+  size_t next_ = 0;
+};
+
+// Takes from a small rectangle what the covers over it hide, cut to it, the covers that hide most first, while it falls
+// into no more than a couple of dozen pieces, which cost little to draw beside the pixels they leave out. True when
+// that leaves out a fifth of it or more; `pieces` then holds what shows, none when it is all hidden.
+bool cutAwayAll(const BatchQueue::Extent& whole, std::span<BatchQueue::Extent> over,
                 std::vector<BatchQueue::Extent>& pieces, std::vector<BatchQueue::Extent>& scratch) {
   constexpr float LeastCut = 0.2f;
   constexpr size_t MostPieces = 24;
-  std::array<BatchQueue::Extent, 16> over;
-  size_t count = 0;
-  for (const BatchQueue::Extent& cover : covers) {
-    if (cover.overlaps(whole) && count < over.size()) over[count++] = cover.intersection(whole);
-  }
-  if (count == 0) return false;
-  std::sort(over.begin(), over.begin() + static_cast<std::ptrdiff_t>(count),
-            [](const auto& one, const auto& other) { return one.area() > other.area(); });
+  if (over.empty()) return false;
+  std::sort(over.begin(), over.end(), [](const auto& one, const auto& other) { return one.area() > other.area(); });
   pieces.assign(1, whole);
-  for (const BatchQueue::Extent& cover : std::span(over.data(), count)) {
+  for (const BatchQueue::Extent& cover : over) {
     if (pieces.empty()) break;
     scratch.clear();
     for (const BatchQueue::Extent& piece : pieces) {
@@ -367,6 +409,9 @@ struct Renderer::State {
     std::vector<Extent> pieceExtents;
     std::vector<Item> cutPieces;
     std::vector<uint32_t> firstPiece;
+    // Of the pieces, by their index, those that write the stencil or are tested against it, in their order: the passes
+    // that look only at those need not visit the others, which are most.
+    std::vector<uint32_t> stencilled;
     // Of each whole item, but for its texture's address and with its way by value: most items that differ differ in it.
     std::vector<uint64_t> hashes;
     // Of the search for what the whole items hide, from the last one back: the pieces that show of those cut, the
@@ -381,6 +426,8 @@ struct Renderer::State {
     size_t pieceCount() const { return pieces.size(); }
     const Item& piece(size_t index) const { return *pieces[index]; }
     void addPiece(const Item& item) {
+      const Way& itemWay = ways[item.way];
+      if (itemWay.stamp || itemWay.masks.bitsInUse) stencilled.push_back(static_cast<uint32_t>(pieces.size()));
       pieces.push_back(&item);
       pieceExtents.push_back(item.extent);
     }
@@ -392,6 +439,7 @@ struct Renderer::State {
       pieceExtents.clear();
       cutPieces.clear();
       firstPiece.clear();
+      stencilled.clear();
       hashes.clear();
       ways.clear();
       textures.clear();
@@ -427,6 +475,10 @@ struct Renderer::State {
   // Leaves out what they hide, or cuts it down to what shows of it: the collected items become the whole ones, and
   // their pieces are found.
   void cutCovered();
+  // Of an item that a node took again from the last drawing, and of its cuts now, from `cut` on, the pieces that were
+  // cut from it there, when they are the same: they are then made alike. Nothing when they differ.
+  template <class Cut>
+  const Item* const* keptPiecesCutAs(const Item& item, Cut cut, Cut end) const;
   // The pieces that show, within a part of the target, of the items there that opaque pictures drawn later hide in
   // part or whole, by the items' order: none for an item hidden there. True when one opaque picture covers the whole
   // part, so that what was there before shows nowhere in it.
@@ -663,14 +715,11 @@ bool Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
                                     const std::vector<char>* only) const {
   // In a small part, most of the covers over an item are near it, and the pieces of a picture that has been cut
   // hide much together.
-  constexpr size_t MostCovers = 16;
   constexpr float LeastPixels = 16 * 16;
-  std::array<Extent, MostCovers> covers{};
-  size_t coverCount = 0;
-  size_t nextCover = 0;
+  CoverSlots covers;
+  std::array<Extent, CoverSlots::Count> over;
   std::vector<Extent> pieces;
   std::vector<Extent> scratch;
-  std::vector<Extent> withHole;
   // A masked picture hides what lies under it where both it and its masks' pictures are opaque.
   if (!maskedShown) maskedShown = shownThroughMasks({0, 0, world.width, world.height});
   const std::unordered_map<size_t, Extent>& masked = *maskedShown;
@@ -679,15 +728,10 @@ bool Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
     if (!frame.pieceExtents[index].overlaps(within) || (only && !(*only)[index])) continue;
     const Item& item = frame.piece(index);
     // An item's own clear middle is left out as what covers it is.
-    std::span<const Extent> over(covers.data(), coverCount);
     const std::optional<Extent> hole = clearHole(item);
-    if (hole && hole->overlaps(within)) {
-      withHole.assign(over.begin(), over.end());
-      withHole.push_back(*hole);
-      over = withHole;
-    }
+    const Extent shows = item.extent.intersection(within);
     if (!frame.ways[item.way].stamp && item.upright &&
-        cutAwayAll(item.extent.intersection(within), over, pieces, scratch)) {
+        cutAwayAll(shows, std::span(over.data(), covers.meeting(shows, hole, over)), pieces, scratch)) {
       if (pieces.empty()) cuts.emplace_back(index, Extent{});
       for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
     }
@@ -702,9 +746,7 @@ bool Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<
       const Extent inside = cover->intersection(within);
       if (inside.area() <= 0) continue;
       coveredWhole = coveredWhole || inside == within;
-      covers[nextCover] = inside;
-      nextCover = (nextCover + 1) % MostCovers;
-      coverCount = std::min(coverCount + 1, MostCovers);
+      covers.add(inside);
     }
   }
   // In the order of drawing.
@@ -748,7 +790,7 @@ std::unordered_map<size_t, BatchQueue::Extent> Renderer::State::shownThroughMask
   std::unordered_map<size_t, Extent> shown;
   // By the number of its bit, what each mask drawn so far surely sets: the largest of its pictures' covers.
   std::array<std::optional<Extent>, 8> stamped{};
-  for (size_t index = 0; index < frame.pieceCount(); ++index) {
+  for (const size_t index : frame.stencilled) {
     const Item& item = frame.piece(index);
     const Way& itemWay = frame.ways[item.way];
     if (itemWay.stamp) {
@@ -800,7 +842,7 @@ void Renderer::State::findSparedMasks() {
     }
     mask = {};
   };
-  for (size_t index = 0; index < frame.pieceCount(); ++index) {
+  for (const size_t index : frame.stencilled) {
     const Item& item = frame.piece(index);
     const Way& itemWay = frame.ways[item.way];
     if (const std::optional<Stamp>& stamp = itemWay.stamp) {
@@ -950,6 +992,7 @@ void Renderer::State::cutCovered() {
   frame.pieceExtents.clear();
   frame.cutPieces.clear();
   frame.firstPiece.clear();
+  frame.stencilled.clear();
   const std::vector<Item>& whole = frame.whole;
   frame.pieces.reserve(whole.size() + cuts.size());
   frame.pieceExtents.reserve(whole.size() + cuts.size());
@@ -968,13 +1011,20 @@ void Renderer::State::cutCovered() {
       frame.addPiece(item);
       continue;
     }
-    const Upright upright = Upright::known(item.quad);
+    // The pieces cut as in the last drawing from the same item are the same.
+    const Item* const* before = item.was != NotKept ? keptPiecesCutAs(item, cut, cuts.rend()) : nullptr;
+    const Upright upright = before ? Upright{} : Upright::known(item.quad);
     for (; cut != cuts.rend() && cut->first == index; ++cut) {
       if (cut->second.area() <= 0) continue;
       Item& part = frame.cutPieces.emplace_back(item);
-      part.quad = upright.part(item.quad, cut->second);
+      if (before) {
+        part.quad = (*before)->quad;
+        part.upright = (*before++)->upright;
+      } else {
+        part.quad = upright.part(item.quad, cut->second);
+        part.upright = Upright::holds(part.quad);
+      }
       part.extent = part.reach = cut->second;
-      part.upright = Upright::holds(part.quad);
       // What is opaque or clear of a piece is that of the item cut to it, as far as it is known.
       const Extent& piece = cut->second;
       for (auto place : {&Item::opaquePlace, &Item::clearPlace}) {
@@ -986,6 +1036,23 @@ void Renderer::State::cutCovered() {
     }
   }
   frame.firstPiece.push_back(static_cast<uint32_t>(frame.pieces.size()));
+}
+
+template <class Cut>
+const Renderer::State::Item* const* Renderer::State::keptPiecesCutAs(const Item& item, Cut cut, Cut end) const {
+  if (item.was == NotKept || kept.firstPiece.size() != kept.whole.size() + 1) return nullptr;
+  const size_t first = kept.firstPiece[item.was];
+  const size_t last = kept.firstPiece[item.was + 1];
+  size_t next = first;
+  for (const size_t index = cut->first; cut != end && cut->first == index; ++cut) {
+    if (cut->second.area() <= 0) continue;
+    // An item that was not cut there is its own piece.
+    if (next == last || kept.pieces[next] == &kept.whole[item.was] || !(kept.pieceExtents[next] == cut->second)) {
+      return nullptr;
+    }
+    ++next;
+  }
+  return next == last ? kept.pieces.data() + first : nullptr;
 }
 
 void Renderer::State::noteDrawn() {
@@ -1019,6 +1086,7 @@ void Renderer::State::makeRoom() {
     makeRoomIn(each->pieceExtents);
     makeRoomIn(each->cutPieces);
     makeRoomIn(each->firstPiece);
+    makeRoomIn(each->stencilled);
     makeRoomIn(each->hashes);
     makeRoomIn(each->cuts);
     makeRoomIn(each->covers);
@@ -1232,10 +1300,7 @@ void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage&
   const GLint left = viewport.left();
   const GLint bottom = viewport.bottom();
   bool masked = false;
-  for (size_t index = 0; index < frame.pieceCount() && !masked; ++index) {
-    const Way& itemWay = frame.ways[frame.piece(index).way];
-    masked = marked[index] && (itemWay.stamp || itemWay.masks.bitsInUse);
-  }
+  for (size_t k = 0; k < frame.stencilled.size() && !masked; ++k) masked = marked[frame.stencilled[k]];
   for (const Extent& extent : over.areas()) {
     const Pixels area = around(extent);
     replayed.push_back(area);
@@ -1311,11 +1376,10 @@ std::vector<Renderer::State::Pixels> Renderer::State::stencilledIn(const Extent&
   std::vector<Pixels> parts;
   std::vector<size_t> sparedSeen;
   bool whole = false;
-  for (size_t index = 0; index < frame.pieceCount() && !whole; ++index) {
+  for (size_t k = 0; k < frame.stencilled.size() && !whole; ++k) {
+    const size_t index = frame.stencilled[k];
     if (!frame.pieceExtents[index].overlaps(within)) continue;
     const Item& item = frame.piece(index);
-    const Way& itemWay = frame.ways[item.way];
-    if (!itemWay.stamp && !itemWay.masks.bitsInUse) continue;
     // What a spared mask masks is tested, and its pictures written, only in the strips around where it surely shows.
     const auto found = sparedOf->find(index);
     if (found == sparedOf->end()) {

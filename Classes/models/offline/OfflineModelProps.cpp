@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Store.h"
 #include "app/Application.h"
 #include "config/Props.h"
 #include "goujiOfflineProtocol.pb.h"
@@ -154,11 +155,13 @@ void OfflineModel::buySuccess(bool ok) {
   for (const auto& [id, count] : pack.props) addProp(id, count);
 }
 
-// Kept as "user product order", none of which holds a space.
+// Kept as "user product order", none of which holds a space. It is in the file before the purchase goes: a game killed
+// while the answer comes knows of the order at its next start.
 void OfflineModel::rememberPendingBuy(const PendingBuy& pending) {
   util::ReaderWriter::SaveStringToXML(
       PendingBuyKey, util::str_format("%llu %s %s", static_cast<unsigned long long>(pending.userId),
                                       pending.productId.c_str(), pending.orderId.c_str()));
+  engine::store().waitForWrites();
 }
 
 std::optional<OfflineModel::PendingBuy> OfflineModel::getPendingBuy() {

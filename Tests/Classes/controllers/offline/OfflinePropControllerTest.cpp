@@ -1,5 +1,13 @@
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Engine/core/Store.h"
 #include "Tests/support/ControllerFixture.h"
+#include "Tests/support/TemporaryFolder.h"
 #include "models/offline/OfflineModel.h"
+#include "util/ReaderWriter.h"
 
 using namespace offlineprop;
 
@@ -78,6 +86,46 @@ TEST_F(OfflinePropControllerTest, APurchaseWhoseAnswerWasLostGoesAgainWithItsOrd
   // A new purchase has an order of its own.
   send("EVT_OFFLINE_BUY", model().getProp(GoodCards).product_id);
   EXPECT_NE(sent(Buy, "orderid"), order);
+}
+
+// The stored form of a value as another connection reads it from the file, or "" when it is not there yet.
+std::string readFromFile(const std::string& path, std::string_view key) {
+  const std::string storedKey = util::ReaderWriter::Encode(key);
+  sqlite3* reader = nullptr;
+  sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(reader, "SELECT value FROM entries WHERE key = ?", -1, &statement, nullptr);
+  sqlite3_bind_blob(statement, 1, storedKey.data(), static_cast<int>(storedKey.size()), SQLITE_STATIC);
+  std::string value;
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    value.assign(static_cast<const char*>(sqlite3_column_blob(statement, 0)), sqlite3_column_bytes(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(reader);
+  return util::ReaderWriter::Decode(value);
+}
+
+// A game killed while the answer comes finds the order in the file at its next start, though the store writes behind
+// and its writer is still busy as the player buys.
+TEST_F(OfflinePropControllerTest, APurchaseGoesOnlyWhenItsOrderIsInTheFile) {
+  TemporaryFolder folder;
+  const std::string path = folder.path() + "store.db";
+  ASSERT_TRUE(engine::store().open(path, engine::Store::Writes::Behind));
+  util::ReaderWriter::SaveMadeStringToXML("KEY_SLOW", [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return std::string("made");
+  });
+
+  server.hold(Buy);
+  dispatch("EVT_OFFLINE_BUY", model().getProp(GoodCards).product_id);
+  ASSERT_TRUE(finishHttpRequestsUntil([this] { return requestCount(Buy) == 1; }));
+  EXPECT_THAT(readFromFile(path, "KEY_OFFLINE_PENDING_BUY"), testing::HasSubstr(" " + sent(Buy, "orderid")));
+
+  const int before = stock(GoodCards);
+  server.release(Buy);
+  settleHttp();
+  EXPECT_EQ(stock(GoodCards), before + 10);
+  engine::store().close();
 }
 
 TEST_F(OfflinePropControllerTest, UsingAPropThatIsUsedUpOffersItsPurchase) {
