@@ -35,6 +35,25 @@ Color premultiplied(Color color) { return multiply(color, {color.a, color.a, col
 
 float squared(Vec2 v) { return v.x * v.x + v.y * v.y; }
 
+// A white texture given to OpenGL as pictures are, with its mipmaps down to one pixel or none: a software rasteriser
+// takes tens of milliseconds to make a texture's mipmaps itself, more than all that it is prepared for.
+GLuint whiteTexture(int width, int height, bool withMipmaps) {
+  GLuint handle = 0;
+  glGenTextures(1, &handle);
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const std::vector<uint32_t> white(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFFFFFFFF);
+  for (int level = 0;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    if (!withMipmaps || (width == 1 && height == 1)) break;
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+  }
+  return handle;
+}
+
 std::vector<GLushort> makeQuadIndices() {
   std::vector<GLushort> indices;
   indices.reserve(BatchQueue::MaxQuads * 6);
@@ -639,7 +658,12 @@ struct Renderer::State {
   // Draws the batches queued since `start`, within `area` of the target or over all of it.
   void submitBatches(size_t start, size_t end, std::optional<Pixels> area);
   void submit(const BatchQueue::Batch& batch, std::optional<float> threshold);
+  // Draws quads that follow one another from `first`, with the bound texture, shaded as `kind` and blended with what
+  // lies under them or not.
+  void drawQuads(const Vertex& first, int quads, Shaders::Kind kind, float threshold, bool blends, Blend blend);
   void applyWay(const Way& way, std::optional<Pixels> area);
+  // Draws once in each way that `submitBatches` can, out of sight, so that OpenGL has what each needs ready.
+  void prepareDrawingStates();
   // Clears a mask's bit of the stencil over an extent of whole pixels around its pictures, as drawing them with
   // GL_ZERO would.
   void clearStamp(const Way& stamping, const Extent& extent, std::optional<Pixels> area);
@@ -1690,6 +1714,9 @@ void Renderer::State::applyWay(const Way& wanted, std::optional<Pixels> area) {
     (masks.bitsInUse ? glEnable : glDisable)(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(masks.bitsRequired), masks.bitsInUse);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    // Nothing is written, whatever the mask; left as the last stamp set it, a software rasteriser would make another
+    // program for each value.
+    glStencilMask(0);
   }
 }
 
@@ -1712,22 +1739,82 @@ void Renderer::State::submit(const BatchQueue::Batch& batch, std::optional<float
   const BatchQueue::Material& material = batch.material;
   material.texture->bind(material.shrunk);
   const Shaders::Kind look = material.gray ? Shaders::Gray : Shaders::Plain;
-  shaders->use(threshold ? Shaders::Mask : look, world, threshold.value_or(0));
-
   const bool covers =
       material.opaque || (material.blend == Blend::Normal && batch.hasOpaqueTints && material.texture->isOpaque());
-  (covers ? glDisable : glEnable)(GL_BLEND);
-  const GLenum beneath = material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-  glBlendFuncSeparate(GL_ONE, beneath, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const int quads = static_cast<int>(batch.quads.size());
+  drawQuads(batch.quads[0][0], quads, threshold ? Shaders::Mask : look, threshold.value_or(0), !covers,
+            material.blend);
+  ++stats.drawCalls;
+  stats.quads += quads;
+}
 
-  const Vertex& first = batch.quads[0][0];
+void Renderer::State::drawQuads(const Vertex& first, int quads, Shaders::Kind kind, float threshold, bool blends,
+                                Blend blend) {
+  shaders->use(kind, world, threshold);
+  (blends ? glEnable : glDisable)(GL_BLEND);
+  const GLenum beneath = blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+  glBlendFuncSeparate(GL_ONE, beneath, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glVertexAttribPointer(Shaders::Place, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.place);
   glVertexAttribPointer(Shaders::Source, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.source);
   glVertexAttribPointer(Shaders::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.tint);
-  const int quads = static_cast<int>(batch.quads.size());
   glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, indices.data());
-  ++stats.drawCalls;
-  stats.quads += quads;
+}
+
+// Drawn through the same calls as a frame's batches, so that OpenGL sees each way as frames show it to it.
+void Renderer::State::prepareDrawingStates() {
+  // A target of the kept picture's kind, whose formats are part of each way too.
+  constexpr int Side = 4;
+  const Framebuffer scratch(Side, Side);
+  if (!scratch.isUsable()) return;
+  // The quads cover the last drawing's world, which fills the scratch target; the next drawing sets its own viewport.
+  glViewport(0, 0, Side, Side);
+  const Way open{.clip = {{}, world}};
+  Way masked = open;
+  masked.masks = {.bitsInUse = 1, .bitsRequired = 1};
+  Way stamping = open;
+  stamping.stamp = Stamp{.bit = 1, .operation = GL_REPLACE, .threshold = 0};
+  struct Looks {
+    const Way& way;
+    std::initializer_list<Shaders::Kind> kinds;
+  };
+  const Looks looks[] = {{open, {Shaders::Plain, Shaders::Gray}},
+                         {masked, {Shaders::Plain, Shaders::Gray}},
+                         {stamping, {Shaders::Mask}}};
+  const std::array<Vertex, 4> quad = {{{{0, 0}, {0, 0}, colors::White},
+                                       {{world.width, 0}, {1, 0}, colors::White},
+                                       {{world.width, world.height}, {1, 1}, colors::White},
+                                       {{0, world.height}, {0, 1}, colors::White}}};
+  // The code that samples a texture depends on whether each of its sides is a power of two, whether it has mipmaps,
+  // and whether they are used.
+  for (const int width : {Side, Side - 1}) {
+    for (const int height : {Side, Side - 1}) {
+      const std::array<GLuint, 2> textures = {whiteTexture(width, height, false), whiteTexture(width, height, true)};
+      const std::pair<GLuint, GLint> samplings[] = {
+          {textures[0], GL_LINEAR}, {textures[1], GL_LINEAR_MIPMAP_NEAREST}, {textures[1], GL_LINEAR}};
+      for (const auto& [texture, filter] : samplings) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        for (const auto& [way, kinds] : looks) {
+          applyWay(way, std::nullopt);
+          for (const Shaders::Kind kind : kinds) {
+            drawQuads(quad[0], 1, kind, 0, false, Blend::Normal);
+            drawQuads(quad[0], 1, kind, 0, true, Blend::Normal);
+            drawQuads(quad[0], 1, kind, 0, true, Blend::Additive);
+          }
+        }
+      }
+      glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    }
+  }
+  // A clear of a part of the target, and one of some of the stencil's bits, are drawn by OpenGL itself as quads.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glStencilMask(AllStencilBits);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glStencilMask(stamping.stamp->bit);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glFinish();
 }
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
@@ -2083,6 +2170,13 @@ bool Renderer::start() {
   state_->white = makeOwned<Texture>(Image(1, 1, colors::White));
   state_->makeRoom();
   return state_->shaders.emplace().isReady();
+}
+
+void Renderer::prepareDrawingStates() {
+  State& state = *state_;
+  if (!state.shaders || state.surfaceKeeps || state.world.isEmpty()) return;
+  const OpenGlStopwatch stopwatch(state.stats, state.timesCpu);
+  state.prepareDrawingStates();
 }
 
 void Renderer::forgetCollected() { state_->collected.clear(); }

@@ -604,6 +604,25 @@ TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
   }
 }
 
+// Drawing once in each way, out of sight, leaves what the window shows and how the next changes are drawn as they were.
+TEST_P(RedrawTest, PreparingTheDrawingStatesLeavesTheWindowAsItWas) {
+  renderer().prepareDrawingStates();
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  expectTheWholePicture("preparing");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a move", [&] { red->setPosition({60, 50}); }},
+      {"a move inside a mask", [&] { inMask->setPosition({10, 30}); }},
+      {"a grey picture", [&] { red->setGrayscale(true); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    expectTheWholePicture(std::string(name) + " after preparing");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(KeptBy, RedrawTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "TheSurface" : "TheRenderer"; });
 
