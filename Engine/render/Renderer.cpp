@@ -467,6 +467,79 @@ std::span<const BatchQueue::Extent> lastCovers(const std::vector<BatchQueue::Ext
   return {covers.data() + met - count, count};
 }
 
+// The side of the target and of the textures that the ways of drawing are prepared with; the textures' sides are
+// this power of two or one less.
+constexpr int PreparingSide = 4;
+
+// One of the ways in which a frame's batches can draw, as they are prepared, or the clears of a partial redraw.
+struct WayToPrepare {
+  bool clears = false;
+  int width = PreparingSide;  // Of the texture drawn.
+  int height = PreparingSide;
+  bool mipmaps = false;
+  GLint filter = GL_LINEAR;
+  enum Test { Open, Masked, Stamping } test = Open;
+  Shaders::Kind kind = Shaders::Plain;
+  bool blends = false;
+  Blend blend = Blend::Normal;
+};
+
+// Every way, those that the first screens draw in most first: the clears that each partial redraw makes, then plain
+// pictures before those masked, grey or added, and pictures drawn whole before those shown smaller.
+const std::vector<WayToPrepare>& waysToPrepare() {
+  static const std::vector<WayToPrepare> ways = [] {
+    std::vector<std::pair<int, WayToPrepare>> ranked = {{0, {.clears = true}}};
+    struct Sampling {
+      bool mipmaps;
+      GLint filter;
+      int rank;
+    };
+    const Sampling samplings[] = {{false, GL_LINEAR, 0}, {true, GL_LINEAR_MIPMAP_NEAREST, 2}, {true, GL_LINEAR, 3}};
+    struct Look {
+      WayToPrepare::Test test;
+      Shaders::Kind kind;
+      int rank;
+    };
+    const Look looks[] = {{WayToPrepare::Open, Shaders::Plain, 0},
+                          {WayToPrepare::Masked, Shaders::Plain, 1},
+                          {WayToPrepare::Stamping, Shaders::Mask, 1},
+                          {WayToPrepare::Open, Shaders::Gray, 2},
+                          {WayToPrepare::Masked, Shaders::Gray, 3}};
+    struct Blending {
+      bool blends;
+      Blend blend;
+      int rank;
+    };
+    const Blending blendings[] = {{true, Blend::Normal, 0}, {false, Blend::Normal, 0}, {true, Blend::Additive, 2}};
+    for (const int width : {PreparingSide, PreparingSide - 1}) {
+      for (const int height : {PreparingSide, PreparingSide - 1}) {
+        // Pictures of a size of a power of two, such as the glyphs', and those of none are as common.
+        const int sides = width == height ? 0 : 1;
+        for (const Sampling& sampling : samplings) {
+          for (const Look& look : looks) {
+            for (const Blending& blending : blendings) {
+              ranked.push_back({sides + sampling.rank + look.rank + blending.rank,
+                                {.width = width,
+                                 .height = height,
+                                 .mipmaps = sampling.mipmaps,
+                                 .filter = sampling.filter,
+                                 .test = look.test,
+                                 .kind = look.kind,
+                                 .blends = blending.blends,
+                                 .blend = blending.blend}});
+            }
+          }
+        }
+      }
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<int, WayToPrepare>::first);
+    std::vector<WayToPrepare> ordered;
+    for (const auto& [rank, way] : ranked) ordered.push_back(way);
+    return ordered;
+  }();
+  return ways;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -662,8 +735,10 @@ struct Renderer::State {
   // lies under them or not.
   void drawQuads(const Vertex& first, int quads, Shaders::Kind kind, float threshold, bool blends, Blend blend);
   void applyWay(const Way& way, std::optional<Pixels> area);
-  // Draws once in each way that `submitBatches` can, out of sight, so that OpenGL has what each needs ready.
-  void prepareDrawingStates();
+  // Draws out of sight in the next ways that `submitBatches` can draw in, for about so long and in one at least, so
+  // that OpenGL has what each needs ready. False once every way is prepared.
+  bool prepareDrawingStates(double mostSeconds);
+  size_t waysPrepared = 0;  // Of `waysToPrepare()`, since the renderer started.
   // Clears a mask's bit of the stencil over an extent of whole pixels around its pictures, as drawing them with
   // GL_ZERO would.
   void clearStamp(const Way& stamping, const Extent& extent, std::optional<Pixels> area);
@@ -1761,60 +1836,56 @@ void Renderer::State::drawQuads(const Vertex& first, int quads, Shaders::Kind ki
 }
 
 // Drawn through the same calls as a frame's batches, so that OpenGL sees each way as frames show it to it.
-void Renderer::State::prepareDrawingStates() {
+bool Renderer::State::prepareDrawingStates(double mostSeconds) {
+  const std::vector<WayToPrepare>& ways = waysToPrepare();
+  if (waysPrepared >= ways.size()) return false;
+  const auto started = std::chrono::steady_clock::now();
   // A target of the kept picture's kind, whose formats are part of each way too.
-  constexpr int Side = 4;
-  const Framebuffer scratch(Side, Side);
-  if (!scratch.isUsable()) return;
+  const Framebuffer scratch(PreparingSide, PreparingSide);
+  if (!scratch.isUsable()) {
+    waysPrepared = ways.size();
+    return false;
+  }
   // The quads cover the last drawing's world, which fills the scratch target; the next drawing sets its own viewport.
-  glViewport(0, 0, Side, Side);
+  glViewport(0, 0, PreparingSide, PreparingSide);
   const Way open{.clip = {{}, world}};
   Way masked = open;
   masked.masks = {.bitsInUse = 1, .bitsRequired = 1};
   Way stamping = open;
   stamping.stamp = Stamp{.bit = 1, .operation = GL_REPLACE, .threshold = 0};
-  struct Looks {
-    const Way& way;
-    std::initializer_list<Shaders::Kind> kinds;
-  };
-  const Looks looks[] = {{open, {Shaders::Plain, Shaders::Gray}},
-                         {masked, {Shaders::Plain, Shaders::Gray}},
-                         {stamping, {Shaders::Mask}}};
+  const std::array<const Way*, 3> tests = {&open, &masked, &stamping};
   const std::array<Vertex, 4> quad = {{{{0, 0}, {0, 0}, colors::White},
                                        {{world.width, 0}, {1, 0}, colors::White},
                                        {{world.width, world.height}, {1, 1}, colors::White},
                                        {{0, world.height}, {0, 1}, colors::White}}};
-  // The code that samples a texture depends on whether each of its sides is a power of two, whether it has mipmaps,
-  // and whether they are used.
-  for (const int width : {Side, Side - 1}) {
-    for (const int height : {Side, Side - 1}) {
-      const std::array<GLuint, 2> textures = {whiteTexture(width, height, false), whiteTexture(width, height, true)};
-      const std::pair<GLuint, GLint> samplings[] = {
-          {textures[0], GL_LINEAR}, {textures[1], GL_LINEAR_MIPMAP_NEAREST}, {textures[1], GL_LINEAR}};
-      for (const auto& [texture, filter] : samplings) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        for (const auto& [way, kinds] : looks) {
-          applyWay(way, std::nullopt);
-          for (const Shaders::Kind kind : kinds) {
-            drawQuads(quad[0], 1, kind, 0, false, Blend::Normal);
-            drawQuads(quad[0], 1, kind, 0, true, Blend::Normal);
-            drawQuads(quad[0], 1, kind, 0, true, Blend::Additive);
-          }
-        }
-      }
-      glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+  // Made as the ways of this call need them: of a side of a power of two or not, with mipmaps or not.
+  std::array<GLuint, 8> textures{};
+  do {
+    const WayToPrepare& next = ways[waysPrepared++];
+    if (next.clears) {
+      // A clear of a part of the target, and one of some of the stencil's bits, are drawn by OpenGL itself as quads.
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, 1, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glStencilMask(AllStencilBits);
+      glClear(GL_STENCIL_BUFFER_BIT);
+      glStencilMask(stamping.stamp->bit);
+      glClear(GL_STENCIL_BUFFER_BIT);
+      continue;
     }
+    const size_t made = (next.width == PreparingSide ? 0 : 4) + (next.height == PreparingSide ? 0 : 2) + next.mipmaps;
+    if (!textures[made]) textures[made] = whiteTexture(next.width, next.height, next.mipmaps);
+    glBindTexture(GL_TEXTURE_2D, textures[made]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, next.filter);
+    applyWay(*tests[next.test], std::nullopt);
+    drawQuads(quad[0], 1, next.kind, 0, next.blends, next.blend);
+  } while (waysPrepared < ways.size() &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() < mostSeconds);
+  for (const GLuint texture : textures) {
+    if (texture) glDeleteTextures(1, &texture);
   }
-  // A clear of a part of the target, and one of some of the stencil's bits, are drawn by OpenGL itself as quads.
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glStencilMask(AllStencilBits);
-  glClear(GL_STENCIL_BUFFER_BIT);
-  glStencilMask(stamping.stamp->bit);
-  glClear(GL_STENCIL_BUFFER_BIT);
   glFinish();
+  return waysPrepared < ways.size();
 }
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
@@ -2166,17 +2237,17 @@ void Renderer::setTimingCpu(bool times) { state_->timesCpu = times; }
 
 bool Renderer::start() {
   state_->context = ++state_->contextsSoFar;
+  state_->waysPrepared = 0;
   state_->indices = makeQuadIndices();
   state_->white = makeOwned<Texture>(Image(1, 1, colors::White));
   state_->makeRoom();
   return state_->shaders.emplace().isReady();
 }
 
-void Renderer::prepareDrawingStates() {
+bool Renderer::prepareDrawingStates(double mostSeconds) {
   State& state = *state_;
-  if (!state.shaders || state.surfaceKeeps || state.world.isEmpty()) return;
-  const OpenGlStopwatch stopwatch(state.stats, state.timesCpu);
-  state.prepareDrawingStates();
+  if (!state.shaders || state.surfaceKeeps || state.world.isEmpty()) return false;
+  return state.prepareDrawingStates(mostSeconds);
 }
 
 void Renderer::forgetCollected() { state_->collected.clear(); }

@@ -180,10 +180,11 @@ class Renderer {
   void setTimingCpu(bool times);
 
   // A software rasteriser makes its code for each combination of shading, blending, stencil test and kind of texture
-  // the first time that it draws with it, which costs tens of milliseconds in the frame that first shows one. This
-  // draws once in every way that a frame can, out of sight, where the window is drawn into a picture of the
-  // renderer's own: called once the first frame shows, before anything moves.
-  void prepareDrawingStates();
+  // the first time that it draws with it, which costs tens of milliseconds in the frame that first shows one, and
+  // hundreds with its cache on disk cold. This draws out of sight in the next few ways that a frame can, for about
+  // so long and in one at least, where the window is drawn into a picture of the renderer's own: called once the
+  // first frame shows, between frames, until it returns false, as every way has then been drawn in.
+  bool prepareDrawingStates(double mostSeconds);
 
   // Whoever owns the OpenGL context calls these after making it and before destroying it.
   bool start();

@@ -3,12 +3,15 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <chrono>
 #include <utility>
 
 #include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Scene.h"
+#include "Engine/scene/Stage.h"
 #include "Engine/scene/WindowCopier.h"
 
 namespace engine {
@@ -249,7 +252,27 @@ void Window::showBareFrame() {
 
 void Window::present() {
   renderer().timeShowing([this] { showDrawn(); });
-  if (!options_.offscreen && !std::exchange(statesPrepared_, true)) renderer().prepareDrawingStates();
+  if (!options_.offscreen && !std::exchange(statesPrepared_, true)) prepareDrawingStatesInTurn(0);
+}
+
+void Window::prepareDrawingStatesInTurn(int framesWaited) {
+  // With the rasteriser's cache cold, a way takes up to a few tens of milliseconds: a few are drawn in a frame that
+  // draws nothing, and the frames that catch up after one step in turn are left to events and drawing.
+  static constexpr double SecondsAFrame = 0.008;
+  // A screen that draws in every frame, or that sharper pictures are read for, is held up by one way now and then.
+  static constexpr int MostFramesWaited = 120;
+  static std::chrono::steady_clock::time_point lastEnded;
+  scheduler().post([framesWaited] {
+    const bool draws = stage().drawsThisFrame();
+    const bool caughtUp = std::chrono::steady_clock::now() - lastEnded >= std::chrono::duration<double>(SecondsAFrame);
+    if ((draws || !caughtUp) && framesWaited < MostFramesWaited) {
+      prepareDrawingStatesInTurn(framesWaited + 1);
+      return;
+    }
+    const bool more = renderer().prepareDrawingStates(draws ? 0 : SecondsAFrame);
+    lastEnded = std::chrono::steady_clock::now();
+    if (more) prepareDrawingStatesInTurn(0);
+  });
 }
 
 void Window::showDrawn() {

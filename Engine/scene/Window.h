@@ -54,6 +54,8 @@ class Window {
   void handle(const SDL_Event& event);
   void show();
   void showDrawn();
+  // Draws in the renderer's ways of drawing a few at a time, in the frames to come, until all are prepared.
+  static void prepareDrawingStatesInTurn(int framesWaited);
   // Puts only these rectangles of the kept picture on the window. False when the picture cannot be read, or the
   // room for it has not been made.
   bool copyAreas(const std::vector<Rect>& areas);

@@ -604,23 +604,32 @@ TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
   }
 }
 
-// Drawing once in each way, out of sight, leaves what the window shows and how the next changes are drawn as they were.
+// Drawing out of sight in each way, a way at a time with frames between, leaves what the window shows and how the next
+// changes are drawn as they were: a still frame draws nothing, and a changed one the right picture.
 TEST_P(RedrawTest, PreparingTheDrawingStatesLeavesTheWindowAsItWas) {
-  renderer().prepareDrawingStates();
-  step();
-  EXPECT_FALSE(stage().drawChanges());
-  expectTheWholePicture("preparing");
-  const std::pair<const char*, std::function<void()>> changes[] = {
-      {"a move", [&] { red->setPosition({60, 50}); }},
-      {"a move inside a mask", [&] { inMask->setPosition({10, 30}); }},
-      {"a grey picture", [&] { red->setGrayscale(true); }},
+  const std::pair<const char*, std::function<void(int)>> changes[] = {
+      {"nothing", [](int) {}},
+      {"a move", [&](int turn) { red->setPosition({40.0f + static_cast<float>(turn % 7) * 10, 50}); }},
+      {"a move inside a mask", [&](int turn) { inMask->setPosition({10, 20.0f + static_cast<float>(turn % 5)}); }},
+      {"a grey picture", [&](int turn) { red->setGrayscale(turn / 4 % 2 == 0); }},
   };
-  for (const auto& [name, change] : changes) {
-    change();
+  int turns = 0;
+  while (renderer().prepareDrawingStates(0)) {
+    const auto& [name, change] = changes[turns % std::size(changes)];
+    change(turns);
     step();
-    EXPECT_TRUE(stage().drawChanges()) << name;
-    expectTheWholePicture(std::string(name) + " after preparing");
+    EXPECT_EQ(stage().drawChanges(), turns % std::size(changes) != 0) << name;
+    expectTheWholePicture(std::string(name) + " after preparing " + std::to_string(turns));
+    ++turns;
   }
+  // One way a call, as no time is left after the first; none where the window's surface keeps its picture, as the
+  // preparation would draw on the surface itself.
+  if (GetParam()) {
+    EXPECT_EQ(turns, 0);
+  } else {
+    EXPECT_GT(turns, 100);
+  }
+  EXPECT_FALSE(renderer().prepareDrawingStates(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptBy, RedrawTest, testing::Bool(),
