@@ -52,9 +52,10 @@ std::vector<RefPtr<Texture>>& sharpening() { return immortal<std::vector<RefPtr<
 
 // Pictures read ahead are shared out among at most so many threads, which leave the others to the renderer.
 constexpr unsigned MostReaders = 3;
-// So many pixels of pictures read ahead reach OpenGL in a frame, beyond the first picture: a few milliseconds' worth
-// for a software renderer.
-constexpr size_t MostPixelsHandedOverAFrame = 1 << 20;
+// So many pixels of pictures read ahead reach OpenGL in a frame, beyond the first picture. A software renderer takes
+// about 2 ms a megapixel, most of it in making room for the picture, and the frame that hands them over holds up the
+// next one as any other: this is about a quarter of a millisecond.
+constexpr size_t MostPixelsHandedOverAFrame = 1 << 17;
 
 // Threads that decode pictures ahead of their drawing, in the order asked. They run as batch threads: waking one
 // does not take the processor from the thread that woke it, which is drawing a frame.
@@ -282,11 +283,14 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
 bool Texture::handOverReadAhead() {
   const bool simulated = clock::isSimulated();
   const uint64_t frame = clock::frameCount();
+  // Taken off the list at once rather than one by one as they are taken: a table's 150 pictures come due together.
   std::vector<Texture*> due;
-  for (Texture* texture : readingAhead()) {
+  std::erase_if(readingAhead(), [&](Texture* texture) {
     const Reading& reading = *texture->reading_;
-    if (simulated ? frame >= reading.dueFrame : reading.state.load() == Reading::Done) due.push_back(texture);
-  }
+    const bool isDue = simulated ? frame >= reading.dueFrame : reading.state.load() == Reading::Done;
+    if (isDue) due.push_back(texture);
+    return isDue;
+  });
   for (Texture* texture : due) {
     // One that no reader has begun yet is decoded here; one that failed is left to the frame that first draws it,
     // which tells of it.

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Random.h"
+#include "Engine/core/Store.h"
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "models/offline/OfflineModel.h"
@@ -20,6 +21,15 @@ bool answerLost(const WebResult& result) { return result.code < 0 && result.code
 std::string newOrderId(uint64_t userId) {
   return util::str_format("%llu-%lld-%d", static_cast<unsigned long long>(userId),
                           static_cast<long long>(engine::clock::nowMillis()), engine::random::between(0, 999999));
+}
+
+// The order is forgotten in the same write that stores the pack it bought: a game killed between two writes would come
+// back with neither the pack nor the order to send again, while the server had taken the price.
+void forgetOrderWithItsPack(bool bought) {
+  engine::store().writeTogether([bought] {
+    OfflineModel::forgetPendingBuy();
+    OfflineModel::getInstance()->buySuccess(bought);
+  });
 }
 
 }  // namespace
@@ -61,13 +71,12 @@ void OfflineBuyController::onBuyAgain() {
   app->webManager->doOfflineBuy(
       pending->productId, pending->orderId, request().silent().always([pending](const WebResult& result) {
         if (answerLost(result)) return;
-        OfflineModel::forgetPendingBuy();
-        if (result.code != 0) return;
+        if (result.code != 0) return OfflineModel::forgetPendingBuy();
         OfflineModel* model = OfflineModel::getInstance();
         // The stock is read when the offline game first opens, which may not have happened since the start.
         if (model->getProps().empty()) model->loadProp();
         model->setCurrentBuyProductId(pending->productId);
-        model->buySuccess(true);
+        forgetOrderWithItsPack(true);
         dispatchEvent("NTF_OFFLINE_PROP_UPDATE");
         // The coins read at the login may have been before the price was taken or after it.
         dispatchEvent("EVT_UPDATE_MY_COIN");
@@ -75,8 +84,11 @@ void OfflineBuyController::onBuyAgain() {
 }
 
 void OfflineBuyController::onBuyResult(const WebResult& result) {
-  if (!answerLost(result)) OfflineModel::forgetPendingBuy();
-  OfflineModel::getInstance()->buySuccess(result.code == 0);
+  if (answerLost(result)) {
+    OfflineModel::getInstance()->buySuccess(false);
+  } else {
+    forgetOrderWithItsPack(result.code == 0);
+  }
   if (result.code == 0) return dispatchEvent("NTF_OFFLINE_PROP_UPDATE");
   // The player stays at the offline table, so the frozen account is only told, not logged out.
   if (result.code == QVCOMMONERROR::kAccountFrozen) {

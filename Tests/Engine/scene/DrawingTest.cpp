@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "Engine/core/Files.h"
 #include "Engine/render/Renderer.h"
@@ -173,6 +174,22 @@ TEST_F(DrawingTest, PicturesReadAheadAreDrawnRightWhateverTheReadersHaveDone) {
   broken->setPosition({120, 50});
   stage().draw();
   EXPECT_TRUE(takeErrors().empty());
+}
+
+// A picture read ahead halved, as the window shows it, and taken in frames in which something moves, has not reached
+// OpenGL when it is first drawn at twice its size: that very drawing shows every stripe of one pixel, not halved ones.
+TEST_F(DrawingTest, APictureReadAheadAndDrawnLargerBeforeItReachesOpenGLShowsAllItsDetail) {
+  paint("stripes.png", 64, [](int x, int) { return x % 2 ? White : Black; });
+  stage().draw();
+  constexpr const char* Stripes[] = {"stripes.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Stripes, {}, TextureCache::Detail::AsTheWindowShows);
+  add(scene(), colorBlock(Red, {10, 10})).at(150, 50);
+  step(Texture::ReadAheadFrames + 1);
+  ASSERT_TRUE(kept.front()->sizeInOpenGL().isEmpty());
+
+  add(scene(), sprite("stripes.png")).anchor(0, 0).scale(2);
+  EXPECT_EQ(colorsAt({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), ".W.W");
+  EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(64, 64));
 }
 
 TEST_F(DrawingTest, LoadingInTheBackgroundAnswersLaterAlsoOnFailure) {
@@ -480,19 +497,28 @@ TEST_F(DrawingTest, ARenderTargetKeepsTransparencyAndReportsSaving) {
   EXPECT_EQ(copy.at(15, 15), White.withAlpha(128));
 }
 
-// The game's own clock is the wall clock: a picture drawn larger than OpenGL holds it is drawn as it is while its
-// file is read again on another thread, and then with all its detail.
-TEST(DrawingOnTheWallClockTest, APictureDrawnLargerGainsItsDetailFromAnotherThread) {
-  const TemporaryFolder package;
-  files::setPackageFolder(package.path());
-  files::write(package.path() + "package.json", R"({"pixelsPerUnit": 2})");
-  Image stripes(64, 64);
-  for (int i = 0; i < 64 * 64; ++i) stripes.pixels[i] = i % 2 ? White : Black;
-  ASSERT_TRUE(stripes.save(package.path() + "stripes.png"));
-  stage().open({.size = {200, 100}, .offscreen = true});
-  stage().replaceScene(make<Scene>());
-  stage().step();
+// The game's own clock is the wall clock, as it is for a player: pictures of stripes of one pixel in a package of two
+// pixels to the unit, on a stage of one.
+class DrawingOnTheWallClockTest : public testing::Test {
+ protected:
+  DrawingOnTheWallClockTest() {
+    files::setPackageFolder(package.path());
+    files::write(package.path() + "package.json", R"({"pixelsPerUnit": 2})");
+    Image stripes(64, 64);
+    for (int i = 0; i < 64 * 64; ++i) stripes.pixels[i] = i % 2 ? White : Black;
+    EXPECT_TRUE(stripes.save(package.path() + "stripes.png"));
+    stage().open({.size = {200, 100}, .offscreen = true});
+    stage().replaceScene(make<Scene>());
+    stage().step();
+  }
+  ~DrawingOnTheWallClockTest() override { stage().close(); }
 
+  const TemporaryFolder package;
+};
+
+// A picture drawn larger than OpenGL holds it is drawn as it is while its file is read again on another thread, and
+// then with all its detail.
+TEST_F(DrawingOnTheWallClockTest, APictureDrawnLargerGainsItsDetailFromAnotherThread) {
   Sprite* picture = add(stage().scene(), sprite("stripes.png")).anchor(0, 0);
   stage().draw();
   EXPECT_EQ(picture->texture()->sizeInOpenGL(), Size(32, 32));
@@ -504,7 +530,29 @@ TEST(DrawingOnTheWallClockTest, APictureDrawnLargerGainsItsDetailFromAnotherThre
   const Image shot = stage().screenshot();
   EXPECT_EQ(shot.at(0, 99), Black);
   EXPECT_EQ(shot.at(1, 99), White);
-  stage().close();
+}
+
+// A picture read ahead is taken in the first frame after its reader is done, not so many frames after it was asked
+// for as on a simulated clock, and reaches OpenGL before anything draws it.
+TEST_F(DrawingOnTheWallClockTest, APictureReadAheadIsTakenAsSoonAsItHasBeenRead) {
+  stage().draw();
+  constexpr const char* Stripes[] = {"stripes.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Stripes);
+  int frames = 0;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (kept.front()->sizeInOpenGL().isEmpty() && std::chrono::steady_clock::now() < giveUp) {
+    // Frames far apart, so that the reader is done within a few of them however busy the machine is; each drawn as
+    // the stage's own loop draws them, and with nothing to draw, so that the picture may reach OpenGL.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    stage().step();
+    stage().drawChanges();
+    ++frames;
+  }
+  EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(64, 64));
+  EXPECT_LT(frames, Texture::ReadAheadFrames);
+  add(stage().scene(), sprite("stripes.png")).anchor(0, 0);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "Engine/core/Store.h"
@@ -125,6 +126,45 @@ TEST_F(OfflinePropControllerTest, APurchaseGoesOnlyWhenItsOrderIsInTheFile) {
   server.release(Buy);
   settleHttp();
   EXPECT_EQ(stock(GoodCards), before + 10);
+  engine::store().close();
+}
+
+// Runs statements on the file through a connection of its own.
+void executeOnFile(const std::string& path, const std::string& statements) {
+  sqlite3* connection = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(connection, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(connection);
+  sqlite3_close(connection);
+}
+
+// The answer forgets the order in the same write that stores the pack: when the disk refuses the pack, as a kill
+// before its write would lose it, the file still holds the order to send again, and the next write stores both. So
+// for a purchase answered at once and for one sent again after its answer was lost.
+TEST_F(OfflinePropControllerTest, APurchasesPackIsStoredInTheWriteThatForgetsItsOrder) {
+  TemporaryFolder folder;
+  const std::string path = folder.path() + "store.db";
+  ASSERT_TRUE(engine::store().open(path));
+  const int before = stock(GoodCards);
+  const std::string product = model().getProp(GoodCards).product_id;
+  const auto answerWhileThePackIsRefused = [&](const std::function<void()>& answer) {
+    executeOnFile(path, "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN CAST(NEW.key AS TEXT) = '" +
+                            util::ReaderWriter::Encode("KEY_OFFLINE_PROP") +
+                            "' BEGIN SELECT RAISE(ABORT, 'full'); END");
+    answer();
+    EXPECT_THAT(readFromFile(path, "KEY_OFFLINE_PENDING_BUY"), testing::HasSubstr(" " + sent(Buy, "orderid")));
+    executeOnFile(path, "DROP TRIGGER refuse");
+    EXPECT_TRUE(engine::store().flush());
+    EXPECT_EQ(readFromFile(path, "KEY_OFFLINE_PENDING_BUY"), "");
+  };
+
+  answerWhileThePackIsRefused([&] { send("EVT_OFFLINE_BUY", product); });
+  fail(Buy, -1);
+  send("EVT_OFFLINE_BUY", product);
+  succeed(Buy);
+  answerWhileThePackIsRefused([&] { send("EVT_OFFLINE_BUY_AGAIN"); });
+  EXPECT_EQ(requestCount(Buy), 3);
+  EXPECT_EQ(stock(GoodCards), before + 20);
   engine::store().close();
 }
 
