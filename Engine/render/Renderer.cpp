@@ -35,6 +35,25 @@ Color premultiplied(Color color) { return multiply(color, {color.a, color.a, col
 
 float squared(Vec2 v) { return v.x * v.x + v.y * v.y; }
 
+// A white texture given to OpenGL as pictures are, with its mipmaps down to one pixel or none: a software rasteriser
+// takes tens of milliseconds to make a texture's mipmaps itself, more than all that it is prepared for.
+GLuint whiteTexture(int width, int height, bool withMipmaps) {
+  GLuint handle = 0;
+  glGenTextures(1, &handle);
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const std::vector<uint32_t> white(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFFFFFFFF);
+  for (int level = 0;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    if (!withMipmaps || (width == 1 && height == 1)) break;
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+  }
+  return handle;
+}
+
 std::vector<GLushort> makeQuadIndices() {
   std::vector<GLushort> indices;
   indices.reserve(BatchQueue::MaxQuads * 6);
@@ -80,6 +99,14 @@ class Damage {
 
   void add(const Extent& extent) {
     if (extent.area() <= 0) return;
+    // Inside a rectangle, while none touches another, it only takes that one in, which then comes last.
+    if (apart_) {
+      const auto holder = std::ranges::find_if(areas_, [&](const Extent& area) { return area.contains(extent); });
+      if (holder != areas_.end()) {
+        std::rotate(holder, holder + 1, areas_.end());
+        return;
+      }
+    }
     Extent grown = extent;
     // A rectangle that touches others takes them in.
     for (bool merged = true; merged;) {
@@ -126,17 +153,20 @@ class Damage {
     }
     areas_[best].include(areas_[bestOther]);
     areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(bestOther));
+    // The pair taken together may now touch another.
+    apart_ = true;
+    for (size_t i = 0; i < areas_.size(); ++i) {
+      for (size_t j = i + 1; j < areas_.size(); ++j) apart_ = apart_ && !touches(areas_[i], areas_[j]);
+    }
   }
 
   std::vector<Extent> areas_;
+  bool apart_ = true;  // No two rectangles touch, as each added takes in those that it touches.
 };
 
 // A quad that stands upright and shows its texture unturned, mirrored or not, in one tint: it can be cut into smaller
 // rectangles that show the same pixels.
 struct Upright {
-  BatchQueue::Extent place;
-  Vec2 source[2][2];  // At the left and right, bottom and top.
-
   static bool holds(const Quad& quad) {
     const Vertex& a = quad[0];
     const Vertex& c = quad[2];
@@ -147,39 +177,54 @@ struct Upright {
     for (const Vertex& vertex : quad) {
       if (vertex.tint != a.tint) return false;
     }
-    // The texture follows the place linearly, as it does across both triangles of the quad only then.
-    return a.source + c.source == quad[1].source + quad[3].source;
+    return isLinear(quad);
   }
-  // Of a quad that `holds` takes.
+  // Of a quad that stands upright in one tint: whether the texture follows the place linearly, as it does across both
+  // triangles of the quad only then.
+  static bool isLinear(const Quad& quad) { return quad[0].source + quad[2].source == quad[1].source + quad[3].source; }
+  // Of a quad that `holds` takes: its first and third corners are opposite, the second shares the first's row and the
+  // fourth its column.
   static Upright known(const Quad& quad) {
     const Vertex& a = quad[0];
     const Vertex& c = quad[2];
-    Upright upright{{std::min(a.place.x, c.place.x), std::min(a.place.y, c.place.y), std::max(a.place.x, c.place.x),
-                     std::max(a.place.y, c.place.y)},
-                    {}};
-    for (const Vertex& vertex : quad) {
-      upright.source[vertex.place.x == upright.place.right][vertex.place.y == upright.place.top] = vertex.source;
-    }
+    const bool firstRight = a.place.x > c.place.x;
+    const bool firstTop = a.place.y > c.place.y;
+    Upright upright{{firstRight ? c.place.x : a.place.x, firstTop ? c.place.y : a.place.y,
+                     firstRight ? a.place.x : c.place.x, firstTop ? a.place.y : c.place.y},
+                    {},
+                    a.tint,
+                    firstRight,
+                    firstTop};
+    upright.source[firstRight][firstTop] = a.source;
+    upright.source[!firstRight][firstTop] = quad[1].source;
+    upright.source[!firstRight][!firstTop] = c.source;
+    upright.source[firstRight][!firstTop] = quad[3].source;
     return upright;
   }
 
-  // The texture's coordinates at a point of the place.
-  Vec2 sourceAt(Vec2 point) const {
-    const float across = (point.x - place.left) / (place.right - place.left);
-    const float up = (point.y - place.bottom) / (place.top - place.bottom);
-    return source[0][0] + (source[1][0] - source[0][0]) * across + (source[0][1] - source[0][0]) * up;
+  // A quad of the same texture over a part of the place, its corners in the same order as those of the quad known.
+  Quad part(const BatchQueue::Extent& within) const {
+    // How far across and up the place each side of the part lies, the same for the two corners on it.
+    const float width = place.right - place.left;
+    const float height = place.top - place.bottom;
+    const float across[2] = {(within.left - place.left) / width, (within.right - place.left) / width};
+    const float up[2] = {(within.bottom - place.bottom) / height, (within.top - place.bottom) / height};
+    const Vec2 alongAcross = source[1][0] - source[0][0];
+    const Vec2 alongUp = source[0][1] - source[0][0];
+    const float sides[2][2] = {{within.left, within.right}, {within.bottom, within.top}};
+    const auto corner = [&](bool right, bool top) -> Vertex {
+      return {{sides[0][right], sides[1][top]}, source[0][0] + alongAcross * across[right] + alongUp * up[top], tint};
+    };
+    return {corner(firstRight, firstTop), corner(!firstRight, firstTop), corner(!firstRight, !firstTop),
+            corner(firstRight, !firstTop)};
   }
 
-  // A quad of the same texture over a part of the place, its corners in the same order as those of `quad`.
-  Quad part(const Quad& quad, const BatchQueue::Extent& within) const {
-    Quad cut = quad;
-    for (Vertex& vertex : cut) {
-      vertex.place = {vertex.place.x == place.right ? within.right : within.left,
-                      vertex.place.y == place.top ? within.top : within.bottom};
-      vertex.source = sourceAt(vertex.place);
-    }
-    return cut;
-  }
+  BatchQueue::Extent place;
+  Vec2 source[2][2];  // At the left and right, bottom and top.
+  Color tint;
+  // Where the quad's first corner lies.
+  bool firstRight = false;
+  bool firstTop = false;
 };
 
 // Mixes the bytes of a value into a hash, four at a time.
@@ -192,36 +237,43 @@ uint64_t mixed(uint64_t hash, const T& value) {
   return hash;
 }
 
-// Where each of a frame's hashes first stands: an open table, rebuilt each frame without allocating.
+// Where each of a frame's hashes first stands: an open table, rebuilt each frame without allocating or clearing it, as
+// a slot is taken only by the filling that wrote it.
 class HashPlaces {
  public:
   // From the last index to the first, so that the first of equal hashes wins.
   void fill(std::span<const uint64_t> hashes, size_t from, size_t to) {
     size_t size = 16;
     while (size < (to - from) * 2) size *= 2;
-    slots_.assign(size, {});
+    if (slots_.size() < size) slots_.resize(size);
+    if (++filling_ == 0) {
+      std::ranges::fill(slots_, Slot{});
+      filling_ = 1;
+    }
     mask_ = size - 1;
-    for (size_t k = to; k-- > from;) slots_[slotOf(hashes[k])] = {hashes[k], k + 1};
+    for (size_t k = to; k-- > from;) slots_[slotOf(hashes[k])] = {hashes[k], static_cast<uint32_t>(k), filling_};
   }
   std::optional<size_t> at(uint64_t hash) const {
     const Slot& slot = slots_[slotOf(hash)];
-    return slot.placePlusOne ? std::optional(slot.placePlusOne - 1) : std::nullopt;
+    return slot.filling == filling_ ? std::optional<size_t>(slot.place) : std::nullopt;
   }
 
  private:
   struct Slot {
     uint64_t hash = 0;
-    size_t placePlusOne = 0;  // 0 for an empty slot.
+    uint32_t place = 0;
+    uint32_t filling = 0;  // Of the filling that took it; an earlier one's is empty.
   };
   // Where the hash stands, or the empty slot where it would.
   size_t slotOf(uint64_t hash) const {
     size_t i = (hash ^ (hash >> 29)) & mask_;
-    while (slots_[i].placePlusOne && slots_[i].hash != hash) i = (i + 1) & mask_;
+    while (slots_[i].filling == filling_ && slots_[i].hash != hash) i = (i + 1) & mask_;
     return i;
   }
 
   std::vector<Slot> slots_;
   size_t mask_ = 0;
+  uint32_t filling_ = 0;
 };
 
 // What is left of a rectangle when another is taken away from it: up to four rectangles, none when it is all gone.
@@ -239,40 +291,79 @@ struct Remainder {
   std::span<const BatchQueue::Extent> all() const { return {parts.data(), count}; }
 };
 
+// A few rectangles, in room of a fixed size: the pieces that a rectangle is cut into, which change with each cover met.
+template <size_t Room>
+class Extents {
+ public:
+  void assign(const BatchQueue::Extent& only) {
+    parts_[0] = only;
+    count_ = 1;
+  }
+  void clear() { count_ = 0; }
+  void push(const BatchQueue::Extent& extent) { parts_[count_++] = extent; }
+  void append(std::span<const BatchQueue::Extent> more) {
+    std::copy(more.begin(), more.end(), parts_.begin() + static_cast<std::ptrdiff_t>(count_));
+    count_ += more.size();
+  }
+  template <size_t OtherRoom>
+  void assign(const Extents<OtherRoom>& other) {
+    clear();
+    append(other);
+  }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const BatchQueue::Extent* begin() const { return parts_.data(); }
+  const BatchQueue::Extent* end() const { return parts_.data() + count_; }
+  operator std::span<const BatchQueue::Extent>() const { return {parts_.data(), count_}; }
+
+ private:
+  std::array<BatchQueue::Extent, Room> parts_;
+  size_t count_ = 0;
+};
+
+// Of a rectangle cut by covers: a piece is cut into at most four only while there are no more than eight, so there are
+// never more than sixteen.
+using CutPieces = Extents<16>;
+
 // Takes from a rectangle what covers hide of it, where that saves much: cut into three pieces, by a fifth of it; into
-// four, by more than half. The covers are taken from the last, which lies nearest over it and so hides most. True when
-// anything was taken; `pieces` then holds what shows of it, none when it is all hidden.
-bool cutAway(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent> covers,
-             std::vector<BatchQueue::Extent>& pieces, std::vector<BatchQueue::Extent>& scratch) {
+// four, by more than half. The covers, at most 32, are taken from the last, which lies nearest over it and so hides
+// most. True when anything was taken; `pieces` then holds what shows of it, none when it is all hidden. `scratch` is
+// room for the work, which the caller keeps from one rectangle to the next, as new room is filled with zeros first.
+bool cutAway(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent> covers, CutPieces& pieces,
+             CutPieces& scratch) {
   constexpr float LeastCut = 0.2f;
   constexpr float LeastHole = 0.6f;
   constexpr size_t MostPieces = 8;
-  if (std::none_of(covers.begin(), covers.end(), [&](const auto& cover) { return cover.overlaps(whole); })) {
-    return false;
-  }
+  // A cover that misses the rectangle misses each of its pieces too, and leaves them as they are.
+  uint32_t meeting = 0;
+  for (size_t c = 0; c < covers.size(); ++c) meeting |= uint32_t{covers[c].overlaps(whole)} << c;
+  if (!meeting) return false;
   bool isCut = false;
-  pieces.assign(1, whole);
-  for (size_t c = covers.size(); c-- > 0 && !pieces.empty();) {
-    const BatchQueue::Extent& cover = covers[c];
-    scratch.clear();
-    for (const BatchQueue::Extent& piece : pieces) {
+  CutPieces* now = &pieces;
+  CutPieces* next = &scratch;
+  now->assign(whole);
+  for (; meeting && !now->empty(); meeting &= ~(uint32_t{1} << (31 - std::countl_zero(meeting)))) {
+    const BatchQueue::Extent& cover = covers[static_cast<size_t>(31 - std::countl_zero(meeting))];
+    next->clear();
+    for (const BatchQueue::Extent& piece : *now) {
       const BatchQueue::Extent gone = piece.intersection(cover);
       const float share = gone.right > gone.left && gone.top > gone.bottom ? gone.area() / piece.area() : 0;
       if (share <= 0) {
-        scratch.push_back(piece);
+        next->push(piece);
         continue;
       }
       const Remainder left(piece, cover);
       const bool worth = share >= 1 || (left.count <= 3 && share >= LeastCut) || share >= LeastHole;
-      if (worth && pieces.size() + left.count <= MostPieces) {
-        scratch.insert(scratch.end(), left.parts.begin(), left.parts.begin() + static_cast<std::ptrdiff_t>(left.count));
+      if (worth && now->size() + left.count <= MostPieces) {
+        next->append(left.all());
         isCut = true;
       } else {
-        scratch.push_back(piece);
+        next->push(piece);
       }
     }
-    std::swap(pieces, scratch);
+    std::swap(now, next);
   }
+  if (now != &pieces) pieces.assign(*now);
   return isCut;
 }
 
@@ -324,30 +415,45 @@ class CoverSlots {
   size_t next_ = 0;
 };
 
-// Takes from a small rectangle what the covers over it hide, cut to it, the covers that hide most first, while it falls
-// into no more than a couple of dozen pieces, which cost little to draw beside the pixels they leave out. True when
-// that leaves out a fifth of it or more; `pieces` then holds what shows, none when it is all hidden.
-bool cutAwayAll(const BatchQueue::Extent& whole, std::span<BatchQueue::Extent> over,
-                std::vector<BatchQueue::Extent>& pieces, std::vector<BatchQueue::Extent>& scratch) {
+// Of a small rectangle cut by all the covers over it: no more than 24 pieces before a cover, each cut into four.
+using AllPieces = Extents<24 * 4>;
+
+// Takes from a small rectangle what the covers over it, at most 16, hide, cut to it, the covers that hide most first,
+// while it falls into no more than a couple of dozen pieces, which cost little to draw beside the pixels they leave out.
+// True when that leaves out a fifth of it or more; `pieces` then holds what shows, none when it is all hidden.
+// `scratch` is room for the work, as with `cutAway`.
+bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent> over, AllPieces& pieces,
+                AllPieces& scratch) {
   constexpr float LeastCut = 0.2f;
   constexpr size_t MostPieces = 24;
   if (over.empty()) return false;
-  std::sort(over.begin(), over.end(), [](const auto& one, const auto& other) { return one.area() > other.area(); });
-  pieces.assign(1, whole);
-  for (const BatchQueue::Extent& cover : over) {
-    if (pieces.empty()) break;
-    scratch.clear();
-    for (const BatchQueue::Extent& piece : pieces) {
+  // Each cover's area worked out once: sorted by the same comparisons, they come in the same order.
+  struct Sized {
+    float area;
+    uint32_t index;
+  };
+  std::array<Sized, CoverSlots::Count> byArea;
+  for (size_t i = 0; i < over.size(); ++i) byArea[i] = {over[i].area(), static_cast<uint32_t>(i)};
+  std::sort(byArea.begin(), byArea.begin() + static_cast<std::ptrdiff_t>(over.size()),
+            [](const Sized& one, const Sized& other) { return one.area > other.area; });
+  AllPieces* now = &pieces;
+  AllPieces* next = &scratch;
+  now->assign(whole);
+  for (const Sized& sized : std::span(byArea.data(), over.size())) {
+    const BatchQueue::Extent& cover = over[sized.index];
+    if (now->empty()) break;
+    next->clear();
+    for (const BatchQueue::Extent& piece : *now) {
       if (!piece.overlaps(cover)) {
-        scratch.push_back(piece);
+        next->push(piece);
         continue;
       }
-      const Remainder left(piece, cover);
-      scratch.insert(scratch.end(), left.parts.begin(), left.parts.begin() + static_cast<std::ptrdiff_t>(left.count));
+      next->append(Remainder(piece, cover).all());
     }
-    if (scratch.size() > MostPieces) break;
-    std::swap(pieces, scratch);
+    if (next->size() > MostPieces) break;
+    std::swap(now, next);
   }
+  if (now != &pieces) pieces.assign(*now);
   float shows = 0;
   for (const BatchQueue::Extent& piece : pieces) shows += piece.area();
   return shows <= whole.area() * (1 - LeastCut);
@@ -479,11 +585,14 @@ struct Renderer::State {
   // cut from it there, when they are the same: they are then made alike. Nothing when they differ.
   template <class Cut>
   const Item* const* keptPiecesCutAs(const Item& item, Cut cut, Cut end) const;
-  // The pieces that show, within a part of the target, of the items there that opaque pictures drawn later hide in
-  // part or whole, by the items' order: none for an item hidden there. True when one opaque picture covers the whole
-  // part, so that what was there before shows nowhere in it.
-  bool hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
-                     const std::vector<char>* only = nullptr) const;
+  // The pieces that show, within a part of the target, of the items there (`among`, as `piecesIn` finds them) that
+  // opaque pictures drawn later hide in part or whole, by the items' order: none for an item hidden there. True when
+  // one opaque picture covers the whole part, so that what was there before shows nowhere in it.
+  bool hideCoveredIn(const Extent& within, std::span<const uint32_t> among,
+                     std::vector<std::pair<size_t, Extent>>& cuts) const;
+  // The pieces that lie within a part of the target, or those of them that are marked, by their index in their order:
+  // the passes over the part look at those alone.
+  std::span<const uint32_t> piecesIn(const Extent& within, const std::vector<char>* only);
   // The part of the target that an item paints opaque, in whole pixels, if it paints that many pixels.
   std::optional<Extent> opaqueCover(const Item& item, float leastPixels = 32 * 32, bool evenMasked = false) const;
   // Where a mask's picture surely lets what it masks show, in whole pixels.
@@ -535,10 +644,9 @@ struct Renderer::State {
   bool findOnTop(const std::vector<size_t>& added, std::vector<char>& onTop, Damage& over, Damage& damage) const;
   // Draws the quads marked over the kept picture, leaving out what those marked after them hide.
   void replayOnTop(const std::vector<char>& onTop, const Damage& over);
-  // Queues the items overlapping a part of the target, or those of them that are marked, and what clears the masks'
-  // bits after them.
-  void queueItems(const Extent& within, const std::vector<std::pair<size_t, Extent>>& cuts,
-                  const std::vector<char>* only);
+  // Queues the pieces in `among`, which lie within a part of the target, and what clears the masks' bits after them.
+  void queueItems(const Extent& within, std::span<const uint32_t> among,
+                  const std::vector<std::pair<size_t, Extent>>& cuts);
   // Queues an item, or a piece of it, that shows within a part of the target.
   void queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
                  const Extent& within);
@@ -550,7 +658,12 @@ struct Renderer::State {
   // Draws the batches queued since `start`, within `area` of the target or over all of it.
   void submitBatches(size_t start, size_t end, std::optional<Pixels> area);
   void submit(const BatchQueue::Batch& batch, std::optional<float> threshold);
+  // Draws quads that follow one another from `first`, with the bound texture, shaded as `kind` and blended with what
+  // lies under them or not.
+  void drawQuads(const Vertex& first, int quads, Shaders::Kind kind, float threshold, bool blends, Blend blend);
   void applyWay(const Way& way, std::optional<Pixels> area);
+  // Draws once in each way that `submitBatches` can, out of sight, so that OpenGL has what each needs ready.
+  void prepareDrawingStates();
   // Clears a mask's bit of the stencil over an extent of whole pixels around its pictures, as drawing them with
   // GL_ZERO would.
   void clearStamp(const Way& stamping, const Extent& extent, std::optional<Pixels> area);
@@ -592,7 +705,14 @@ struct Renderer::State {
   };
   Collection collected;
   // While a window's drawing is collected, from the outermost node to the one being collected.
-  std::vector<Collecting> collecting;
+  // Of each, what the nodes inside it look up: its surroundings go back to the node, which hands them over at its end.
+  struct Nesting {
+    uint64_t recording = 0;
+    size_t begin = 0;
+    std::optional<size_t> before;
+    uint64_t recordingBefore = 0;
+  };
+  std::vector<Nesting> collecting;
   // The number in this drawing of each way of the last, once it has been asked for.
   std::vector<std::optional<uint32_t>> waysOfLast;
   uint64_t recordings = 0;
@@ -603,6 +723,8 @@ struct Renderer::State {
   // Of the last comparison: the quads added, by their index, and which of them are drawn over the kept picture.
   std::vector<size_t> addedAt;
   std::vector<char> onTop;
+  // Of the part of the target being queued, the pieces that lie there.
+  std::vector<uint32_t> inPart;
   std::optional<Framebuffer> keptPicture;
   // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
   std::vector<Pixels> replayed;
@@ -711,21 +833,32 @@ void Renderer::State::prepareTextures() {
   stats.decoded += static_cast<int>(Texture::prepare(uses));
 }
 
-bool Renderer::State::hideCoveredIn(const Extent& within, std::vector<std::pair<size_t, Extent>>& cuts,
-                                    const std::vector<char>* only) const {
+std::span<const uint32_t> Renderer::State::piecesIn(const Extent& within, const std::vector<char>* only) {
+  // Each piece is written in the next place, which it keeps when it lies there.
+  if (inPart.size() < frame.pieceCount()) inPart.resize(frame.pieceCount());
+  size_t count = 0;
+  for (size_t index = 0; index < frame.pieceCount(); ++index) {
+    inPart[count] = static_cast<uint32_t>(index);
+    count += frame.pieceExtents[index].overlaps(within) && (!only || (*only)[index]);
+  }
+  return {inPart.data(), count};
+}
+
+bool Renderer::State::hideCoveredIn(const Extent& within, std::span<const uint32_t> among,
+                                    std::vector<std::pair<size_t, Extent>>& cuts) const {
   // In a small part, most of the covers over an item are near it, and the pieces of a picture that has been cut
   // hide much together.
   constexpr float LeastPixels = 16 * 16;
   CoverSlots covers;
   std::array<Extent, CoverSlots::Count> over;
-  std::vector<Extent> pieces;
-  std::vector<Extent> scratch;
+  AllPieces pieces;
+  AllPieces scratch;
   // A masked picture hides what lies under it where both it and its masks' pictures are opaque.
   if (!maskedShown) maskedShown = shownThroughMasks({0, 0, world.width, world.height});
   const std::unordered_map<size_t, Extent>& masked = *maskedShown;
   bool coveredWhole = false;
-  for (size_t index = frame.pieceCount(); index-- > 0;) {
-    if (!frame.pieceExtents[index].overlaps(within) || (only && !(*only)[index])) continue;
+  for (size_t k = among.size(); k-- > 0;) {
+    const size_t index = among[k];
     const Item& item = frame.piece(index);
     // An item's own clear middle is left out as what covers it is.
     const std::optional<Extent> hole = clearHole(item);
@@ -938,8 +1071,8 @@ void Renderer::State::findCovered() {
   frame.coverMarks.resize(frame.items.size() + 1);
   frame.coverMarks.back() = {};
   const bool canTake = kept.coverMarks.size() == kept.whole.size() + 1;
-  std::vector<Extent> pieces;
-  std::vector<Extent> scratch;
+  CutPieces pieces;
+  CutPieces scratch;
   for (size_t index = frame.items.size(); index-- > 0;) {
     const Item& item = frame.items[index];
     if (canTake && item.was != NotKept &&
@@ -1021,8 +1154,9 @@ void Renderer::State::cutCovered() {
         part.quad = (*before)->quad;
         part.upright = (*before++)->upright;
       } else {
-        part.quad = upright.part(item.quad, cut->second);
-        part.upright = Upright::holds(part.quad);
+        part.quad = upright.part(cut->second);
+        // Upright in one tint as it is made, over a piece that is not empty.
+        part.upright = Upright::isLinear(part.quad);
       }
       part.extent = part.reach = cut->second;
       // What is opaque or clear of a piece is that of the item cut to it, as far as it is known.
@@ -1317,9 +1451,10 @@ void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage&
   }
   const Extent whole{0, 0, world.width, world.height};
   std::vector<std::pair<size_t, Extent>> cuts;
-  hideCoveredIn(whole, cuts, &marked);
+  const std::span<const uint32_t> among = piecesIn(whole, &marked);
+  hideCoveredIn(whole, among, cuts);
   const size_t start = queue.batches().size();
-  queueItems(whole, cuts, &marked);
+  queueItems(whole, among, cuts);
   commands.push_back([this, start, end = queue.batches().size()] { submitBatches(start, end, {}); });
 }
 
@@ -1335,7 +1470,8 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   // a picture, so a part is cleared first only as far as it must be: its colours where no opaque picture covers all of
   // it, and its stencil only where it is set or read there.
   std::vector<std::pair<size_t, Extent>> cuts;
-  const bool covered = area && hideCoveredIn(within, cuts);
+  const std::span<const uint32_t> among = piecesIn(within, nullptr);
+  const bool covered = area && hideCoveredIn(within, among, cuts);
   if (!covered) stats.cleared += pixels;
   std::vector<Pixels> stencilled;
   if (area) {
@@ -1365,7 +1501,7 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
     }
   });
   const size_t start = queue.batches().size();
-  queueItems(within, cuts, nullptr);
+  queueItems(within, among, cuts);
   commands.push_back([this, start, end = queue.batches().size(), area] { submitBatches(start, end, area); });
 }
 
@@ -1396,14 +1532,15 @@ std::vector<Renderer::State::Pixels> Renderer::State::stencilledIn(const Extent&
   return parts;
 }
 
-void Renderer::State::queueItems(const Extent& within, const std::vector<std::pair<size_t, Extent>>& cuts,
-                                 const std::vector<char>* only) {
+void Renderer::State::queueItems(const Extent& within, std::span<const uint32_t> among,
+                                 const std::vector<std::pair<size_t, Extent>>& cuts) {
   const auto accessOf = [](const Way& itemWay) {
     if (itemWay.stamp) return BatchQueue::Access{.colour = false, .writesStencil = itemWay.stamp->bit};
     return BatchQueue::Access{.readsStencil = itemWay.masks.bitsInUse};
   };
   if (!sparedOf) findSparedMasks();
   const auto sparedMask = [&](size_t index) -> const SparedMask* {
+    if (sparedOf->empty()) return nullptr;
     const auto found = sparedOf->find(index);
     return found != sparedOf->end() ? &spared[found->second] : nullptr;
   };
@@ -1434,7 +1571,7 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
       queuePart(item, access, piece, within);
       return;
     }
-    const Quad quad = piece ? Upright::known(item.quad).part(item.quad, *piece) : item.quad;
+    const Quad quad = piece ? Upright::known(item.quad).part(*piece) : item.quad;
     const Extent lies = piece ? *piece : item.extent;
     // Ways may be added meanwhile.
     const uint32_t way = item.way;
@@ -1458,8 +1595,7 @@ void Renderer::State::queueItems(const Extent& within, const std::vector<std::pa
     unstamped.reset();
   };
   auto cut = cuts.begin();
-  for (size_t index = 0; index < frame.pieceCount(); ++index) {
-    if (!frame.pieceExtents[index].overlaps(within) || (only && !(*only)[index])) continue;
+  for (const size_t index : among) {
     const Item& item = frame.piece(index);
     const Way& itemWay = frame.ways[item.way];
     // A mask's bit is taken back by clearing it over the mask's pictures, which costs less than drawing them again.
@@ -1502,7 +1638,7 @@ void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& acce
     }
   }
   if (!middle || middle->intersection(within).area() * pixelsEach < LeastUnblended) {
-    queue.add(material, item.way, access, piece ? Upright::known(item.quad).part(item.quad, *piece) : item.quad,
+    queue.add(material, item.way, access, piece ? Upright::known(item.quad).part(*piece) : item.quad,
               piece ? *piece : item.reach);
     if (blends) stats.blended += painted;
     return;
@@ -1511,12 +1647,12 @@ void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& acce
   const Upright upright = Upright::known(item.quad);
   BatchQueue::Material unblended = material;
   unblended.opaque = true;
-  queue.add(unblended, item.way, access, upright.part(item.quad, *middle), *middle);
+  queue.add(unblended, item.way, access, upright.part(*middle), *middle);
   const Remainder around(piece ? *piece : upright.place, *middle);
   for (const Extent& part : std::span(around.parts.data(), around.count)) {
     const Extent reach = piece ? part : part.intersection(item.reach);
     if (reach.right <= reach.left || reach.top <= reach.bottom) continue;
-    queue.add(material, item.way, access, upright.part(item.quad, part), reach);
+    queue.add(material, item.way, access, upright.part(part), reach);
   }
   stats.blended += painted - middle->intersection(within).area() * pixelsEach;
 }
@@ -1578,6 +1714,9 @@ void Renderer::State::applyWay(const Way& wanted, std::optional<Pixels> area) {
     (masks.bitsInUse ? glEnable : glDisable)(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(masks.bitsRequired), masks.bitsInUse);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    // Nothing is written, whatever the mask; left as the last stamp set it, a software rasteriser would make another
+    // program for each value.
+    glStencilMask(0);
   }
 }
 
@@ -1600,22 +1739,82 @@ void Renderer::State::submit(const BatchQueue::Batch& batch, std::optional<float
   const BatchQueue::Material& material = batch.material;
   material.texture->bind(material.shrunk);
   const Shaders::Kind look = material.gray ? Shaders::Gray : Shaders::Plain;
-  shaders->use(threshold ? Shaders::Mask : look, world, threshold.value_or(0));
-
   const bool covers =
       material.opaque || (material.blend == Blend::Normal && batch.hasOpaqueTints && material.texture->isOpaque());
-  (covers ? glDisable : glEnable)(GL_BLEND);
-  const GLenum beneath = material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-  glBlendFuncSeparate(GL_ONE, beneath, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const int quads = static_cast<int>(batch.quads.size());
+  drawQuads(batch.quads[0][0], quads, threshold ? Shaders::Mask : look, threshold.value_or(0), !covers,
+            material.blend);
+  ++stats.drawCalls;
+  stats.quads += quads;
+}
 
-  const Vertex& first = batch.quads[0][0];
+void Renderer::State::drawQuads(const Vertex& first, int quads, Shaders::Kind kind, float threshold, bool blends,
+                                Blend blend) {
+  shaders->use(kind, world, threshold);
+  (blends ? glEnable : glDisable)(GL_BLEND);
+  const GLenum beneath = blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+  glBlendFuncSeparate(GL_ONE, beneath, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glVertexAttribPointer(Shaders::Place, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.place);
   glVertexAttribPointer(Shaders::Source, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.source);
   glVertexAttribPointer(Shaders::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.tint);
-  const int quads = static_cast<int>(batch.quads.size());
   glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, indices.data());
-  ++stats.drawCalls;
-  stats.quads += quads;
+}
+
+// Drawn through the same calls as a frame's batches, so that OpenGL sees each way as frames show it to it.
+void Renderer::State::prepareDrawingStates() {
+  // A target of the kept picture's kind, whose formats are part of each way too.
+  constexpr int Side = 4;
+  const Framebuffer scratch(Side, Side);
+  if (!scratch.isUsable()) return;
+  // The quads cover the last drawing's world, which fills the scratch target; the next drawing sets its own viewport.
+  glViewport(0, 0, Side, Side);
+  const Way open{.clip = {{}, world}};
+  Way masked = open;
+  masked.masks = {.bitsInUse = 1, .bitsRequired = 1};
+  Way stamping = open;
+  stamping.stamp = Stamp{.bit = 1, .operation = GL_REPLACE, .threshold = 0};
+  struct Looks {
+    const Way& way;
+    std::initializer_list<Shaders::Kind> kinds;
+  };
+  const Looks looks[] = {{open, {Shaders::Plain, Shaders::Gray}},
+                         {masked, {Shaders::Plain, Shaders::Gray}},
+                         {stamping, {Shaders::Mask}}};
+  const std::array<Vertex, 4> quad = {{{{0, 0}, {0, 0}, colors::White},
+                                       {{world.width, 0}, {1, 0}, colors::White},
+                                       {{world.width, world.height}, {1, 1}, colors::White},
+                                       {{0, world.height}, {0, 1}, colors::White}}};
+  // The code that samples a texture depends on whether each of its sides is a power of two, whether it has mipmaps,
+  // and whether they are used.
+  for (const int width : {Side, Side - 1}) {
+    for (const int height : {Side, Side - 1}) {
+      const std::array<GLuint, 2> textures = {whiteTexture(width, height, false), whiteTexture(width, height, true)};
+      const std::pair<GLuint, GLint> samplings[] = {
+          {textures[0], GL_LINEAR}, {textures[1], GL_LINEAR_MIPMAP_NEAREST}, {textures[1], GL_LINEAR}};
+      for (const auto& [texture, filter] : samplings) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        for (const auto& [way, kinds] : looks) {
+          applyWay(way, std::nullopt);
+          for (const Shaders::Kind kind : kinds) {
+            drawQuads(quad[0], 1, kind, 0, false, Blend::Normal);
+            drawQuads(quad[0], 1, kind, 0, true, Blend::Normal);
+            drawQuads(quad[0], 1, kind, 0, true, Blend::Additive);
+          }
+        }
+      }
+      glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    }
+  }
+  // A clear of a part of the target, and one of some of the stencil's bits, are drawn by OpenGL itself as quads.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glStencilMask(AllStencilBits);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glStencilMask(stamping.stamp->bit);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glFinish();
 }
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
@@ -1624,7 +1823,7 @@ Renderer::~Renderer() = default;
 bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
   State& state = *state_;
   if (state.collecting.empty() || collected.drawing == 0) return false;
-  const Collecting& around = state.collecting.back();
+  const State::Nesting& around = state.collecting.back();
   if (!around.before || collected.within != around.recordingBefore) return false;
   const size_t from = *around.before + collected.begin;
   const std::vector<State::Item>& last = state.kept.whole;
@@ -1659,7 +1858,7 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
 Renderer::Collecting Renderer::startCollecting(const Collected& collected, const DrawState& inherited) {
   State& state = *state_;
   if (state.collecting.empty()) return {};
-  const Collecting& around = state.collecting.back();
+  const State::Nesting& around = state.collecting.back();
   Collecting started{.recording = ++state.recordings,
                      .begin = state.frame.items.size(),
                      .around = state.surroundings(inherited)};
@@ -1668,7 +1867,7 @@ Renderer::Collecting Renderer::startCollecting(const Collected& collected, const
     started.before = *around.before + collected.begin;
     started.recordingBefore = collected.recording;
   }
-  state.collecting.push_back(started);
+  state.collecting.push_back({started.recording, started.begin, started.before, started.recordingBefore});
   return started;
 }
 
@@ -1676,7 +1875,7 @@ void Renderer::finishCollecting(Collected& collected, const Collecting& started)
   State& state = *state_;
   if (started.recording == 0 || state.collecting.size() < 2) return;
   state.collecting.pop_back();
-  const Collecting& around = state.collecting.back();
+  const State::Nesting& around = state.collecting.back();
   collected = {.recording = started.recording,
                .within = around.recording,
                .begin = started.begin - around.begin,
@@ -1971,6 +2170,13 @@ bool Renderer::start() {
   state_->white = makeOwned<Texture>(Image(1, 1, colors::White));
   state_->makeRoom();
   return state_->shaders.emplace().isReady();
+}
+
+void Renderer::prepareDrawingStates() {
+  State& state = *state_;
+  if (!state.shaders || state.surfaceKeeps || state.world.isEmpty()) return;
+  const OpenGlStopwatch stopwatch(state.stats, state.timesCpu);
+  state.prepareDrawingStates();
 }
 
 void Renderer::forgetCollected() { state_->collected.clear(); }

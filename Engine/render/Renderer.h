@@ -179,6 +179,12 @@ class Renderer {
   // measure frames want; the game's own loop leaves it out, as the thread's clock is slow to read.
   void setTimingCpu(bool times);
 
+  // A software rasteriser makes its code for each combination of shading, blending, stencil test and kind of texture
+  // the first time that it draws with it, which costs tens of milliseconds in the frame that first shows one. This
+  // draws once in every way that a frame can, out of sight, where the window is drawn into a picture of the
+  // renderer's own: called once the first frame shows, before anything moves.
+  void prepareDrawingStates();
+
   // Whoever owns the OpenGL context calls these after making it and before destroying it.
   bool start();
   void stop();

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <utility>
+
 #include "Engine/core/Log.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Input.h"
@@ -247,6 +249,7 @@ void Window::showBareFrame() {
 
 void Window::present() {
   renderer().timeShowing([this] { showDrawn(); });
+  if (!options_.offscreen && !std::exchange(statesPrepared_, true)) renderer().prepareDrawingStates();
 }
 
 void Window::showDrawn() {

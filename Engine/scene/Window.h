@@ -67,6 +67,7 @@ class Window {
   StageOptions options_;
   bool connected_ = false;
   bool exposed_ = false;
+  bool statesPrepared_ = false;  // Once the first frame shows.
   bool showsWhole_ = true;  // Until the whole window is shown again, copying changed parts would not do.
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

@@ -15,6 +15,7 @@
 #include "Engine/scene/RenderTarget.h"
 #include "Engine/scene/Shape.h"
 #include "Engine/scene/Stage.h"
+#include "Tests/Engine/scene/Mirroring.h"
 #include "Tests/support/StageFixture.h"
 #include "Tests/support/TemporaryFolder.h"
 
@@ -263,27 +264,33 @@ TEST_F(LargeDrawingTest, TheOpaqueMiddleOfALargePictureIsDrawnWithoutBlendingAnd
     return Color{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), static_cast<uint8_t>((x + y) * 2),
                  static_cast<uint8_t>(edge ? 100 : 255)};
   });
-  Sprite* panel = add(scene(), sprite("panel.png")).at(240.25f, 120.5f).scale(10, 5.6f);
-  stage().draw();
+  Sprite* panel = add(scene(), sprite("panel.png")).at(240.25f, 120.5f).get();
+  // However it is mirrored, the middle is cut from the right part of the picture.
   const Renderer::Stats& stats = renderer().stats();
-  EXPECT_EQ(stats.drawCalls, 2);
-  EXPECT_LT(stats.blended, stats.painted * 0.35);
-  const Image split = stage().screenshot();
-  panel->setAdditive(true);
-  const Image whole = stage().screenshot();
-  ASSERT_EQ(split.pixels.size(), whole.pixels.size());
-  const auto apart = [](uint8_t a, uint8_t b) { return std::abs(a - b) > 1; };
-  size_t differing = 0;
-  for (size_t i = 0; i < split.pixels.size(); ++i) {
-    const Color a = split.pixels[i];
-    const Color b = whole.pixels[i];
-    differing += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) || apart(a.a, b.a);
+  for (const Mirroring& mirroring : Mirrorings) {
+    const char* name = mirroring.name;
+    panel->setAdditive(false);
+    mirroring.apply(panel, {10, 5.6f});
+    stage().draw();
+    EXPECT_EQ(stats.drawCalls, 2) << name;
+    EXPECT_LT(stats.blended, stats.painted * 0.35) << name;
+    const Image split = stage().screenshot();
+    panel->setAdditive(true);
+    const Image whole = stage().screenshot();
+    ASSERT_EQ(split.pixels.size(), whole.pixels.size());
+    const auto apart = [](uint8_t a, uint8_t b) { return std::abs(a - b) > 1; };
+    size_t differing = 0;
+    for (size_t i = 0; i < split.pixels.size(); ++i) {
+      const Color a = split.pixels[i];
+      const Color b = whole.pixels[i];
+      differing += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) || apart(a.a, b.a);
+    }
+    EXPECT_EQ(differing, 0u) << name;
   }
-  EXPECT_EQ(differing, 0u);
 
   // One as small as a card is drawn whole: many of them share one draw call, which splitting would break.
   panel->setAdditive(false);
-  panel->setScale(4.5f);
+  Mirrorings[0].apply(panel, {4.5f, 4.5f});
   stage().draw();
   EXPECT_EQ(renderer().stats().drawCalls, 1);
 }

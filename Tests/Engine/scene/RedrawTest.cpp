@@ -15,6 +15,7 @@
 #include "Engine/scene/Shape.h"
 #include "Engine/scene/Window.h"
 #include "Engine/widget/ScrollView.h"
+#include "Tests/Engine/scene/Mirroring.h"
 #include "Tests/support/StageFixture.h"
 
 using namespace engine;
@@ -390,6 +391,32 @@ TEST_P(RedrawTest, AHandPaintsLittleMoreThanWhatShowsOfIt) {
   }
 }
 
+// A picture cut around the opaque one over it shows in each piece the pixels that it shows whole, however it is
+// mirrored; drawn whole, and again in part as it moves.
+TEST_P(RedrawTest, APictureCutAroundACoverShowsItsOwnPixelsWhicheverWayItIsMirrored) {
+  // Held past each table's end, as the next draws it again.
+  const RefPtr<Texture> face = cardFace(80, 108);
+  for (const Mirroring& mirroring : Mirrorings) {
+    const char* name = mirroring.name;
+    Node* table = add(scene(), group()).at(10, 20);
+    Sprite* card = add(table, make<Sprite>(make<SpriteFrame>(face.get()))).at(40, 54).get();
+    mirroring.apply(card, {0.5f, 0.5f});
+    // Over its right part, and over its top right corner.
+    add(table, make<Sprite>(make<SpriteFrame>(face.get()))).at(54, 54).scale(0.5f);
+    add(table, make<Sprite>(make<SpriteFrame>(face.get()))).at(48, 96).scale(0.5f);
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    expectTheWholePicture(name);
+    card->setPosition({41.5f, 52.75f});
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    expectTheWholePicture(std::string(name) + ", moved");
+    table->removeFromParent();
+    step();
+    stage().drawChanges();
+  }
+}
+
 // A frame's picture: an opaque border around a clear middle.
 Texture* frame(int side, int border) {
   Image picture(side, side, Color{0, 0, 0, 0});
@@ -574,6 +601,25 @@ TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
     step();
     EXPECT_TRUE(stage().drawChanges()) << name;
     expectTheWholePicture(name);
+  }
+}
+
+// Drawing once in each way, out of sight, leaves what the window shows and how the next changes are drawn as they were.
+TEST_P(RedrawTest, PreparingTheDrawingStatesLeavesTheWindowAsItWas) {
+  renderer().prepareDrawingStates();
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  expectTheWholePicture("preparing");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a move", [&] { red->setPosition({60, 50}); }},
+      {"a move inside a mask", [&] { inMask->setPosition({10, 30}); }},
+      {"a grey picture", [&] { red->setGrayscale(true); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    expectTheWholePicture(std::string(name) + " after preparing");
   }
 }
 
