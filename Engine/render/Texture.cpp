@@ -47,6 +47,8 @@ uint64_t nextSerial() {
   return ++made;
 }
 
+std::function<bool()>& frameDraws() { return immortal<std::function<bool()>>(); }
+
 // Those whose sharper picture is being read on another thread.
 std::vector<RefPtr<Texture>>& sharpening() { return immortal<std::vector<RefPtr<Texture>>>(); }
 
@@ -300,8 +302,8 @@ bool Texture::handOverReadAhead() {
     if (texture->isReady_) sending().push_back(texture);
   }
 
-  // A frame in which something moves is left to draw as soon as it can.
-  if (changes::peek() != changes::Noted::Anything) {
+  // A frame that draws is left to draw as soon as it can.
+  if (frameDraws() ? !frameDraws()() : changes::peek() != changes::Noted::Anything) {
     size_t pixels = 0;
     const auto sent = std::ranges::find_if(sending(), [&pixels](Texture* texture) {
       if (pixels >= MostPixelsHandedOverAFrame) return true;
@@ -322,6 +324,8 @@ bool Texture::handOverReadAhead() {
 #endif
   return false;
 }
+
+void Texture::setFrameDraws(std::function<bool()> draws) { frameDraws() = std::move(draws); }
 
 void Texture::stopReadingAhead() {
   while (!readingAhead().empty()) readingAhead().back()->dropReadAhead();

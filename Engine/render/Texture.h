@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -66,11 +67,14 @@ class Texture : public Ref {
   // nothing begun, for a picture that is ready already, or that has no file to read or is decoded in memory.
   bool readAhead(bool shrunk);
   // Called in each frame while pictures read ahead are on their way: takes those that have been read, and hands them
-  // to OpenGL in frames in which nothing moves, as many a frame as can be sent at little cost, first come first. True
+  // to OpenGL in frames that draw nothing, as many a frame as can be sent at little cost, first come first. True
   // while some are still to come. On a simulated clock, where no thread may decide in which frame something happens,
   // a picture is taken so many frames after it was asked for, waiting for its reader if need be.
   static bool handOverReadAhead();
   static constexpr int ReadAheadFrames = 30;
+  // Tells handOverReadAhead() whether the frame under way will be drawn, as the stage knows: also a frame in which only
+  // endless loops change is drawn now and then. Without it, only a frame in which something moves counts as drawn.
+  static void setFrameDraws(std::function<bool()> frameDraws);
   // Lets go of the pictures read ahead that nobody has taken, and waits for the readers to be idle.
   static void stopReadingAhead();
 

@@ -113,6 +113,7 @@ Stage::~Stage() = default;
 bool Stage::open(const StageOptions& options) {
   options_ = options;
   paused_ = inBackground_ = quitting_ = false;
+  Texture::setFrameDraws([this] { return drawsThisFrame(); });
   return options.offscreen || (systemFont().load() && prepareToDraw());
 }
 

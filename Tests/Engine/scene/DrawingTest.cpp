@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "Engine/action/Actions.h"
 #include "Engine/core/Files.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
@@ -13,6 +14,7 @@
 #include "Engine/scene/Progress.h"
 #include "Engine/scene/RenderTarget.h"
 #include "Engine/scene/Shape.h"
+#include "Engine/scene/Stage.h"
 #include "Tests/Engine/scene/Mirroring.h"
 #include "Tests/support/StageFixture.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -191,6 +193,22 @@ TEST_F(DrawingTest, APictureReadAheadAndDrawnLargerBeforeItReachesOpenGLShowsAll
   add(scene(), sprite("stripes.png")).anchor(0, 0).scale(2);
   EXPECT_EQ(colorsAt({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), ".W.W");
   EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(64, 64));
+}
+
+// Reaching OpenGL takes a picture's frame a while, so pictures read ahead wait for a frame that draws nothing. While an
+// endless loop turns, that is one in which the loop is not drawn.
+TEST_F(DrawingTest, PicturesReadAheadReachOpenGLOnlyInFramesThatDrawNothing) {
+  paint("white.png", 20, [](int, int) { return White; });
+  add(scene(), sprite("quarters.png")).at(10, 10).run(act::forever(act::rotateBy(1, 360)));
+  stage().draw();
+  constexpr const char* Later[] = {"white.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Later);
+  // Not drawn since, the loop is due to be drawn in every frame.
+  step(Texture::ReadAheadFrames * 2);
+  EXPECT_TRUE(kept.front()->sizeInOpenGL().isEmpty());
+  ASSERT_TRUE(stage().drawChanges());
+  step();
+  EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(20, 20));
 }
 
 TEST_F(DrawingTest, LoadingInTheBackgroundAnswersLaterAlsoOnFailure) {
