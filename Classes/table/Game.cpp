@@ -7,12 +7,10 @@
 #include "Engine/render/TextureCache.h"
 #include "table/BackgroundLayer.h"
 #include "table/cards/CardBuy.h"
-#include "table/cards/CardFaces.h"
 #include "table/cards/CardTribute.h"
 #include "table/effects/AnimLayer.h"
 #include "table/hand/AnimDealCards.h"
 #include "table/hand/CardLayer.h"
-#include "table/hand/DeckLayer.h"
 #include "table/popups/MutexLayer.h"
 #include "table/prompts/ClockLayer.h"
 #include "table/prompts/TipLayer.h"
@@ -110,8 +108,6 @@ bool Game::init() {
   preload(PicturesOfThePlays, PicturesOfThePlaysShownSmall);
   preload(PicturesOfTheSettings, {}, engine::TextureCache::Detail::AsTheWindowShows, win::scaleFit);
   preload(StretchedPicturesOfTheSettings, {}, engine::TextureCache::Detail::Whole);
-  // Before the first deal, whose every frame moves the hand.
-  CardFaces::paintSoon(*this, DeckLayer::largestCardScale());
   initView();
   listenToBackKey([this] { onExitGame(); });
   return true;

@@ -3,23 +3,10 @@
 #include <unordered_map>
 
 #include "game/rules/cards/RuleCard.h"
-#include "table/cards/CardFaces.h"
 
 namespace {
 
 constexpr float GuideSeconds = 3;
-
-constexpr const char* TributeMark = "card/card_tribute.png";
-
-// The marks that lie over the face: first the centre mark of each common type, by type.
-constexpr size_t SpadeAceCentre = CardType::BigJoker;
-constexpr size_t PlainTribute = SpadeAceCentre + 1;
-constexpr size_t JokerTribute = PlainTribute + 1;
-constexpr Card::MarkOverFace MarksOverFace[] = {
-    {"card/card_type_1.png", {78, 64}}, {"card/card_type_2.png", {78, 64}}, {"card/card_type_3.png", {78, 64}},
-    {"card/card_type_4.png", {78, 64}}, {"card/card_type_5.png", {72, 92}}, {"card/card_type_6.png", {72, 92}},
-    {"card/card_11_1.png", {66, 87}},   {TributeMark, {27, 100}},           {TributeMark, {27, 87}},
-};
 
 // A frame of the card sheet whose name is formatted once for each key, rather than for every card made: a six-deck
 // table makes hundreds. Each call site has a list of its own.
@@ -31,12 +18,6 @@ Sprite* markFrame(int key, Name name) {
   return sheetSprite(entry->second);
 }
 
-// A mark that lies over a painted face is painted beside it, so that all the pictures of a card share one texture.
-Sprite* overFace(size_t mark) {
-  engine::SpriteFrame* painted = CardFaces::mark(mark);
-  return place(painted ? make<Sprite>(painted) : sheetSprite(MarksOverFace[mark].name)).at(MarksOverFace[mark].at);
-}
-
 }  // namespace
 
 Card* Card::create(int id) { return build<Card>(id); }
@@ -44,16 +25,11 @@ Card* Card::create(int id) { return build<Card>(id); }
 Card* Card::create(int type, int value) { return create(RuleCard::createCardID(type, value)); }
 
 bool Card::init() {
-  if (engine::SpriteFrame* face = CardFaces::face(cardId_)) {
-    setBlank(make<Sprite>(face));
-  } else {
-    setBlank(sheetSprite("card/card_blank.png"));
-    addCornerMarks();
-  }
-  // No ink of the centre mark meets that of the corner marks, so it may lie over them.
-  centre_ = add(this, centreMark());
+  setBlank(sheetSprite("card/card_blank.png"));
+  addChild(getTypeSprite());
+  addChild(getValueSprite());
   guideHolder_ = add(this, group()).at(28, 35);
-  if (isTribute()) add(this, overFace(isJoker() ? JokerTribute : PlainTribute));
+  if (isTribute()) addChild(getTributeSprite());
   return true;
 }
 
@@ -106,16 +82,23 @@ void Card::setCentreShown(bool shown) {
   if (centre_) centre_->setVisible(shown);
 }
 
-void Card::addCornerMarks() {
-  if (!isJoker()) add(this, smallTypeMark()).at(27, 101);
-  add(this, valueMark()).at(isJoker() ? Vec2(18, 120) : Vec2(28, 140));
+Node* Card::getTypeSprite() {
+  if (isJoker()) {
+    centre_ = place(largeTypeMark()).at(72, 92);
+    return centre_.get();
+  }
+  Node* marks = place(group()).cascading();
+  if (getCardValue() == CardValue::Ace && commonType() == CardType::Spades) {
+    centre_ = add(marks, sheetSprite("card/card_11_1.png")).at(66, 87);
+  } else {
+    centre_ = add(marks, largeTypeMark()).at(78, 64);
+  }
+  add(marks, smallTypeMark()).at(27, 101);
+  return marks;
 }
 
-Sprite* Card::centreMark() const {
-  if (getCardValue() == CardValue::Ace && commonType() == CardType::Spades) return overFace(SpadeAceCentre);
-  return overFace(static_cast<size_t>(commonType() - 1));
+Sprite* Card::getValueSprite() const { return place(valueMark()).at(isJoker() ? Vec2(18, 120) : Vec2(28, 140)); }
+
+Sprite* Card::getTributeSprite() const {
+  return place(sheetSprite("card/card_tribute.png")).at(isJoker() ? Vec2(27, 87) : Vec2(27, 100));
 }
-
-std::span<const Card::MarkOverFace> Card::marksOverFace() { return MarksOverFace; }
-
-Sprite* Card::tributeMark() { return sheetSprite(TributeMark); }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <span>
-
 #include "records/Card.h"
 #include "ui/View.h"
 
-// A card's face: its blank with the corner marks painted on, as one picture (see CardFaces), or that blank and those
-// marks from the card sheet while there is no such picture; over them the centre mark, the tribute mark and the guide
-// arrow. Tinting the card tints all of it.
+// A card's face, put together from frames of the card sheet. Tinting the card tints all of it.
 class Card : public Sprite {
  public:
   static constexpr float Width = 130;
@@ -34,33 +30,25 @@ class Card : public Sprite {
   // A card that the next one covers shows only its corner: its big centre mark would peep out of a wider gap.
   void setCentreShown(bool shown);
 
-  // A frame of the card sheet that lies over the face, and where its centre stands on the card.
-  struct MarkOverFace {
-    const char* name;
-    Vec2 at;
-  };
-  // All those that a card may show: the centre marks of the suits, of the jokers and of the spade ace, and the tribute
-  // mark of a plain card and of a joker.
-  static std::span<const MarkOverFace> marksOverFace();
-
  protected:
   bool isJoker() const { return getCardValue() >= CardValue::SmallJoker; }
   bool isTribute() const;
-  // Gives the card the size of its blank face, which may have its corner marks on it.
+  // Gives the card the size of its blank face.
   void setBlank(Node* blank);
 
   // The marks, not yet placed.
   Sprite* valueMark() const;
   Sprite* largeTypeMark() const;
   Sprite* smallTypeMark() const;
-  static Sprite* tributeMark();
+
+  // The marks at their places on a full card.
+  // Remembers the centre mark.
+  Node* getTypeSprite();
+  Sprite* getValueSprite() const;
+  Sprite* getTributeSprite() const;
 
  private:
   int commonType() const;
-  // The value, and the small suit but on a joker, at their places on a blank face.
-  void addCornerMarks();
-  // At its place.
-  Sprite* centreMark() const;
 
   int cardId_;
   bool gray_ = false;

@@ -12,6 +12,6 @@ bool VideoCard::init() {
     add(this, smallTypeMark()).at(SuitPlace).scale(MarkScale);
     add(this, valueMark()).at(38, 107).scale(MarkScale);
   }
-  if (isTribute()) add(this, tributeMark()).at(SuitPlace).scale(MarkScale);
+  if (isTribute()) add(this, getTributeSprite()).at(SuitPlace).scale(MarkScale);
   return true;
 }

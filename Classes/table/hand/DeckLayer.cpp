@@ -317,12 +317,6 @@ void DeckLayer::showCentresOfRowEnds(std::span<Node* const> cards, std::span<con
   }
 }
 
-float DeckLayer::largestCardScale() {
-  // The seat bar is no lower than SeatBarHeight of the design, whatever the window's shape.
-  const float largestGrowth = (SingleRowTop - SeatBarHeight) / Card::Height;
-  return win::scaleFit * largestGrowth * std::max(baseScaleFor(0), baseScaleFor(LargestOrdinaryHand + 1));
-}
-
 float DeckLayer::highestTop() {
   return SeatBarHeight * win::scaleY + std::max(SingleRowTop - SeatBarHeight, Card::Height + RowPitch) * win::scaleFit;
 }

@@ -25,8 +25,6 @@ class DeckLayer : public Layer, public EventWrapper {
   static int getValue(int tag) { return tag / TagsPerValue; }
   // The scale of the cards of this hand.
   static float cardScaleFor(const Cards& hand);
-  // Window pixels to a unit of the largest card that a hand shows: a single row of full-sized cards grown to its top.
-  static float largestCardScale();
   // The height above the window's bottom edge that no hand reaches while none of its cards is raised.
   static float highestTop();
   // The height of the centre of a thing `height` design units tall that stands just clear of the highest hand: the

@@ -1,19 +1,11 @@
-#include <cmath>
-
-#include "Engine/scene/RenderTarget.h"
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/CardMoveVO.h"
-#include "models/offline/OfflineModel.h"
-#include "offline/table/GameOffline.h"
-#include "records/PlayType.h"
 #include "records/TableEvents.h"
 #include "table/cards/CardBuy.h"
-#include "table/cards/CardFaces.h"
 #include "table/cards/CardTribute.h"
 #include "table/cards/GuideCardPane.h"
-#include "table/cards/TouchCard.h"
 #include "table/cards/TributeCard.h"
 #include "table/cards/VideoCard.h"
 
@@ -29,124 +21,12 @@ class CardViews : public TableFixture {
  protected:
   CardViews() : TableFixture({1024, 768}) {}
 
-  ~CardViews() override { CardFaces::forget(); }
-
   GuideCardPane* showPane(uint64_t userId, const char* text, float y) {
     GuideCardPane* pane = add(scene(), GuideCardPane::create(userId, true, false)).at(100, y);
     pane->update(cards(text));
     return pane;
   }
 };
-
-// A card drawn alone at a scale, in colours multiplied by their alpha, as they add up on the screen. Its top-left
-// corner lies on a pixel's corner, as a painted face's does in its picture.
-engine::Image drawn(Card* card, float scale) {
-  const Size size(std::ceil(Card::Width * scale), std::ceil(Card::Height * scale));
-  const RefPtr<engine::RenderTarget> target = engine::makeOwned<engine::RenderTarget>(size);
-  target->draw(place(card).anchor(0, 0).scale(scale).at(0, size.height - Card::Height * scale));
-  engine::Image image = target->image();
-  image.premultiply();
-  return image;
-}
-
-// The largest difference of a colour's channel between two drawings.
-int largestDifference(const engine::Image& a, const engine::Image& b) {
-  int largest = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    const Color x = a.pixels[i];
-    const Color y = b.pixels[i];
-    for (const int difference : {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a})
-      largest = std::max(largest, std::abs(difference));
-  }
-  return largest;
-}
-
-// The faces are painted at the detail that they are drawn at here, so that their pixels meet the target's.
-constexpr float Detail = 1.25f;
-
-// A card as its face and marks show it is drawn as its parts would be: the painting loses at most a step of each
-// channel as OpenGL's colours are read back. Whole, covered, grey, a tribute, a joker and the spade ace's ring.
-TEST_F(CardViews, ACardOfAPaintedFaceLooksAsOneOfItsParts) {
-  struct Case {
-    int type;
-    int value;
-    bool tribute;
-    bool covered;
-    bool gray;
-  };
-  const Case cases[] = {{CardType::Hearts, CardValue::Seven, false, false, false},
-                        {CardType::Diamonds, CardValue::Queen, false, true, false},
-                        {CardType::Clubs, CardValue::Ten, false, false, true},
-                        {CardType::Hearts, CardValue::Two, true, false, false},
-                        {CardType::BigJoker, CardValue::BigJoker, false, false, false},
-                        {CardType::Spades, CardValue::Ace, true, true, true},
-                        {CardType::Spades, CardValue::Ace, false, false, false}};
-  const auto make = [](const Case& c) {
-    const int id = RuleCard::createCardID(c.tribute ? RuleCard::getTributeType(c.type) : c.type, c.value);
-    Card* card = Card::create(id);
-    card->setCentreShown(!c.covered);
-    card->setGray(c.gray);
-    return RefPtr<Card>(card);
-  };
-  std::vector<engine::Image> ofParts;
-  for (const Case& c : cases) ofParts.push_back(drawn(make(c).get(), Detail));
-  ASSERT_TRUE(CardFaces::paint(Detail));
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(i);
-    const RefPtr<Card> card = make(cases[i]);
-    const auto* face = dynamic_cast<Sprite*>(card->children().front());
-    ASSERT_EQ(face->describe().picture, "card/card_blank.png");
-    EXPECT_EQ(face->texture()->name(), "card faces");
-    EXPECT_LE(largestDifference(drawn(card.get(), Detail), ofParts[i]), 2);
-  }
-}
-
-// One picture for the face and one for each mark over it, all of one texture, so that a hand is still drawn in a call
-// or two.
-TEST_F(CardViews, ACardOfAPaintedFaceDrawsItsMarksFromTheSameTexture) {
-  ASSERT_TRUE(CardFaces::paint(Detail));
-  const RefPtr<Card> card =
-      Card::create(RuleCard::createCardID(RuleCard::getTributeType(CardType::Spades), CardValue::Ace));
-  std::vector<Sprite*> pictures;
-  card->walk([&](Node& part) {
-    if (auto* sprite = dynamic_cast<Sprite*>(&part); sprite && sprite->texture()) pictures.push_back(sprite);
-  });
-  ASSERT_EQ(pictures.size(), 3u);
-  const char* names[] = {"card/card_blank.png", "card/card_11_1.png", "card/card_tribute.png"};
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    EXPECT_EQ(pictures[i]->describe().picture, names[i]);
-    EXPECT_EQ(pictures[i]->texture(), pictures[0]->texture()) << names[i];
-  }
-  card->setCentreShown(false);
-  EXPECT_FALSE(pictures[1]->isVisible());
-}
-
-// Painted at another detail, the picture takes another size; let go of, the cards take their parts again.
-TEST_F(CardViews, TheFacesFollowTheDetailAsked) {
-  ASSERT_TRUE(CardFaces::paint(1));
-  const Size small = CardFaces::pixelSize();
-  EXPECT_GE(small.width, 9 * Card::Width);
-  ASSERT_TRUE(CardFaces::paint(2));
-  EXPECT_NEAR(CardFaces::pixelSize().width, 2 * small.width, 20);
-  CardFaces::forget();
-  const RefPtr<Card> card = Card::create(cards("7").front());
-  EXPECT_NE(dynamic_cast<Sprite*>(card->children().front())->texture()->name(), "card faces");
-}
-
-// The deal begins as the table opens, and each card of it is one picture.
-TEST_F(CardViews, ATablePaintsTheFacesBeforeItsFirstDeal) {
-  OfflineModel::getInstance()->loadData();
-  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
-  wait(1);
-  std::vector<TouchCard*> dealt;
-  scene()->walk([&](Node& node) {
-    if (auto* card = dynamic_cast<TouchCard*>(&node)) dealt.push_back(card);
-  });
-  ASSERT_GE(dealt.size(), 10u);
-  // The face, the centre mark and the guide arrow's holder.
-  for (const TouchCard* card : dealt) ASSERT_EQ(card->childCount(), 3) << card->getCardID();
-  EXPECT_NE(CardFaces::face(dealt.front()->getCardID()), nullptr);
-}
 
 // A missing frame is a logged error, which fails the test.
 TEST_F(CardViews, EveryCardHasItsPictures) {
