@@ -1,8 +1,12 @@
 #include "web/JsonView.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace {
+
+constexpr int MaxWrittenDepth = 64;
 
 const rapidjson::Value& valueAt(const void* place) {
   static const rapidjson::Value absent;
@@ -57,6 +61,61 @@ std::vector<std::pair<std::string, JsonView>> JsonView::members() const {
   for (const auto& member : valueAt(value_).GetObject())
     members.emplace_back(textOf(member.name), JsonView(&member.value));
   return members;
+}
+
+namespace {
+
+class ReplacingWriter {
+ public:
+  explicit ReplacingWriter(const JsonView::Replacement& replace) : replace_(replace) {}
+
+  std::optional<std::string> write(const rapidjson::Value& value) {
+    if (!write(value, 0)) return std::nullopt;
+    return std::string(buffer_.GetString(), buffer_.GetSize());
+  }
+
+ private:
+  bool write(const rapidjson::Value& value, int depth) {
+    if (depth > MaxWrittenDepth) return false;
+    if (value.IsObject()) {
+      out_.StartObject();
+      for (const auto& member : value.GetObject()) {
+        const std::string_view name = textOf(member.name);
+        out_.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+        if (const std::optional<std::string_view> text = replace_(name, holders_)) {
+          out_.String(text->data(), static_cast<rapidjson::SizeType>(text->size()));
+          continue;
+        }
+        holders_.push_back(name);
+        const bool written = write(member.value, depth + 1);
+        holders_.pop_back();
+        if (!written) return false;
+      }
+      return out_.EndObject();
+    }
+    if (value.IsArray()) {
+      out_.StartArray();
+      for (const rapidjson::Value& element : value.GetArray()) {
+        if (!write(element, depth + 1)) return false;
+      }
+      return out_.EndArray();
+    }
+    // Texts, numbers, flags and null as they are: the parser makes no double that the writer refuses.
+    value.Accept(out_);
+    return true;
+  }
+
+  const JsonView::Replacement& replace_;
+  std::vector<std::string_view> holders_;
+  rapidjson::StringBuffer buffer_;
+  rapidjson::Writer<rapidjson::StringBuffer> out_{buffer_};
+};
+
+}  // namespace
+
+std::optional<std::string> JsonView::toJson(const Replacement& replace) const {
+  if (!value_) return std::nullopt;
+  return ReplacingWriter(replace).write(valueAt(value_));
 }
 
 struct JsonDocument::Tree : rapidjson::Document {};

@@ -2,8 +2,11 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,6 +47,14 @@ class JsonView {
   std::vector<JsonView> objects() const;
   // In the order of the reply.
   std::vector<std::pair<std::string, JsonView>> members() const;
+
+  // Gives a text to write in place of a member's value, or nothing to write the value. It hears the member's name and
+  // the names of the members that hold it, outermost first.
+  using Replacement =
+      std::function<std::optional<std::string_view>(std::string_view name, std::span<const std::string_view> holders)>;
+  // This place as compact JSON text, its members in the order of the reply, with the replacements made; nothing where
+  // it nests deeper than 64.
+  std::optional<std::string> toJson(const Replacement& replace) const;
 
   template <class Field>
   JsonView operator()(std::string_view key, Field& field) const {

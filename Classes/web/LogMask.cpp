@@ -1,9 +1,11 @@
 #include "web/LogMask.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
-#include "Engine/core/ValueFormats.h"
 #include "util/WebVariables.h"
+#include "web/JsonView.h"
 
 namespace {
 
@@ -25,22 +27,6 @@ bool isSecret(std::string_view name, bool inIdentity) {
   return std::ranges::count(kSecretNames, name) > 0 || (inIdentity && (name == "id" || name == "name"));
 }
 
-engine::Value masked(const engine::Value& value, bool inIdentity) {
-  if (value.type() == engine::Value::Type::List) {
-    engine::ValueList list;
-    for (const engine::Value& element : value.asList()) list.push_back(masked(element, inIdentity));
-    return list;
-  }
-  if (value.type() == engine::Value::Type::Map) {
-    engine::ValueMap map;
-    for (const auto& [name, member] : value.asMap()) {
-      map[name] = isSecret(name, inIdentity) ? kMask : masked(member, inIdentity || name == kIdentityObject);
-    }
-    return map;
-  }
-  return value;
-}
-
 }  // namespace
 
 std::string maskedForm(std::string_view path, const WebVariables& variables) {
@@ -51,9 +37,13 @@ std::string maskedForm(std::string_view path, const WebVariables& variables) {
   return shown.toURLEncodedString();
 }
 
-std::string maskedReply(std::string_view path, std::string_view body) {
-  const engine::Value reply = engine::parseJson(body);
+std::string maskedReply(std::string_view path, JsonView reply, std::string_view body) {
+  const bool identityPath = carriesIdentity(path);
+  const auto mask = [identityPath](std::string_view name, std::span<const std::string_view> holders) {
+    const bool inIdentity = identityPath || std::ranges::count(holders, kIdentityObject) > 0;
+    return isSecret(name, inIdentity) ? std::optional(kMask) : std::nullopt;
+  };
   // In a broken reply the secrets cannot be told from the rest.
-  if (reply.type() != engine::Value::Type::Map) return "(" + std::to_string(body.size()) + " unreadable bytes)";
-  return engine::toJson(masked(reply, carriesIdentity(path)));
+  std::optional<std::string> shown = reply.isObject() ? reply.toJson(mask) : std::nullopt;
+  return shown ? std::move(*shown) : "(" + std::to_string(body.size()) + " unreadable bytes)";
 }

@@ -8,8 +8,7 @@ WebCommand::WebCommand(std::string_view actionPath, WebVariables variables)
 
 WebCommand::~WebCommand() = default;
 
-void WebCommand::onRespond(std::string_view body) const {
-  const JsonDocument reply(body);
+void WebCommand::onRespond(const JsonDocument& reply, std::string_view body) const {
   if (reply.root().isObject()) return deliver(reply.root());
 
   engine::log::warning("WebCommand::onRespond >>> %s", body.empty() ? "响应数据为空" : "JSON解析错误");

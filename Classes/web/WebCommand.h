@@ -5,6 +5,7 @@
 
 #include "util/WebVariables.h"
 
+class JsonDocument;
 class JsonView;
 
 // One request to the web server: its path, its parameters, and what to do with the reply.
@@ -19,8 +20,8 @@ class WebCommand {
   const std::string& getActionURI() const { return actionPath_; }
   const WebVariables& getVariables() const { return variables_; }
 
-  // Delivers exactly one result, whatever the body is.
-  void onRespond(std::string_view body) const;
+  // Delivers exactly one result, whatever the body is. `reply` is the body parsed.
+  void onRespond(const JsonDocument& reply, std::string_view body) const;
 
  private:
   virtual void deliver(JsonView reply) const = 0;

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
+#include "web/JsonView.h"
 #include "web/LogMask.h"
 #include "web/SessionCookies.h"
 #include "web/WebCommand.h"
@@ -75,6 +76,7 @@ void WebProxy::onHttpResponse(const WebCommand& command, const engine::HttpRespo
   if (!response.succeeded()) engine::log::info("WebProxy::onHttpResponse >>> Reason=%s", response.error.c_str());
 
   const std::string_view body = response.succeeded() ? response.body : WebCommand::kNetworkFailureBody;
-  engine::log::info("WebProxy::onHttpResponse >>> Data=%s", maskedReply(path, body).c_str());
-  command.onRespond(body);
+  const JsonDocument reply(body);
+  engine::log::info("WebProxy::onHttpResponse >>> Data=%s", maskedReply(path, reply.root(), body).c_str());
+  command.onRespond(reply, body);
 }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr long MaxRedirects = 8;
 constexpr const char* AllowedProtocols = "http,https";
+constexpr std::string_view SetCookieHeader = "set-cookie:";
 
 using Handle = std::unique_ptr<CURL, void (*)(CURL*)>;
 using TextList = std::unique_ptr<curl_slist, void (*)(curl_slist*)>;
@@ -68,6 +69,9 @@ class Transfer {
  public:
   Transfer(const HttpRequest& request, const std::atomic<bool>& abandoned) : request_(request), abandoned_(abandoned) {}
 
+  // Whether an answer, or one that redirected here, set a cookie.
+  bool setCookies() const { return setCookies_; }
+
   HttpResponse perform(CURL* curl) {
     if (!isHttpUrl(request_.url)) return {.error = "not an http or https address"};
     const TextList headers = makeList(request_.headers);
@@ -102,6 +106,8 @@ class Transfer {
     curl_easy_setopt(curl, CURLOPT_DNS_CACHE_TIMEOUT, static_cast<long>(request_.dnsCacheSeconds));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::onBytes);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
@@ -120,6 +126,13 @@ class Transfer {
     return count;
   }
 
+  static size_t onHeader(char* line, size_t, size_t count, void* self) {
+    if (count >= SetCookieHeader.size() && strncasecmp(line, SetCookieHeader.data(), SetCookieHeader.size()) == 0) {
+      static_cast<Transfer*>(self)->setCookies_ = true;
+    }
+    return count;
+  }
+
   static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(self)->abandoned_;
   }
@@ -133,6 +146,7 @@ class Transfer {
   const HttpRequest& request_;
   const std::atomic<bool>& abandoned_;
   HttpResponse response_;
+  bool setCookies_ = false;
 };
 
 }  // namespace
@@ -146,6 +160,7 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
 
   Share share;
   std::atomic<bool> abandoned{false};
+  std::atomic<unsigned> cookieChanges{0};
   std::unordered_map<int, Callback> callbacks;
   int lastNumber = 0;
   std::string resolveEntry;
@@ -187,7 +202,10 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   }
 
   void run(const Job& job, CURL* curl) {
-    HttpResponse response = Transfer(job.request, abandoned).perform(curl);
+    Transfer transfer(job.request, abandoned);
+    HttpResponse response = transfer.perform(curl);
+    // Counted once the jar holds them, and before the answer reaches the main thread.
+    if (transfer.setCookies()) ++cookieChanges;
     scheduler().post([weak = weak_from_this(), number = job.number, response = std::move(response)] {
       if (const auto self = weak.lock()) self->deliver(number, response);
     });
@@ -266,7 +284,10 @@ std::string HttpClient::cookies() const {
   return saved;
 }
 
+unsigned HttpClient::cookieChanges() const { return state_->cookieChanges; }
+
 void HttpClient::setCookies(std::string_view saved) {
+  ++state_->cookieChanges;
   const Handle handle = state_->share.newHandle();
   curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, "ALL");
   std::istringstream lines{std::string(saved)};

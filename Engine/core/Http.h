@@ -63,6 +63,9 @@ class HttpClient {
   // The one cookie jar of all workers, as text to keep between runs. Setting replaces all cookies.
   std::string cookies() const;
   void setCookies(std::string_view saved);
+  // Grows with every answer that sets a cookie and with every setting of the jar: while it stays, so do the cookies,
+  // but for those that expire. Reading them takes a while.
+  unsigned cookieChanges() const;
 
  private:
   struct State;

@@ -75,7 +75,10 @@ void CardLayer::listenToTable() {
   addEventListener("SHOW_REMAIN", [this] { showRemain(false); });
   addEventListener("SHOW_TOUCH_REMAIN", [this] { showRemain(true); });
   addEventListener("SHOW_CARD_MOVES", &CardLayer::onCardMoves);
-  addEventListener("SHOW_DEAL_ANIM", [this] { setVisible(false); });
+  addEventListener("SHOW_DEAL_ANIM", [this] {
+    setVisible(false);
+    dealing_ = true;
+  });
   addEventListener("SHOW_DEAL_ANIM_FINISH", &CardLayer::onDealFinish);
   addEventListener("SWITCH_DECK", &CardLayer::onDeckSwitch);
   addEventListener("SHOW_DECK_SWITCH", &CardLayer::onDeckSwitch);
@@ -86,10 +89,15 @@ void CardLayer::listenToTable() {
   addEventListener("SHOW_GAME_RESULT", &CardLayer::onGameResult);
   addEventListener("NTF_OFFLINE_STARTOVER", &CardLayer::clear);
   addEventListener("EVT_CHANGE_TABLE", [this] {
-    if (!app->gameModel->isStarted()) hand_->clearAll();
+    if (app->gameModel->isStarted()) return;
+    hand_->clearAll();
+    touchableAfterDeal_.reset();
   });
   for (const char* event : {"CLEAR_DECK", "EVT_GAME_READY", "EVT_AUTO_CHANGE_TABLE"}) {
-    addEventListener(event, [this] { hand_->clearAll(); });
+    addEventListener(event, [this] {
+      hand_->clearAll();
+      touchableAfterDeal_.reset();
+    });
   }
 }
 
@@ -100,6 +108,14 @@ void CardLayer::showDeck(Event* event, bool touchable) {
     clearPrompt();
   }
   if (app->gameVideoModel->isVideoGame()) return hand_->resetVideo(handIds_);
+  if (dealing_) {
+    touchableAfterDeal_ = touchable;
+    return;
+  }
+  showHand(touchable);
+}
+
+void CardLayer::showHand(bool touchable) {
   hand_->reset(handIds_, touchable);
   hand_->setGrayAll(cancelTakeOverMenu_->isVisible());
   checkButtons();
@@ -121,8 +137,10 @@ void CardLayer::onCardMoves(const CardMoveVO& moves) {
 }
 
 void CardLayer::onDealFinish(Event* event) {
+  dealing_ = false;
   hand_->unselectAll();
   if (auto* dealt = event->payload<DeckLayer::OfferedCards>()) hand_->offer(std::move(*dealt));
+  if (const std::optional<bool> touchable = std::exchange(touchableAfterDeal_, std::nullopt)) showHand(*touchable);
   setVisible(true);
   if (app->gameModel->isOnlineGame()) app->gameService->SendDealAnimationEnd();
 }

@@ -45,6 +45,7 @@ class CardLayer : public Layer, public EventWrapper {
   void listenToTurns();
 
   void showDeck(Event* event, bool touchable);
+  void showHand(bool touchable);
   void showRemain(bool touchable);
   void onCardMoves(const CardMoveVO& moves);
   void onDealFinish(Event* event);
@@ -94,6 +95,9 @@ class CardLayer : public Layer, public EventWrapper {
 
   RefPtr<DeckLayer> hand_;
   Cards handIds_;
+  // While the deal is shown, a hand that comes waits for its end, to take the dealt cards in rather than make its own.
+  bool dealing_ = false;
+  std::optional<bool> touchableAfterDeal_;  // Whether the hand that waits may be touched.
   ValueCounts sameCounts_{};
 
   RefPtr<Menu> optionMenu_;  // Shown while the player is asked.

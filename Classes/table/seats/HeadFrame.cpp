@@ -17,7 +17,14 @@ HeadFrame::HeadFrame() {
   highlight_ = add(this, sprite("bg/bg_select_head.png")).hidden();
 }
 
+void HeadFrame::setFace(const std::string& key, const std::function<Node*()>& make) {
+  if (key == faceKey_) return;
+  setFace(make());
+  faceKey_ = key;
+}
+
 void HeadFrame::setFace(Node* picture) {
+  faceKey_.reset();
   face_->removeAllChildren();
   if (picture && picture->width() > 0) add(face_, picture).anchor(anchors::Center).scale(FaceWidth / picture->width());
 }

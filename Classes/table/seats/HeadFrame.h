@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "ui/View.h"
 
 // A player's face, cut round and set in a ring. Its origin is the middle of the face.
@@ -9,6 +13,8 @@ class HeadFrame : public Node {
 
   // Scales the picture to fill the frame. Null leaves the default head.
   void setFace(Node* picture);
+  // The same with the picture that `make` gives, unless the face shown was made for the same key: that one stays.
+  void setFace(const std::string& key, const std::function<Node*()>& make);
   void setRingColor(Color color) { place(ring_).color(color); }
   void setHighlighted(bool highlighted) { place(highlight_).visible(highlighted); }
   bool isOnFace(Vec2 world) const { return defaultHead_ && defaultHead_->contains(world); }
@@ -20,6 +26,7 @@ class HeadFrame : public Node {
   Node* inside_ = nullptr;
   Sprite* defaultHead_ = nullptr;
   Node* face_ = nullptr;
+  std::optional<std::string> faceKey_;
   Sprite* ring_ = nullptr;
   Sprite* highlight_ = nullptr;
 };

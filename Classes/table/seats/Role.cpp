@@ -435,9 +435,8 @@ void Role::showFamily(const QVUSERSHOWINFO& info) {
   name_->updateFamily(info.familyshort, info.familylevel, info.badgetype, info.authority == 1);
 }
 
+// The name is set once, to what it ends as, so that a name that stays is not measured again.
 void Role::updateNick() {
-  name_->updateAll(relativeSeatName(seat()), 0, colors::White);
-  name_->updateFamily("", 1, 0, false, 0);
   badge_->removeRoleBadge();
   memberCircle_->removeRoleCircle();
   const uint64_t id = role_->getUserID();
@@ -451,7 +450,9 @@ void Role::updateNick() {
     memberCircle_->displayRoleCircle(info, 0);
     badge_->displayRoleBadge(info, side_);
   } else if (id != 0 && replaying()) {
-    name_->updateNick(str_format("%d号", app->gameVideoModel->getRealSeatIdByUserId(id)));
+    name_->updateAll(str_format("%d号", app->gameVideoModel->getRealSeatIdByUserId(id)), 0, colors::White);
+  } else {
+    name_->updateAll(relativeSeatName(seat()), 0, colors::White);
   }
   updateNickPosition();
 }
@@ -467,18 +468,24 @@ void Role::updateNickPosition() {
   }
 }
 
+// A built-in face stays from hand to hand while the user keeps it; a downloaded one is asked for again each time, in
+// case it did not come.
 void Role::updateView() {
   if (!user_) return;
-  head_->setFace(nullptr);
   if (!app->gameModel->isDetailEnabled() && (replaying() || (online() && !isMine()))) {
     head_->setFace(createRandomHead());
     return;
   }
   updateNick();
   const QVDISPLAYEDINFO& info = user_->getDisplayedInfo();
-  Node* face = online() || replaying() ? static_cast<Node*>(Avatar::create(info.avatar, info.avatarurl))
-                                       : sprite(config::getFaceFilename(info.face));
-  head_->setFace(face);
+  if (!online() && !replaying()) {
+    const std::string file = config::getFaceFilename(info.face);
+    head_->setFace(file, [&file] { return sprite(file); });
+  } else if (config::isHaveAvatarName(info.avatar)) {
+    head_->setFace("avatar:" + info.avatar, [&info] { return Avatar::create(info.avatar, ""); });
+  } else {
+    head_->setFace(Avatar::create(info.avatar, info.avatarurl));
+  }
 }
 
 Node* Role::createRandomHead() {

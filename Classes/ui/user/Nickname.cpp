@@ -22,6 +22,8 @@ Nickname::Nickname(std::string nick, int nickType, int fontSize, Color color, bo
 }
 
 void Nickname::updateAll(const std::string& nick, int nickType, Color color) {
+  // Cutting a name to its width measures it once for each letter.
+  if (nick == nick_ && nickType == nickType_ && color == color_) return;
   nick_ = nick;
   nickType_ = nickType;
   color_ = color;

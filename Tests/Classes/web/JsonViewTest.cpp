@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <span>
+
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -64,6 +67,33 @@ TEST(JsonView, KeepsTheOrderOfTheReplyAndTheFirstOfTwoNames) {
   std::map<std::string, std::string> texts;
   read(document.root(), texts);
   EXPECT_THAT(texts, ElementsAre(Pair("a", std::string("够\0!", 5)), Pair("z", "1")));
+}
+
+TEST(JsonView, WrittenBackInItsOrderWithTheReplacements) {
+  const JsonDocument document(
+      R"({"z": 1, "key": "k", "a": {"key": [{"key": 2}], "m": [{"x": 1}], "n": -9223372036854775808},)"
+      R"( "u": 18446744073709551615,)"
+      R"( "r": 0.5, "t": "\u591f\"\n\u0000", "l": [true, false, null], "key": {"b": 1}})");
+  std::vector<std::string> heard;
+  const auto hideKeys = [&](std::string_view name, std::span<const std::string_view> holders) {
+    std::string path;
+    for (const std::string_view holder : holders) path.append(holder) += '.';
+    heard.push_back(path.append(name));
+    return name == "key" ? std::optional<std::string_view>("-") : std::nullopt;
+  };
+  EXPECT_EQ(document.root().toJson(hideKeys),
+            R"({"z":1,"key":"-","a":{"key":"-","m":[{"x":1}],"n":-9223372036854775808},"u":18446744073709551615,)"
+            R"("r":0.5,)"
+            R"("t":"够\"\n\u0000","l":[true,false,null],"key":"-"})");
+  EXPECT_THAT(heard, ElementsAre("z", "key", "a", "a.key", "a.m", "a.m.x", "a.n", "u", "r", "t", "l", "key"));
+  EXPECT_EQ(document.root()["a"]["n"].toJson(hideKeys), "-9223372036854775808");
+
+  const auto nested = [](int depth) {
+    return JsonDocument(std::string(depth, '[') + std::string(depth, ']')).root().toJson(nullptr).has_value();
+  };
+  EXPECT_TRUE(nested(65));
+  EXPECT_FALSE(nested(66));
+  EXPECT_FALSE(document.root()["absent"].toJson(nullptr));
 }
 
 TEST(JsonView, AParserTakesTheWholeMemberOrEachElement) {

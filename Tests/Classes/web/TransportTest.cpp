@@ -134,6 +134,24 @@ TEST_F(Transport, TheSessionCookieReachesBothPathsAndSurvivesARestartInProtected
   EXPECT_EQ(server.requests("/checklogin").at(0).cookie, "session=opensesame");
 }
 
+// The file is brought up to date by the answer that changes a cookie, though most answers set none.
+TEST_F(Transport, ACookieChangedByALaterAnswerIsTheOneKept) {
+  server.reply("/login/v2", {R"({"code": 0})", 200, "session=first; Path=/"});
+  server.reply("/package", {R"({"code": 0})", 200, "session=second; Path=/"});
+  web.doCommonLogin("me", "secret", [this](const LoginResult&) {
+    web.doCheckLogin([this](const WebResult&) { web.doGetPropsDataInfo(nullptr, true); });
+  });
+  finishHttpRequests();
+  EXPECT_EQ(server.requests("/checklogin").at(0).cookie, "session=first");
+
+  engine::http().setCookies("");
+  WebManager restarted;
+  restarted.initialize();
+  restarted.doCheckLogin(nullptr);
+  finishHttpRequests();
+  EXPECT_EQ(server.requests("/checklogin").at(1).cookie, "session=second");
+}
+
 TEST_F(Transport, TheLogShowsNoSecret) {
   std::string log;
   engine::log::setObserver([&log](engine::log::Level, const std::string& line) { log += line + '\n'; });

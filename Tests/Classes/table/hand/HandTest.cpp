@@ -490,6 +490,19 @@ TEST_F(Hand, TheDealEndsOnceWithTheCardsWhereTheHandShowsThem) {
   EXPECT_TRUE(layer->isVisible());
 }
 
+// The cards stand in the order, places and sizes of a hand of these cards made afresh.
+void expectLaidOutAfresh(const std::vector<Card*>& hand, const Cards& ids) {
+  DeckLayer* fresh = DeckLayer::create();
+  fresh->reset(ids, true);
+  const std::vector<Card*> made = cardsIn(fresh);
+  ASSERT_EQ(made.size(), hand.size());
+  for (size_t i = 0; i < hand.size(); ++i) {
+    EXPECT_EQ(hand[i]->getCardID(), made[i]->getCardID());
+    EXPECT_EQ(hand[i]->position(), made[i]->position());
+    EXPECT_EQ(hand[i]->scale(), made[i]->scale());
+  }
+}
+
 // An empty hand takes the dealt cards in as they are, rather than making its own: the same nodes, in the hand's order
 // and places, which hear touches once the hand does.
 TEST_F(Hand, TakesTheDealtCardsIn) {
@@ -505,19 +518,52 @@ TEST_F(Hand, TakesTheDealtCardsIn) {
   const std::vector<Card*> hand = cardsIn(layer);
   EXPECT_EQ(std::set<Card*>(hand.begin(), hand.end()), dealt);
 
-  DeckLayer* fresh = DeckLayer::create();
-  fresh->reset(ids, true);
-  const std::vector<Card*> made = cardsIn(fresh);
-  ASSERT_EQ(made.size(), hand.size());
-  for (size_t i = 0; i < hand.size(); ++i) {
-    EXPECT_EQ(hand[i]->getCardID(), made[i]->getCardID());
-    EXPECT_EQ(hand[i]->position(), made[i]->position());
-    EXPECT_EQ(hand[i]->scale(), made[i]->scale());
-  }
+  expectLaidOutAfresh(hand, ids);
   step(2);
   EXPECT_TRUE(cardsIn(deal).empty());
   touch(0);
   EXPECT_FALSE(raised().empty());
+}
+
+// The online table shows the hand as the deal begins: it waits for the deal's end and takes the dealt cards in, as
+// they would be made, touchable or not as it was shown.
+TEST_F(Hand, AHandShownWhileTheDealRunsTakesTheDealtCardsInAtItsEnd) {
+  const Cards ids = cards("BBss2222AAAAKKKKQQQQJJJJTTTT99998888777766665555 443");
+  startDeal(ids);
+  send("SHOW_DECK", DeckVO::create(0, ids, RuleCardsPower::getCardCount(ids)));
+  std::set<Card*> dealt;
+  for (int frame = 0; frame < 300 && !recorder.saw("SHOW_DEAL_ANIM_FINISH"); ++frame, step()) {
+    EXPECT_TRUE(cardsIn(layer).empty());
+    const std::vector<Card*> shown = cardsIn(deal);
+    dealt = {shown.begin(), shown.end()};
+  }
+  const std::vector<Card*> hand = cardsIn(layer);
+  EXPECT_EQ(std::set<Card*>(hand.begin(), hand.end()), dealt);
+  EXPECT_TRUE(layer->isVisible());
+  expectLaidOutAfresh(hand, ids);
+  touch(0);
+  EXPECT_TRUE(raised().empty());
+  hold(ids);
+  touch(0);
+  EXPECT_FALSE(raised().empty());
+}
+
+// What happens to the hand while the deal runs holds at its end: a hand taken over is grey, a cleared one stays empty.
+TEST_F(Hand, AHandWaitingForTheDealKeepsWhatCameMeanwhile) {
+  const Cards ids = cards("KKQ5");
+  const auto dealAndShow = [&](const char* meanwhile) {
+    startDeal(ids);
+    send("SHOW_DECK", DeckVO::create(0, ids, RuleCardsPower::getCardCount(ids)));
+    send(meanwhile);
+    for (int frame = 0; frame < 300 && !recorder.saw("SHOW_DEAL_ANIM_FINISH"); ++frame) step();
+    recorder.clear();
+  };
+  dealAndShow("SHOW_TAKE_OVER");
+  ASSERT_EQ(cardsIn(layer).size(), ids.size());
+  EXPECT_TRUE(cardsIn(layer)[0]->getGray());
+  send("SHOW_CANCEL_TAKE_OVER");
+  dealAndShow("CLEAR_DECK");
+  EXPECT_TRUE(cardsIn(layer).empty());
 }
 
 TEST_F(Hand, AnEmptyDealEndsAtOnce) {

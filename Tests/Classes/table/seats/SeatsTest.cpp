@@ -5,6 +5,7 @@
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
+#include "config/Faces.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/DeckVO.h"
 #include "game/rules/values/PlayVO.h"
@@ -24,6 +25,7 @@
 #include "table/seats/RoleLayer.h"
 #include "table/seats/RoleOnlooking.h"
 #include "table/seats/RoleStatus.h"
+#include "ui/user/Avatar.h"
 
 using cardtext::cards;
 
@@ -239,6 +241,45 @@ TEST_F(SeatLayer, TheFirstPlayShowsItsClaimedCardsAtMostAHandful) {
     send("NTF_FIRST_PLAY");
     EXPECT_EQ(all<Card>(layer->getRole(3)).size(), static_cast<size_t>(shown)) << claimed;
   }
+}
+
+// Each hand shows the seats anew, but a face and a name that stay are not made again; a changed face or another
+// player shows at once.
+TEST_F(SeatLayer, AFaceThatStaysFromHandToHandIsKept) {
+  app->gameModel->setOnlineGame(true);
+  app->gameModel->setAntiCheat(GameModel::AllDetails, 0);
+  app->userModel->setMyUserId(100);
+  const auto sit = [](int seat, uint64_t id, int face, const char* nick) {
+    app->userModel->addTableUser(id, seat, 1);
+    app->userModel->updateUserInfo({.id = id, .avatar = config::getCommonAvatarName(face), .nick = nick});
+  };
+  for (const int seat : AllSeats) {
+    sit(seat, 100 + seat, seat, str_format("玩家%d", seat).c_str());
+    send("SHOW_ROLE", RoleVO::create(seat, 100 + seat));
+  }
+  const auto faceOf = [this](int seat) { return all<Avatar>(layer->getRole(seat)).at(0); };
+  const auto pictureOf = [this](int seat) {
+    std::set<std::string> pictures;
+    for (Sprite* sprite : all<Sprite>(layer->getRole(seat))) pictures.insert(sprite->describe().picture);
+    return pictures;
+  };
+  send("SHOW_START");
+  Avatar* kept = faceOf(2);
+  send("SHOW_START");
+  EXPECT_EQ(faceOf(2), kept);
+  EXPECT_TRUE(shows("玩家2"));
+
+  app->userModel->updateUserInfo({.id = 102, .avatar = config::getCommonAvatarName(7), .nick = "玩家2"});
+  send("SHOW_USER", UserVO::create(app->userModel->getDisplayedInfo(102)));
+  EXPECT_NE(faceOf(2), kept);
+  EXPECT_TRUE(pictureOf(2).contains(config::getCommonFaceName(7)));
+
+  sit(3, 200, 3, "新来的");
+  send("SHOW_ROLE", RoleVO::create(3, 200));
+  send("SHOW_START");
+  EXPECT_TRUE(shows("新来的"));
+  EXPECT_FALSE(shows("玩家3"));
+  app->gameModel->setOnlineGame(false);
 }
 
 TEST_F(SeatLayer, WithDetailsHiddenOnlineOthersAreFacelessAndNameless) {
