@@ -1,15 +1,22 @@
 #include "Engine/core/Log.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Ref.h"
@@ -21,19 +28,46 @@ constexpr size_t MaxLineBytes = 4096;
 // "2026-01-31 23:59:59.999 warning: ": strftime's text is at most 31 bytes.
 constexpr size_t PrefixBytes = 31 + 5 + 7 + 2;
 constexpr const char* LevelNames[] = {"info", "warning", "error"};
+// How long a crash waits for a write under way to end before it writes what is left: the disk may hang.
+constexpr int CrashWaitMillis = 1000;
 
+// Lines in the order they were made, and where each ends.
+struct Lines {
+  std::string text;
+  std::vector<size_t> ends;
+
+  bool empty() const { return ends.empty(); }
+  void clear() {
+    text.clear();
+    ends.clear();
+  }
+};
+
+// The lines go to the file from a thread of the log's own, so that a frame that logs does not wait for the disk.
 struct Sink {
   std::mutex mutex;
+  Level terminalLevel = Level::Warning;
+  std::function<void(Level, const std::string&)> observer;
+  std::atomic<int> errors{0};
+  // The date and time of the second last stamped, which costs more to make than the rest of a line.
+  time_t stampedSecond = -1;
+  std::string stampedText;
+
+  // Made and not yet taken by the writer, and what the writer took last, whose buffers the next lines reuse.
+  Lines pending;
+  Lines taken;
+  std::condition_variable handedOver;
+  std::condition_variable written;
+  bool writerRuns = false;
+  bool opened = false;
+  // While the writer writes what it took, the file is its own; else the lock's.
+  std::atomic<bool> writing = false;
+  // Once a fatal signal has come, the writer takes nothing more: what is pending is the signal handler's to write.
+  std::atomic<bool> crashed = false;
   int file = -1;
   std::string path;
   size_t bytes = 0;
   size_t maxBytes = 0;
-  Level terminalLevel = Level::Warning;
-  std::function<void(Level, const std::string&)> observer;
-  std::atomic<int> errors{0};
-  // The date and time of the second last written, which costs more to make than the rest of a line.
-  time_t stampedSecond = -1;
-  std::string stampedText;
 
   // The date, the time and its milliseconds, then the level's name: what comes before a line's text in the file.
   size_t prefix(char* out, std::string_view level) {
@@ -59,25 +93,79 @@ struct Sink {
   bool reopen() {
     if (file >= 0) close(file);
     file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    bytes = file >= 0 ? lseek(file, 0, SEEK_END) : 0;
+    // A pipe has no end to seek.
+    bytes = file >= 0 ? std::max<off_t>(lseek(file, 0, SEEK_END), 0) : 0;
     return file >= 0;
   }
 
-  void append(std::string_view line) {
-    if (bytes + line.size() > maxBytes) {
-      std::rename(path.c_str(), (path + ".1").c_str());
-      if (!reopen()) return;
+  void write(std::string_view text) {
+    if (!text.empty() && ::write(file, text.data(), text.size()) > 0) bytes += text.size();
+  }
+
+  // As few writes as the bound allows: a line that would take the file past it first turns the file over.
+  void append(const Lines& lines) {
+    size_t written = 0;
+    for (size_t start = 0; const size_t end : lines.ends) {
+      if (bytes + (end - written) > maxBytes) {
+        write(std::string_view(lines.text).substr(written, start - written));
+        written = start;
+        std::rename(path.c_str(), (path + ".1").c_str());
+        if (!reopen()) return;
+      }
+      start = end;
     }
-    if (::write(file, line.data(), line.size()) > 0) bytes += line.size();
+    write(std::string_view(lines.text).substr(written));
+  }
+
+  // The writer's loop. It takes all that is pending at once, and hands its emptied buffers back for the next lines.
+  void writeBehind() {
+    // Waking it does not preempt the thread that logged.
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+    std::unique_lock lock(mutex);
+    for (;;) {
+      handedOver.wait(lock, [this] { return !pending.empty(); });
+      writing = true;
+      if (crashed) return void(writing = false);
+      std::swap(taken, pending);
+      lock.unlock();
+      append(taken);
+      taken.clear();
+      writing = false;
+      lock.lock();
+      written.notify_all();
+    }
+  }
+
+  void waitForWriter(std::unique_lock<std::mutex>& lock) {
+    written.wait(lock, [this] { return pending.empty() && !writing; });
+  }
+
+  // Under the lock. A child of fork() has no writer until it logs.
+  void startWriter() {
+    if (std::exchange(writerRuns, true)) return;
+    std::thread([this] { writeBehind(); }).detach();
+  }
+
+  // The lines that were waiting when the process forked are the parent's to write, and the conditions still count
+  // the parent's writer among their waiters.
+  void forgetParentsWriter() {
+    writerRuns = writing = false;
+    pending.clear();
+    // Made anew over the old: destroying one would wait for the waiters that the child does not have.
+    std::construct_at(&handedOver);
+    std::construct_at(&written);
   }
 };
 
+Sink& sink() { return immortal<Sink>(); }
+
 [[gnu::format(printf, 2, 0)]] void emit(Level level, const char* format, va_list arguments) {
-  Sink& sink = immortal<Sink>();
+  Sink& sink = log::sink();
   if (level == Level::Error) ++sink.errors;
 
   const std::lock_guard lock(sink.mutex);
-  if (sink.file < 0 && level < sink.terminalLevel && !sink.observer) return;
+  if (!sink.opened && level < sink.terminalLevel && !sink.observer) return;
   // The file's line is made in one buffer: the text is written after room for what comes before it.
   char line[PrefixBytes + MaxLineBytes + 1];
   char* const text = line + PrefixBytes;
@@ -86,15 +174,30 @@ struct Sink {
   const size_t textBytes = written < 0 ? 0 : std::min<size_t>(written, MaxLineBytes - 1);
   const char* name = LevelNames[static_cast<int>(level)];
   if (level >= sink.terminalLevel) fprintf(stderr, "%s: %s\n", name, text);
-  if (sink.file >= 0) {
+  if (sink.opened) {
     char before[PrefixBytes];
     const size_t beforeBytes = sink.prefix(before, name);
     char* const start = std::copy(before, before + beforeBytes, text - beforeBytes) - beforeBytes;
     text[textBytes] = '\n';
-    sink.append({start, beforeBytes + textBytes + 1});
+    const bool wasEmpty = sink.pending.empty();
+    sink.pending.text.append(start, beforeBytes + textBytes + 1);
+    sink.pending.ends.push_back(sink.pending.text.size());
     text[textBytes] = '\0';
+    sink.startWriter();
+    // A writer that is writing takes these lines when it is done, without being woken.
+    if (wasEmpty && !sink.writing) sink.handedOver.notify_one();
   }
   if (sink.observer) sink.observer(level, text);
+}
+
+void flushAtExit() { flush(); }
+
+// The writer's thread does not go with a fork: the child makes its own.
+void prepareFork() { sink().mutex.lock(); }
+void afterForkInParent() { sink().mutex.unlock(); }
+void afterForkInChild() {
+  sink().forgetParentsWriter();
+  sink().mutex.unlock();
 }
 
 }  // namespace
@@ -121,25 +224,51 @@ void error(const char* format, ...) {
 }
 
 bool openFile(const std::string& path, size_t maxBytes) {
-  Sink& sink = immortal<Sink>();
-  const std::lock_guard lock(sink.mutex);
+  Sink& sink = log::sink();
+  std::unique_lock lock(sink.mutex);
+  // What was logged before goes to the file it was meant for.
+  sink.waitForWriter(lock);
   sink.path = path;
   sink.maxBytes = maxBytes;
-  return sink.reopen();
+  [[maybe_unused]] static const bool hooked = [] {
+    std::atexit(flushAtExit);
+    return pthread_atfork(prepareFork, afterForkInParent, afterForkInChild) == 0;
+  }();
+  return sink.opened = sink.reopen();
+}
+
+void flush() {
+  Sink& sink = log::sink();
+  std::unique_lock lock(sink.mutex);
+  sink.waitForWriter(lock);
+}
+
+void flushAtCrash() {
+  Sink& sink = log::sink();
+  // No lock: the thread that crashed may hold it. The lines that the writer took are let reach the file first, so
+  // that the file keeps their order.
+  sink.crashed = true;
+  for (int waited = 0; sink.writing && waited < CrashWaitMillis; ++waited) {
+    const timespec millisecond{0, 1'000'000};
+    nanosleep(&millisecond, nullptr);
+  }
+  if (sink.file >= 0) {
+    [[maybe_unused]] const ssize_t written = ::write(sink.file, sink.pending.text.data(), sink.pending.text.size());
+  }
 }
 
 void setTerminalLevel(Level lowest) {
-  Sink& sink = immortal<Sink>();
+  Sink& sink = log::sink();
   const std::lock_guard lock(sink.mutex);
   sink.terminalLevel = lowest;
 }
 
 void setObserver(std::function<void(Level, const std::string&)> observer) {
-  Sink& sink = immortal<Sink>();
+  Sink& sink = log::sink();
   const std::lock_guard lock(sink.mutex);
   sink.observer = std::move(observer);
 }
 
-int errorCount() { return immortal<Sink>().errors; }
+int errorCount() { return sink().errors; }
 
 }  // namespace engine::log

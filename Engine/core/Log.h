@@ -14,8 +14,13 @@ enum class Level { Info, Warning, Error };
 [[gnu::format(printf, 1, 2)]] void warning(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void error(const char* format, ...);
 
-// When the file outgrows its bound it becomes "<path>.1" and a new one is started.
+// When the file outgrows its bound it becomes "<path>.1" and a new one is started. Lines reach the file from a thread
+// of the log's own, in their order; the process's exit waits for them.
 bool openFile(const std::string& path, size_t maxBytes = 2 << 20);
+// Waits until every line logged so far is in the file.
+void flush();
+// For a handler of a fatal signal: writes the lines that have not reached the file yet, taking no lock.
+void flushAtCrash();
 void setTerminalLevel(Level lowest);
 
 // Sees every line, on the thread that logs it, and must not log itself. Null removes it.

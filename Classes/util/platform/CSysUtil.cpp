@@ -51,6 +51,7 @@ void logSignal(int signal) {
 void android_sigaction(int signal, siginfo_t* info, void* context) {
   logSignal(signal);
   if (signal == SIGPIPE) return;
+  engine::log::flushAtCrash();
   if (JNIEnv* env = nativeCrashed ? jni::environment() : nullptr) {
     env->CallStaticVoidMethodA(crashListener, nativeCrashed, nullptr);
   }

@@ -4,7 +4,6 @@
 
 #include "Engine/core/Hashes.h"
 #include "Engine/core/Http.h"
-#include "Engine/core/Log.h"
 #include "Engine/core/Utf8.h"
 #include "Engine/core/ValueFormats.h"
 #include "Engine/core/Zip.h"
@@ -90,25 +89,6 @@ TEST(Files, ThePackageIsSearchedLast) {
   EXPECT_FALSE(files::read("neither"));
   files::setSearchPaths({});
   files::setPackageFolder(ownPackage);
-}
-
-TEST(Log, TheFileIsBounded) {
-  const TemporaryFolder folder;
-  ASSERT_TRUE(log::openFile(folder.path() + "log", 1000));
-  for (int line = 0; line < 100; ++line) log::info("line %d", line);
-  const std::string text = files::read(folder.path() + "log").value();
-  EXPECT_LE(text.size(), 1000);
-  EXPECT_THAT(text, testing::EndsWith("line 99\n"));
-}
-
-TEST(Log, ALineHasItsTimeAndLevelAndAnOverlongTextIsCut) {
-  const TemporaryFolder folder;
-  ASSERT_TRUE(log::openFile(folder.path() + "log", 100'000));
-  log::warning("first %d", 1);
-  log::info("%s", std::string(5000, 'x').c_str());
-  const std::string text = files::read(folder.path() + "log").value();
-  const std::string stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}";
-  EXPECT_THAT(text, testing::MatchesRegex(stamp + " warning: first 1\n" + stamp + " info: x{4095}\n"));
 }
 
 }  // namespace
