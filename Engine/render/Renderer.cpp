@@ -310,8 +310,17 @@ class Extents {
     clear();
     append(other);
   }
+  // Takes away, of the first 32, those whose bits are set; the others keep their order.
+  void remove(uint32_t marked) {
+    size_t kept = 0;
+    for (size_t i = 0; i < count_; ++i) {
+      if (i >= 32 || !(marked >> i & 1)) parts_[kept++] = parts_[i];
+    }
+    count_ = kept;
+  }
   size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
+  const BatchQueue::Extent& operator[](size_t index) const { return parts_[index]; }
   const BatchQueue::Extent* begin() const { return parts_.data(); }
   const BatchQueue::Extent* end() const { return parts_.data() + count_; }
   operator std::span<const BatchQueue::Extent>() const { return {parts_.data(), count_}; }
@@ -381,8 +390,8 @@ class CoverSlots {
     tops_[next_] = cover.top;
     next_ = (next_ + 1) % Count;
   }
-  // Of the slots, in their order, the covers that overlap a rectangle, cut to it, and then `extra` if it does, as far
-  // as there is room. How many.
+  // The covers that overlap a rectangle, cut to it, the newest first, and then `extra` if it does, as far as there is
+  // room. How many.
   size_t meeting(const BatchQueue::Extent& whole, const std::optional<BatchQueue::Extent>& extra,
                  std::array<BatchQueue::Extent, Count>& met) const {
     uint32_t hits = 0;
@@ -392,8 +401,10 @@ class CoverSlots {
       hits |= static_cast<uint32_t>(meets) << i;
     }
     size_t count = 0;
-    for (; hits; hits &= hits - 1) {
-      const auto i = static_cast<size_t>(std::countr_zero(hits));
+    for (size_t back = 1; back <= Count && hits; ++back) {
+      const size_t i = (next_ + Count - back) % Count;
+      if (!(hits >> i & 1)) continue;
+      hits &= ~(uint32_t{1} << i);
       met[count++] = BatchQueue::Extent{lefts_[i], bottoms_[i], rights_[i], tops_[i]}.intersection(whole);
     }
     if (extra && extra->overlaps(whole) && count < Count) met[count++] = extra->intersection(whole);
@@ -418,42 +429,48 @@ class CoverSlots {
 // Of a small rectangle cut by all the covers over it: no more than 24 pieces before a cover, each cut into four.
 using AllPieces = Extents<24 * 4>;
 
-// Takes from a small rectangle what the covers over it, at most 16, hide, cut to it, the covers that hide most first,
-// while it falls into no more than a couple of dozen pieces, which cost little to draw beside the pixels they leave out.
-// True when that leaves out a fifth of it or more; `pieces` then holds what shows, none when it is all hidden.
-// `scratch` is room for the work, as with `cutAway`.
-bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent> over, AllPieces& pieces,
-                AllPieces& scratch) {
+// Takes from a small rectangle what the covers over it, at most 16, hide, cut to it, the nearest over it first, as
+// `cutAway` does, while it falls into no more than a couple of dozen pieces, which cost little to draw beside the
+// pixels they leave out.
+// A cover that hides at least `leastHidden` of a piece always cuts it. True when that leaves out a fifth of it or more;
+// `pieces` then holds what shows, none when it is all hidden. `left` is room for what each cover leaves of the pieces
+// that it meets, as with `cutAway`.
+bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent> over, float leastHidden,
+                AllPieces& pieces, AllPieces& left) {
   constexpr float LeastCut = 0.2f;
+  constexpr float LeastHole = 0.6f;
   constexpr size_t MostPieces = 24;
   if (over.empty()) return false;
-  // Each cover's area worked out once: sorted by the same comparisons, they come in the same order.
-  struct Sized {
-    float area;
-    uint32_t index;
-  };
-  std::array<Sized, CoverSlots::Count> byArea;
-  for (size_t i = 0; i < over.size(); ++i) byArea[i] = {over[i].area(), static_cast<uint32_t>(i)};
-  std::sort(byArea.begin(), byArea.begin() + static_cast<std::ptrdiff_t>(over.size()),
-            [](const Sized& one, const Sized& other) { return one.area > other.area; });
-  AllPieces* now = &pieces;
-  AllPieces* next = &scratch;
-  now->assign(whole);
-  for (const Sized& sized : std::span(byArea.data(), over.size())) {
-    const BatchQueue::Extent& cover = over[sized.index];
-    if (now->empty()) break;
-    next->clear();
-    for (const BatchQueue::Extent& piece : *now) {
-      if (!piece.overlaps(cover)) {
-        next->push(piece);
-        continue;
-      }
-      next->append(Remainder(piece, cover).all());
-    }
-    if (next->size() > MostPieces) break;
-    std::swap(now, next);
+  // A card deep in a pile meets the dozen over it, any of which hides it whole. The covers are cut to the rectangle.
+  if (std::ranges::find(over, whole) != over.end()) {
+    pieces.clear();
+    return true;
   }
-  if (now != &pieces) pieces.assign(*now);
+  pieces.assign(whole);
+  // Over a hand or a pile, what the covers after the first hide of the rectangle lies mostly within what it hid.
+  std::optional<BatchQueue::Extent> firstCut;
+  for (const BatchQueue::Extent& cover : over) {
+    if (pieces.empty()) break;
+    if (firstCut && firstCut->contains(cover)) continue;
+    left.clear();
+    uint32_t met = 0;  // The pieces that it cuts.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const BatchQueue::Extent& piece = pieces[i];
+      if (!piece.overlaps(cover)) continue;
+      // A sliver taken off a piece saves fewer pixels than its parts cost to draw.
+      const Remainder rest(piece, cover);
+      const float hidden = piece.intersection(cover).area();
+      const float share = hidden / piece.area();
+      if (hidden < leastHidden && share < 1 && (rest.count > 3 || share < LeastCut) && share < LeastHole) continue;
+      met |= uint32_t{1} << i;
+      left.append(rest.all());
+    }
+    if (!met) continue;
+    if (pieces.size() - static_cast<size_t>(std::popcount(met)) + left.size() > MostPieces) break;
+    pieces.remove(met);
+    pieces.append(left);
+    if (!firstCut) firstCut = cover;
+  }
   float shows = 0;
   for (const BatchQueue::Extent& piece : pieces) shows += piece.area();
   return shows <= whole.area() * (1 - LeastCut);
@@ -669,14 +686,17 @@ struct Renderer::State {
       pieceExtents.push_back(item.extent);
     }
 
-    void clear() {
-      items.clear();
-      whole.clear();
+    void clearPieces() {
       pieces.clear();
       pieceExtents.clear();
       cutPieces.clear();
       firstPiece.clear();
       stencilled.clear();
+    }
+    void clear() {
+      items.clear();
+      whole.clear();
+      clearPieces();
       hashes.clear();
       ways.clear();
       textures.clear();
@@ -703,14 +723,16 @@ struct Renderer::State {
   void begin(Size worldSize, const Rect& pixels, Color background);
   // Decodes the pictures of what was collected that have not been decoded yet.
   void prepareTextures();
-  // Finds what opaque pictures drawn later hide: the frame's cuts, the pieces that show of the items that are cut, from
-  // the last item to the first, none for an item hidden whole.
+  // The collected items become the whole ones, each its own piece, as a frame redrawn in parts has them: there the
+  // search of each part leaves out what is hidden in it, and nothing else need be cut.
+  void takeCollected();
+  // Finds what opaque pictures drawn later hide of the whole items: the frame's cuts, the pieces that show of the items
+  // that are cut, from the last item to the first, none for an item hidden whole.
   void findCovered();
   // Takes the results of the last drawing's search for a stretch of its items, from `last` back, that come again from
   // `index` back in this one. The index of the first item of the stretch.
   size_t takeCovered(size_t index, size_t last);
-  // Leaves out what they hide, or cuts it down to what shows of it: the collected items become the whole ones, and
-  // their pieces are found.
+  // Leaves out what they hide over the whole target, or cuts it down to what shows of it, as the frame's pieces.
   void cutCovered();
   // Of an item that a node took again from the last drawing, and of its cuts now, from `cut` on, the pieces that were
   // cut from it there, when they are the same: they are then made alike. Nothing when they differ.
@@ -762,9 +784,17 @@ struct Renderer::State {
   void finishCollection();
   // Keeps the pictures of what was collected, whose items the kept frame holds for the next drawing of the window.
   void keepCollection();
-  // Turns what was collected into batches, over the whole target or only where it differs from `kept`.
-  // False when nothing differs.
-  bool replay(const Frame* kept);
+  // What is drawn again of a frame: all of the target, or the parts where it differs from the frame kept and the
+  // quads drawn over the kept picture alone, which `onTop` marks.
+  struct Redraw {
+    bool whole = false;
+    Damage damage;
+    Damage over;
+  };
+  // Where the frame differs from `kept`, over all of the target without it. Nothing when nothing differs.
+  std::optional<Redraw> compare(const Frame* kept);
+  // Turns what was collected into batches, where it is drawn again.
+  void replay(const Redraw& redraw);
   void replayArea(std::optional<Pixels> area);
   // Where within a part of the target the stencil is set or read, in rectangles of whole pixels.
   std::vector<Pixels> stencilledIn(const Extent& within);
@@ -979,13 +1009,15 @@ std::span<const uint32_t> Renderer::State::piecesIn(const Extent& within, const 
 
 bool Renderer::State::hideCoveredIn(const Extent& within, std::span<const uint32_t> among,
                                     std::vector<std::pair<size_t, Extent>>& cuts) const {
-  // In a small part, most of the covers over an item are near it, and the pieces of a picture that has been cut
-  // hide much together.
+  // In a small part, most of the covers over an item are near it, and small pictures hide much together, as the cards
+  // of a hand do.
   constexpr float LeastPixels = 16 * 16;
+  constexpr float LeastHiddenPixels = 32 * 32;
+  const float leastHidden = LeastHiddenPixels / (pixelsPerUnit * pixelsPerUnit);
   CoverSlots covers;
   std::array<Extent, CoverSlots::Count> over;
   AllPieces pieces;
-  AllPieces scratch;
+  AllPieces left;
   // A masked picture hides what lies under it where both it and its masks' pictures are opaque.
   if (!maskedShown) maskedShown = shownThroughMasks({0, 0, world.width, world.height});
   const std::unordered_map<size_t, Extent>& masked = *maskedShown;
@@ -997,7 +1029,7 @@ bool Renderer::State::hideCoveredIn(const Extent& within, std::span<const uint32
     const std::optional<Extent> hole = clearHole(item);
     const Extent shows = item.extent.intersection(within);
     if (!frame.ways[item.way].stamp && item.upright &&
-        cutAwayAll(shows, std::span(over.data(), covers.meeting(shows, hole, over)), pieces, scratch)) {
+        cutAwayAll(shows, std::span(over.data(), covers.meeting(shows, hole, over)), leastHidden, pieces, left)) {
       if (pieces.empty()) cuts.emplace_back(index, Extent{});
       for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
     }
@@ -1194,20 +1226,19 @@ BatchQueue::Extent Renderer::State::outToWholePixels(const Extent& extent) const
           std::ceil(extent.top * pixelsPerUnit) / pixelsPerUnit};
 }
 
-// An item is compared, batched and drawn as the pieces that show of it, in both this frame and the one kept, so that
-// the comparison still finds what changed: a piece changes only with the item or with what covers it.
+// Drawn over the whole target, an item is batched and drawn as the pieces that show of it.
 void Renderer::State::findCovered() {
   std::vector<std::pair<size_t, Extent>>& cuts = frame.cuts;
   std::vector<Extent>& covers = frame.covers;
   cuts.clear();
   covers.clear();
-  frame.coverMarks.resize(frame.items.size() + 1);
+  frame.coverMarks.resize(frame.whole.size() + 1);
   frame.coverMarks.back() = {};
   const bool canTake = kept.coverMarks.size() == kept.whole.size() + 1;
   CutPieces pieces;
   CutPieces scratch;
-  for (size_t index = frame.items.size(); index-- > 0;) {
-    const Item& item = frame.items[index];
+  for (size_t index = frame.whole.size(); index-- > 0;) {
+    const Item& item = frame.whole[index];
     if (canTake && item.was != NotKept &&
         std::ranges::equal(lastCovers(covers, covers.size()),
                            lastCovers(kept.covers, kept.coverMarks[item.was + 1].covers))) {
@@ -1232,7 +1263,7 @@ size_t Renderer::State::takeCovered(size_t index, size_t last) {
   // The stretch goes back while the items before come from just before in the last drawing.
   const size_t most = std::min(index, last);
   size_t length = 1;
-  while (length <= most && frame.items[index - length].was == last - length) ++length;
+  while (length <= most && frame.whole[index - length].was == last - length) ++length;
   const size_t first = index + 1 - length;
   const size_t lastFirst = last + 1 - length;
   const CoverMark& entry = kept.coverMarks[last + 1];
@@ -1249,23 +1280,24 @@ size_t Renderer::State::takeCovered(size_t index, size_t last) {
   return first;
 }
 
-void Renderer::State::cutCovered() {
-  const std::vector<std::pair<size_t, Extent>>& cuts = frame.cuts;
+void Renderer::State::takeCollected() {
   // The room of the whole items before serves the next frame's collection.
   std::swap(frame.whole, frame.items);
   frame.items.clear();
-  frame.pieces.clear();
-  frame.pieceExtents.clear();
-  frame.cutPieces.clear();
-  frame.firstPiece.clear();
-  frame.stencilled.clear();
+  frame.clearPieces();
+  frame.pieces.reserve(frame.whole.size());
+  frame.pieceExtents.reserve(frame.whole.size());
+  for (const Item& item : frame.whole) frame.addPiece(item);
+}
+
+void Renderer::State::cutCovered() {
+  findCovered();
+  const std::vector<std::pair<size_t, Extent>>& cuts = frame.cuts;
+  if (cuts.empty()) return;
+  frame.clearPieces();
   const std::vector<Item>& whole = frame.whole;
   frame.pieces.reserve(whole.size() + cuts.size());
   frame.pieceExtents.reserve(whole.size() + cuts.size());
-  if (cuts.empty()) {
-    for (const Item& item : whole) frame.addPiece(item);
-    return;
-  }
   // Room for them all at once, as the pieces point at them.
   frame.cutPieces.reserve(cuts.size());
   frame.firstPiece.reserve(whole.size() + 1);
@@ -1403,15 +1435,11 @@ bool Renderer::State::sameAsKept(const Item& item, const Frame& old, const Item&
 }
 
 // A pixel that no differing quad covers, in either frame, is drawn by the same quads in the same order in both.
-bool Renderer::State::replay(const Frame* old) {
+std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old) {
   // How far ahead a run of added or removed quads is looked for.
   constexpr size_t MostSkipped = 64;
-  replayed.clear();
-  maskedShown.reset();
-  sparedOf.reset();
   if (!old || frame.hashes.size() != frame.whole.size() || old->hashes.size() != old->whole.size()) {
-    replayArea(std::nullopt);
-    return true;
+    return Redraw{.whole = true};
   }
   const auto& now = frame.whole;
   const auto& before = old->whole;
@@ -1485,11 +1513,21 @@ bool Renderer::State::replay(const Frame* old) {
     for (const size_t index : addedAt) damage.add(now[index].extent);
     over = {};
   }
-  if (damage.areas().empty() && over.areas().empty()) return false;
-  if (damage.area() > mostDamage) {
+  if (damage.areas().empty() && over.areas().empty()) return std::nullopt;
+  if (damage.area() > mostDamage) return Redraw{.whole = true};
+  return Redraw{.damage = std::move(damage), .over = std::move(over)};
+}
+
+void Renderer::State::replay(const Redraw& redraw) {
+  replayed.clear();
+  maskedShown.reset();
+  sparedOf.reset();
+  if (redraw.whole) {
     replayArea(std::nullopt);
-    return true;
+    return;
   }
+  const Damage& damage = redraw.damage;
+  const Damage& over = redraw.over;
   // Drawn first, as what is drawn again whole draws them again where it lies.
   if (!over.areas().empty()) replayOnTop(onTop, over);
   for (const Extent& extent : damage.areas()) {
@@ -1502,7 +1540,6 @@ bool Renderer::State::replay(const Frame* old) {
   double replayedPixels = 0;
   for (const Pixels& area : replayed) replayedPixels += static_cast<double>(area.width) * area.height;
   if (replayedPixels >= static_cast<double>(viewport.size.width) * viewport.size.height) replayed.clear();
-  return true;
 }
 
 // A pixel where no quad that was there before is drawn after an added one shows what the kept picture shows with the
@@ -2107,8 +2144,8 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
 float Renderer::pixelsPerUnit() const { return state_->pixelsPerUnit; }
 
 void Renderer::flush() {
-  state_->cutCovered();
-  state_->replay(nullptr);
+  state_->takeCollected();
+  state_->replay({.whole = true});
   state_->send();
   state_->frame.clear();
 }
@@ -2149,20 +2186,29 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
   }
   {
     const Stopwatch stopwatch(state.stats.cutSeconds);
-    state.findCovered();
     state.keepCollection();
-    state.cutCovered();
+    state.takeCollected();
   }
   {
     const Stopwatch stopwatch(state.stats.hashSeconds);
     state.hashItems();
   }
   const bool compares = changesOnly && fits && state.keptWorld == world;
-  bool drew = false;
+  std::optional<State::Redraw> redraw;
   {
     const Stopwatch stopwatch(state.stats.compareSeconds);
-    drew = state.replay(compares ? &state.kept : nullptr);
+    redraw = state.compare(compares ? &state.kept : nullptr);
   }
+  // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
+  if (redraw && redraw->whole) {
+    const Stopwatch stopwatch(state.stats.cutSeconds);
+    state.cutCovered();
+  }
+  if (redraw) {
+    const Stopwatch stopwatch(state.stats.compareSeconds);
+    state.replay(*redraw);
+  }
+  const bool drew = redraw.has_value();
   if (drew) {
     state.send();
     state.noteDrawn();

@@ -417,6 +417,52 @@ TEST_P(RedrawTest, APictureCutAroundACoverShowsItsOwnPixelsWhicheverWayItIsMirro
   }
 }
 
+// A part redrawn over a pile of cards, as a deck being dealt, leaves out the cards that those over them hide whole and
+// draws every edge that peeks out between them, however little; so does the whole window, drawn again.
+TEST_P(RedrawTest, APartRedrawnOverAPileShowsWhatPeeksOutOfIt) {
+  constexpr int Cards = 16;
+  const RefPtr<Texture> face = cardFace(80, 108);
+  Node* backdrop = scene()->children().front();
+  const struct {
+    const char* name;
+    Vec2 offset;  // From each card to the next one over it.
+  } piles[] = {
+      {"squared up", {0, 0}},
+      {"a pixel apart", {1, 0}},
+      {"a fraction of a pixel apart", {0.25f, -0.5f}},
+      {"fanned as a hand", {9, 0}},
+      {"dealt down and across", {-3, 2}},
+  };
+  for (const auto& [name, offset] : piles) {
+    Node* pile = add(scene(), group()).at(70, 30);
+    for (int i = 0; i < Cards; ++i) {
+      add(pile, make<Sprite>(make<SpriteFrame>(face.get())))
+          .anchor({0, 0})
+          .at(offset * static_cast<float>(i))
+          .scale(0.5f);
+    }
+    Sprite* marker = add(pile, square(colors::White, 6)).at(20, 27).get();
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    expectTheWholePicture(name);
+    for (const Vec2 place : {Vec2{30.5f, 20.25f}, Vec2{44, 38}}) {
+      marker->setPosition(place);
+      step();
+      EXPECT_TRUE(stage().drawChanges()) << name;
+      EXPECT_GT(renderer().stats().areas, 0) << name;
+      expectTheWholePicture(std::string(name) + ", a part redrawn");
+    }
+    backdrop->setColor(backdrop->color() == colors::White ? Color{200, 200, 200} : colors::White);
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    EXPECT_EQ(renderer().stats().areas, 0) << name;
+    expectTheWholePicture(std::string(name) + ", drawn again whole");
+    pile->removeFromParent();
+    step();
+    stage().drawChanges();
+  }
+}
+
 // A frame's picture: an opaque border around a clear middle.
 Texture* frame(int side, int border) {
   Image picture(side, side, Color{0, 0, 0, 0});
