@@ -1,5 +1,8 @@
 #include "hall/Home.h"
 
+#include <algorithm>
+
+#include "Engine/render/TextureCache.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "app/Application.h"
 #include "app/Screens.h"
@@ -19,6 +22,14 @@
 #include "ui/dialogs/rewards/GetRewardDialog.h"
 #include "ui/overlays/WaitingLayer.h"
 
+namespace {
+
+// What the screens that the hall opens show first: the backdrop of the tables and of the offline hall, which would
+// otherwise reach OpenGL inside their first frame.
+constexpr const char* PicturesOfTheNextScreens[] = {"bg/bg_gradient.png"};
+
+}  // namespace
+
 Scene* Home::createScene(int mode, int tip, bool animate) {
   CustomScene* scene = build<CustomScene>();
   Home* home = make<Home>();
@@ -29,6 +40,8 @@ Scene* Home::createScene(int mode, int tip, bool animate) {
 bool Home::init(int mode, int tip, bool animate) {
   layers_.initialize(this);
   add(layers_.backgroundLayer, sprite("bg/bg_homeBg.png")).anchor(anchors::BottomLeft).scale(win::scaleX, win::scaleY);
+  nextScreens_ = engine::textures().preload(PicturesOfTheNextScreens, {}, engine::TextureCache::Detail::AsTheWindowShows,
+                                            std::max(win::scaleX, win::scaleY));
   layers_.awardHostLayer->addChild(AwardLayer::create());
   layers_.tipLayer->addChild(make<HomeTipLayer>());
   scenarioMediator_.initialize(layers_.pageLayer);

@@ -3,12 +3,17 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controllers/EventRoute.h"
 #include "hall/HomeLayerManager.h"
 #include "hall/pages/ScenarioMediator.h"
 #include "records/HallStart.h"
 #include "ui/View.h"
+
+namespace engine {
+class Texture;
+}
 
 class CompeteLayer;
 class ProgressBar;
@@ -111,4 +116,5 @@ class Home : public Layer, public EventWrapper {
   EventWrapper commonListeners_;
   EventWrapper familyDialogs_;       // Beside the family window's own rows of the same events.
   RefPtr<ProgressBar> downloadBar_;  // While a new version downloads.
+  std::vector<RefPtr<engine::Texture>> nextScreens_;
 };

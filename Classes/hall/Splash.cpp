@@ -18,6 +18,10 @@ namespace {
 constexpr float TickSeconds = 0.1f;
 constexpr int LeastTicks = 20;
 
+// The table's hand shows its cards at their full size, and its seats and the record of the plays show them small: the
+// sheet is read ahead so, whatever the window, rather than as the window shows it and again in the table's first frames.
+constexpr const char* WholeSheets[] = {"card/card.png"};
+
 constexpr const char* Sheets[] = {
     "card/card",       "anim/spark_red", "anim/fire",   "anim/burn_circle",     "anim/snow",         "anim/pail",
     "anim/water_down", "anim/ice_break", "anim/effect", "anim/cardnum/cardnum", "ddz/card/ddz_card",
@@ -49,6 +53,7 @@ Scene* Splash::createScene() {
 }
 
 bool Splash::init() {
+  wholeSheets_ = engine::textures().preload({}, WholeSheets, engine::TextureCache::Detail::Whole);
   initView();
   return true;
 }

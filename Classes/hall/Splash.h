@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/View.h"
 
 namespace engine {
@@ -31,6 +33,8 @@ class Splash : public Layer, public EventWrapper {
   void onLoadComplete();
   void onDelayLogin();
 
+  // Read ahead for the sheets, which hold them once loaded.
+  std::vector<RefPtr<engine::Texture>> wholeSheets_;
   size_t loadedCount_ = 0;
   int ticks_ = 0;
   bool armaturesLoaded_ = false;

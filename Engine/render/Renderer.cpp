@@ -482,13 +482,70 @@ struct WayToPrepare {
   Shaders::Kind kind = Shaders::Plain;
   bool blends = false;
   Blend blend = Blend::Normal;
+
+  bool operator==(const WayToPrepare&) const = default;
 };
 
-// Every way, those that the first screens draw in most first: the clears that each partial redraw makes, then plain
-// pictures before those masked, grey or added, and pictures drawn whole before those shown smaller.
+// Sides of the textures of the ways.
+constexpr int PowerOfTwo = PreparingSide;
+constexpr int NoPowerOfTwo = PreparingSide - 1;
+
+// What the splash, the hall, the offline hall, the tables and their settlements draw in, at every window shape, in the
+// order in which they first draw them: with a cold cache they are ready before the other ways, within a second or so of
+// the splash. The textures of pictures mostly have sides of no power of two, the glyphs' have two, the backdrops' one;
+// the armatures' and the heads' have mipmaps also when they are drawn at their size.
+// clang-format off
+constexpr WayToPrepare FirstWays[] = {
+    {.clears = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .blends = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .test = WayToPrepare::Stamping, .kind = Shaders::Mask, .blends = true},
+    {.width = PowerOfTwo, .height = NoPowerOfTwo},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .mipmaps = true, .blends = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .mipmaps = true, .filter = GL_LINEAR_MIPMAP_NEAREST, .blends = true},
+    {.width = PowerOfTwo, .height = NoPowerOfTwo, .blends = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .test = WayToPrepare::Masked, .blends = true},
+    {.width = PowerOfTwo, .height = PowerOfTwo, .blends = true},
+    {.width = NoPowerOfTwo, .height = PowerOfTwo, .blends = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .mipmaps = true, .filter = GL_LINEAR_MIPMAP_NEAREST,
+     .test = WayToPrepare::Stamping, .kind = Shaders::Mask, .blends = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .mipmaps = true, .filter = GL_LINEAR_MIPMAP_NEAREST,
+     .test = WayToPrepare::Masked, .blends = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .mipmaps = true, .filter = GL_LINEAR_MIPMAP_NEAREST,
+     .test = WayToPrepare::Masked},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .mipmaps = true, .test = WayToPrepare::Stamping,
+     .kind = Shaders::Mask, .blends = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .mipmaps = true, .test = WayToPrepare::Masked, .blends = true},
+    {.width = PowerOfTwo, .height = PowerOfTwo, .test = WayToPrepare::Masked, .blends = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .kind = Shaders::Gray, .blends = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .mipmaps = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .mipmaps = true, .filter = GL_LINEAR_MIPMAP_NEAREST,
+     .kind = Shaders::Gray, .blends = true},
+    {.width = NoPowerOfTwo, .height = NoPowerOfTwo, .mipmaps = true, .kind = Shaders::Gray, .blends = true},
+};
+// clang-format on
+
+// Each of them, but for the clears first, is one of the ways that waysToPrepare() puts together, and once.
+constexpr bool namesWaysOnce(std::span<const WayToPrepare> ways) {
+  for (size_t i = 1; i < ways.size(); ++i) {
+    const WayToPrepare& way = ways[i];
+    const auto isSide = [](int side) { return side == PowerOfTwo || side == NoPowerOfTwo; };
+    if (way.clears || !isSide(way.width) || !isSide(way.height) ||
+        !(way.filter == GL_LINEAR || (way.mipmaps && way.filter == GL_LINEAR_MIPMAP_NEAREST)) ||
+        (way.test == WayToPrepare::Stamping) != (way.kind == Shaders::Mask) ||
+        !(way.blends || way.blend == Blend::Normal) || std::ranges::count(ways, way) != 1) {
+      return false;
+    }
+  }
+  return ways[0] == WayToPrepare{.clears = true};
+}
+static_assert(namesWaysOnce(FirstWays));
+
+// Every way: first those of the first screens, then plain pictures before those masked, grey or added, and pictures
+// drawn whole before those shown smaller.
 const std::vector<WayToPrepare>& waysToPrepare() {
   static const std::vector<WayToPrepare> ways = [] {
-    std::vector<std::pair<int, WayToPrepare>> ranked = {{0, {.clears = true}}};
+    std::vector<std::pair<int, WayToPrepare>> ranked;
     struct Sampling {
       bool mipmaps;
       GLint filter;
@@ -511,29 +568,30 @@ const std::vector<WayToPrepare>& waysToPrepare() {
       int rank;
     };
     const Blending blendings[] = {{true, Blend::Normal, 0}, {false, Blend::Normal, 0}, {true, Blend::Additive, 2}};
-    for (const int width : {PreparingSide, PreparingSide - 1}) {
-      for (const int height : {PreparingSide, PreparingSide - 1}) {
-        // Pictures of a size of a power of two, such as the glyphs', and those of none are as common.
+    for (const int width : {PowerOfTwo, NoPowerOfTwo}) {
+      for (const int height : {PowerOfTwo, NoPowerOfTwo}) {
         const int sides = width == height ? 0 : 1;
         for (const Sampling& sampling : samplings) {
           for (const Look& look : looks) {
             for (const Blending& blending : blendings) {
-              ranked.push_back({sides + sampling.rank + look.rank + blending.rank,
-                                {.width = width,
-                                 .height = height,
-                                 .mipmaps = sampling.mipmaps,
-                                 .filter = sampling.filter,
-                                 .test = look.test,
-                                 .kind = look.kind,
-                                 .blends = blending.blends,
-                                 .blend = blending.blend}});
+              const WayToPrepare way{.width = width,
+                                     .height = height,
+                                     .mipmaps = sampling.mipmaps,
+                                     .filter = sampling.filter,
+                                     .test = look.test,
+                                     .kind = look.kind,
+                                     .blends = blending.blends,
+                                     .blend = blending.blend};
+              if (std::ranges::find(FirstWays, way) == std::end(FirstWays)) {
+                ranked.push_back({sides + sampling.rank + look.rank + blending.rank, way});
+              }
             }
           }
         }
       }
     }
     std::ranges::stable_sort(ranked, {}, &std::pair<int, WayToPrepare>::first);
-    std::vector<WayToPrepare> ordered;
+    std::vector<WayToPrepare> ordered(std::begin(FirstWays), std::end(FirstWays));
     for (const auto& [rank, way] : ranked) ordered.push_back(way);
     return ordered;
   }();

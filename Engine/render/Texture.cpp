@@ -26,13 +26,16 @@
 namespace engine {
 namespace {
 
-// Plain OpenGL ES 2 has mipmaps only for sides that are powers of two.
+// Plain OpenGL ES 2 has mipmaps only for sides that are powers of two. Known once OpenGL has started: a picture read
+// ahead before that, by a screen made before the window first draws, is read without them, and again when it is first
+// drawn small.
 bool hasMipmapsOfAnySize() {
-  static const bool has = [] {
+  static std::optional<bool> has;
+  if (!has && renderer().context()) {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
-  }();
-  return has;
+    has = extensions && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
+  }
+  return has.value_or(false);
 }
 
 // A screen's pictures are shared out among at most so many threads.
@@ -482,7 +485,10 @@ void Texture::upload() {
   halvings_ = halvings;
   storedSize_ = Size(image->width, image->height);
   glBindTexture(GL_TEXTURE_2D, handle_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // With a filter that samples mipmaps, OpenGL makes room for them with the picture, rather than again when the first
+  // of them comes, copying the picture over: a software renderer takes as long again for that.
+  usesMipmaps_ = !mipmaps.empty();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

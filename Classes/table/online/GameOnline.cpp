@@ -395,25 +395,27 @@ void GameOnline::updateJoinGameState() {
   matchingLabel_->setText(game->isJoined() ? "" : "正在努力配桌...");
 }
 
+// The plate is made once: each turn of the tips changes only its text.
 void GameOnline::showRoomCfgTip() {
   unschedule(&GameOnline::showRoomCfgTip);
-  layerRoomTips_->removeAllChildren();
   const int count = config::getRoomTipNum();
-  if (count > 0) {
+  if (count > 0 && !roomTip_) {
     NineSlice* plate = add(layerRoomTips_, nineSlice("bg/bg_room_tip.png"))
                            .at(win::width() / 2, 310 * win::scaleY)
                            .scale(win::scaleFit);
     if (plate) {
       plate->setSize({650, plate->height()});
-      add(plate, label(config::getRoomTip(std::rand() % count), 26)).centered().textColor(palette::Mint);
+      roomTip_ = add(plate, label("", 26)).centered().textColor(palette::Mint);
     }
   }
+  if (roomTip_) roomTip_->setText(config::getRoomTip(std::rand() % count));
+  layerRoomTips_->setVisible(true);
   scheduleOnce(&GameOnline::showRoomCfgTip, RoomTipSeconds);
 }
 
 void GameOnline::hideRoomCfgTip() {
   unschedule(&GameOnline::showRoomCfgTip);
-  layerRoomTips_->removeAllChildren();
+  layerRoomTips_->setVisible(false);
 }
 
 // Under the room's stakes, clear of the play type's plate above them. Made with the table, its glyphs ready, so that

@@ -116,6 +116,7 @@ class GameOnline : public Game {
   RefPtr<Label> matchingLabel_;
   RefPtr<Label> antiCheatLabel_;
   RefPtr<Label> roomMoneyText_;
+  RefPtr<Label> roomTip_;  // On its plate, once the tips have been shown.
   RefPtr<Menu> changeAndReady_;
   RefPtr<TickDownButton> changeButton_;
   RefPtr<MenuItem> readyButton_;

@@ -35,9 +35,9 @@ constexpr Size ContentSize{900, 412};
 constexpr float RowHeight = 55;
 constexpr float FirstRowFromTop = 105;
 constexpr float ShowSeconds = 2;
-// Rasterising a character of the system font takes tens of microseconds, the first at a new size the longest; the
-// panel brings 40-65 new ones, which the frames that draw nothing take a few at a time.
-constexpr int CharactersAheadAFrame = 4;
+// Rasterising a character of the panel's texts takes 40-300 microseconds, one in an outline the longest; the panel
+// brings 20-65 new ones, which the frames that draw nothing take one at a time, within the first of its two seconds.
+constexpr int CharactersAheadAFrame = 1;
 constexpr float MostExtraWidth = 96;
 constexpr float OnlineExtraHeight = 60;
 // Offline, nothing stands between the score table and the buttons: the panel is lower by the band that the online

@@ -65,7 +65,7 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   void onMammonDeposit();
   void delayRemove();
   void delayShow();
-  // While it waits to show: its texts' glyphs are rasterised in the frames that draw nothing, a few characters in each,
+  // While it waits to show: its texts' glyphs are rasterised in the frames that draw nothing, a character in each,
   // rather than in the one that shows it over the whole window.
   void rasteriseTextsAhead();
 

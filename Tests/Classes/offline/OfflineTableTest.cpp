@@ -1,6 +1,8 @@
 #include "Tests/Classes/offline/OfflineFixture.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
+#include "hall/Home.h"
+#include "hall/Splash.h"
 #include "records/Process.h"
 #include "table/Game.h"
 #include "table/seats/Role.h"
@@ -83,6 +85,43 @@ TEST_F(OfflineTableScaled, RasterisesTheTextsOfAHandAsItOpens) {
   EXPECT_EQ(framesDrawnIn(1), 1);
   EXPECT_TRUE(shows("6张"));
   EXPECT_EQ(engine::renderer().stats().glyphs, 0);
+}
+
+// The table's backdrop, which the offline hall shows too, and its card sheet, which the hand shows at its full size and
+// the seats small, are in OpenGL before those screens open, as they draw them: their first frames send neither.
+TEST_F(OfflineTableScaled, FindsItsBackdropAndCardsInOpenGLWhenOpenedFromTheHall) {
+  const auto inTheHall = [this] {
+    bool found = false;
+    scene()->walk([&found](engine::Node& node) { found = found || dynamic_cast<Home*>(&node); });
+    return found;
+  };
+  // The game's window is open before the splash is made.
+  framesDrawnIn(1);
+  startConnection();
+  engine::stage().replaceScene(Splash::createScene());
+  for (int frames = 0; frames < 600 && !inTheHall(); ++frames) framesDrawnIn(1);
+  ASSERT_TRUE(inTheHall());
+  framesDrawnIn(engine::Texture::ReadAheadFrames + 1);
+  engine::Texture* cards = engine::textures().load("card/card.png");
+  engine::Texture* backdrop = engine::textures().load("bg/bg_gradient.png");
+  ASSERT_TRUE(cards && backdrop);
+  EXPECT_EQ(cards->sizeInOpenGL(), cards->pixelSize());
+  EXPECT_FALSE(backdrop->sizeInOpenGL().isEmpty());
+  // Nothing is left to decode for them, the cards' mipmaps included.
+  const engine::Texture::Use uses[] = {{cards, true}, {backdrop, false}};
+  EXPECT_EQ(engine::Texture::prepare(uses), 0u);
+  const engine::Size cardsSize = cards->sizeInOpenGL();
+  const engine::Size backdropSize = backdrop->sizeInOpenGL();
+
+  openHall();
+  framesDrawnIn(1);
+  open(OfflinePlayType::SixDecks);
+  for (int frames = 0; frames < 600 && hand<Card>().empty(); ++frames) framesDrawnIn(1);
+  framesDrawnIn(60);
+  ASSERT_FALSE(hand<Card>().empty());
+  EXPECT_EQ(cards->sizeInOpenGL(), cardsSize);
+  EXPECT_EQ(backdrop->sizeInOpenGL(), backdropSize);
+  EXPECT_EQ(cards->revision() + backdrop->revision(), 0);
 }
 
 TEST_F(OfflineTable, OpensAWebPageOverTheHand) {

@@ -446,6 +446,28 @@ TEST_F(DrawingTest, AShrunkPictureIsSmoothedInsteadOfSampled) {
   }
 }
 
+// A screen made before the window first draws may read its pictures ahead before OpenGL has started: one of them drawn
+// small is smoothed all the same, as are those read ahead later. Read whole and drawn at a fifth of their pixels,
+// without mipmaps they would show every fifth stripe.
+TEST_F(DrawingTest, APictureReadAheadBeforeTheWindowOpensIsSmoothedWhenShrunk) {
+  for (const char* name : {"early.png", "later.png"}) paint(name, 64, [](int x, int) { return x % 2 ? White : Black; });
+  const char* const early[] = {"early.png"};
+  std::vector<RefPtr<Texture>> kept = textures().preload({}, early, TextureCache::Detail::Whole);
+  ASSERT_EQ(renderer().context(), 0);
+  add(scene(), sprite("early.png")).anchor(0, 0).scale(0.4f);
+  stage().draw();
+  const char* const later[] = {"later.png"};
+  kept = textures().preload({}, later, TextureCache::Detail::Whole);
+  step(Texture::ReadAheadFrames);
+  add(scene(), sprite("later.png")).anchor(0, 0).at(100, 0).scale(0.4f);
+  const Image shot = stage().screenshot();
+  for (const int left : {0, 100}) {
+    for (int x = left + 1; x < left + 11; ++x) {
+      EXPECT_NEAR(shot.at(x, 95).r, 128, 24) << x;
+    }
+  }
+}
+
 // The window has one pixel to the unit and the package two: OpenGL holds its pictures halved until one is drawn
 // larger, which is then read again whole, with every stripe of one pixel. Pictures made in memory are kept whole.
 TEST_F(DrawingTest, PicturesReachOpenGLAtTheSizeTheyAreShownAt) {

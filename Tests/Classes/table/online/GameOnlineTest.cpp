@@ -1,7 +1,10 @@
 // The online table's own views: its buttons between hands, the chat's rules, the room's texts and the dialogs of
 // leaving, with the controllers listening as in the game.
+#include <set>
+
 #include "Tests/support/ControllerFixture.h"
 #include "config/PlayTypes.h"
+#include "config/TableTexts.h"
 #include "game/rules/values/TokenVO.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/shop/ShopModel.h"
@@ -126,8 +129,20 @@ TEST_F(GameOnlineTest, RoomTipsTurnUntilTheyAreStopped) {
   dispatch("SHOW_ROOM_TIP", true);
   step();
   EXPECT_TRUE(shows("bg/bg_room_tip.png"));
-  wait(5.2f);
-  EXPECT_TRUE(shows("bg/bg_room_tip.png"));
+  const auto shownTip = [this] {
+    for (int tip = 0; tip < config::getRoomTipNum(); ++tip) {
+      if (find(config::getRoomTip(tip))) return tip;
+    }
+    return -1;
+  };
+  std::set<int> tips{shownTip()};
+  for (int turn = 0; turn < 4; ++turn) {
+    wait(5.2f);
+    EXPECT_TRUE(shows("bg/bg_room_tip.png"));
+    tips.insert(shownTip());
+  }
+  EXPECT_FALSE(tips.contains(-1));
+  EXPECT_GT(tips.size(), 1u);
   dispatch("SHOW_ROOM_TIP", false);
   step();
   EXPECT_FALSE(find("bg/bg_room_tip.png"));

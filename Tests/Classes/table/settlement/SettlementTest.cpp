@@ -110,11 +110,11 @@ TEST_F(Settlement, AnOnlineSettlementIsDecodedWhenTheTableOpens) {
   }
 }
 
-// While it waits to show, the settlement rasterises its texts' glyphs in the frames that draw nothing, a few in each,
-// so that the frame that shows it over the whole window rasterises none and no other frame many.
+// While it waits to show, the settlement rasterises its texts' glyphs in the frames that draw nothing, one character in
+// each, so that the frame that shows it over the whole window rasterises none and no other frame more than one.
 TEST_F(Settlement, ItsTextsAreRasterisedWhileItWaitsToShow) {
-  // Each character in its outline and in its fill, four a frame.
-  constexpr int MostGlyphsAFrame = 2 * 4;
+  // A character in its outline and in its fill.
+  constexpr int MostGlyphsAFrame = 2;
   playOnline();
   show(engine::colorBlock(colors::Black, {10, 10}));
   engine::stage().draw();
