@@ -1,5 +1,8 @@
 #include "hall/Splash.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Engine/animation/ArmatureLibrary.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/TextureCache.h"
@@ -21,6 +24,8 @@ constexpr int LeastTicks = 20;
 // The table's hand shows its cards at their full size, and its seats and the record of the plays show them small: the
 // sheet is read ahead so, whatever the window, rather than as the window shows it and again in the table's first frames.
 constexpr const char* WholeSheets[] = {"card/card.png"};
+// The hall's backdrop, which would otherwise reach OpenGL inside the hall's first frame.
+constexpr const char* PicturesOfTheHall[] = {"bg/bg_homeBg.png"};
 
 constexpr const char* Sheets[] = {
     "card/card",       "anim/spark_red", "anim/fire",   "anim/burn_circle",     "anim/snow",         "anim/pail",
@@ -53,7 +58,10 @@ Scene* Splash::createScene() {
 }
 
 bool Splash::init() {
-  wholeSheets_ = engine::textures().preload({}, WholeSheets, engine::TextureCache::Detail::Whole);
+  readAhead_ = engine::textures().preload({}, WholeSheets, engine::TextureCache::Detail::Whole);
+  std::ranges::move(engine::textures().preload(PicturesOfTheHall, {}, engine::TextureCache::Detail::AsTheWindowShows,
+                                               std::max(win::scaleX, win::scaleY)),
+                    std::back_inserter(readAhead_));
   initView();
   return true;
 }

@@ -33,8 +33,8 @@ class Splash : public Layer, public EventWrapper {
   void onLoadComplete();
   void onDelayLogin();
 
-  // Read ahead for the sheets, which hold them once loaded.
-  std::vector<RefPtr<engine::Texture>> wholeSheets_;
+  // Read ahead for the sheets and the hall, which hold them once they show them.
+  std::vector<RefPtr<engine::Texture>> readAhead_;
   size_t loadedCount_ = 0;
   int ticks_ = 0;
   bool armaturesLoaded_ = false;

@@ -57,6 +57,8 @@ class ActionRunner {
   // Stops every action of that tag.
   void stopByTag(const Node* node, int tag);
   void stopAll(const Node* node);
+  // Stops the actions of a node that is going away, and forgets the node.
+  void forget(const Node* node);
 
   Action* findByTag(const Node* node, int tag) const;
   size_t countOf(const Node* node) const;
@@ -80,6 +82,7 @@ class ActionRunner {
   void advance(Run& run, float seconds);
 
   std::vector<std::shared_ptr<Run>> runs_;  // Stopped ones stay until the end of a step.
+  // A node keeps its entry while it lives, though it runs nothing: most run one action after another.
   std::unordered_map<const Node*, std::vector<Run*>> runsByNode_;
 };
 

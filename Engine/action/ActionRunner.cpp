@@ -43,6 +43,11 @@ void ActionRunner::stopAll(const Node* node) {
   stopIf(node, [](const Run&) { return true; });
 }
 
+void ActionRunner::forget(const Node* node) {
+  stopAll(node);
+  runsByNode_.erase(node);
+}
+
 Action* ActionRunner::findByTag(const Node* node, int tag) const {
   for (const Run* run : runsOf(node)) {
     if (run->action->tag() == tag) return run->action;
@@ -100,7 +105,6 @@ void ActionRunner::stopIf(const Node* node, const std::function<bool(const Run&)
   if (entry == runsByNode_.end()) return;
   for (Run* run : entry->second) run->subject.stopped = matches(*run);
   std::erase_if(entry->second, [](const Run* run) { return run->subject.stopped; });
-  if (entry->second.empty()) runsByNode_.erase(entry);
 }
 
 void ActionRunner::setPaused(const Node* node, bool paused) {

@@ -12,24 +12,30 @@ namespace {
 
 using Progress = std::function<void(float)>;
 
-// An action whose `begin` reads the node and gives the function that applies the progress.
-Action* overTime(float seconds, std::function<Progress(Node&)> begin) {
+// An action whose `begin` reads the node and gives what applies the progress. The helpers below pass their functions
+// on as they are, rather than each in a std::function of its own: an action is made, started and ended with few
+// allocations, and a hand of fifty cards flies at once.
+template <class Begin>
+Action* overTime(float seconds, Begin begin) {
   const double duration = std::max(seconds, 0.f);
   return make<Action>(duration, [duration, begin = std::move(begin)](const Action::Subject& subject) {
-    return [duration, apply = begin(subject.node)](double time) {
+    return [duration, apply = begin(subject.node)](double time) mutable {
       apply(time >= duration ? 1.f : static_cast<float>(time / duration));
     };
   });
 }
 
-Action* instant(std::function<void(Node&)> effect) {
+template <class Effect>
+Action* instant(Effect effect) {
   return overTime(0, [effect = std::move(effect)](Node& node) { return [&node, effect](float) { effect(node); }; });
 }
 
 Vec2 lerp(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
 
-// Moves the node along a path from its starting point, shifted by whatever else moves it meanwhile.
-Action* travel(float seconds, std::function<Vec2(Vec2 start, float t)> path) {
+// Moves the node along a path from its starting point, shifted by whatever else moves it meanwhile. `path` gives the
+// point at a progress from the start.
+template <class Path>
+Action* travel(float seconds, Path path) {
   return overTime(seconds, [path = std::move(path)](Node& node) {
     return [&node, path, start = node.position(), last = node.position(), shift = Vec2()](float t) mutable {
       shift += node.position() - last;
@@ -51,7 +57,8 @@ Vec2 onCurve(Vec2 start, const Bezier& curve, float t) {
 }
 
 // In these two, `goal` gives the last value from the first.
-Action* scale(float seconds, std::function<Vec2(Vec2)> goal) {
+template <class Goal>
+Action* scale(float seconds, Goal goal) {
   return overTime(seconds, [goal](Node& node) {
     const Vec2 from(node.scaleX(), node.scaleY());
     return [&node, from, to = goal(from)](float t) {
@@ -61,7 +68,8 @@ Action* scale(float seconds, std::function<Vec2(Vec2)> goal) {
   });
 }
 
-Action* fade(float seconds, std::function<int(int)> goal) {
+template <class Goal>
+Action* fade(float seconds, Goal goal) {
   return overTime(seconds, [goal](Node& node) {
     return [&node, from = node.opacity(), to = std::clamp(goal(node.opacity()), 0, 255)](float t) {
       node.setOpacity(mixLevel(from, to, t));
@@ -69,7 +77,7 @@ Action* fade(float seconds, std::function<int(int)> goal) {
   });
 }
 
-Progress turn(Node& node, float from, float to) {
+auto turn(Node& node, float from, float to) {
   return [&node, from, to](float t) { node.setRotation(std::lerp(from, to, t)); };
 }
 

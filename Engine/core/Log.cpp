@@ -48,6 +48,7 @@ struct Sink {
   std::mutex mutex;
   Level terminalLevel = Level::Warning;
   std::function<void(Level, const std::string&)> observer;
+  std::string observed;  // The observer's line, in a buffer kept from line to line.
   std::atomic<int> errors{0};
   // The date and time of the second last stamped, which costs more to make than the rest of a line.
   time_t stampedSecond = -1;
@@ -187,7 +188,7 @@ Sink& sink() { return immortal<Sink>(); }
     // A writer that is writing takes these lines when it is done, without being woken.
     if (wasEmpty && !sink.writing) sink.handedOver.notify_one();
   }
-  if (sink.observer) sink.observer(level, text);
+  if (sink.observer) sink.observer(level, sink.observed.assign(text));
 }
 
 void flushAtExit() { flush(); }

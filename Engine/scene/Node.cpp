@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <ranges>
 
 #include "Engine/action/Action.h"
 #include "Engine/core/Log.h"
@@ -37,7 +38,7 @@ Node::Node() = default;
 Node::Node(Size size) : size_(size) {}
 
 Node::~Node() {
-  stopAllActions();
+  if (hasRunActions_) actions().forget(this);
   for (Node* child : children_) child->parent_ = nullptr;
   for (InputListener* listener : listeners_) listener->owner_ = nullptr;
 }
@@ -191,8 +192,26 @@ void Node::adopt(Node* child) {
 }
 
 const std::vector<RefPtr<Node>>& Node::sortedChildren() const {
-  if (!std::exchange(childrenAreSorted_, true)) {
-    std::ranges::sort(children_, {}, [](const RefPtr<Node>& child) { return std::pair(child->z_, child->arrival_); });
+  if (std::exchange(childrenAreSorted_, true)) return children_;
+  const auto order = [](const RefPtr<Node>& child) { return std::pair(child->z_, child->arrival_); };
+  // Most sorts follow a change of z of a few children, which an insertion sort puts right in a pass or two; a list
+  // that came in backwards is turned round, and one far from its order is sorted as a whole.
+  constexpr size_t FewOutOfOrder = 4;
+  size_t outOfOrder = 0;
+  for (size_t i = 1; i < children_.size(); ++i) outOfOrder += order(children_[i]) < order(children_[i - 1]);
+  if (outOfOrder + 1 == children_.size()) {
+    std::ranges::reverse(children_);
+  } else if (outOfOrder > FewOutOfOrder) {
+    std::ranges::sort(children_, {}, order);
+  } else {
+    for (size_t i = 1; i < children_.size(); ++i) {
+      const auto wanted = order(children_[i]);
+      if (!(wanted < order(children_[i - 1]))) continue;
+      RefPtr<Node> moving = std::move(children_[i]);
+      size_t to = i;
+      for (; to > 0 && wanted < order(children_[to - 1]); --to) children_[to] = std::move(children_[to - 1]);
+      children_[to] = std::move(moving);
+    }
   }
   return children_;
 }
@@ -226,6 +245,20 @@ void Node::removeFromParent(bool cleanUp) {
   if (parent_) parent_->removeChild(this, cleanUp);
 }
 
+void Node::takeChild(Node* child) {
+  Node* from = child ? child->parent_ : nullptr;
+  if (!from || from == this || !from->running_ || !running_) {
+    if (from) from->removeChild(child);
+    return addChild(child);
+  }
+  child->keepForFrame();
+  child->onCleanUp();
+  // Its own hooks may have moved it already.
+  if (child->parent_ != from) return;
+  from->forget(child);
+  adopt(child);
+}
+
 void Node::detach(Node* child, bool cleanUp) {
   if (!child || child->parent_ != this) return;
   child->keepForFrame();
@@ -233,8 +266,14 @@ void Node::detach(Node* child, bool cleanUp) {
   if (cleanUp) child->onCleanUp();
   // Its own hooks may have moved it already.
   if (child->parent_ != this) return;
+  forget(child);
+}
+
+void Node::forget(Node* child) {
   child->parent_ = nullptr;
-  children_.erase(std::ranges::find(children_, child, &RefPtr<Node>::get));
+  // Looked for from the back, where the children that come and go most lie.
+  const auto found = std::ranges::find(children_ | std::views::reverse, child, &RefPtr<Node>::get);
+  children_.erase(std::prev(found.base()));
   noteChange();
 }
 

@@ -141,6 +141,9 @@ class Node : public Ref {
   virtual void removeAllChildren(bool cleanUp = true);
   void removeChildByTag(int tag);
   void removeFromParent(bool cleanUp = true);
+  // Moves a node here from another parent, as removing it with clean-up and adding it would. When both parents are
+  // on the scene, it stays on it: clean-up comes while it is there, and neither it nor those below it exit and enter.
+  void takeChild(Node* child);
 
   // Whether the node is on the running scene.
   bool isRunning() const { return running_; }
@@ -226,6 +229,7 @@ class Node : public Ref {
   void enter();
   void exit();
   void detach(Node* child, bool cleanUp);
+  void forget(Node* child);
   const std::vector<RefPtr<Node>>& sortedChildren() const;
   Color tintForChildren(Color displayed) const;
   Scheduler& timers();

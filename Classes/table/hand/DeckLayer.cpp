@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <set>
+#include <ranges>
 #include <typeinfo>
 
 #include "app/Application.h"
@@ -67,6 +66,54 @@ class CastOnceAClass {
  private:
   using Known = std::pair<const std::type_info*, bool>;
   std::array<Known, 2> known_{};
+};
+
+// Things to be taken by id, each once; of equal ids, the first given goes first. Taken in the order in which they were
+// given, as the cards of a sorted hand are, they are found without a search.
+template <class Thing>
+class ById {
+ public:
+  void add(int id, Thing thing) { things_.push_back({id, std::move(thing)}); }
+  // Null when there is none left.
+  Thing* take(int id) {
+    if (!sorted_ && next_ < things_.size() && things_[next_].id == id) return &take(things_[next_++]);
+    if (!std::exchange(sorted_, true)) std::ranges::stable_sort(things_, {}, &Entry::id);
+    for (auto entry = std::ranges::lower_bound(things_, id, {}, &Entry::id); entry != things_.end() && entry->id == id;
+         ++entry) {
+      if (!entry->taken) return &take(*entry);
+    }
+    return nullptr;
+  }
+
+ private:
+  struct Entry {
+    int id;
+    Thing thing;
+    bool taken = false;
+  };
+
+  static Thing& take(Entry& entry) {
+    entry.taken = true;
+    return entry.thing;
+  }
+
+  std::vector<Entry> things_;
+  size_t next_ = 0;  // Until the first search, all before it are taken, and none after it.
+  bool sorted_ = false;
+};
+
+// How many cards of each value have come so far. A hand holds few values, so a list serves.
+class ValueTally {
+ public:
+  ValueTally() { counts_.reserve(CardValueCount); }
+  int next(int value) {
+    auto entry = std::ranges::find(counts_, value, &std::pair<int, int>::first);
+    if (entry == counts_.end()) entry = counts_.insert(entry, {value, 0});
+    return entry->second++;
+  }
+
+ private:
+  std::vector<std::pair<int, int>> counts_;
 };
 
 template <class Wanted>
@@ -193,37 +240,39 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
     return select(raised);
   }
   const std::vector<Card*> before = cards();
-  std::multimap<int, TouchCard*> kept;
-  for (Card* card : before) {
-    if (auto* touchCard = dynamic_cast<TouchCard*>(card)) kept.emplace(card->getCardID(), touchCard);
+  // By their place in `before`.
+  ById<size_t> kept;
+  CastOnceAClass<TouchCard> asTouchCard;
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (asTouchCard(before[i])) kept.add(before[i]->getCardID(), i);
   }
-  std::multimap<int, RefPtr<TouchCard>> offered;
-  for (RefPtr<TouchCard>& card : std::exchange(offered_, {})) offered.emplace(card->getCardID(), std::move(card));
-  std::set<Card*> stay;
-  std::map<int, int> countByValue;
+  ById<RefPtr<TouchCard>> offered;
+  for (RefPtr<TouchCard>& card : std::exchange(offered_, {})) offered.add(card->getCardID(), std::move(card));
+  std::vector<bool> stays(before.size());
+  std::vector<TouchCard*> taken;
+  ValueTally countByValue;
   int order = 0;
   for (int id : ids) {
     TouchCard* card = nullptr;
-    if (const auto found = kept.find(id); found != kept.end()) {
-      card = found->second;
-      kept.erase(found);
-      stay.insert(card);
+    if (const size_t* found = kept.take(id)) {
+      stays[*found] = true;
+      card = static_cast<TouchCard*>(before[*found]);
       card->setGray(false);
       card->setGuide(false);
-    } else if (const auto given = offered.find(id); given != offered.end()) {
-      // Where it was, it stops what it was doing.
-      given->second->removeFromParent();
-      card = add(cardHolder_, given->second.get());
-      offered.erase(given);
+    } else if (const RefPtr<TouchCard>* given = offered.take(id)) {
+      card = taken.emplace_back(*given);
     } else {
       card = add(cardHolder_, TouchCard::create(id));
     }
     card->setTouchable(touchable);
     const int value = RuleCard::getCardValue(id);
-    place(card).z(order++).tag(getTag(value, countByValue[value]++));
+    place(card).z(order++).tag(getTag(value, countByValue.next(value)));
   }
-  for (Card* card : before) {
-    if (!stay.contains(card)) cardHolder_->removeChild(card);
+  // Where they were, they stop what they were doing. Taken from the back, they leave the dealt cards' list from its
+  // end, which costs nothing; their z, set above, decides their order here.
+  for (TouchCard* card : std::views::reverse(taken)) cardHolder_->takeChild(card);
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (!stays[i]) cardHolder_->removeChild(before[i]);
   }
   resetPosition();
   resetTo_ = ids;
@@ -249,10 +298,10 @@ void DeckLayer::resetVideo(const Cards& ids) {
 
 void DeckLayer::rebuild(const Cards& ids, const std::function<Card*(int id)>& makeCard) {
   clearAll();
-  std::map<int, int> countByValue;
+  ValueTally countByValue;
   for (int id : ids) {
     const int value = RuleCard::getCardValue(id);
-    add(cardHolder_, makeCard(id)).tag(getTag(value, countByValue[value]++));
+    add(cardHolder_, makeCard(id)).tag(getTag(value, countByValue.next(value)));
   }
   resetPosition();
 }
@@ -265,8 +314,10 @@ void DeckLayer::resetPosition() {
   const std::vector<Vec2> points = getPositions(ids, scale);
   for (size_t i = 0; i < hand.size(); ++i) place(hand[i]).scale(scale).at(points[i]);
   showCentresOfRowEnds(std::vector<Node*>(hand.begin(), hand.end()), points);
-  for (TouchCard* card : touchCards()) {
-    if (card->getSelected()) card->setY(card->y() + TouchCard::Rise);
+  CastOnceAClass<TouchCard> asTouchCard;
+  for (Card* card : hand) {
+    const TouchCard* touchCard = asTouchCard(card);
+    if (touchCard && touchCard->isTouchable() && touchCard->getSelected()) card->setY(card->y() + TouchCard::Rise);
   }
 }
 
@@ -387,6 +438,7 @@ void DeckLayer::raise(TouchCard* card) {
 }
 
 void DeckLayer::select(Cards ids) {
+  if (ids.empty()) return;
   for (TouchCard* card : touchCards()) {
     if (!card->getSelected() && takeOne(ids, card->getCardID())) raise(card);
   }

@@ -88,7 +88,8 @@ TEST_F(OfflineTableScaled, RasterisesTheTextsOfAHandAsItOpens) {
 }
 
 // The table's backdrop, which the offline hall shows too, and its card sheet, which the hand shows at its full size and
-// the seats small, are in OpenGL before those screens open, as they draw them: their first frames send neither.
+// the seats small, are in OpenGL before those screens open, as they draw them: their first frames send neither. Nor
+// does the hall's first frame send the hall's backdrop.
 TEST_F(OfflineTableScaled, FindsItsBackdropAndCardsInOpenGLWhenOpenedFromTheHall) {
   const auto inTheHall = [this] {
     bool found = false;
@@ -99,8 +100,17 @@ TEST_F(OfflineTableScaled, FindsItsBackdropAndCardsInOpenGLWhenOpenedFromTheHall
   framesDrawnIn(1);
   startConnection();
   engine::stage().replaceScene(Splash::createScene());
-  for (int frames = 0; frames < 600 && !inTheHall(); ++frames) framesDrawnIn(1);
+  for (int frames = 0; frames < 600 && !inTheHall(); ++frames) {
+    engine::stage().step();
+    if (!inTheHall()) engine::stage().drawChanges();
+  }
   ASSERT_TRUE(inTheHall());
+  engine::Texture* hall = engine::textures().load("bg/bg_homeBg.png");
+  ASSERT_TRUE(hall);
+  const engine::Size hallSize = hall->sizeInOpenGL();
+  EXPECT_FALSE(hallSize.isEmpty());
+  framesDrawnIn(1);
+  EXPECT_EQ(hall->sizeInOpenGL(), hallSize);
   framesDrawnIn(engine::Texture::ReadAheadFrames + 1);
   engine::Texture* cards = engine::textures().load("card/card.png");
   engine::Texture* backdrop = engine::textures().load("bg/bg_gradient.png");

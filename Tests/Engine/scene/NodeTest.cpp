@@ -177,6 +177,64 @@ TEST_F(NodeTest, DrawingOrderIsByZAndThenByAdding) {
   EXPECT_EQ(order, "c|bdea");
 }
 
+// However the children's z changes, few at a time or all of them, they are drawn by z and then in the order of adding.
+TEST_F(NodeTest, DrawingOrderFollowsEveryChangeOfZ) {
+  constexpr int Children = 120;
+  std::vector<Node*> added;
+  for (int i = 0; i < Children; ++i) added.push_back(add(scene(), group()).name(std::to_string(i)).z(i % 7));
+  const auto drawn = [&] {
+    std::vector<Node*> drawn;
+    scene()->walk([&](Node& node) { drawn.push_back(&node); });
+    drawn.erase(std::ranges::find(drawn, scene()));
+    return drawn;
+  };
+  const auto expectDrawnByZ = [&] {
+    std::vector<Node*> expected = added;
+    std::ranges::stable_sort(expected, {}, &Node::z);
+    EXPECT_EQ(drawn(), expected);
+  };
+  expectDrawnByZ();
+  added[5]->setZ(-3);
+  added[90]->setZ(2);
+  added[Children - 1]->setZ(-3);
+  expectDrawnByZ();
+  // The order as it stands, backwards.
+  int z = Children;
+  for (Node* node : drawn()) node->setZ(z--);
+  expectDrawnByZ();
+  for (int i = 0; i < Children; ++i) added[i]->setZ(i * 37 % 11);
+  expectDrawnByZ();
+}
+
+// A node taken from one parent on the scene into another stops its actions and timers, as removing and adding it
+// would, without leaving the scene; taken from a parent off the scene, it enters.
+TEST_F(NodeTest, ANodeTakenFromAnotherParentStaysOnTheScene) {
+  Node* from = show(group());
+  Node* to = show(group());
+  add(to, group()).name("earlier");
+  Witness* moved = add(from, witness("moved"));
+  add(moved, witness("below"));
+  int ticks = 0;
+  moved->schedule("tick", 0, [&](float) { ++ticks; });
+  moved->runAction(act::moveBy(1, {60, 0}));
+  step();
+  takeTrace();
+
+  to->takeChild(moved);
+  step(3);
+  EXPECT_THAT(trace, IsEmpty());
+  EXPECT_EQ(moved->parent(), to);
+  EXPECT_EQ(from->childCount(), 0);
+  EXPECT_EQ(to->children().back(), moved);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_NEAR(moved->x(), 1, 0.01);
+
+  const RefPtr offScene = group();
+  offScene->takeChild(moved);
+  to->takeChild(moved);
+  EXPECT_THAT(trace, ElementsAre("-below", "-moved", "+below", "+moved"));
+}
+
 TEST_F(NodeTest, ChildrenArePlacedFromTheParentsCornerWhateverItsAnchor) {
   Node* parent = add(scene(), group({100, 50})).anchor(anchors::Center).at(200, 200).scale(2);
   Node* child = add(parent, group({10, 10})).at(5, 5);
