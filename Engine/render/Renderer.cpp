@@ -642,7 +642,32 @@ struct Renderer::State {
     // Where the same item stands among the whole ones of the last drawing, when a node that did not change took it
     // from there.
     uint32_t was = NotKept;
+    // The place of the node that drew it, among the frame's, and its corners less that node's origin: a picture's
+    // first corner, then how far it goes across and up; a polygon's corners each. A move of the node's parent alone
+    // moves them as the node would place them.
+    uint32_t place = 0;
+    std::array<Vec2, 4> local{};
+    bool isPicture = true;
     bool upright = false;  // Of its quad, as `Upright::holds` takes it.
+
+    // Its quad, drawn from a node whose origin is there.
+    void placeAt(Vec2 origin) {
+      if (!isPicture) {
+        for (size_t corner = 0; corner < quad.size(); ++corner) quad[corner].place = local[corner] + origin;
+        return;
+      }
+      const Vec2 first = local[0] + origin;
+      quad[0].place = first;
+      quad[1].place = first + local[1];
+      quad[2].place = quad[1].place + local[2];
+      quad[3].place = first + local[2];
+    }
+  };
+  // Where a node collected lies: its parent's origin, moved by an offset that does not depend on where that lies.
+  struct Place {
+    Vec2 offset;
+    Vec2 origin;
+    uint32_t parent = 0;  // Among the frame's places.
   };
   // How far the search for what is covered had come, from the last item back, once it had passed an item.
   struct CoverMark {
@@ -675,6 +700,8 @@ struct Renderer::State {
     std::vector<std::pair<size_t, Extent>> cuts;
     std::vector<Extent> covers;
     std::vector<CoverMark> coverMarks;
+    // Of the nodes collected, in the order of the tree; the first stands for the whole drawing.
+    std::vector<Place> places;
 
     size_t pieceStart(size_t index) const { return firstPiece.empty() ? index : firstPiece[index]; }
     size_t pieceCount() const { return pieces.size(); }
@@ -703,6 +730,7 @@ struct Renderer::State {
       cuts.clear();
       covers.clear();
       coverMarks.clear();
+      places.clear();
     }
   };
   // A rectangle of the target's pixels.
@@ -770,7 +798,11 @@ struct Renderer::State {
   std::optional<Extent> placeOfPart(const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const;
   std::optional<Extent> inWholePixels(const Extent& extent) const;
   Extent outToWholePixels(const Extent& extent) const;
-  void queueQuad(const BatchQueue::Material& material, const Quad& quad);
+  // A quad drawn from a node whose origin is `origin`, its corners from it as `Item::local` has them.
+  void queueQuad(const BatchQueue::Material& material, const Quad& quad, Vec2 origin, const std::array<Vec2, 4>& local,
+                 bool isPicture);
+  // Of the node being collected: its quads do not follow its origin alone.
+  void fixInPlace();
   void setWay(const Way& wanted);
   // The number of the way of drawing among the frame's, the same for equal ways.
   uint32_t wayNumber();
@@ -874,6 +906,10 @@ struct Renderer::State {
     size_t begin = 0;
     std::optional<size_t> before;
     uint64_t recordingBefore = 0;
+    size_t placesBegin = 0;  // Its own place.
+    size_t placesBefore = 0;  // Among those of the last drawing, with `before`.
+    Vec2 origin;
+    bool movable = true;
   };
   std::vector<Nesting> collecting;
   // The number in this drawing of each way of the last, once it has been asked for.
@@ -910,6 +946,7 @@ struct Renderer::State {
   float pixelsPerUnit = 1;
   Way way;
   uint32_t lastWay = 0;  // That of the last quad collected.
+  std::optional<uint32_t> wayNow;  // The number of `way`, once asked for.
   // Where the masks around what is collected show anything. Beyond it nothing is collected, but it is not clipped to,
   // so that pictures under masks of different places still share their draw calls.
   Extent shown;
@@ -935,9 +972,13 @@ void Renderer::State::startCollection() {
   // At another size or sharpness the nodes draw other quads.
   if (collected.world != world || collected.pixelsPerUnit != pixelsPerUnit) collected.clear();
   waysOfLast.assign(kept.ways.size(), std::nullopt);
+  const bool keeps = collected.recording != 0 && !kept.places.empty();
   collecting.assign(1, {.recording = ++recordings,
-                        .before = collected.recording ? std::optional<size_t>(0) : std::nullopt,
-                        .recordingBefore = collected.recording});
+                        .before = keeps ? std::optional<size_t>(0) : std::nullopt,
+                        .recordingBefore = collected.recording,
+                        .origin = {std::numeric_limits<float>::quiet_NaN(), 0},
+                        .movable = false});
+  frame.places.push_back({});
 }
 
 void Renderer::State::finishCollection() {
@@ -955,28 +996,55 @@ Renderer::Surroundings Renderer::State::surroundings(const DrawState& inherited)
   return {inherited, way, {shown.left, shown.bottom, shown.right, shown.top}};
 }
 
-void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad& quad) {
+void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad& quad, Vec2 origin,
+                                const std::array<Vec2, 4>& local, bool isPicture) {
   const Extent reach = Extent::of(quad).intersection(clipped);
-  if (reach.right <= reach.left || reach.top <= reach.bottom) return;
   // A mask's own pictures are cut to the clip alone: where the bit is set is what they draw, not where it shows.
   const Extent extent = way.stamp ? reach : reach.intersection(shown);
-  if (extent.right <= extent.left || extent.top <= extent.bottom) return;
+  if (extent.right <= extent.left || extent.top <= extent.bottom) {
+    // Moved, it might show.
+    fixInPlace();
+    return;
+  }
   if (frame.textures.empty() || frame.textures.back() != material.texture)
     frame.textures.emplace_back(material.texture);
-  frame.items.push_back(
-      {material, material.texture->serial(), material.texture->revision(), quad, extent, reach, wayNumber()});
-  frame.items.back().upright = Upright::holds(quad);
+  uint32_t place = 0;
+  if (!collecting.empty()) {
+    State::Nesting& node = collecting.back();
+    place = static_cast<uint32_t>(node.placesBegin);
+    if (!(origin == node.origin)) node.movable = false;
+  }
+  Item& item = frame.items.emplace_back();
+  item.material = material;
+  item.serial = material.texture->serial();
+  item.revision = material.texture->revision();
+  item.quad = quad;
+  item.extent = extent;
+  item.reach = reach;
+  item.way = wayNumber();
+  item.place = place;
+  item.local = local;
+  item.isPicture = isPicture;
+  item.upright = Upright::holds(quad);
+}
+
+void Renderer::State::fixInPlace() {
+  if (!collecting.empty()) collecting.back().movable = false;
 }
 
 void Renderer::State::setWay(const Way& wanted) {
   way = wanted;
+  wayNow.reset();
   // The pixels that the scissor lets through.
   const Pixels pixels = toPixels(way.clip);
   clipped = {pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit, (pixels.x + pixels.width) / pixelsPerUnit,
              (pixels.y + pixels.height) / pixelsPerUnit};
 }
 
-uint32_t Renderer::State::wayNumber() { return numberOf(way); }
+uint32_t Renderer::State::wayNumber() {
+  if (!wayNow) wayNow = numberOf(way);
+  return *wayNow;
+}
 
 uint32_t Renderer::State::numberOf(const Way& wanted) {
   if (lastWay < frame.ways.size() && frame.ways[lastWay] == wanted) return lastWay;
@@ -1390,6 +1458,7 @@ void Renderer::State::makeRoom() {
     makeRoomIn(each->cuts);
     makeRoomIn(each->covers);
     makeRoomIn(each->coverMarks);
+    makeRoomIn(each->places);
   }
 }
 
@@ -1992,68 +2061,117 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
   const State::Nesting& around = state.collecting.back();
   if (!around.before || collected.within != around.recordingBefore) return false;
   const size_t from = *around.before + collected.begin;
+  const size_t placesFrom = around.placesBefore + collected.placesBegin;
   const std::vector<State::Item>& last = state.kept.whole;
-  if (from + collected.count > last.size() || !(collected.around == state.surroundings(inherited))) return false;
+  const std::vector<State::Place>& lastPlaces = state.kept.places;
+  if (from + collected.count > last.size() || placesFrom + collected.placeCount > lastPlaces.size()) return false;
+  const auto likeness = collected.around.likeness(
+      inherited, state.way, {state.shown.left, state.shown.bottom, state.shown.right, state.shown.top});
+  const bool moved = likeness == Surroundings::Likeness::Moved;
+  if (likeness == Surroundings::Likeness::Other || (moved && !collected.movable)) return false;
+
+  // Indices of places move by as much, in unsigned arithmetic.
+  std::vector<State::Place>& places = state.frame.places;
+  const size_t placesBegin = places.size();
+  const auto placeShift = static_cast<uint32_t>(placesBegin - placesFrom);
+  for (size_t k = 0; k < collected.placeCount; ++k) {
+    State::Place& place = places.emplace_back(lastPlaces[placesFrom + k]);
+    // Its parent comes before it, and has been placed.
+    place.parent = k == 0 ? static_cast<uint32_t>(around.placesBegin) : place.parent + placeShift;
+    if (moved) place.origin = place.offset + (k == 0 ? inherited.toWorld.origin : places[place.parent].origin);
+  }
   std::vector<State::Item>& items = state.frame.items;
+  std::vector<RefPtr<Texture>>& textures = state.frame.textures;
   const size_t begin = items.size();
-  items.insert(items.end(), last.begin() + static_cast<std::ptrdiff_t>(from),
-               last.begin() + static_cast<std::ptrdiff_t>(from + collected.count));
-  for (size_t i = begin; i < items.size(); ++i) {
-    State::Item& item = items[i];
-    item.was = static_cast<uint32_t>(from + (i - begin));
-    std::optional<uint32_t>& way = state.waysOfLast[item.way];
-    if (!way) way = state.numberOf(state.kept.ways[item.way]);
-    item.way = *way;
+  const size_t texturesBefore = textures.size();
+  Texture* lastTexture = textures.empty() ? nullptr : textures.back().get();
+  for (size_t i = 0; i < collected.count; ++i) {
+    // One by one: most nodes take one or two.
+    State::Item& item = items.emplace_back(last[from + i]);
+    item.place += placeShift;
+    std::optional<uint32_t>& number = state.waysOfLast[item.way];
+    if (!number) number = state.numberOf(state.kept.ways[item.way]);
+    item.way = *number;
     Texture* texture = item.material.texture;
-    if (state.frame.textures.empty() || state.frame.textures.back() != texture) state.frame.textures.emplace_back(texture);
-    // A sharper picture may have replaced the one drawn.
-    if (item.revision != texture->revision()) {
-      item.revision = texture->revision();
-      item.was = State::NotKept;
-      item.hash.reset();
-      item.opaquePlace.reset();
-      item.clearPlace.reset();
+    if (texture != lastTexture) lastTexture = textures.emplace_back(texture).get();
+    item.was = static_cast<uint32_t>(from + i);
+    // A sharper picture may have replaced the one drawn, and a move changes what the quad covers.
+    if (!moved && item.revision == texture->revision()) continue;
+    item.revision = texture->revision();
+    item.was = State::NotKept;
+    item.hash.reset();
+    item.opaquePlace.reset();
+    item.clearPlace.reset();
+    if (!moved) continue;
+    item.placeAt(places[item.place].origin);
+    // As `queueQuad` cuts it: moved where nothing of it shows, it would not have been collected.
+    item.reach = BatchQueue::Extent::of(item.quad).intersection(state.clipped);
+    item.extent = state.way.stamp ? item.reach : item.reach.intersection(state.shown);
+    if (item.extent.right <= item.extent.left || item.extent.top <= item.extent.bottom) {
+      items.resize(begin);
+      places.resize(placesBegin);
+      textures.resize(texturesBefore);
+      return false;
     }
+    item.upright = Upright::holds(item.quad);
   }
   collected.within = around.recording;
   collected.begin = begin - around.begin;
+  collected.placesBegin = placesBegin - around.placesBegin;
+  if (moved) {
+    collected.around.inherited.toWorld.origin = inherited.toWorld.origin;
+    // What those below it kept is not where they now lie: none of it is taken again.
+    collected.recording = ++state.recordings;
+  }
   state.stats.reused += static_cast<int>(collected.count);
   return true;
 }
 
-Renderer::Collecting Renderer::startCollecting(const Collected& collected, const DrawState& inherited) {
+Renderer::Collecting Renderer::startCollecting(Collected& collected, const DrawState& inherited, const Transform& own) {
   State& state = *state_;
   if (state.collecting.empty()) return {};
   const State::Nesting& around = state.collecting.back();
-  Collecting started{.recording = ++state.recordings,
-                     .begin = state.frame.items.size(),
-                     .around = state.surroundings(inherited)};
+  const Vec2 offset = inherited.toWorld.applyToVector(own.origin);
+  State::Nesting nesting{.recording = ++state.recordings,
+                         .begin = state.frame.items.size(),
+                         .placesBegin = state.frame.places.size(),
+                         .origin = offset + inherited.toWorld.origin};
   // What it drew last is where its children find theirs.
   if (around.before && collected.drawing != 0 && collected.within == around.recordingBefore) {
-    started.before = *around.before + collected.begin;
-    started.recordingBefore = collected.recording;
+    nesting.before = *around.before + collected.begin;
+    nesting.placesBefore = around.placesBefore + collected.placesBegin;
+    nesting.recordingBefore = collected.recording;
   }
-  state.collecting.push_back({started.recording, started.begin, started.before, started.recordingBefore});
-  return started;
+  state.frame.places.push_back({offset, nesting.origin, static_cast<uint32_t>(around.placesBegin)});
+  collected.around = state.surroundings(inherited);
+  state.collecting.push_back(nesting);
+  return {nesting.recording, nesting.begin, nesting.placesBegin};
 }
 
 void Renderer::finishCollecting(Collected& collected, const Collecting& started) {
   State& state = *state_;
   if (started.recording == 0 || state.collecting.size() < 2) return;
+  const bool movable = state.collecting.back().movable;
   state.collecting.pop_back();
-  const State::Nesting& around = state.collecting.back();
-  collected = {.recording = started.recording,
-               .within = around.recording,
-               .begin = started.begin - around.begin,
-               .count = state.frame.items.size() - started.begin,
-               .drawing = state.drawing,
-               .around = started.around};
+  State::Nesting& around = state.collecting.back();
+  around.movable = around.movable && movable;
+  collected.recording = started.recording;
+  collected.within = around.recording;
+  collected.begin = started.begin - around.begin;
+  collected.count = state.frame.items.size() - started.begin;
+  collected.drawing = state.drawing;
+  collected.placesBegin = started.placesBegin - around.placesBegin;
+  collected.placeCount = state.frame.places.size() - started.placesBegin;
+  collected.movable = movable;
 }
+
+void Renderer::drawsByPlace() { state_->fixInPlace(); }
 
 void Renderer::drawPicture(const DrawState& state, Texture* texture, const Rect& source, const Rect& place,
                            Blend blend) {
   if (state.tint.a == 0) return;
-  const Vec2 corner = state.toWorld.apply(place.origin);
+  const Vec2 first = state.toWorld.applyToVector(place.origin);
+  const Vec2 corner = first + state.toWorld.origin;
   const Vec2 across = state.toWorld.xAxis * place.size.width;
   const Vec2 up = state.toWorld.yAxis * place.size.height;
 
@@ -2070,10 +2188,12 @@ void Renderer::drawPicture(const DrawState& state, Texture* texture, const Rect&
   const float upper = source.origin.y / whole.height;
   const float lower = (source.origin.y + source.size.height) / whole.height;
   const Color tint = premultiplied(state.tint);
-  state_->queueQuad({texture, blend, state.gray, shrunk}, {{{corner, {left, lower}, tint},
-                                                            {corner + across, {right, lower}, tint},
-                                                            {corner + across + up, {right, upper}, tint},
-                                                            {corner + up, {left, upper}, tint}}});
+  state_->queueQuad({texture, blend, state.gray, shrunk},
+                    {{{corner, {left, lower}, tint},
+                      {corner + across, {right, lower}, tint},
+                      {corner + across + up, {right, upper}, tint},
+                      {corner + up, {left, upper}, tint}}},
+                    state.toWorld.origin, {first, across, up, {}}, true);
 }
 
 void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const Corner> corners) {
@@ -2082,18 +2202,24 @@ void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const
   // Its parts can be stretched any way.
   texture->noteDrawnAt(std::numeric_limits<float>::infinity());
   const Size whole = texture->size();
+  const auto corner = [&](size_t index) -> const Corner& { return corners[std::min(index, corners.size() - 1)]; };
+  const auto local = [&](size_t index) { return state.toWorld.applyToVector(corner(index).place); };
   const auto vertex = [&](size_t index) -> Vertex {
-    const auto& [place, source] = corners[std::min(index, corners.size() - 1)];
-    return {state.toWorld.apply(place), {source.x / whole.width, source.y / whole.height}, premultiplied(state.tint)};
+    const Vec2 source = corner(index).source;
+    return {local(index) + state.toWorld.origin, {source.x / whole.width, source.y / whole.height},
+            premultiplied(state.tint)};
   };
   for (size_t i = 1; i + 1 < corners.size(); i += 2) {
-    state_->queueQuad({texture, Blend::Normal, state.gray}, {vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)});
+    state_->queueQuad({texture, Blend::Normal, state.gray}, {vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)},
+                      state.toWorld.origin, {local(0), local(i), local(i + 1), local(i + 2)}, false);
   }
 }
 
 void Renderer::fillRect(const DrawState& state, const Rect& place) { drawPicture(state, state_->white, {}, place); }
 
 void Renderer::clipToRect(const Rect& world, const std::function<void()>& content) {
+  // The clip lies where the node does.
+  state_->fixInPlace();
   const Way outer = state_->way;
   Way inner = outer;
   inner.clip = outer.clip.intersection(world);
@@ -2105,6 +2231,7 @@ void Renderer::clipToRect(const Rect& world, const std::function<void()>& conten
 
 void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshold, bool inverted,
                           const std::function<void()>& content) {
+  state_->fixInPlace();
   const Way outer = state_->way;
   const BatchQueue::Extent outerShown = state_->shown;
   if (outer.stamp || outer.masks.bitsInUse == AllStencilBits) return content();
@@ -2148,6 +2275,7 @@ void Renderer::flush() {
   state_->replay({.whole = true});
   state_->send();
   state_->frame.clear();
+  state_->wayNow.reset();
 }
 
 bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content, bool changesOnly) {
@@ -2215,6 +2343,7 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
   }
   std::swap(state.frame, state.kept);
   state.frame.clear();
+  state.wayNow.reset();
   state.kept.textures.clear();
   state.keptWorld = keeps ? world : Size();
   state.keptViewport = viewport;

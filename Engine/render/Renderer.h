@@ -47,12 +47,16 @@ class Renderer {
     Way way;
     std::array<float, 4> shown{};
 
-    bool operator==(const Surroundings& other) const {
+    // How those of a drawing compare with these: the same, the same but for where the parent's origin lies, or not.
+    enum class Likeness { Same, Moved, Other };
+    Likeness likeness(const DrawState& state, const Way& wayNow, const std::array<float, 4>& shownNow) const {
       const Transform& a = inherited.toWorld;
-      const Transform& b = other.inherited.toWorld;
-      return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin &&
-             inherited.tint == other.inherited.tint && inherited.gray == other.inherited.gray && way == other.way &&
-             shown == other.shown;
+      const Transform& b = state.toWorld;
+      if (!(a.xAxis == b.xAxis && a.yAxis == b.yAxis && inherited.tint == state.tint &&
+            inherited.gray == state.gray && shown == shownNow && way == wayNow)) {
+        return Likeness::Other;
+      }
+      return a.origin == b.origin ? Likeness::Same : Likeness::Moved;
     }
   };
 
@@ -66,7 +70,7 @@ class Renderer {
   struct Stats {
     int drawCalls = 0;
     int quads = 0;
-    int reused = 0;        // Quads taken from the last drawing, of nodes that did not change.
+    int reused = 0;        // Quads taken from the last drawing, of nodes that did not change, moved with them or not.
     int decoded = 0;       // Pictures that had to be decoded first.
     int glyphs = 0;        // Rasterised for the texts drawn.
     double pixels = 0;     // Of the target, drawn again.
@@ -102,27 +106,34 @@ class Renderer {
     size_t begin = 0;        // From the first of those.
     size_t count = 0;
     uint64_t drawing = 0;    // The number of the drawing that collected them.
+    // Of the nodes' places, among the drawing's, that of the node first, as with the quads.
+    size_t placesBegin = 0;
+    size_t placeCount = 0;
+    // Whether the quads follow the parent's origin alone, each from its node's: when only that moved, they are moved
+    // with it rather than collected anew.
+    bool movable = false;
     Surroundings around;
   };
   // Of a node whose quads are being collected.
   struct Collecting {
     uint64_t recording = 0;
     size_t begin = 0;
-    // Where those that it drew last stand among those of the last drawing, when they are there.
-    std::optional<size_t> before;
-    uint64_t recordingBefore = 0;
-    Surroundings around;
+    size_t placesBegin = 0;
   };
 
   Renderer();
   ~Renderer();
 
   // While a window's drawing is collected, a node whose quads have been kept from the last, and which has not changed
-  // since, adds them again in one go when its surroundings are the same. True when it did.
+  // since, adds them again in one go when its surroundings are the same, or the same but for where its parent lies:
+  // they are then moved with it, as their nodes would draw them there. True when it did.
   bool collectAgain(Collected& collected, const DrawState& inherited);
-  // Around the collection of a node and those below it, which is then kept.
-  Collecting startCollecting(const Collected& collected, const DrawState& inherited);
+  // Around the collection of a node and those below it, which is then kept. `own` is the node's own transform.
+  Collecting startCollecting(Collected& collected, const DrawState& inherited, const Transform& own);
   void finishCollecting(Collected& collected, const Collecting& collecting);
+  // Of the node being collected: what it draws follows where it lies on the target, beyond its own origin, as a text
+  // kept on whole pixels does. Its quads, and those of the nodes around it, are then collected anew when it moves.
+  void drawsByPlace();
   // Lets go of what was collected last, and of its pictures, as a new screen replaces the old.
   void forgetCollected();
 

@@ -156,6 +156,7 @@ float Label::rasterScale(float shownScale) {
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
   if (letters_.empty() || state.tint.a == 0 || fontSize_ <= 0) return;
+  renderer.drawsByPlace();
   const float surfaceScale = renderer.pixelsPerUnit();
   const float scale = rasterScale(std::max(state.toWorld.xAxis.length(), state.toWorld.yAxis.length()) * surfaceScale);
   const int pixelSize = pixelSizeOf(fontSize_, scale);

@@ -426,8 +426,9 @@ void Node::passChangesOn(Node* drawn, Node* drawer) {
 void Node::render(Renderer& renderer, const DrawState& inherited) {
   if (!visible_) return;
   if (changedFor_ <= collected_.drawing && drawsOnlyItsTree() && renderer.collectAgain(collected_, inherited)) return;
-  const Renderer::Collecting collecting = renderer.startCollecting(collected_, inherited);
-  const DrawState state{inherited.toWorld * transform(), multiply(tint_, inherited.tint),
+  const Transform& own = transform();
+  const Renderer::Collecting collecting = renderer.startCollecting(collected_, inherited, own);
+  const DrawState state{inherited.toWorld * own, multiply(tint_, inherited.tint),
                         gray_.value_or(inherited.gray)};
   if (clipsChildren_) {
     renderer.clipToRect(state.toWorld.apply(clipBounds()), [&] { drawTree(renderer, state); });

@@ -240,6 +240,7 @@ void PageView::draw(Renderer& renderer, const DrawState& state) {
   const float shownScale = std::max(state.toWorld.xAxis.length(), state.toWorld.yAxis.length());
   const float pixelsPerUnit = renderer.pixelsPerUnit() * shownScale;
   if (pixelsPerUnit <= 0 || size().isEmpty() || state.tint.a == 0) return;
+  renderer.drawsByPlace();
   if (std::abs(pixelsPerUnit - paintedScale_) > paintedScale_ * 0.01f) {
     tiles_.clear();
     paintedScale_ = pixelsPerUnit;

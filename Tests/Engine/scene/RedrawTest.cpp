@@ -11,6 +11,7 @@
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/FrameTiming.h"
+#include "Engine/scene/NineSlice.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Shape.h"
 #include "Engine/scene/Window.h"
@@ -458,6 +459,110 @@ TEST_P(RedrawTest, APartRedrawnOverAPileShowsWhatPeeksOutOfIt) {
     EXPECT_EQ(renderer().stats().areas, 0) << name;
     expectTheWholePicture(std::string(name) + ", drawn again whole");
     pile->removeFromParent();
+    step();
+    stage().drawChanges();
+  }
+}
+
+// A picture that counts how often it is drawn.
+class CountedSprite : public Sprite {
+ public:
+  CountedSprite(SpriteFrame* frame, int& draws) : Sprite(frame), draws_(draws) {}
+
+ protected:
+  void draw(Renderer& renderer, const DrawState& state) override {
+    ++draws_;
+    Sprite::draw(renderer, state);
+  }
+
+ private:
+  int& draws_;
+};
+
+// A node that did not change, under a parent that moved, is drawn where a drawing of it there draws it: its quads are
+// moved along where that gives the same, and it is collected anew where it does not, as for a text kept on whole
+// pixels, a clip that lies where its node does, a picture that a clip around it hid, a picture drawn from another
+// origin than its node's, and what lies below a node after its quads were moved.
+TEST_P(RedrawTest, WhatAMovedParentCarriesIsDrawnWhereItsNodesWouldDrawIt) {
+  const RefPtr<Texture> face = cardFace(40, 54);
+  const auto picture = [&] { return make<Sprite>(make<SpriteFrame>(face.get())); };
+  // Of the pictures whose quads are moved along rather than drawn again.
+  int draws = 0;
+  struct Case {
+    const char* name;
+    // Puts what the parent carries under it. What it returns, if anything, changes with the last move.
+    std::function<std::function<void()>(Node* parent)> build;
+  };
+  const Case cases[] = {
+      {"pictures, one mirrored, and a polygon",
+       [&](Node* parent) {
+         Node* carried = add(parent, group());
+         add(carried, make<CountedSprite>(make<SpriteFrame>(face.get()), draws)).at(20, 27);
+         add(carried, make<CountedSprite>(make<SpriteFrame>(face.get()), draws)).at(45, 30).scale(-0.5f, 0.75f);
+         auto* corner = make<Shape>();
+         corner->addRect({0, 0, 12, 7}, colors::Yellow);
+         add(carried, corner).at(3, 40);
+         return std::function<void()>();
+       }},
+      {"a text",
+       [&](Node* parent) {
+         // On whole pixels where it is first drawn.
+         add(add(parent, group()), label("够级", 14)).anchor(anchors::BottomLeft).at(30, 20);
+         return std::function<void()>();
+       }},
+      {"a clip",
+       [&](Node* parent) {
+         Node* clipped = add(add(parent, group()), group({30, 30})).at(5, 5);
+         clipped->setClipsChildren(true);
+         add(clipped, picture()).at(20, 20);
+         return std::function<void()>();
+       }},
+      {"a picture hidden by a clip around it",
+       [&](Node* parent) {
+         // The clip around the parent stays, and the second picture, beyond its left side, moves into it.
+         Node* clip = add(scene(), group({60, 60})).at(10, 10);
+         clip->setClipsChildren(true);
+         const RefPtr<Node> kept = parent;
+         parent->removeFromParent();
+         add(clip, parent).at(0, 0);
+         Node* carried = add(parent, group());
+         add(carried, picture()).at(20, 20);
+         add(carried, picture()).at(-22, 20);
+         return std::function<void()>();
+       }},
+      {"a mirrored nine-slice",
+       [&](Node* parent) {
+         auto* panel = make<NineSlice>(make<SpriteFrame>(face.get()));
+         panel->setSize({50, 30});
+         panel->setFlippedX(true);
+         add(add(parent, group()), panel).at(30, 20);
+         return std::function<void()>();
+       }},
+      {"a picture below one whose quads were moved",
+       [&](Node* parent) {
+         Sprite* carried = add(parent, picture()).at(25, 30);
+         add(carried, picture()).at(10, 10).scale(0.5f);
+         return std::function<void()>([carried] { carried->setTexture(make<Texture>(Image(40, 54, colors::Blue))); });
+       }},
+  };
+  const Vec2 moves[] = {{6.3f, 2.7f}, {-2.9f, 1.55f}, {-3.4f, -4.25f}};
+  for (const Case& each : cases) {
+    Node* parent = add(scene(), group()).at(100, 60);
+    const std::function<void()> lastly = each.build(parent);
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << each.name;
+    for (size_t i = 0; i < std::size(moves); ++i) {
+      parent->setPosition(parent->position() + moves[i]);
+      if (i + 1 == std::size(moves) && lastly) lastly();
+      step();
+      const int drawnBefore = draws;
+      EXPECT_TRUE(stage().drawChanges()) << each.name;
+      EXPECT_EQ(draws, drawnBefore) << each.name;
+      expectTheWholePicture(std::string(each.name) + ", moved " + std::to_string(i + 1) + " times");
+    }
+    Node* root = parent;
+    while (root->parent() != scene()) root = root->parent();
+    root->removeFromParent();
     step();
     stage().drawChanges();
   }
