@@ -168,16 +168,18 @@ class Damage {
 // rectangles that show the same pixels.
 struct Upright {
   static bool holds(const Quad& quad) {
-    const Vertex& a = quad[0];
-    const Vertex& c = quad[2];
-    if (quad[1].place.y != a.place.y || quad[3].place.x != a.place.x || quad[1].place.x != c.place.x ||
-        quad[3].place.y != c.place.y || a.place.x == c.place.x || a.place.y == c.place.y) {
-      return false;
-    }
+    if (!standsUpright(quad)) return false;
     for (const Vertex& vertex : quad) {
-      if (vertex.tint != a.tint) return false;
+      if (vertex.tint != quad[0].tint) return false;
     }
     return isLinear(quad);
+  }
+  // Whether its corners alone make an upright rectangle, as `holds` takes them.
+  static bool standsUpright(const Quad& quad) {
+    const Vertex& a = quad[0];
+    const Vertex& c = quad[2];
+    return quad[1].place.y == a.place.y && quad[3].place.x == a.place.x && quad[1].place.x == c.place.x &&
+           quad[3].place.y == c.place.y && a.place.x != c.place.x && a.place.y != c.place.y;
   }
   // Of a quad that stands upright in one tint: whether the texture follows the place linearly, as it does across both
   // triangles of the quad only then.
@@ -227,13 +229,25 @@ struct Upright {
   bool firstTop = false;
 };
 
-// Mixes the bytes of a value into a hash, four at a time.
+// Whether every byte of a value is part of what it holds: a quad's are its numbers.
+template <class T>
+constexpr bool hasNoPadding = std::has_unique_object_representations_v<T>;
+template <>
+constexpr bool hasNoPadding<Quad> = sizeof(Quad) == 4 * (sizeof(Vec2) * 2 + sizeof(Color));
+
+// Mixes the bytes of a value into a hash, eight at a time and then the four left over.
 template <class T>
 uint64_t mixed(uint64_t hash, const T& value) {
-  static_assert(sizeof(T) % 4 == 0 && std::has_unique_object_representations_v<T>);
-  std::array<uint32_t, sizeof(T) / 4> words;
-  std::memcpy(words.data(), &value, sizeof(T));
-  for (const uint32_t word : words) hash = (hash ^ word) * 0x100000001b3;
+  static_assert(sizeof(T) % 4 == 0 && std::is_trivially_copyable_v<T> && hasNoPadding<T>);
+  constexpr uint64_t Prime = 0x100000001b3;
+  std::array<uint64_t, sizeof(T) / 8> words;
+  std::memcpy(words.data(), &value, sizeof(words));
+  for (const uint64_t word : words) hash = (hash ^ word) * Prime;
+  if constexpr (sizeof(T) % 8 != 0) {
+    uint32_t last = 0;
+    std::memcpy(&last, reinterpret_cast<const char*>(&value) + sizeof(words), sizeof(last));
+    hash = (hash ^ last) * Prime;
+  }
   return hash;
 }
 
@@ -1484,15 +1498,9 @@ void Renderer::State::hashCollected() {
     const BatchQueue::Material& material = item.material;
     const std::array<uint32_t, 4> look{static_cast<uint32_t>(item.revision), static_cast<uint32_t>(material.blend),
                                        material.gray, material.shrunk};
-    uint64_t hash = mixed(mixed(0xcbf29ce484222325, item.serial), look);
-    for (const Vertex& vertex : item.quad) {
-      const std::array<uint32_t, 5> words{
-          std::bit_cast<uint32_t>(vertex.place.x), std::bit_cast<uint32_t>(vertex.place.y),
-          std::bit_cast<uint32_t>(vertex.source.x), std::bit_cast<uint32_t>(vertex.source.y),
-          std::bit_cast<uint32_t>(vertex.tint)};
-      hash = mixed(hash, words);
-    }
-    item.hash = hash;
+    const uint64_t hash = mixed(mixed(mixed(0xcbf29ce484222325, item.serial), look), item.quad);
+    // The high half, which words mixed in late reach most, reaches the low one too.
+    item.hash = hash ^ (hash >> 32);
   }
 }
 
@@ -2055,7 +2063,7 @@ bool Renderer::State::prepareDrawingStates(double mostSeconds) {
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
-bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
+bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, const Transform* movedOwn) {
   State& state = *state_;
   if (state.collecting.empty() || collected.drawing == 0) return false;
   const State::Nesting& around = state.collecting.back();
@@ -2067,7 +2075,7 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
   if (from + collected.count > last.size() || placesFrom + collected.placeCount > lastPlaces.size()) return false;
   const auto likeness = collected.around.likeness(
       inherited, state.way, {state.shown.left, state.shown.bottom, state.shown.right, state.shown.top});
-  const bool moved = likeness == Surroundings::Likeness::Moved;
+  const bool moved = movedOwn || likeness == Surroundings::Likeness::Moved;
   if (likeness == Surroundings::Likeness::Other || (moved && !collected.movable)) return false;
 
   // Indices of places move by as much, in unsigned arithmetic.
@@ -2076,9 +2084,16 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
   const auto placeShift = static_cast<uint32_t>(placesBegin - placesFrom);
   for (size_t k = 0; k < collected.placeCount; ++k) {
     State::Place& place = places.emplace_back(lastPlaces[placesFrom + k]);
+    if (k == 0) {
+      place.parent = static_cast<uint32_t>(around.placesBegin);
+      // As `startCollecting` places it.
+      if (movedOwn) place.offset = inherited.toWorld.applyToVector(movedOwn->origin);
+      if (moved) place.origin = place.offset + inherited.toWorld.origin;
+      continue;
+    }
     // Its parent comes before it, and has been placed.
-    place.parent = k == 0 ? static_cast<uint32_t>(around.placesBegin) : place.parent + placeShift;
-    if (moved) place.origin = place.offset + (k == 0 ? inherited.toWorld.origin : places[place.parent].origin);
+    place.parent += placeShift;
+    if (moved) place.origin = place.offset + places[place.parent].origin;
   }
   std::vector<State::Item>& items = state.frame.items;
   std::vector<RefPtr<Texture>>& textures = state.frame.textures;
@@ -2113,7 +2128,8 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited) {
       textures.resize(texturesBefore);
       return false;
     }
-    item.upright = Upright::holds(item.quad);
+    // Its tints and where it shows the texture are as they were.
+    item.upright = item.upright ? Upright::standsUpright(item.quad) : Upright::holds(item.quad);
   }
   collected.within = around.recording;
   collected.begin = begin - around.begin;

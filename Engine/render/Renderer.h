@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/render/DrawState.h"
@@ -48,15 +50,23 @@ class Renderer {
     std::array<float, 4> shown{};
 
     // How those of a drawing compare with these: the same, the same but for where the parent's origin lies, or not.
+    // Numbers are compared by their bits, which give the same quads again; the few that are equal in other bits, as
+    // 0 and -0, only have them collected anew.
     enum class Likeness { Same, Moved, Other };
     Likeness likeness(const DrawState& state, const Way& wayNow, const std::array<float, 4>& shownNow) const {
       const Transform& a = inherited.toWorld;
       const Transform& b = state.toWorld;
-      if (!(a.xAxis == b.xAxis && a.yAxis == b.yAxis && inherited.tint == state.tint &&
-            inherited.gray == state.gray && shown == shownNow && way == wayNow)) {
+      if (!(sameBits(a.xAxis, b.xAxis) && sameBits(a.yAxis, b.yAxis) && sameBits(inherited.tint, state.tint) &&
+            inherited.gray == state.gray && sameBits(shown, shownNow) && sameBits(way.clip, wayNow.clip) &&
+            way.masks == wayNow.masks && way.stamp == wayNow.stamp)) {
         return Likeness::Other;
       }
-      return a.origin == b.origin ? Likeness::Same : Likeness::Moved;
+      return sameBits(a.origin, b.origin) ? Likeness::Same : Likeness::Moved;
+    }
+    template <class T>
+    static bool sameBits(const T& a, const T& b) {
+      static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+      return std::memcmp(&a, &b, sizeof(T)) == 0;
     }
   };
 
@@ -126,8 +136,9 @@ class Renderer {
 
   // While a window's drawing is collected, a node whose quads have been kept from the last, and which has not changed
   // since, adds them again in one go when its surroundings are the same, or the same but for where its parent lies:
-  // they are then moved with it, as their nodes would draw them there. True when it did.
-  bool collectAgain(Collected& collected, const DrawState& inherited);
+  // they are then moved with it, as their nodes would draw them there. A node that has itself moved since, and no
+  // more than that, gives its own transform as it is now, and they are moved likewise. True when it did.
+  bool collectAgain(Collected& collected, const DrawState& inherited, const Transform* moved = nullptr);
   // Around the collection of a node and those below it, which is then kept. `own` is the node's own transform.
   Collecting startCollecting(Collected& collected, const DrawState& inherited, const Transform& own);
   void finishCollecting(Collected& collected, const Collecting& collecting);

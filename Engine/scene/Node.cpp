@@ -47,7 +47,7 @@ void Node::setPosition(Vec2 position) {
   if (position_ == position) return;
   position_ = position;
   transformIsStale_ = true;
-  noteChange();
+  noteMove();
 }
 
 void Node::setSize(Size size) {
@@ -419,13 +419,24 @@ void Node::noteChangeForNextDrawing() {
   }
 }
 
+void Node::noteMove() {
+  changes::note();
+  movedFor_ = changes::nextDrawing();
+  if (Node* above = parent_ ? parent_ : drawer_) above->noteChangeForNextDrawing();
+}
+
 void Node::passChangesOn(Node* drawn, Node* drawer) {
   if (drawn) drawn->drawer_ = drawer;
 }
 
 void Node::render(Renderer& renderer, const DrawState& inherited) {
   if (!visible_) return;
-  if (changedFor_ <= collected_.drawing && drawsOnlyItsTree() && renderer.collectAgain(collected_, inherited)) return;
+  if (changedFor_ <= collected_.drawing && drawsOnlyItsTree() &&
+      renderer.collectAgain(collected_, inherited, movedFor_ > collected_.drawing ? &transform() : nullptr)) {
+    // What it took stands where it is now.
+    movedFor_ = 0;
+    return;
+  }
   const Transform& own = transform();
   const Renderer::Collecting collecting = renderer.startCollecting(collected_, inherited, own);
   const DrawState state{inherited.toWorld * own, multiply(tint_, inherited.tint),

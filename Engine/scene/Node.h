@@ -226,6 +226,9 @@ class Node : public Ref {
   friend class InputListener;
   friend class Stage;
 
+  // A change of the node's position alone: what it and those below it drew moves with it, and those above it
+  // collect their quads anew.
+  void noteMove();
   void enter();
   void exit();
   void detach(Node* child, bool cleanUp);
@@ -265,6 +268,8 @@ class Node : public Ref {
   Node* drawer_ = nullptr;  // That draws it, though it has no parent.
   // The number of the drawing to come when this node or one below it last changed.
   uint64_t changedFor_ = 0;
+  // That of the drawing to come when the node itself last moved, since it was last collected; 0 when it has not.
+  uint64_t movedFor_ = 0;
   Renderer::Collected collected_;
   mutable std::vector<RefPtr<Node>> children_;
   std::vector<RefPtr<InputListener>> listeners_;

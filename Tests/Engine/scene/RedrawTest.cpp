@@ -479,8 +479,8 @@ class CountedSprite : public Sprite {
   int& draws_;
 };
 
-// A node that did not change, under a parent that moved, is drawn where a drawing of it there draws it: its quads are
-// moved along where that gives the same, and it is collected anew where it does not, as for a text kept on whole
+// A node that did not change, or only moved itself, under a parent that moved, is drawn where a drawing of it there
+// draws it: its quads are moved along where that gives the same, and it is collected anew where it does not, as for a text kept on whole
 // pixels, a clip that lies where its node does, a picture that a clip around it hid, a picture drawn from another
 // origin than its node's, and what lies below a node after its quads were moved.
 TEST_P(RedrawTest, WhatAMovedParentCarriesIsDrawnWhereItsNodesWouldDrawIt) {
@@ -538,6 +538,11 @@ TEST_P(RedrawTest, WhatAMovedParentCarriesIsDrawnWhereItsNodesWouldDrawIt) {
          add(add(parent, group()), panel).at(30, 20);
          return std::function<void()>();
        }},
+      {"a picture that moves as well",
+       [&](Node* parent) {
+         Node* carried = add(add(parent, group()), picture()).at(25, 30);
+         return std::function<void()>([carried] { carried->setPosition(carried->position() + Vec2(-4.6f, 3.1f)); });
+       }},
       {"a picture below one whose quads were moved",
        [&](Node* parent) {
          Sprite* carried = add(parent, picture()).at(25, 30);
@@ -545,14 +550,17 @@ TEST_P(RedrawTest, WhatAMovedParentCarriesIsDrawnWhereItsNodesWouldDrawIt) {
          return std::function<void()>([carried] { carried->setTexture(make<Texture>(Image(40, 54, colors::Blue))); });
        }},
   };
-  const Vec2 moves[] = {{6.3f, 2.7f}, {-2.9f, 1.55f}, {-3.4f, -4.25f}};
+  // From where it starts, the last back there: what the nodes below it kept of the first drawing is not where they
+  // lie now.
+  const Vec2 moves[] = {{6.3f, 2.7f}, {3.4f, 4.25f}, {0, 0}};
   for (const Case& each : cases) {
     Node* parent = add(scene(), group()).at(100, 60);
     const std::function<void()> lastly = each.build(parent);
+    const Vec2 start = parent->position();
     step();
     EXPECT_TRUE(stage().drawChanges()) << each.name;
     for (size_t i = 0; i < std::size(moves); ++i) {
-      parent->setPosition(parent->position() + moves[i]);
+      parent->setPosition(start + moves[i]);
       if (i + 1 == std::size(moves) && lastly) lastly();
       step();
       const int drawnBefore = draws;
