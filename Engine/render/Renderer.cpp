@@ -825,6 +825,9 @@ struct Renderer::State {
   };
   // Where the frame differs from `kept`, over all of the target without it. Nothing when nothing differs.
   std::optional<Redraw> compare(const Frame* kept);
+  // Hashes what was collected, compares it with the frame kept, or with nothing, and queues what is drawn again. False
+  // when nothing is.
+  bool queueChanges(bool compares);
   // Turns what was collected into batches, where it is drawn again.
   void replay(const Redraw& redraw);
   void replayArea(std::optional<Pixels> area);
@@ -1587,6 +1590,36 @@ std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old
   return Redraw{.damage = std::move(damage), .over = std::move(over)};
 }
 
+bool Renderer::State::queueChanges(bool compares) {
+  {
+    const Stopwatch stopwatch(stats.hashSeconds);
+    hashCollected();
+  }
+  {
+    const Stopwatch stopwatch(stats.cutSeconds);
+    keepCollection();
+    takeCollected();
+  }
+  {
+    const Stopwatch stopwatch(stats.hashSeconds);
+    hashItems();
+  }
+  std::optional<Redraw> redraw;
+  {
+    const Stopwatch stopwatch(stats.compareSeconds);
+    redraw = compare(compares ? &kept : nullptr);
+  }
+  if (!redraw) return false;
+  // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
+  if (redraw->whole) {
+    const Stopwatch stopwatch(stats.cutSeconds);
+    cutCovered();
+  }
+  const Stopwatch stopwatch(stats.compareSeconds);
+  replay(*redraw);
+  return true;
+}
+
 void Renderer::State::replay(const Redraw& redraw) {
   replayed.clear();
   maskedShown.reset();
@@ -2308,35 +2341,7 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
     state.stats.glyphs = glyphAtlas().rasterised() - glyphsBefore;
   }
   state.prepareTextures();
-  {
-    const Stopwatch stopwatch(state.stats.hashSeconds);
-    state.hashCollected();
-  }
-  {
-    const Stopwatch stopwatch(state.stats.cutSeconds);
-    state.keepCollection();
-    state.takeCollected();
-  }
-  {
-    const Stopwatch stopwatch(state.stats.hashSeconds);
-    state.hashItems();
-  }
-  const bool compares = changesOnly && fits && state.keptWorld == world;
-  std::optional<State::Redraw> redraw;
-  {
-    const Stopwatch stopwatch(state.stats.compareSeconds);
-    redraw = state.compare(compares ? &state.kept : nullptr);
-  }
-  // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
-  if (redraw && redraw->whole) {
-    const Stopwatch stopwatch(state.stats.cutSeconds);
-    state.cutCovered();
-  }
-  if (redraw) {
-    const Stopwatch stopwatch(state.stats.compareSeconds);
-    state.replay(*redraw);
-  }
-  const bool drew = redraw.has_value();
+  const bool drew = state.queueChanges(changesOnly && fits && state.keptWorld == world);
   if (drew) {
     state.send();
     state.noteDrawn();
