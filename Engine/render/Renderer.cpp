@@ -1931,7 +1931,8 @@ void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& acce
 
 void Renderer::State::submitBatches(size_t start, size_t end, std::optional<Pixels> area) {
   std::optional<uint32_t> applied;
-  for (const BatchQueue::Batch& batch : queue.batches().subspan(start, end - start)) {
+  for (const BatchQueue::Batch* each : queue.batches().subspan(start, end - start)) {
+    const BatchQueue::Batch& batch = *each;
     const Way& batchWay = frame.ways[batch.way];
     if (batch.clears) {
       clearStamp(batchWay, batch.extent, area);
@@ -1994,8 +1995,8 @@ void Renderer::State::applyWay(const Way& wanted, std::optional<Pixels> area) {
 
 void Renderer::State::send() {
   std::vector<Texture::Use> uses;
-  for (const BatchQueue::Batch& batch : queue.batches()) {
-    if (!batch.clears) uses.push_back({batch.material.texture, batch.material.shrunk});
+  for (const BatchQueue::Batch* batch : queue.batches()) {
+    if (!batch->clears) uses.push_back({batch->material.texture, batch->material.shrunk});
   }
   {
     const Stopwatch preparing(stats.prepareSeconds);
