@@ -1578,8 +1578,11 @@ std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old
   addedAt.clear();
   size_t i = prefix;
   size_t j = prefix;
+  // Whether the pair after a changed quad is the same, once compared: the next pair when that quad differs in both.
+  std::optional<bool> sameNext;
   while (i < nowEnd && j < beforeEnd) {
-    if (same(i, j)) {
+    const std::optional<bool> known = std::exchange(sameNext, std::nullopt);
+    if (known ? *known : same(i, j)) {
       ++i;
       ++j;
       continue;
@@ -1587,7 +1590,8 @@ std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old
     // Either one quad changed, or some were added here, or some taken away; else the one differs in both.
     size_t added = 0;
     size_t removed = 0;
-    if (!same(i + 1, j + 1)) {
+    const bool nextIsSame = same(i + 1, j + 1);
+    if (!nextIsSame) {
       if (!indexed) {
         indexed = true;
         nowAt.fill(frame.hashes, prefix, nowEnd);
@@ -1608,6 +1612,7 @@ std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old
     if (!added && !removed) {
       damage.add(now[i++].extent);
       damage.add(before[j++].extent);
+      sameNext = nextIsSame;
     }
     for (; added > 0; --added) addedAt.push_back(i++);
     for (; removed > 0; --removed) damage.add(before[j++].extent);
