@@ -647,6 +647,14 @@ struct Renderer::State {
   // Of an item that is not the same as one of the last drawing's.
   static constexpr uint32_t NotKept = std::numeric_limits<uint32_t>::max();
 
+  // Where a part of the texture that a quad shows lies on it, once it has been found: how far across and up from its
+  // first side, as its texture's picture of that revision has it.
+  struct PartSpan {
+    bool known = false;
+    bool found = false;
+    int revision = 0;
+    std::array<float, 4> span{};  // Across, from and to, then up.
+  };
   // A quad as the scene drew it, in the order of the tree.
   struct Item {
     BatchQueue::Material material;  // Its texture is alive only while the frame is drawn.
@@ -663,6 +671,10 @@ struct Renderer::State {
     // The parts of the target where the quad's picture is opaque, and where it is clear, once they have been worked out.
     mutable std::optional<std::optional<Extent>> opaquePlace;
     mutable std::optional<std::optional<Extent>> clearPlace;
+    // How far across and up its quad those parts lie, as `placeOfPart` finds them: a quad that only moves, of the same
+    // texture's same part at the same size and along the same axes, keeps them.
+    mutable PartSpan opaqueSpan;
+    mutable PartSpan clearSpan;
     // Where the same item stands among the whole ones of the last drawing, when a node that did not change took it
     // from there.
     uint32_t was = NotKept;
@@ -820,8 +832,9 @@ struct Renderer::State {
   // The part of the target where an item's picture is clear and so changes nothing, in whole pixels.
   std::optional<Extent> clearHole(const Item& item) const;
   // Where a part of the texture that an item shows, as `partOf` finds it in what it shows, lies on the target, in whole
-  // pixels.
-  std::optional<Extent> placeOfPart(const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const;
+  // pixels. Known as `known` has it, or else found and kept there.
+  std::optional<Extent> placeOfPart(const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&),
+                                    PartSpan& known) const;
   std::optional<Extent> inWholePixels(const Extent& extent) const;
   Extent outToWholePixels(const Extent& extent) const;
   // A quad drawn from a node whose origin is `origin`, its corners from it as `Item::local` has them.
@@ -1043,10 +1056,15 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
   if (frame.textures.empty() || frame.textures.back() != material.texture)
     frame.textures.emplace_back(material.texture);
   uint32_t place = 0;
+  const Item* before = nullptr;  // The same node's quad in the same place among its own in the last drawing.
   if (!collecting.empty()) {
     State::Nesting& node = collecting.back();
     place = static_cast<uint32_t>(node.placesBegin);
     if (!(origin == node.origin)) node.movable = false;
+    if (node.before) {
+      const size_t at = *node.before + (frame.items.size() - node.begin);
+      if (at < kept.whole.size()) before = &kept.whole[at];
+    }
   }
   Item& item = frame.items.emplace_back();
   item.material = material;
@@ -1060,6 +1078,14 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
   item.local = local;
   item.isPicture = isPicture;
   item.upright = Upright::holds(quad);
+  // Only moved, it shows its parts as far across and up.
+  if (before && isPicture && before->isPicture && before->material.texture == material.texture &&
+      before->local[1] == local[1] && before->local[2] == local[2] &&
+      std::ranges::equal(before->quad, quad,
+                         [](const Vertex& was, const Vertex& is) { return was.source == is.source; })) {
+    item.opaqueSpan = before->opaqueSpan;
+    item.clearSpan = before->clearSpan;
+  }
 }
 
 void Renderer::State::fixInPlace() {
@@ -1166,7 +1192,7 @@ std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item,
       !material.texture->mayBeOpaque()) {
     return std::nullopt;
   }
-  if (!item.opaquePlace) item.opaquePlace = placeOfPart(item, &Texture::opaquePart);
+  if (!item.opaquePlace) item.opaquePlace = placeOfPart(item, &Texture::opaquePart, item.opaqueSpan);
   return *item.opaquePlace;
 }
 
@@ -1183,7 +1209,7 @@ std::optional<BatchQueue::Extent> Renderer::State::stampCover(const Item& item) 
     return inside;
   }
   if (item.material.shrunk || item.quad[0].tint.a != 255 || !item.material.texture->mayBeOpaque()) return std::nullopt;
-  return placeOfPart(item, &Texture::opaquePart);
+  return placeOfPart(item, &Texture::opaquePart, item.opaqueSpan);
 }
 
 void Renderer::State::findShownThroughMasks(const Extent& within) const {
@@ -1288,35 +1314,43 @@ std::optional<BatchQueue::Extent> Renderer::State::clearHole(const Item& item) c
       item.extent.area() * pixelsPerUnit * pixelsPerUnit < LeastPixels || !item.material.texture->mayBeClear()) {
     return std::nullopt;
   }
-  if (!item.clearPlace) item.clearPlace = placeOfPart(item, &Texture::clearPart);
+  if (!item.clearPlace) item.clearPlace = placeOfPart(item, &Texture::clearPart, item.clearSpan);
   return *item.clearPlace;
 }
 
-std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(
-    const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const {
+std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(const Item& item,
+                                                               std::optional<Rect> (Texture::*partOf)(const Rect&),
+                                                               PartSpan& known) const {
   if (!item.upright) return std::nullopt;
   const Upright upright = Upright::known(item.quad);
-  // The texture's sides along the place's.
-  if (upright.source[1][0].y != upright.source[0][0].y || upright.source[0][1].x != upright.source[0][0].x) {
-    return std::nullopt;
+  Texture& texture = *item.material.texture;
+  if (!known.known || known.revision != texture.revision()) {
+    known = {.known = true, .revision = texture.revision()};
+    // The texture's sides along the place's.
+    if (upright.source[1][0].y != upright.source[0][0].y || upright.source[0][1].x != upright.source[0][0].x) {
+      return std::nullopt;
+    }
+    const Vec2 corner = upright.source[0][0];
+    const Vec2 opposite = upright.source[1][1];
+    const Rect source(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
+                      std::abs(opposite.y - corner.y));
+    const std::optional<Rect> inner = (texture.*partOf)(source);
+    if (!inner) return std::nullopt;
+    // Back from the texture's coordinates to the place, through the sides' linear mapping.
+    const auto along = [](float from, float to, float at) { return from == to ? 0.f : (at - from) / (to - from); };
+    const float x0 = along(corner.x, upright.source[1][0].x, inner->left());
+    const float x1 = along(corner.x, upright.source[1][0].x, inner->right());
+    const float y0 = along(corner.y, upright.source[0][1].y, inner->bottom());
+    const float y1 = along(corner.y, upright.source[0][1].y, inner->top());
+    known.found = true;
+    known.span = {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1)};
   }
-  const Vec2 corner = upright.source[0][0];
-  const Vec2 opposite = upright.source[1][1];
-  const Rect source(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
-                    std::abs(opposite.y - corner.y));
-  const std::optional<Rect> inner = (item.material.texture->*partOf)(source);
-  if (!inner) return std::nullopt;
-  // Back from the texture's coordinates to the place, through the sides' linear mapping.
+  if (!known.found) return std::nullopt;
   const Extent& place = upright.place;
-  const auto along = [](float from, float to, float at) { return from == to ? 0.f : (at - from) / (to - from); };
-  const float x0 = along(corner.x, upright.source[1][0].x, inner->left());
-  const float x1 = along(corner.x, upright.source[1][0].x, inner->right());
-  const float y0 = along(corner.y, upright.source[0][1].y, inner->bottom());
-  const float y1 = along(corner.y, upright.source[0][1].y, inner->top());
   const float width = place.right - place.left;
   const float height = place.top - place.bottom;
-  Extent cover{place.left + width * std::min(x0, x1), place.bottom + height * std::min(y0, y1),
-               place.left + width * std::max(x0, x1), place.bottom + height * std::max(y0, y1)};
+  Extent cover{place.left + width * known.span[0], place.bottom + height * known.span[2],
+               place.left + width * known.span[1], place.bottom + height * known.span[3]};
   return inWholePixels(cover.intersection(item.extent));
 }
 
@@ -1425,6 +1459,8 @@ void Renderer::State::cutCovered() {
     for (; cut != cuts.rend() && cut->first == index; ++cut) {
       if (cut->second.area() <= 0) continue;
       Item& part = frame.cutPieces.emplace_back(item);
+      // Of another part of the texture.
+      part.opaqueSpan = part.clearSpan = {};
       if (before) {
         part.quad = (*before)->quad;
         part.upright = (*before++)->upright;
