@@ -870,8 +870,8 @@ struct Renderer::State {
   // Turns what was collected into batches, where it is drawn again.
   void replay(const Redraw& redraw);
   void replayArea(std::optional<Pixels> area);
-  // Where within a part of the target the stencil is set or read, in rectangles of whole pixels.
-  std::vector<Pixels> stencilledIn(const Extent& within);
+  // Adds to `stencilParts` where within a part of the target the stencil is set or read, in rectangles of whole pixels.
+  void stencilledIn(const Extent& within);
   // Of the quads added since the kept frame, by their index among the whole ones, those that can be drawn over the kept
   // picture alone, where nothing that was there before is drawn over them; where something is, `damage` takes its
   // place, to be drawn again whole, as it takes that of an added quad within a mask that was there. Marks the pieces
@@ -985,7 +985,24 @@ struct Renderer::State {
   Rect keptViewport;
   Size keptWorld;
   BatchQueue queue;
-  std::vector<std::function<void()>> commands;
+  // What is sent to OpenGL once the frame has been queued, in order: a part of the target cleared over the kept picture
+  // or before it is drawn again, or batches drawn.
+  struct Command {
+    enum class Kind : uint8_t { ClearStencil, Clear, Draw };
+    Kind kind = Kind::Draw;
+    bool covered = false;        // Of a clear: nothing of the colours that were there shows.
+    std::optional<Pixels> area;  // None for all of the target.
+    Color color;
+    GLint left = 0;  // Of the viewport.
+    GLint bottom = 0;
+    // Of a drawing, the batches; of a clear, the parts where the stencil is cleared, among `stencilParts`.
+    size_t start = 0;
+    size_t end = 0;
+  };
+  std::vector<Command> commands;
+  std::vector<Pixels> stencilParts;
+  std::vector<size_t> sparedSeen;  // Of `spared`, those whose strips `stencilledIn` has taken.
+  void run(const Command& command);
   Stats stats;
   Size world;
   Rect viewport;
@@ -1793,12 +1810,7 @@ void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage&
     stats.pixels += static_cast<double>(area.width) * area.height;
     // A surface that keeps its colours may not keep its stencil.
     if (masked) {
-      commands.push_back([area, left, bottom] {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(left + area.x, bottom + area.y, area.width, area.height);
-        glStencilMask(AllStencilBits);
-        glClear(GL_STENCIL_BUFFER_BIT);
-      });
+      commands.push_back({.kind = Command::Kind::ClearStencil, .area = area, .left = left, .bottom = bottom});
     }
   }
   const Extent whole{0, 0, world.width, world.height};
@@ -1808,7 +1820,7 @@ void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage&
   hideCoveredIn(whole, among, cuts);
   const size_t start = queue.batches().size();
   queueItems(whole, among, cuts);
-  commands.push_back([this, start, end = queue.batches().size()] { submitBatches(start, end, {}); });
+  commands.push_back({.start = start, .end = queue.batches().size()});
 }
 
 void Renderer::State::replayArea(std::optional<Pixels> area) {
@@ -1827,44 +1839,67 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   const std::span<const uint32_t> among = piecesIn(within, nullptr);
   const bool covered = area && hideCoveredIn(within, among, cuts);
   if (!covered) stats.cleared += pixels;
-  std::vector<Pixels> stencilled;
+  const size_t stencilledFrom = stencilParts.size();
   if (area) {
-    stencilled = stencilledIn(within);
-    for (Pixels& part : stencilled) part = part.intersection(*area);
-    std::erase_if(stencilled, [](const Pixels& part) { return part.width <= 0 || part.height <= 0; });
+    stencilledIn(within);
+    const auto stencilled = stencilParts.begin() + static_cast<std::ptrdiff_t>(stencilledFrom);
+    for (auto part = stencilled; part != stencilParts.end(); ++part) *part = part->intersection(*area);
+    stencilParts.erase(std::remove_if(stencilled, stencilParts.end(),
+                                      [](const Pixels& part) { return part.width <= 0 || part.height <= 0; }),
+                       stencilParts.end());
   }
-  const Color color = background;
-  const GLint left = viewport.left();
-  const GLint bottom = viewport.bottom();
-  commands.push_back([area, color, left, bottom, covered, stencilled = std::move(stencilled)] {
-    glStencilMask(AllStencilBits);
-    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
-    if (!area) {
-      glDisable(GL_SCISSOR_TEST);
-      glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      return;
-    }
-    glEnable(GL_SCISSOR_TEST);
-    if (!covered) {
-      glScissor(left + area->x, bottom + area->y, area->width, area->height);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-    for (const Pixels& part : stencilled) {
-      glScissor(left + part.x, bottom + part.y, part.width, part.height);
-      glClear(GL_STENCIL_BUFFER_BIT);
-    }
-  });
+  commands.push_back({.kind = Command::Kind::Clear,
+                      .covered = covered,
+                      .area = area,
+                      .color = background,
+                      .left = static_cast<GLint>(viewport.left()),
+                      .bottom = static_cast<GLint>(viewport.bottom()),
+                      .start = stencilledFrom,
+                      .end = stencilParts.size()});
   const size_t start = queue.batches().size();
   queueItems(within, among, cuts);
-  commands.push_back([this, start, end = queue.batches().size(), area] { submitBatches(start, end, area); });
+  commands.push_back({.area = area, .start = start, .end = queue.batches().size()});
 }
 
-std::vector<Renderer::State::Pixels> Renderer::State::stencilledIn(const Extent& within) {
+void Renderer::State::run(const Command& command) {
+  const std::optional<Pixels>& area = command.area;
+  switch (command.kind) {
+    case Command::Kind::Draw: submitBatches(command.start, command.end, area); return;
+    case Command::Kind::ClearStencil:
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(command.left + area->x, command.bottom + area->y, area->width, area->height);
+      glStencilMask(AllStencilBits);
+      glClear(GL_STENCIL_BUFFER_BIT);
+      return;
+    case Command::Kind::Clear: break;
+  }
+  const Color color = command.color;
+  glStencilMask(AllStencilBits);
+  glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
+  if (!area) {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  if (!command.covered) {
+    glScissor(command.left + area->x, command.bottom + area->y, area->width, area->height);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  for (size_t k = command.start; k < command.end; ++k) {
+    const Pixels& part = stencilParts[k];
+    glScissor(command.left + part.x, command.bottom + part.y, part.width, part.height);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+}
+
+void Renderer::State::stencilledIn(const Extent& within) {
   // Past so many rectangles, clearing them costs more than clearing the part once.
   constexpr size_t MostParts = 8;
   if (!knowsSpared) findSparedMasks();
-  std::vector<Pixels> parts;
-  std::vector<size_t> sparedSeen;
+  std::vector<Pixels>& parts = stencilParts;
+  const size_t from = parts.size();
+  sparedSeen.clear();
   bool whole = false;
   for (size_t k = 0; k < frame.stencilled.size() && !whole; ++k) {
     const size_t index = frame.stencilled[k];
@@ -1880,10 +1915,11 @@ std::vector<Renderer::State::Pixels> Renderer::State::stencilledIn(const Extent&
         if (strip.overlaps(within)) parts.push_back(around(strip.intersection(within)));
       }
     }
-    whole = parts.size() > MostParts;
+    whole = parts.size() - from > MostParts;
   }
-  if (whole) return {around(within)};
-  return parts;
+  if (!whole) return;
+  parts.resize(from);
+  parts.push_back(around(within));
 }
 
 void Renderer::State::queueItems(const Extent& within, std::span<const uint32_t> among,
@@ -2085,8 +2121,9 @@ void Renderer::State::send() {
     stats.decoded += static_cast<int>(Texture::prepare(uses));
   }
   const OpenGlStopwatch stopwatch(stats, timesCpu);
-  for (const std::function<void()>& command : commands) command();
+  for (const Command& command : commands) run(command);
   commands.clear();
+  stencilParts.clear();
   queue.clear();
 }
 
