@@ -312,7 +312,7 @@ void Node::onExit() {
 void Node::onCleanUp() {
   stopAllActions();
   unscheduleAll();
-  forEachChildNow(sortedChildren(), [](Node* child) { child->onCleanUp(); });
+  if (!children_.empty()) forEachChildNow(sortedChildren(), [](Node* child) { child->onCleanUp(); });
 }
 
 void Node::pause() {
@@ -358,7 +358,9 @@ void Node::scheduleOnce(const TimerKey& key, float delay, std::function<void()> 
 }
 
 void Node::unschedule(const TimerKey& key) { scheduler().unschedule(this, key); }
-void Node::unscheduleAll() { scheduler().unscheduleAll(this); }
+void Node::unscheduleAll() {
+  if (Scheduler::mayHaveTimers(this)) scheduler().unscheduleAll(this);
+}
 bool Node::isScheduled(const TimerKey& key) const { return scheduler().isScheduled(this, key); }
 
 InputListener* Node::addListener() { return listeners_.emplace_back(makeOwned<InputListener>(this)); }
