@@ -186,6 +186,9 @@ void Node::adopt(Node* child) {
   child->arrival_ = ++arrivals;
   child->parent_ = this;
   if (!children_.empty() && child->z_ < children_.back()->z_) childrenAreSorted_ = false;
+  // Most nodes that have children have a few, such as a card's marks: room for them is made at once.
+  constexpr size_t FirstRoom = 4;
+  if (children_.capacity() == 0) children_.reserve(FirstRoom);
   children_.emplace_back(child);
   noteChange();
   if (running_) child->enter();
