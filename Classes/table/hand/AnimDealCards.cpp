@@ -78,6 +78,7 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
   dealSpeed_ = std::max(speed, FramesPerCard);
   frameCount_ = dealtCount_ = 0;
   dealOrder_ = inDealOrder(ids);
+  cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
   // Even an empty deal must not end before every listener has heard it begin.
   if (ids.empty()) return scheduleOnce(&AnimDealCards::finishDeal, 0);
   schedule(&AnimDealCards::animUpdate);
@@ -86,7 +87,7 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
 void AnimDealCards::animUpdate() {
   if (++frameCount_ % dealSpeed_ != 0) return;
   addCard(dealOrder_[dealtCount_++]);
-  const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), dealOrder_);
+  const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), std::ssize(dealOrder_), cardScale_);
   const std::vector<Node*> cards = cardHolder_->children();
   for (size_t i = 0; i < cards.size(); ++i) cards[i]->setPosition(points[i]);
   DeckLayer::showCentresOfRowEnds(cards, points);
@@ -115,8 +116,9 @@ void AnimDealCards::animToFinal() {
     if (Card* card = asCard(node)) dealt.add(card->getCardID(), card);
   }
   std::ranges::sort(dealOrder_, app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare);
+  cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
   // At the cards' own scale, so that they come to rest where the hand will show them.
-  const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, dealOrder_);
+  const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, std::ssize(dealOrder_), cardScale_);
   std::vector<Node*> fannedOut;
   fannedOut.reserve(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
@@ -159,7 +161,7 @@ void AnimDealCards::clearDealtCards() {
 Card* AnimDealCards::addCard(int id) {
   TouchCard* card = TouchCard::create(id);
   card->setTouchable(false);
-  return add(cardHolder_, card).scale(DeckLayer::cardScaleFor(dealOrder_));
+  return add(cardHolder_, card).scale(cardScale_);
 }
 
 void AnimDealCards::onUpdateFirstPlay() {

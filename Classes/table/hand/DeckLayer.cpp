@@ -62,9 +62,11 @@ class ValueTally {
 
 template <class Wanted>
 std::vector<Wanted*> childrenOfClass(const Node& parent) {
+  const std::vector<Node*> children = parent.children();
   std::vector<Wanted*> found;
+  found.reserve(children.size());
   CastOnceAClass<Wanted> cast;
-  for (Node* child : parent.children()) {
+  for (Node* child : children) {
     if (Wanted* wanted = cast(child)) found.push_back(wanted);
   }
   return found;
@@ -327,14 +329,15 @@ std::vector<Vec2> DeckLayer::getPositions(const Cards& ids, float cardScale) {
   return layOut(ids, std::ssize(ids), cardScale);
 }
 
-std::vector<Vec2> DeckLayer::getDealPositions(const Cards& ids, const Cards& finalHand) {
+std::vector<Vec2> DeckLayer::getDealPositions(const Cards& ids, int finalCount, float cardScale) {
   resetTo_.clear();
-  return layOut(ids, std::ssize(finalHand), cardScaleFor(finalHand));
+  return layOut(ids, finalCount, cardScale);
 }
 
 std::vector<Vec2> DeckLayer::layOut(const Cards& ids, int finalCount, float cardScale) {
   std::vector<Vec2> points;
   if (ids.empty()) return points;
+  points.reserve(ids.size());
   spacing_ = spacingFor(finalCount);
   const float barHeight = SeatBarHeight * win::scaleY / win::scaleFit;
   const float halfCard = Card::Height * cardScale / 2;
