@@ -143,6 +143,9 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"dump", [](Pilot&, Argument) { std::cout << inspection::dump(); }},
     {"shot", shot},
     {"stats", stats},
+    {"pictures", [](Pilot& pilot, Argument frames) {
+       printPictures(pilot, frames.empty() ? DefaultStatsFrames : std::max(1, static_cast<int>(number(frames))));
+     }},
     {"scenes", scenes},
     {"overlaps", [](Pilot&, Argument) { checkOverlaps(); }},
     {"send", send},

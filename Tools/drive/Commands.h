@@ -15,6 +15,8 @@ void perform(Pilot& pilot, const Step& step);
 void monkey(Pilot& pilot, int moves);
 void play(Pilot& pilot, int turns);
 void printStats(Pilot& pilot, int frames, bool listsWorst);
+// Steps so many frames as `printStats` does, and prints a hash of the window's kept picture after each one drawn.
+void printPictures(Pilot& pilot, int frames);
 // Lists the texts, buttons, heads and cards that overlap or run off the window, and fails when there are any.
 void checkOverlaps();
 

@@ -123,4 +123,30 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
       nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
 }
 
+void printPictures(Pilot& pilot, int frames) {
+  // The picture's pixels, mixed into a hash, and that of the hashes of all the frames so far.
+  const auto hashOf = [](const Image& image, uint64_t hash) {
+    for (const Color pixel : image.pixels) {
+      hash = (hash ^ (uint64_t{pixel.r} | uint64_t{pixel.g} << 8 | uint64_t{pixel.b} << 16 | uint64_t{pixel.a} << 24)) *
+             0x100000001b3;
+    }
+    return hash;
+  };
+  uint64_t all = 0xcbf29ce484222325;
+  int drew = 0;
+  for (int i = 0; i < frames; ++i) {
+    pilot.waitForNetwork();
+    const std::optional<FrameTiming> timing = timeFrame(true);
+    if (!timing) throw Failure("cannot draw");
+    if (!timing->drew) continue;
+    const std::optional<Image> picture = renderer().keptPicture();
+    if (!picture) throw Failure("the window keeps no picture");
+    const uint64_t hash = hashOf(*picture, 0xcbf29ce484222325);
+    all = (all ^ hash) * 0x100000001b3;
+    ++drew;
+    std::printf("picture frame=%d hash=%016llx\n", i, static_cast<unsigned long long>(hash));
+  }
+  std::printf("pictures drawn=%d hash=%016llx\n", drew, static_cast<unsigned long long>(all));
+}
+
 }  // namespace drive
