@@ -90,17 +90,17 @@ BatchQueue::Batch& BatchQueue::batchFor(const Material& material, uint32_t way, 
                                         const Extent& extent) {
   const size_t oldest = count_ - std::min(count_ - sealed_, MaxLookBack);
   before_.clear();
-  for (size_t at = count_; at > oldest; --at) {
-    Batch& batch = batches_[at - 1];
+  for (size_t place = count_; place > oldest; --place) {
+    Batch& batch = at(place - 1);
     if (!batch.clears && batch.material == material && batch.way == way && batch.quads.size() < MaxQuads) {
       if (before_.empty()) return batch;
       std::ranges::reverse(before_);
-      if (mayMoveInFront(at - 1)) return moveInFront(at - 1);
-      if (mayMoveAfter(at - 1, before_.back())) return moveAfter(at - 1, before_.back());
+      if (mayMoveInFront(place - 1)) return moveInFront(place - 1);
+      if (mayMoveAfter(place - 1, before_.back())) return moveAfter(place - 1, before_.back());
       std::ranges::reverse(before_);
       break;
     }
-    if (clashes(batch, access, extent)) before_.push_back(at - 1);
+    if (clashes(batch, access, extent)) before_.push_back(place - 1);
   }
   Batch& batch = insert(before_.empty() ? oldest : before_.front() + 1);
   batch.material = material;
@@ -116,9 +116,9 @@ BatchQueue::Batch& BatchQueue::batchFor(const Material& material, uint32_t way, 
 
 size_t BatchQueue::earliestPlace(const Access& access, const Extent& extent) const {
   const size_t oldest = count_ - std::min(count_ - sealed_, MaxLookBack);
-  size_t at = count_;
-  while (at > oldest && !clashes(batches_[at - 1], access, extent)) --at;
-  return at;
+  size_t place = count_;
+  while (place > oldest && !clashes(at(place - 1), access, extent)) --place;
+  return place;
 }
 
 bool BatchQueue::clashes(const Batch& batch, const Access& access, const Extent& extent) {
@@ -133,48 +133,48 @@ bool BatchQueue::mayMoveInFront(size_t to) const {
       continue;
     }
     for (auto moved = other; moved != before_.end(); ++moved) {
-      const Batch& batch = batches_[*moved];
-      if (batches_[i].access.clashesWith(batch.access) && batches_[i].footprint.overlaps(batch.footprint)) return false;
+      const Batch& batch = at(*moved);
+      if (at(i).access.clashesWith(batch.access) && at(i).footprint.overlaps(batch.footprint)) return false;
     }
   }
   return true;
 }
 
 BatchQueue::Batch& BatchQueue::moveInFront(size_t to) {
-  const auto at = [this](size_t index) { return batches_.begin() + static_cast<std::ptrdiff_t>(index); };
+  const auto place = [this](size_t index) { return order_.begin() + static_cast<std::ptrdiff_t>(index); };
   for (size_t moved = 0; moved < before_.size(); ++moved) {
-    std::rotate(at(to + moved), at(before_[moved]), at(before_[moved] + 1));
+    std::rotate(place(to + moved), place(before_[moved]), place(before_[moved] + 1));
   }
-  return batches_[to + before_.size()];
+  return at(to + before_.size());
 }
 
 bool BatchQueue::mayMoveAfter(size_t from, size_t to) const {
-  const Batch& moved = batches_[from];
+  const Batch& moved = at(from);
   for (size_t i = from + 1; i <= to; ++i) {
-    if (batches_[i].access.clashesWith(moved.access) && batches_[i].footprint.overlaps(moved.footprint)) return false;
+    if (at(i).access.clashesWith(moved.access) && at(i).footprint.overlaps(moved.footprint)) return false;
   }
   return true;
 }
 
 BatchQueue::Batch& BatchQueue::moveAfter(size_t from, size_t to) {
-  const auto at = [this](size_t index) { return batches_.begin() + static_cast<std::ptrdiff_t>(index); };
-  std::rotate(at(from), at(from + 1), at(to + 1));
-  return batches_[to];
+  const auto place = [this](size_t index) { return order_.begin() + static_cast<std::ptrdiff_t>(index); };
+  std::rotate(place(from), place(from + 1), place(to + 1));
+  return at(to);
 }
 
-BatchQueue::Batch& BatchQueue::insert(size_t at) {
-  if (count_ == batches_.size()) batches_.emplace_back();
+BatchQueue::Batch& BatchQueue::insert(size_t index) {
+  if (count_ == order_.size()) order_.push_back(room_.emplace_back(std::make_unique<Batch>()).get());
   ++count_;
-  const auto place = batches_.begin() + static_cast<std::ptrdiff_t>(at);
-  std::rotate(place, batches_.begin() + static_cast<std::ptrdiff_t>(count_ - 1),
-              batches_.begin() + static_cast<std::ptrdiff_t>(count_));
-  return *place;
+  const auto place = order_.begin() + static_cast<std::ptrdiff_t>(index);
+  std::rotate(place, order_.begin() + static_cast<std::ptrdiff_t>(count_ - 1),
+              order_.begin() + static_cast<std::ptrdiff_t>(count_));
+  return **place;
 }
 
 void BatchQueue::clear() {
-  for (Batch& batch : std::span(batches_.data(), count_)) {
-    batch.quads.clear();
-    batch.keptAlive.reset();
+  for (Batch* batch : std::span(order_.data(), count_)) {
+    batch->quads.clear();
+    batch->keptAlive.reset();
   }
   count_ = sealed_ = 0;
 }

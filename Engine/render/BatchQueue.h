@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -123,7 +124,7 @@ class BatchQueue {
   // Later quads join no batch that is queued so far.
   void seal() { sealed_ = count_; }
   // In drawing order.
-  std::span<const Batch> batches() const { return {batches_.data(), count_}; }
+  std::span<const Batch* const> batches() const { return {order_.data(), count_}; }
   void clear();
 
  private:
@@ -138,9 +139,14 @@ class BatchQueue {
   bool mayMoveAfter(size_t from, size_t to) const;
   Batch& moveAfter(size_t from, size_t to);
   // An unused batch, at that place among those queued.
-  Batch& insert(size_t at);
+  Batch& insert(size_t index);
 
-  std::vector<Batch> batches_;  // Those beyond count_ are kept for their memory.
+  Batch& at(size_t index) const { return *order_[index]; }
+
+  // The batches in drawing order, those beyond count_ kept for their memory. Batches are large, so they are moved about
+  // by their places alone.
+  std::vector<Batch*> order_;
+  std::vector<std::unique_ptr<Batch>> room_;
   size_t count_ = 0;
   size_t sealed_ = 0;  // Those before it take no more quads.
   std::vector<size_t> before_;  // Those that a quad must be drawn after, while it looks for its batch.

@@ -95,18 +95,22 @@ std::optional<Rect> OpaqueMap::largestAround(const Rect& part, uint8_t kind) con
   while (top > firstRow && holds(middle, top - 1)) --top;
   int bottom = middleRow + 1;
   while (bottom < endRow && holds(middle, bottom)) ++bottom;
+  // Room for the work, kept from one call to the next on each thread.
   struct Run {
     int left;
     int right;
   };
-  std::vector<Run> runs(static_cast<size_t>(bottom - top));
+  thread_local std::vector<Run> runs;
+  thread_local std::vector<Run> below;
+  thread_local std::vector<int> lowerEnds;
+  runs.resize(static_cast<size_t>(bottom - top));
   for (int row = top; row < bottom; ++row) {
     const uint8_t* blocks = &blocks_[static_cast<size_t>(row) * columns_];
     runs[static_cast<size_t>(row - top)] = {reachLeft(blocks, kind, middle, first),
                                             reachRight(blocks, kind, middle + 1, end)};
   }
   // Runs shared by the rows from the middle one down to each row below it.
-  std::vector<Run> below(runs.size());
+  below.resize(runs.size());
   Run shared{first, end};
   for (size_t i = static_cast<size_t>(middleRow - top); i < runs.size(); ++i) {
     shared = {std::max(shared.left, runs[i].left), std::min(shared.right, runs[i].right)};
@@ -115,7 +119,7 @@ std::optional<Rect> OpaqueMap::largestAround(const Rect& part, uint8_t kind) con
   // Of the rectangles from a row above to a row below the middle, the largest, the first found of equal ones. Down to
   // a row where the run shared stays the same in the row after, a rectangle is smaller than the same one a row longer,
   // so only the rows where it narrows next are looked at, and likewise of the rows above.
-  std::vector<int> lowerEnds;
+  lowerEnds.clear();
   for (int last = middleRow; last < bottom; ++last) {
     const auto i = static_cast<size_t>(last - top);
     if (last + 1 == bottom || below[i + 1].left != below[i].left || below[i + 1].right != below[i].right) {

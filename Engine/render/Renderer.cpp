@@ -11,7 +11,6 @@
 #include <span>
 #include <limits>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 #include "Engine/core/Clock.h"
@@ -225,6 +224,31 @@ struct Upright {
   // Where the quad's first corner lies.
   bool firstRight = false;
   bool firstTop = false;
+};
+
+// Values by the index of a piece, added in the order of the indices: looked up by halving, and kept from one frame to the
+// next without allocating.
+template <class Value>
+class ByPiece {
+ public:
+  void clear() { entries_.clear(); }
+  bool empty() const { return entries_.empty(); }
+  // An index already there keeps its value.
+  void add(size_t index, const Value& value) {
+    if (entries_.empty() || entries_.back().first < index) {
+      entries_.emplace_back(index, value);
+      return;
+    }
+    const auto at = std::ranges::lower_bound(entries_, index, {}, &std::pair<size_t, Value>::first);
+    if (at == entries_.end() || at->first != index) entries_.emplace(at, index, value);
+  }
+  const Value* find(size_t index) const {
+    const auto at = std::ranges::lower_bound(entries_, index, {}, &std::pair<size_t, Value>::first);
+    return at != entries_.end() && at->first == index ? &at->second : nullptr;
+  }
+
+ private:
+  std::vector<std::pair<size_t, Value>> entries_;
 };
 
 // Mixes the bytes of a value into a hash, four at a time.
@@ -778,8 +802,9 @@ struct Renderer::State {
   std::optional<Extent> opaqueCover(const Item& item, float leastPixels = 32 * 32, bool evenMasked = false) const;
   // Where a mask's picture surely lets what it masks show, in whole pixels.
   std::optional<Extent> stampCover(const Item& item) const;
-  // Of the items overlapping a part of the target, by their index, where the masks around them surely let them show.
-  std::unordered_map<size_t, Extent> shownThroughMasks(const Extent& within) const;
+  // Of the items overlapping a part of the target, by their index, where the masks around them surely let them show:
+  // `maskedShown`.
+  void findShownThroughMasks(const Extent& within) const;
   // A large mask whose pictures surely set its bit over a rectangle: there what it masks is drawn without the stencil
   // test, which a software rasteriser does far more slowly than it fills plain pixels, and its own pictures need not
   // set the bit. What it masks is drawn as it would be beyond the rectangle, and its pictures too, in strips out to
@@ -789,7 +814,8 @@ struct Renderer::State {
     Extent sure;  // In whole pixels, as the strips are.
     Remainder strips;
   };
-  // The masks that can be spared so, and of the items, by their index, the mask that each is or draws through.
+  // The masks that can be spared so, `spared`, and of the items, by their index, the mask that each is or draws
+  // through, `sparedOf`.
   void findSparedMasks();
   // The part of the target where an item's picture is clear and so changes nothing, in whole pixels.
   std::optional<Extent> clearHole(const Item& item) const;
@@ -825,6 +851,9 @@ struct Renderer::State {
   };
   // Where the frame differs from `kept`, over all of the target without it. Nothing when nothing differs.
   std::optional<Redraw> compare(const Frame* kept);
+  // Hashes what was collected, compares it with the frame kept, or with nothing, and queues what is drawn again. False
+  // when nothing is.
+  bool queueChanges(bool compares);
   // Turns what was collected into batches, where it is drawn again.
   void replay(const Redraw& redraw);
   void replayArea(std::optional<Pixels> area);
@@ -922,16 +951,21 @@ struct Renderer::State {
   // Of the last comparison: the quads added, by their index, and which of them are drawn over the kept picture.
   std::vector<size_t> addedAt;
   std::vector<char> onTop;
-  // Of the part of the target being queued, the pieces that lie there.
+  // Of the part of the target being queued, the pieces that lie there, and those cut there.
   std::vector<uint32_t> inPart;
+  std::vector<std::pair<size_t, Extent>> partCuts;
   std::optional<Framebuffer> keptPicture;
   // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
   std::vector<Pixels> replayed;
   Drawn drawn;
   std::optional<bool> readsBgra;
   // Of the frame being replayed, once asked for.
-  mutable std::optional<std::unordered_map<size_t, Extent>> maskedShown;
-  std::optional<std::unordered_map<size_t, size_t>> sparedOf;
+  mutable ByPiece<Extent> maskedShown;
+  mutable bool knowsMaskedShown = false;
+  ByPiece<size_t> sparedOf;
+  bool knowsSpared = false;
+  // Of the masks being looked into for `findSparedMasks`, by their bits, the pieces of each.
+  std::array<std::vector<size_t>, 8> maskItems;
   std::vector<SparedMask> spared;
   bool surfaceKeeps = false;
   bool surfaceIsKept = false;  // What the surface shows is `kept`.
@@ -1087,8 +1121,8 @@ bool Renderer::State::hideCoveredIn(const Extent& within, std::span<const uint32
   AllPieces pieces;
   AllPieces left;
   // A masked picture hides what lies under it where both it and its masks' pictures are opaque.
-  if (!maskedShown) maskedShown = shownThroughMasks({0, 0, world.width, world.height});
-  const std::unordered_map<size_t, Extent>& masked = *maskedShown;
+  if (!knowsMaskedShown) findShownThroughMasks({0, 0, world.width, world.height});
+  const ByPiece<Extent>& masked = maskedShown;
   bool coveredWhole = false;
   for (size_t k = among.size(); k-- > 0;) {
     const size_t index = among[k];
@@ -1104,9 +1138,9 @@ bool Renderer::State::hideCoveredIn(const Extent& within, std::span<const uint32
     std::optional<Extent> cover;
     if (!frame.ways[item.way].masks.bitsInUse) {
       cover = opaqueCover(item, LeastPixels);
-    } else if (const auto found = masked.find(index); found != masked.end()) {
+    } else if (const Extent* found = masked.find(index)) {
       cover = opaqueCover(item, LeastPixels, true);
-      if (cover) cover = cover->intersection(found->second);
+      if (cover) cover = cover->intersection(*found);
     }
     if (cover) {
       const Extent inside = cover->intersection(within);
@@ -1152,8 +1186,10 @@ std::optional<BatchQueue::Extent> Renderer::State::stampCover(const Item& item) 
   return placeOfPart(item, &Texture::opaquePart);
 }
 
-std::unordered_map<size_t, BatchQueue::Extent> Renderer::State::shownThroughMasks(const Extent& within) const {
-  std::unordered_map<size_t, Extent> shown;
+void Renderer::State::findShownThroughMasks(const Extent& within) const {
+  ByPiece<Extent>& shown = maskedShown;
+  shown.clear();
+  knowsMaskedShown = true;
   // By the number of its bit, what each mask drawn so far surely sets: the largest of its pictures' covers.
   std::array<std::optional<Extent>, 8> stamped{};
   for (const size_t index : frame.stencilled) {
@@ -1179,34 +1215,40 @@ std::unordered_map<size_t, BatchQueue::Extent> Renderer::State::shownThroughMask
       const std::optional<Extent>& bit = stamped[static_cast<size_t>(std::countr_zero(bits)) % stamped.size()];
       shows = bit ? std::optional(shows->intersection(*bit)) : std::nullopt;
     }
-    if (shows && shows->area() > 0) shown.emplace(index, *shows);
+    if (shows && shows->area() > 0) shown.add(index, *shows);
   }
-  return shown;
 }
 
 void Renderer::State::findSparedMasks() {
   // Smaller masks, as those of heads, save too little for the draw calls that their strips take.
   constexpr float LeastSpared = 120 * 120;
-  sparedOf.emplace();
+  sparedOf.clear();
+  knowsSpared = true;
   spared.clear();
   // Of each bit of the stencil, the mask that sets it now: its pictures and those that it masks, what its pictures
   // surely set and where they lie, and whether what it masks can be drawn so. What is masked also by another mask
   // inside is tested against both bits wherever either may not let it show, so neither mask is spared.
   struct Mask {
-    std::vector<size_t> items;
+    std::vector<size_t>* items = nullptr;
     std::optional<Extent> sure;
     std::optional<Extent> lies;
     bool closing = false;
     bool spares = true;
   };
   std::array<Mask, 8> masks{};
+  for (size_t bit = 0; bit < masks.size(); ++bit) {
+    masks[bit].items = &maskItems[bit];
+    maskItems[bit].clear();
+  }
   const auto close = [&](Mask& mask) {
     if (mask.spares && mask.sure && mask.lies && mask.sure->area() * pixelsPerUnit * pixelsPerUnit >= LeastSpared) {
-      for (const size_t index : mask.items) sparedOf->emplace(index, spared.size());
+      for (const size_t index : *mask.items) sparedOf.add(index, spared.size());
       // Out to whole pixels: the bit is clear beyond the mask's pictures.
       spared.push_back({*mask.sure, Remainder(outToWholePixels(*mask.lies), *mask.sure)});
     }
-    mask = {};
+    std::vector<size_t>* items = mask.items;
+    items->clear();
+    mask = {.items = items};
   };
   for (const size_t index : frame.stencilled) {
     const Item& item = frame.piece(index);
@@ -1215,7 +1257,7 @@ void Renderer::State::findSparedMasks() {
       Mask& mask = masks[static_cast<size_t>(std::countr_zero(stamp->bit)) % masks.size()];
       const bool zero = stamp->operation == GL_ZERO;
       if (mask.closing && !zero) close(mask);
-      mask.items.push_back(index);
+      mask.items->push_back(index);
       mask.closing = zero;
       if (zero) continue;
       if (mask.lies) {
@@ -1230,7 +1272,7 @@ void Renderer::State::findSparedMasks() {
     const Masks& itemMasks = itemWay.masks;
     for (unsigned bits = itemMasks.bitsInUse; bits; bits &= bits - 1) {
       Mask& mask = masks[static_cast<size_t>(std::countr_zero(bits)) % masks.size()];
-      mask.items.push_back(index);
+      mask.items->push_back(index);
       mask.spares =
           mask.spares && itemMasks.bitsInUse == (bits & ~(bits - 1)) && itemMasks.bitsRequired == itemMasks.bitsInUse;
     }
@@ -1514,9 +1556,9 @@ std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old
   const auto& before = old->whole;
   // An item that a node took again from the last drawing is the same as it was there.
   const bool fromKept = old == &kept;
-  const auto matches = [&](size_t i, size_t j) {
-    return (fromKept && now[i].was == j) ||
-           (frame.hashes[i] == old->hashes[j] && sameAsKept(now[i], *old, before[j]));
+  const auto matches = [&](size_t i, size_t j) __attribute__((always_inline)) {
+    if (fromKept && now[i].was == j) return true;
+    return frame.hashes[i] == old->hashes[j] && sameAsKept(now[i], *old, before[j]);
   };
   const size_t shorter = std::min(now.size(), before.size());
   size_t prefix = 0;
@@ -1536,8 +1578,11 @@ std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old
   addedAt.clear();
   size_t i = prefix;
   size_t j = prefix;
+  // Whether the pair after a changed quad is the same, once compared: the next pair when that quad differs in both.
+  std::optional<bool> sameNext;
   while (i < nowEnd && j < beforeEnd) {
-    if (same(i, j)) {
+    const std::optional<bool> known = std::exchange(sameNext, std::nullopt);
+    if (known ? *known : same(i, j)) {
       ++i;
       ++j;
       continue;
@@ -1545,7 +1590,8 @@ std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old
     // Either one quad changed, or some were added here, or some taken away; else the one differs in both.
     size_t added = 0;
     size_t removed = 0;
-    if (!same(i + 1, j + 1)) {
+    const bool nextIsSame = same(i + 1, j + 1);
+    if (!nextIsSame) {
       if (!indexed) {
         indexed = true;
         nowAt.fill(frame.hashes, prefix, nowEnd);
@@ -1566,6 +1612,7 @@ std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old
     if (!added && !removed) {
       damage.add(now[i++].extent);
       damage.add(before[j++].extent);
+      sameNext = nextIsSame;
     }
     for (; added > 0; --added) addedAt.push_back(i++);
     for (; removed > 0; --removed) damage.add(before[j++].extent);
@@ -1587,10 +1634,40 @@ std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old
   return Redraw{.damage = std::move(damage), .over = std::move(over)};
 }
 
+bool Renderer::State::queueChanges(bool compares) {
+  {
+    const Stopwatch stopwatch(stats.hashSeconds);
+    hashCollected();
+  }
+  {
+    const Stopwatch stopwatch(stats.cutSeconds);
+    keepCollection();
+    takeCollected();
+  }
+  {
+    const Stopwatch stopwatch(stats.hashSeconds);
+    hashItems();
+  }
+  std::optional<Redraw> redraw;
+  {
+    const Stopwatch stopwatch(stats.compareSeconds);
+    redraw = compare(compares ? &kept : nullptr);
+  }
+  if (!redraw) return false;
+  // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
+  if (redraw->whole) {
+    const Stopwatch stopwatch(stats.cutSeconds);
+    cutCovered();
+  }
+  const Stopwatch stopwatch(stats.compareSeconds);
+  replay(*redraw);
+  return true;
+}
+
 void Renderer::State::replay(const Redraw& redraw) {
   replayed.clear();
-  maskedShown.reset();
-  sparedOf.reset();
+  knowsMaskedShown = false;
+  knowsSpared = false;
   if (redraw.whole) {
     replayArea(std::nullopt);
     return;
@@ -1689,7 +1766,8 @@ void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage&
     }
   }
   const Extent whole{0, 0, world.width, world.height};
-  std::vector<std::pair<size_t, Extent>> cuts;
+  std::vector<std::pair<size_t, Extent>>& cuts = partCuts;
+  cuts.clear();
   const std::span<const uint32_t> among = piecesIn(whole, &marked);
   hideCoveredIn(whole, among, cuts);
   const size_t start = queue.batches().size();
@@ -1708,7 +1786,8 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   // window costs as much to draw as all that lies over it. With a software rasteriser a clear costs as much as drawing
   // a picture, so a part is cleared first only as far as it must be: its colours where no opaque picture covers all of
   // it, and its stencil only where it is set or read there.
-  std::vector<std::pair<size_t, Extent>> cuts;
+  std::vector<std::pair<size_t, Extent>>& cuts = partCuts;
+  cuts.clear();
   const std::span<const uint32_t> among = piecesIn(within, nullptr);
   const bool covered = area && hideCoveredIn(within, among, cuts);
   if (!covered) stats.cleared += pixels;
@@ -1747,7 +1826,7 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
 std::vector<Renderer::State::Pixels> Renderer::State::stencilledIn(const Extent& within) {
   // Past so many rectangles, clearing them costs more than clearing the part once.
   constexpr size_t MostParts = 8;
-  if (!sparedOf) findSparedMasks();
+  if (!knowsSpared) findSparedMasks();
   std::vector<Pixels> parts;
   std::vector<size_t> sparedSeen;
   bool whole = false;
@@ -1756,12 +1835,12 @@ std::vector<Renderer::State::Pixels> Renderer::State::stencilledIn(const Extent&
     if (!frame.pieceExtents[index].overlaps(within)) continue;
     const Item& item = frame.piece(index);
     // What a spared mask masks is tested, and its pictures written, only in the strips around where it surely shows.
-    const auto found = sparedOf->find(index);
-    if (found == sparedOf->end()) {
+    const size_t* found = sparedOf.find(index);
+    if (!found) {
       parts.push_back(around(item.extent.intersection(within)));
-    } else if (std::ranges::find(sparedSeen, found->second) == sparedSeen.end()) {
-      sparedSeen.push_back(found->second);
-      for (const Extent& strip : spared[found->second].strips.all()) {
+    } else if (std::ranges::find(sparedSeen, *found) == sparedSeen.end()) {
+      sparedSeen.push_back(*found);
+      for (const Extent& strip : spared[*found].strips.all()) {
         if (strip.overlaps(within)) parts.push_back(around(strip.intersection(within)));
       }
     }
@@ -1777,11 +1856,11 @@ void Renderer::State::queueItems(const Extent& within, std::span<const uint32_t>
     if (itemWay.stamp) return BatchQueue::Access{.colour = false, .writesStencil = itemWay.stamp->bit};
     return BatchQueue::Access{.readsStencil = itemWay.masks.bitsInUse};
   };
-  if (!sparedOf) findSparedMasks();
+  if (!knowsSpared) findSparedMasks();
   const auto sparedMask = [&](size_t index) -> const SparedMask* {
-    if (sparedOf->empty()) return nullptr;
-    const auto found = sparedOf->find(index);
-    return found != sparedOf->end() ? &spared[found->second] : nullptr;
+    if (sparedOf.empty()) return nullptr;
+    const size_t* found = sparedOf.find(index);
+    return found ? &spared[*found] : nullptr;
   };
   // Queues a quad, or a piece of it, where it lies in a part of the target, drawn in a way confined to that part.
   const auto queueIn = [&](uint32_t wayNumber, const BatchQueue::Material& material, const Quad& quad,
@@ -1898,7 +1977,8 @@ void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& acce
 
 void Renderer::State::submitBatches(size_t start, size_t end, std::optional<Pixels> area) {
   std::optional<uint32_t> applied;
-  for (const BatchQueue::Batch& batch : queue.batches().subspan(start, end - start)) {
+  for (const BatchQueue::Batch* each : queue.batches().subspan(start, end - start)) {
+    const BatchQueue::Batch& batch = *each;
     const Way& batchWay = frame.ways[batch.way];
     if (batch.clears) {
       clearStamp(batchWay, batch.extent, area);
@@ -1961,8 +2041,8 @@ void Renderer::State::applyWay(const Way& wanted, std::optional<Pixels> area) {
 
 void Renderer::State::send() {
   std::vector<Texture::Use> uses;
-  for (const BatchQueue::Batch& batch : queue.batches()) {
-    if (!batch.clears) uses.push_back({batch.material.texture, batch.material.shrunk});
+  for (const BatchQueue::Batch* batch : queue.batches()) {
+    if (!batch->clears) uses.push_back({batch->material.texture, batch->material.shrunk});
   }
   {
     const Stopwatch preparing(stats.prepareSeconds);
@@ -2308,35 +2388,7 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
     state.stats.glyphs = glyphAtlas().rasterised() - glyphsBefore;
   }
   state.prepareTextures();
-  {
-    const Stopwatch stopwatch(state.stats.hashSeconds);
-    state.hashCollected();
-  }
-  {
-    const Stopwatch stopwatch(state.stats.cutSeconds);
-    state.keepCollection();
-    state.takeCollected();
-  }
-  {
-    const Stopwatch stopwatch(state.stats.hashSeconds);
-    state.hashItems();
-  }
-  const bool compares = changesOnly && fits && state.keptWorld == world;
-  std::optional<State::Redraw> redraw;
-  {
-    const Stopwatch stopwatch(state.stats.compareSeconds);
-    redraw = state.compare(compares ? &state.kept : nullptr);
-  }
-  // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
-  if (redraw && redraw->whole) {
-    const Stopwatch stopwatch(state.stats.cutSeconds);
-    state.cutCovered();
-  }
-  if (redraw) {
-    const Stopwatch stopwatch(state.stats.compareSeconds);
-    state.replay(*redraw);
-  }
-  const bool drew = redraw.has_value();
+  const bool drew = state.queueChanges(changesOnly && fits && state.keptWorld == world);
   if (drew) {
     state.send();
     state.noteDrawn();
