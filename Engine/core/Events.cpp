@@ -1,5 +1,7 @@
 #include "Engine/core/Events.h"
 
+#include <span>
+
 #include "Engine/core/Log.h"
 #include "Engine/core/Ref.h"
 
@@ -45,9 +47,17 @@ void EventBus::remove(const Handle& listener) {
 
 void EventBus::dispatch(const std::string& name, Payload payload) {
   Event event(name, std::move(payload));
+  const auto heardBy = [this](const std::string& key) {
+    const auto entry = listeners_.find(key);
+    return entry == listeners_.end() ? std::span<const Handle>() : std::span<const Handle>(entry->second);
+  };
+  const std::span<const Handle> everyEvent = heardBy(EveryEvent);
+  const std::span<const Handle> named = name != EveryEvent ? heardBy(name) : std::span<const Handle>();
   // The copy keeps a running callback alive, and leaves out those that are added meanwhile.
-  std::vector<Handle> audience = listenersOf(EveryEvent);
-  if (name != EveryEvent) std::ranges::copy(listenersOf(name), std::back_inserter(audience));
+  std::vector<Handle> audience;
+  audience.reserve(everyEvent.size() + named.size());
+  audience.insert(audience.end(), everyEvent.begin(), everyEvent.end());
+  audience.insert(audience.end(), named.begin(), named.end());
   for (const Handle& listener : audience) {
     if (!listener->removed) listener->callback(&event);
   }

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 
-OpaqueMap::OpaqueMap(const Image& image)
+OpaqueMap::OpaqueMap(const Image& image, std::vector<uint8_t> room)
     : width_(image.width),
       height_(image.height),
       whole_(std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })) {
@@ -16,7 +17,8 @@ OpaqueMap::OpaqueMap(const Image& image)
   columns_ = width_ / Block;
   rows_ = height_ / Block;
   if (columns_ == 0 || rows_ == 0) return;
-  blocks_.assign(static_cast<size_t>(columns_) * rows_, Opaque | Clear);
+  blocks_ = std::move(room);
+  blocks_.assign(blocksOf(width_, height_), Opaque | Clear);
   // The alpha of a pixel read as a word, whichever the byte order.
   constexpr Color OnlyAlpha{0, 0, 0, 255};
   const auto alphaBits = std::bit_cast<uint32_t>(OnlyAlpha);

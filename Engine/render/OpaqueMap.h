@@ -13,7 +13,13 @@ namespace engine {
 // an opaque picture hides and the clear middle of a frame. Safe to make on any thread.
 class OpaqueMap {
  public:
-  explicit OpaqueMap(const Image& image);
+  explicit OpaqueMap(const Image& image) : OpaqueMap(image, {}) {}
+  // Made in `room` when it has been reserved for the blocks of a picture of that size: the memory is then that of the
+  // thread which reserved it, whichever thread makes the map.
+  OpaqueMap(const Image& image, std::vector<uint8_t> room);
+  static size_t blocksOf(int width, int height) {
+    return static_cast<size_t>(width / Block) * static_cast<size_t>(height / Block);
+  }
 
   // The largest rectangle around the middle of `part`, in the picture's coordinates from 0 to 1 with rows from the
   // top, whose every point samples only opaque pixels, also with linear filtering. Nothing when there is none.

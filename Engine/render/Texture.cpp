@@ -45,6 +45,17 @@ constexpr unsigned MostDecodingThreads = 6;
 constexpr float MostEnlargement = 1.05f;
 constexpr int MostHalvings = 3;
 
+// Of a picture halved so many times, as Image::halved() halves it.
+std::pair<int, int> halvedSize(Size size, int halvings) {
+  auto width = static_cast<int>(size.width);
+  auto height = static_cast<int>(size.height);
+  for (int i = 0; i < halvings; ++i) {
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+  }
+  return {width, height};
+}
+
 uint64_t nextSerial() {
   static std::atomic<uint64_t> made = 0;
   return ++made;
@@ -126,14 +137,17 @@ class Readers {
 
 Readers& readers() { return immortal<Readers>(); }
 
-// Those whose picture is being read ahead, or has been and is still to be taken, in the order asked; and those whose
-// picture read ahead has been taken and is still to reach OpenGL.
+// Those whose picture is being read ahead, or has been and is still to be taken, in the order asked; those whose
+// picture read ahead has been taken and is still to reach OpenGL; and those being taken, a list kept from frame to
+// frame so that it is not made anew in each.
 struct PicturesAhead {
   std::vector<Texture*> reading;
   std::vector<Texture*> sending;
+  std::vector<Texture*> due;
 };
 std::vector<Texture*>& readingAhead() { return immortal<PicturesAhead>().reading; }
 std::vector<Texture*>& sending() { return immortal<PicturesAhead>().sending; }
+std::vector<Texture*>& due() { return immortal<PicturesAhead>().due; }
 
 }  // namespace
 
@@ -144,6 +158,10 @@ struct Texture::Reading {
   int halvings = 0;
   bool withMipmaps = false;
   uint64_t dueFrame = 0;
+  // Reserved by the main thread for the opaque map, which is kept as long as the texture: made in the reader's own
+  // memory, it would pin what the reader's thread took around it, which is not handed back while something in it lives.
+  std::vector<uint8_t> mapRoom;
+  size_t mapBlocks = 0;
   // Set by the reader as it begins and as it ends, or by the main thread when it takes over or lets go of a queued
   // reading; the pixels are the reader's until it is done.
   std::atomic<int> state = Queued;
@@ -247,10 +265,14 @@ bool Texture::readAhead(bool shrunk) {
   reading_->halvings = wantedHalvings();
   reading_->withMipmaps = shrunk;
   reading_->dueFrame = clock::frameCount() + static_cast<uint64_t>(ReadAheadFrames);
+  const auto [width, height] = halvedSize(pixelSize_, reading_->halvings);
+  reading_->mapBlocks = OpaqueMap::blocksOf(width, height);
+  reading_->mapRoom.reserve(reading_->mapBlocks);
   readers().post([reading = reading_] {
     int queued = Reading::Queued;
     if (!reading->state.compare_exchange_strong(queued, Reading::Running)) return;
-    reading->pixels = Pixels::make(std::nullopt, reading->fullPath, reading->halvings, reading->withMipmaps);
+    reading->pixels = Pixels::make(std::nullopt, reading->fullPath, reading->halvings, reading->withMipmaps,
+                                   std::move(reading->mapRoom));
     reading->state.store(Reading::Done);
     reading->state.notify_all();
   });
@@ -278,9 +300,12 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
   // Drawn sharper meanwhile than it was read, it is read again at once, as if it had not been read ahead.
   if (!reading->pixels || (withMipmaps && !reading->withMipmaps) || reading->halvings > wantedHalvings())
     return ReadAhead::Missed;
-  // The map is kept as long as the texture, and is made anew here: made by the reader, it would pin the memory that
-  // the reader's thread took around it, which is not handed back while something in it lives.
-  if (reading->pixels->opaqueMap) reading->pixels->opaqueMap = OpaqueMap(*reading->pixels->opaqueMap);
+  // A file changed since its size was read may need a larger map than the room made for it, which the reader made in
+  // its own memory.
+  const Image& image = reading->pixels->image;
+  if (reading->pixels->opaqueMap && OpaqueMap::blocksOf(image.width, image.height) > reading->mapBlocks) {
+    reading->pixels->opaqueMap = OpaqueMap(*reading->pixels->opaqueMap);
+  }
   take(std::move(reading->pixels));
   return waits ? ReadAhead::Awaited : ReadAhead::Taken;
 }
@@ -289,14 +314,15 @@ bool Texture::handOverReadAhead() {
   const bool simulated = clock::isSimulated();
   const uint64_t frame = clock::frameCount();
   // Taken off the list at once rather than one by one as they are taken: a table's 150 pictures come due together.
-  std::vector<Texture*> due;
+  due().clear();
   std::erase_if(readingAhead(), [&](Texture* texture) {
     const Reading& reading = *texture->reading_;
     const bool isDue = simulated ? frame >= reading.dueFrame : reading.state.load() == Reading::Done;
-    if (isDue) due.push_back(texture);
+    if (isDue) due().push_back(texture);
     return isDue;
   });
-  for (Texture* texture : due) {
+  sending().reserve(sending().size() + due().size());
+  for (Texture* texture : due()) {
     // One that no reader has begun yet is decoded here; one that failed is left to the frame that first draws it,
     // which tells of it.
     const bool withMipmaps = texture->reading_->withMipmaps;
@@ -426,13 +452,13 @@ std::optional<Rect> Texture::partOf(Parts& known, const Rect& part,
 }
 
 std::optional<Texture::Pixels> Texture::Pixels::make(std::optional<Image> image, const std::string& fullPath,
-                                                     int halvings, bool withMipmaps) {
+                                                     int halvings, bool withMipmaps, std::vector<uint8_t> mapRoom) {
   if (!image) image = Image::decode(files::read(fullPath).value_or(""));
   if (!image) return std::nullopt;
   image->premultiply();
   for (int i = 0; i < halvings; ++i) image = image->halved();
   Pixels pixels{.image = std::move(*image), .halvings = halvings, .hasMipmaps = withMipmaps};
-  pixels.opaqueMap.emplace(pixels.image);
+  pixels.opaqueMap.emplace(pixels.image, std::move(mapRoom));
   pixels.isOpaque = pixels.opaqueMap->isWhole();
   for (const Image* level = &pixels.image; withMipmaps && (level->width > 1 || level->height > 1);
        level = &pixels.mipmaps.back()) {

@@ -137,9 +137,9 @@ class Texture : public Ref {
     bool isOpaque = false;
     std::optional<OpaqueMap> opaqueMap;
 
-    // Of a decoded image, or else of the file.
+    // Of a decoded image, or else of the file; its opaque map in the room given, if it holds it.
     static std::optional<Pixels> make(std::optional<Image> image, const std::string& fullPath, int halvings,
-                                      bool withMipmaps);
+                                      bool withMipmaps, std::vector<uint8_t> mapRoom = {});
   };
   void take(std::optional<Pixels> pixels);
   std::optional<Rect> partOf(Parts& known, const Rect& part,

@@ -389,16 +389,21 @@ void GuessCardsLayer::showGuessTip(const std::string& text) {
   badge->runAction(act::sequence(act::fadeIn(0.5f), act::delay(1), act::fadeOut(0.5f), act::removeSelf()));
 }
 
+// The balance is made once and then only counted again, at every hand's start and every change of the props, unless
+// the next guess's tip has taken its place meanwhile.
 void GuessCardsLayer::onUpdateProp() {
-  balance_->removeAllChildren();
-  auto* icon = LabelButton::createClickedGrayButton("icon/icon_chip_small.png", [this] { onHelp(); });
-  add(balance_, menuAtOrigin({icon}));
-  place(icon).anchor(0, 0.5f).at(0, 0);
-  Label* count = label(str_format("%lld", static_cast<long long>(silverTickets())), 24);
-  NineSlice* strip =
-      add(balance_, nineSlice("bg/bg_qdou.png")).anchor(0, 0.5f).at(40, 0).opacity(114).scale(0.75f).z(-1);
-  if (strip) strip->setSize({(count->width() + 60) / 0.75f, strip->height()});
-  add(balance_, count).anchor(0, 0.5f).at(70, 0);
+  std::string tickets = str_format("%lld", static_cast<long long>(silverTickets()));
+  if (!balanceCount_ || balanceCount_->parent() != balance_) {
+    balance_->removeAllChildren();
+    auto* icon = LabelButton::createClickedGrayButton("icon/icon_chip_small.png", [this] { onHelp(); });
+    add(balance_, menuAtOrigin({icon}));
+    place(icon).anchor(0, 0.5f).at(0, 0);
+    balanceStrip_ =
+        add(balance_, nineSlice("bg/bg_qdou.png")).anchor(0, 0.5f).at(40, 0).opacity(114).scale(0.75f).z(-1);
+    balanceCount_ = add(balance_, label("", 24)).anchor(0, 0.5f).at(70, 0);
+  }
+  balanceCount_->setText(std::move(tickets));
+  if (balanceStrip_) balanceStrip_->setSize({(balanceCount_->width() + 60) / 0.75f, balanceStrip_->height()});
 }
 
 void GuessCardsLayer::onHelp() {

@@ -55,6 +55,8 @@ class GuessCardsLayer : public Layer, public EventWrapper {
   RefPtr<Node> content_;
   RefPtr<Node> buttons_;
   RefPtr<Node> balance_;
+  RefPtr<NineSlice> balanceStrip_;
+  RefPtr<Label> balanceCount_;
   RefPtr<Node> tips_;
   RefPtr<Node> status_;
   RefPtr<Node> gameArea_;

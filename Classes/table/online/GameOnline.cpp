@@ -289,10 +289,13 @@ void GameOnline::initMenuResult() {
 }
 
 void GameOnline::initMenuGuessMenu() {
-  const bool shown = guessButton_ && guessButton_->isVisible();
-  if (guessButton_) guessButton_->parent()->removeFromParent();
   const char* picture =
       app->guessCardsModel->isShowGuessedTip() ? "icon/icon_guess_card_process.png" : "icon/icon_guess_card.png";
+  // Asked again at every hand's start, it is made again only when its picture changes.
+  if (guessButton_ && guessPicture_ == picture) return;
+  guessPicture_ = picture;
+  const bool shown = guessButton_ && guessButton_->isVisible();
+  if (guessButton_) guessButton_->parent()->removeFromParent();
   MenuItem* item = LabelButton::createClickedGrayButton(picture, [this] { onMenuCall(GuessCards); });
   add(layerMenu, menuAtOrigin({item}));
   // Like the task button beside it, it keeps inside the seat bar along the window's foot, clear of the hand's cards.

@@ -124,6 +124,7 @@ class GameOnline : public Game {
   RefPtr<MenuItem> resultButton_;
   RefPtr<MenuItem> prepayButton_;
   RefPtr<MenuItem> guessButton_;
+  std::string_view guessPicture_;
   RefPtr<Node> privySharePanel_;
   RefPtr<ResultAllLayer> resultAll_;
   RefPtr<Label> roomText_;

@@ -195,6 +195,25 @@ TEST_F(DrawingTest, APictureReadAheadAndDrawnLargerBeforeItReachesOpenGLShowsAll
   EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(64, 64));
 }
 
+// The map of where a picture is opaque, which a reader makes in room that the main thread gave it, is that of the
+// picture as it is drawn, whole or halved.
+TEST_F(DrawingTest, APictureReadAheadKnowsWhereItIsOpaque) {
+  paint("half.png", 64, [](int x, int) { return x < 32 ? Red : Clear; });
+  stage().draw();
+  constexpr const char* Half[] = {"half.png"};
+  const Rect left(0, 0, 0.5f, 1);
+  for (const auto detail : {TextureCache::Detail::Whole, TextureCache::Detail::AsTheWindowShows}) {
+    const std::vector<RefPtr<Texture>> kept = textures().preload(Half, {}, detail);
+    step(Texture::ReadAheadFrames);
+    Image drawn = *Image::decode(*files::read("half.png"));
+    if (detail != TextureCache::Detail::Whole) drawn = drawn.halved();
+    ASSERT_TRUE(OpaqueMap(drawn).innerPart(left));
+    EXPECT_EQ(kept.front()->opaquePart(left), OpaqueMap(drawn).innerPart(left));
+    EXPECT_FALSE(kept.front()->opaquePart({0.5f, 0, 0.5f, 1}));
+    textures().forget("half.png");
+  }
+}
+
 // Reaching OpenGL takes a picture's frame a while, so pictures read ahead wait for a frame that draws nothing. While an
 // endless loop turns, that is one in which the loop is not drawn.
 TEST_F(DrawingTest, PicturesReadAheadReachOpenGLOnlyInFramesThatDrawNothing) {

@@ -125,6 +125,27 @@ TEST_F(GuessCardsTest, ARunningGuessShowsItsProgressAndAnAwardOpensTheScreen) {
   EXPECT_EQ(award["mul"].asInt(), 30);
 }
 
+// The strip's ticket balance follows the props, and comes back with them after a running guess's progress has stood in
+// its place.
+TEST_F(GuessCardsTest, TheBalanceFollowsTheTickets) {
+  tickets(4321);
+  EventWrapper::dispatchEvent("NTF_GUESS_CARDS_BEGIN", true);
+  wait(0.3f);
+  EXPECT_TRUE(shows("4321"));
+  tickets(8765);
+  EXPECT_TRUE(shows("8765"));
+  EXPECT_FALSE(sees("4321"));
+
+  app->guessCardsModel->setNextGuessCard(
+      {.guesscardtype = 1, .type = 2, .name = "4张王", .num = 10, .mul = 30, .guessedgames = 0, .totalgames = 3});
+  EventWrapper::dispatchEvent("NTF_GUESS_CARDS_BEGIN", true);
+  wait(0.3f);
+  EXPECT_TRUE(shows("已投入3局"));
+  EXPECT_FALSE(sees("8765"));
+  tickets(2468);
+  EXPECT_TRUE(shows("2468"));
+}
+
 TEST_F(GuessCardsTest, TheHallDialogSendsTheFirstOptionsUnlessOthersArePicked) {
   show(GuessCardsDialog::create());
   wait(0.5f);
