@@ -182,8 +182,8 @@ void Seat::clearUserData() {
   head_->setFace(nullptr);
   nick_->updateAll("", 0, colors::White);
   updateNickPosition();
-  memberCircle_->removeAllChildren();
-  badge_->removeAllChildren();
+  memberCircle_->removeRoleCircle();
+  badge_->removeRoleBadge();
   mark_->removeAllChildren();
   ownerMark_->setVisible(false);
   seatView();

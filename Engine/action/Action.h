@@ -77,11 +77,13 @@ class ActionRunner {
   struct Run;
 
   const std::vector<Run*>& runsOf(const Node* node) const;
-  void stopIf(const Node* node, const std::function<bool(const Run&)>& matches);
+  template <class Matches>
+  void stopIf(const Node* node, Matches matches);
   void setPaused(const Node* node, bool paused);
   void advance(Run& run, float seconds);
 
-  std::vector<std::shared_ptr<Run>> runs_;  // Stopped ones stay until the end of a step.
+  std::vector<std::unique_ptr<Run>> runs_;   // Stopped ones stay until the end of a step.
+  std::vector<std::unique_ptr<Run>> ended_;  // Those of the last step, emptied, for their room.
   // A node keeps its entry while it lives, though it runs nothing: most run one action after another.
   std::unordered_map<const Node*, std::vector<Run*>> runsByNode_;
 };

@@ -25,9 +25,19 @@ struct ActionRunner::Run {
   bool isActive() const { return !paused && !subject.stopped; }
 };
 
+template <class Matches>
+void ActionRunner::stopIf(const Node* node, Matches matches) {
+  const auto entry = runsByNode_.find(node);
+  if (entry == runsByNode_.end()) return;
+  std::erase_if(entry->second, [&matches](Run* run) {
+    run->subject.stopped = matches(*run);
+    return run->subject.stopped;
+  });
+}
+
 void ActionRunner::run(Node* node, Action* action) {
   if (!action) return;
-  runs_.push_back(std::make_shared<Run>(Action::Subject{*node}, action, !node->isRunning()));
+  runs_.push_back(std::make_unique<Run>(Action::Subject{*node}, action, !node->isRunning()));
   runsByNode_[node].push_back(runs_.back().get());
 }
 
@@ -68,10 +78,15 @@ void ActionRunner::step(float seconds) {
   }
 
   // Destroying a callback may release nodes that come back here, so the list is settled first.
-  const auto isStopped = [](const auto& run) { return run->subject.stopped; };
-  std::vector<std::shared_ptr<Run>> ended;
-  std::ranges::copy_if(runs_, std::back_inserter(ended), isStopped);
-  if (!ended.empty()) std::erase_if(runs_, isStopped);
+  std::vector<std::unique_ptr<Run>> ended = std::move(ended_);
+  for (auto& run : runs_) {
+    if (run->subject.stopped) ended.push_back(std::move(run));
+  }
+  if (!ended.empty()) {
+    std::erase(runs_, nullptr);
+    ended.clear();
+  }
+  ended_ = std::move(ended);
 }
 
 void ActionRunner::advance(Run& run, float seconds) {
@@ -98,13 +113,6 @@ ActionRunner::Need ActionRunner::need() const {
 const std::vector<ActionRunner::Run*>& ActionRunner::runsOf(const Node* node) const {
   const auto entry = runsByNode_.find(node);
   return entry == runsByNode_.end() ? immortal<std::vector<Run*>>() : entry->second;
-}
-
-void ActionRunner::stopIf(const Node* node, const std::function<bool(const Run&)>& matches) {
-  const auto entry = runsByNode_.find(node);
-  if (entry == runsByNode_.end()) return;
-  for (Run* run : entry->second) run->subject.stopped = matches(*run);
-  std::erase_if(entry->second, [](const Run* run) { return run->subject.stopped; });
 }
 
 void ActionRunner::setPaused(const Node* node, bool paused) {

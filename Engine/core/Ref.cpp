@@ -9,6 +9,7 @@ namespace {
 
 struct AutoreleasePool {
   std::vector<const Ref*> objects;
+  std::vector<const Ref*> spare;  // Emptied by the last drain, for its room.
 };
 
 }  // namespace
@@ -33,10 +34,13 @@ void Ref::keepForFrame() const {
 }
 
 void drainAutoreleasePool() {
-  auto& objects = immortal<AutoreleasePool>().objects;
+  auto& pool = immortal<AutoreleasePool>();
   // Destructors may put further objects into the pool.
-  while (!objects.empty()) {
-    for (const Ref* object : std::exchange(objects, {})) object->release();
+  while (!pool.objects.empty()) {
+    std::vector<const Ref*> draining = std::exchange(pool.objects, std::move(pool.spare));
+    for (const Ref* object : draining) object->release();
+    draining.clear();
+    pool.spare = std::move(draining);
   }
 }
 

@@ -43,7 +43,7 @@ void Scheduler::unschedule(const Ref* target, const TimerKey& key) {
 }
 
 void Scheduler::unscheduleAll(const Ref* target) {
-  if (!target || !target->knownToScheduler_) return;
+  if (!mayHaveTimers(target)) return;
   for (Timer* timer : std::exchange(targets_[target].timers, {})) timer->cancelled = true;
 }
 

@@ -59,6 +59,8 @@ class Scheduler {
 
   void unschedule(const Ref* target, const TimerKey& key);
   void unscheduleAll(const Ref* target);
+  // False for a target that never had a timer, which most nodes are: they need not be looked up.
+  static bool mayHaveTimers(const Ref* target) { return target && target->knownToScheduler_; }
   bool isScheduled(const Ref* target, const TimerKey& key) const;
 
   // A paused target's timers, present and future, neither count nor fire.

@@ -661,6 +661,14 @@ struct Renderer::State {
   // Of an item that is not the same as one of the last drawing's.
   static constexpr uint32_t NotKept = std::numeric_limits<uint32_t>::max();
 
+  // Where a part of the texture that a quad shows lies on it, once it has been found: how far across and up from its
+  // first side, as its texture's picture of that revision has it.
+  struct PartSpan {
+    bool known = false;
+    bool found = false;
+    int revision = 0;
+    std::array<float, 4> span{};  // Across, from and to, then up.
+  };
   // A quad as the scene drew it, in the order of the tree.
   struct Item {
     BatchQueue::Material material;  // Its texture is alive only while the frame is drawn.
@@ -677,6 +685,10 @@ struct Renderer::State {
     // The parts of the target where the quad's picture is opaque, and where it is clear, once they have been worked out.
     mutable std::optional<std::optional<Extent>> opaquePlace;
     mutable std::optional<std::optional<Extent>> clearPlace;
+    // How far across and up its quad those parts lie, as `placeOfPart` finds them: a quad that only moves, of the same
+    // texture's same part at the same size and along the same axes, keeps them.
+    mutable PartSpan opaqueSpan;
+    mutable PartSpan clearSpan;
     // Where the same item stands among the whole ones of the last drawing, when a node that did not change took it
     // from there.
     uint32_t was = NotKept;
@@ -834,8 +846,9 @@ struct Renderer::State {
   // The part of the target where an item's picture is clear and so changes nothing, in whole pixels.
   std::optional<Extent> clearHole(const Item& item) const;
   // Where a part of the texture that an item shows, as `partOf` finds it in what it shows, lies on the target, in whole
-  // pixels.
-  std::optional<Extent> placeOfPart(const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const;
+  // pixels. Known as `known` has it, or else found and kept there.
+  std::optional<Extent> placeOfPart(const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&),
+                                    PartSpan& known) const;
   std::optional<Extent> inWholePixels(const Extent& extent) const;
   Extent outToWholePixels(const Extent& extent) const;
   // A quad drawn from a node whose origin is `origin`, its corners from it as `Item::local` has them.
@@ -871,8 +884,8 @@ struct Renderer::State {
   // Turns what was collected into batches, where it is drawn again.
   void replay(const Redraw& redraw);
   void replayArea(std::optional<Pixels> area);
-  // Where within a part of the target the stencil is set or read, in rectangles of whole pixels.
-  std::vector<Pixels> stencilledIn(const Extent& within);
+  // Adds to `stencilParts` where within a part of the target the stencil is set or read, in rectangles of whole pixels.
+  void stencilledIn(const Extent& within);
   // Of the quads added since the kept frame, by their index among the whole ones, those that can be drawn over the kept
   // picture alone, where nothing that was there before is drawn over them; where something is, `damage` takes its
   // place, to be drawn again whole, as it takes that of an added quad within a mask that was there. Marks the pieces
@@ -986,7 +999,24 @@ struct Renderer::State {
   Rect keptViewport;
   Size keptWorld;
   BatchQueue queue;
-  std::vector<std::function<void()>> commands;
+  // What is sent to OpenGL once the frame has been queued, in order: a part of the target cleared over the kept picture
+  // or before it is drawn again, or batches drawn.
+  struct Command {
+    enum class Kind : uint8_t { ClearStencil, Clear, Draw };
+    Kind kind = Kind::Draw;
+    bool covered = false;        // Of a clear: nothing of the colours that were there shows.
+    std::optional<Pixels> area;  // None for all of the target.
+    Color color;
+    GLint left = 0;  // Of the viewport.
+    GLint bottom = 0;
+    // Of a drawing, the batches; of a clear, the parts where the stencil is cleared, among `stencilParts`.
+    size_t start = 0;
+    size_t end = 0;
+  };
+  std::vector<Command> commands;
+  std::vector<Pixels> stencilParts;
+  std::vector<size_t> sparedSeen;  // Of `spared`, those whose strips `stencilledIn` has taken.
+  void run(const Command& command);
   Stats stats;
   Size world;
   Rect viewport;
@@ -1057,10 +1087,15 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
   if (frame.textures.empty() || frame.textures.back() != material.texture)
     frame.textures.emplace_back(material.texture);
   uint32_t place = 0;
+  const Item* before = nullptr;  // The same node's quad in the same place among its own in the last drawing.
   if (!collecting.empty()) {
     State::Nesting& node = collecting.back();
     place = static_cast<uint32_t>(node.placesBegin);
     if (!(origin == node.origin)) node.movable = false;
+    if (node.before) {
+      const size_t at = *node.before + (frame.items.size() - node.begin);
+      if (at < kept.whole.size()) before = &kept.whole[at];
+    }
   }
   Item& item = frame.items.emplace_back();
   item.material = material;
@@ -1074,6 +1109,14 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
   item.local = local;
   item.isPicture = isPicture;
   item.upright = Upright::holds(quad);
+  // Only moved, it shows its parts as far across and up.
+  if (before && isPicture && before->isPicture && before->material.texture == material.texture &&
+      before->local[1] == local[1] && before->local[2] == local[2] &&
+      std::ranges::equal(before->quad, quad,
+                         [](const Vertex& was, const Vertex& is) { return was.source == is.source; })) {
+    item.opaqueSpan = before->opaqueSpan;
+    item.clearSpan = before->clearSpan;
+  }
 }
 
 void Renderer::State::fixInPlace() {
@@ -1180,7 +1223,7 @@ std::optional<BatchQueue::Extent> Renderer::State::opaqueCover(const Item& item,
       !material.texture->mayBeOpaque()) {
     return std::nullopt;
   }
-  if (!item.opaquePlace) item.opaquePlace = placeOfPart(item, &Texture::opaquePart);
+  if (!item.opaquePlace) item.opaquePlace = placeOfPart(item, &Texture::opaquePart, item.opaqueSpan);
   return *item.opaquePlace;
 }
 
@@ -1197,7 +1240,7 @@ std::optional<BatchQueue::Extent> Renderer::State::stampCover(const Item& item) 
     return inside;
   }
   if (item.material.shrunk || item.quad[0].tint.a != 255 || !item.material.texture->mayBeOpaque()) return std::nullopt;
-  return placeOfPart(item, &Texture::opaquePart);
+  return placeOfPart(item, &Texture::opaquePart, item.opaqueSpan);
 }
 
 void Renderer::State::findShownThroughMasks(const Extent& within) const {
@@ -1302,35 +1345,43 @@ std::optional<BatchQueue::Extent> Renderer::State::clearHole(const Item& item) c
       item.extent.area() * pixelsPerUnit * pixelsPerUnit < LeastPixels || !item.material.texture->mayBeClear()) {
     return std::nullopt;
   }
-  if (!item.clearPlace) item.clearPlace = placeOfPart(item, &Texture::clearPart);
+  if (!item.clearPlace) item.clearPlace = placeOfPart(item, &Texture::clearPart, item.clearSpan);
   return *item.clearPlace;
 }
 
-std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(
-    const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&)) const {
+std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(const Item& item,
+                                                               std::optional<Rect> (Texture::*partOf)(const Rect&),
+                                                               PartSpan& known) const {
   if (!item.upright) return std::nullopt;
   const Upright upright = Upright::known(item.quad);
-  // The texture's sides along the place's.
-  if (upright.source[1][0].y != upright.source[0][0].y || upright.source[0][1].x != upright.source[0][0].x) {
-    return std::nullopt;
+  Texture& texture = *item.material.texture;
+  if (!known.known || known.revision != texture.revision()) {
+    known = {.known = true, .revision = texture.revision()};
+    // The texture's sides along the place's.
+    if (upright.source[1][0].y != upright.source[0][0].y || upright.source[0][1].x != upright.source[0][0].x) {
+      return std::nullopt;
+    }
+    const Vec2 corner = upright.source[0][0];
+    const Vec2 opposite = upright.source[1][1];
+    const Rect source(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
+                      std::abs(opposite.y - corner.y));
+    const std::optional<Rect> inner = (texture.*partOf)(source);
+    if (!inner) return std::nullopt;
+    // Back from the texture's coordinates to the place, through the sides' linear mapping.
+    const auto along = [](float from, float to, float at) { return from == to ? 0.f : (at - from) / (to - from); };
+    const float x0 = along(corner.x, upright.source[1][0].x, inner->left());
+    const float x1 = along(corner.x, upright.source[1][0].x, inner->right());
+    const float y0 = along(corner.y, upright.source[0][1].y, inner->bottom());
+    const float y1 = along(corner.y, upright.source[0][1].y, inner->top());
+    known.found = true;
+    known.span = {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1)};
   }
-  const Vec2 corner = upright.source[0][0];
-  const Vec2 opposite = upright.source[1][1];
-  const Rect source(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
-                    std::abs(opposite.y - corner.y));
-  const std::optional<Rect> inner = (item.material.texture->*partOf)(source);
-  if (!inner) return std::nullopt;
-  // Back from the texture's coordinates to the place, through the sides' linear mapping.
+  if (!known.found) return std::nullopt;
   const Extent& place = upright.place;
-  const auto along = [](float from, float to, float at) { return from == to ? 0.f : (at - from) / (to - from); };
-  const float x0 = along(corner.x, upright.source[1][0].x, inner->left());
-  const float x1 = along(corner.x, upright.source[1][0].x, inner->right());
-  const float y0 = along(corner.y, upright.source[0][1].y, inner->bottom());
-  const float y1 = along(corner.y, upright.source[0][1].y, inner->top());
   const float width = place.right - place.left;
   const float height = place.top - place.bottom;
-  Extent cover{place.left + width * std::min(x0, x1), place.bottom + height * std::min(y0, y1),
-               place.left + width * std::max(x0, x1), place.bottom + height * std::max(y0, y1)};
+  Extent cover{place.left + width * known.span[0], place.bottom + height * known.span[2],
+               place.left + width * known.span[1], place.bottom + height * known.span[3]};
   return inWholePixels(cover.intersection(item.extent));
 }
 
@@ -1439,6 +1490,8 @@ void Renderer::State::cutCovered() {
     for (; cut != cuts.rend() && cut->first == index; ++cut) {
       if (cut->second.area() <= 0) continue;
       Item& part = frame.cutPieces.emplace_back(item);
+      // Of another part of the texture.
+      part.opaqueSpan = part.clearSpan = {};
       if (before) {
         part.quad = (*before)->quad;
         part.upright = (*before++)->upright;
@@ -1765,12 +1818,7 @@ void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage&
     stats.pixels += static_cast<double>(area.width) * area.height;
     // A surface that keeps its colours may not keep its stencil.
     if (masked) {
-      commands.push_back([area, left, bottom] {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(left + area.x, bottom + area.y, area.width, area.height);
-        glStencilMask(AllStencilBits);
-        glClear(GL_STENCIL_BUFFER_BIT);
-      });
+      commands.push_back({.kind = Command::Kind::ClearStencil, .area = area, .left = left, .bottom = bottom});
     }
   }
   const Extent whole{0, 0, world.width, world.height};
@@ -1780,7 +1828,7 @@ void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage&
   hideCoveredIn(whole, among, cuts);
   const size_t start = queue.batches().size();
   queueItems(whole, among, cuts);
-  commands.push_back([this, start, end = queue.batches().size()] { submitBatches(start, end, {}); });
+  commands.push_back({.start = start, .end = queue.batches().size()});
 }
 
 void Renderer::State::replayArea(std::optional<Pixels> area) {
@@ -1799,44 +1847,67 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   const std::span<const uint32_t> among = piecesIn(within, nullptr);
   const bool covered = area && hideCoveredIn(within, among, cuts);
   if (!covered) stats.cleared += pixels;
-  std::vector<Pixels> stencilled;
+  const size_t stencilledFrom = stencilParts.size();
   if (area) {
-    stencilled = stencilledIn(within);
-    for (Pixels& part : stencilled) part = part.intersection(*area);
-    std::erase_if(stencilled, [](const Pixels& part) { return part.width <= 0 || part.height <= 0; });
+    stencilledIn(within);
+    const auto stencilled = stencilParts.begin() + static_cast<std::ptrdiff_t>(stencilledFrom);
+    for (auto part = stencilled; part != stencilParts.end(); ++part) *part = part->intersection(*area);
+    stencilParts.erase(std::remove_if(stencilled, stencilParts.end(),
+                                      [](const Pixels& part) { return part.width <= 0 || part.height <= 0; }),
+                       stencilParts.end());
   }
-  const Color color = background;
-  const GLint left = viewport.left();
-  const GLint bottom = viewport.bottom();
-  commands.push_back([area, color, left, bottom, covered, stencilled = std::move(stencilled)] {
-    glStencilMask(AllStencilBits);
-    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
-    if (!area) {
-      glDisable(GL_SCISSOR_TEST);
-      glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      return;
-    }
-    glEnable(GL_SCISSOR_TEST);
-    if (!covered) {
-      glScissor(left + area->x, bottom + area->y, area->width, area->height);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-    for (const Pixels& part : stencilled) {
-      glScissor(left + part.x, bottom + part.y, part.width, part.height);
-      glClear(GL_STENCIL_BUFFER_BIT);
-    }
-  });
+  commands.push_back({.kind = Command::Kind::Clear,
+                      .covered = covered,
+                      .area = area,
+                      .color = background,
+                      .left = static_cast<GLint>(viewport.left()),
+                      .bottom = static_cast<GLint>(viewport.bottom()),
+                      .start = stencilledFrom,
+                      .end = stencilParts.size()});
   const size_t start = queue.batches().size();
   queueItems(within, among, cuts);
-  commands.push_back([this, start, end = queue.batches().size(), area] { submitBatches(start, end, area); });
+  commands.push_back({.area = area, .start = start, .end = queue.batches().size()});
 }
 
-std::vector<Renderer::State::Pixels> Renderer::State::stencilledIn(const Extent& within) {
+void Renderer::State::run(const Command& command) {
+  const std::optional<Pixels>& area = command.area;
+  switch (command.kind) {
+    case Command::Kind::Draw: submitBatches(command.start, command.end, area); return;
+    case Command::Kind::ClearStencil:
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(command.left + area->x, command.bottom + area->y, area->width, area->height);
+      glStencilMask(AllStencilBits);
+      glClear(GL_STENCIL_BUFFER_BIT);
+      return;
+    case Command::Kind::Clear: break;
+  }
+  const Color color = command.color;
+  glStencilMask(AllStencilBits);
+  glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
+  if (!area) {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  if (!command.covered) {
+    glScissor(command.left + area->x, command.bottom + area->y, area->width, area->height);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  for (size_t k = command.start; k < command.end; ++k) {
+    const Pixels& part = stencilParts[k];
+    glScissor(command.left + part.x, command.bottom + part.y, part.width, part.height);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+}
+
+void Renderer::State::stencilledIn(const Extent& within) {
   // Past so many rectangles, clearing them costs more than clearing the part once.
   constexpr size_t MostParts = 8;
   if (!knowsSpared) findSparedMasks();
-  std::vector<Pixels> parts;
-  std::vector<size_t> sparedSeen;
+  std::vector<Pixels>& parts = stencilParts;
+  const size_t from = parts.size();
+  sparedSeen.clear();
   bool whole = false;
   for (size_t k = 0; k < frame.stencilled.size() && !whole; ++k) {
     const size_t index = frame.stencilled[k];
@@ -1852,10 +1923,11 @@ std::vector<Renderer::State::Pixels> Renderer::State::stencilledIn(const Extent&
         if (strip.overlaps(within)) parts.push_back(around(strip.intersection(within)));
       }
     }
-    whole = parts.size() > MostParts;
+    whole = parts.size() - from > MostParts;
   }
-  if (whole) return {around(within)};
-  return parts;
+  if (!whole) return;
+  parts.resize(from);
+  parts.push_back(around(within));
 }
 
 void Renderer::State::queueItems(const Extent& within, std::span<const uint32_t> among,
@@ -2057,8 +2129,9 @@ void Renderer::State::send() {
     stats.decoded += static_cast<int>(Texture::prepare(uses));
   }
   const OpenGlStopwatch stopwatch(stats, timesCpu);
-  for (const std::function<void()>& command : commands) command();
+  for (const Command& command : commands) run(command);
   commands.clear();
+  stencilParts.clear();
   queue.clear();
 }
 

@@ -447,7 +447,9 @@ std::optional<Rect> Texture::partOf(Parts& known, const Rect& part,
   constexpr size_t MostParts = 256;
   const std::array<float, 4> corners{part.left(), part.bottom(), part.right(), part.top()};
   if (const auto found = known.find(corners); found != known.end()) return found->second;
-  if (known.size() == MostParts) known.clear();
+  // Room for one more, where parts keep coming that are not asked for again, as those of pictures cut into pieces:
+  // the others stay.
+  if (known.size() == MostParts) known.erase(known.begin());
   return known.emplace(corners, ((*opaqueMap_).*find)(part)).first->second;
 }
 

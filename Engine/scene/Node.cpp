@@ -186,6 +186,9 @@ void Node::adopt(Node* child) {
   child->arrival_ = ++arrivals;
   child->parent_ = this;
   if (!children_.empty() && child->z_ < children_.back()->z_) childrenAreSorted_ = false;
+  // Most nodes that have children have a few, such as a card's marks: room for them is made at once.
+  constexpr size_t FirstRoom = 4;
+  if (children_.capacity() == 0) children_.reserve(FirstRoom);
   children_.emplace_back(child);
   noteChange();
   if (running_) child->enter();
@@ -312,7 +315,7 @@ void Node::onExit() {
 void Node::onCleanUp() {
   stopAllActions();
   unscheduleAll();
-  forEachChildNow(sortedChildren(), [](Node* child) { child->onCleanUp(); });
+  if (!children_.empty()) forEachChildNow(sortedChildren(), [](Node* child) { child->onCleanUp(); });
 }
 
 void Node::pause() {
@@ -358,7 +361,9 @@ void Node::scheduleOnce(const TimerKey& key, float delay, std::function<void()> 
 }
 
 void Node::unschedule(const TimerKey& key) { scheduler().unschedule(this, key); }
-void Node::unscheduleAll() { scheduler().unscheduleAll(this); }
+void Node::unscheduleAll() {
+  if (Scheduler::mayHaveTimers(this)) scheduler().unscheduleAll(this);
+}
 bool Node::isScheduled(const TimerKey& key) const { return scheduler().isScheduled(this, key); }
 
 InputListener* Node::addListener() { return listeners_.emplace_back(makeOwned<InputListener>(this)); }

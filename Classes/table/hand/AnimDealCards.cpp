@@ -1,7 +1,6 @@
 #include "table/hand/AnimDealCards.h"
 
 #include <algorithm>
-#include <map>
 #include <random>
 
 #include "Engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "models/table/RoomModel.h"
 #include "models/user/UserModel.h"
 #include "records/PlayType.h"
+#include "table/hand/CardLookups.h"
 #include "util/MusicUtil.h"
 
 namespace {
@@ -78,6 +78,7 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
   dealSpeed_ = std::max(speed, FramesPerCard);
   frameCount_ = dealtCount_ = 0;
   dealOrder_ = inDealOrder(ids);
+  cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
   // Even an empty deal must not end before every listener has heard it begin.
   if (ids.empty()) return scheduleOnce(&AnimDealCards::finishDeal, 0);
   schedule(&AnimDealCards::animUpdate);
@@ -86,7 +87,7 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
 void AnimDealCards::animUpdate() {
   if (++frameCount_ % dealSpeed_ != 0) return;
   addCard(dealOrder_[dealtCount_++]);
-  const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), dealOrder_);
+  const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), std::ssize(dealOrder_), cardScale_);
   const std::vector<Node*> cards = cardHolder_->children();
   for (size_t i = 0; i < cards.size(); ++i) cards[i]->setPosition(points[i]);
   DeckLayer::showCentresOfRowEnds(cards, points);
@@ -109,26 +110,30 @@ void AnimDealCards::animToCenter() {
 
 // The dealt cards fan out sorted: each keeps its node and takes its place in the new order.
 void AnimDealCards::animToFinal() {
-  std::multimap<int, Card*> dealt;
+  ById<Card*> dealt;
+  CastOnceAClass<Card> asCard;
   for (Node* node : cardHolder_->children()) {
-    if (auto* card = dynamic_cast<Card*>(node)) dealt.emplace(card->getCardID(), card);
+    if (Card* card = asCard(node)) dealt.add(card->getCardID(), card);
   }
   std::ranges::sort(dealOrder_, app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare);
+  cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
   // At the cards' own scale, so that they come to rest where the hand will show them.
-  const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, dealOrder_);
+  const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, std::ssize(dealOrder_), cardScale_);
+  std::vector<Node*> fannedOut;
+  fannedOut.reserve(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
     Card* card = nullptr;
-    if (const auto found = dealt.find(dealOrder_[i]); found != dealt.end()) {
-      card = found->second;
-      dealt.erase(found);
+    if (Card** found = dealt.take(dealOrder_[i])) {
+      card = *found;
       card->stopAllActions();
     } else {
       card = addCard(dealOrder_[i]);
     }
     place(card).z(static_cast<int>(i)).at(gatherPoint_).run(act::moveTo(FanOutSeconds, points[i]));
+    fannedOut.push_back(card);
   }
-  for (const auto& [id, card] : dealt) cardHolder_->removeChild(card);
-  DeckLayer::showCentresOfRowEnds(cardHolder_->children(), points);
+  for (Card* card : dealt.left()) cardHolder_->removeChild(card);
+  DeckLayer::showCentresOfRowEnds(fannedOut, points);
   scheduleOnce(&AnimDealCards::finishDeal, FanOutSeconds + claimSeconds());
 }
 
@@ -140,8 +145,9 @@ void AnimDealCards::finishDeal() {
   firstPlayBar_->setVisible(false);
   barDismissed_ = false;
   DeckLayer::OfferedCards dealt;
+  CastOnceAClass<TouchCard> asTouchCard;
   for (Node* node : cardHolder_->children()) {
-    if (auto* card = dynamic_cast<TouchCard*>(node)) dealt.emplace_back(card);
+    if (TouchCard* card = asTouchCard(node)) dealt.emplace_back(card);
   }
   dispatchEvent("SHOW_DEAL_ANIM_FINISH", &dealt);
 }
@@ -155,7 +161,7 @@ void AnimDealCards::clearDealtCards() {
 Card* AnimDealCards::addCard(int id) {
   TouchCard* card = TouchCard::create(id);
   card->setTouchable(false);
-  return add(cardHolder_, card).scale(DeckLayer::cardScaleFor(dealOrder_));
+  return add(cardHolder_, card).scale(cardScale_);
 }
 
 void AnimDealCards::onUpdateFirstPlay() {

@@ -37,6 +37,7 @@ class AnimDealCards : public Layer, public EventWrapper {
   RefPtr<FirstPlayBar> firstPlayBar_;
 
   Cards dealOrder_;
+  float cardScale_ = 1;  // DeckLayer::cardScaleFor(dealOrder_), which holds while the order does.
   int dealtCount_ = 0;
   int frameCount_ = 0;
   int dealSpeed_ = 0;

@@ -1,9 +1,7 @@
 #include "table/hand/DeckLayer.h"
 
 #include <algorithm>
-#include <array>
 #include <ranges>
-#include <typeinfo>
 
 #include "app/Application.h"
 #include "game/GameConfig.h"
@@ -15,6 +13,7 @@
 #include "records/PlayType.h"
 #include "records/TableEvents.h"
 #include "table/cards/VideoCard.h"
+#include "table/hand/CardLookups.h"
 #include "table/seats/Role.h"
 
 namespace {
@@ -47,61 +46,6 @@ bool startsNewValue(std::span<const int> ids, size_t index) {
   return index > 0 && RuleCard::getCardValue(ids[index]) != RuleCard::getCardValue(ids[index - 1]);
 }
 
-// A hand holds one or two classes of card, so whether a node's class is the one wanted is asked once a class rather
-// than once a card: a six-deck hand is looked through several times in a frame.
-template <class Wanted>
-class CastOnceAClass {
- public:
-  Wanted* operator()(Node* node) {
-    if (!node) return nullptr;
-    const std::type_info& type = typeid(*node);
-    auto entry = std::ranges::find(known_, &type, &Known::first);
-    if (entry == known_.end()) {
-      entry = known_[0].first ? known_.begin() + 1 : known_.begin();
-      *entry = {&type, dynamic_cast<Wanted*>(node) != nullptr};
-    }
-    return entry->second ? static_cast<Wanted*>(node) : nullptr;
-  }
-
- private:
-  using Known = std::pair<const std::type_info*, bool>;
-  std::array<Known, 2> known_{};
-};
-
-// Things to be taken by id, each once; of equal ids, the first given goes first. Taken in the order in which they were
-// given, as the cards of a sorted hand are, they are found without a search.
-template <class Thing>
-class ById {
- public:
-  void add(int id, Thing thing) { things_.push_back({id, std::move(thing)}); }
-  // Null when there is none left.
-  Thing* take(int id) {
-    if (!sorted_ && next_ < things_.size() && things_[next_].id == id) return &take(things_[next_++]);
-    if (!std::exchange(sorted_, true)) std::ranges::stable_sort(things_, {}, &Entry::id);
-    for (auto entry = std::ranges::lower_bound(things_, id, {}, &Entry::id); entry != things_.end() && entry->id == id;
-         ++entry) {
-      if (!entry->taken) return &take(*entry);
-    }
-    return nullptr;
-  }
-
- private:
-  struct Entry {
-    int id;
-    Thing thing;
-    bool taken = false;
-  };
-
-  static Thing& take(Entry& entry) {
-    entry.taken = true;
-    return entry.thing;
-  }
-
-  std::vector<Entry> things_;
-  size_t next_ = 0;  // Until the first search, all before it are taken, and none after it.
-  bool sorted_ = false;
-};
-
 // How many cards of each value have come so far. A hand holds few values, so a list serves.
 class ValueTally {
  public:
@@ -118,9 +62,11 @@ class ValueTally {
 
 template <class Wanted>
 std::vector<Wanted*> childrenOfClass(const Node& parent) {
+  const std::vector<Node*> children = parent.children();
   std::vector<Wanted*> found;
+  found.reserve(children.size());
   CastOnceAClass<Wanted> cast;
-  for (Node* child : parent.children()) {
+  for (Node* child : children) {
     if (Wanted* wanted = cast(child)) found.push_back(wanted);
   }
   return found;
@@ -383,14 +329,15 @@ std::vector<Vec2> DeckLayer::getPositions(const Cards& ids, float cardScale) {
   return layOut(ids, std::ssize(ids), cardScale);
 }
 
-std::vector<Vec2> DeckLayer::getDealPositions(const Cards& ids, const Cards& finalHand) {
+std::vector<Vec2> DeckLayer::getDealPositions(const Cards& ids, int finalCount, float cardScale) {
   resetTo_.clear();
-  return layOut(ids, std::ssize(finalHand), cardScaleFor(finalHand));
+  return layOut(ids, finalCount, cardScale);
 }
 
 std::vector<Vec2> DeckLayer::layOut(const Cards& ids, int finalCount, float cardScale) {
   std::vector<Vec2> points;
   if (ids.empty()) return points;
+  points.reserve(ids.size());
   spacing_ = spacingFor(finalCount);
   const float barHeight = SeatBarHeight * win::scaleY / win::scaleFit;
   const float halfCard = Card::Height * cardScale / 2;

@@ -52,7 +52,8 @@ class DeckLayer : public Layer, public EventWrapper {
   // The cards' centres, from the middle of the window's bottom edge. Both also scale the hand to suit. While a hand is
   // dealt, its cards stand as they will once it is whole.
   std::vector<Vec2> getPositions(const Cards& ids, float cardScale);
-  std::vector<Vec2> getDealPositions(const Cards& ids, const Cards& finalHand);
+  // Of a hand of `finalCount` cards, whose scale is `cardScale`, the first dealt so far.
+  std::vector<Vec2> getDealPositions(const Cards& ids, int finalCount, float cardScale);
 
   // In the order in which they were raised.
   Cards getSelected() const;

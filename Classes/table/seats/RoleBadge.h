@@ -30,8 +30,14 @@ class RoleCircle : public Sprite {
  public:
   static RoleCircle* create();
 
-  void displayRoleCircle(const QVUSERSHOWINFO& info, int kind) { addMemberCircle(info, kind); }
+  // Shows the player's ring in place of the one shown.
+  void displayRoleCircle(const QVUSERSHOWINFO& info, int kind) {
+    removeRoleCircle();
+    addMemberCircle(info, kind);
+  }
+  // Adds the ring beside whatever the circle holds.
   void addMemberCircle(const QVUSERSHOWINFO& info, int kind);
+  // Takes every ring off; the circle stays ready for the next.
   void removeRoleCircle() { holder_->removeAllChildren(); }
 
  private:

@@ -182,7 +182,6 @@ void Role::onUserShow(const QVUSERSHOWINFO& shown) {
   if (!matches(id)) return;
   if (!app->gameModel->isDetailEnabled() && (app->gameVideoModel->isVideoGame() || !isMine())) return;
   const QVUSERSHOWINFO info = app->userShowInfoModel->findUserShowInfo(id);
-  memberCircle_->removeRoleCircle();
   memberCircle_->displayRoleCircle(info, 0);
   badge_->displayRoleBadge(info, side_);
   name_->updateType(app->userShowInfoModel->getUserNickType(id));

@@ -1,4 +1,5 @@
-// The private tables' own views: the creation dialog's choices, the keypad, and the link that a share carries.
+// The private tables' own views: the creation dialog's choices, the keypad, the link that a share carries, and the
+// lobby's seats.
 #include <gtest/gtest.h>
 
 #include "Tests/support/ViewFixture.h"
@@ -10,8 +11,10 @@
 #include "privy/PrivyCreateDialog.h"
 #include "privy/PrivyRoomNum.h"
 #include "privy/PrivySharePanel.h"
+#include "privy/Seat.h"
 #include "records/Privy.h"
 #include "records/Shop.h"
+#include "table/seats/RoleBadge.h"
 #include "util/CBase64.h"
 #include "zudedIvizodez.pb.h"
 
@@ -173,6 +176,39 @@ TEST_F(PrivyViews, AShareLinkCarriesTheRoomAndTheSharerBackAgain) {
   EXPECT_EQ(table.roomid(), 654321);
   EXPECT_EQ(table.from_user_id(), 100777);
   EXPECT_EQ(table.roomname(), "老张的房间");
+}
+
+// The ring over a seated member's head sits in a holder of the seat's circle, which must outlive every player who
+// leaves the seat, or the next one's ring goes nowhere.
+TEST_F(PrivyViews, ASeatLeftAndTakenAgainKeepsItsRingReadyForTheNewcomer) {
+  Seat* seat = show(Seat::create(RoleVO::create(2, 0)));
+  seat->setPosition({640, 360});
+  RoleCircle* circle = nullptr;
+  for (engine::Node* child : seat->children()) {
+    if (auto* found = dynamic_cast<RoleCircle*>(child)) circle = found;
+  }
+  ASSERT_NE(circle, nullptr);
+  const auto sit = [](uint64_t id, const std::string& nick) {
+    EventWrapper::dispatchEvent("SHOW_SEAT", RoleVO::create(2, id));
+    QVDISPLAYEDINFO shown;
+    shown.id = id;
+    shown.nick = nick;
+    EventWrapper::dispatchEvent("SHOW_USER", UserVO::create(shown));
+  };
+  const auto ringHolderReady = [circle] {
+    const std::vector<engine::Node*> held = circle->children();
+    return held.size() == 1 && held.front()->isRunning();
+  };
+  sit(4242, "老李");
+  sit(4242, "老李");  // Shown again, as a new show record does.
+  EXPECT_TRUE(sees("老李"));
+  EXPECT_TRUE(ringHolderReady());
+  EventWrapper::dispatchEvent("SHOW_USER_LEAVE", 4242);
+  EXPECT_FALSE(sees("老李"));
+  EXPECT_TRUE(ringHolderReady()) << "the player who left took the ring's holder with him";
+  sit(5151, "老王");
+  EXPECT_TRUE(sees("老王"));
+  EXPECT_TRUE(ringHolderReady());
 }
 
 }  // namespace

@@ -392,6 +392,56 @@ TEST_P(RedrawTest, AHandPaintsLittleMoreThanWhatShowsOfIt) {
   }
 }
 
+// A card flying over a hand hides there what its picture hides where it now is, also when it turns to another picture
+// of its sheet at the same size, to the same place of another sheet, or over.
+TEST_P(RedrawTest, AFlyingCardHidesWhatItsPictureNowHides) {
+  constexpr Size Side{80, 108};
+  // Side by side: a picture opaque on its left and clear on its right, and a frame's border around a clear middle.
+  const auto sheet = [&](bool swapped) {
+    Image picture(static_cast<int>(Side.width) * 2, static_cast<int>(Side.height), Color{0, 0, 0, 0});
+    for (int row = 0; row < picture.height; ++row) {
+      for (int column = 0; column < picture.width; ++column) {
+        const bool right = (column >= Side.width) != swapped;
+        const int x = column % static_cast<int>(Side.width);
+        const int inset = std::min({x, row, static_cast<int>(Side.width) - 1 - x, picture.height - 1 - row});
+        if (right ? inset < 6 : x < 48) picture.at(column, row) = Color{static_cast<uint8_t>(x * 3), 90, 200};
+      }
+    }
+    return RefPtr<Texture>(make<Texture>(std::move(picture)));
+  };
+  const RefPtr<Texture> face = cardFace(80, 108);
+  const RefPtr<Texture> cards = sheet(false);
+  const RefPtr<Texture> swapped = sheet(true);
+  Node* hand = add(scene(), group()).at(10, 40);
+  for (int i = 0; i < 10; ++i)
+    add(hand, make<Sprite>(make<SpriteFrame>(face.get()))).anchor({0, 0}).at(i * 14, 0).scale(0.5f);
+  Sprite* flying = add(scene(), make<Sprite>(make<SpriteFrame>(cards.get(), Rect({}, Side), "")))
+                       .anchor({0, 0})
+                       .at(12, 50)
+                       .scale(0.5f);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"flying on", [] {}},
+      {"turned to the other picture of its sheet",
+       [&] {
+         flying->setFrame(make<SpriteFrame>(cards.get(), Rect({Side.width, 0}, Side), ""));
+       }},
+      {"turned back", [&] { flying->setFrame(make<SpriteFrame>(cards.get(), Rect({}, Side), "")); }},
+      {"the same place of another sheet",
+       [&] { flying->setFrame(make<SpriteFrame>(swapped.get(), Rect({}, Side), "")); }},
+      {"mirrored", [&] { flying->setScaleX(-0.5f); }},
+      {"its picture flipped", [&] { flying->setFlippedX(true); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    flying->setPosition(flying->position() + Vec2{13.25f, 0.5f});
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    expectTheWholePicture(name);
+  }
+}
+
 // A picture cut around the opaque one over it shows in each piece the pixels that it shows whole, however it is
 // mirrored; drawn whole, and again in part as it moves.
 TEST_P(RedrawTest, APictureCutAroundACoverShowsItsOwnPixelsWhicheverWayItIsMirrored) {
