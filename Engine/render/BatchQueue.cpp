@@ -51,8 +51,7 @@ void BatchQueue::Footprint::include(const Extent& extent) {
   last_ = best;
 }
 
-bool BatchQueue::Footprint::overlaps(const Extent& extent) const {
-  if (!bounds_.overlaps(extent)) return false;
+bool BatchQueue::Footprint::partOverlaps(const Extent& extent) const {
   return std::any_of(parts_.begin(), parts_.begin() + static_cast<std::ptrdiff_t>(count_),
                      [&](const Extent& part) { return part.overlaps(extent); });
 }

@@ -91,11 +91,14 @@ class BatchQueue {
    public:
     void reset(const Extent& extent);
     void include(const Extent& extent);
-    bool overlaps(const Extent& extent) const;
+    bool overlaps(const Extent& extent) const { return bounds_.overlaps(extent) && partOverlaps(extent); }
     bool overlaps(const Footprint& other) const;
 
    private:
     static constexpr size_t MostParts = 16;
+
+    // Whether one of the parts meets it, as far as the bounds do: most that is looked for lies beyond them.
+    bool partOverlaps(const Extent& extent) const;
 
     Extent bounds_;
     std::array<Extent, MostParts> parts_{};
