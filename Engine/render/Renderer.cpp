@@ -102,7 +102,7 @@ class Damage {
     if (apart_) {
       const auto holder = std::ranges::find_if(areas_, [&](const Extent& area) { return area.contains(extent); });
       if (holder != areas_.end()) {
-        std::rotate(holder, holder + 1, areas_.end());
+        if (holder + 1 != areas_.end()) std::rotate(holder, holder + 1, areas_.end());
         return;
       }
     }
@@ -190,17 +190,21 @@ struct Upright {
     const Vertex& c = quad[2];
     const bool firstRight = a.place.x > c.place.x;
     const bool firstTop = a.place.y > c.place.y;
-    Upright upright{{firstRight ? c.place.x : a.place.x, firstTop ? c.place.y : a.place.y,
-                     firstRight ? a.place.x : c.place.x, firstTop ? a.place.y : c.place.y},
-                    {},
-                    a.tint,
-                    firstRight,
-                    firstTop};
+    Upright upright{placeOf(quad), {}, a.tint, firstRight, firstTop};
     upright.source[firstRight][firstTop] = a.source;
     upright.source[!firstRight][firstTop] = quad[1].source;
     upright.source[!firstRight][!firstTop] = c.source;
     upright.source[firstRight][!firstTop] = quad[3].source;
     return upright;
+  }
+
+  // Of such a quad, the place alone.
+  static BatchQueue::Extent placeOf(const Quad& quad) {
+    const Vec2 a = quad[0].place;
+    const Vec2 c = quad[2].place;
+    const bool firstRight = a.x > c.x;
+    const bool firstTop = a.y > c.y;
+    return {firstRight ? c.x : a.x, firstTop ? c.y : a.y, firstRight ? a.x : c.x, firstTop ? a.y : c.y};
   }
 
   // A quad of the same texture over a part of the place, its corners in the same order as those of the quad known.
@@ -438,11 +442,11 @@ class CoverSlots {
                         int{whole.bottom < tops_[i]};
       hits |= static_cast<uint32_t>(meets) << i;
     }
+    // By age, the newest highest: the slot at `next_`, taken over next, holds the oldest.
+    uint32_t aged = ((hits >> next_) | (hits << (Count - next_))) & ((uint32_t{1} << Count) - 1);
     size_t count = 0;
-    for (size_t back = 1; back <= Count && hits; ++back) {
-      const size_t i = (next_ + Count - back) % Count;
-      if (!(hits >> i & 1)) continue;
-      hits &= ~(uint32_t{1} << i);
+    for (; aged; aged &= ~(uint32_t{1} << (31 - std::countl_zero(aged)))) {
+      const size_t i = (static_cast<size_t>(31 - std::countl_zero(aged)) + next_) % Count;
       met[count++] = BatchQueue::Extent{lefts_[i], bottoms_[i], rights_[i], tops_[i]}.intersection(whole);
     }
     if (extra && extra->overlaps(whole) && count < Count) met[count++] = extra->intersection(whole);
@@ -896,9 +900,10 @@ struct Renderer::State {
   // Queues the pieces in `among`, which lie within a part of the target, and what clears the masks' bits after them.
   void queueItems(const Extent& within, std::span<const uint32_t> among,
                   const std::vector<std::pair<size_t, Extent>>& cuts);
-  // Queues an item, or a piece of it, that shows within a part of the target.
+  // Queues an item, or a piece of it, that shows within a part of the target: a piece shows the part of the item's quad
+  // that `known`, the quad known upright, gives it.
   void queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
-                 const Extent& within);
+                 const Extent& within, const Upright* known);
   Pixels toPixels(const Rect& rect) const;
   // The whole pixels of the target that an extent touches.
   Pixels around(const Extent& extent) const;
@@ -1353,9 +1358,9 @@ std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(const Item& item,
                                                                std::optional<Rect> (Texture::*partOf)(const Rect&),
                                                                PartSpan& known) const {
   if (!item.upright) return std::nullopt;
-  const Upright upright = Upright::known(item.quad);
   Texture& texture = *item.material.texture;
   if (!known.known || known.revision != texture.revision()) {
+    const Upright upright = Upright::known(item.quad);
     known = {.known = true, .revision = texture.revision()};
     // The texture's sides along the place's.
     if (upright.source[1][0].y != upright.source[0][0].y || upright.source[0][1].x != upright.source[0][0].x) {
@@ -1377,7 +1382,7 @@ std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(const Item& item,
     known.span = {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1)};
   }
   if (!known.found) return std::nullopt;
-  const Extent& place = upright.place;
+  const Extent place = Upright::placeOf(item.quad);
   const float width = place.right - place.left;
   const float height = place.top - place.bottom;
   Extent cover{place.left + width * known.span[0], place.bottom + height * known.span[2],
@@ -1957,8 +1962,8 @@ void Renderer::State::queueItems(const Extent& within, std::span<const uint32_t>
     stats.painted += pixels;
     if (access.readsStencil || access.writesStencil) stats.tested += pixels;
   };
-  // Queues an item, or a piece of it.
-  const auto queueQuad = [&](size_t index, const std::optional<Extent>& piece) {
+  // Queues an item, or a piece of it, which shows a part of the item's quad, known as `upright`.
+  const auto queueQuad = [&](size_t index, const std::optional<Extent>& piece, const Upright* upright) {
     const Item& item = frame.piece(index);
     const SparedMask* mask = sparedMask(index);
     if (!mask) {
@@ -1966,10 +1971,10 @@ void Renderer::State::queueItems(const Extent& within, std::span<const uint32_t>
       if (access.readsStencil || access.writesStencil) {
         stats.tested += (piece ? *piece : item.extent.intersection(within)).area() * pixelsPerUnit * pixelsPerUnit;
       }
-      queuePart(item, access, piece, within);
+      queuePart(item, access, piece, within, upright);
       return;
     }
-    const Quad quad = piece ? Upright::known(item.quad).part(*piece) : item.quad;
+    const Quad quad = piece ? upright->part(*piece) : item.quad;
     const Extent lies = piece ? *piece : item.extent;
     // Ways may be added meanwhile.
     const uint32_t way = item.way;
@@ -2007,19 +2012,21 @@ void Renderer::State::queueItems(const Extent& within, std::span<const uint32_t>
     }
     unstamp();
     if (cut != cuts.end() && cut->first == index) {
+      // Only a quad that stands upright is cut.
+      const Upright upright = Upright::known(item.quad);
       for (; cut != cuts.end() && cut->first == index; ++cut) {
-        if (cut->second.area() > 0) queueQuad(index, cut->second);
+        if (cut->second.area() > 0) queueQuad(index, cut->second, &upright);
       }
       continue;
     }
-    queueQuad(index, std::nullopt);
+    queueQuad(index, std::nullopt, nullptr);
   }
   unstamp();
   queue.seal();
 }
 
 void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
-                                const Extent& within) {
+                                const Extent& within, const Upright* known) {
   // Below this many pixels, the draw call that the opaque middle may take costs more than blending it; and pictures as
   // small as a card, drawn many together in one draw call, would each break it in three.
   constexpr float LeastUnblended = 200 * 200;
@@ -2036,13 +2043,12 @@ void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& acce
     }
   }
   if (!middle || middle->intersection(within).area() * pixelsEach < LeastUnblended) {
-    queue.add(material, item.way, access, piece ? Upright::known(item.quad).part(*piece) : item.quad,
-              piece ? *piece : item.reach);
+    queue.add(material, item.way, access, piece ? known->part(*piece) : item.quad, piece ? *piece : item.reach);
     if (blends) stats.blended += painted;
     return;
   }
   // The opaque middle apart, and around it the rest, each part showing the pixels that the whole would.
-  const Upright upright = Upright::known(item.quad);
+  const Upright upright = known ? *known : Upright::known(item.quad);
   BatchQueue::Material unblended = material;
   unblended.opaque = true;
   queue.add(unblended, item.way, access, upright.part(*middle), *middle);
