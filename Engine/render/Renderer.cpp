@@ -856,6 +856,9 @@ struct Renderer::State {
                  bool isPicture);
   // Of the node being collected: its quads do not follow its origin alone.
   void fixInPlace();
+  // Collects once more, in the way now, the items collected from `begin` to `end`, as the nodes that drew them would
+  // draw them again where the clip and the masks around them are the same.
+  void collectOnceMore(size_t begin, size_t end);
   void setWay(const Way& wanted);
   // The number of the way of drawing among the frame's, the same for equal ways.
   uint32_t wayNumber();
@@ -971,6 +974,7 @@ struct Renderer::State {
   // The number in this drawing of each way of the last, once it has been asked for.
   std::vector<std::optional<uint32_t>> waysOfLast;
   uint64_t recordings = 0;
+  uint64_t flushes = 0;  // Of what had been collected, sent off before the drawing was done.
   uint64_t drawing = 0;  // The number of the window's drawing being collected, that of the changes that came before it.
   // Where each hash stands among the items compared, this frame's and the kept one's.
   HashPlaces nowAt;
@@ -1121,6 +1125,17 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
 
 void Renderer::State::fixInPlace() {
   if (!collecting.empty()) collecting.back().movable = false;
+}
+
+void Renderer::State::collectOnceMore(size_t begin, size_t end) {
+  const uint32_t number = wayNumber();
+  frame.items.reserve(frame.items.size() + (end - begin));
+  for (size_t i = begin; i < end; ++i) {
+    Item& item = frame.items.emplace_back(frame.items[i]);
+    item.way = number;
+    // Its hash leaves out its way, which the comparison with the last drawing takes in.
+    item.was = NotKept;
+  }
 }
 
 void Renderer::State::setWay(const Way& wanted) {
@@ -2406,14 +2421,16 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
   if (outer.stamp || outer.masks.bitsInUse == AllStencilBits) return content();
   const unsigned bit = outer.masks.bitsInUse + 1;
 
-  const auto stamp = [&](GLenum operation) {
+  const auto stamping = [&](GLenum operation) {
     Way stamping = outer;
     stamping.stamp = Stamp{bit, operation, alphaThreshold < 1 ? alphaThreshold : -1};
-    state_->setWay(stamping);
-    mask();
+    return stamping;
   };
   const size_t maskStart = state_->frame.items.size();
-  stamp(GL_REPLACE);
+  state_->setWay(stamping(GL_REPLACE));
+  mask();
+  const size_t maskEnd = state_->frame.items.size();
+  const uint64_t flushes = state_->flushes;
   Way inside = outer;
   inside.masks = {outer.masks.bitsInUse | bit, outer.masks.bitsRequired | (inverted ? 0 : bit)};
   // Nothing shows through a mask beyond its own pictures: what lies outside them is left out of the frame, so that it
@@ -2433,13 +2450,21 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
   state_->setWay(inside);
   content();
   state_->shown = outerShown;
-  stamp(GL_ZERO);
+  // Its pictures clear the bit where they set it: the same quads again, rather than the mask drawn anew, which would
+  // keep it from taking what it drew from the last drawing, as it drew last in another way.
+  state_->setWay(stamping(GL_ZERO));
+  if (state_->flushes == flushes) {
+    state_->collectOnceMore(maskStart, maskEnd);
+  } else {
+    mask();
+  }
   state_->setWay(outer);
 }
 
 float Renderer::pixelsPerUnit() const { return state_->pixelsPerUnit; }
 
 void Renderer::flush() {
+  ++state_->flushes;
   state_->takeCollected();
   state_->replay({.whole = true});
   state_->send();

@@ -626,6 +626,42 @@ TEST_P(RedrawTest, WhatAMovedParentCarriesIsDrawnWhereItsNodesWouldDrawIt) {
   }
 }
 
+// What did not change is not drawn again, however it is drawn around what changes: a mask's picture, which sets its
+// bit and clears it again, while what it masks moves.
+TEST_P(RedrawTest, WhatDidNotChangeIsNotDrawnAgainAroundWhatDid) {
+  int draws = 0;
+  const RefPtr<Texture> face = cardFace(40, 54);
+  const struct {
+    const char* name;
+    // Builds the scene's part and gives the change made to it, in a frame after the first.
+    std::function<std::function<void()>(Node* holder)> build;
+  } cases[] = {
+      {"a mask whose masked picture moves",
+       [&](Node* holder) {
+         auto* clipper = add(holder, make<Clipper>(make<CountedSprite>(make<SpriteFrame>(face.get()), draws))).get();
+         Sprite* masked = add(clipper, square(colors::Yellow, 30)).at(10, 10);
+         return std::function<void()>([masked] { masked->setPosition(masked->position() + Vec2(3, 2)); });
+       }},
+  };
+  for (const auto& [name, build] : cases) {
+    Node* holder = add(scene(), group()).at(60, 50);
+    const std::function<void()> change = build(holder);
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    for (int i = 0; i < 3; ++i) {
+      draws = 0;
+      change();
+      step();
+      EXPECT_TRUE(stage().drawChanges()) << name;
+      EXPECT_EQ(draws, 0) << name << ", change " << i + 1;
+      expectTheWholePicture(std::string(name) + ", change " + std::to_string(i + 1));
+    }
+    holder->removeFromParent();
+    step();
+    stage().drawChanges();
+  }
+}
+
 // A frame's picture: an opaque border around a clear middle.
 Texture* frame(int side, int border) {
   Image picture(side, side, Color{0, 0, 0, 0});
