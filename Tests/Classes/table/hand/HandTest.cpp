@@ -222,6 +222,24 @@ TEST_F(Hand, RaisedCardsSurviveARedraw) {
   EXPECT_EQ(cardsIn(layer)[4]->y(), cardsIn(layer)[0]->y() + 20);
 }
 
+// The card counter fades while a card is raised, and hears of each change once rather than in every frame.
+TEST_F(Hand, TheCardCounterHearsOfEachChangeOfItsOpacityOnce) {
+  hold("KKK55");
+  step(3);
+  const auto opacities = [&] {
+    std::vector<float> heard;
+    for (const Value& value : recorder.values("NTF_UPDATE_MEMORY_OPACITY")) heard.push_back(value.asFloat());
+    return heard;
+  };
+  EXPECT_THAT(opacities(), ElementsAre(1.f));
+  touch(3);
+  step(3);
+  EXPECT_THAT(opacities(), ElementsAre(1.f, 0.7f));
+  send("CLEAR_DECK");
+  step(3);
+  EXPECT_THAT(opacities(), ElementsAre(1.f, 0.7f, 1.f));
+}
+
 // What a hand shows of each card, in its order: the card, its tag, place and size, its marks, and whether it is grey
 // or hears touches.
 std::vector<std::string> looks(Node* hand) {
