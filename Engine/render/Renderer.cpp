@@ -856,6 +856,9 @@ struct Renderer::State {
                  bool isPicture);
   // Of the node being collected: its quads do not follow its origin alone.
   void fixInPlace();
+  // Collects once more, in the way now, the items collected from `begin` to `end`, as the nodes that drew them would
+  // draw them again where the clip and the masks around them are the same.
+  void collectOnceMore(size_t begin, size_t end);
   void setWay(const Way& wanted);
   // The number of the way of drawing among the frame's, the same for equal ways.
   uint32_t wayNumber();
@@ -968,10 +971,15 @@ struct Renderer::State {
     bool movable = true;
   };
   std::vector<Nesting> collecting;
+  // Where a node's quads and places stood among the last drawing's, if it drew there: found by those of the node
+  // around it, when it was there too, or else where that drawing took them, as of a node moved from another parent.
+  std::optional<std::pair<size_t, size_t>> lastPlaceOf(const Collected& collected, const Nesting& around) const;
   // The number in this drawing of each way of the last, once it has been asked for.
   std::vector<std::optional<uint32_t>> waysOfLast;
   uint64_t recordings = 0;
+  uint64_t flushes = 0;  // Of what had been collected, sent off before the drawing was done.
   uint64_t drawing = 0;  // The number of the window's drawing being collected, that of the changes that came before it.
+  uint64_t lastDrawing = 0;  // That of the drawing kept, while its quads can be taken again.
   // Where each hash stands among the items compared, this frame's and the kept one's.
   HashPlaces nowAt;
   HashPlaces beforeAt;
@@ -1045,18 +1053,29 @@ void Renderer::State::begin(Size worldSize, const Rect& pixels, Color backdrop) 
 }
 
 void Renderer::State::startCollection() {
-  drawing = changes::nextDrawing();
+  const uint64_t drawn = std::exchange(drawing, changes::nextDrawing());
   changes::startDrawing();
   // At another size or sharpness the nodes draw other quads.
   if (collected.world != world || collected.pixelsPerUnit != pixelsPerUnit) collected.clear();
   waysOfLast.assign(kept.ways.size(), std::nullopt);
   const bool keeps = collected.recording != 0 && !kept.places.empty();
+  lastDrawing = keeps ? drawn : 0;
   collecting.assign(1, {.recording = ++recordings,
                         .before = keeps ? std::optional<size_t>(0) : std::nullopt,
                         .recordingBefore = collected.recording,
                         .origin = {std::numeric_limits<float>::quiet_NaN(), 0},
                         .movable = false});
   frame.places.push_back({});
+}
+
+std::optional<std::pair<size_t, size_t>> Renderer::State::lastPlaceOf(const Collected& collected,
+                                                                       const Nesting& around) const {
+  if (collected.drawing == 0) return std::nullopt;
+  if (around.before && collected.within == around.recordingBefore) {
+    return std::pair(*around.before + collected.begin, around.placesBefore + collected.placesBegin);
+  }
+  if (lastDrawing != 0 && collected.seenIn == lastDrawing) return std::pair(collected.seenAt, collected.placesSeenAt);
+  return std::nullopt;
 }
 
 void Renderer::State::finishCollection() {
@@ -1121,6 +1140,17 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
 
 void Renderer::State::fixInPlace() {
   if (!collecting.empty()) collecting.back().movable = false;
+}
+
+void Renderer::State::collectOnceMore(size_t begin, size_t end) {
+  const uint32_t number = wayNumber();
+  frame.items.reserve(frame.items.size() + (end - begin));
+  for (size_t i = begin; i < end; ++i) {
+    Item& item = frame.items.emplace_back(frame.items[i]);
+    item.way = number;
+    // Its hash leaves out its way, which the comparison with the last drawing takes in.
+    item.was = NotKept;
+  }
 }
 
 void Renderer::State::setWay(const Way& wanted) {
@@ -2220,12 +2250,12 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
   State& state = *state_;
   if (state.collecting.empty() || collected.drawing == 0) return false;
   const State::Nesting& around = state.collecting.back();
-  if (!around.before || collected.within != around.recordingBefore) return false;
-  const size_t from = *around.before + collected.begin;
-  const size_t placesFrom = around.placesBefore + collected.placesBegin;
-  const std::vector<State::Item>& last = state.kept.whole;
+  const std::optional<std::pair<size_t, size_t>> last = state.lastPlaceOf(collected, around);
+  if (!last) return false;
+  const auto [from, placesFrom] = *last;
+  const std::vector<State::Item>& lastItems = state.kept.whole;
   const std::vector<State::Place>& lastPlaces = state.kept.places;
-  if (from + collected.count > last.size() || placesFrom + collected.placeCount > lastPlaces.size()) return false;
+  if (from + collected.count > lastItems.size() || placesFrom + collected.placeCount > lastPlaces.size()) return false;
   const auto likeness = collected.around.likeness(
       inherited, state.way, {state.shown.left, state.shown.bottom, state.shown.right, state.shown.top});
   const bool moved = movedOwn || likeness == Surroundings::Likeness::Moved;
@@ -2255,7 +2285,7 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
   Texture* lastTexture = textures.empty() ? nullptr : textures.back().get();
   for (size_t i = 0; i < collected.count; ++i) {
     // One by one: most nodes take one or two.
-    State::Item& item = items.emplace_back(last[from + i]);
+    State::Item& item = items.emplace_back(lastItems[from + i]);
     item.place += placeShift;
     std::optional<uint32_t>& number = state.waysOfLast[item.way];
     if (!number) number = state.numberOf(state.kept.ways[item.way]);
@@ -2287,6 +2317,9 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
   collected.within = around.recording;
   collected.begin = begin - around.begin;
   collected.placesBegin = placesBegin - around.placesBegin;
+  collected.seenIn = state.drawing;
+  collected.seenAt = begin;
+  collected.placesSeenAt = placesBegin;
   if (moved) {
     collected.around.inherited.toWorld.origin = inherited.toWorld.origin;
     // What those below it kept is not where they now lie: none of it is taken again.
@@ -2306,9 +2339,8 @@ Renderer::Collecting Renderer::startCollecting(Collected& collected, const DrawS
                          .placesBegin = state.frame.places.size(),
                          .origin = offset + inherited.toWorld.origin};
   // What it drew last is where its children find theirs.
-  if (around.before && collected.drawing != 0 && collected.within == around.recordingBefore) {
-    nesting.before = *around.before + collected.begin;
-    nesting.placesBefore = around.placesBefore + collected.placesBegin;
+  if (const std::optional<std::pair<size_t, size_t>> last = state.lastPlaceOf(collected, around)) {
+    std::tie(nesting.before, nesting.placesBefore) = *last;
     nesting.recordingBefore = collected.recording;
   }
   state.frame.places.push_back({offset, nesting.origin, static_cast<uint32_t>(around.placesBegin)});
@@ -2332,6 +2364,9 @@ void Renderer::finishCollecting(Collected& collected, const Collecting& started)
   collected.placesBegin = started.placesBegin - around.placesBegin;
   collected.placeCount = state.frame.places.size() - started.placesBegin;
   collected.movable = movable;
+  collected.seenIn = state.drawing;
+  collected.seenAt = started.begin;
+  collected.placesSeenAt = started.placesBegin;
 }
 
 void Renderer::drawsByPlace() { state_->fixInPlace(); }
@@ -2406,14 +2441,16 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
   if (outer.stamp || outer.masks.bitsInUse == AllStencilBits) return content();
   const unsigned bit = outer.masks.bitsInUse + 1;
 
-  const auto stamp = [&](GLenum operation) {
+  const auto stamping = [&](GLenum operation) {
     Way stamping = outer;
     stamping.stamp = Stamp{bit, operation, alphaThreshold < 1 ? alphaThreshold : -1};
-    state_->setWay(stamping);
-    mask();
+    return stamping;
   };
   const size_t maskStart = state_->frame.items.size();
-  stamp(GL_REPLACE);
+  state_->setWay(stamping(GL_REPLACE));
+  mask();
+  const size_t maskEnd = state_->frame.items.size();
+  const uint64_t flushes = state_->flushes;
   Way inside = outer;
   inside.masks = {outer.masks.bitsInUse | bit, outer.masks.bitsRequired | (inverted ? 0 : bit)};
   // Nothing shows through a mask beyond its own pictures: what lies outside them is left out of the frame, so that it
@@ -2433,13 +2470,21 @@ void Renderer::clipToMask(const std::function<void()>& mask, float alphaThreshol
   state_->setWay(inside);
   content();
   state_->shown = outerShown;
-  stamp(GL_ZERO);
+  // Its pictures clear the bit where they set it: the same quads again, rather than the mask drawn anew, which would
+  // keep it from taking what it drew from the last drawing, as it drew last in another way.
+  state_->setWay(stamping(GL_ZERO));
+  if (state_->flushes == flushes) {
+    state_->collectOnceMore(maskStart, maskEnd);
+  } else {
+    mask();
+  }
   state_->setWay(outer);
 }
 
 float Renderer::pixelsPerUnit() const { return state_->pixelsPerUnit; }
 
 void Renderer::flush() {
+  ++state_->flushes;
   state_->takeCollected();
   state_->replay({.whole = true});
   state_->send();

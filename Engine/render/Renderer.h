@@ -123,6 +123,11 @@ class Renderer {
     // with it rather than collected anew.
     bool movable = false;
     Surroundings around;
+    // Where they stood in the last drawing that took them, among all of its quads and places: a node moved to another
+    // parent since finds them there.
+    uint64_t seenIn = 0;
+    size_t seenAt = 0;
+    size_t placesSeenAt = 0;
   };
   // Of a node whose quads are being collected.
   struct Collecting {

@@ -119,7 +119,8 @@ void AnimDealCards::animToFinal() {
   }
   std::ranges::sort(dealOrder_, app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare);
   cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
-  // At the cards' own scale, so that they come to rest where the hand will show them.
+  // At the scale of the sorted hand, which the cards take on in their pile, so that they come to rest where and as the
+  // hand will show them.
   const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, std::ssize(dealOrder_), cardScale_);
   cardHolder_->stopAllActions();
   std::vector<Node*> fannedOut;
@@ -129,7 +130,7 @@ void AnimDealCards::animToFinal() {
   for (size_t i = 0; i < points.size(); ++i) {
     Card** found = dealt.take(dealOrder_[i]);
     Card* card = found ? *found : addCard(dealOrder_[i]);
-    place(card).z(static_cast<int>(i)).at(gatherPoint_);
+    place(card).z(static_cast<int>(i)).scale(cardScale_).at(gatherPoint_);
     fannedOut.push_back(card);
     moves.push_back({card, points[i]});
   }

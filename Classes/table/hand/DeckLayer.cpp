@@ -143,6 +143,7 @@ void DeckLayer::onEnter() {
   addEventListener("UNSELECT_CARD_TAG", &DeckLayer::onUnselectCard);
   addEventListener("NTF_GUIDE_ALLY", &DeckLayer::onGuideAlly);
   addEventListener("NTF_UPDATE_MENU_OPTION", [this](Event* event) { optionsShown_ = event->asBool(); });
+  memoryOpacitySent_.reset();
   schedule(&DeckLayer::sendMemoryOpacity);
 }
 
@@ -445,7 +446,8 @@ void DeckLayer::onGuideAlly(const QVGUIDEALLY& guidance) {
   }
 }
 
-// The card counter fades while it could hide something that the player is choosing from.
+// The card counter fades while it could hide something that the player is choosing from. It hears of a change alone.
 void DeckLayer::sendMemoryOpacity() {
-  dispatchEvent("NTF_UPDATE_MEMORY_OPACITY", optionsShown_ || !selectedTags_.empty() ? 0.7f : 1.f);
+  const float opacity = optionsShown_ || !selectedTags_.empty() ? 0.7f : 1.f;
+  if (std::exchange(memoryOpacitySent_, opacity) != opacity) dispatchEvent("NTF_UPDATE_MEMORY_OPACITY", opacity);
 }

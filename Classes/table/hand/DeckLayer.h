@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -99,4 +100,6 @@ class DeckLayer : public Layer, public EventWrapper {
   Spacing spacing_;
   bool touchable_ = false;
   bool optionsShown_ = false;
+  // What the card counter was last told since the hand came on the scene.
+  std::optional<float> memoryOpacitySent_;
 };

@@ -626,6 +626,74 @@ TEST_P(RedrawTest, WhatAMovedParentCarriesIsDrawnWhereItsNodesWouldDrawIt) {
   }
 }
 
+// What did not change is not drawn again, however it is drawn around what changes: a mask's picture, which sets its
+// bit and clears it again, while what it masks moves; a node moved to another parent, where it lies as it did or
+// elsewhere. One that must be drawn anew is, as when it lies at another scale, or when the drawing that last drew it
+// was not the last.
+TEST_P(RedrawTest, WhatDidNotChangeIsNotDrawnAgainAroundWhatDid) {
+  int draws = 0;
+  const RefPtr<Texture> face = cardFace(40, 54);
+  const auto counted = [&] { return make<CountedSprite>(make<SpriteFrame>(face.get()), draws); };
+  // A counted picture, with a small one on it, in the first of two parents, which take it in turn.
+  const auto betweenTwo = [&](Node* holder, Transform second) {
+    Node* first = add(holder, group());
+    Node* other = add(holder, group()).at(second.origin).scale(second.xAxis.x, second.yAxis.y);
+    Sprite* moving = add(first, counted()).at(20, 27);
+    add(moving, square(colors::Yellow, 8)).at(5, 5);
+    return std::function<void(int)>([=](int i) { (i % 2 == 0 ? other : first)->takeChild(moving); });
+  };
+  const struct {
+    const char* name;
+    // Builds the scene's part and gives the change made to it in each frame after the first.
+    std::function<std::function<void(int)>(Node* holder)> build;
+    int drawsEach;
+  } cases[] = {
+      {"a mask whose masked picture moves",
+       [&](Node* holder) {
+         auto* clipper = add(holder, make<Clipper>(counted())).get();
+         Sprite* masked = add(clipper, square(colors::Yellow, 30)).at(10, 10);
+         return std::function<void(int)>([masked](int) { masked->setPosition(masked->position() + Vec2(3, 2)); });
+       },
+       0},
+      {"a picture moved to another parent that lies where the first does",
+       [&](Node* holder) { return betweenTwo(holder, {}); }, 0},
+      {"a picture moved to another parent that lies elsewhere",
+       [&](Node* holder) { return betweenTwo(holder, Transform::translation({13.5f, -6.25f})); }, 0},
+      {"a picture moved to another parent that lies at another scale",
+       [&](Node* holder) { return betweenTwo(holder, Transform::scaling(1.5f, 1.5f)); }, 1},
+      {"a picture moved to another parent after a drawing that took its first whole, and more before it",
+       [&](Node* holder) {
+         const std::function<void(int)> move = betweenTwo(holder, {});
+         return std::function<void(int)>([this, move](int i) {
+           // Under the backdrop, it moves all that comes after it among the quads.
+           add(scene(), square(colors::White, 6)).z(-1).at(200 - i * 8, 150);
+           step();
+           stage().drawChanges();
+           move(i);
+         });
+       },
+       1},
+  };
+  for (const auto& [name, build, drawsEach] : cases) {
+    Node* holder = add(scene(), group()).at(60, 50);
+    const std::function<void(int)> change = build(holder);
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    for (int i = 0; i < 3; ++i) {
+      change(i);
+      draws = 0;
+      step();
+      // What lies as it did draws nothing.
+      stage().drawChanges();
+      EXPECT_EQ(draws, drawsEach) << name << ", change " << i + 1;
+      expectTheWholePicture(std::string(name) + ", change " + std::to_string(i + 1));
+    }
+    holder->removeFromParent();
+    step();
+    stage().drawChanges();
+  }
+}
+
 // A frame's picture: an opaque border around a clear middle.
 Texture* frame(int side, int border) {
   Image picture(side, side, Color{0, 0, 0, 0});

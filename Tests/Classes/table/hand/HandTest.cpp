@@ -146,6 +146,24 @@ TEST_P(HandInWindow, TheRecordButtonStandsClearOfAFullHand) {
   EXPECT_EQ(window.intersection(list->worldBounds()), list->worldBounds());
 }
 
+// The dealt cards, which come in no order, fan out sorted at the size at which the hand then shows them.
+TEST_P(HandInWindow, TheDealtCardsFanOutAtTheSizeOfTheHand) {
+  RuleCardPattern::reset();
+  CardLayer* layer = show(CardLayer::create());
+  AnimDealCards* deal = show(AnimDealCards::create());
+  const Cards ids = cards("BBss2222AAAAKKKKQQQQJJJJTTTT99998888777766665555 443");
+  send("SHOW_DEAL_ANIM", ValueList(ids.begin(), ids.end()));
+  std::set<float> lastScales;
+  for (int frame = 0; frame < 300 && !recorder.saw("SHOW_DEAL_ANIM_FINISH"); ++frame, step()) {
+    lastScales.clear();
+    for (const Card* card : cardsIn(deal)) lastScales.insert(card->scaleX());
+  }
+  send("SHOW_TOUCH_DECK", DeckVO::create(0, ids, RuleCardsPower::getCardCount(ids)));
+  std::set<float> handScales;
+  for (const Card* card : cardsIn(layer)) handScales.insert(card->scaleX());
+  EXPECT_EQ(lastScales, handScales);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, HandInWindow,
                          testing::Values(Size(1024, 768), Size(1280, 720), Size(1920, 1080), Size(2340, 1080)));
 
@@ -220,6 +238,24 @@ TEST_F(Hand, RaisedCardsSurviveARedraw) {
   hold("AKKK55");
   EXPECT_EQ(raised(), "55");
   EXPECT_EQ(cardsIn(layer)[4]->y(), cardsIn(layer)[0]->y() + 20);
+}
+
+// The card counter fades while a card is raised, and hears of each change once rather than in every frame.
+TEST_F(Hand, TheCardCounterHearsOfEachChangeOfItsOpacityOnce) {
+  hold("KKK55");
+  step(3);
+  const auto opacities = [&] {
+    std::vector<float> heard;
+    for (const Value& value : recorder.values("NTF_UPDATE_MEMORY_OPACITY")) heard.push_back(value.asFloat());
+    return heard;
+  };
+  EXPECT_THAT(opacities(), ElementsAre(1.f));
+  touch(3);
+  step(3);
+  EXPECT_THAT(opacities(), ElementsAre(1.f, 0.7f));
+  send("CLEAR_DECK");
+  step(3);
+  EXPECT_THAT(opacities(), ElementsAre(1.f, 0.7f, 1.f));
 }
 
 // What a hand shows of each card, in its order: the card, its tag, place and size, its marks, and whether it is grey
