@@ -8,9 +8,14 @@ WebCommand::WebCommand(std::string_view actionPath, WebVariables variables)
 
 WebCommand::~WebCommand() = default;
 
-void WebCommand::onRespond(const JsonDocument& reply, std::string_view body) const {
-  if (reply.root().isObject()) return deliver(reply.root());
+WebCommand::Reading WebCommand::read(Reader reader, const JsonDocument& reply) {
+  if (reply.root().isObject()) return {.result = reader(reply.root())};
+  return {.result = reader(JsonDocument(kNetworkFailureBody).root()), .unreadable = true};
+}
 
-  engine::log::warning("WebCommand::onRespond >>> %s", body.empty() ? "响应数据为空" : "JSON解析错误");
-  deliver(JsonDocument(kNetworkFailureBody).root());
+void WebCommand::deliver(const Reading& reading, std::string_view body) const {
+  if (reading.unreadable) {
+    engine::log::warning("WebCommand::onRespond >>> %s", body.empty() ? "响应数据为空" : "JSON解析错误");
+  }
+  callBack(reading.result);
 }

@@ -1,5 +1,7 @@
 #include "web/WebProxy.h"
 
+#include <any>
+
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "web/JsonView.h"
@@ -12,6 +14,24 @@ namespace {
 constexpr float kConnectSeconds = 10;
 constexpr float kTransferSeconds = 30;
 constexpr int kDnsCacheSeconds = 3600;
+
+// All that is made of an answer off the main thread: the command's reading of it, and the reply as the log shows it.
+struct ReadReply {
+  WebCommand::Reading reading;
+  std::string shown;
+};
+
+std::string_view bodyOf(const engine::HttpResponse& response) {
+  return response.succeeded() ? response.body : WebCommand::kNetworkFailureBody;
+}
+
+std::shared_ptr<const ReadReply> readReply(const std::string& path, WebCommand::Reader reader,
+                                           const engine::HttpResponse& response) {
+  const std::string_view body = bodyOf(response);
+  const JsonDocument reply(body);
+  return std::make_shared<const ReadReply>(
+      ReadReply{.reading = WebCommand::read(reader, reply), .shown = maskedReply(path, reply.root(), body)});
+}
 
 }  // namespace
 
@@ -45,6 +65,10 @@ bool WebProxy::send(std::shared_ptr<const WebCommand> command, Method method, bo
   engine::log::info("WebProxy::send >>> Data=%s", masked.body.c_str());
 
   engine::HttpRequest request = configureRequest(path, command->getVariables().toURLEncodedString(), method);
+  // The worker holds no part of the command, which goes with the main thread's callback.
+  request.prepare = [path, reader = command->reader()](const engine::HttpResponse& response) {
+    return std::any(readReply(path, reader, response));
+  };
   const auto done = [command, client = client_](const engine::HttpResponse& response) {
     saveSessionCookies(*client);
     onHttpResponse(*command, response);
@@ -75,8 +99,8 @@ void WebProxy::onHttpResponse(const WebCommand& command, const engine::HttpRespo
   engine::log::info("WebProxy::onHttpResponse >>> Succeed=%s", response.succeeded() ? "TRUE" : "FALSE");
   if (!response.succeeded()) engine::log::info("WebProxy::onHttpResponse >>> Reason=%s", response.error.c_str());
 
-  const std::string_view body = response.succeeded() ? response.body : WebCommand::kNetworkFailureBody;
-  const JsonDocument reply(body);
-  engine::log::info("WebProxy::onHttpResponse >>> Data=%s", maskedReply(path, reply.root(), body).c_str());
-  command.onRespond(reply, body);
+  const auto* prepared = std::any_cast<std::shared_ptr<const ReadReply>>(&response.prepared);
+  const std::shared_ptr<const ReadReply> reply = prepared ? *prepared : readReply(path, command.reader(), response);
+  engine::log::info("WebProxy::onHttpResponse >>> Data=%s", reply->shown.c_str());
+  command.deliver(reply->reading, bodyOf(response));
 }

@@ -204,6 +204,7 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   void run(const Job& job, CURL* curl) {
     Transfer transfer(job.request, abandoned);
     HttpResponse response = transfer.perform(curl);
+    if (job.request.prepare) response.prepared = job.request.prepare(response);
     // Counted once the jar holds them, and before the answer reaches the main thread.
     if (transfer.setCookies()) ++cookieChanges;
     scheduler().post([weak = weak_from_this(), number = job.number, response = std::move(response)] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+
+struct HttpResponse;
 
 struct HttpRequest {
   enum class Method { Get, Post };
@@ -20,6 +23,9 @@ struct HttpRequest {
   float transferTimeout = 60;
   int dnsCacheSeconds = 60;
   size_t maxBodyBytes = 16 << 20;
+  // Run on the worker once the answer is in, before it goes to the main thread, so that what can be made of it alone,
+  // such as its parse, holds up no frame. What it gives reaches the callback as the answer's `prepared`.
+  std::function<std::any(const HttpResponse&)> prepare;
 };
 
 struct HttpResponse {
@@ -28,6 +34,7 @@ struct HttpResponse {
   std::string contentType;
   std::string finalUrl;  // After redirects.
   std::string error;     // Why the transfer failed; empty when it did not.
+  std::any prepared;     // What the request's `prepare` made of the answer.
 
   bool succeeded() const { return error.empty() && status >= 200 && status < 300; }
 };

@@ -437,8 +437,6 @@ void Role::showFamily(const QVUSERSHOWINFO& info) {
 
 // The name is set once, to what it ends as, so that a name that stays is not measured again.
 void Role::updateNick() {
-  badge_->removeRoleBadge();
-  memberCircle_->removeRoleCircle();
   const uint64_t id = role_->getUserID();
   const bool details = app->gameModel->isDetailEnabled();
   if (id != 0 && details && (online() || replaying())) {
@@ -449,10 +447,14 @@ void Role::updateNick() {
     if (online()) showFamily(info);
     memberCircle_->displayRoleCircle(info, 0);
     badge_->displayRoleBadge(info, side_);
-  } else if (id != 0 && replaying()) {
-    name_->updateAll(str_format("%d号", app->gameVideoModel->getRealSeatIdByUserId(id)), 0, colors::White);
   } else {
-    name_->updateAll(relativeSeatName(seat()), 0, colors::White);
+    badge_->removeRoleBadge();
+    memberCircle_->removeRoleCircle();
+    if (id != 0 && replaying()) {
+      name_->updateAll(str_format("%d号", app->gameVideoModel->getRealSeatIdByUserId(id)), 0, colors::White);
+    } else {
+      name_->updateAll(relativeSeatName(seat()), 0, colors::White);
+    }
   }
   updateNickPosition();
 }

@@ -26,17 +26,25 @@ void drawNameplate(PersonalNameplate* nameplate, const QVUSERSHOWINFO& info) {
 }  // namespace
 
 void RoleBadge::displayRoleBadge(const QVUSERSHOWINFO& info, int side) {
+  const int plate = info.nameplates.empty() ? Unset : info.nameplates.front().id;
+  const bool downloaded =
+      !info.nameplates.empty() && PersonalNameplate::isDownloaded(plate, info.nameplates.front().nameplateurl);
+  const Shown shown{info.viptype, info.viplevel, info.yearflag, app->memberModel->getMaxShowLevel(), plate, side};
+  if (badge_ && nameplate_ && shown_ == shown && !downloaded) return;
   removeRoleBadge();
   addMemberBadge(info, side);
   addPersonalNameplate(info, side);
+  shown_ = shown;
 }
 
 void RoleBadge::addMemberBadge(const QVUSERSHOWINFO& info, int side) {
+  shown_.reset();
   badge_ = add(this, MemberNameplateNode::create()).anchor(anchors::Center).at(badgePlace(side));
   drawBadge(badge_.get(), info);
 }
 
 void RoleBadge::addPersonalNameplate(const QVUSERSHOWINFO& info, int side) {
+  shown_.reset();
   nameplate_ = add(this, PersonalNameplate::create()).anchor(anchors::Center).at(nameplatePlace(side)).scale(0.77f);
   drawNameplate(nameplate_.get(), info);
 }
@@ -44,17 +52,20 @@ void RoleBadge::addPersonalNameplate(const QVUSERSHOWINFO& info, int side) {
 void RoleBadge::updateRoleBadge(const QVUSERSHOWINFO& info) {
   if (badge_) drawBadge(badge_.get(), info);
   if (nameplate_) drawNameplate(nameplate_.get(), info);
+  shown_.reset();
 }
 
 void RoleBadge::updateBadgePos(int side) {
   if (badge_) badge_->setPosition(badgePlace(side));
   if (nameplate_) nameplate_->setPosition(nameplatePlace(side));
+  if (shown_) shown_->side = side;
 }
 
 void RoleBadge::removeRoleBadge() {
   removeAllChildren();
   badge_ = nullptr;
   nameplate_ = nullptr;
+  shown_.reset();
 }
 
 RoleCircle* RoleCircle::create() {
@@ -63,7 +74,15 @@ RoleCircle* RoleCircle::create() {
   return circle;
 }
 
-void RoleCircle::addMemberCircle(const QVUSERSHOWINFO& info, int kind) {
-  const std::string picture = config::getMemberCircle(info.viptype, info.viplevel, kind);
+void RoleCircle::displayRoleCircle(const QVUSERSHOWINFO& info, int kind) {
+  std::string picture = config::getMemberCircle(info.viptype, info.viplevel, kind);
+  if (shown_ == picture) return;
+  removeRoleCircle();
   if (!picture.empty()) add(holder_, sprite(picture));
+  shown_ = std::move(picture);
+}
+
+void RoleCircle::removeRoleCircle() {
+  holder_->removeAllChildren();
+  shown_.reset();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "records/DisplayedInfo.h"
 #include "ui/View.h"
 
@@ -12,6 +14,8 @@ class RoleBadge : public Sprite {
  public:
   static RoleBadge* create() { return make<RoleBadge>(); }
 
+  // Leaves what it shows be when that stays the same, but for a nameplate downloaded, which is fetched again in case it
+  // did not come.
   void displayRoleBadge(const QVUSERSHOWINFO& info, int side);
   void addMemberBadge(const QVUSERSHOWINFO& info, int side);
   void addPersonalNameplate(const QVUSERSHOWINFO& info, int side);
@@ -21,8 +25,20 @@ class RoleBadge : public Sprite {
   void removeRoleBadge();
 
  private:
+  // What displayRoleBadge() drew from.
+  struct Shown {
+    int viptype = 0;
+    int viplevel = 0;
+    int yearflag = 0;
+    int maxShowLevel = 0;
+    int nameplate = 0;
+    int side = 0;
+    bool operator==(const Shown&) const = default;
+  };
+
   RefPtr<MemberNameplateNode> badge_;
   RefPtr<PersonalNameplate> nameplate_;
+  std::optional<Shown> shown_;
 };
 
 // The member ring over a member's head.
@@ -30,16 +46,12 @@ class RoleCircle : public Sprite {
  public:
   static RoleCircle* create();
 
-  // Shows the player's ring in place of the one shown.
-  void displayRoleCircle(const QVUSERSHOWINFO& info, int kind) {
-    removeRoleCircle();
-    addMemberCircle(info, kind);
-  }
-  // Adds the ring beside whatever the circle holds.
-  void addMemberCircle(const QVUSERSHOWINFO& info, int kind);
+  // Shows the player's ring in place of the one shown, or leaves it be when it is the same.
+  void displayRoleCircle(const QVUSERSHOWINFO& info, int kind);
   // Takes every ring off; the circle stays ready for the next.
-  void removeRoleCircle() { holder_->removeAllChildren(); }
+  void removeRoleCircle();
 
  private:
   RefPtr<Sprite> holder_;
+  std::optional<std::string> shown_;  // The picture of the ring that displayRoleCircle() showed.
 };

@@ -15,6 +15,10 @@ void PersonalNameplate::updateView(int id, const std::string& url) {
   updateImgUrl(url);
 }
 
+bool PersonalNameplate::isDownloaded(int id, const std::string& url) {
+  return !url.empty() && !(id != Unset && config::isHavePersonalNameplateFile(id));
+}
+
 void PersonalNameplate::updateFile(int id) {
   const std::string file = config::getPersonalNameplateFile(id);
   if (!file.empty() && engine::files::exists(file)) add(this, sprite(file));

@@ -13,6 +13,8 @@ class PersonalNameplate : public Node {
 
   // A built-in picture wins over the address.
   void updateView(int id, const std::string& url);
+  // Whether updateView() fetches the picture from the address.
+  static bool isDownloaded(int id, const std::string& url);
   void updateFile(int id);
   void updateImgUrl(const std::string& url);
   void clearNameplate() { removeAllChildren(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -42,8 +43,13 @@ class Command final : public WebCommand {
     return result;
   }
 
-  void deliver(JsonView reply) const override {
-    if (done_) done_(parseResult(reply));
+  // Held by a pointer, as a result may not be copied.
+  Reader reader() const override {
+    return [](JsonView reply) { return std::any(std::make_shared<const Result>(parseResult(reply))); };
+  }
+
+  void callBack(const std::any& result) const override {
+    if (done_) done_(*std::any_cast<const std::shared_ptr<const Result>&>(result));
   }
 
   Callback done_;

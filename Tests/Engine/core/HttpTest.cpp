@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "Tests/support/LoopbackHttpServer.h"
 
 using namespace engine;
@@ -44,4 +46,19 @@ TEST(Http, RefusesOtherSchemesAndOversizedAnswers) {
   server.replyToOthers(std::string(1001, 'x'));
   EXPECT_TRUE(fetch({.url = server.url("/"), .maxBodyBytes = 1001}).succeeded());
   EXPECT_FALSE(fetch({.url = server.url("/"), .maxBodyBytes = 1000}).succeeded());
+}
+
+TEST(Http, AnAnswerIsPreparedOnTheWorkerAndReachesTheCallbackWithIt) {
+  LoopbackHttpServer server;
+  server.replyToOthers("answer");
+  const std::thread::id main = std::this_thread::get_id();
+  const auto preparing = [main](const HttpResponse& response) {
+    return std::any(std::pair(std::this_thread::get_id() != main, response.succeeded() ? response.body : "failed"));
+  };
+  for (const auto& [url, made] : {std::pair(server.url("/"), "answer"), std::pair(std::string("file:///x"), "failed")}) {
+    const HttpResponse response = fetch({.url = url, .prepare = preparing});
+    const auto [offMain, seen] = std::any_cast<std::pair<bool, std::string>>(response.prepared);
+    EXPECT_TRUE(offMain);
+    EXPECT_EQ(seen, made);
+  }
 }

@@ -6,6 +6,7 @@
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
 #include "config/Faces.h"
+#include "config/Nameplates.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/DeckVO.h"
 #include "game/rules/values/PlayVO.h"
@@ -26,6 +27,7 @@
 #include "table/seats/RoleOnlooking.h"
 #include "table/seats/RoleStatus.h"
 #include "ui/user/Avatar.h"
+#include "ui/user/MemberNameplateNode.h"
 
 using cardtext::cards;
 
@@ -243,9 +245,9 @@ TEST_F(SeatLayer, TheFirstPlayShowsItsClaimedCardsAtMostAHandful) {
   }
 }
 
-// Each hand shows the seats anew, but a face and a name that stay are not made again; a changed face or another
-// player shows at once.
-TEST_F(SeatLayer, AFaceThatStaysFromHandToHandIsKept) {
+// Each hand shows the seats anew, but a face, a name and a badge that stay are not made again; a changed face, badge
+// or another player shows at once.
+TEST_F(SeatLayer, AFaceAndABadgeThatStayFromHandToHandAreKept) {
   app->gameModel->setOnlineGame(true);
   app->gameModel->setAntiCheat(GameModel::AllDetails, 0);
   app->userModel->setMyUserId(100);
@@ -263,11 +265,22 @@ TEST_F(SeatLayer, AFaceThatStaysFromHandToHandIsKept) {
     for (Sprite* sprite : all<Sprite>(layer->getRole(seat))) pictures.insert(sprite->describe().picture);
     return pictures;
   };
+  app->userShowInfoModel->addUserShowInfo(102, {.userid = 102, .viplevel = 3, .viptype = 2});
+  const auto badgeOf = [this](int seat) { return all<MemberNameplateNode>(layer->getRole(seat)).at(0); };
   send("SHOW_START");
   Avatar* kept = faceOf(2);
+  MemberNameplateNode* keptBadge = badgeOf(2);
   send("SHOW_START");
   EXPECT_EQ(faceOf(2), kept);
+  EXPECT_EQ(badgeOf(2), keptBadge);
   EXPECT_TRUE(shows("玩家2"));
+
+  const std::string plate = config::getMemberNameplate(2, 3, 0);
+  app->userShowInfoModel->addUserShowInfo(102, {.userid = 102, .viplevel = 4, .viptype = 2});
+  send("SHOW_START");
+  ASSERT_NE(config::getMemberNameplate(2, 4, 0), plate);
+  EXPECT_FALSE(pictureOf(2).contains(plate));
+  EXPECT_TRUE(pictureOf(2).contains(config::getMemberNameplate(2, 4, 0)));
 
   app->userModel->updateUserInfo({.id = 102, .avatar = config::getCommonAvatarName(7), .nick = "玩家2"});
   send("SHOW_USER", UserVO::create(app->userModel->getDisplayedInfo(102)));
