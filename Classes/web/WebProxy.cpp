@@ -60,9 +60,9 @@ bool WebProxy::send(std::shared_ptr<const WebCommand> command, Method method, bo
   const std::string& path = command->getActionURI();
 
   const engine::HttpRequest masked = configureRequest(path, maskedForm(path, command->getVariables()), method);
-  engine::log::info("WebProxy::send >>> URL=%s", masked.url.c_str());
-  engine::log::info("WebProxy::send >>> Method=%s", method == Method::Post ? "POST" : "GET");
-  engine::log::info("WebProxy::send >>> Data=%s", masked.body.c_str());
+  // One line a request and one a reply: each line costs the frame that writes it.
+  engine::log::info("WebProxy::send >>> URL=%s Method=%s Data=%s", masked.url.c_str(),
+                    method == Method::Post ? "POST" : "GET", masked.body.c_str());
 
   engine::HttpRequest request = configureRequest(path, command->getVariables().toURLEncodedString(), method);
   // The worker holds no part of the command, which goes with the main thread's callback.
@@ -94,13 +94,12 @@ engine::HttpRequest WebProxy::configureRequest(const std::string& path, const st
 
 void WebProxy::onHttpResponse(const WebCommand& command, const engine::HttpResponse& response) {
   const std::string& path = command.getActionURI();
-  engine::log::info("WebProxy::onHttpResponse >>> ActionURI=%s", path.c_str());
-  engine::log::info("WebProxy::onHttpResponse >>> StatusCode=%ld", response.status);
-  engine::log::info("WebProxy::onHttpResponse >>> Succeed=%s", response.succeeded() ? "TRUE" : "FALSE");
-  if (!response.succeeded()) engine::log::info("WebProxy::onHttpResponse >>> Reason=%s", response.error.c_str());
 
   const auto* prepared = std::any_cast<std::shared_ptr<const ReadReply>>(&response.prepared);
   const std::shared_ptr<const ReadReply> reply = prepared ? *prepared : readReply(path, command.reader(), response);
-  engine::log::info("WebProxy::onHttpResponse >>> Data=%s", reply->shown.c_str());
+  const bool succeeded = response.succeeded();
+  engine::log::info("WebProxy::onHttpResponse >>> ActionURI=%s StatusCode=%ld Succeed=%s%s%s Data=%s", path.c_str(),
+                    response.status, succeeded ? "TRUE" : "FALSE", succeeded ? "" : " Reason=",
+                    succeeded ? "" : response.error.c_str(), reply->shown.c_str());
   command.deliver(reply->reading, bodyOf(response));
 }

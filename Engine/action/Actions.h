@@ -8,6 +8,7 @@
 #include "Engine/core/Geometry.h"
 
 namespace engine {
+class Node;
 class SpriteFrame;
 }
 
@@ -19,6 +20,13 @@ namespace engine::act {
 // Moves that run at the same time add up, and follow a node that is placed elsewhere meanwhile.
 Action* moveTo(float seconds, Vec2 position);
 Action* moveBy(float seconds, Vec2 offset);
+// Moves children of the node that runs it, each from where it stands to a point of its own, as one action: a hand of
+// cards that fly together steps once a frame rather than once a card. A child that leaves that node stays where it is.
+struct Move {
+  Node* child;
+  Vec2 position;
+};
+Action* moveEachTo(float seconds, const std::vector<Move>& moves);
 Action* jumpTo(float seconds, Vec2 position, float height, int jumps = 1);
 Action* jumpBy(float seconds, Vec2 offset, float height, int jumps = 1);
 

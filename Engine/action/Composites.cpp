@@ -15,11 +15,13 @@ using Parts = std::vector<RefPtr<Action>>;
 
 Parts withoutNulls(const std::vector<Action*>& actions) {
   Parts parts;
+  parts.reserve(actions.size());
   std::ranges::copy_if(actions, std::back_inserter(parts), [](const Action* action) { return action != nullptr; });
   return parts;
 }
 
-// Plays `count` steps end to end, going round the parts as often as that takes.
+// Plays `count` steps end to end, going round the parts as often as that takes. The parts are the action's, which
+// outlives every run of it.
 class Chain {
  public:
   Chain(const Parts& parts, double count, double duration, const Action::Subject& subject)
@@ -48,7 +50,7 @@ class Chain {
  private:
   const Action& current() const { return *parts_[index_ % parts_.size()]; }
 
-  Parts parts_;
+  const Parts& parts_;
   double count_;
   double duration_;
   const Action::Subject& subject_;
@@ -94,17 +96,19 @@ class Chorus {
 }  // namespace
 
 Action* sequence(const std::vector<Action*>& actions) {
-  const Parts parts = withoutNulls(actions);
+  Parts parts = withoutNulls(actions);
   double duration = 0;
   for (const auto& part : parts) duration += part->duration();
-  return chain(parts, parts.size(), duration);
+  const auto count = static_cast<double>(parts.size());
+  return chain(std::move(parts), count, duration);
 }
 
 Action* spawn(const std::vector<Action*>& actions) {
-  const Parts parts = withoutNulls(actions);
+  Parts parts = withoutNulls(actions);
   double duration = 0;
   for (const auto& part : parts) duration = std::max(duration, part->duration());
-  return make<Action>(duration, [parts](const Action::Subject& subject) { return Chorus(parts, subject); });
+  return make<Action>(duration,
+                      [parts = std::move(parts)](const Action::Subject& subject) { return Chorus(parts, subject); });
 }
 
 Action* repeat(Action* action, int times) {

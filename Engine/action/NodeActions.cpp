@@ -87,6 +87,26 @@ Action* moveTo(float seconds, Vec2 position) {
   return travel(seconds, [=](Vec2 start, float t) { return lerp(start, position, t); });
 }
 
+Action* moveEachTo(float seconds, const std::vector<Move>& moves) {
+  struct Flight {
+    RefPtr<Node> child;
+    Vec2 from;
+    Vec2 to;
+  };
+  std::vector<Flight> flights;
+  flights.reserve(moves.size());
+  for (const auto& [child, position] : moves) flights.push_back({child, {}, position});
+  return overTime(seconds, [flights = std::move(flights)](Node& holder) {
+    std::vector<Flight> started = flights;
+    for (Flight& flight : started) flight.from = flight.child->position();
+    return [&holder, flights = std::move(started)](float t) {
+      for (const auto& [child, from, to] : flights) {
+        if (child->parent() == &holder) child->setPosition(lerp(from, to, t));
+      }
+    };
+  });
+}
+
 Action* moveBy(float seconds, Vec2 offset) {
   return travel(seconds, [=](Vec2 start, float t) { return start + offset * t; });
 }

@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -161,6 +164,82 @@ struct Sink {
 
 Sink& sink() { return immortal<Sink>(); }
 
+// printf costs a few thousand instructions a line, and a busy frame logs tens of lines; the conversions that the lines
+// mostly use are made here, as printf makes them, and any other format is left to it.
+class Formatter {
+ public:
+  // Writes at most `room` - 1 bytes and a null, and gives the number written before the null; or nothing, having used
+  // up some of the arguments, if a conversion is other than d, i, u, x, c, s or %, with no flags, width or precision
+  // and at most a length of l, ll or z.
+  [[gnu::format(printf, 3, 0)]] static std::optional<size_t> format(char* out, size_t room, const char* format,
+                                                                     va_list arguments) {
+    Formatter line(out, out + room - 1);
+    for (const char* at = format;; ++at) {
+      const char* const percent = strchrnul(at, '%');
+      line.put(std::string_view(at, percent));
+      if (*percent == '\0') break;
+      at = percent + 1;
+      int longs = 0;
+      for (; *at == 'l' && longs < 2; ++at) ++longs;
+      const bool sized = longs == 0 && *at == 'z';
+      if (sized) ++at;
+      switch (*at) {
+        case 'd':
+        case 'i':
+          line.number(sized ? va_arg(arguments, ptrdiff_t)
+                      : longs == 2 ? va_arg(arguments, long long)
+                      : longs == 1 ? va_arg(arguments, long)
+                                   : va_arg(arguments, int));
+          break;
+        case 'u':
+        case 'x': {
+          const unsigned long long number = sized      ? va_arg(arguments, size_t)
+                                            : longs == 2 ? va_arg(arguments, unsigned long long)
+                                            : longs == 1 ? va_arg(arguments, unsigned long)
+                                                         : va_arg(arguments, unsigned);
+          line.number(number, *at == 'x' ? 16 : 10);
+          break;
+        }
+        case 'c':
+          line.put(static_cast<char>(va_arg(arguments, int)));
+          break;
+        case 's': {
+          const char* text = va_arg(arguments, const char*);
+          line.put(text ? std::string_view(text) : "(null)");
+          break;
+        }
+        case '%':
+          if (longs > 0 || sized) return std::nullopt;
+          line.put('%');
+          break;
+        default:
+          return std::nullopt;
+      }
+    }
+    *line.out_ = '\0';
+    return line.out_ - out;
+  }
+
+ private:
+  Formatter(char* out, char* end) : out_(out), end_(end) {}
+
+  void put(char c) {
+    if (out_ < end_) *out_++ = c;
+  }
+  void put(std::string_view text) {
+    const size_t bytes = std::min<size_t>(text.size(), end_ - out_);
+    out_ = std::copy_n(text.data(), bytes, out_);
+  }
+  template <class Number>
+  void number(Number number, int base = 10) {
+    char digits[24];
+    put(std::string_view(digits, std::to_chars(digits, std::end(digits), number, base).ptr));
+  }
+
+  char* out_;
+  char* const end_;
+};
+
 [[gnu::format(printf, 2, 0)]] void emit(Level level, const char* format, va_list arguments) {
   Sink& sink = log::sink();
   if (level == Level::Error) ++sink.errors;
@@ -170,9 +249,16 @@ Sink& sink() { return immortal<Sink>(); }
   // The file's line is made in one buffer: the text is written after room for what comes before it.
   char line[PrefixBytes + MaxLineBytes + 1];
   char* const text = line + PrefixBytes;
-  const int written = vsnprintf(text, MaxLineBytes, format, arguments);
-  if (written < 0) text[0] = '\0';
-  const size_t textBytes = written < 0 ? 0 : std::min<size_t>(written, MaxLineBytes - 1);
+  va_list again;
+  va_copy(again, arguments);
+  std::optional<size_t> made = Formatter::format(text, MaxLineBytes, format, arguments);
+  if (!made) {
+    const int written = vsnprintf(text, MaxLineBytes, format, again);
+    if (written < 0) text[0] = '\0';
+    made = written < 0 ? 0 : std::min<size_t>(written, MaxLineBytes - 1);
+  }
+  va_end(again);
+  const size_t textBytes = *made;
   const char* name = LevelNames[static_cast<int>(level)];
   if (level >= sink.terminalLevel) fprintf(stderr, "%s: %s\n", name, text);
   if (sink.opened) {

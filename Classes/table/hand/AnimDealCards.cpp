@@ -104,13 +104,15 @@ void AnimDealCards::animUpdate() {
 }
 
 void AnimDealCards::animToCenter() {
-  for (Node* card : cardHolder_->children()) card->runAction(act::moveTo(GatherSeconds, gatherPoint_));
+  std::vector<act::Move> moves;
+  for (Node* card : cardHolder_->children()) moves.push_back({card, gatherPoint_});
+  cardHolder_->runAction(act::moveEachTo(GatherSeconds, moves));
   scheduleOnce(&AnimDealCards::animToFinal, GatherSeconds);
 }
 
 // The dealt cards fan out sorted: each keeps its node and takes its place in the new order.
 void AnimDealCards::animToFinal() {
-  ById<Card*> dealt;
+  ById<Card*> dealt(cardHolder_->childCount());
   CastOnceAClass<Card> asCard;
   for (Node* node : cardHolder_->children()) {
     if (Card* card = asCard(node)) dealt.add(card->getCardID(), card);
@@ -120,20 +122,20 @@ void AnimDealCards::animToFinal() {
   // At the scale of the sorted hand, which the cards take on in their pile, so that they come to rest where and as the
   // hand will show them.
   const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, std::ssize(dealOrder_), cardScale_);
+  cardHolder_->stopAllActions();
   std::vector<Node*> fannedOut;
   fannedOut.reserve(points.size());
+  std::vector<act::Move> moves;
+  moves.reserve(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
-    Card* card = nullptr;
-    if (Card** found = dealt.take(dealOrder_[i])) {
-      card = *found;
-      card->stopAllActions();
-    } else {
-      card = addCard(dealOrder_[i]);
-    }
-    place(card).z(static_cast<int>(i)).scale(cardScale_).at(gatherPoint_).run(act::moveTo(FanOutSeconds, points[i]));
+    Card** found = dealt.take(dealOrder_[i]);
+    Card* card = found ? *found : addCard(dealOrder_[i]);
+    place(card).z(static_cast<int>(i)).scale(cardScale_).at(gatherPoint_);
     fannedOut.push_back(card);
+    moves.push_back({card, points[i]});
   }
   for (Card* card : dealt.left()) cardHolder_->removeChild(card);
+  cardHolder_->runAction(act::moveEachTo(FanOutSeconds, moves));
   DeckLayer::showCentresOfRowEnds(fannedOut, points);
   scheduleOnce(&AnimDealCards::finishDeal, FanOutSeconds + claimSeconds());
 }
@@ -154,6 +156,7 @@ void AnimDealCards::finishDeal() {
 }
 
 void AnimDealCards::clearDealtCards() {
+  cardHolder_->stopAllActions();
   cardHolder_->removeAllChildren();
   cardHolder_->setVisible(true);
 }

@@ -34,6 +34,8 @@ class CastOnceAClass {
 template <class Thing>
 class ById {
  public:
+  explicit ById(size_t room = 0) { things_.reserve(room); }
+
   void add(int id, Thing thing) { things_.push_back({id, std::move(thing)}); }
   // Null when there is none left.
   Thing* take(int id) {

@@ -188,12 +188,12 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
   }
   const std::vector<Card*> before = cards();
   // By their place in `before`.
-  ById<size_t> kept;
+  ById<size_t> kept(before.size());
   CastOnceAClass<TouchCard> asTouchCard;
   for (size_t i = 0; i < before.size(); ++i) {
     if (asTouchCard(before[i])) kept.add(before[i]->getCardID(), i);
   }
-  ById<RefPtr<TouchCard>> offered;
+  ById<RefPtr<TouchCard>> offered(offered_.size());
   for (RefPtr<TouchCard>& card : std::exchange(offered_, {})) offered.add(card->getCardID(), std::move(card));
   std::vector<bool> stays(before.size());
   std::vector<TouchCard*> taken;

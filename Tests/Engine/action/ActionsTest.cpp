@@ -121,6 +121,29 @@ TEST_F(Actions, OneActionServesSeveralNodesAndStopsOnEach) {
   EXPECT_EQ(other->x(), 60);
 }
 
+// Each child flies from where it stands when the action begins, as its own move would; one that is taken elsewhere
+// on the way stays where it was left.
+TEST_F(Actions, AHolderMovesEachChildToItsOwnPoint) {
+  Node* first = add(node, group()).at(10, 10);
+  Node* second = add(node, group()).at(-5, 0);
+  Node* leaving = add(node, group());
+  Node* alone = add(node, group()).at(10, 10);
+  node->runAction(act::moveEachTo(0.5f, {{first, {110, 10}}, {second, {-5, 30}}, {leaving, {100, 100}}}));
+  alone->runAction(act::moveTo(0.5f, {110, 10}));
+  second->setY(-30);
+  step(15);
+  EXPECT_EQ(first->position(), alone->position());
+  EXPECT_EQ(second->position(), Vec2(-5, 0));
+  const RefPtr<Node> left = leaving;
+  leaving->removeFromParent();
+  const Vec2 leftAt = left->position();
+  wait(1);
+  EXPECT_EQ(first->position(), Vec2(110, 10));
+  EXPECT_EQ(second->position(), Vec2(-5, 30));
+  EXPECT_EQ(left->position(), leftAt);
+  EXPECT_EQ(node->actionCount(), 0);
+}
+
 TEST_F(Actions, FrameAnimationsKeepOrRestoreThePicture) {
   auto* texture = make<Texture>("", Size(8, 8), 1, "sheet");
   const auto frame = [&](const char* name) { return make<SpriteFrame>(texture, Rect(0, 0, 4, 4), name); };

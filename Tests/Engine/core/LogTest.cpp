@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <thread>
 
@@ -92,6 +94,28 @@ TEST_F(LogTest, ALineHasItsTimeAndLevelAndAnOverlongTextIsCut) {
   const std::string text = files::read(path).value();
   const std::string stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}";
   EXPECT_THAT(text, testing::MatchesRegex(stamp + " warning: first 1\n" + stamp + " info: x{4095}\n"));
+}
+
+// The log makes the commonest conversions itself and leaves the rest to printf: a line reads the same either way.
+TEST_F(LogTest, ALineReadsAsPrintfWritesIt) {
+  std::vector<std::string> lines;
+  log::setObserver([&lines](log::Level, const std::string& line) { lines.push_back(line); });
+  std::vector<std::string> printed;
+  const auto both = [&](const char* format, auto... arguments) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, arguments...);
+    printed.emplace_back(text);
+    log::info(format, arguments...);
+  };
+  both("plain, 100%% sure%s", "");
+  both("Player%d:大王=%d, 小王=%d, 2=%d", 3, -2, 0, 2147483647);
+  both("%i %u %x|", INT_MIN, UINT_MAX, 0xbeefu);
+  both("%ld %lu %lld %llu %lx %lli", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX, 255ul, -1ll);
+  both("%zu %zd %zx", size_t{42}, ptrdiff_t{-42}, SIZE_MAX);
+  both("%s向%s|%c|%s", "上家", "", 'x', static_cast<const char*>(nullptr));
+  both("%d|%5d|%-3s|%.2f|%p|%hd|%X", -1, 7, "a", 1.5, static_cast<void*>(&lines), short{-3}, 0xabu);
+  log::setObserver(nullptr);
+  EXPECT_EQ(lines, printed);
 }
 
 // How a child that logs ends.
