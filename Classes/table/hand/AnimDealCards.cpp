@@ -78,6 +78,7 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
   dealSpeed_ = std::max(speed, FramesPerCard);
   frameCount_ = dealtCount_ = 0;
   dealOrder_ = inDealOrder(ids);
+  fanOut_.reset();
   cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
   // Even an empty deal must not end before every listener has heard it begin.
   if (ids.empty()) return scheduleOnce(&AnimDealCards::finishDeal, 0);
@@ -85,7 +86,7 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
 }
 
 void AnimDealCards::animUpdate() {
-  if (++frameCount_ % dealSpeed_ != 0) return;
+  if (++frameCount_ % dealSpeed_ != 0) return prepareFanOut();
   addCard(dealOrder_[dealtCount_++]);
   const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), std::ssize(dealOrder_), cardScale_);
   const std::vector<Node*> cards = cardHolder_->children();
@@ -110,6 +111,19 @@ void AnimDealCards::animToCenter() {
   scheduleOnce(&AnimDealCards::animToFinal, GatherSeconds);
 }
 
+// A frame between two cards has little else to do: the first of them works out the fan-out, which then costs the frame
+// that starts it less.
+void AnimDealCards::prepareFanOut() {
+  if (fanOut_) return;
+  FanOut& fanOut = fanOut_.emplace();
+  fanOut.hand = dealOrder_;
+  std::ranges::sort(fanOut.hand, app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare);
+  fanOut.cardScale = DeckLayer::cardScaleFor(fanOut.hand);
+  // At the scale of the sorted hand, which the cards take on in their pile, so that they come to rest where and as the
+  // hand will show them.
+  fanOut.points = handLayout_->getDealPositions(fanOut.hand, std::ssize(fanOut.hand), fanOut.cardScale);
+}
+
 // The dealt cards fan out sorted: each keeps its node and takes its place in the new order.
 void AnimDealCards::animToFinal() {
   ById<Card*> dealt(cardHolder_->childCount());
@@ -117,11 +131,12 @@ void AnimDealCards::animToFinal() {
   for (Node* node : cardHolder_->children()) {
     if (Card* card = asCard(node)) dealt.add(card->getCardID(), card);
   }
-  std::ranges::sort(dealOrder_, app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare);
-  cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
-  // At the scale of the sorted hand, which the cards take on in their pile, so that they come to rest where and as the
-  // hand will show them.
-  const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, std::ssize(dealOrder_), cardScale_);
+  prepareFanOut();
+  FanOut fanOut = std::move(*fanOut_);
+  fanOut_.reset();
+  dealOrder_ = std::move(fanOut.hand);
+  cardScale_ = fanOut.cardScale;
+  const std::vector<Vec2>& points = fanOut.points;
   cardHolder_->stopAllActions();
   std::vector<Node*> fannedOut;
   fannedOut.reserve(points.size());
