@@ -29,7 +29,9 @@ Vec2 snapped(Vec2 point, float pixelsPerUnit) {
 
 }  // namespace
 
-Label::Label(std::string text, float fontSize) : TextNode(std::move(text)), fontSize_(fontSize) {
+// Laid out once, already aligned: a screen makes many labels at a time.
+Label::Label(std::string text, float fontSize, Align align)
+    : TextNode(std::move(text)), fontSize_(fontSize), align_(align) {
   setAnchor(anchors::Center);
   Label::layOut();
 }

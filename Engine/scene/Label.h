@@ -9,7 +9,7 @@ namespace engine {
 // Text in the system font: white, left-aligned and anchored at its centre until told otherwise.
 class Label : public TextNode {
  public:
-  explicit Label(std::string text = {}, float fontSize = 24);
+  explicit Label(std::string text = {}, float fontSize = 24, Align align = Align::Left);
 
   // The width of a text on one line, and the height of a line, without making a label.
   static float measure(std::string_view text, float fontSize);

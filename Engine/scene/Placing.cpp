@@ -26,7 +26,7 @@ NineSlice* nineSlice(const std::string& path, Size size, Rect insets) {
 }
 
 Label* label(std::string text, float fontSize) {
-  return place(make<Label>(std::move(text), fontSize)).align(Align::Center);
+  return make<Label>(std::move(text), fontSize, Align::Center);
 }
 
 BitmapLabel* bitmapLabel(std::string text, const std::string& fontPath) {

@@ -52,21 +52,24 @@ void OfflineModel::setDeck(const PerSeat<Cards>& hands) {
   if (isPropSelected(offlineprop::GoodCards)) setLocalMaxPowerDeck();
 }
 
+// Hands are kept sorted: a card goes in after those that sort with it, as a merge puts it, and its value's count goes
+// up with it.
 void OfflineModel::addCards(int seat, const Cards& cards) {
-  Cards hand = getDeck(seat);
-  const auto middle = std::ssize(hand);
-  hand.insert(hand.end(), cards.begin(), cards.end());
-  std::sort(hand.begin() + middle, hand.end(), RuleCard::compare);
-  if (std::is_sorted(hand.begin(), hand.begin() + middle, RuleCard::compare)) {
-    std::inplace_merge(hand.begin(), hand.begin() + middle, hand.end(), RuleCard::compare);
+  if (!isSeat(seat)) return;
+  Cards& hand = hand_.decks[seat];
+  hand.reserve(hand.size() + cards.size());
+  for (int id : cards) {
+    hand.insert(std::ranges::upper_bound(hand, id, RuleCard::compare), id);
+    if (const int value = RuleCard::getCardValue(id); value < CardValueCount) ++hand_.same_counts[seat][value];
   }
-  setDeck(seat, std::move(hand));
 }
 
 void OfflineModel::removeCards(int seat, const Cards& cards) {
-  Cards hand = getDeck(seat);
-  for (int id : cards) eraseLast(hand, id);
-  setDeck(seat, std::move(hand));
+  if (!isSeat(seat)) return;
+  for (int id : cards) {
+    if (!eraseLast(hand_.decks[seat], id)) continue;
+    if (const int value = RuleCard::getCardValue(id); value < CardValueCount) --hand_.same_counts[seat][value];
+  }
 }
 
 float OfflineModel::powerOf(int seat) const { return RuleCardsPower::getPower(hand_.same_counts[seat]); }

@@ -1,6 +1,7 @@
 #include "table/hand/AnimDealCards.h"
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 #include "Engine/core/Log.h"
@@ -78,6 +79,7 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
   dealSpeed_ = std::max(speed, FramesPerCard);
   frameCount_ = dealtCount_ = 0;
   dealOrder_ = inDealOrder(ids);
+  fanOut_.reset();
   cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
   // Even an empty deal must not end before every listener has heard it begin.
   if (ids.empty()) return scheduleOnce(&AnimDealCards::finishDeal, 0);
@@ -85,7 +87,7 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
 }
 
 void AnimDealCards::animUpdate() {
-  if (++frameCount_ % dealSpeed_ != 0) return;
+  if (++frameCount_ % dealSpeed_ != 0) return prepareFanOut();
   addCard(dealOrder_[dealtCount_++]);
   const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), std::ssize(dealOrder_), cardScale_);
   const std::vector<Node*> cards = cardHolder_->children();
@@ -110,31 +112,56 @@ void AnimDealCards::animToCenter() {
   scheduleOnce(&AnimDealCards::animToFinal, GatherSeconds);
 }
 
-// The dealt cards fan out sorted: each keeps its node and takes its place in the new order.
-void AnimDealCards::animToFinal() {
-  ById<Card*> dealt(cardHolder_->childCount());
-  CastOnceAClass<Card> asCard;
-  for (Node* node : cardHolder_->children()) {
-    if (Card* card = asCard(node)) dealt.add(card->getCardID(), card);
-  }
-  std::ranges::sort(dealOrder_, app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare);
-  cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
+// A frame between two cards has little else to do: the first of them works out the fan-out, which then costs the frame
+// that starts it less.
+void AnimDealCards::prepareFanOut() {
+  if (fanOut_) return;
+  FanOut& fanOut = fanOut_.emplace();
+  fanOut.dealtAt.resize(dealOrder_.size());
+  std::iota(fanOut.dealtAt.begin(), fanOut.dealtAt.end(), 0);
+  const auto before = app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare;
+  std::ranges::stable_sort(fanOut.dealtAt, before, [this](size_t i) { return dealOrder_[i]; });
+  fanOut.hand.reserve(dealOrder_.size());
+  for (const size_t i : fanOut.dealtAt) fanOut.hand.push_back(dealOrder_[i]);
+  fanOut.cardScale = DeckLayer::cardScaleFor(fanOut.hand);
   // At the scale of the sorted hand, which the cards take on in their pile, so that they come to rest where and as the
   // hand will show them.
-  const std::vector<Vec2> points = handLayout_->getDealPositions(dealOrder_, std::ssize(dealOrder_), cardScale_);
+  fanOut.points = handLayout_->getDealPositions(fanOut.hand, std::ssize(fanOut.hand), fanOut.cardScale);
+}
+
+// The dealt cards fan out sorted: each keeps its node and takes its place in the new order.
+void AnimDealCards::animToFinal() {
+  prepareFanOut();
+  FanOut fanOut = std::move(*fanOut_);
+  fanOut_.reset();
+  // The cards in the order dealt, each taken once; one that is missing is made.
+  const std::vector<Node*> dealt = cardHolder_->children();
+  std::vector<bool> taken(dealt.size());
+  CastOnceAClass<Card> asCard;
+  const auto takeDealt = [&](size_t at, int id) -> Card* {
+    Card* card = at < dealt.size() && !taken[at] ? asCard(dealt[at]) : nullptr;
+    if (!card || card->getCardID() != id) return nullptr;
+    taken[at] = true;
+    return card;
+  };
+  dealOrder_ = std::move(fanOut.hand);
+  cardScale_ = fanOut.cardScale;
+  const std::vector<Vec2>& points = fanOut.points;
   cardHolder_->stopAllActions();
   std::vector<Node*> fannedOut;
   fannedOut.reserve(points.size());
   std::vector<act::Move> moves;
   moves.reserve(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
-    Card** found = dealt.take(dealOrder_[i]);
-    Card* card = found ? *found : addCard(dealOrder_[i]);
+    Card* card = takeDealt(fanOut.dealtAt[i], dealOrder_[i]);
+    if (!card) card = addCard(dealOrder_[i]);
     place(card).z(static_cast<int>(i)).scale(cardScale_).at(gatherPoint_);
     fannedOut.push_back(card);
     moves.push_back({card, points[i]});
   }
-  for (Card* card : dealt.left()) cardHolder_->removeChild(card);
+  for (size_t at = 0; at < dealt.size(); ++at) {
+    if (!taken[at]) cardHolder_->removeChild(dealt[at]);
+  }
   cardHolder_->runAction(act::moveEachTo(FanOutSeconds, moves));
   DeckLayer::showCentresOfRowEnds(fannedOut, points);
   scheduleOnce(&AnimDealCards::finishDeal, FanOutSeconds + claimSeconds());

@@ -21,6 +21,7 @@ class AnimDealCards : public Layer, public EventWrapper {
   void onShowDealAnimationDeck(Event* event);
 
   void animUpdate();
+  void prepareFanOut();
   void animToCenter();
   void animToFinal();
   void finishDeal();
@@ -38,6 +39,15 @@ class AnimDealCards : public Layer, public EventWrapper {
 
   Cards dealOrder_;
   float cardScale_ = 1;  // DeckLayer::cardScaleFor(dealOrder_), which holds while the order does.
+  // The sorted hand, its scale and where its cards come to rest, worked out ahead of the fan-out; and for each card of
+  // the sorted hand, its place in the order dealt.
+  struct FanOut {
+    Cards hand;
+    std::vector<size_t> dealtAt;
+    float cardScale;
+    std::vector<Vec2> points;
+  };
+  std::optional<FanOut> fanOut_;
   int dealtCount_ = 0;
   int frameCount_ = 0;
   int dealSpeed_ = 0;

@@ -17,9 +17,10 @@ int fullGroups(int value, int count) { return value < Two ? count / (Two - value
 
 }  // namespace
 
-ValueCounts RuleCardsPower::getCardCount(const Cards& cards) {
+ValueCounts RuleCardsPower::getCardCount(const Cards& cards, bool withMarked) {
   ValueCounts counts{};
   for (int id : cards) {
+    if (!withMarked && RuleCard::isTributeCard(id)) continue;
     const int value = RuleCard::getCardValue(id);
     if (value < CardValueCount) ++counts[value];
   }

@@ -31,11 +31,7 @@ RuleBuyCard::RuleBuyCard(const PerSeat<Cards>& hands, const PerSeat<bool>& takin
 }
 
 void RuleBuyCard::initAllCountCards(const PerSeat<Cards>& hands) {
-  for (int seat : AllSeats) {
-    Cards unmarked = hands[seat];
-    std::erase_if(unmarked, RuleCard::isTributeCard);
-    counts_[seat] = RuleCardsPower::getCardCount(unmarked);
-  }
+  for (int seat : AllSeats) counts_[seat] = RuleCardsPower::getCardCount(hands[seat], false);
 }
 
 void RuleBuyCard::buyCard(int value, int firstSeat) {

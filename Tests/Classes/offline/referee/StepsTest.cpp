@@ -4,6 +4,7 @@
 #include "Tests/support/CardText.h"
 #include "Tests/support/EventRecorder.h"
 #include "game/rules/cards/RuleCard.h"
+#include "game/rules/cards/RuleCardsPower.h"
 #include "game/rules/values/OptionVO.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
@@ -111,4 +112,20 @@ TEST_F(OfflineSteps, AMarkedWildCardPaysForAPurchase) {
   EXPECT_EQ(move.cards, marked);
   EXPECT_TRUE(model.getDeck(1).empty());
   EXPECT_EQ(model.getDeck(4), marked);
+}
+
+// The cards that change hands go in where they sort, and the counts of both hands follow them.
+TEST_F(OfflineSteps, APurchaseKeepsBothHandsSortedAndCounted) {
+  model.setDeck(1, cards("KK433"));
+  model.setDeck(4, cards("2Q55"));
+  table->onBuyItem(1, 4, CardValue::Three);
+  table->onBuyItem(4, 1, CardValue::Two);
+  table->onBuyItem(1, 4, CardValue::Ace);
+
+  EXPECT_EQ(model.getDeck(4), cards("Q553"));
+  Cards paid = cards("KK43");
+  paid.push_back(RuleCard::transToTribute(cards("2").front()));
+  std::ranges::sort(paid, RuleCard::compare);
+  EXPECT_EQ(model.getDeck(1), paid);
+  for (int seat : {1, 4}) EXPECT_EQ(model.getSameCount(seat), RuleCardsPower::getCardCount(model.getDeck(seat)));
 }

@@ -164,6 +164,25 @@ TEST_P(HandInWindow, TheDealtCardsFanOutAtTheSizeOfTheHand) {
   EXPECT_EQ(lastScales, handScales);
 }
 
+// They fan out sorted as the very cards that were dealt: none is made again.
+TEST_F(Hand, TheDealtCardsFanOutSortedAsTheCardsDealt) {
+  Cards ids = cards("BBs2AAKKQJ9944433");
+  startDeal(ids);
+  std::set<Card*> dealt;
+  std::vector<Card*> fannedOut;
+  for (int frame = 0; frame < 300 && !recorder.saw("SHOW_DEAL_ANIM_FINISH"); ++frame, step()) {
+    fannedOut = cardsIn(deal);
+    if (dealt.empty() && fannedOut.size() == ids.size()) dealt = {fannedOut.begin(), fannedOut.end()};
+  }
+  ASSERT_EQ(dealt.size(), ids.size());
+  std::ranges::sort(fannedOut, {}, &Node::z);
+  Cards order;
+  for (const Card* card : fannedOut) order.push_back(card->getCardID());
+  std::ranges::sort(ids, RuleCard::compare);
+  EXPECT_EQ(order, ids);
+  EXPECT_EQ(std::set<Card*>(fannedOut.begin(), fannedOut.end()), dealt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, HandInWindow,
                          testing::Values(Size(1024, 768), Size(1280, 720), Size(1920, 1080), Size(2340, 1080)));
 
