@@ -34,6 +34,12 @@ Color premultiplied(Color color) { return multiply(color, {color.a, color.a, col
 
 float squared(Vec2 v) { return v.x * v.x + v.y * v.y; }
 
+// Whether a channel of the colour is 0.
+bool hasNought(Color color) {
+  const auto bits = std::bit_cast<uint32_t>(color);
+  return ((bits - 0x01010101u) & ~bits & 0x80808080u) != 0;
+}
+
 // A white texture given to OpenGL as pictures are, with its mipmaps down to one pixel or none: a software rasteriser
 // takes tens of milliseconds to make a texture's mipmaps itself, more than all that it is prepared for.
 GLuint whiteTexture(int width, int height, bool withMipmaps) {
@@ -977,7 +983,8 @@ struct Renderer::State {
     size_t placesBefore = 0;  // Among those of the last drawing, with `before`.
     Vec2 origin;
     bool movable = true;
-    // That of its own content, and whether a quad of its own is drawn in another, unlike `Collected::retintable`.
+    // That of its own content, and whether its own quads cannot take another, as `Collected::retintable` has it: a
+    // channel of it is nought, or one of them is drawn in another.
     Color tint;
     bool tintedOtherwise = false;
   };
@@ -1150,7 +1157,9 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
 }
 
 void Renderer::State::noteTint(Color tint) {
-  if (!collecting.empty()) collecting.back().tintedOtherwise |= !(tint == collecting.back().tint);
+  if (collecting.empty()) return;
+  Nesting& node = collecting.back();
+  node.tintedOtherwise |= std::bit_cast<uint32_t>(tint) != std::bit_cast<uint32_t>(node.tint);
 }
 
 void Renderer::State::fixInPlace() {
@@ -2373,7 +2382,9 @@ Renderer::Collecting Renderer::startCollecting(Collected& collected, const DrawS
                          .begin = state.frame.items.size(),
                          .placesBegin = state.frame.places.size(),
                          .origin = offset + inherited.toWorld.origin,
-                         .tint = tint};
+                         .tint = tint,
+                         // A channel at nought would hide what else its quads were multiplied by.
+                         .tintedOtherwise = hasNought(tint)};
   // What it drew last is where its children find theirs.
   if (const std::optional<std::pair<size_t, size_t>> last = state.lastPlaceOf(collected, around)) {
     std::tie(nesting.before, nesting.placesBefore) = *last;
@@ -2388,11 +2399,8 @@ Renderer::Collecting Renderer::startCollecting(Collected& collected, const DrawS
 void Renderer::finishCollecting(Collected& collected, const Collecting& started) {
   State& state = *state_;
   if (started.recording == 0 || state.collecting.size() < 2) return;
-  const State::Nesting& inner = state.collecting.back();
-  const bool movable = inner.movable;
-  // A channel at nought would hide what else its quads were multiplied by.
-  const auto tint = std::bit_cast<uint32_t>(inner.tint);
-  const bool retintable = !inner.tintedOtherwise && ((tint - 0x01010101u) & ~tint & 0x80808080u) == 0;
+  const bool movable = state.collecting.back().movable;
+  const bool retintable = !state.collecting.back().tintedOtherwise;
   state.collecting.pop_back();
   State::Nesting& around = state.collecting.back();
   around.movable = around.movable && movable;
