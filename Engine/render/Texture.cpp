@@ -138,16 +138,19 @@ class Readers {
 Readers& readers() { return immortal<Readers>(); }
 
 // Those whose picture is being read ahead, or has been and is still to be taken, in the order asked; those whose
-// picture read ahead has been taken and is still to reach OpenGL; and those being taken, a list kept from frame to
-// frame so that it is not made anew in each.
+// picture read ahead has been taken and is still to reach OpenGL; those being taken, a list kept from frame to frame so
+// that it is not made anew in each; and the readings taken, let go of in a frame that draws nothing: a table's pictures
+// come due together, and letting go of their readings there would cost the frame that takes them as much again.
 struct PicturesAhead {
   std::vector<Texture*> reading;
   std::vector<Texture*> sending;
   std::vector<Texture*> due;
+  std::vector<std::shared_ptr<const void>> spent;
 };
 std::vector<Texture*>& readingAhead() { return immortal<PicturesAhead>().reading; }
 std::vector<Texture*>& sending() { return immortal<PicturesAhead>().sending; }
 std::vector<Texture*>& due() { return immortal<PicturesAhead>().due; }
+std::vector<std::shared_ptr<const void>>& spent() { return immortal<PicturesAhead>().spent; }
 
 }  // namespace
 
@@ -289,8 +292,9 @@ void Texture::dropReadAhead() {
 }
 
 Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
-  const std::shared_ptr<Reading> reading = std::move(reading_);
-  if (!reading) return ReadAhead::Missed;
+  if (!reading_) return ReadAhead::Missed;
+  Reading* const reading = reading_.get();
+  spent().push_back(std::move(reading_));
   std::erase(readingAhead(), this);
   int state = Reading::Queued;
   // Not begun: decoded by the caller, as if it had never been asked for.
@@ -298,8 +302,10 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
   const bool waits = state == Reading::Running;
   if (waits) reading->state.wait(Reading::Running);
   // Drawn sharper meanwhile than it was read, it is read again at once, as if it had not been read ahead.
-  if (!reading->pixels || (withMipmaps && !reading->withMipmaps) || reading->halvings > wantedHalvings())
+  if (!reading->pixels || (withMipmaps && !reading->withMipmaps) || reading->halvings > wantedHalvings()) {
+    reading->pixels.reset();
     return ReadAhead::Missed;
+  }
   // A file changed since its size was read may need a larger map than the room made for it, which the reader made in
   // its own memory.
   const Image& image = reading->pixels->image;
@@ -333,6 +339,7 @@ bool Texture::handOverReadAhead() {
 
   // A frame that draws is left to draw as soon as it can.
   if (frameDraws() ? !frameDraws()() : changes::peek() != changes::Noted::Anything) {
+    spent().clear();
     size_t pixels = 0;
     const auto sent = std::ranges::find_if(sending(), [&pixels](Texture* texture) {
       if (pixels >= MostPixelsHandedOverAFrame) return true;
@@ -345,7 +352,7 @@ bool Texture::handOverReadAhead() {
     });
     sending().erase(sending().begin(), sent);
   }
-  if (!readingAhead().empty() || !sending().empty()) return true;
+  if (!readingAhead().empty() || !sending().empty() || !spent().empty()) return true;
 #if defined(__GLIBC__)
   // The pictures were let go of as they reached OpenGL or were dropped, but the memory that the readers took for them
   // stays with their threads unless it is handed back.
@@ -359,6 +366,7 @@ void Texture::setFrameDraws(std::function<bool()> draws) { frameDraws() = std::m
 void Texture::stopReadingAhead() {
   while (!readingAhead().empty()) readingAhead().back()->dropReadAhead();
   sending().clear();
+  spent().clear();
   readers().waitUntilIdle();
 }
 

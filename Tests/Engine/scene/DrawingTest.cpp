@@ -230,6 +230,26 @@ TEST_F(DrawingTest, PicturesReadAheadReachOpenGLOnlyInFramesThatDrawNothing) {
   EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(20, 20));
 }
 
+// What the readers made for a picture is let go of in a frame that draws nothing, also when the picture was taken by
+// the frame that first drew it: a table's pictures come due together, and letting go of them all at once would weigh
+// on a frame that draws.
+TEST_F(DrawingTest, AReadingTakenIsLetGoOfInAFrameThatDrawsNothing) {
+  paint("white.png", 20, [](int, int) { return White; });
+  stage().draw();
+  constexpr const char* Later[] = {"white.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Later);
+  Sprite* white = add(scene(), sprite("white.png")).at(90, 10);
+  stage().draw();
+  EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(20, 20));
+  EXPECT_EQ(colorsAt({{90, 10}}), "W");
+
+  white->setPosition({100, 10});
+  EXPECT_TRUE(Texture::handOverReadAhead()) << "held while a frame that draws is under way";
+  stage().draw();
+  EXPECT_FALSE(Texture::handOverReadAhead()) << "let go of";
+  EXPECT_EQ(colorsAt({{100, 10}}), "W");
+}
+
 TEST_F(DrawingTest, LoadingInTheBackgroundAnswersLaterAlsoOnFailure) {
   stage().draw();
   std::vector<RefPtr<Texture>> loaded;
