@@ -42,6 +42,8 @@ struct tagQVPROPINFO {
   bool status = false;     // Its time is paused.
   std::string title;
   std::string displaydesc;
+
+  bool operator==(const tagQVPROPINFO&) const = default;
 };
 
 struct QVPROPCONFIG {

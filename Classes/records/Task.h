@@ -35,6 +35,8 @@ struct QVGETMONETITENINFO {
   int id = 0;
   int status = 0;
   int money = 0;
+
+  bool operator==(const QVGETMONETITENINFO&) const = default;
 };
 
 // The payload of "EVT_TASK", "NTF_SHOW_TASK", "NTF_TASK_FAILED" and "NTF_GET_FREE_MONEY".

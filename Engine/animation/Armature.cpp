@@ -6,6 +6,7 @@
 #include "Engine/animation/ArmatureLibrary.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/Placing.h"
+#include "Engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,8 @@ using Key = ArmatureData::Key;
 
 // Sums of frame times are rounded; what is due within this many seconds happens now.
 constexpr double Tolerance = 1e-4;
+// An ambient loop takes a new pose this often.
+constexpr double AmbientPoseSeconds = 1.0 / Stage::LoopsPerSecond;
 
 float eased(ArmatureData::Ease ease, float t) {
   switch (ease) {
@@ -74,8 +77,10 @@ void Armature::play(int index, Loop loop) {
     return log::error("Armature %s has no movement %d", data_->name.c_str(), index);
   }
   movement_ = &data_->movements[index];
-  loops_ = loop == Loop::AsAuthored ? movement_->loops : loop == Loop::Forever;
+  loops_ = loop == Loop::AsAuthored ? movement_->loops : loop == Loop::Forever || loop == Loop::Ambient;
+  ambient_ = loop == Loop::Ambient;
   time_ = 0;
+  sincePose_ = 0;
   nextEvent_ = 0;
   playing_ = true;
   ++playNumber_;
@@ -105,24 +110,34 @@ void Armature::onEnter() {
 
 void Armature::advance(float seconds) {
   time_ += seconds * speed_;
+  const bool poses = posesAfter(seconds);
   if (time_ + Tolerance < movement_->duration) {
-    pose();
+    if (poses) pose();
     reportEventsUpTo(static_cast<float>(time_ + Tolerance));
     return;
   }
 
   const double overshoot = std::max(time_ - movement_->duration, 0.0);
   time_ = movement_->duration;
-  pose();
+  if (!loops_) pose();
   if (!reportEventsUpTo(movement_->duration)) return;
   if (loops_) {
     time_ = movement_->duration > 0 ? std::fmod(overshoot, movement_->duration) : 0;
     nextEvent_ = 0;
-    pose();
+    if (poses) pose();
     return;
   }
   stop();
   if (const Handler handler = completionHandler_) handler(movement_->name);
+}
+
+// Whether the frame that has just passed brings a new pose: every frame, except in an ambient loop.
+bool Armature::posesAfter(float seconds) {
+  if (!ambient_) return true;
+  sincePose_ += seconds;
+  if (sincePose_ + Tolerance < AmbientPoseSeconds) return false;
+  sincePose_ = std::max(sincePose_ - AmbientPoseSeconds, 0.0);
+  return true;
 }
 
 // False when a handler has ended the movement.

@@ -17,7 +17,10 @@ class Sprite;
 // not.
 class Armature : public Node {
  public:
-  enum class Loop { AsAuthored, Once, Forever };
+  // Ambient loops for ever too, for a decoration beside the game, such as a glowing button: it takes a new pose only
+  // Stage::LoopsPerSecond times a second, the rate at which the stage draws endless animations, whatever else the
+  // screen shows. Its events come on time.
+  enum class Loop { AsAuthored, Once, Forever, Ambient };
   using Handler = std::function<void(const std::string& name)>;
 
   explicit Armature(std::shared_ptr<const ArmatureData> data);
@@ -53,6 +56,7 @@ class Armature : public Node {
   };
 
   void advance(float seconds);
+  bool posesAfter(float seconds);
   bool reportEventsUpTo(float time);
   void pose();
 
@@ -63,11 +67,13 @@ class Armature : public Node {
 
   const ArmatureData::Movement* movement_ = nullptr;
   double time_ = 0;
+  double sincePose_ = 0;
   size_t nextEvent_ = 0;
   int playNumber_ = 0;
   float speed_ = 1;
   bool playing_ = false;
   bool loops_ = false;
+  bool ambient_ = false;
 };
 
 // An autoreleased armature from armatures() of ArmatureLibrary.h. When that name was never loaded, which is a logged

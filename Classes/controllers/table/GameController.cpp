@@ -288,8 +288,8 @@ void GameController::onGameStart() {
   dispatchEvent("SHOW_START", ValueMap{{"match", 0}});
   enableOption(kMenuStandUp, false);
   enableOption(kMenuChangeTable, false);
-  enableOption(kMenuTakeOver, true);
   enableOption(kMenuFriend, false);
+  // Which also switches the take-over option.
   onUpdateTakeOver();
 }
 

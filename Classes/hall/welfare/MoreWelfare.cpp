@@ -64,10 +64,10 @@ const char* const StatusEvents[] = {
     "NTF_GET_SECRET_TASKS",          "NTF_EXPMODE_STATUS",           "NTF_GUESS_CARDS_UPDATE",
 };
 
-// A face of an animated button, looping; the pressed one darker.
+// A face of an animated button, looping beside the game; the pressed one darker.
 Node* armatureFace(const std::string& name, const std::string& movement, float speed, bool pressed) {
   Node* face = place(group(ButtonSize)).cascading();
-  add(face, engine::playingArmature(name, movement, speed, engine::Armature::Loop::Forever))
+  add(face, engine::playingArmature(name, movement, speed, engine::Armature::Loop::Ambient))
       .at(ButtonSize.width / 2, ButtonSize.height / 2);
   if (pressed) setPressedLook(face, true);
   return face;
@@ -79,8 +79,8 @@ Node* firstChargeFace(bool pressed) {
   const Vec2 middle{ButtonSize.width / 2, ButtonSize.height / 2};
   auto* gleam = add(face, make<engine::Clipper>(sprite("icon/icon_firstrecharge_mask.png"))).at(middle).get();
   gleam->setAlphaThreshold(0.5f);
-  add(gleam, engine::playingArmature("bh_FirstRecharge", "bh_FirstRecharge_light", 1, engine::Armature::Loop::Forever));
-  add(face, engine::playingArmature("bh_FirstRecharge", "bh_FirstRecharge_word", 1, engine::Armature::Loop::Forever))
+  add(gleam, engine::playingArmature("bh_FirstRecharge", "bh_FirstRecharge_light", 1, engine::Armature::Loop::Ambient));
+  add(face, engine::playingArmature("bh_FirstRecharge", "bh_FirstRecharge_word", 1, engine::Armature::Loop::Ambient))
       .at(middle - Vec2{0, 3});
   if (pressed) setPressedLook(face, true);
   return face;

@@ -15,6 +15,10 @@ std::vector<QVGUESSCARDS> entriesOf(const QVGUESSINFO& config) {
   return entries;
 }
 
+bool isOffered(const QVGUESSINFO& config) {
+  return config.guesscardtype == GuessCardsModel::FourDecks || config.guesscardtype == GuessCardsModel::SixDecks;
+}
+
 }  // namespace
 
 void GuessCardsModel::reset() {
@@ -22,15 +26,12 @@ void GuessCardsModel::reset() {
   cursor_ = 0;
 }
 
-std::vector<QVGUESSINFO> GuessCardsModel::getGuessInfos() const {
-  return filtered(configs_, [](const QVGUESSINFO& config) {
-    return config.guesscardtype == FourDecks || config.guesscardtype == SixDecks;
-  });
-}
+std::vector<QVGUESSINFO> GuessCardsModel::getGuessInfos() const { return filtered(configs_, isOffered); }
 
+// Asked at every hand's start: the configurations are searched where they lie.
 QVGUESSINFO GuessCardsModel::getGuessInfoByPlayType(int playType) const {
-  for (const QVGUESSINFO& config : getGuessInfos()) {
-    if (contains(config.playtypes, playType)) return config;
+  for (const QVGUESSINFO& config : configs_) {
+    if (isOffered(config) && contains(config.playtypes, playType)) return config;
   }
   return {.guesscardtype = Unset};
 }

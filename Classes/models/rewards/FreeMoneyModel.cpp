@@ -2,7 +2,9 @@
 
 #include "models/Lookup.h"
 
+// Offers like the last, read again at each hand, change nothing that the package's views show.
 void FreeMoneyModel::setFreeMoneyInfo(const std::vector<QVGETMONETITENINFO>& offers) {
+  if (offers == offers_) return;
   offers_ = offers;
   dispatchEvent("UPDATE_INT_EXP_PACKAGE");
 }

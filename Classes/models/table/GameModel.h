@@ -64,9 +64,9 @@ class GameModel : public Model, public engine::Ref {
   void addCards(const Cards& cards);
   void removeCards(const Cards& cards);
   Cards getBeginDeck() const { return hand_.beginDeck; }
-  void setBeginDeck(const Cards& cards) { hand_.beginDeck = sorted(cards); }
   Cards getDealCards() const { return hand_.dealCards; }
-  void setDealCards(const Cards& cards) { hand_.dealCards = sorted(cards); }
+  // A hand dealt, or taken up again: the cards held, dealt and held at the start, sorted once.
+  void setDealtHand(const Cards& cards) { hand_.deck = hand_.dealCards = hand_.beginDeck = sorted(cards); }
 
   // The cards that other users show me. Changes are announced by "NTF_OTHER_DECK" with the user's id.
   Cards getOtherDeck(uint64_t userId) const;

@@ -75,11 +75,14 @@ std::vector<QVCOPPERCONFIG> PropsDataModel::getFamilyPropInfo(const std::vector<
   return lines;
 }
 
+// The same list again is told to nobody, unless a timed prop in it starts its count anew.
 void PropsDataModel::setIntExpInfo(const std::vector<tagQVPROPINFO>& props) {
+  const bool changed =
+      props != state_.props || std::ranges::any_of(props, [](const tagQVPROPINFO& prop) { return prop.time_left > 0; });
   state_.props = props;
   // Stamped first: a listener that reads a timed prop must not see it aged by the previous stamp.
   for (const tagQVPROPINFO& prop : props) state_.stamps.touch(prop.id);
-  notifyChange();
+  if (changed) notifyChange();
 }
 
 void PropsDataModel::updatePropInfo(int id, int64_t count, int seconds, uint64_t stamp) {

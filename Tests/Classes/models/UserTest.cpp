@@ -5,6 +5,7 @@
 #include "Tests/Classes/models/ModelFixture.h"
 #include "app/Application.h"
 #include "config/Props.h"
+#include "models/rewards/FreeMoneyModel.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/user/MemberModel.h"
@@ -155,6 +156,32 @@ TEST_F(Props, TimedPropsRunDownUnlessPaused) {
   EXPECT_EQ(props.getPropItemTimeByPropId(prop::Amulet), 500);
   passSeconds(501);
   EXPECT_EQ(props.getPropItemTimeByPropId(prop::Amulet), 0);
+}
+
+// Each hand reads the package and the free beans again: a list like the last is announced only while a timed prop in
+// it counts down.
+TEST_F(Props, APackageOrOffersReadAgainAreAnnouncedOnlyWhenTheyChangedOrATimedPropCounts) {
+  PropsDataModel& props = *app->propsDataModel;
+  int announced = 0;
+  EventWrapper view;
+  view.addEventListener("UPDATE_INT_EXP_PACKAGE", [&] { ++announced; });
+  const std::vector<tagQVPROPINFO> counted{{.id = prop::Amulet, .num = 5}, {.id = prop::DoubleScoreCard, .num = 2}};
+  props.setIntExpInfo(counted);
+  props.setIntExpInfo(counted);
+  EXPECT_EQ(announced, 1);
+  props.setIntExpInfo({{.id = prop::Amulet, .num = 4}, {.id = prop::DoubleScoreCard, .num = 2}});
+  EXPECT_EQ(announced, 2);
+  const std::vector<tagQVPROPINFO> timed{{.id = prop::Amulet, .time_left = 600}};
+  props.setIntExpInfo(timed);
+  props.setIntExpInfo(timed);
+  EXPECT_EQ(announced, 4);
+
+  const std::vector<QVGETMONETITENINFO> offers{{.id = 1001, .money = 5000}};
+  app->freeMoneyModel->setFreeMoneyInfo(offers);
+  app->freeMoneyModel->setFreeMoneyInfo(offers);
+  EXPECT_EQ(announced, 5);
+  app->freeMoneyModel->setFreeMoneyInfo({{.id = 1001, .status = 1, .money = 5000}});
+  EXPECT_EQ(announced, 6);
 }
 
 TEST_F(Props, CountsIgnoreStaleFiguresAndMemberships) {

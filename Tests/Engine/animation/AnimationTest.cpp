@@ -1,3 +1,7 @@
+#include <cmath>
+#include <set>
+
+#include "Engine/action/Actions.h"
 #include "Engine/animation/Armature.h"
 #include "Engine/animation/ArmatureLibrary.h"
 #include "Engine/animation/ParticleSystem.h"
@@ -126,6 +130,34 @@ TEST_F(Animation, AMovementOrSparksDrawEveryFrameAndAnEndlessMovementAtTheLoopRa
   ball->stop();
   add(scene(), particles("sparks.plist")).at(100, 100);
   EXPECT_EQ(framesDrawnIn(20), 20);
+}
+
+// Beside a picture that moves in every frame, an ambient loop still takes its poses at the loop rate, where its keys
+// put them, and its events keep their time; an endless effect takes a pose every frame.
+TEST_F(Animation, AnAmbientLoopPosesAtTheLoopRateWhileOtherThingsDrawEveryFrame) {
+  Node* prize = group();
+  ball->setBoneDisplay("prize", prize);
+  add(scene(), sprite("red.png")).at(100, 100).run(act::moveTo(3, {400, 100}));
+  const struct {
+    Armature::Loop loop;
+    size_t poses;
+  } cases[] = {{Armature::Loop::Ambient, Stage::LoopsPerSecond}, {Armature::Loop::Forever, 60}};
+  for (const auto& [loop, poses] : cases) {
+    notes.clear();
+    ball->play("fly", loop);
+    std::set<float> places;
+    for (int frame = 0; frame < 60; ++frame) {
+      EXPECT_EQ(framesDrawnIn(1), 1);
+      places.insert(prize->toWorld({}).x);
+    }
+    EXPECT_EQ(places.size(), poses) << poses;
+    EXPECT_EQ(notes, "half end last ") << poses;
+    if (loop != Armature::Loop::Ambient) continue;
+    for (const float x : places) {
+      const float shown = (x - 300) / 60 * Stage::LoopsPerSecond;
+      EXPECT_NEAR(shown, std::round(shown), 1e-3) << x;
+    }
+  }
 }
 
 }  // namespace

@@ -116,9 +116,7 @@ void GameChannel::onDealCards(const std::vector<int>& cards) {
   game.setStarted(true);
   roundLeader_ = 0;
   dispatchEvent("SHOW_DEAL_ANIM", engine::ValueList(cards.begin(), cards.end()));
-  game.setDeck(cards);
-  game.setDealCards(cards);
-  game.setBeginDeck(cards);
+  game.setDealtHand(cards);
   newGamer();
 }
 

@@ -215,9 +215,7 @@ void GameChannel::OnNTFBoardInfo(const NTFBoardInfo& message) {
   dispatchEvent("EVT_GAME_START");
 
   const Cards hand = cardsOf(message.remain_card_id());
-  game.setDeck(hand);
-  game.setDealCards(hand);
-  game.setBeginDeck(hand);
+  game.setDealtHand(hand);
   gamer_ = NetGamer::create(LocalSeat, true);
   gamer_->start();
   gamer_->setDeck(game.getDeck(), game.getSameCount());
