@@ -1,6 +1,7 @@
 #include "config/Faces.h"
 
 #include <span>
+#include <string_view>
 
 #include "config/Lookup.h"
 
@@ -58,6 +59,15 @@ const Face& nearestFace(FaceLevel level, int id) {
   return clampedRow(faces, long{id} - faces.front().id);
 }
 
+const Face* faceNamed(std::string_view name) {
+  for (const std::span<const Face> faces : FacesOfLevel) {
+    for (const Face& face : faces) {
+      if (name == face.avatarName) return &face;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int getCommonFaceTotal() { return std::size(CommonFaces); }
@@ -89,16 +99,16 @@ std::string getYearVIPFaceName(int id) { return nearestFace(YearMemberFace, id).
 std::string getYearVIPAvatarName(int id) { return nearestFace(YearMemberFace, id).avatarName; }
 
 FACE_AVATAR getFaceInfoByAvatarName(const std::string& name) {
-  for (const std::span<const Face> faces : FacesOfLevel) {
-    for (const Face& face : faces) {
-      if (name == face.avatarName) return {face.id, face.file, face.avatarName};
-    }
-  }
-  return {};
+  const Face* face = faceNamed(name);
+  return face ? FACE_AVATAR{face->id, face->file, face->avatarName} : FACE_AVATAR{};
 }
 
 int getFaceIdByAvatarName(const std::string& name) { return getFaceInfoByAvatarName(name).id; }
 
-bool isHaveAvatarName(const std::string& name) { return getFaceIdByAvatarName(name) != FACE_AVATAR::None; }
+// Asked for every seat at each hand's start: the name is looked for without making the face's record.
+bool isHaveAvatarName(const std::string& name) {
+  const Face* face = faceNamed(name);
+  return face && face->id != FACE_AVATAR::None;
+}
 
 }  // namespace config

@@ -58,7 +58,10 @@ void MenuOptionController::Switch::endCooling() {
   if (enabled) announce();
 }
 
+// Quiet: its switches change several times at every hand's start and end, and the taps that it turns into work are
+// logged where that work is done.
 MenuOptionController::MenuOptionController() : BaseController("MenuOptionController") {
+  keepExecuteQuiet();
   handle({
       {"EVT_GAMEMENU_CONFIG", onGameMenuConfig},
       {"EVT_GAMEMENU_CREATE", &MenuOptionController::onGameMenuCreate},

@@ -61,6 +61,8 @@ class UserModel : public Model {
   QVUSERINFO getUserInfo(uint64_t userId) const;
   QVGAMEINFO getGameInfo(uint64_t userId) const;
   QVDISPLAYEDINFO getDisplayedInfo(uint64_t userId) const { return state_.users.displayedInfo(userId); }
+  // Asked for each seat at every turn: the nick alone, as getDisplayedInfo() has it.
+  std::string getNick(uint64_t userId) const { return state_.users.nickOf(userId); }
   QVUSERINFO getMyUserInfo() const { return getUserInfo(state_.myUserId); }
   QVGAMEINFO getMyGameInfo() const { return getGameInfo(state_.myUserId); }
   QVDISPLAYEDINFO getMyDisplayedInfo() const { return getDisplayedInfo(state_.myUserId); }

@@ -22,6 +22,11 @@ QVDISPLAYEDINFO UserRoster::displayedInfo(uint64_t userId) const {
   return group ? group->toDisplayedInfo() : QVDISPLAYEDINFO{{.id = userId}};
 }
 
+std::string UserRoster::nickOf(uint64_t userId) const {
+  const UserValueGroup* group = find(userId);
+  return group ? group->shownNick() : std::string();
+}
+
 int UserRoster::realSeatOf(uint64_t userId) const {
   const UserValueGroup* group = find(userId);
   return group ? group->seat : Unset;

@@ -18,6 +18,8 @@ class UserRoster {
   UserValueGroup* find(uint64_t userId);
   const UserValueGroup* find(uint64_t userId) const;
   QVDISPLAYEDINFO displayedInfo(uint64_t userId) const;
+  // displayedInfo(userId).nick, without the rest.
+  std::string nickOf(uint64_t userId) const;
 
   int realSeatOf(uint64_t userId) const;
   uint64_t userAtRealSeat(int seat) const;

@@ -10,10 +10,12 @@ int roundedPercent(int count, int total) {
 
 }  // namespace
 
+std::string UserValueGroup::shownNick() const { return userInfo.nick.empty() ? std::to_string(userId) : userInfo.nick; }
+
 QVDISPLAYEDINFO UserValueGroup::toDisplayedInfo() const {
   QVDISPLAYEDINFO info{gameInfo};
   info.id = userId;
-  info.nick = userInfo.nick.empty() ? std::to_string(userId) : userInfo.nick;
+  info.nick = shownNick();
   info.coin = userInfo.coin;
   info.face = userInfo.face;
   info.avatarurl = userInfo.avatarurl;

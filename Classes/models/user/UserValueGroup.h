@@ -11,6 +11,8 @@ struct UserValueGroup {
   enum Identity { Player = 1, Spectator = 2 };
 
   QVDISPLAYEDINFO toDisplayedInfo() const;
+  // Its nick, or its id for a user who has none.
+  std::string shownNick() const;
 
   uint64_t userId = 0;
   QVUSERINFO userInfo;

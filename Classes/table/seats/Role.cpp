@@ -441,7 +441,7 @@ void Role::updateNick() {
   const bool details = app->gameModel->isDetailEnabled();
   if (id != 0 && details && (online() || replaying())) {
     const std::string nick =
-        replaying() ? app->gameVideoModel->getDisplayedInfo(id).nick : app->userModel->getDisplayedInfo(id).nick;
+        replaying() ? app->gameVideoModel->getDisplayedInfo(id).nick : app->userModel->getNick(id);
     name_->updateAll(nick, app->userShowInfoModel->getUserNickType(id), app->userShowInfoModel->getUserNickColor(id));
     const QVUSERSHOWINFO info = app->userShowInfoModel->findUserShowInfo(id);
     if (online()) showFamily(info);

@@ -48,6 +48,19 @@ TEST_F(Users, SeatsCountFromMineOrFromTheWatchedPlayers) {
   EXPECT_EQ(users.getMyDisplayedInfo().nick, "我");
 }
 
+// A nick asked alone is the one that the whole record shows: the user's, its id when it has none, nothing when unknown.
+TEST_F(Users, ANickAskedAloneIsTheDisplayedOne) {
+  UserModel& users = *app->userModel;
+  users.addTableUser(11, 1, UserValueGroup::Player);
+  users.addTableUser(12, 2, UserValueGroup::Player);
+  QVUSERINFO named{.id = 12};
+  named.nick = "阿福";
+  users.updateUserInfo(named);
+  for (const uint64_t id : {11, 12, 99}) EXPECT_EQ(users.getNick(id), users.getDisplayedInfo(id).nick) << id;
+  EXPECT_EQ(users.getNick(11), "11");
+  EXPECT_EQ(users.getNick(12), "阿福");
+}
+
 TEST_F(Users, OnlyMyOwnStaleBalanceIsDropped) {
   UserModel& users = *app->userModel;
   users.addTableUser(Me + 1, 0, UserValueGroup::Player);

@@ -74,7 +74,7 @@ ResultSeating onlineSeating() {
   const UserModel& users = *app->userModel;
   return {.lineSeat = [](uint64_t user) { return app->gameTableModel->getUserSeat(user); },
           .shownSeat = [](uint64_t user) { return app->userModel->getSeatIdByUserId(user); },
-          .nickOf = [](uint64_t user) { return app->userModel->getDisplayedInfo(user).nick; },
+          .nickOf = [](uint64_t user) { return app->userModel->getNick(user); },
           .me = users.getMyUserId(),
           .scoreMode = isScoreMode(),
           .live = true};

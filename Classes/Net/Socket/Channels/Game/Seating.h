@@ -35,7 +35,7 @@ inline bool isWatching() { return app->viewerModel->isWatching(); }
 // Unset for a user who is not at the table.
 inline int seatOf(uint64_t userId) { return app->userModel->getSeatIdByUserId(userId); }
 inline std::string seatName(int seat) { return relativeSeatName(seat); }
-inline std::string nickOf(uint64_t userId) { return app->userModel->getDisplayedInfo(userId).nick; }
+inline std::string nickOf(uint64_t userId) { return app->userModel->getNick(userId); }
 // 0 for the local player's team.
 constexpr int teamOf(int seat) { return seat % 2; }
 
