@@ -34,6 +34,12 @@ Color premultiplied(Color color) { return multiply(color, {color.a, color.a, col
 
 float squared(Vec2 v) { return v.x * v.x + v.y * v.y; }
 
+// Whether a channel of the colour is 0.
+bool hasNought(Color color) {
+  const auto bits = std::bit_cast<uint32_t>(color);
+  return ((bits - 0x01010101u) & ~bits & 0x80808080u) != 0;
+}
+
 // A white texture given to OpenGL as pictures are, with its mipmaps down to one pixel or none: a software rasteriser
 // takes tens of milliseconds to make a texture's mipmaps itself, more than all that it is prepared for.
 GLuint whiteTexture(int width, int height, bool withMipmaps) {
@@ -858,6 +864,9 @@ struct Renderer::State {
   // A quad drawn from a node whose origin is `origin`, its corners from it as `Item::local` has them.
   void queueQuad(const BatchQueue::Material& material, const Quad& quad, Vec2 origin, const std::array<Vec2, 4>& local,
                  bool isPicture);
+  // Of the node being collected: it draws quads in `tint`, before it is premultiplied, or leaves them out as unseen in
+  // it.
+  void noteTint(Color tint);
   // Of the node being collected: its quads do not follow its origin alone.
   void fixInPlace();
   // Collects once more, in the way now, the items collected from `begin` to `end`, as the nodes that drew them would
@@ -974,6 +983,10 @@ struct Renderer::State {
     size_t placesBefore = 0;  // Among those of the last drawing, with `before`.
     Vec2 origin;
     bool movable = true;
+    // That of its own content, and whether its own quads cannot take another, as `Collected::retintable` has it: a
+    // channel of it is nought, or one of them is drawn in another.
+    Color tint;
+    bool tintedOtherwise = false;
   };
   std::vector<Nesting> collecting;
   // Where a node's quads and places stood among the last drawing's, if it drew there: found by those of the node
@@ -1141,6 +1154,12 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
     item.opaqueSpan = before->opaqueSpan;
     item.clearSpan = before->clearSpan;
   }
+}
+
+void Renderer::State::noteTint(Color tint) {
+  if (collecting.empty()) return;
+  Nesting& node = collecting.back();
+  node.tintedOtherwise |= std::bit_cast<uint32_t>(tint) != std::bit_cast<uint32_t>(node.tint);
 }
 
 void Renderer::State::fixInPlace() {
@@ -2252,7 +2271,8 @@ bool Renderer::State::prepareDrawingStates(double mostSeconds) {
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
-bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, const Transform* movedOwn) {
+bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, const Transform* movedOwn,
+                            const Color* tinted) {
   State& state = *state_;
   if (state.collecting.empty() || collected.drawing == 0) return false;
   const State::Nesting& around = state.collecting.back();
@@ -2266,6 +2286,13 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
       inherited, state.way, {state.shown.left, state.shown.bottom, state.shown.right, state.shown.top});
   const bool moved = movedOwn || likeness == Surroundings::Likeness::Moved;
   if (likeness == Surroundings::Likeness::Other || (moved && !collected.movable)) return false;
+  // As `drawPicture` and `drawFan` tint its own quads, which one that is not seen at all leaves out.
+  std::optional<Color> retinted;
+  if (tinted) {
+    const Color tint = multiply(*tinted, inherited.tint);
+    if (!collected.retintable || tint.a == 0) return false;
+    retinted = premultiplied(tint);
+  }
 
   // Indices of places move by as much, in unsigned arithmetic.
   std::vector<State::Place>& places = state.frame.places;
@@ -2320,6 +2347,16 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
     // Its tints and where it shows the texture are as they were.
     item.upright = item.upright ? Upright::standsUpright(item.quad) : Upright::holds(item.quad);
   }
+  if (retinted) {
+    for (size_t i = begin; i < items.size(); ++i) {
+      State::Item& item = items[i];
+      if (item.place != placesBegin) continue;
+      // Only its colours change: where it lies, and where its picture is opaque or clear, stay as they were.
+      for (Vertex& corner : item.quad) corner.tint = *retinted;
+      item.was = State::NotKept;
+      item.hash.reset();
+    }
+  }
   collected.within = around.recording;
   collected.begin = begin - around.begin;
   collected.placesBegin = placesBegin - around.placesBegin;
@@ -2335,7 +2372,8 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
   return true;
 }
 
-Renderer::Collecting Renderer::startCollecting(Collected& collected, const DrawState& inherited, const Transform& own) {
+Renderer::Collecting Renderer::startCollecting(Collected& collected, const DrawState& inherited, const Transform& own,
+                                               Color tint) {
   State& state = *state_;
   if (state.collecting.empty()) return {};
   const State::Nesting& around = state.collecting.back();
@@ -2343,7 +2381,10 @@ Renderer::Collecting Renderer::startCollecting(Collected& collected, const DrawS
   State::Nesting nesting{.recording = ++state.recordings,
                          .begin = state.frame.items.size(),
                          .placesBegin = state.frame.places.size(),
-                         .origin = offset + inherited.toWorld.origin};
+                         .origin = offset + inherited.toWorld.origin,
+                         .tint = tint,
+                         // A channel at nought would hide what else its quads were multiplied by.
+                         .tintedOtherwise = hasNought(tint)};
   // What it drew last is where its children find theirs.
   if (const std::optional<std::pair<size_t, size_t>> last = state.lastPlaceOf(collected, around)) {
     std::tie(nesting.before, nesting.placesBefore) = *last;
@@ -2359,6 +2400,7 @@ void Renderer::finishCollecting(Collected& collected, const Collecting& started)
   State& state = *state_;
   if (started.recording == 0 || state.collecting.size() < 2) return;
   const bool movable = state.collecting.back().movable;
+  const bool retintable = !state.collecting.back().tintedOtherwise;
   state.collecting.pop_back();
   State::Nesting& around = state.collecting.back();
   around.movable = around.movable && movable;
@@ -2370,6 +2412,7 @@ void Renderer::finishCollecting(Collected& collected, const Collecting& started)
   collected.placesBegin = started.placesBegin - around.placesBegin;
   collected.placeCount = state.frame.places.size() - started.placesBegin;
   collected.movable = movable;
+  collected.retintable = retintable;
   collected.seenIn = state.drawing;
   collected.seenAt = started.begin;
   collected.placesSeenAt = started.placesBegin;
@@ -2379,6 +2422,7 @@ void Renderer::drawsByPlace() { state_->fixInPlace(); }
 
 void Renderer::drawPicture(const DrawState& state, Texture* texture, const Rect& source, const Rect& place,
                            Blend blend) {
+  state_->noteTint(state.tint);
   if (state.tint.a == 0) return;
   const Vec2 first = state.toWorld.applyToVector(place.origin);
   const Vec2 corner = first + state.toWorld.origin;
@@ -2407,6 +2451,7 @@ void Renderer::drawPicture(const DrawState& state, Texture* texture, const Rect&
 }
 
 void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const Corner> corners) {
+  state_->noteTint(state.tint);
   if (state.tint.a == 0) return;
   if (!texture) texture = state_->white;
   // Its parts can be stretched any way.

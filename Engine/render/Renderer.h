@@ -122,6 +122,9 @@ class Renderer {
     // Whether the quads follow the parent's origin alone, each from its node's: when only that moved, they are moved
     // with it rather than collected anew.
     bool movable = false;
+    // Whether the node's own quads are tinted as it draws, with nothing else mixed in: when only its tint changed,
+    // they take the new one rather than being collected anew.
+    bool retintable = false;
     Surroundings around;
     // Where they stood in the last drawing that took them, among all of its quads and places: a node moved to another
     // parent since finds them there.
@@ -142,10 +145,13 @@ class Renderer {
   // While a window's drawing is collected, a node whose quads have been kept from the last, and which has not changed
   // since, adds them again in one go when its surroundings are the same, or the same but for where its parent lies:
   // they are then moved with it, as their nodes would draw them there. A node that has itself moved since, and no
-  // more than that, gives its own transform as it is now, and they are moved likewise. True when it did.
-  bool collectAgain(Collected& collected, const DrawState& inherited, const Transform* moved = nullptr);
-  // Around the collection of a node and those below it, which is then kept. `own` is the node's own transform.
-  Collecting startCollecting(Collected& collected, const DrawState& inherited, const Transform& own);
+  // more than that, gives its own transform as it is now, and they are moved likewise; one whose own tint has changed,
+  // and that passes none of it on, gives the tint as it is now, which its own quads then take. True when it did.
+  bool collectAgain(Collected& collected, const DrawState& inherited, const Transform* moved = nullptr,
+                    const Color* tinted = nullptr);
+  // Around the collection of a node and those below it, which is then kept. `own` is the node's own transform, and
+  // `tint` the one that it draws its own content with.
+  Collecting startCollecting(Collected& collected, const DrawState& inherited, const Transform& own, Color tint);
   void finishCollecting(Collected& collected, const Collecting& collecting);
   // Of the node being collected: what it draws follows where it lies on the target, beyond its own origin, as a text
   // kept on whole pixels does. Its quads, and those of the nodes around it, are then collected anew when it moves.

@@ -116,16 +116,12 @@ bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown())
 
 void Node::setColor(Color color) {
   const Color tint = color.withAlpha(tint_.a);
-  if (tint == tint_) return;
-  tint_ = tint;
-  noteChange();
+  if (tint != tint_) noteTint(std::exchange(tint_, tint));
 }
 
 void Node::setOpacity(int opacity) {
   const Color tint = tint_.withAlpha(std::clamp(opacity, 0, 255));
-  if (tint == tint_) return;
-  tint_ = tint;
-  noteChange();
+  if (tint != tint_) noteTint(std::exchange(tint_, tint));
 }
 
 void Node::setCascadesColor(bool cascades) {
@@ -430,6 +426,14 @@ void Node::noteMove() {
   if (Node* above = parent_ ? parent_ : drawer_) above->noteChangeForNextDrawing();
 }
 
+void Node::noteTint(Color was) {
+  // Nothing is drawn at no opacity.
+  if (cascadesColor_ || cascadesOpacity_ || was.a == 0 || tint_.a == 0) return noteChange();
+  changes::note();
+  tintedFor_ = changes::nextDrawing();
+  if (Node* above = parent_ ? parent_ : drawer_) above->noteChangeForNextDrawing();
+}
+
 void Node::passChangesOn(Node* drawn, Node* drawer) {
   if (drawn) drawn->drawer_ = drawer;
 }
@@ -437,15 +441,16 @@ void Node::passChangesOn(Node* drawn, Node* drawer) {
 void Node::render(Renderer& renderer, const DrawState& inherited) {
   if (!visible_) return;
   if (changedFor_ <= collected_.drawing && drawsOnlyItsTree() &&
-      renderer.collectAgain(collected_, inherited, movedFor_ > collected_.drawing ? &transform() : nullptr)) {
-    // What it took stands where it is now.
+      renderer.collectAgain(collected_, inherited, movedFor_ > collected_.drawing ? &transform() : nullptr,
+                            tintedFor_ > collected_.drawing ? &tint_ : nullptr)) {
+    // What it took stands where it is now, as it is tinted now.
     movedFor_ = 0;
+    tintedFor_ = 0;
     return;
   }
   const Transform& own = transform();
-  const Renderer::Collecting collecting = renderer.startCollecting(collected_, inherited, own);
-  const DrawState state{inherited.toWorld * own, multiply(tint_, inherited.tint),
-                        gray_.value_or(inherited.gray)};
+  const DrawState state{inherited.toWorld * own, multiply(tint_, inherited.tint), gray_.value_or(inherited.gray)};
+  const Renderer::Collecting collecting = renderer.startCollecting(collected_, inherited, own, state.tint);
   if (clipsChildren_) {
     renderer.clipToRect(state.toWorld.apply(clipBounds()), [&] { drawTree(renderer, state); });
   } else {

@@ -229,6 +229,9 @@ class Node : public Ref {
   // A change of the node's position alone: what it and those below it drew moves with it, and those above it
   // collect their quads anew.
   void noteMove();
+  // A change of the node's tint alone, from `was`: when it passes none of it on and draws something before and after,
+  // its own quads take the new tint, what those below it drew stays, and those above it collect their quads anew.
+  void noteTint(Color was);
   void enter();
   void exit();
   void detach(Node* child, bool cleanUp);
@@ -270,6 +273,8 @@ class Node : public Ref {
   uint64_t changedFor_ = 0;
   // That of the drawing to come when the node itself last moved, since it was last collected; 0 when it has not.
   uint64_t movedFor_ = 0;
+  // The same of its own tint.
+  uint64_t tintedFor_ = 0;
   Renderer::Collected collected_;
   mutable std::vector<RefPtr<Node>> children_;
   std::vector<RefPtr<InputListener>> listeners_;

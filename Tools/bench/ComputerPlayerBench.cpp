@@ -29,7 +29,7 @@ void computerDecision(benchmark::State& state, void (*decide)(const Cards&, cons
   for (auto _ : state) {
     const PerSeat<Cards> hands = RuleDeal::deal(RuleShuffle::createCardIDs(RuleShuffle::sixDecks()));
     AITable table;
-    std::ranges::transform(hands, table.counts.begin(), RuleCardsPower::getCardCount);
+    std::ranges::transform(hands, table.counts.begin(), [](const Cards& hand) { return RuleCardsPower::getCardCount(hand); });
 
     const auto start = std::chrono::steady_clock::now();
     decide(hands[0], table);

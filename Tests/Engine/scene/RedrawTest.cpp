@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "Engine/action/Actions.h"
@@ -61,6 +62,33 @@ class RedrawTest : public StageFixture, public testing::WithParamInterface<bool>
     size_t wrong = 0;
     for (size_t i = 0; i < whole.pixels.size(); ++i) wrong += kept->pixels[i] != whole.pixels[i];
     EXPECT_EQ(wrong, 0u) << "pixels differ after " << after;
+  }
+
+  // A part of the scene, built under a holder, and the change made to it in each of the frames after the first: the
+  // counted pictures draw so often in each, and the window shows what a whole drawing does.
+  struct Changing {
+    const char* name;
+    std::function<std::function<void(int)>(Node* holder)> build;
+    int drawsEach;
+  };
+  void expectEachChange(std::span<const Changing> cases, int& draws) {
+    for (const auto& [name, build, drawsEach] : cases) {
+      Node* holder = add(scene(), group()).at(60, 50);
+      const std::function<void(int)> change = build(holder);
+      step();
+      EXPECT_TRUE(stage().drawChanges()) << name;
+      for (int i = 0; i < 3; ++i) {
+        change(i);
+        draws = 0;
+        step();
+        stage().drawChanges();
+        EXPECT_EQ(draws, drawsEach) << name << ", change " << i + 1;
+        expectTheWholePicture(std::string(name) + ", change " + std::to_string(i + 1));
+      }
+      holder->removeFromParent();
+      step();
+      stage().drawChanges();
+    }
   }
 
   Sprite* red;
@@ -642,12 +670,7 @@ TEST_P(RedrawTest, WhatDidNotChangeIsNotDrawnAgainAroundWhatDid) {
     add(moving, square(colors::Yellow, 8)).at(5, 5);
     return std::function<void(int)>([=](int i) { (i % 2 == 0 ? other : first)->takeChild(moving); });
   };
-  const struct {
-    const char* name;
-    // Builds the scene's part and gives the change made to it in each frame after the first.
-    std::function<std::function<void(int)>(Node* holder)> build;
-    int drawsEach;
-  } cases[] = {
+  const Changing cases[] = {
       {"a mask whose masked picture moves",
        [&](Node* holder) {
          auto* clipper = add(holder, make<Clipper>(counted())).get();
@@ -674,24 +697,72 @@ TEST_P(RedrawTest, WhatDidNotChangeIsNotDrawnAgainAroundWhatDid) {
        },
        1},
   };
-  for (const auto& [name, build, drawsEach] : cases) {
-    Node* holder = add(scene(), group()).at(60, 50);
-    const std::function<void(int)> change = build(holder);
-    step();
-    EXPECT_TRUE(stage().drawChanges()) << name;
-    for (int i = 0; i < 3; ++i) {
-      change(i);
-      draws = 0;
-      step();
-      // What lies as it did draws nothing.
-      stage().drawChanges();
-      EXPECT_EQ(draws, drawsEach) << name << ", change " << i + 1;
-      expectTheWholePicture(std::string(name) + ", change " + std::to_string(i + 1));
-    }
-    holder->removeFromParent();
-    step();
-    stage().drawChanges();
-  }
+  // What lies as it did draws nothing.
+  expectEachChange(cases, draws);
+}
+
+// A node whose tint alone changes keeps its quads, which take the new tint, as a fading label's do, while what lies on
+// it stays as it was. Quads tinted otherwise, as a text's of a colour of its own, or where a channel of the tint at
+// nought hides that colour, or an outline too faint to be drawn at all, are drawn anew, as are those of a node that
+// passes its tint on or that fades out and in.
+TEST_P(RedrawTest, ANodeWhoseTintAloneChangesKeepsItsQuads) {
+  int draws = 0;
+  const RefPtr<Texture> face = cardFace(40, 54);
+  const auto counted = [&](Node* holder) {
+    Sprite* picture = add(holder, make<CountedSprite>(make<SpriteFrame>(face.get()), draws)).at(30, 30);
+    add(picture, square(colors::Yellow, 8)).at(5, 5);
+    return picture;
+  };
+  const auto coloured = [&](Node* holder) {
+    Label* text = add(holder, label("够级", 20)).at(30, 30);
+    text->setTextColor({250, 200, 60});
+    return text;
+  };
+  const auto fades = [](Node* node) {
+    return std::function<void(int)>([node](int i) { node->setOpacity(200 - 60 * i); });
+  };
+  const Changing cases[] = {
+      {"a picture faded", [&](Node* holder) { return fades(counted(holder)); }, 0},
+      {"a picture re-coloured as it moves",
+       [&](Node* holder) {
+         Sprite* picture = counted(holder);
+         return std::function<void(int)>([picture](int i) {
+           picture->setColor(i % 2 == 0 ? Color{90, 160, 250} : Color{250, 120, 40});
+           picture->setPosition(picture->position() + Vec2(3.5f, -2));
+         });
+       },
+       0},
+      {"a picture that passes its opacity on, faded",
+       [&](Node* holder) {
+         Sprite* picture = counted(holder);
+         picture->setCascadesOpacity(true);
+         return fades(picture);
+       },
+       1},
+      {"a picture faded out and in",
+       [&](Node* holder) {
+         Sprite* picture = counted(holder);
+         return std::function<void(int)>([picture](int i) { picture->setOpacity(i % 2 == 0 ? 0 : 255); });
+       },
+       1},
+      {"a text of a colour of its own, faded", [&](Node* holder) { return fades(coloured(holder)); }, 0},
+      {"a text whose outline, too faint to be seen, shows once it is faded in",
+       [&](Node* holder) {
+         Label* text = add(holder, label("够级", 20)).at(30, 30);
+         text->setOutline({20, 40, 200, 128}, 2);
+         text->setOpacity(1);
+         return std::function<void(int)>([text](int i) { text->setOpacity(i % 2 == 0 ? 255 : 1); });
+       },
+       0},
+      {"a text of a colour of its own under a black tint, made white",
+       [&](Node* holder) {
+         Label* text = coloured(holder);
+         text->setColor(colors::Black);
+         return std::function<void(int)>([text](int i) { text->setColor(i % 2 == 0 ? colors::White : colors::Black); });
+       },
+       0},
+  };
+  expectEachChange(cases, draws);
 }
 
 // A frame's picture: an opaque border around a clear middle.
