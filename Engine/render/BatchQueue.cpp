@@ -87,6 +87,11 @@ void BatchQueue::addClear(uint32_t way, const Access& access, const Extent& exte
 // such as the rings over the faces of several seats, then come together.
 BatchQueue::Batch& BatchQueue::batchFor(const Material& material, uint32_t way, const Access& access,
                                         const Extent& extent) {
+  // Most often the last batch queued.
+  if (count_ > sealed_) {
+    Batch& last = at(count_ - 1);
+    if (!last.clears && last.material == material && last.way == way && last.quads.size() < MaxQuads) return last;
+  }
   const size_t oldest = count_ - std::min(count_ - sealed_, MaxLookBack);
   before_.clear();
   for (size_t place = count_; place > oldest; --place) {

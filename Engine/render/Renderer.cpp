@@ -104,8 +104,10 @@ class Damage {
 
   void add(const Extent& extent) {
     if (extent.area() <= 0) return;
-    // Inside a rectangle, while none touches another, it only takes that one in, which then comes last.
+    // Inside a rectangle, while none touches another, it only takes that one in, which then comes last. Apart, no two
+    // hold it, and the last is the likeliest.
     if (apart_) {
+      if (!areas_.empty() && areas_.back().contains(extent)) return;
       const auto holder = std::ranges::find_if(areas_, [&](const Extent& area) { return area.contains(extent); });
       if (holder != areas_.end()) {
         if (holder + 1 != areas_.end()) std::rotate(holder, holder + 1, areas_.end());
@@ -505,11 +507,12 @@ bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Ext
     for (size_t i = 0; i < pieces.size(); ++i) {
       const BatchQueue::Extent& piece = pieces[i];
       if (!piece.overlaps(cover)) continue;
-      // A sliver taken off a piece saves fewer pixels than its parts cost to draw.
-      const Remainder rest(piece, cover);
+      // A sliver taken off a piece saves fewer pixels than its parts cost to draw, whatever is left of it.
       const float hidden = piece.intersection(cover).area();
       const float share = hidden / piece.area();
-      if (hidden < leastHidden && share < 1 && (rest.count > 3 || share < LeastCut) && share < LeastHole) continue;
+      if (hidden < leastHidden && share < LeastCut) continue;
+      const Remainder rest(piece, cover);
+      if (hidden < leastHidden && share < 1 && rest.count > 3 && share < LeastHole) continue;
       met |= uint32_t{1} << i;
       left.append(rest.all());
     }
