@@ -130,6 +130,7 @@ bool OfflineModel::isSound() const {
   return !finished_ && inRange && (game.empty() || OfflineGameState::parse(game, playType_));
 }
 
+// What it reads, saveData() copies.
 std::string OfflineModel::getDataString() const {
   if (finished_) return "";
 
@@ -162,9 +163,17 @@ std::string OfflineModel::getDataString() const {
   return stored.SerializeAsString();
 }
 
-// Written from a copy of the model as it stands, off the caller's frame.
+// Written off the caller's frame, from a copy of what the stored form holds: the props and the statistics, which are
+// stored apart, stay behind.
 void OfflineModel::saveData() const {
-  ReaderWriter::SaveMadeStringToXML(saved::ModelKey, [model = *this] { return model.getDataString(); });
+  OfflineModel stored;
+  stored.playType_ = playType_;
+  stored.finished_ = finished_;
+  stored.hand_ = hand_;
+  stored.pointNum_ = pointNum_;
+  stored.tributes_ = tributes_;
+  stored.propUsed_ = propUsed_;
+  ReaderWriter::SaveMadeStringToXML(saved::ModelKey, [model = std::move(stored)] { return model.getDataString(); });
 }
 
 void OfflineModel::saveTribute() const {

@@ -197,6 +197,8 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
   for (RefPtr<TouchCard>& card : std::exchange(offered_, {})) offered.add(card->getCardID(), std::move(card));
   std::vector<bool> stays(before.size());
   std::vector<TouchCard*> taken;
+  std::vector<Node*> hand;
+  hand.reserve(ids.size());
   ValueTally countByValue;
   int order = 0;
   for (int id : ids) {
@@ -214,6 +216,7 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
     card->setTouchable(touchable);
     const int value = RuleCard::getCardValue(id);
     place(card).z(order++).tag(getTag(value, countByValue.next(value)));
+    hand.push_back(card);
   }
   // Where they were, they stop what they were doing. Taken from the back, they leave the dealt cards' list from its
   // end, which costs nothing; their z, set above, decides their order here.
@@ -221,7 +224,7 @@ void DeckLayer::reset(const Cards& ids, bool touchable) {
   for (size_t i = 0; i < before.size(); ++i) {
     if (!stays[i]) cardHolder_->removeChild(before[i]);
   }
-  resetPosition();
+  placeCards(hand, ids);
   resetTo_ = ids;
   select(raised);
 }
@@ -254,15 +257,20 @@ void DeckLayer::rebuild(const Cards& ids, const std::function<Card*(int id)>& ma
 }
 
 void DeckLayer::resetPosition() {
-  const std::vector<Card*> hand = cards();
+  const std::vector<Card*> cards = this->cards();
   Cards ids;
-  for (const Card* card : hand) ids.push_back(card->getCardID());
+  ids.reserve(cards.size());
+  for (const Card* card : cards) ids.push_back(card->getCardID());
+  placeCards({cards.begin(), cards.end()}, ids);
+}
+
+void DeckLayer::placeCards(const std::vector<Node*>& hand, const Cards& ids) {
   const float scale = cardScaleFor(ids);
   const std::vector<Vec2> points = getPositions(ids, scale);
   for (size_t i = 0; i < hand.size(); ++i) place(hand[i]).scale(scale).at(points[i]);
-  showCentresOfRowEnds(std::vector<Node*>(hand.begin(), hand.end()), points);
+  showCentresOfRowEnds(hand, points);
   CastOnceAClass<TouchCard> asTouchCard;
-  for (Card* card : hand) {
+  for (Node* card : hand) {
     const TouchCard* touchCard = asTouchCard(card);
     if (touchCard && touchCard->isTouchable() && touchCard->getSelected()) card->setY(card->y() + TouchCard::Rise);
   }

@@ -81,6 +81,8 @@ class DeckLayer : public Layer, public EventWrapper {
   TouchCard* touchCard(int tag) const;
 
   std::vector<Vec2> layOut(const Cards& ids, int finalCount, float cardScale);
+  // Places the hand's cards, which are those of `ids` in their order.
+  void placeCards(const std::vector<Node*>& hand, const Cards& ids);
   void appendRow(std::span<const int> ids, float cardScale, float y, std::vector<Vec2>& points) const;
 
   void raise(TouchCard* card);

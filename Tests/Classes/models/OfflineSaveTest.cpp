@@ -146,3 +146,27 @@ TEST_F(OfflineSave, DamagedLeavesStatisticsAndProps) {
   EXPECT_EQ(after.getScore(), before.getScore());
   EXPECT_EQ(after.getProp(offlineprop::DeckSwitch).count, before.getProp(offlineprop::DeckSwitch).count);
 }
+
+// Everything that the stored hand holds comes back: cards, statuses, tributes owed and given back, props in use.
+TEST_F(OfflineSave, AHandReadsBackAsItWasStored) {
+  OfflineModel before;
+  before.loadData();
+  PerSeat<Cards> hands;
+  for (int seat : AllSeats) hands[seat] = {RuleCard::createCardID(CardType::Hearts, CardValue::Four + seat)};
+  before.setPlayType(OfflinePlayType::SixDecks);
+  before.setDeck(hands);
+  before.setFinished(false);
+  before.setPointDegree(2, 1);
+  before.setBurn(1, 4, 0);
+  before.setRank(3, 0);
+  before.setIsTribute(true);
+  before.setTribute(TributeKind::Burn, {{.seat_from = 4, .seat_to = 1, .count = 1}});
+  before.setTribute(TributeKind::Back, {{.seat_from = 1, .seat_to = 4, .count = 1}});
+  before.setPropSelected(offlineprop::CardCounter, true);
+  before.saveData();
+
+  OfflineModel after;
+  after.loadData();
+  EXPECT_EQ(after.getDataString(), before.getDataString());
+  EXPECT_FALSE(after.getDataString().empty());
+}
