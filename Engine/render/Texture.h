@@ -68,8 +68,9 @@ class Texture : public Ref {
   bool readAhead(bool shrunk);
   // Called in each frame while pictures read ahead are on their way: takes those that have been read, and hands them
   // to OpenGL in frames that draw nothing, as many a frame as can be sent at little cost, first come first; what was
-  // read for them is let go of in such a frame too. True while some are still to come or to be let go of. On a simulated clock, where no thread may decide in which frame something happens,
-  // a picture is taken so many frames after it was asked for, waiting for its reader if need be.
+  // read for them is let go of in such a frame too. True while some are still to come or to be let go of. On a
+  // simulated clock, where no thread may decide in which frame something happens, a picture is taken so many frames
+  // after it was asked for, waiting for its reader if need be.
   static bool handOverReadAhead();
   static constexpr int ReadAheadFrames = 30;
   // Tells handOverReadAhead() whether the frame under way will be drawn, as the stage knows: also a frame in which only
