@@ -1,6 +1,7 @@
 #include "Engine/core/Events.h"
 
-#include <span>
+#include <algorithm>
+#include <iterator>
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Ref.h"
@@ -42,32 +43,52 @@ EventBus::Handle EventBus::listenToAll(Callback callback) { return listen(EveryE
 
 void EventBus::remove(const Handle& listener) {
   if (!listener || std::exchange(listener->removed, true)) return;
+  if (dispatching_ > 0) return namesWithRemovals_.push_back(listener->name);
   std::erase(listeners_[listener->name], listener);
 }
 
 void EventBus::dispatch(const std::string& name, Payload payload) {
   Event event(name, std::move(payload));
-  const auto heardBy = [this](const std::string& key) {
-    const auto entry = listeners_.find(key);
-    return entry == listeners_.end() ? std::span<const Handle>() : std::span<const Handle>(entry->second);
+  // Walked by index up to the sizes they have now: a listener added meanwhile goes past them, and one removed meanwhile
+  // stays in its list, marked, until the outermost dispatch ends, which keeps a running callback alive.
+  const std::vector<Handle>* const everyEvent = listenersOf(EveryEvent);
+  const std::vector<Handle>* const named = name != EveryEvent ? listenersOf(name) : nullptr;
+  const size_t everyEventCount = everyEvent ? everyEvent->size() : 0;
+  const size_t namedCount = named ? named->size() : 0;
+  struct Dispatching {
+    EventBus& bus;
+    explicit Dispatching(EventBus& bus) : bus(bus) { ++bus.dispatching_; }
+    ~Dispatching() {
+      if (--bus.dispatching_ == 0 && !bus.namesWithRemovals_.empty()) bus.settleRemovals();
+    }
+  } dispatching(*this);
+  const auto call = [&event](Listener& listener) {
+    if (!listener.removed) listener.callback(&event);
   };
-  const std::span<const Handle> everyEvent = heardBy(EveryEvent);
-  const std::span<const Handle> named = name != EveryEvent ? heardBy(name) : std::span<const Handle>();
-  // The copy keeps a running callback alive, and leaves out those that are added meanwhile.
-  std::vector<Handle> audience;
-  audience.reserve(everyEvent.size() + named.size());
-  audience.insert(audience.end(), everyEvent.begin(), everyEvent.end());
-  audience.insert(audience.end(), named.begin(), named.end());
-  for (const Handle& listener : audience) {
-    if (!listener->removed) listener->callback(&event);
+  for (size_t i = 0; i < everyEventCount; ++i) call(*(*everyEvent)[i]);
+  for (size_t i = 0; i < namedCount; ++i) call(*(*named)[i]);
+}
+
+// The removed listeners leave their lists before they are let go of, as letting go may remove or dispatch in turn.
+void EventBus::settleRemovals() {
+  std::vector<Handle> removed;
+  for (const std::string& name : std::exchange(namesWithRemovals_, {})) {
+    std::vector<Handle>& list = listeners_[name];
+    const auto gone =
+        std::stable_partition(list.begin(), list.end(), [](const Handle& listener) { return !listener->removed; });
+    removed.insert(removed.end(), std::make_move_iterator(gone), std::make_move_iterator(list.end()));
+    list.erase(gone, list.end());
   }
 }
 
-bool EventBus::hasListener(const std::string& name) const { return !listenersOf(name).empty(); }
+bool EventBus::hasListener(const std::string& name) const {
+  const std::vector<Handle>* const list = listenersOf(name);
+  return list && std::ranges::any_of(*list, [](const Handle& listener) { return !listener->removed; });
+}
 
-std::vector<EventBus::Handle> EventBus::listenersOf(const std::string& name) const {
+const std::vector<EventBus::Handle>* EventBus::listenersOf(const std::string& name) const {
   const auto entry = listeners_.find(name);
-  return entry == listeners_.end() ? std::vector<Handle>() : entry->second;
+  return entry == listeners_.end() ? nullptr : &entry->second;
 }
 
 EventBus& events() { return immortal<EventBus>(); }

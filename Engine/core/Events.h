@@ -96,9 +96,13 @@ class EventBus {
   bool hasListener(const std::string& name) const;
 
  private:
-  std::vector<Handle> listenersOf(const std::string& name) const;
+  const std::vector<Handle>* listenersOf(const std::string& name) const;
+  void settleRemovals();
 
   std::unordered_map<std::string, std::vector<Handle>> listeners_;
+  // While a dispatch runs, a removed listener stays in its list, marked: the lists are walked as they are.
+  int dispatching_ = 0;
+  std::vector<std::string> namesWithRemovals_;
 };
 
 // The one bus of the program.

@@ -34,6 +34,32 @@ TEST(Events, ChangesDuringADispatchDoNotDisturbIt) {
   EXPECT_EQ(heard, "nested first third third late ");
 }
 
+// A removed listener is let go of once the dispatch is over, and letting go of it may remove and dispatch in turn.
+TEST(Events, AListenerRemovedInADispatchIsLetGoOfAfterIt) {
+  EventBus bus;
+  std::string heard;
+  EventBus::Handle other = bus.listen("B", [&](Event*) { heard += "B "; });
+  struct OnRelease {
+    std::function<void()> action;
+    ~OnRelease() { action(); }
+  };
+  auto release = std::make_shared<OnRelease>();
+  release->action = [&] {
+    bus.remove(other);
+    bus.dispatch("B");
+    heard += "released ";
+  };
+  EventBus::Handle self;
+  self = bus.listen("A", [&, release](Event*) {
+    bus.remove(std::exchange(self, nullptr));
+    heard += bus.hasListener("A") ? "still heard " : "A ";
+  });
+  release.reset();
+  bus.dispatch("A");
+  EXPECT_EQ(heard, "A released ");
+  EXPECT_FALSE(bus.hasListener("B"));
+}
+
 TEST(Events, APayloadOfAnotherTypeIsNullAndAnError) {
   const Card card{7};
   const Event event("A", &card);
