@@ -115,11 +115,11 @@ class Damage {
       }
     }
     Extent grown = extent;
-    // A rectangle that touches others takes them in.
+    // A rectangle that touches others takes them in, and those near it that add little more.
     for (bool merged = true; merged;) {
       merged = false;
       for (auto other = areas_.begin(); other != areas_.end(); ++other) {
-        if (!touches(*other, grown)) continue;
+        if (!joins(*other, grown)) continue;
         grown.include(*other);
         areas_.erase(other);
         merged = true;
@@ -141,9 +141,21 @@ class Damage {
   static constexpr size_t MostAreas = 6;
   static constexpr float Margin = 2;
 
-  static bool touches(const Extent& a, const Extent& b) {
-    return a.left <= b.right + Margin && b.left <= a.right + Margin && a.bottom <= b.top + Margin &&
-           b.bottom <= a.top + Margin;
+  // Rectangles so near, with no more than so much between them, are drawn as one, as the words of a text are: what
+  // lies between costs less than another pass.
+  static constexpr float Near = 16;
+  static constexpr float MostBetween = 32 * 32;
+
+  static bool touches(const Extent& a, const Extent& b, float margin = Margin) {
+    return a.left <= b.right + margin && b.left <= a.right + margin && a.bottom <= b.top + margin &&
+           b.bottom <= a.top + margin;
+  }
+  static bool joins(const Extent& a, const Extent& b) {
+    if (touches(a, b)) return true;
+    if (!touches(a, b, Near)) return false;
+    Extent both = a;
+    both.include(b);
+    return both.area() - a.area() - b.area() <= MostBetween;
   }
 
   void mergeClosestPair() {
@@ -163,7 +175,7 @@ class Damage {
     // The pair taken together may now touch another.
     apart_ = true;
     for (size_t i = 0; i < areas_.size(); ++i) {
-      for (size_t j = i + 1; j < areas_.size(); ++j) apart_ = apart_ && !touches(areas_[i], areas_[j]);
+      for (size_t j = i + 1; j < areas_.size(); ++j) apart_ = apart_ && !joins(areas_[i], areas_[j]);
     }
   }
 
