@@ -353,6 +353,17 @@ struct Remainder {
   std::span<const BatchQueue::Extent> all() const { return {parts.data(), count}; }
 };
 
+// The rectangle that two make, when they lie side by side along the whole of an edge.
+std::optional<BatchQueue::Extent> joined(const BatchQueue::Extent& a, const BatchQueue::Extent& b) {
+  if (a.bottom == b.bottom && a.top == b.top && (a.right == b.left || b.right == a.left)) {
+    return BatchQueue::Extent{std::min(a.left, b.left), a.bottom, std::max(a.right, b.right), a.top};
+  }
+  if (a.left == b.left && a.right == b.right && (a.top == b.bottom || b.top == a.bottom)) {
+    return BatchQueue::Extent{a.left, std::min(a.bottom, b.bottom), a.right, std::max(a.top, b.top)};
+  }
+  return std::nullopt;
+}
+
 // A few rectangles, in room of a fixed size: the pieces that a rectangle is cut into, which change with each cover met.
 template <size_t Room>
 class Extents {
@@ -371,6 +382,27 @@ class Extents {
   void assign(const Extents<OtherRoom>& other) {
     clear();
     append(other);
+  }
+  // Makes one of each two that lie side by side along the whole of an edge, until no two do.
+  void join() {
+    for (bool joinedAny = true; joinedAny;) {
+      joinedAny = false;
+      for (size_t i = 0; i < count_; ++i) {
+        for (size_t j = i + 1; j < count_;) {
+          const std::optional<BatchQueue::Extent> both = joined(parts_[i], parts_[j]);
+          if (!both) {
+            ++j;
+            continue;
+          }
+          parts_[i] = *both;
+          std::copy(parts_.begin() + static_cast<std::ptrdiff_t>(j + 1),
+                    parts_.begin() + static_cast<std::ptrdiff_t>(count_),
+                    parts_.begin() + static_cast<std::ptrdiff_t>(j));
+          --count_;
+          joinedAny = true;
+        }
+      }
+    }
   }
   // Takes away, of the first 32, those whose bits are set; the others keep their order.
   void remove(uint32_t marked) {
@@ -435,6 +467,8 @@ bool cutAway(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent
     std::swap(now, next);
   }
   if (now != &pieces) pieces.assign(*now);
+  // As with `cutAwayAll`.
+  pieces.join();
   return isCut;
 }
 
@@ -536,6 +570,9 @@ bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Ext
   }
   float shows = 0;
   for (const BatchQueue::Extent& piece : pieces) shows += piece.area();
+  // Each cover cuts what the ones before it left, so the edge of a pile, where the cards over it end a little further
+  // along each, falls into strips cut across again and again: joined, each strip is drawn as one.
+  pieces.join();
   return shows <= whole.area() * (1 - LeastCut);
 }
 

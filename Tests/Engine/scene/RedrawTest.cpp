@@ -573,6 +573,27 @@ TEST_P(RedrawTest, APartRedrawnOverAPileShowsWhatPeeksOutOfIt) {
   }
 }
 
+// The edge of a pile whose cards lie a pixel apart, as a deck spread out, peeks out in strips that each card over it
+// would cut across again: a part redrawn over it, as its top card slides on, draws each card in a few pieces, not in
+// one more for each card over it.
+TEST_P(RedrawTest, APileSpreadAPixelApartIsDrawnInAFewPiecesACard) {
+  constexpr int Cards = 16;
+  const RefPtr<Texture> face = cardFace(80, 108);
+  Node* pile = add(scene(), group()).at(70, 30);
+  Sprite* top = nullptr;
+  for (int i = 0; i < Cards; ++i) {
+    top = add(pile, make<Sprite>(make<SpriteFrame>(face.get()))).anchor({0, 0}).at(i, 0).scale(0.5f);
+  }
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  top->setX(top->x() + 1);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  EXPECT_GT(renderer().stats().areas, 0);
+  EXPECT_LE(renderer().stats().quads, 3 * Cards);
+  expectTheWholePicture("the top card slid on");
+}
+
 // A picture that counts how often it is drawn.
 class CountedSprite : public Sprite {
  public:
