@@ -1,6 +1,7 @@
 #include "hall/Home.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/render/TextureCache.h"
 #include "Net/Socket/ConnectProxy.h"
@@ -66,6 +67,7 @@ void Home::showStartTip(int tip) {
     case HallTip::KickedByOwner: return open(BeKickDialog::create());
     case HallTip::CrowdedOut: return open(CrowdOutDialog::create());
     case HallTip::CoinShop: return createShopLayerWithTag(ShopLayer::Coins);
+    case HallTip::ReplayList: asksForReplays_ = true; return;
     case HallTip::LoginPanel:
     case HallTip::LeftTable: return;
     default:
@@ -96,6 +98,7 @@ void Home::onEnter() {
   listenToNotices();
   listenToUserCentre();
   listenToAttachedGames();
+  if (std::exchange(asksForReplays_, false)) dispatchEvent("EVT_GET_GAME_VIDEO_LIST");
 }
 
 void Home::onExit() {

@@ -117,4 +117,5 @@ class Home : public Layer, public EventWrapper {
   EventWrapper familyDialogs_;       // Beside the family window's own rows of the same events.
   RefPtr<ProgressBar> downloadBar_;  // While a new version downloads.
   std::vector<RefPtr<engine::Texture>> nextScreens_;
+  bool asksForReplays_ = false;  // Once its listeners hear the answer.
 };

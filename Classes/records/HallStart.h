@@ -11,6 +11,8 @@ inline constexpr int Privy = 99;
 
 // What a new hall shows over its first page. Any other positive number is the id of a TipDialog.
 namespace HallTip {
+// The list of recorded hands, asked for once the hall is on the screen to hear the answer.
+inline constexpr int ReplayList = -2;
 inline constexpr int None = 0;
 inline constexpr int LoggedInElsewhere = 10;
 inline constexpr int NoWatching = 13;  // This one and the next are shown by the page of the private tables.

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -19,6 +20,8 @@ namespace engine {
 namespace {
 
 constexpr long MaxRedirects = 8;
+// How long a worker of immediate requests stays for another before its thread ends.
+constexpr std::chrono::seconds IdleWorkerLinger{30};
 constexpr const char* AllowedProtocols = "http,https";
 constexpr std::string_view SetCookieHeader = "set-cookie:";
 
@@ -168,6 +171,11 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<Job> queue;
+  // Immediate requests handed to a worker that is waiting for one, which is woken alone.
+  std::deque<Job> handedOver;
+  std::condition_variable handing;
+  // Workers that wait for an immediate request, less the requests handed over that none has taken yet.
+  int idleWorkers = 0;
   int transferring = 0;
   std::atomic<int> outside{0};
   int workers = 0;
@@ -201,7 +209,24 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
     }
   }
 
-  void run(const Job& job, CURL* curl) {
+  // After its request, a worker of immediate requests waits a while for the next, so that a burst of them starts no
+  // thread each. A request is handed only to a worker that waits, never to one that is busy.
+  void serveImmediately(const Job& first, CURL* curl) {
+    run(first, curl, true);
+    std::unique_lock lock(mutex);
+    while (handing.wait_for(lock, IdleWorkerLinger, [this] { return abandoned || !handedOver.empty(); }) &&
+           !abandoned) {
+      const Job job = std::move(handedOver.front());
+      handedOver.pop_front();
+      lock.unlock();
+      run(job, curl, true);
+      lock.lock();
+    }
+    --idleWorkers;
+  }
+
+  // A worker that waits for more after this request counts itself as waiting as soon as it is done with it.
+  void run(const Job& job, CURL* curl, bool waitsForMore = false) {
     Transfer transfer(job.request, abandoned);
     HttpResponse response = transfer.perform(curl);
     if (job.request.prepare) response.prepared = job.request.prepare(response);
@@ -210,7 +235,10 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
     scheduler().post([weak = weak_from_this(), number = job.number, response = std::move(response)] {
       if (const auto self = weak.lock()) self->deliver(number, response);
     });
-    update([this] { --transferring; });
+    update([&] {
+      --transferring;
+      if (waitsForMore) ++idleWorkers;
+    });
   }
 
   void deliver(int number, const HttpResponse& response) {
@@ -235,6 +263,7 @@ HttpClient::~HttpClient() { shutDown(); }
 
 void HttpClient::shutDown() {
   state_->update([this] { state_->abandoned = true; });
+  state_->handing.notify_all();
   state_->waitUntilZero(state_->workers);
   state_->callbacks.clear();
 }
@@ -250,8 +279,17 @@ void HttpClient::send(HttpRequest request, Callback done) {
 void HttpClient::sendImmediately(HttpRequest request, Callback done) {
   State& state = *state_;
   if (state.abandoned) return;
-  state.startWorker(
-      [&state, job = state.accept(std::move(request), std::move(done))](CURL* curl) { state.run(job, curl); });
+  State::Job job = state.accept(std::move(request), std::move(done));
+  {
+    const std::lock_guard lock(state.mutex);
+    if (state.idleWorkers > 0) {
+      --state.idleWorkers;
+      state.handedOver.push_back(std::move(job));
+      state.handing.notify_one();
+      return;
+    }
+  }
+  state.startWorker([&state, job = std::move(job)](CURL* curl) { state.serveImmediately(job, curl); });
 }
 
 void HttpClient::setResolveEntry(std::string entry) { state_->resolveEntry = std::move(entry); }

@@ -34,9 +34,37 @@ constexpr const char* LevelNames[] = {"info", "warning", "error"};
 // How long a crash waits for a write under way to end before it writes what is left: the disk may hang.
 constexpr int CrashWaitMillis = 1000;
 
+// Text that lines are made in where they stay: room for a whole line is made before it is written, without filling
+// it, and only what the line took is kept.
+class Text {
+ public:
+  // At the end, for at most `bytes`.
+  char* room(size_t bytes) {
+    if (capacity_ - size_ < bytes) grow(size_ + bytes);
+    return data_.get() + size_;
+  }
+  void take(size_t bytes) { size_ += bytes; }
+  std::string_view view() const { return {data_.get(), size_}; }
+  size_t size() const { return size_; }
+  void clear() { size_ = 0; }
+
+ private:
+  void grow(size_t least) {
+    const size_t capacity = std::max(least, 2 * capacity_);
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
 // Lines in the order they were made, and where each ends.
 struct Lines {
-  std::string text;
+  Text text;
   std::vector<size_t> ends;
 
   bool empty() const { return ends.empty(); }
@@ -86,11 +114,14 @@ struct Sink {
     const int fraction = static_cast<int>(millis % 1000);
     const char digits[] = {'.', static_cast<char>('0' + fraction / 100), static_cast<char>('0' + fraction / 10 % 10),
                            static_cast<char>('0' + fraction % 10), ' '};
-    char* end = std::copy(stampedText.begin(), stampedText.end(), out);
-    end = std::copy(std::begin(digits), std::end(digits), end);
-    end = std::copy(level.begin(), level.end(), end);
-    *end++ = ':';
-    *end++ = ' ';
+    char* end = out;
+    const auto put = [&end](std::string_view text) {
+      end = static_cast<char*>(std::memcpy(end, text.data(), text.size())) + text.size();
+    };
+    put(stampedText);
+    put({digits, sizeof digits});
+    put(level);
+    put(": ");
     return end - out;
   }
 
@@ -111,14 +142,14 @@ struct Sink {
     size_t written = 0;
     for (size_t start = 0; const size_t end : lines.ends) {
       if (bytes + (end - written) > maxBytes) {
-        write(std::string_view(lines.text).substr(written, start - written));
+        write(lines.text.view().substr(written, start - written));
         written = start;
         std::rename(path.c_str(), (path + ".1").c_str());
         if (!reopen()) return;
       }
       start = end;
     }
-    write(std::string_view(lines.text).substr(written));
+    write(lines.text.view().substr(written));
   }
 
   // The writer's loop. It takes all that is pending at once, and hands its emptied buffers back for the next lines.
@@ -232,6 +263,8 @@ class Formatter {
   }
   template <class Number>
   void number(Number number, int base = 10) {
+    // Most numbers in a line are a seat, a count or a step.
+    if (number >= 0 && number < 10) return put(static_cast<char>('0' + number));
     char digits[24];
     put(std::string_view(digits, std::to_chars(digits, std::end(digits), number, base).ptr));
   }
@@ -240,15 +273,11 @@ class Formatter {
   char* const end_;
 };
 
-[[gnu::format(printf, 2, 0)]] void emit(Level level, const char* format, va_list arguments) {
-  Sink& sink = log::sink();
-  if (level == Level::Error) ++sink.errors;
+// The lines of this thread that are being held, if any.
+thread_local HeldLines* holding = nullptr;
 
-  const std::lock_guard lock(sink.mutex);
-  if (!sink.opened && level < sink.terminalLevel && !sink.observer) return;
-  // The file's line is made in one buffer: the text is written after room for what comes before it.
-  char line[PrefixBytes + MaxLineBytes + 1];
-  char* const text = line + PrefixBytes;
+// Makes a line's text in `text`, which has room for MaxLineBytes, and gives its length before the null.
+[[gnu::format(printf, 2, 0)]] size_t makeText(char* text, const char* format, va_list arguments) {
   va_list again;
   va_copy(again, arguments);
   std::optional<size_t> made = Formatter::format(text, MaxLineBytes, format, arguments);
@@ -258,23 +287,40 @@ class Formatter {
     made = written < 0 ? 0 : std::min<size_t>(written, MaxLineBytes - 1);
   }
   va_end(again);
-  const size_t textBytes = *made;
+  return *made;
+}
+
+// `make(text)` writes the line's text as makeText() does.
+template <class Make>
+void emit(Level level, const Make& make) {
+  Sink& sink = log::sink();
+  if (level == Level::Error) ++sink.errors;
+
+  const std::lock_guard lock(sink.mutex);
+  if (!sink.opened && level < sink.terminalLevel && !sink.observer) return;
+  // A line for the file is made where it is to stay, its text after what comes before it; one for nothing else, here.
+  char own[MaxLineBytes];
   const char* name = LevelNames[static_cast<int>(level)];
+  char* const line = sink.opened ? sink.pending.text.room(PrefixBytes + MaxLineBytes) : own;
+  const size_t beforeBytes = sink.opened ? sink.prefix(line, name) : 0;
+  char* const text = line + beforeBytes;
+  const size_t textBytes = make(text);
   if (level >= sink.terminalLevel) fprintf(stderr, "%s: %s\n", name, text);
   if (sink.opened) {
-    char before[PrefixBytes];
-    const size_t beforeBytes = sink.prefix(before, name);
-    char* const start = std::copy(before, before + beforeBytes, text - beforeBytes) - beforeBytes;
     text[textBytes] = '\n';
     const bool wasEmpty = sink.pending.empty();
-    sink.pending.text.append(start, beforeBytes + textBytes + 1);
+    sink.pending.text.take(beforeBytes + textBytes + 1);
     sink.pending.ends.push_back(sink.pending.text.size());
-    text[textBytes] = '\0';
     sink.startWriter();
     // A writer that is writing takes these lines when it is done, without being woken.
     if (wasEmpty && !sink.writing) sink.handedOver.notify_one();
   }
-  if (sink.observer) sink.observer(level, sink.observed.assign(text));
+  if (sink.observer) sink.observer(level, sink.observed.assign(text, textBytes));
+}
+
+[[gnu::format(printf, 2, 0)]] void emit(Level level, const char* format, va_list arguments) {
+  if (holding) return keep(*holding, level, format, arguments);
+  emit(level, [&](char* text) { return makeText(text, format, arguments); });
 }
 
 void flushAtExit() { flush(); }
@@ -288,6 +334,33 @@ void afterForkInChild() {
 }
 
 }  // namespace
+
+void keep(HeldLines& held, Level level, const char* format, va_list arguments) {
+  char text[MaxLineBytes];
+  held.text_.append(text, makeText(text, format, arguments));
+  held.lines_.push_back({level, held.text_.size()});
+}
+
+void HeldLines::hold(const std::function<void()>& work) {
+  struct Restore {
+    HeldLines* outer;
+    ~Restore() { holding = outer; }
+  } restore{std::exchange(holding, this)};
+  work();
+}
+
+void HeldLines::write() {
+  for (size_t start = 0; const Line& line : std::exchange(lines_, {})) {
+    emit(line.level, [&](char* text) {
+      const size_t bytes = line.end - start;
+      std::memcpy(text, text_.data() + start, bytes);
+      text[bytes] = '\0';
+      return bytes;
+    });
+    start = line.end;
+  }
+  text_.clear();
+}
 
 void info(const char* format, ...) {
   va_list arguments;
@@ -340,7 +413,8 @@ void flushAtCrash() {
     nanosleep(&millisecond, nullptr);
   }
   if (sink.file >= 0) {
-    [[maybe_unused]] const ssize_t written = ::write(sink.file, sink.pending.text.data(), sink.pending.text.size());
+    [[maybe_unused]] const ssize_t written =
+        ::write(sink.file, sink.pending.text.view().data(), sink.pending.text.size());
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdarg>
 #include <functional>
 #include <string>
+#include <vector>
 
 // One line per event, from any thread: to the log file, and to the terminal for warnings and errors.
 // An error means that the program itself is wrong (a missing resource, a payload of the wrong type) and fails any
@@ -22,6 +24,26 @@ void flush();
 // For a handler of a fatal signal: writes the lines that have not reached the file yet, taking no lock.
 void flushAtCrash();
 void setTerminalLevel(Level lowest);
+
+// Lines made ahead of their time, by work done before what it tells of happens, such as a step of a game worked out in
+// a frame that had little to do: the lines that a thread logs inside hold() are kept, to be written by write() in their
+// order, each with the time of writing. Lines that are never written are dropped with the work that made them.
+class HeldLines {
+ public:
+  void hold(const std::function<void()>& work);
+  void write();
+  bool empty() const { return lines_.empty(); }
+
+ private:
+  friend void keep(HeldLines& held, Level level, const char* format, va_list arguments);
+
+  struct Line {
+    Level level;
+    size_t end;
+  };
+  std::string text_;
+  std::vector<Line> lines_;
+};
 
 // Sees every line, on the thread that logs it, and must not log itself. Null removes it.
 void setObserver(std::function<void(Level, const std::string&)> observer);

@@ -26,7 +26,6 @@ constexpr int FramesOfAPress = 2;
 constexpr int FramesOfADrag = 12;
 constexpr float SettlingSeconds = 5;
 constexpr float RestingDistance = 0.5f;
-constexpr size_t RecentLogLines = 12;
 
 int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / clock::FrameSeconds)); }
 
@@ -139,8 +138,8 @@ void Pilot::deliver(const std::function<void()>& input) {
 void Pilot::noteLogLine(bool isError, const std::string& line) {
   const std::lock_guard lock(logMutex_);
   if (isError && firstError_.empty()) firstError_ = line;
-  recentLog_.push_back(line);
-  if (recentLog_.size() > RecentLogLines) recentLog_.pop_front();
+  recentLog_[nextLogLine_] = line;
+  nextLogLine_ = (nextLogLine_ + 1) % RecentLogLines;
 }
 
 void Pilot::checkLog() {
@@ -153,7 +152,10 @@ void Pilot::report(const std::string& failure) {
   std::cerr << "On the screen:\n" << inspection::dump() << "The end of the log:\n";
   {
     const std::lock_guard lock(logMutex_);
-    for (const std::string& line : recentLog_) std::cerr << "  " << line << '\n';
+    for (size_t i = 0; i < RecentLogLines; ++i) {
+      const std::string& line = recentLog_[(nextLogLine_ + i) % RecentLogLines];
+      if (!line.empty()) std::cerr << "  " << line << '\n';
+    }
   }
   const std::filesystem::path shot = failureShotOf(options_.script);
   files::makeFolder(shot.parent_path());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <array>
 #include <functional>
 #include <mutex>
 #include <random>
@@ -51,6 +51,8 @@ class Pilot {
   std::mt19937& chance() { return chance_; }
 
  private:
+  static constexpr size_t RecentLogLines = 12;
+
   void noteLogLine(bool isError, const std::string& line);
   void checkLog();
   void report(const std::string& failure);
@@ -61,7 +63,10 @@ class Pilot {
   SceneChanges sceneChanges_;
   std::mt19937 chance_;
   std::mutex logMutex_;
-  std::deque<std::string> recentLog_;
+  // The last lines logged, the oldest at `nextLogLine_`: a line is written over the oldest, in its buffer, for a busy
+  // frame logs tens of them.
+  std::array<std::string, RecentLogLines> recentLog_;
+  size_t nextLogLine_ = 0;
   std::string firstError_;
 };
 

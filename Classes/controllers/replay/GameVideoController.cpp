@@ -13,6 +13,7 @@
 #include "models/table/GameModel.h"
 #include "models/table/GameVideoModel.h"
 #include "models/user/UserShowInfoModel.h"
+#include "records/HallStart.h"
 #include "util/platform/PlatformFunction.h"
 #include "web/FileLoader.h"
 #include "web/WebManager.h"
@@ -289,12 +290,8 @@ void GameVideoController::onEnd() {
   video().resetVideoData();
   app->gameModel->reset();
   app->userShowInfoModel->reset();
-  screens::openHall(-1, 0, true);
-  // Asked once the hall is on the screen, which opens the list when it comes.
-  if (app->remoteModel->isOnline()) tickOnce(&GameVideoController::askListAgain, this, 0);
+  screens::openHall(HallPage::Main, app->remoteModel->isOnline() ? HallTip::ReplayList : HallTip::None, true);
 }
-
-void GameVideoController::askListAgain() { dispatchEvent("EVT_GET_GAME_VIDEO_LIST"); }
 
 void GameVideoController::onReplay() {
   unTickAll();

@@ -51,7 +51,6 @@ class GameVideoController : public BaseController, public TimeTick {
   void onPlay();
   void onPause();
   void onEnd();
-  void askListAgain();
   void onReplay();
   void onReset();
 

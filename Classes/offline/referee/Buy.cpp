@@ -10,13 +10,16 @@ namespace {
 
 constexpr const char* Heading = "买3买4";
 constexpr int BuySeconds = 5;
+const std::vector<int> Bought{CardValue::Three, CardValue::Four};
 
 }  // namespace
 
 void OfflineLogic::buy() {
   announceBuy(Phase::Buy, Heading);
-  buyCards({CardValue::Three, CardValue::Four}, everySeat(true), game_.record_buy);
+  buyCards(Bought, everySeat(true), game_.record_buy);
 }
+
+void OfflineLogic::prepareBuy() { preparePurchases(Bought, everySeat(true)); }
 
 void OfflineLogic::announceBuy(int step, const char* heading) {
   game_.process = step;
@@ -25,20 +28,39 @@ void OfflineLogic::announceBuy(int step, const char* heading) {
   showHeading(heading);
 }
 
+// The seats' counts before the purchases, then what the market logs as it works them out.
+OfflineLogic::Purchases OfflineLogic::workOutPurchases(const std::vector<int>& values,
+                                                       const PerSeat<bool>& takingPart) const {
+  Purchases round{values, takingPart, model_.getDeck()};
+  round.lines.hold([&] {
+    for (int seat : AllSeats) {
+      using namespace CardValue;
+      const ValueCounts& counts = model_.getSameCount(seat);
+      engine::log::info("Player%d:大王=%d, 小王=%d, 2=%d, 3=%d, 4=%d", seat, counts[BigJoker], counts[SmallJoker],
+                        counts[Two], counts[Three], counts[Four]);
+    }
+    round.purchases = RuleBuyCard::getBuyCards(round.hands, Player, values, takingPart);
+  });
+  return round;
+}
+
+void OfflineLogic::preparePurchases(const std::vector<int>& values, const PerSeat<bool>& takingPart) {
+  preparedPurchases_ = workOutPurchases(values, takingPart);
+}
+
 void OfflineLogic::buyCards(const std::vector<int>& values, const PerSeat<bool>& takingPart, Record& record) {
-  for (int seat : AllSeats) {
-    using namespace CardValue;
-    const ValueCounts& counts = model_.getSameCount(seat);
-    engine::log::info("Player%d:大王=%d, 小王=%d, 2=%d, 3=%d, 4=%d", seat, counts[BigJoker], counts[SmallJoker],
-                      counts[Two], counts[Three], counts[Four]);
+  std::optional<Purchases> round = std::exchange(preparedPurchases_, std::nullopt);
+  if (!round || round->values != values || round->takingPart != takingPart || round->hands != model_.getDeck()) {
+    round = workOutPurchases(values, takingPart);
   }
+  round->lines.write();
 
   std::vector<QVCARDMOVE> moves;
   const auto move = [&](int from, int to, int value) {
     const Cards& cards = moves.emplace_back(onBuyItem(from, to, value)).cards;
     return cards.empty() ? QVTRIBUTECONTENT::NoCard : cards.front();
   };
-  for (const QVCARDBUY& purchase : RuleBuyCard::getBuyCards(model_.getDeck(), Player, values, takingPart)) {
+  for (const QVCARDBUY& purchase : round->purchases) {
     const std::string buyer = relativeSeatName(purchase.buyer);
     const std::string seller = relativeSeatName(purchase.seller);
     const int card = move(purchase.seller, purchase.buyer, purchase.value);

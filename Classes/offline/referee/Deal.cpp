@@ -114,6 +114,7 @@ void OfflineLogic::showOthersCards() {
   removeEventListener("SHOW_DEAL_ANIM_FINISH");
   showDecks();
   addDelay(PauseSeconds);
+  addPreparation(PauseSeconds / 2, [this] { prepareBuy(); });
 }
 
 void OfflineLogic::showDealAnimation(const char* event) const {

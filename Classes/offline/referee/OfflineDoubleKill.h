@@ -29,6 +29,7 @@ class OfflineDoubleKill final : public OfflineLogic {
 
   // Buying 3s, then 4s: OfflineDoubleKillBuy.cpp.
   void buy() override { buyValue3(); }
+  void prepareBuy() override;
   void buyValue3();
   void afterBuy() override;
   void buyValue4(bool withSave);

@@ -8,13 +8,16 @@ namespace {
 constexpr const char* ThreesHeading = "买3";
 constexpr const char* FoursHeading = "买4";
 constexpr float ChoiceSeconds = 5;
+const std::vector<int> ThreesBought{CardValue::Three};
 
 }  // namespace
 
 void OfflineDoubleKill::buyValue3() {
   announceBuy(Phase::BuyValue3, ThreesHeading);
-  buyCards({CardValue::Three}, everySeat(true), game_.record_buy_3);
+  buyCards(ThreesBought, everySeat(true), game_.record_buy_3);
 }
+
+void OfflineDoubleKill::prepareBuy() { preparePurchases(ThreesBought, everySeat(true)); }
 
 void OfflineDoubleKill::afterBuy() {
   if (game_.process == Phase::BuyValue3) return buyValue4(true);

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr const char* StepTimer = "process";
+constexpr const char* PreparationTimer = "prepare";
 
 }  // namespace
 
@@ -80,7 +81,15 @@ void OfflineLogic::addDelay(float seconds) {
   engine::scheduler().scheduleOnce(this, StepTimer, seconds, [this](float) { process(); });
 }
 
-void OfflineLogic::removeDelay() { engine::scheduler().unschedule(this, StepTimer); }
+void OfflineLogic::addPreparation(float seconds, std::function<void()> prepare) {
+  engine::scheduler().scheduleOnce(this, PreparationTimer, seconds,
+                                   [prepare = std::move(prepare)](float) { prepare(); });
+}
+
+void OfflineLogic::removeDelay() {
+  engine::scheduler().unschedule(this, StepTimer);
+  engine::scheduler().unschedule(this, PreparationTimer);
+}
 
 void OfflineLogic::listenForPlayer(const char* event, int step, std::function<void(const OptionVO&)> handle) {
   addEventListener(event, [this, step, handle](engine::Event* heard) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/core/Log.h"
 #include "game/rules/actors/Gamer.h"
 #include "game/rules/values/OptionVO.h"
 #include "models/offline/OfflineGameState.h"
@@ -68,6 +69,8 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
   // Runs the step that follows the current one.
   virtual void process();
   void addDelay(float seconds);
+  // Work for the step that follows, done ahead of it within the delay; removeDelay() drops it with the step.
+  void addPreparation(float seconds, std::function<void()> prepare);
   void removeDelay();
   void configureRules() const;
   void announceHand();
@@ -124,7 +127,10 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
 
   // Buying 3s and 4s: Buy.cpp.
   virtual void buy();
+  // In the pause before the buy, which has little else to do, works out what its first round of purchases will be.
+  virtual void prepareBuy();
   void announceBuy(int step, const char* heading);
+  void preparePurchases(const std::vector<int>& values, const PerSeat<bool>& takingPart);
   void buyCards(const std::vector<int>& values, const PerSeat<bool>& takingPart, Record& record);
   QVCARDMOVE onBuyItem(int from, int to, int value);
   void buyEnd();
@@ -273,7 +279,19 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
   PerSeat<engine::RefPtr<Gamer>> gamers_;
 
  private:
+  // A round of purchases worked out from the hands as they stood, and the lines that working it out logs.
+  struct Purchases {
+    std::vector<int> values;
+    PerSeat<bool> takingPart{};
+    PerSeat<Cards> hands;
+    std::vector<QVCARDBUY> purchases;
+    engine::log::HeldLines lines;
+  };
+  Purchases workOutPurchases(const std::vector<int>& values, const PerSeat<bool>& takingPart) const;
+
   QVDISPLAYEDINFO myInfo_;
+  // Taken by the round that it was worked out for, if the hands are still as they were.
+  std::optional<Purchases> preparedPurchases_;
   bool isTribute_ = false;  // This hand opens with tributes; after a result, the next one.
   int savedProcess_ = Unset;
 };

@@ -8,8 +8,8 @@ namespace {
 
 constexpr float GuideSeconds = 3;
 
-// A frame of the card sheet whose name is formatted once for each key, rather than for every card made: a six-deck
-// table makes hundreds. Each call site has a list of its own.
+// A frame of the card sheet whose name is made once for each key, rather than for every card made: a six-deck table
+// makes hundreds. Each call site has a list of its own.
 template <class Name>
 Sprite* markFrame(int key, Name name) {
   static std::unordered_map<int, std::string> names;
@@ -25,7 +25,8 @@ Card* Card::create(int id) { return build<Card>(id); }
 Card* Card::create(int type, int value) { return create(RuleCard::createCardID(type, value)); }
 
 bool Card::init() {
-  setBlank(sheetSprite("card/card_blank.png"));
+  static const std::string Blank = "card/card_blank.png";
+  setBlank(sheetSprite(Blank));
   addChild(getTypeSprite());
   addChild(getValueSprite());
   guideHolder_ = add(this, group()).at(28, 35);
@@ -65,17 +66,18 @@ Sprite* Card::valueMark() const {
   constexpr int Red = 2;
   const int value = getCardValue();
   const int colour = commonType() % 2 == 1 ? Black : Red;
-  return markFrame(value * 4 + colour, [&] { return str_format("card/card_value_%d_%d.png", value, colour); });
+  return markFrame(value * 4 + colour,
+                   [&] { return "card/card_value_" + std::to_string(value) + '_' + std::to_string(colour) + ".png"; });
 }
 
 Sprite* Card::largeTypeMark() const {
   const int type = commonType();
-  return markFrame(type, [type] { return str_format("card/card_type_%d.png", type); });
+  return markFrame(type, [type] { return "card/card_type_" + std::to_string(type) + ".png"; });
 }
 
 Sprite* Card::smallTypeMark() const {
   const int type = commonType();
-  return markFrame(type, [type] { return str_format("card/card_type_%d_tiny.png", type); });
+  return markFrame(type, [type] { return "card/card_type_" + std::to_string(type) + "_tiny.png"; });
 }
 
 void Card::setCentreShown(bool shown) {
@@ -100,5 +102,6 @@ Node* Card::getTypeSprite() {
 Sprite* Card::getValueSprite() const { return place(valueMark()).at(isJoker() ? Vec2(18, 120) : Vec2(28, 140)); }
 
 Sprite* Card::getTributeSprite() const {
-  return place(sheetSprite("card/card_tribute.png")).at(isJoker() ? Vec2(27, 87) : Vec2(27, 100));
+  static const std::string Mark = "card/card_tribute.png";
+  return place(sheetSprite(Mark)).at(isJoker() ? Vec2(27, 87) : Vec2(27, 100));
 }

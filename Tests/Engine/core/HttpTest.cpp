@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <any>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "Tests/support/LoopbackHttpServer.h"
 
@@ -61,4 +64,36 @@ TEST(Http, AnAnswerIsPreparedOnTheWorkerAndReachesTheCallbackWithIt) {
     EXPECT_TRUE(offMain);
     EXPECT_EQ(seen, made);
   }
+}
+
+TEST(Http, ImmediateRequestsRunSideBySideAndAWorkerThatIsDoneTakesTheNext) {
+  LoopbackHttpServer server;
+  server.replyToOthers("answer");
+  server.hold("/held");
+  // Prepared on the worker, with how many requests that thread has prepared so far.
+  const auto countedOnWorker = [](const HttpResponse& response) {
+    thread_local int prepared = 0;
+    return std::any(std::pair(response.body, ++prepared));
+  };
+  std::vector<std::pair<std::string, int>> answers;
+  const auto keep = [&answers](const HttpResponse& response) {
+    answers.push_back(std::any_cast<std::pair<std::string, int>>(response.prepared));
+  };
+
+  http().sendImmediately({.url = server.url("/held"), .prepare = countedOnWorker}, keep);
+  ASSERT_TRUE(server.waitForRequests(1));
+  http().sendImmediately({.url = server.url("/next"), .prepare = countedOnWorker}, keep);
+  ASSERT_TRUE(finishHttpRequestsUntil([&answers] { return !answers.empty(); }));
+  EXPECT_EQ(answers[0], std::pair(std::string("answer"), 1));
+
+  server.release("/held");
+  finishHttpRequests();
+  ASSERT_EQ(answers.size(), 2u);
+  // Each of the two workers now waits, and takes one of the next two rather than a new thread each.
+  for (const char* path : {"/again", "/more"}) {
+    http().sendImmediately({.url = server.url(path), .prepare = countedOnWorker}, keep);
+  }
+  finishHttpRequests();
+  ASSERT_EQ(answers.size(), 4u);
+  for (size_t i = 2; i < 4; ++i) EXPECT_GE(answers[i].second, 2) << i;
 }

@@ -118,6 +118,36 @@ TEST_F(LogTest, ALineReadsAsPrintfWritesIt) {
   EXPECT_EQ(lines, printed);
 }
 
+// Lines held while work is done ahead of its time reach the file only when written, in their order and with their
+// levels; other threads' lines and those logged around the work go straight on, and held lines never written are gone.
+TEST_F(LogTest, HeldLinesAreWrittenWhenTold) {
+  ASSERT_TRUE(log::openFile(path));
+  std::vector<std::string> seen;
+  log::setObserver([&seen](log::Level level, const std::string& line) {
+    seen.push_back((level == log::Level::Warning ? "warning " : "") + line);
+  });
+  log::HeldLines held;
+  held.hold([] {
+    log::info("held %d", 1);
+    std::thread([] { log::info("another thread's"); }).join();
+    log::warning("held %s", "two");
+    log::HeldLines inner;
+    inner.hold([] { log::info("inner, never written"); });
+  });
+  log::info("straight on");
+  EXPECT_FALSE(held.empty());
+  held.write();
+  EXPECT_TRUE(held.empty());
+  held.write();
+  log::setObserver(nullptr);
+  log::flush();
+
+  const std::vector<std::string> order{"another thread's", "straight on", "held 1", "warning held two"};
+  EXPECT_EQ(seen, order);
+  EXPECT_EQ(textsIn(path), (std::vector<std::string>{"another thread's", "straight on", "held 1", "held two"}));
+  EXPECT_THAT(files::read(path).value(), testing::HasSubstr(" warning: held two\n"));
+}
+
 // How a child that logs ends.
 enum class Ending { Exit, FatalSignal };
 

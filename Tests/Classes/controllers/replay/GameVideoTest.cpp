@@ -10,12 +10,14 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Random.h"
 #include "Engine/core/Zip.h"
+#include "Engine/scene/Stage.h"
 #include "LocalServer/Server.h"
 #include "LocalServer/state/ReplayStore.h"
 #include "Tests/support/ControllerFixture.h"
 #include "Tests/support/TemporaryFolder.h"
 #include "controllers/replay/ReplayNumber.h"
 #include "game/rules/cards/RuleCard.h"
+#include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameVideoModel.h"
 #include "records/Seat.h"
@@ -281,6 +283,25 @@ TEST_F(GameVideoTest, TheCopiedReportNamesItsReplayAndReadsBack) {
     EXPECT_EQ(tribute, text.find("进贡第2局") != std::string::npos);
     EXPECT_EQ(replay_number::getVideoOtherId(text), "100001_3_7");
   }
+}
+
+// The list's answer may come in the very frame of the request, and only a hall that is on the screen hears it.
+TEST_F(GameVideoTest, LeavingAReplayOnlineComesBackToTheListInTheHall) {
+  open(recordings().files[0]);
+  app->remoteModel->setOnline(true);
+  succeed("/get/playinfo/list", R"("maxnum": 15, "playinfolist": [])");
+  const engine::Scene* replay = engine::stage().scene();
+  bool askedInTheHall = false;
+  const engine::EventBus::Handle asked = engine::events().listen("EVT_GET_GAME_VIDEO_LIST", [&](engine::Event*) {
+    askedInTheHall = engine::stage().scene() && engine::stage().scene() != replay;
+  });
+  send("EVT_PROCESS_END");
+  step();
+  settleHttp();
+  step(30);
+  EXPECT_TRUE(askedInTheHall);
+  EXPECT_EQ(requestCount("/get/playinfo/list"), 1);
+  EXPECT_TRUE(shows("牌局录像"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
 #include "Tests/support/CardText.h"
 #include "Tests/support/EventRecorder.h"
@@ -22,8 +23,10 @@ class TableUnderTest : public OfflineLogic {
       : OfflineLogic({.playType = OfflinePlayType::FourDecks, .name = "开点发4", .cardRules = PlayType::OpenWithFours},
                      {.model = &model, .saved = false}) {}
 
+  using OfflineLogic::buy;
   using OfflineLogic::declare;
   using OfflineLogic::onBuyItem;
+  using OfflineLogic::prepareBuy;
   using OfflineLogic::updateBurnables;
   using OfflineLogic::updatePlayToken;
   OfflineGameState& game() { return game_; }
@@ -128,4 +131,40 @@ TEST_F(OfflineSteps, APurchaseKeepsBothHandsSortedAndCounted) {
   std::ranges::sort(paid, RuleCard::compare);
   EXPECT_EQ(model.getDeck(1), paid);
   for (int seat : {1, 4}) EXPECT_EQ(model.getSameCount(seat), RuleCardsPower::getCardCount(model.getDeck(seat)));
+}
+
+// A round of purchases worked out in the pause before it logs nothing until it comes, and then buys and logs as one
+// worked out at once; one worked out from hands that have changed since is not the one that comes.
+TEST_F(OfflineSteps, APurchaseRoundWorkedOutAheadIsTheOneThatComes) {
+  struct Outcome {
+    std::vector<std::string> linesAhead;
+    std::vector<std::string> lines;
+    PerSeat<Cards> hands;
+    bool operator==(const Outcome&) const = default;
+  };
+  const auto buy = [](bool ahead, bool changedBetween) {
+    OfflineModel model;
+    model.loadData();
+    const engine::RefPtr<TableUnderTest> table = engine::make<TableUnderTest>(model);
+    model.setDeck(1, cards("2KK"));
+    model.setDeck(4, cards("4333Q"));
+    model.setDeck(2, cards("BAA"));
+    Outcome outcome;
+    std::vector<std::string>* lines = &outcome.linesAhead;
+    engine::log::setObserver([&lines](engine::log::Level, const std::string& line) { lines->push_back(line); });
+    if (ahead) table->prepareBuy();
+    if (changedBetween) model.setDeck(4, cards("44Q"));
+    lines = &outcome.lines;
+    table->buy();
+    engine::log::setObserver(nullptr);
+    outcome.hands = model.getDeck();
+    return outcome;
+  };
+
+  const Outcome atOnce = buy(false, false);
+  EXPECT_NE(std::ranges::find(atOnce.lines, "1向4买3"), atOnce.lines.end());
+  EXPECT_EQ(buy(true, false), atOnce);
+  const Outcome changed = buy(false, true);
+  EXPECT_NE(changed.hands, atOnce.hands);
+  EXPECT_EQ(buy(true, true), changed);
 }
