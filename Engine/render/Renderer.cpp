@@ -1468,10 +1468,7 @@ std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(const Item& item,
       return std::nullopt;
     }
     const Vec2 corner = upright.source[0][0];
-    const Vec2 opposite = upright.source[1][1];
-    const Rect source(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
-                      std::abs(opposite.y - corner.y));
-    const std::optional<Rect> inner = (texture.*partOf)(source);
+    const std::optional<Rect> inner = (texture.*partOf)(Texture::partBetween(corner, upright.source[1][1]));
     if (!inner) return std::nullopt;
     // Back from the texture's coordinates to the place, through the sides' linear mapping.
     const auto along = [](float from, float to, float at) { return from == to ? 0.f : (at - from) / (to - from); };
@@ -2488,11 +2485,7 @@ void Renderer::drawPicture(const DrawState& state, Texture* texture, const Rect&
   const bool shrunk = acrossEach < ShrunkBelow && upEach < ShrunkBelow;
   texture->noteDrawnAt(std::max(acrossEach, upEach));
 
-  const Size whole = texture->size();
-  const float left = source.left() / whole.width;
-  const float right = source.right() / whole.width;
-  const float upper = source.origin.y / whole.height;
-  const float lower = (source.origin.y + source.size.height) / whole.height;
+  const auto [left, right, upper, lower] = texture->sidesOf(source);
   const Color tint = premultiplied(state.tint);
   state_->queueQuad({texture, blend, state.gray, shrunk},
                     {{{corner, {left, lower}, tint},

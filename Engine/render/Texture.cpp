@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -449,11 +450,35 @@ std::optional<Rect> Texture::clearPart(const Rect& part) {
   return partOf(clearParts_, part, &OpaqueMap::clearPart);
 }
 
+Rect Texture::partBetween(Vec2 corner, Vec2 opposite) {
+  return {std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::abs(opposite.x - corner.x),
+          std::abs(opposite.y - corner.y)};
+}
+
+bool Texture::learnPartsOf(const Rect& source) {
+  if (!opaqueMap_) return false;
+  // The corners of the quad that draws it, whichever way it is turned or mirrored.
+  const Sides sides = sidesOf(source);
+  const Rect part = partBetween({sides.left, sides.lower}, {sides.right, sides.upper});
+  const auto learn = [&](Parts& known, std::optional<Rect> (OpaqueMap::*find)(const Rect&) const) {
+    if (known.contains(cornersOf(part))) return false;
+    partOf(known, part, find);
+    return true;
+  };
+  const bool opaque = opaqueMap_->hasOpaqueBlocks() && learn(opaqueParts_, &OpaqueMap::innerPart);
+  const bool clear = opaqueMap_->hasClearBlocks() && learn(clearParts_, &OpaqueMap::clearPart);
+  return opaque || clear;
+}
+
+std::array<float, 4> Texture::cornersOf(const Rect& part) {
+  return {part.left(), part.bottom(), part.right(), part.top()};
+}
+
 std::optional<Rect> Texture::partOf(Parts& known, const Rect& part,
                                     std::optional<Rect> (OpaqueMap::*find)(const Rect&) const) const {
   // A sheet has a few dozen parts.
   constexpr size_t MostParts = 256;
-  const std::array<float, 4> corners{part.left(), part.bottom(), part.right(), part.top()};
+  const std::array<float, 4> corners = cornersOf(part);
   if (const auto found = known.find(corners); found != known.end()) return found->second;
   // Room for one more, where parts keep coming that are not asked for again, as those of pictures cut into pieces:
   // the others stay.

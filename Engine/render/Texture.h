@@ -100,6 +100,25 @@ class Texture : public Ref {
   // The same for a part that shows clear, colour and alpha.
   std::optional<Rect> clearPart(const Rect& part);
   bool mayBeClear() const { return opaqueMap_ && opaqueMap_->hasClearBlocks(); }
+  // Where a drawing of `source`, in units from the top-left corner, takes the picture from: its sides in coordinates
+  // from 0 to 1, with rows from the top.
+  struct Sides {
+    float left;
+    float right;
+    float upper;
+    float lower;
+  };
+  Sides sidesOf(const Rect& source) const {
+    const Size whole = size();
+    return {source.left() / whole.width, source.right() / whole.width, source.origin.y / whole.height,
+            (source.origin.y + source.size.height) / whole.height};
+  }
+  // The part between two opposite corners of a quad's, in those coordinates, as the parts above are asked for.
+  static Rect partBetween(Vec2 corner, Vec2 opposite);
+  // Works out now where the part that a drawing of `source` shows is opaque and where clear, as the frame that first
+  // draws it would; true when some of that was not known yet. For a screen that is built hidden and shown later.
+  // Nothing while its pixels have not been decoded.
+  bool learnPartsOf(const Rect& source);
   // Replaces a part, given by its top-left pixel, with an image whose colours are multiplied by their alpha.
   void update(int column, int row, const Image& premultiplied);
 
@@ -128,6 +147,7 @@ class Texture : public Ref {
   };
   // Of the parts asked for, by their corners' coordinates.
   using Parts = std::unordered_map<std::array<float, 4>, std::optional<Rect>, PartHash>;
+  static std::array<float, 4> cornersOf(const Rect& part);
 
   // A picture made ready for OpenGL.
   struct Pixels {

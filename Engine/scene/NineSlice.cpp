@@ -66,22 +66,35 @@ void NineSlice::setFlippedY(bool flipped) {
 
 Description NineSlice::describe() const { return {.picture = frame_ ? frame_->name() : ""}; }
 
-void NineSlice::draw(Renderer& renderer, const DrawState& state) {
+template <class Each>
+void NineSlice::eachSlice(const Each& each) const {
   if (!frame_ || size().isEmpty()) return;
   const auto [corner, picture] = frame_->rect();
   const Rect middle = middle_ == Rect() ? Rect({picture.width / 3, picture.height / 3}, picture / 3) : middle_;
-
-  DrawState mirrored = state;
-  mirrored.toWorld =
-      state.toWorld *
-      Transform{{flippedX_ ? -1 : 1, 0}, {0, flippedY_ ? -1 : 1}, {flippedX_ ? width() : 0, flippedY_ ? height() : 0}};
   for (const Strip& row : cut(picture.height, middle.origin.y, middle.size.height, height())) {
     for (const Strip& column : cut(picture.width, middle.origin.x, middle.size.width, width())) {
       const Rect source(corner + Vec2(column.source, row.source), {column.sourceLength, row.sourceLength});
       const Rect place(column.place, height() - row.place - row.placeLength, column.placeLength, row.placeLength);
-      if (!place.size.isEmpty()) renderer.drawPicture(mirrored, frame_->texture(), source, place);
+      if (!place.size.isEmpty()) each(source, place);
     }
   }
+}
+
+void NineSlice::draw(Renderer& renderer, const DrawState& state) {
+  DrawState mirrored = state;
+  mirrored.toWorld =
+      state.toWorld *
+      Transform{{flippedX_ ? -1 : 1, 0}, {0, flippedY_ ? -1 : 1}, {flippedX_ ? width() : 0, flippedY_ ? height() : 0}};
+  eachSlice(
+      [&](const Rect& source, const Rect& place) { renderer.drawPicture(mirrored, frame_->texture(), source, place); });
+}
+
+int NineSlice::learnPictures(int most) {
+  int done = 0;
+  eachSlice([&](const Rect& source, const Rect&) {
+    if (done < most && frame_->texture()->learnPartsOf(source)) ++done;
+  });
+  return done;
 }
 
 }  // namespace engine

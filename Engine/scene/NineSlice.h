@@ -28,8 +28,13 @@ class NineSlice : public Node {
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
+  int learnPictures(int most) override;
 
  private:
+  // Calls `each` with the part of the picture and the place in the node of each of the nine that shows.
+  template <class Each>
+  void eachSlice(const Each& each) const;
+
   RefPtr<SpriteFrame> frame_;
   Rect middle_;
   bool flippedX_ = false;

@@ -477,4 +477,12 @@ void Node::walk(const std::function<void(Node&)>& visitor) {
   for (auto child = inFront; child != children_.cend(); ++child) (*child)->walk(visitor);
 }
 
+int Node::learnPicturesOf(Node& tree, int most) {
+  int done = 0;
+  tree.walk([&](Node& node) {
+    if (done < most) done += node.learnPictures(most - done);
+  });
+  return done;
+}
+
 }  // namespace engine

@@ -199,6 +199,11 @@ class Node : public Ref {
   void render(Renderer& renderer, const DrawState& inherited);
   // Visits the node and all below it in drawing order; `visitor` must leave the tree as it is.
   void walk(const std::function<void(Node&)>& visitor);
+  // Works out ahead, for the pictures that a tree draws, shown or hidden, where each part drawn is opaque and where
+  // clear (Texture::learnPartsOf), as the frame that first draws it would: for a screen that is built hidden and shown
+  // later. It stops after `most` parts that were not known yet, and says how many it did: fewer than `most` once the
+  // tree has none left, so that a screen can spread them over frames that draw nothing.
+  static int learnPicturesOf(Node& tree, int most = std::numeric_limits<int>::max());
 
  protected:
   // Whatever alters what the node draws, or what those below it draw, says so: the stage then draws again, and the
@@ -217,6 +222,8 @@ class Node : public Ref {
   virtual void adopt(Node* child);
   // Draws the node's own content.
   virtual void draw(Renderer& renderer, const DrawState& state) {}
+  // Of the pictures that its own content draws: what learnPicturesOf() asks, for at most `most` parts.
+  virtual int learnPictures(int most) { return 0; }
   // Draws the children with negative z, the content, then the other children.
   virtual void drawTree(Renderer& renderer, const DrawState& state);
   bool swallowsTouches() const;

@@ -50,4 +50,6 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
   renderer.drawPicture(state, frame_->texture(), frame_->rect(), place, additive_ ? Blend::Additive : Blend::Normal);
 }
 
+int Sprite::learnPictures(int most) { return most > 0 && frame_ && frame_->texture()->learnPartsOf(frame_->rect()); }
+
 }  // namespace engine

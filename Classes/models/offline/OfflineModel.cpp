@@ -55,20 +55,25 @@ void OfflineModel::setDeck(const PerSeat<Cards>& hands) {
 // Hands are kept sorted: a card goes in after those that sort with it, as a merge puts it, and its value's count goes
 // up with it.
 void OfflineModel::addCards(int seat, const Cards& cards) {
-  if (!isSeat(seat)) return;
-  Cards& hand = hand_.decks[seat];
-  hand.reserve(hand.size() + cards.size());
-  for (int id : cards) {
-    hand.insert(std::ranges::upper_bound(hand, id, RuleCard::compare), id);
-    if (const int value = RuleCard::getCardValue(id); value < CardValueCount) ++hand_.same_counts[seat][value];
-  }
+  if (isSeat(seat)) addTo(hand_.decks[seat], hand_.same_counts[seat], cards);
 }
 
 void OfflineModel::removeCards(int seat, const Cards& cards) {
-  if (!isSeat(seat)) return;
+  if (isSeat(seat)) removeFrom(hand_.decks[seat], hand_.same_counts[seat], cards);
+}
+
+void OfflineModel::addTo(Cards& hand, ValueCounts& counts, const Cards& cards) {
+  hand.reserve(hand.size() + cards.size());
   for (int id : cards) {
-    if (!eraseLast(hand_.decks[seat], id)) continue;
-    if (const int value = RuleCard::getCardValue(id); value < CardValueCount) --hand_.same_counts[seat][value];
+    hand.insert(std::ranges::upper_bound(hand, id, RuleCard::compare), id);
+    if (const int value = RuleCard::getCardValue(id); value < CardValueCount) ++counts[value];
+  }
+}
+
+void OfflineModel::removeFrom(Cards& hand, ValueCounts& counts, const Cards& cards) {
+  for (int id : cards) {
+    if (!eraseLast(hand, id)) continue;
+    if (const int value = RuleCard::getCardValue(id); value < CardValueCount) --counts[value];
   }
 }
 

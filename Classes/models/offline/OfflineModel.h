@@ -62,6 +62,9 @@ class OfflineModel final : public OfflineHand {
   void addCards(int seat, const Cards& cards);
   // Cards that the seat does not hold are skipped.
   void removeCards(int seat, const Cards& cards);
+  // The same for a hand and its counts kept elsewhere, such as a copy that a step works out ahead on.
+  static void addTo(Cards& hand, ValueCounts& counts, const Cards& cards);
+  static void removeFrom(Cards& hand, ValueCounts& counts, const Cards& cards);
   void setLocalMaxPowerDeck();
   void setLocalNotMaxPowerDeck();
 

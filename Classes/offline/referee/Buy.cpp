@@ -28,18 +28,37 @@ void OfflineLogic::announceBuy(int step, const char* heading) {
   showHeading(heading);
 }
 
-// The seats' counts before the purchases, then what the market logs as it works them out.
+// The seats' counts before the purchases, then what the market logs as it works them out, and the cards that change
+// hands as each purchase leaves the hands for the next.
 OfflineLogic::Purchases OfflineLogic::workOutPurchases(const std::vector<int>& values,
                                                        const PerSeat<bool>& takingPart) const {
   Purchases round{values, takingPart, model_.getDeck()};
+  PerSeat<Cards> hands = round.hands;
+  PerSeat<ValueCounts> counts = model_.getSameCount();
   round.lines.hold([&] {
     for (int seat : AllSeats) {
       using namespace CardValue;
-      const ValueCounts& counts = model_.getSameCount(seat);
-      engine::log::info("Player%d:大王=%d, 小王=%d, 2=%d, 3=%d, 4=%d", seat, counts[BigJoker], counts[SmallJoker],
-                        counts[Two], counts[Three], counts[Four]);
+      engine::log::info("Player%d:大王=%d, 小王=%d, 2=%d, 3=%d, 4=%d", seat, counts[seat][BigJoker],
+                        counts[seat][SmallJoker], counts[seat][Two], counts[seat][Three], counts[seat][Four]);
     }
-    round.purchases = RuleBuyCard::getBuyCards(round.hands, Player, values, takingPart);
+    for (const QVCARDBUY& purchase : RuleBuyCard::getBuyCards(round.hands, Player, values, takingPart)) {
+      Purchases::Purchase& made = round.purchases.emplace_back();
+      const auto move = [&](int from, int to, int value) {
+        const Transfer& transfer = made.transfers.emplace_back(chooseTransfer(hands[from], counts[from], from, to, value));
+        OfflineModel::removeFrom(hands[from], counts[from], transfer.move.cards);
+        OfflineModel::addTo(hands[to], counts[to], transfer.received);
+        return transfer.move.cards.empty() ? QVTRIBUTECONTENT::NoCard : transfer.move.cards.front();
+      };
+      const std::string buyer = relativeSeatName(purchase.buyer);
+      const std::string seller = relativeSeatName(purchase.seller);
+      const int card = move(purchase.seller, purchase.buyer, purchase.value);
+      if (purchase.payment == Unset) {
+        made.line = {QVTRIBUTELIST::Other, {{card, seller + "向" + buyer + "送"}}};
+      } else {
+        const int price = move(purchase.buyer, purchase.seller, purchase.payment);
+        made.line = {lineKind(purchase.buyer, purchase.seller), {{price, buyer + "用"}, {card, "向" + seller + "买"}}};
+      }
+    }
   });
   return round;
 }
@@ -56,21 +75,13 @@ void OfflineLogic::buyCards(const std::vector<int>& values, const PerSeat<bool>&
   round->lines.write();
 
   std::vector<QVCARDMOVE> moves;
-  const auto move = [&](int from, int to, int value) {
-    const Cards& cards = moves.emplace_back(onBuyItem(from, to, value)).cards;
-    return cards.empty() ? QVTRIBUTECONTENT::NoCard : cards.front();
-  };
-  for (const QVCARDBUY& purchase : round->purchases) {
-    const std::string buyer = relativeSeatName(purchase.buyer);
-    const std::string seller = relativeSeatName(purchase.seller);
-    const int card = move(purchase.seller, purchase.buyer, purchase.value);
-    if (purchase.payment == Unset) {
-      addToRecord(record, {QVTRIBUTELIST::Other, {{card, seller + "向" + buyer + "送"}}});
-    } else {
-      const int price = move(purchase.buyer, purchase.seller, purchase.payment);
-      addToRecord(record,
-                  {lineKind(purchase.buyer, purchase.seller), {{price, buyer + "用"}, {card, "向" + seller + "买"}}});
+  for (Purchases::Purchase& purchase : round->purchases) {
+    for (Transfer& transfer : purchase.transfers) {
+      model_.removeCards(transfer.move.from, transfer.move.cards);
+      model_.addCards(transfer.move.to, transfer.received);
+      moves.push_back(std::move(transfer.move));
     }
+    addToRecord(record, std::move(purchase.line));
   }
   if (moves.empty()) return buyEnd();
 
@@ -80,12 +91,19 @@ void OfflineLogic::buyCards(const std::vector<int>& values, const PerSeat<bool>&
 }
 
 // A wild card arrives marked like a tribute. It can still pay for a later purchase of the same round.
-QVCARDMOVE OfflineLogic::onBuyItem(int from, int to, int value) {
-  const Cards cards = RuleCard::getCardByValue(model_.getDeck(from), model_.getSameCount(from), 1, value, true);
-  model_.removeCards(from, cards);
-  model_.addCards(to, value >= CardValue::Two ? RuleCard::transToTributes(cards) : cards);
+OfflineLogic::Transfer OfflineLogic::chooseTransfer(const Cards& hand, const ValueCounts& counts, int from, int to,
+                                                    int value) {
+  Cards cards = RuleCard::getCardByValue(hand, counts, 1, value, true);
   for (int id : cards) engine::log::info("Move %d from %d to %d", id, from, to);
-  return {from, to, cards, 1};
+  Cards received = value >= CardValue::Two ? RuleCard::transToTributes(cards) : cards;
+  return {{from, to, std::move(cards), 1}, std::move(received)};
+}
+
+QVCARDMOVE OfflineLogic::onBuyItem(int from, int to, int value) {
+  Transfer transfer = chooseTransfer(model_.getDeck(from), model_.getSameCount(from), from, to, value);
+  model_.removeCards(from, transfer.move.cards);
+  model_.addCards(to, transfer.received);
+  return std::move(transfer.move);
 }
 
 void OfflineLogic::buyEnd() {

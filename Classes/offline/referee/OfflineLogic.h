@@ -279,12 +279,23 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
   PerSeat<engine::RefPtr<Gamer>> gamers_;
 
  private:
-  // A round of purchases worked out from the hands as they stood, and the lines that working it out logs.
+  // A card that changes hands, as it leaves the one and as it arrives in the other.
+  struct Transfer {
+    QVCARDMOVE move;
+    Cards received;
+  };
+  static Transfer chooseTransfer(const Cards& hand, const ValueCounts& counts, int from, int to, int value);
+  // A round of purchases worked out from the hands as they stood: the cards of each purchase and its line of the
+  // record, and the lines that working it out logs.
   struct Purchases {
+    struct Purchase {
+      std::vector<Transfer> transfers;
+      QVTRIBUTELIST line;
+    };
     std::vector<int> values;
     PerSeat<bool> takingPart{};
     PerSeat<Cards> hands;
-    std::vector<QVCARDBUY> purchases;
+    std::vector<Purchase> purchases;
     engine::log::HeldLines lines;
   };
   Purchases workOutPurchases(const std::vector<int>& values, const PerSeat<bool>& takingPart) const;

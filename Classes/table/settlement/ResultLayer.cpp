@@ -38,6 +38,9 @@ constexpr float ShowSeconds = 2;
 // Rasterising a character of the panel's texts takes 40-300 microseconds, one in an outline the longest; the panel
 // brings 20-65 new ones, which the frames that draw nothing take one at a time, within the first of its two seconds.
 constexpr int CharactersAheadAFrame = 1;
+// Working out where a part of a picture is opaque and where clear takes a microsecond or two; the panel's pictures
+// bring a few dozen parts, which take a few of those frames.
+constexpr int PicturePartsAheadAFrame = 16;
 constexpr float MostExtraWidth = 96;
 constexpr float OnlineExtraHeight = 60;
 // Offline, nothing stands between the score table and the buttons: the panel is lower by the band that the online
@@ -104,7 +107,7 @@ void ResultLayer::onEnter() {
   addEventListener("NTF_HIDE_WATCH_TIP", [this] { setVisible(false); });
   addEventListener("NTF_MAMMON_DEPOSIT_UPDATE", &ResultLayer::onMammonDeposit);
   addEventListener("NTF_MAMMON_BUTTON_UPDATE", &ResultLayer::updateMammon);
-  if (!isVisible()) schedule(&ResultLayer::rasteriseTextsAhead);
+  if (!isVisible()) schedule(&ResultLayer::prepareAhead);
 }
 
 void ResultLayer::onExit() {
@@ -114,15 +117,15 @@ void ResultLayer::onExit() {
 }
 
 void ResultLayer::delayShow() {
-  unschedule(&ResultLayer::rasteriseTextsAhead);
+  unschedule(&ResultLayer::prepareAhead);
   setVisible(true);
 }
 
-void ResultLayer::rasteriseTextsAhead() {
+void ResultLayer::prepareAhead() {
   if (engine::stage().drawsThisFrame()) return;
-  if (Label::preloadGlyphsOf(*this, CharactersAheadAFrame) < CharactersAheadAFrame) {
-    unschedule(&ResultLayer::rasteriseTextsAhead);
-  }
+  glyphsLeft_ = glyphsLeft_ && Label::preloadGlyphsOf(*this, CharactersAheadAFrame) == CharactersAheadAFrame;
+  picturesLeft_ = picturesLeft_ && Node::learnPicturesOf(*this, PicturePartsAheadAFrame) == PicturePartsAheadAFrame;
+  if (!glyphsLeft_ && !picturesLeft_) unschedule(&ResultLayer::prepareAhead);
 }
 
 void ResultLayer::initView() {

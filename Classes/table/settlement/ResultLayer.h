@@ -65,9 +65,9 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   void onMammonDeposit();
   void delayRemove();
   void delayShow();
-  // While it waits to show: its texts' glyphs are rasterised in the frames that draw nothing, a character in each,
-  // rather than in the one that shows it over the whole window.
-  void rasteriseTextsAhead();
+  // While it waits to show: its texts' glyphs are rasterised, and its pictures looked into, in the frames that draw
+  // nothing, a character and a few parts in each, rather than in the one that shows it over the whole window.
+  void prepareAhead();
 
   // Where a row of the score table lies, from the top of the content.
   float rowY(int row) const;
@@ -97,6 +97,8 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   float extraWidth_ = 0;
   bool seriesRunning_ = false;
   bool startTipPending_ = true;
+  bool glyphsLeft_ = true;
+  bool picturesLeft_ = true;
   int lastDegreeScore_ = 0;
   int lastPointsToNext_ = 0;
   bool scoreOnly_ = false;

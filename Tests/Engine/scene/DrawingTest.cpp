@@ -214,6 +214,35 @@ TEST_F(DrawingTest, APictureReadAheadKnowsWhereItIsOpaque) {
   }
 }
 
+// Where each part of a tree's pictures is opaque and where clear, which the frame that first draws them works out, a
+// tree built hidden works out ahead, spread over frames: a tree drawn first has nothing left to work out, so both ask
+// for the same parts.
+TEST_F(DrawingTest, TheFirstDrawingOfPicturesCanBeLookedIntoAhead) {
+  const auto frame = [](int x, int y) { return x < 20 || y < 20 || x >= 40 || y >= 40 ? Red : Clear; };
+  paint("ahead.png", 60, frame);
+  paint("drawn.png", 60, frame);
+  stage().draw();
+  // Each of the ten quads large enough to be looked into.
+  const auto tree = [&](const std::string& picture) {
+    Node* tree = add(scene(), group());
+    add(tree, sprite(picture)).anchor(0, 0).scale(2);
+    add(tree, nineSlice(picture, {30, 30})).anchor(0, 0).at(100, 0).scale(3.3f);
+    return tree;
+  };
+  constexpr const char* Ahead[] = {"ahead.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Ahead, {}, TextureCache::Detail::Whole);
+  step(Texture::ReadAheadFrames);
+  Node* hidden = place(tree("ahead.png")).hidden();
+  EXPECT_EQ(Node::learnPicturesOf(*hidden, 4), 4);
+  EXPECT_EQ(Node::learnPicturesOf(*hidden, 10), 6);
+  EXPECT_EQ(Node::learnPicturesOf(*hidden), 0);
+
+  scene()->removeAllChildren();
+  Node* drawn = tree("drawn.png");
+  stage().draw();
+  EXPECT_EQ(Node::learnPicturesOf(*drawn), 0);
+}
+
 // Reaching OpenGL takes a picture's frame a while, so pictures read ahead wait for a frame that draws nothing. While an
 // endless loop turns, that is one in which the loop is not drawn.
 TEST_F(DrawingTest, PicturesReadAheadReachOpenGLOnlyInFramesThatDrawNothing) {
