@@ -63,8 +63,14 @@ OfflineLogic::Purchases OfflineLogic::workOutPurchases(const std::vector<int>& v
   return round;
 }
 
+// The table may make ahead what it will show of them.
 void OfflineLogic::preparePurchases(const std::vector<int>& values, const PerSeat<bool>& takingPart) {
   preparedPurchases_ = workOutPurchases(values, takingPart);
+  std::vector<QVCARDMOVE> moves;
+  for (const Purchases::Purchase& purchase : preparedPurchases_->purchases) {
+    for (const Transfer& transfer : purchase.transfers) moves.push_back(transfer.move);
+  }
+  if (!moves.empty()) dispatchEvent("PREPARE_CARD_MOVES", CardMoveVO::create(std::move(moves), TributeKind::Buy));
 }
 
 void OfflineLogic::buyCards(const std::vector<int>& values, const PerSeat<bool>& takingPart, Record& record) {

@@ -8,3 +8,7 @@ void CardBuy::onShowCardMoves(const CardMoveVO& moves) {
   launch(moves, false);
   scheduleOnce(&CardBuy::announceEnd, BuySeconds);
 }
+
+void CardBuy::onPrepareCardMoves(const CardMoveVO& moves) {
+  if (moves.getType() == TributeKind::Buy) makeAhead(moves, false);
+}

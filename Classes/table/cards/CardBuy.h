@@ -9,5 +9,6 @@ class CardBuy : public CardFlightLayer {
 
  private:
   void onShowCardMoves(const CardMoveVO& moves) override;
+  void onPrepareCardMoves(const CardMoveVO& moves) override;
   void announceEnd() { dispatchEvent("EVT_BUY_ANIM_END"); }
 };

@@ -39,13 +39,36 @@ Rect CardFlightLayer::landing(int seat, int cards) {
 void CardFlightLayer::onEnter() {
   Layer::onEnter();
   addEventListener("SHOW_CARD_MOVES", &CardFlightLayer::onShowCardMoves);
-  for (const char* event : {"SHOW_START", "SHOW_VIDEO_PROCESS"})
-    addEventListener(event, [this] { removeAllChildren(); });
+  addEventListener("PREPARE_CARD_MOVES", &CardFlightLayer::onPrepareCardMoves);
+  for (const char* event : {"SHOW_START", "SHOW_VIDEO_PROCESS"}) {
+    addEventListener(event, [this] {
+      removeAllChildren();
+      madeAhead_.clear();
+    });
+  }
 }
 
 void CardFlightLayer::onExit() {
   removeAllEventListeners();
+  madeAhead_.clear();
   Layer::onExit();
+}
+
+void CardFlightLayer::makeAhead(const CardMoveVO& moves, bool markAsTribute) {
+  madeAhead_.clear();
+  for (const QVCARDMOVE& move : moves.getMoves()) {
+    if (!isSeat(move.from) || !isSeat(move.to)) continue;
+    for (int id : markAsTribute ? RuleCard::transToTributes(move.cards) : move.cards)
+      madeAhead_.emplace_back(Card::create(id));
+  }
+}
+
+RefPtr<Card> CardFlightLayer::takeMadeAhead(int id) {
+  const auto made = std::ranges::find(madeAhead_, id, &Card::getCardID);
+  if (made == madeAhead_.end()) return Card::create(id);
+  RefPtr<Card> card = std::move(*made);
+  madeAhead_.erase(made);
+  return card;
 }
 
 void CardFlightLayer::launch(const CardMoveVO& moves, bool markAsTribute) {
@@ -53,10 +76,11 @@ void CardFlightLayer::launch(const CardMoveVO& moves, bool markAsTribute) {
   for (const QVCARDMOVE& move : moves.getMoves()) {
     if (!isSeat(move.from) || !isSeat(move.to)) continue;
     for (int id : markAsTribute ? RuleCard::transToTributes(move.cards) : move.cards) {
-      Card* card = add(this, Card::create(id)).at(GameConfig::posRoles[move.from]).scale(win::scaleFit * CardScale);
+      Card* card = add(this, takeMadeAhead(id).get()).at(GameConfig::posRoles[move.from]).scale(win::scaleFit * CardScale);
       received[move.to].push_back(card);
     }
   }
+  madeAhead_.clear();
   for (int seat : AllSeats) {
     Vec2 target = rowStart(seat, std::ssize(received[seat]));
     for (Card* card : received[seat]) {

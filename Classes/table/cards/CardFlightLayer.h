@@ -2,9 +2,11 @@
 
 #include "ui/View.h"
 
+class Card;
 class CardMoveVO;
 
-// Lets the cards of "SHOW_CARD_MOVES" fly from the giving seats into a row beside each receiving seat.
+// Lets the cards of "SHOW_CARD_MOVES" fly from the giving seats into a row beside each receiving seat. The cards of
+// "PREPARE_CARD_MOVES", moves that are to come, are made ahead, off the screen, for them to take.
 class CardFlightLayer : public Layer, public EventWrapper {
  public:
   void onEnter() override;
@@ -15,5 +17,13 @@ class CardFlightLayer : public Layer, public EventWrapper {
 
  protected:
   virtual void onShowCardMoves(const CardMoveVO& moves) = 0;
+  virtual void onPrepareCardMoves(const CardMoveVO& moves) {}
   void launch(const CardMoveVO& moves, bool markAsTribute);
+  // Launching them takes the cards made, and drops those it did not take.
+  void makeAhead(const CardMoveVO& moves, bool markAsTribute);
+
+ private:
+  RefPtr<Card> takeMadeAhead(int id);
+
+  std::vector<RefPtr<Card>> madeAhead_;
 };

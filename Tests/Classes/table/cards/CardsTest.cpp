@@ -72,6 +72,21 @@ TEST_F(CardViews, ABuyAnnouncesItsEndEvenWhenItsCardsWereCleared) {
   EXPECT_TRUE(recorder.saw("EVT_BUY_ANIM_END"));
 }
 
+// The cards of a purchase that is to come may be made ahead: each card flies as the one of its id, made ahead or not,
+// and a tribute's cards are not made ahead by the buy.
+TEST_F(CardViews, ABuyFliesTheCardsMadeAheadForIt) {
+  CardBuy* buys = show(CardBuy::create());
+  CardTribute* tributes = show(CardTribute::create());
+  send("PREPARE_CARD_MOVES", CardMoveVO::create({{1, 4, cards("3")}, {4, 1, cards("2")}}, TributeKind::Buy));
+  send("PREPARE_CARD_MOVES", CardMoveVO::create({{1, 4, cards("5")}}, TributeKind::Back));
+  EXPECT_EQ(buys->childCount(), 0);
+  EXPECT_EQ(tributes->childCount(), 0);
+  send("SHOW_CARD_MOVES", CardMoveVO::create({{1, 4, cards("3")}, {0, 1, cards("4")}}, TributeKind::Buy));
+  ASSERT_EQ(buys->childCount(), 2);
+  EXPECT_EQ(static_cast<const Card*>(buys->children()[0])->getCardID(), cards("3").front());
+  EXPECT_EQ(static_cast<const Card*>(buys->children()[1])->getCardID(), cards("4").front());
+}
+
 // The bar beside the local player's head holds his level and balances: what he buys lands above the head.
 TEST_F(CardViews, ACardBoughtByThePlayerLandsClearOfHisBar) {
   CardBuy* buys = show(CardBuy::create());
