@@ -115,11 +115,11 @@ class Damage {
       }
     }
     Extent grown = extent;
-    // A rectangle that touches others takes them in.
+    // A rectangle that touches others takes them in, and those near it that add little more.
     for (bool merged = true; merged;) {
       merged = false;
       for (auto other = areas_.begin(); other != areas_.end(); ++other) {
-        if (!touches(*other, grown)) continue;
+        if (!joins(*other, grown)) continue;
         grown.include(*other);
         areas_.erase(other);
         merged = true;
@@ -141,9 +141,21 @@ class Damage {
   static constexpr size_t MostAreas = 6;
   static constexpr float Margin = 2;
 
-  static bool touches(const Extent& a, const Extent& b) {
-    return a.left <= b.right + Margin && b.left <= a.right + Margin && a.bottom <= b.top + Margin &&
-           b.bottom <= a.top + Margin;
+  // Rectangles so near, with no more than so much between them, are drawn as one, as the words of a text are: what
+  // lies between costs less than another pass.
+  static constexpr float Near = 16;
+  static constexpr float MostBetween = 32 * 32;
+
+  static bool touches(const Extent& a, const Extent& b, float margin = Margin) {
+    return a.left <= b.right + margin && b.left <= a.right + margin && a.bottom <= b.top + margin &&
+           b.bottom <= a.top + margin;
+  }
+  static bool joins(const Extent& a, const Extent& b) {
+    if (touches(a, b)) return true;
+    if (!touches(a, b, Near)) return false;
+    Extent both = a;
+    both.include(b);
+    return both.area() - a.area() - b.area() <= MostBetween;
   }
 
   void mergeClosestPair() {
@@ -163,7 +175,7 @@ class Damage {
     // The pair taken together may now touch another.
     apart_ = true;
     for (size_t i = 0; i < areas_.size(); ++i) {
-      for (size_t j = i + 1; j < areas_.size(); ++j) apart_ = apart_ && !touches(areas_[i], areas_[j]);
+      for (size_t j = i + 1; j < areas_.size(); ++j) apart_ = apart_ && !joins(areas_[i], areas_[j]);
     }
   }
 
@@ -341,6 +353,17 @@ struct Remainder {
   std::span<const BatchQueue::Extent> all() const { return {parts.data(), count}; }
 };
 
+// The rectangle that two make, when they lie side by side along the whole of an edge.
+std::optional<BatchQueue::Extent> joined(const BatchQueue::Extent& a, const BatchQueue::Extent& b) {
+  if (a.bottom == b.bottom && a.top == b.top && (a.right == b.left || b.right == a.left)) {
+    return BatchQueue::Extent{std::min(a.left, b.left), a.bottom, std::max(a.right, b.right), a.top};
+  }
+  if (a.left == b.left && a.right == b.right && (a.top == b.bottom || b.top == a.bottom)) {
+    return BatchQueue::Extent{a.left, std::min(a.bottom, b.bottom), a.right, std::max(a.top, b.top)};
+  }
+  return std::nullopt;
+}
+
 // A few rectangles, in room of a fixed size: the pieces that a rectangle is cut into, which change with each cover met.
 template <size_t Room>
 class Extents {
@@ -359,6 +382,27 @@ class Extents {
   void assign(const Extents<OtherRoom>& other) {
     clear();
     append(other);
+  }
+  // Makes one of each two that lie side by side along the whole of an edge, until no two do.
+  void join() {
+    for (bool joinedAny = true; joinedAny;) {
+      joinedAny = false;
+      for (size_t i = 0; i < count_; ++i) {
+        for (size_t j = i + 1; j < count_;) {
+          const std::optional<BatchQueue::Extent> both = joined(parts_[i], parts_[j]);
+          if (!both) {
+            ++j;
+            continue;
+          }
+          parts_[i] = *both;
+          std::copy(parts_.begin() + static_cast<std::ptrdiff_t>(j + 1),
+                    parts_.begin() + static_cast<std::ptrdiff_t>(count_),
+                    parts_.begin() + static_cast<std::ptrdiff_t>(j));
+          --count_;
+          joinedAny = true;
+        }
+      }
+    }
   }
   // Takes away, of the first 32, those whose bits are set; the others keep their order.
   void remove(uint32_t marked) {
@@ -423,6 +467,8 @@ bool cutAway(const BatchQueue::Extent& whole, std::span<const BatchQueue::Extent
     std::swap(now, next);
   }
   if (now != &pieces) pieces.assign(*now);
+  // As with `cutAwayAll`.
+  pieces.join();
   return isCut;
 }
 
@@ -524,6 +570,9 @@ bool cutAwayAll(const BatchQueue::Extent& whole, std::span<const BatchQueue::Ext
   }
   float shows = 0;
   for (const BatchQueue::Extent& piece : pieces) shows += piece.area();
+  // Each cover cuts what the ones before it left, so the edge of a pile, where the cards over it end a little further
+  // along each, falls into strips cut across again and again: joined, each strip is drawn as one.
+  pieces.join();
   return shows <= whole.area() * (1 - LeastCut);
 }
 

@@ -233,6 +233,37 @@ TEST_P(RedrawTest, ChangesAtBothEndsOfTheTreeDrawOnlyTheirOwnPlaces) {
   }
 }
 
+// Changes a few points apart, as the words of a fading text, are drawn again as one part with what lies between them;
+// changes far apart, or near but with much between them, each as a part of its own.
+TEST_P(RedrawTest, ChangesNearEachOtherAreDrawnAgainAsOnePart) {
+  const struct {
+    const char* name;
+    Vec2 size;  // Of each of the two pictures that change.
+    Vec2 apart;  // From the first to the second.
+    int areas;
+  } cases[] = {
+      {"side by side, a few points apart", {8, 8}, {14, 0}, 1},
+      {"far apart", {8, 8}, {50, 0}, 2},
+      {"long strips, one a little above the other", {90, 4}, {0, 18}, 2},
+  };
+  for (const auto& [name, size, apart, areas] : cases) {
+    Node* holder = add(scene(), group()).at(50, 70);
+    Sprite* first = add(holder, square(colors::White, 1)).scale(size.x, size.y).get();
+    Sprite* second = add(holder, square(colors::White, 1)).scale(size.x, size.y).at(apart).get();
+    step();
+    stage().drawChanges();
+    first->setColor(colors::Red);
+    second->setColor(colors::Blue);
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << name;
+    EXPECT_EQ(renderer().stats().areas, areas) << name;
+    expectTheWholePicture(name);
+    holder->removeFromParent();
+    step();
+    stage().drawChanges();
+  }
+}
+
 // What a mask hides costs nothing: a picture that moves about beyond the mask's shape draws no frame.
 TEST_P(RedrawTest, AMoveBeyondAMasksShapeDrawsNothing) {
   inMask->setPosition({90, 20});
@@ -540,6 +571,27 @@ TEST_P(RedrawTest, APartRedrawnOverAPileShowsWhatPeeksOutOfIt) {
     step();
     stage().drawChanges();
   }
+}
+
+// The edge of a pile whose cards lie a pixel apart, as a deck spread out, peeks out in strips that each card over it
+// would cut across again: a part redrawn over it, as its top card slides on, draws each card in a few pieces, not in
+// one more for each card over it.
+TEST_P(RedrawTest, APileSpreadAPixelApartIsDrawnInAFewPiecesACard) {
+  constexpr int Cards = 16;
+  const RefPtr<Texture> face = cardFace(80, 108);
+  Node* pile = add(scene(), group()).at(70, 30);
+  Sprite* top = nullptr;
+  for (int i = 0; i < Cards; ++i) {
+    top = add(pile, make<Sprite>(make<SpriteFrame>(face.get()))).anchor({0, 0}).at(i, 0).scale(0.5f);
+  }
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  top->setX(top->x() + 1);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  EXPECT_GT(renderer().stats().areas, 0);
+  EXPECT_LE(renderer().stats().quads, 3 * Cards);
+  expectTheWholePicture("the top card slid on");
 }
 
 // A picture that counts how often it is drawn.
