@@ -3,7 +3,8 @@
 #include <string>
 
 // One music track and any number of effects. The device is opened by the first sound; without one, or on a simulated
-// clock, everything is silent. A missing file is a logged error either way. Main thread only.
+// clock, everything is silent. A missing file is a logged error either way. An effect's file is looked up once while
+// the folders searched stay as they are. Main thread only.
 namespace engine::audio {
 
 // Replaces the present track.

@@ -29,6 +29,7 @@ struct Folders {
   std::string package = besideExecutable("Resources/");
   std::string writable;
   std::vector<std::string> searched;
+  uint64_t version = 0;  // Of the package folder and the searched ones.
 };
 
 template <class T>
@@ -43,6 +44,7 @@ void set(T Folders::*field, T value) {
   Folders& folders = immortal<Folders>();
   const std::lock_guard lock(folders.mutex);
   folders.*field = std::move(value);
+  ++folders.version;
 }
 
 bool hasType(const std::string& path, mode_t type) {
@@ -65,6 +67,8 @@ void setSearchPaths(const std::vector<std::string>& folders) {
 }
 
 std::vector<std::string> searchPaths() { return get(&Folders::searched); }
+
+uint64_t searchedFoldersVersion() { return get(&Folders::version); }
 
 std::string find(const std::string& path) {
   if (path.starts_with('/')) return hasType(path, S_IFREG) ? path : "";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ std::string writableFolder();
 // Folders searched before the package, which is always searched last. A relative one lies inside the package.
 void setSearchPaths(const std::vector<std::string>& folders);
 std::vector<std::string> searchPaths();
+// Changes whenever the package folder or the search paths do, so that a caller may keep what find() gave meanwhile.
+uint64_t searchedFoldersVersion();
 
 // The full path of an existing file, or "". A relative path is looked up through the search paths, here and below.
 std::string find(const std::string& path);

@@ -49,6 +49,27 @@ TEST(Audio, BehavesAlikeWithAndWithoutADevice) {
   }
 }
 
+// An effect is looked up on disk once, but a missing one each time, and anew where the folders searched change.
+TEST(Audio, FindsAnEffectAsTheFoldersSearchedNowHoldIt) {
+  const TemporaryFolder first;
+  const TemporaryFolder second;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::vector<std::string> searched = files::searchPaths();
+  const int errors = log::errorCount();
+  files::setSearchPaths({first.path()});
+  EXPECT_EQ(audio::playEffect("later.wav"), 0u);
+  EXPECT_EQ(audio::playEffect("later.wav"), 0u);
+  EXPECT_EQ(log::errorCount(), errors + 2);
+  files::write(first.path() + "later.wav", silence());
+  EXPECT_NE(audio::playEffect("later.wav"), 0u);
+
+  files::setSearchPaths({second.path()});
+  EXPECT_EQ(audio::playEffect("later.wav"), 0u);
+  EXPECT_EQ(log::errorCount(), errors + 3);
+  files::setSearchPaths(searched);
+  audio::shutDown();
+}
+
 // ALSA on a machine without a sound card, such as this one.
 TEST(Audio, WithoutADeviceSaysSoInOneLineAndPlaysSilent) {
   if (std::filesystem::exists("/dev/snd/controlC0")) GTEST_SKIP() << "This machine has a sound card.";
