@@ -36,6 +36,7 @@ void Clipper::onExit() {
 }
 
 void Clipper::onCleanUp() {
+  if (!treeHasRun()) return;
   if (stencil_) stencil_->onCleanUp();
   Node::onCleanUp();
 }

@@ -178,6 +178,7 @@ void Node::addChild(Node* child, int z, int tag) {
 }
 
 void Node::adopt(Node* child) {
+  if (child->treeHasRun_) noteTreeRuns();
   static uint64_t arrivals = 0;
   child->arrival_ = ++arrivals;
   child->parent_ = this;
@@ -309,6 +310,8 @@ void Node::onExit() {
 }
 
 void Node::onCleanUp() {
+  // Most trees, such as a hand's cards with their marks, never ran anything: they are not walked through.
+  if (!treeHasRun_) return;
   stopAllActions();
   unscheduleAll();
   if (!children_.empty()) forEachChildNow(sortedChildren(), [](Node* child) { child->onCleanUp(); });
@@ -330,6 +333,7 @@ void Node::resume() {
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
   hasRunActions_ = true;
+  noteTreeRuns();
   actions().run(this, action);
   if (paused_) actions().pause(this);
   return action;
@@ -344,6 +348,7 @@ Action* Node::actionByTag(int tag) { return actions().findByTag(this, tag); }
 int Node::actionCount() { return static_cast<int>(actions().countOf(this)); }
 
 Scheduler& Node::timers() {
+  noteTreeRuns();
   if (paused_) scheduler().pause(this);
   return scheduler();
 }
@@ -435,7 +440,15 @@ void Node::noteTint(Color was) {
 }
 
 void Node::passChangesOn(Node* drawn, Node* drawer) {
-  if (drawn) drawn->drawer_ = drawer;
+  if (!drawn) return;
+  drawn->drawer_ = drawer;
+  if (drawer && drawn->treeHasRun_) drawer->noteTreeRuns();
+}
+
+void Node::noteTreeRuns() {
+  for (Node* node = this; node && !node->treeHasRun_; node = node->parent_ ? node->parent_ : node->drawer_) {
+    node->treeHasRun_ = true;
+  }
 }
 
 void Node::render(Renderer& renderer, const DrawState& inherited) {

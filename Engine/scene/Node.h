@@ -151,6 +151,9 @@ class Node : public Ref {
   virtual void onEnter();
   virtual void onExit();
   virtual void onCleanUp();
+  // Whether this node, one below it or a node that it draws has ever run an action or had a timer: a tree that has not
+  // has nothing to clean up, and clean-up leaves it at once.
+  bool treeHasRun() const { return treeHasRun_; }
 
   // Holds this node's actions, timers and listeners, but not its children's. Entering the scene resumes them.
   void pause();
@@ -243,6 +246,7 @@ class Node : public Ref {
   void exit();
   void detach(Node* child, bool cleanUp);
   void forget(Node* child);
+  void noteTreeRuns();
   const std::vector<RefPtr<Node>>& sortedChildren() const;
   Color tintForChildren(Color displayed) const;
   Scheduler& timers();
@@ -271,6 +275,7 @@ class Node : public Ref {
   bool exiting_ = false;
   bool paused_ = true;
   bool hasRunActions_ = false;  // Most nodes never run one: they leave and enter the scene without asking the runner.
+  bool treeHasRun_ = false;     // Set on those above it too, and on the node that draws it.
   bool listenersPaused_ = false;
   std::optional<bool> gray_;  // Unset: as the parent.
 

@@ -2,6 +2,7 @@
 
 #include "Engine/action/Actions.h"
 #include "Engine/scene/Application.h"
+#include "Engine/scene/Clipper.h"
 #include "Engine/scene/Placing.h"
 #include "Tests/support/StageFixture.h"
 
@@ -113,6 +114,58 @@ TEST_F(NodeTest, WorkWaitsOffTheSceneAndEndsWithCleanUp) {
   node->removeFromParent();
   scene()->addChild(node);
   expectAfterThreeFrames(6);
+}
+
+// Clean-up passes by the trees in which nothing ever ran, but reaches work wherever it began below the node removed.
+TEST_F(NodeTest, CleanUpEndsWorkWhereverItBeganBelow) {
+  enum class Began { BeforeJoining, OnTheScene, InAStencil, ElsewhereOnTheScene };
+  for (const Began began : {Began::BeforeJoining, Began::OnTheScene, Began::InAStencil, Began::ElsewhereOnTheScene}) {
+    SCOPED_TRACE(static_cast<int>(began));
+    const RefPtr top = group();
+    const RefPtr worker = group();
+    int ticks = 0;
+    const auto work = [&] {
+      worker->schedule("tick", 0, [&](float) { ++ticks; });
+      worker->runAction(act::moveBy(1, {60, 0}));
+    };
+    Node* middle = add(top.get(), group());
+    switch (began) {
+      case Began::BeforeJoining:
+        work();
+        add(middle, group())->addChild(worker);
+        show(top.get());
+        break;
+      case Began::OnTheScene:
+        add(middle, group())->addChild(worker);
+        show(top.get());
+        work();
+        break;
+      case Began::InAStencil: {
+        Node* stencil = group();
+        stencil->addChild(worker);
+        add(middle, make<Clipper>(stencil));
+        show(top.get());
+        work();
+        break;
+      }
+      case Began::ElsewhereOnTheScene:
+        show(top.get());
+        show(group())->addChild(worker);
+        work();
+        worker->removeFromParent(false);
+        middle->addChild(worker);
+        break;
+    }
+    step(3);
+    const int ticked = ticks;
+    EXPECT_GT(ticked, 0);
+    top->removeFromParent();
+    scene()->addChild(top);
+    step(3);
+    EXPECT_EQ(ticks, ticked);
+    EXPECT_NEAR(worker->x(), ticked, 0.01);
+    top->removeFromParent();
+  }
 }
 
 TEST_F(NodeTest, ARetainedNodeMovesToTheNextSceneWithItsListeners) {
