@@ -8,11 +8,14 @@ namespace {
 
 Noted noted = Noted::Anything;
 int loopsUnderWay = 0;
+int offSceneUnderWay = 0;
 uint64_t drawingsStarted = 0;
 
 }  // namespace
 
-void note() { noted = std::max(noted, loopsUnderWay > 0 ? Noted::Loop : Noted::Anything); }
+void note() {
+  if (offSceneUnderWay == 0) noted = std::max(noted, loopsUnderWay > 0 ? Noted::Loop : Noted::Anything);
+}
 
 Noted peek() { return noted; }
 
@@ -25,5 +28,9 @@ void startDrawing() { ++drawingsStarted; }
 InLoop::InLoop() { ++loopsUnderWay; }
 
 InLoop::~InLoop() { --loopsUnderWay; }
+
+OffScene::OffScene() { ++offSceneUnderWay; }
+
+OffScene::~OffScene() { --offSceneUnderWay; }
 
 }  // namespace engine::changes

@@ -28,4 +28,12 @@ class InLoop {
   ~InLoop();
 };
 
+// While one lives, notes are let go: they come from nodes made off the scene, which note a change as they join it.
+class OffScene {
+ public:
+  OffScene();
+  OffScene(const OffScene&) = delete;
+  ~OffScene();
+};
+
 }  // namespace engine::changes

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Engine/core/Log.h"
+#include "Engine/render/Changes.h"
 #include "app/Application.h"
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/turn/RuleFirstPlay.h"
@@ -80,6 +81,7 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
   frameCount_ = dealtCount_ = 0;
   dealOrder_ = inDealOrder(ids);
   fanOut_.reset();
+  nextCard_.reset();
   cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
   // Even an empty deal must not end before every listener has heard it begin.
   if (ids.empty()) return scheduleOnce(&AnimDealCards::finishDeal, 0);
@@ -87,9 +89,13 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
 }
 
 void AnimDealCards::animUpdate() {
-  if (++frameCount_ % dealSpeed_ != 0) return prepareFanOut();
-  addCard(dealOrder_[dealtCount_++]);
-  const std::vector<Vec2> points = handLayout_->getDealPositions(dealtCards(), std::ssize(dealOrder_), cardScale_);
+  prepareAhead();
+  if (++frameCount_ % dealSpeed_ != 0) return;
+  NextCard next = std::move(*nextCard_);
+  nextCard_.reset();
+  ++dealtCount_;
+  add(cardHolder_, next.card.get()).scale(cardScale_);
+  const std::vector<Vec2>& points = next.points;
   const std::vector<Node*> cards = cardHolder_->children();
   for (size_t i = 0; i < cards.size(); ++i) cards[i]->setPosition(points[i]);
   DeckLayer::showCentresOfRowEnds(cards, points);
@@ -112,8 +118,23 @@ void AnimDealCards::animToCenter() {
   scheduleOnce(&AnimDealCards::animToFinal, GatherSeconds);
 }
 
-// A frame between two cards has little else to do: the first of them works out the fan-out, which then costs the frame
-// that starts it less.
+// A frame between two cards draws nothing: it makes the next card off the scene and works out where the cards will
+// stand with it, and the first such frame works out the fan-out, so that the frames that show them have little to do.
+// The cards made and the layout asked for positions are off the scene: what they note changes nothing shown.
+void AnimDealCards::prepareAhead() {
+  const engine::changes::OffScene offScene;
+  prepareNextCard();
+  prepareFanOut();
+}
+
+void AnimDealCards::prepareNextCard() {
+  if (nextCard_ || dealtCount_ >= std::ssize(dealOrder_)) return;
+  NextCard& next = nextCard_.emplace();
+  next.card = makeCard(dealOrder_[dealtCount_]);
+  const Cards dealtWithIt(dealOrder_.begin(), dealOrder_.begin() + dealtCount_ + 1);
+  next.points = handLayout_->getDealPositions(dealtWithIt, std::ssize(dealOrder_), cardScale_);
+}
+
 void AnimDealCards::prepareFanOut() {
   if (fanOut_) return;
   FanOut& fanOut = fanOut_.emplace();
@@ -189,11 +210,13 @@ void AnimDealCards::clearDealtCards() {
 }
 
 // Cards of the hand, which hear no touch until the hand takes them in.
-Card* AnimDealCards::addCard(int id) {
+TouchCard* AnimDealCards::makeCard(int id) {
   TouchCard* card = TouchCard::create(id);
   card->setTouchable(false);
-  return add(cardHolder_, card).scale(cardScale_);
+  return card;
 }
+
+Card* AnimDealCards::addCard(int id) { return add(cardHolder_, makeCard(id)).scale(cardScale_); }
 
 void AnimDealCards::onUpdateFirstPlay() {
   barDismissed_ = app->gameModel->getFstPlayUser() == app->userModel->getMyUserId();

@@ -21,11 +21,14 @@ class AnimDealCards : public Layer, public EventWrapper {
   void onShowDealAnimationDeck(Event* event);
 
   void animUpdate();
+  void prepareAhead();
+  void prepareNextCard();
   void prepareFanOut();
   void animToCenter();
   void animToFinal();
   void finishDeal();
   void clearDealtCards();
+  TouchCard* makeCard(int id);
   Card* addCard(int id);
   Cards dealtCards() const { return {dealOrder_.begin(), dealOrder_.begin() + dealtCount_}; }
 
@@ -48,6 +51,12 @@ class AnimDealCards : public Layer, public EventWrapper {
     std::vector<Vec2> points;
   };
   std::optional<FanOut> fanOut_;
+  // The next card to be dealt, made off the scene, and where all the cards dealt stand once it has come.
+  struct NextCard {
+    RefPtr<TouchCard> card;
+    std::vector<Vec2> points;
+  };
+  std::optional<NextCard> nextCard_;
   int dealtCount_ = 0;
   int frameCount_ = 0;
   int dealSpeed_ = 0;

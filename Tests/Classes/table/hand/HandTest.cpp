@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Engine/render/Changes.h"
 #include "Engine/scene/Input.h"
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
@@ -523,6 +524,28 @@ TEST_F(Hand, AnOfflinePlayerWhoIsOutMaySpeedTheOthersUp) {
   send("SHOW_START", ValueMap{{"match", 0}});
   send("SHOW_STATUS_RANK", RankVO::create(0, 1));
   EXPECT_FALSE(sees("button/btn_cancel.png") || sees("button/btn_speed_up.png"));
+}
+
+// A card comes every other frame, and the frames between two cards change nothing shown, so that they draw nothing.
+TEST_F(Hand, TheFramesBetweenDealtCardsChangeNothingShown) {
+  const Cards ids = cards(FullHand);
+  startDeal(ids);
+  step();
+  size_t shown = 0;
+  int between = 0;
+  for (int frame = 0; frame < 200 && shown < ids.size(); ++frame) {
+    engine::changes::take();
+    step();
+    const size_t now = cardsIn(deal).size();
+    ASSERT_LE(now, shown + 1);
+    if (now == shown) {
+      ++between;
+      EXPECT_EQ(engine::changes::peek(), engine::changes::Noted::Nothing) << "after " << shown << " cards";
+    }
+    shown = now;
+  }
+  EXPECT_EQ(shown, ids.size());
+  EXPECT_GE(between, std::ssize(ids) - 1);
 }
 
 TEST_F(Hand, TheDealEndsOnceWithTheCardsWhereTheHandShowsThem) {
