@@ -93,7 +93,12 @@ class Readers {
   // Until no job is waiting or running.
   void waitUntilIdle() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return jobs_.empty() && idle_ == threads_.size(); });
+    done_.wait(lock, [this] { return isIdle(); });
+  }
+  // The same for at most so long; false when some still are.
+  bool waitUntilIdleFor(std::chrono::milliseconds most) {
+    std::unique_lock lock(mutex_);
+    return done_.wait_for(lock, most, [this] { return isIdle(); });
   }
 
  private:
@@ -101,6 +106,8 @@ class Readers {
     const unsigned processors = std::thread::hardware_concurrency();
     return std::clamp(processors > 1 ? processors - 1 : 1, 1u, MostReaders);
   }
+
+  bool isIdle() const { return jobs_.empty() && idle_ == threads_.size(); }
 
   void run() {
     const sched_param none{};
@@ -123,7 +130,7 @@ class Readers {
       job = nullptr;
       lock.lock();
       ++idle_;
-      if (jobs_.empty() && idle_ == threads_.size()) done_.notify_all();
+      if (isIdle()) done_.notify_all();
     }
   }
 
@@ -385,6 +392,8 @@ void Texture::stopReadingAhead() {
   spent().clear();
   readers().waitUntilIdle();
 }
+
+bool Texture::waitForReadingAhead(std::chrono::milliseconds most) { return readers().waitUntilIdleFor(most); }
 
 void Texture::noteShownAt(float scale) { noteDrawnAt(renderer().pixelsPerUnit() * scale / pixelsPerUnit_); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -78,6 +79,9 @@ class Texture : public Ref {
   static void setFrameDraws(std::function<bool()> frameDraws);
   // Lets go of the pictures read ahead that nobody has taken, and waits for the readers to be idle.
   static void stopReadingAhead();
+  // Waits, for at most so long, until the readers have read all that was asked of them, which the frames then take;
+  // false when they have not.
+  static bool waitForReadingAhead(std::chrono::milliseconds most);
 
   // Hands the picture to OpenGL now rather than when it is first drawn, if OpenGL has been started.
   void sendToOpenGL();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "Engine/action/Actions.h"
+#include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
@@ -633,11 +633,12 @@ TEST_F(DrawingTest, ARenderTargetKeepsTransparencyAndReportsSaving) {
   EXPECT_EQ(copy.at(15, 15), White.withAlpha(128));
 }
 
-// The game's own clock is the wall clock, as it is for a player: pictures of stripes of one pixel in a package of two
-// pixels to the unit, on a stage of one.
+// The game's own clock is the wall clock, as it is for a player, also after tests on a simulated one: pictures of
+// stripes of one pixel in a package of two pixels to the unit, on a stage of one.
 class DrawingOnTheWallClockTest : public testing::Test {
  protected:
   DrawingOnTheWallClockTest() {
+    clock::useRealTime();
     files::setPackageFolder(package.path());
     files::write(package.path() + "package.json", R"({"pixelsPerUnit": 2})");
     Image stripes(64, 64);
@@ -674,18 +675,12 @@ TEST_F(DrawingOnTheWallClockTest, APictureReadAheadIsTakenAsSoonAsItHasBeenRead)
   stage().draw();
   constexpr const char* Stripes[] = {"stripes.png"};
   const std::vector<RefPtr<Texture>> kept = textures().preload(Stripes);
-  int frames = 0;
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (kept.front()->sizeInOpenGL().isEmpty() && std::chrono::steady_clock::now() < giveUp) {
-    // Frames far apart, so that the reader is done within a few of them however busy the machine is; each drawn as
-    // the stage's own loop draws them, and with nothing to draw, so that the picture may reach OpenGL.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    stage().step();
-    stage().drawChanges();
-    ++frames;
-  }
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(20)));
+  EXPECT_TRUE(kept.front()->sizeInOpenGL().isEmpty());
+  // Drawn as the stage's own loop draws it, with nothing to draw, so that the picture may reach OpenGL.
+  stage().step();
+  stage().drawChanges();
   EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(64, 64));
-  EXPECT_LT(frames, Texture::ReadAheadFrames);
   add(stage().scene(), sprite("stripes.png")).anchor(0, 0);
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 0);
