@@ -132,7 +132,8 @@ TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
   paint("stripes.png", 64, [](int x, int) { return x % 2 ? White : Black; });
   constexpr const char* Small[] = {"stripes.png"};
   const std::vector<RefPtr<Texture>> small = textures().preload({}, Small);
-  step(Texture::ReadAheadFrames);
+  // Frames that draw as the stage's own loop draws them, for a frame that draws takes nothing read ahead.
+  framesDrawnIn(Texture::ReadAheadFrames);
   add(scene(), sprite("stripes.png")).anchor(0, 0).at(150, 0).scale(0.25f);
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 0) << "one shown small";
@@ -179,7 +180,7 @@ TEST_F(DrawingTest, PicturesReadAheadAreDrawnRightWhateverTheReadersHaveDone) {
   EXPECT_TRUE(takeErrors().empty());
 }
 
-// A picture read ahead halved, as the window shows it, and taken in frames in which something moves, has not reached
+// A picture read ahead halved, as the window shows it, and due in frames in which something moves, has not reached
 // OpenGL when it is first drawn at twice its size: that very drawing shows every stripe of one pixel, not halved ones.
 TEST_F(DrawingTest, APictureReadAheadAndDrawnLargerBeforeItReachesOpenGLShowsAllItsDetail) {
   paint("stripes.png", 64, [](int x, int) { return x % 2 ? White : Black; });
@@ -257,6 +258,26 @@ TEST_F(DrawingTest, PicturesReadAheadReachOpenGLOnlyInFramesThatDrawNothing) {
   ASSERT_TRUE(stage().drawChanges());
   step();
   EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(20, 20));
+}
+
+// Taking what the readers made weighs on a frame, and a table's pictures come due together: those that come due while
+// something moves are taken in the first frame that draws nothing.
+TEST_F(DrawingTest, PicturesReadAheadAreTakenInAFrameThatDrawsNothing) {
+  paint("half.png", 64, [](int x, int) { return x < 32 ? Red : Clear; });
+  Node* moving = add(scene(), colorBlock(Red, {10, 10})).at(150, 50);
+  stage().draw();
+  constexpr const char* Half[] = {"half.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Half, {}, TextureCache::Detail::Whole);
+  const Rect left(0, 0, 0.5f, 1);
+  for (int i = 0; i <= Texture::ReadAheadFrames; ++i) {
+    moving->setPosition({150.f + static_cast<float>((i + 1) % 2), 50});
+    step();
+    ASSERT_TRUE(stage().drawChanges());
+  }
+  EXPECT_FALSE(kept.front()->opaquePart(left)) << "taken in a frame that draws";
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  EXPECT_TRUE(kept.front()->opaquePart(left));
 }
 
 // What the readers made for a picture is let go of in a frame that draws nothing, also when the picture was taken by
