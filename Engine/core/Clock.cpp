@@ -42,6 +42,8 @@ void simulate(int64_t startMillis) {
   simulated = true;
 }
 
+void useRealTime() { simulated = false; }
+
 bool isSimulated() { return simulated; }
 
 void advanceFrame(float seconds) {

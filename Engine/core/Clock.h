@@ -21,6 +21,8 @@ int64_t nowSeconds();
 
 // From now on both clocks move only with the frames, the wall clock starting at the given Unix time.
 void simulate(int64_t startMillis);
+// From now on both clocks are the real ones again, as they were before simulate(); the frames are still counted.
+void useRealTime();
 bool isSimulated();
 
 // Called once a frame by whoever steps the frames.

@@ -93,7 +93,12 @@ class Readers {
   // Until no job is waiting or running.
   void waitUntilIdle() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return jobs_.empty() && idle_ == threads_.size(); });
+    done_.wait(lock, [this] { return isIdle(); });
+  }
+  // The same for at most so long; false when some still are.
+  bool waitUntilIdleFor(std::chrono::milliseconds most) {
+    std::unique_lock lock(mutex_);
+    return done_.wait_for(lock, most, [this] { return isIdle(); });
   }
 
  private:
@@ -101,6 +106,8 @@ class Readers {
     const unsigned processors = std::thread::hardware_concurrency();
     return std::clamp(processors > 1 ? processors - 1 : 1, 1u, MostReaders);
   }
+
+  bool isIdle() const { return jobs_.empty() && idle_ == threads_.size(); }
 
   void run() {
     const sched_param none{};
@@ -123,7 +130,7 @@ class Readers {
       job = nullptr;
       lock.lock();
       ++idle_;
-      if (jobs_.empty() && idle_ == threads_.size()) done_.notify_all();
+      if (isIdle()) done_.notify_all();
     }
   }
 
@@ -147,11 +154,16 @@ struct PicturesAhead {
   std::vector<Texture*> sending;
   std::vector<Texture*> due;
   std::vector<std::shared_ptr<const void>> spent;
+  // On the wall clock, the readings that had ended when the list was last looked through: it is looked through again
+  // only once another has ended.
+  uint64_t endedWhenLooked = 0;
 };
 std::vector<Texture*>& readingAhead() { return immortal<PicturesAhead>().reading; }
 std::vector<Texture*>& sending() { return immortal<PicturesAhead>().sending; }
 std::vector<Texture*>& due() { return immortal<PicturesAhead>().due; }
 std::vector<std::shared_ptr<const void>>& spent() { return immortal<PicturesAhead>().spent; }
+// Counted by the readers as each ends a reading.
+std::atomic<uint64_t>& readingsEnded() { return immortal<std::atomic<uint64_t>>(); }
 
 }  // namespace
 
@@ -279,6 +291,7 @@ bool Texture::readAhead(bool shrunk) {
                                    std::move(reading->mapRoom));
     reading->state.store(Reading::Done);
     reading->state.notify_all();
+    ++readingsEnded();
   });
   readingAhead().push_back(this);
   return true;
@@ -318,16 +331,28 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
 }
 
 bool Texture::handOverReadAhead() {
-  const bool simulated = clock::isSimulated();
-  const uint64_t frame = clock::frameCount();
+  const auto waiting = [] { return !readingAhead().empty() || !sending().empty() || !spent().empty(); };
+  // A frame that draws is left to draw as soon as it can: what has been read waits for a frame that draws nothing.
+  if (frameDraws() ? frameDraws()() : changes::peek() == changes::Noted::Anything) return waiting();
+
   // Taken off the list at once rather than one by one as they are taken: a table's 150 pictures come due together.
   due().clear();
-  std::erase_if(readingAhead(), [&](Texture* texture) {
-    const Reading& reading = *texture->reading_;
-    const bool isDue = simulated ? frame >= reading.dueFrame : reading.state.load() == Reading::Done;
-    if (isDue) due().push_back(texture);
-    return isDue;
-  });
+  if (clock::isSimulated()) {
+    // Each is due so many frames after it was asked for, and the list is in the order asked: those due come first.
+    const uint64_t frame = clock::frameCount();
+    const auto later = std::ranges::find_if(readingAhead(), [frame](Texture* texture) {
+      return frame < texture->reading_->dueFrame;
+    });
+    due().assign(readingAhead().begin(), later);
+    readingAhead().erase(readingAhead().begin(), later);
+  } else if (const uint64_t ended = readingsEnded().load(); ended != immortal<PicturesAhead>().endedWhenLooked) {
+    immortal<PicturesAhead>().endedWhenLooked = ended;
+    std::erase_if(readingAhead(), [](Texture* texture) {
+      const bool isDone = texture->reading_->state.load() == Reading::Done;
+      if (isDone) due().push_back(texture);
+      return isDone;
+    });
+  }
   sending().reserve(sending().size() + due().size());
   for (Texture* texture : due()) {
     // One that no reader has begun yet is decoded here; one that failed is left to the frame that first draws it,
@@ -338,22 +363,19 @@ bool Texture::handOverReadAhead() {
     if (texture->isReady_) sending().push_back(texture);
   }
 
-  // A frame that draws is left to draw as soon as it can.
-  if (frameDraws() ? !frameDraws()() : changes::peek() != changes::Noted::Anything) {
-    spent().clear();
-    size_t pixels = 0;
-    const auto sent = std::ranges::find_if(sending(), [&pixels](Texture* texture) {
-      if (pixels >= MostPixelsHandedOverAFrame) return true;
-      // One drawn meanwhile has reached OpenGL already.
-      if (texture->isReady_) {
-        pixels += static_cast<size_t>(texture->image_->width) * static_cast<size_t>(texture->image_->height);
-        texture->sendToOpenGL();
-      }
-      return false;
-    });
-    sending().erase(sending().begin(), sent);
-  }
-  if (!readingAhead().empty() || !sending().empty() || !spent().empty()) return true;
+  spent().clear();
+  size_t pixels = 0;
+  const auto sent = std::ranges::find_if(sending(), [&pixels](Texture* texture) {
+    if (pixels >= MostPixelsHandedOverAFrame) return true;
+    // One drawn meanwhile has reached OpenGL already.
+    if (texture->isReady_) {
+      pixels += static_cast<size_t>(texture->image_->width) * static_cast<size_t>(texture->image_->height);
+      texture->sendToOpenGL();
+    }
+    return false;
+  });
+  sending().erase(sending().begin(), sent);
+  if (waiting()) return true;
 #if defined(__GLIBC__)
   // The pictures were let go of as they reached OpenGL or were dropped, but the memory that the readers took for them
   // stays with their threads unless it is handed back.
@@ -370,6 +392,8 @@ void Texture::stopReadingAhead() {
   spent().clear();
   readers().waitUntilIdle();
 }
+
+bool Texture::waitForReadingAhead(std::chrono::milliseconds most) { return readers().waitUntilIdleFor(most); }
 
 void Texture::noteShownAt(float scale) { noteDrawnAt(renderer().pixelsPerUnit() * scale / pixelsPerUnit_); }
 

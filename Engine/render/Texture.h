@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -66,11 +67,11 @@ class Texture : public Ref {
   // it waits for the reader, or decodes at once if the reader has not begun it: it is never drawn missing. False, and
   // nothing begun, for a picture that is ready already, or that has no file to read or is decoded in memory.
   bool readAhead(bool shrunk);
-  // Called in each frame while pictures read ahead are on their way: takes those that have been read, and hands them
-  // to OpenGL in frames that draw nothing, as many a frame as can be sent at little cost, first come first; what was
-  // read for them is let go of in such a frame too. True while some are still to come or to be let go of. On a
-  // simulated clock, where no thread may decide in which frame something happens, a picture is taken so many frames
-  // after it was asked for, waiting for its reader if need be.
+  // Called in each frame while pictures read ahead are on their way. In a frame that draws nothing it takes those that
+  // have been read and hands them to OpenGL, as many a frame as can be sent at little cost, first come first, and lets
+  // go of what was read for them; a frame that draws does none of it. True while some are still to come or to be let
+  // go of. On a simulated clock, where no thread may decide in which frame something happens, a picture is taken in
+  // the first such frame once so many frames have passed since it was asked for, waiting for its reader if need be.
   static bool handOverReadAhead();
   static constexpr int ReadAheadFrames = 30;
   // Tells handOverReadAhead() whether the frame under way will be drawn, as the stage knows: also a frame in which only
@@ -78,6 +79,9 @@ class Texture : public Ref {
   static void setFrameDraws(std::function<bool()> frameDraws);
   // Lets go of the pictures read ahead that nobody has taken, and waits for the readers to be idle.
   static void stopReadingAhead();
+  // Waits, for at most so long, until the readers have read all that was asked of them, which the frames then take;
+  // false when they have not.
+  static bool waitForReadingAhead(std::chrono::milliseconds most);
 
   // Hands the picture to OpenGL now rather than when it is first drawn, if OpenGL has been started.
   void sendToOpenGL();

@@ -38,3 +38,16 @@ class EventRecorder {
   std::vector<engine::Event> heard_;
   std::vector<engine::EventBus::Handle> listeners_;
 };
+
+// One listener of a test's, removed when it goes out of scope, also when a failed assertion ends the test: what it
+// captures of the test would otherwise be called by the tests after it.
+class Listening {
+ public:
+  Listening(const std::string& name, engine::EventBus::Callback callback)
+      : listener_(engine::events().listen(name, std::move(callback))) {}
+  Listening(const Listening&) = delete;
+  ~Listening() { engine::events().remove(listener_); }
+
+ private:
+  engine::EventBus::Handle listener_;
+};

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "Desktop/android/AndroidLayer.h"
+#include "Engine/core/Store.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/LoopbackHttpServer.h"
 #include "Tests/support/StageFixture.h"
@@ -10,7 +11,12 @@
 #include "models/session/RemoteModel.h"
 #include "util/WindowUtil.h"
 
-using Lifecycle = StageFixture;
+// A first launch, with nothing stored: an earlier launch leaves the review flag, among others, in the store.
+class Lifecycle : public StageFixture {
+ protected:
+  Lifecycle() { engine::store().close(); }
+  ~Lifecycle() override { engine::store().close(); }
+};
 
 TEST_F(Lifecycle, LaunchesPausesAndChecksTheLoginOnReturn) {
   const TemporaryFolder folder;

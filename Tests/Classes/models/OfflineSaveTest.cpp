@@ -42,11 +42,11 @@ OfflineGameState handInPlay() {
   return game;
 }
 
+// Each from an empty store: a hand, statistics or props that another left would be read back as the player's.
 class OfflineSave : public testing::Test {
  protected:
-  OfflineSave() {
-    for (const char* key : {saved::GameKey, saved::ModelKey}) engine::store().remove(key);
-  }
+  OfflineSave() { engine::store().close(); }
+  ~OfflineSave() override { engine::store().close(); }
 };
 
 }  // namespace

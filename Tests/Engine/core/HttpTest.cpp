@@ -70,7 +70,8 @@ TEST(Http, ImmediateRequestsRunSideBySideAndAWorkerThatIsDoneTakesTheNext) {
   LoopbackHttpServer server;
   server.replyToOthers("answer");
   server.hold("/held");
-  // Prepared on the worker, with how many requests that thread has prepared so far.
+  // Prepared on the worker, with how many requests that thread has prepared so far, in this test or an earlier one
+  // whose worker still waits for more.
   const auto countedOnWorker = [](const HttpResponse& response) {
     thread_local int prepared = 0;
     return std::any(std::pair(response.body, ++prepared));
@@ -83,8 +84,9 @@ TEST(Http, ImmediateRequestsRunSideBySideAndAWorkerThatIsDoneTakesTheNext) {
   http().sendImmediately({.url = server.url("/held"), .prepare = countedOnWorker}, keep);
   ASSERT_TRUE(server.waitForRequests(1));
   http().sendImmediately({.url = server.url("/next"), .prepare = countedOnWorker}, keep);
+  // Answered while the first is held.
   ASSERT_TRUE(finishHttpRequestsUntil([&answers] { return !answers.empty(); }));
-  EXPECT_EQ(answers[0], std::pair(std::string("answer"), 1));
+  EXPECT_EQ(answers[0].first, "answer");
 
   server.release("/held");
   finishHttpRequests();

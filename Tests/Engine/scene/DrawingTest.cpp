@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "Engine/action/Actions.h"
+#include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
@@ -132,7 +132,8 @@ TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
   paint("stripes.png", 64, [](int x, int) { return x % 2 ? White : Black; });
   constexpr const char* Small[] = {"stripes.png"};
   const std::vector<RefPtr<Texture>> small = textures().preload({}, Small);
-  step(Texture::ReadAheadFrames);
+  // Frames that draw as the stage's own loop draws them, for a frame that draws takes nothing read ahead.
+  framesDrawnIn(Texture::ReadAheadFrames);
   add(scene(), sprite("stripes.png")).anchor(0, 0).at(150, 0).scale(0.25f);
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 0) << "one shown small";
@@ -179,7 +180,7 @@ TEST_F(DrawingTest, PicturesReadAheadAreDrawnRightWhateverTheReadersHaveDone) {
   EXPECT_TRUE(takeErrors().empty());
 }
 
-// A picture read ahead halved, as the window shows it, and taken in frames in which something moves, has not reached
+// A picture read ahead halved, as the window shows it, and due in frames in which something moves, has not reached
 // OpenGL when it is first drawn at twice its size: that very drawing shows every stripe of one pixel, not halved ones.
 TEST_F(DrawingTest, APictureReadAheadAndDrawnLargerBeforeItReachesOpenGLShowsAllItsDetail) {
   paint("stripes.png", 64, [](int x, int) { return x % 2 ? White : Black; });
@@ -257,6 +258,26 @@ TEST_F(DrawingTest, PicturesReadAheadReachOpenGLOnlyInFramesThatDrawNothing) {
   ASSERT_TRUE(stage().drawChanges());
   step();
   EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(20, 20));
+}
+
+// Taking what the readers made weighs on a frame, and a table's pictures come due together: those that come due while
+// something moves are taken in the first frame that draws nothing.
+TEST_F(DrawingTest, PicturesReadAheadAreTakenInAFrameThatDrawsNothing) {
+  paint("half.png", 64, [](int x, int) { return x < 32 ? Red : Clear; });
+  Node* moving = add(scene(), colorBlock(Red, {10, 10})).at(150, 50);
+  stage().draw();
+  constexpr const char* Half[] = {"half.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Half, {}, TextureCache::Detail::Whole);
+  const Rect left(0, 0, 0.5f, 1);
+  for (int i = 0; i <= Texture::ReadAheadFrames; ++i) {
+    moving->setPosition({150.f + static_cast<float>((i + 1) % 2), 50});
+    step();
+    ASSERT_TRUE(stage().drawChanges());
+  }
+  EXPECT_FALSE(kept.front()->opaquePart(left)) << "taken in a frame that draws";
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  EXPECT_TRUE(kept.front()->opaquePart(left));
 }
 
 // What the readers made for a picture is let go of in a frame that draws nothing, also when the picture was taken by
@@ -612,11 +633,12 @@ TEST_F(DrawingTest, ARenderTargetKeepsTransparencyAndReportsSaving) {
   EXPECT_EQ(copy.at(15, 15), White.withAlpha(128));
 }
 
-// The game's own clock is the wall clock, as it is for a player: pictures of stripes of one pixel in a package of two
-// pixels to the unit, on a stage of one.
+// The game's own clock is the wall clock, as it is for a player, also after tests on a simulated one: pictures of
+// stripes of one pixel in a package of two pixels to the unit, on a stage of one.
 class DrawingOnTheWallClockTest : public testing::Test {
  protected:
   DrawingOnTheWallClockTest() {
+    clock::useRealTime();
     files::setPackageFolder(package.path());
     files::write(package.path() + "package.json", R"({"pixelsPerUnit": 2})");
     Image stripes(64, 64);
@@ -653,18 +675,12 @@ TEST_F(DrawingOnTheWallClockTest, APictureReadAheadIsTakenAsSoonAsItHasBeenRead)
   stage().draw();
   constexpr const char* Stripes[] = {"stripes.png"};
   const std::vector<RefPtr<Texture>> kept = textures().preload(Stripes);
-  int frames = 0;
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (kept.front()->sizeInOpenGL().isEmpty() && std::chrono::steady_clock::now() < giveUp) {
-    // Frames far apart, so that the reader is done within a few of them however busy the machine is; each drawn as
-    // the stage's own loop draws them, and with nothing to draw, so that the picture may reach OpenGL.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    stage().step();
-    stage().drawChanges();
-    ++frames;
-  }
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(20)));
+  EXPECT_TRUE(kept.front()->sizeInOpenGL().isEmpty());
+  // Drawn as the stage's own loop draws it, with nothing to draw, so that the picture may reach OpenGL.
+  stage().step();
+  stage().drawChanges();
   EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(64, 64));
-  EXPECT_LT(frames, Texture::ReadAheadFrames);
   add(stage().scene(), sprite("stripes.png")).anchor(0, 0);
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 0);

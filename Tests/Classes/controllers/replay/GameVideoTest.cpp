@@ -14,6 +14,7 @@
 #include "LocalServer/Server.h"
 #include "LocalServer/state/ReplayStore.h"
 #include "Tests/support/ControllerFixture.h"
+#include "Tests/support/EventRecorder.h"
 #include "Tests/support/TemporaryFolder.h"
 #include "controllers/replay/ReplayNumber.h"
 #include "game/rules/cards/RuleCard.h"
@@ -292,7 +293,7 @@ TEST_F(GameVideoTest, LeavingAReplayOnlineComesBackToTheListInTheHall) {
   succeed("/get/playinfo/list", R"("maxnum": 15, "playinfolist": [])");
   const engine::Scene* replay = engine::stage().scene();
   bool askedInTheHall = false;
-  const engine::EventBus::Handle asked = engine::events().listen("EVT_GET_GAME_VIDEO_LIST", [&](engine::Event*) {
+  const Listening asked("EVT_GET_GAME_VIDEO_LIST", [&](engine::Event*) {
     askedInTheHall = engine::stage().scene() && engine::stage().scene() != replay;
   });
   send("EVT_PROCESS_END");

@@ -43,7 +43,8 @@ class GuessCardsTest : public ViewFixture {
   GuessCardsTest() {
     app->guessCardsModel->setGuessInfos({fourDecks()});
     app->guessCardsModel->updatePlayType(1);
-    layer = show(GuessCardsLayer::getInstance());
+    // A layer of its own: the tables' one lives for the whole run, and keeps the game count chosen at the last.
+    layer = show(build<GuessCardsLayer>());
   }
   ~GuessCardsTest() override {
     layer->clearAll();

@@ -66,9 +66,8 @@ TEST_F(HornTest, TheBadgeWidensForALargeCountAndShrinksBack) {
 }
 
 TEST_F(HornTest, SendingNeedsAHornAndSomeText) {
-  HornClassifiedLayer* dialog = HornClassifiedLayer::getInstance();
-  dialog->removeFromParent();
-  show(dialog);
+  // A dialog of its own: the hall's lives for the whole run, and keeps what an earlier opening left in its box.
+  HornClassifiedLayer* dialog = show(build<HornClassifiedLayer>());
   tap("发 送");  // Disabled while there is nothing to send.
   EXPECT_FALSE(recorder.saw("EVT_SHOW_BUY_DIALOG"));
   dialog->setPresetText("  ");

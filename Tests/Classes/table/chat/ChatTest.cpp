@@ -1,5 +1,6 @@
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/QuickChat.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/RoleVO.h"
@@ -156,6 +157,8 @@ TEST_F(ChatPanel, APhraseClosesThePanelWhenTheTapEnds) {
 }
 
 TEST_F(ChatPanel, TheHornButtonFlipsBetweenChatAndHornsWhereChattingIsAllowed) {
+  // The table's horn page lives for the whole run, and keeps what was typed in it last.
+  screens::setHornPresetText("");
   ChatAllLayer* window = show(ChatAllLayer::create(false, true));
   EXPECT_TRUE(window->isChatInFront());
   send("HORN_CLICKED");

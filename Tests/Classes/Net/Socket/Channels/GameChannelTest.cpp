@@ -204,8 +204,7 @@ TEST_F(GameTable, AHandFromTheFirstPlayToTheResult) {
   result.set_has_top3_tribute(0);
   result.set_has_double_kill(1);
   engine::RefPtr<ResultVO> shown;
-  const auto heard =
-      engine::events().listen("SHOW_GAME_RESULT", [&](engine::Event* event) { shown = event->payload<ResultVO>(); });
+  const Listening heard("SHOW_GAME_RESULT", [&](engine::Event* event) { shown = event->payload<ResultVO>(); });
   server.send(result);
   server.deliver();
   ASSERT_TRUE(shown);
