@@ -110,10 +110,14 @@ class Damage {
       if (!areas_.empty() && areas_.back().contains(extent)) return;
       const auto holder = std::ranges::find_if(areas_, [&](const Extent& area) { return area.contains(extent); });
       if (holder != areas_.end()) {
-        if (holder + 1 != areas_.end()) std::rotate(holder, holder + 1, areas_.end());
+        if (holder + 1 != areas_.end()) {
+          std::rotate(holder, holder + 1, areas_.end());
+          area_.reset();
+        }
         return;
       }
     }
+    area_.reset();
     Extent grown = extent;
     // A rectangle that touches others takes them in, and those near it that add little more.
     for (bool merged = true; merged;) {
@@ -131,8 +135,10 @@ class Damage {
   }
   const std::vector<Extent>& areas() const { return areas_; }
   float area() const {
+    if (area_) return *area_;
     float total = 0;
     for (const Extent& extent : areas_) total += extent.area();
+    area_ = total;
     return total;
   }
 
@@ -180,6 +186,8 @@ class Damage {
   }
 
   std::vector<Extent> areas_;
+  // Of them all, as last summed in their order: it is asked for after each quad compared.
+  mutable std::optional<float> area_;
   bool apart_ = true;  // No two rectangles touch, as each added takes in those that it touches.
 };
 
@@ -731,36 +739,38 @@ struct Renderer::State {
     int revision = 0;
     std::array<float, 4> span{};  // Across, from and to, then up.
   };
-  // A quad as the scene drew it, in the order of the tree.
+  // A quad as the scene drew it, in the order of the tree. What the passes over all of a frame's items look at comes
+  // first, so that each touches as little of the memory as it can: the frame's items are many, and from one frame to
+  // the next the rasteriser takes the caches.
   struct Item {
     BatchQueue::Material material;  // Its texture is alive only while the frame is drawn.
-    uint64_t serial = 0;
-    int revision = 0;
-    Quad quad;
     Extent extent;  // Cut to the clip, and to where the masks around it show anything.
+    uint32_t way = 0;
+    // Where the same item stands among the whole ones of the last drawing, when a node that did not change took it
+    // from there.
+    uint32_t was = NotKept;
+    bool isPicture = true;
+    bool upright = false;  // Of its quad, as `Upright::holds` takes it.
+    // Of the quad and its look, but for its way, once it has been worked out.
+    std::optional<uint64_t> hash;
     // Where it may change the target's pixels: cut to the clip alone, as a mask's picture is drawn where that of
     // another, drawn at the same time, lets it.
     Extent reach;
-    uint32_t way = 0;
-    // Of the quad and its look, but for its way, once it has been worked out.
-    std::optional<uint64_t> hash;
     // The parts of the target where the quad's picture is opaque, and where it is clear, once they have been worked out.
     mutable std::optional<std::optional<Extent>> opaquePlace;
     mutable std::optional<std::optional<Extent>> clearPlace;
+    Quad quad;
+    uint64_t serial = 0;
+    int revision = 0;
     // How far across and up its quad those parts lie, as `placeOfPart` finds them: a quad that only moves, of the same
     // texture's same part at the same size and along the same axes, keeps them.
     mutable PartSpan opaqueSpan;
     mutable PartSpan clearSpan;
-    // Where the same item stands among the whole ones of the last drawing, when a node that did not change took it
-    // from there.
-    uint32_t was = NotKept;
     // The place of the node that drew it, among the frame's, and its corners less that node's origin: a picture's
     // first corner, then how far it goes across and up; a polygon's corners each. A move of the node's parent alone
     // moves them as the node would place them.
     uint32_t place = 0;
     std::array<Vec2, 4> local{};
-    bool isPicture = true;
-    bool upright = false;  // Of its quad, as `Upright::holds` takes it.
 
     // Its quad, drawn from a node whose origin is there.
     void placeAt(Vec2 origin) {
@@ -795,7 +805,8 @@ struct Renderer::State {
     std::vector<Item> whole;
     // What shows of them, in their order, as it is batched and drawn: each piece a whole item that was not cut, or
     // else one of `cutPieces`, and where it lies, apart, as each part redrawn passes over them all. Where the pieces of
-    // each whole item begin, and where they end; none when nothing was cut, and each whole item is then its own piece.
+    // each whole item begin, and where they end. Neither the pieces nor where they begin while nothing was cut: each
+    // whole item is then its own piece.
     std::vector<const Item*> pieces;
     std::vector<Extent> pieceExtents;
     std::vector<Item> cutPieces;
@@ -816,13 +827,17 @@ struct Renderer::State {
     std::vector<Place> places;
 
     size_t pieceStart(size_t index) const { return firstPiece.empty() ? index : firstPiece[index]; }
-    size_t pieceCount() const { return pieces.size(); }
-    const Item& piece(size_t index) const { return *pieces[index]; }
-    void addPiece(const Item& item) {
+    size_t pieceCount() const { return pieceExtents.size(); }
+    const Item& piece(size_t index) const { return pieces.empty() ? whole[index] : *pieces[index]; }
+    // A whole item that is its own piece, while none is cut.
+    void addWholePiece(const Item& item) {
       const Way& itemWay = ways[item.way];
-      if (itemWay.stamp || itemWay.masks.bitsInUse) stencilled.push_back(static_cast<uint32_t>(pieces.size()));
-      pieces.push_back(&item);
+      if (itemWay.stamp || itemWay.masks.bitsInUse) stencilled.push_back(static_cast<uint32_t>(pieceExtents.size()));
       pieceExtents.push_back(item.extent);
+    }
+    void addPiece(const Item& item) {
+      addWholePiece(item);
+      pieces.push_back(&item);
     }
 
     void clearPieces() {
@@ -864,8 +879,9 @@ struct Renderer::State {
   // Decodes the pictures of what was collected that have not been decoded yet.
   void prepareTextures();
   // The collected items become the whole ones, each its own piece, as a frame redrawn in parts has them: there the
-  // search of each part leaves out what is hidden in it, and nothing else need be cut.
-  void takeCollected();
+  // search of each part leaves out what is hidden in it, and nothing else need be cut. With `hashes`, each is also
+  // given its hash, in the same pass over them.
+  void takeCollected(bool hashes = false);
   // Finds what opaque pictures drawn later hide of the whole items: the frame's cuts, the pieces that show of the items
   // that are cut, from the last item to the first, none for an item hidden whole.
   void findCovered();
@@ -930,8 +946,8 @@ struct Renderer::State {
   uint32_t numberOf(const Way& wanted);
   // Where the masks around what is collected now show anything, as kept with a node's collection.
   Surroundings surroundings(const DrawState& inherited) const;
-  // Gives the items collected that have none their hashes, but for their ways.
-  void hashCollected();
+  // The hash of an item, but for its way.
+  static uint64_t hashOf(const Item& item);
   // Around the collection of a window's drawing: nodes that did not change take their quads from the last one's.
   void startCollection();
   void finishCollection();
@@ -990,8 +1006,6 @@ struct Renderer::State {
   // Clears the window's surface and draws the bound texture over `place` in it.
   void coverSurface(Size surface, const Rect& place);
   bool sameAsKept(const Item& item, const Frame& kept, const Item& keptItem) const;
-  // Gives each item its hash.
-  void hashItems();
   // Adds what the last replay drew to what the window has yet to show.
   void noteDrawn();
   // Makes room in the frames' lists for the quads of a busy window, as the renderer starts.
@@ -1053,9 +1067,12 @@ struct Renderer::State {
   // Where each hash stands among the items compared, this frame's and the kept one's.
   HashPlaces nowAt;
   HashPlaces beforeAt;
+  // Of each of the frame's ways, by its number, the hash that the items drawn in it take in.
+  std::vector<uint64_t> wayHashes;
   // Of the last comparison: the quads added, by their index, and which of them are drawn over the kept picture.
   std::vector<size_t> addedAt;
   std::vector<char> onTop;
+  mutable std::vector<char> addedMarks;  // Room for `findOnTop`, kept from one frame to the next.
   // Of the part of the target being queued, the pieces that lie there, and those cut there.
   std::vector<uint32_t> inPart;
   std::vector<std::pair<size_t, Extent>> partCuts;
@@ -1558,14 +1575,33 @@ size_t Renderer::State::takeCovered(size_t index, size_t last) {
   return first;
 }
 
-void Renderer::State::takeCollected() {
+void Renderer::State::takeCollected(bool hashes) {
   // The room of the whole items before serves the next frame's collection.
   std::swap(frame.whole, frame.items);
   frame.items.clear();
   frame.clearPieces();
-  frame.pieces.reserve(frame.whole.size());
   frame.pieceExtents.reserve(frame.whole.size());
-  for (const Item& item : frame.whole) frame.addPiece(item);
+  if (!hashes) {
+    for (const Item& item : frame.whole) frame.addWholePiece(item);
+    return;
+  }
+  wayHashes.clear();
+  for (const Way& each : frame.ways) {
+    const std::array<float, 4> clip{each.clip.left(), each.clip.bottom(), each.clip.size.width, each.clip.size.height};
+    const Stamp stamp = each.stamp.value_or(Stamp{});
+    const std::array<uint32_t, 6> rest{each.masks.bitsInUse,   each.masks.bitsRequired,
+                                       each.stamp.has_value(), stamp.bit,
+                                       stamp.operation,        std::bit_cast<uint32_t>(stamp.threshold)};
+    wayHashes.push_back(mixed(mixed(0xcbf29ce484222325, std::bit_cast<std::array<uint32_t, 4>>(clip)), rest));
+  }
+  frame.hashes.clear();
+  frame.hashes.reserve(frame.whole.size());
+  // One pass over the items, which are many and large: an item taken again from the last drawing has its hash.
+  for (Item& item : frame.whole) {
+    if (!item.hash) item.hash = hashOf(item);
+    frame.hashes.push_back(mixed(*item.hash, wayHashes[item.way]));
+    frame.addWholePiece(item);
+  }
 }
 
 void Renderer::State::cutCovered() {
@@ -1674,32 +1710,13 @@ void Renderer::State::makeRoom() {
   }
 }
 
-void Renderer::State::hashItems() {
-  std::vector<uint64_t> ways;
-  ways.reserve(frame.ways.size());
-  for (const Way& each : frame.ways) {
-    const std::array<float, 4> clip{each.clip.left(), each.clip.bottom(), each.clip.size.width, each.clip.size.height};
-    const Stamp stamp = each.stamp.value_or(Stamp{});
-    const std::array<uint32_t, 6> rest{each.masks.bitsInUse,   each.masks.bitsRequired,
-                                       each.stamp.has_value(), stamp.bit,
-                                       stamp.operation,        std::bit_cast<uint32_t>(stamp.threshold)};
-    ways.push_back(mixed(mixed(0xcbf29ce484222325, std::bit_cast<std::array<uint32_t, 4>>(clip)), rest));
-  }
-  frame.hashes.clear();
-  frame.hashes.reserve(frame.whole.size());
-  for (const Item& item : frame.whole) frame.hashes.push_back(mixed(*item.hash, ways[item.way]));
-}
-
-void Renderer::State::hashCollected() {
-  for (Item& item : frame.items) {
-    if (item.hash) continue;
-    const BatchQueue::Material& material = item.material;
-    const std::array<uint32_t, 4> look{static_cast<uint32_t>(item.revision), static_cast<uint32_t>(material.blend),
-                                       material.gray, material.shrunk};
-    const uint64_t hash = mixed(mixed(mixed(0xcbf29ce484222325, item.serial), look), item.quad);
-    // The high half, which words mixed in late reach most, reaches the low one too.
-    item.hash = hash ^ (hash >> 32);
-  }
+uint64_t Renderer::State::hashOf(const Item& item) {
+  const BatchQueue::Material& material = item.material;
+  const std::array<uint32_t, 4> look{static_cast<uint32_t>(item.revision), static_cast<uint32_t>(material.blend),
+                                     material.gray, material.shrunk};
+  const uint64_t hash = mixed(mixed(mixed(0xcbf29ce484222325, item.serial), look), item.quad);
+  // The high half, which words mixed in late reach most, reaches the low one too.
+  return hash ^ (hash >> 32);
 }
 
 bool Renderer::State::sameAsKept(const Item& item, const Frame& old, const Item& keptItem) const {
@@ -1800,17 +1817,12 @@ std::optional<Renderer::State::Redraw> Renderer::State::compare(const Frame* old
 
 bool Renderer::State::queueChanges(bool compares) {
   {
-    const Stopwatch stopwatch(stats.hashSeconds);
-    hashCollected();
-  }
-  {
     const Stopwatch stopwatch(stats.cutSeconds);
     keepCollection();
-    takeCollected();
   }
   {
     const Stopwatch stopwatch(stats.hashSeconds);
-    hashItems();
+    takeCollected(true);
   }
   std::optional<Redraw> redraw;
   {
@@ -1858,7 +1870,8 @@ void Renderer::State::replay(const Redraw& redraw) {
 bool Renderer::State::findOnTop(const std::vector<size_t>& added, std::vector<char>& marked, Damage& over,
                                 Damage& damage) const {
   const std::vector<Item>& items = frame.whole;
-  std::vector<char> isNew(items.size(), 0);
+  std::vector<char>& isNew = addedMarks;
+  isNew.assign(items.size(), 0);
   for (const size_t index : added) isNew[index] = 1;
   // Of each bit of the stencil, whether the mask that sets it now was added, and whether it is being taken back.
   struct Mask {

@@ -35,6 +35,10 @@ constexpr std::pair<SDL_GLattr, int> SurfaceAttributes[] = {
     {SDL_GL_STENCIL_SIZE, 8},
 };
 
+// The round of preparing drawing states under way: a window's first frame begins one, and its closing ends it, so that
+// none goes on in the frames of a stage opened after it.
+uint64_t preparingStates = 0;
+
 // With no display to connect to, SDL falls back to a driver that shows nothing.
 bool fellBackToNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -126,6 +130,7 @@ bool Window::createSurface() {
 Window::Window(const StageOptions& options) : options_(options) {}
 
 Window::~Window() {
+  ++preparingStates;
   copier_.reset();
   if (context_) {
     renderer().stop();
@@ -252,26 +257,27 @@ void Window::showBareFrame() {
 
 void Window::present() {
   renderer().timeShowing([this] { showDrawn(); });
-  if (!options_.offscreen && !std::exchange(statesPrepared_, true)) prepareDrawingStatesInTurn(0);
+  if (!options_.offscreen && !std::exchange(statesPrepared_, true)) prepareDrawingStatesInTurn(0, ++preparingStates);
 }
 
-void Window::prepareDrawingStatesInTurn(int framesWaited) {
+void Window::prepareDrawingStatesInTurn(int framesWaited, uint64_t preparing) {
   // With the rasteriser's cache cold, a way takes up to a few tens of milliseconds: a few are drawn in a frame that
   // draws nothing, and the frames that catch up after one step in turn are left to events and drawing.
   static constexpr double SecondsAFrame = 0.008;
   // A screen that draws in every frame, or that sharper pictures are read for, is held up by one way now and then.
   static constexpr int MostFramesWaited = 120;
   static std::chrono::steady_clock::time_point lastEnded;
-  scheduler().post([framesWaited] {
+  scheduler().post([framesWaited, preparing] {
+    if (preparing != preparingStates) return;
     const bool draws = stage().drawsThisFrame();
     const bool caughtUp = std::chrono::steady_clock::now() - lastEnded >= std::chrono::duration<double>(SecondsAFrame);
     if ((draws || !caughtUp) && framesWaited < MostFramesWaited) {
-      prepareDrawingStatesInTurn(framesWaited + 1);
+      prepareDrawingStatesInTurn(framesWaited + 1, preparing);
       return;
     }
     const bool more = renderer().prepareDrawingStates(draws ? 0 : SecondsAFrame);
     lastEnded = std::chrono::steady_clock::now();
-    if (more) prepareDrawingStatesInTurn(0);
+    if (more) prepareDrawingStatesInTurn(0, preparing);
   });
 }
 

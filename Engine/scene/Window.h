@@ -54,8 +54,9 @@ class Window {
   void handle(const SDL_Event& event);
   void show();
   void showDrawn();
-  // Draws in the renderer's ways of drawing a few at a time, in the frames to come, until all are prepared.
-  static void prepareDrawingStatesInTurn(int framesWaited);
+  // Draws in the renderer's ways of drawing a few at a time, in the frames to come, until all are prepared or the
+  // window closes.
+  static void prepareDrawingStatesInTurn(int framesWaited, uint64_t preparing);
   // Puts only these rectangles of the kept picture on the window. False when the picture cannot be read, or the
   // room for it has not been made.
   bool copyAreas(const std::vector<Rect>& areas);

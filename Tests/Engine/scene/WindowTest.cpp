@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Layer.h"
@@ -206,6 +207,31 @@ TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenEx
   sendToWindow("windowunmap --sync windowmap --sync");
   red->setPosition({200, 100});
   EXPECT_TRUE(showsItAll());
+  stage().close();
+}
+
+// The drawing states that a window's first frame begins to prepare in the frames after it are not prepared in those of
+// a stage opened after the window closes, whose loop each of their calls would wake.
+TEST_F(WindowTest, PreparingTheDrawingStatesEndsWithTheWindow) {
+  {
+    const VirtualDisplay display;
+    ASSERT_TRUE(stage().open({.title = "Probe", .size = {200, 100}}));
+    stage().replaceScene(make<Scene>());
+    stage().step();
+    stage().draw();
+    ASSERT_TRUE(scheduler().hasPosted());
+    stage().close();
+  }
+  ASSERT_TRUE(stage().open({.size = {200, 100}, .offscreen = true}));
+  renderer().setSurfaceKeepsPicture(false);
+  stage().replaceScene(make<Scene>());
+  int framesWithCalls = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    stage().step();
+    stage().draw();
+    framesWithCalls += scheduler().hasPosted();
+  }
+  EXPECT_EQ(framesWithCalls, 0);
   stage().close();
 }
 
