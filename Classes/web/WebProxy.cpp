@@ -4,7 +4,6 @@
 
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
-#include "Engine/core/Scheduler.h"
 #include "web/JsonView.h"
 #include "web/LogMask.h"
 #include "web/SessionCookies.h"
@@ -70,12 +69,9 @@ bool WebProxy::send(std::shared_ptr<const WebCommand> command, Method method, bo
   request.prepare = [path, reader = command->reader()](const engine::HttpResponse& response) {
     return std::any(readReply(path, reader, response));
   };
-  // A request that nothing on the screen waited for is answered in a frame that draws nothing too.
-  const auto done = [command, client = client_, quiet = engine::scheduler().runsQuietCalls()](
-                        const engine::HttpResponse& response) {
+  const auto done = [command, client = client_](const engine::HttpResponse& response) {
     saveSessionCookies(*client);
-    if (!quiet) return onHttpResponse(*command, response);
-    engine::scheduler().postWhenQuiet([command, response] { onHttpResponse(*command, response); });
+    onHttpResponse(*command, response);
   };
   if (immediate) {
     client_->sendImmediately(std::move(request), done);

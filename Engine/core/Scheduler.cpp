@@ -1,7 +1,6 @@
 #include "Engine/core/Scheduler.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "Engine/core/Clock.h"
 
@@ -88,14 +87,9 @@ void Scheduler::setWaker(std::function<void()> waker) {
 }
 
 bool Scheduler::hasPosted() const {
-  if (!quiet_.empty()) return true;
   const std::lock_guard lock(postedMutex_);
   return !posted_.empty();
 }
-
-void Scheduler::postWhenQuiet(std::function<void()> call) { quiet_.push_back(std::move(call)); }
-
-void Scheduler::setFrameDraws(std::function<bool()> frameDraws) { frameDraws_ = std::move(frameDraws); }
 
 Scheduler::Due Scheduler::due() const {
   Due due;
@@ -141,14 +135,6 @@ void Scheduler::runPosted() {
     calls.swap(posted_);
   }
   for (const auto& call : calls) call();
-
-  if (quiet_.empty()) return;
-  if (frameDraws_ && frameDraws_() && ++framesWaitedQuiet_ < QuietFramesAtMost) return;
-  framesWaitedQuiet_ = 0;
-  // Those that these post wait for another frame.
-  runsQuietCalls_ = true;
-  for (const auto& call : std::exchange(quiet_, {})) call();
-  runsQuietCalls_ = false;
 }
 
 size_t Scheduler::timerCount(const Ref* target) const {

@@ -70,15 +70,6 @@ class Scheduler {
 
   // The functions for other threads. A posted call runs on the main thread, after the timers of the next frame.
   void post(std::function<void()> call);
-  // For a call that nothing on the screen waits for, such as a refresh that the player did not ask for: it runs on the
-  // main thread after the posted calls of the first frame that draws nothing, as the stepper tells, or of the
-  // QuietFramesAtMost-th frame from now at the latest. Main thread only.
-  void postWhenQuiet(std::function<void()> call);
-  static constexpr int QuietFramesAtMost = 120;
-  // While such a call runs: what it starts may wait for a frame that draws nothing too.
-  bool runsQuietCalls() const { return runsQuietCalls_; }
-  // Tells whether the frame under way will draw. Without it, every frame draws nothing.
-  void setFrameDraws(std::function<bool()> frameDraws);
   // Rouses the thread that steps the frames while it waits for something to do, as post() does.
   void wake();
   // Whether this thread steps the frames. Before the first frame, none does.
@@ -97,7 +88,6 @@ class Scheduler {
     std::optional<double> soonestSeconds;  // Until the next of the others fires.
   };
   Due due() const;
-  // Also of calls waiting for a frame that draws nothing.
   bool hasPosted() const;
   // Called from any thread by post() and wake(); the stage sets it while it runs.
   void setWaker(std::function<void()> waker);
@@ -132,10 +122,6 @@ class Scheduler {
   mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
   std::function<void()> waker_;
-  std::vector<std::function<void()>> quiet_;
-  int framesWaitedQuiet_ = 0;
-  bool runsQuietCalls_ = false;
-  std::function<bool()> frameDraws_;
 };
 
 // The one scheduler of the program.

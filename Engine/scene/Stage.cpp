@@ -114,7 +114,6 @@ bool Stage::open(const StageOptions& options) {
   options_ = options;
   paused_ = inBackground_ = quitting_ = false;
   Texture::setFrameDraws([this] { return drawsThisFrame(); });
-  scheduler().setFrameDraws([this] { return drawsThisFrame(); });
   return options.offscreen || (systemFont().load() && prepareToDraw());
 }
 

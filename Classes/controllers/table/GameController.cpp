@@ -1,7 +1,6 @@
 #include "controllers/table/GameController.h"
 
 #include "Engine/core/Log.h"
-#include "Engine/core/Scheduler.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
 #include "Net/Socket/Services/GameService.h"
 #include "Net/Socket/Services/MatchService.h"
@@ -278,11 +277,9 @@ void GameController::onChangeTable() {
 void GameController::onGameStart() {
   readyIntent_ = changeLeave_ = countdownLeave_ = countdownLeaveKept_ = 0;
   if (!app->gameVideoModel->isVideoGame()) {
-    // The tasks' answer shows their button; the free beans are refreshed unasked, in a frame that draws nothing, as is
-    // their answer: the hand's first frame has enough to do.
     const QVTASKDATA tasks{.kind = QVTASKDATA::kTableTasks, .value = Value(false)};
     dispatchEvent("EVT_TASK", &tasks);
-    engine::scheduler().postWhenQuiet([] { dispatchEvent("NTF_GET_FREEMONEY_SILENT"); });
+    dispatchEvent("NTF_GET_FREEMONEY_SILENT");
   }
   configRules();
   app->guessCardsModel->checkPlayType(currentRoom().playtype);

@@ -4,7 +4,6 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
-#include "Engine/core/Scheduler.h"
 #include "Tests/support/WebFixture.h"
 #include "config/Developer.h"
 #include "web/results/Login.h"
@@ -46,22 +45,6 @@ TEST_F(Transport, QueuedRequestsKeepTheirOrderAndAnImmediateOnePassesThem) {
   server.release("/checklogin");
   finishHttpRequests();
   EXPECT_THAT(codes, ElementsAre(4, 1, 2, 3));
-}
-
-// A request that work nothing on the screen waits for sends is answered in a frame that draws nothing too.
-TEST_F(Transport, ARequestSentWhenQuietIsAnsweredWhenQuiet) {
-  bool draws = false;
-  engine::scheduler().setFrameDraws([&draws] { return draws; });
-  engine::scheduler().postWhenQuiet([this] { web.doGetPropsDataInfo(record(), true); });
-  engine::scheduler().runPosted();
-  draws = true;
-  finishHttpRequests();
-  EXPECT_EQ(server.paths().size(), 1u);
-  EXPECT_TRUE(codes.empty()) << "answered in a frame that draws";
-  draws = false;
-  engine::scheduler().runPosted();
-  EXPECT_THAT(codes, ElementsAre(0));
-  engine::scheduler().setFrameDraws(nullptr);
 }
 
 TEST_F(Transport, TheEnvelopeOfARefusal) {

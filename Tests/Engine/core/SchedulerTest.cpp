@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <string>
 #include <thread>
-#include <vector>
 
 #include "Engine/core/Scheduler.h"
 
@@ -85,36 +83,6 @@ TEST(Scheduler, PostedCallsRunAfterTheTimersOnTheMainThread) {
   scheduler().schedule(counter.get(), &Counter::count, 0);
   step(1);
   EXPECT_EQ(callsSeen, 1);
-}
-
-// Work that nothing on the screen waits for runs in the first frame that draws nothing, or after so many frames that
-// all draw; what it starts then waits likewise, while the calls of other frames run at once.
-TEST(Scheduler, CallsPostedWhenQuietWaitForAFrameThatDrawsNothing) {
-  bool draws = true;
-  scheduler().setFrameDraws([&draws] { return draws; });
-  std::vector<std::string> calls;
-  scheduler().postWhenQuiet([&] {
-    calls.push_back(scheduler().runsQuietCalls() ? "quiet" : "loud");
-    scheduler().postWhenQuiet([&] { calls.emplace_back("started"); });
-  });
-  EXPECT_FALSE(scheduler().runsQuietCalls());
-  EXPECT_TRUE(scheduler().hasPosted());
-  step(3);
-  EXPECT_TRUE(calls.empty()) << "in frames that draw";
-  draws = false;
-  step(1);
-  EXPECT_THAT(calls, testing::ElementsAre("quiet"));
-  step(1);
-  EXPECT_THAT(calls, testing::ElementsAre("quiet", "started"));
-  EXPECT_FALSE(scheduler().hasPosted());
-
-  draws = true;
-  scheduler().postWhenQuiet([&] { calls.emplace_back("late"); });
-  step(Scheduler::QuietFramesAtMost - 1);
-  EXPECT_EQ(calls.size(), 2u);
-  step(1);
-  EXPECT_EQ(calls.back(), "late") << "at the latest";
-  scheduler().setFrameDraws(nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/core/Scheduler.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Tests/support/ControllerFixture.h"
 #include "Tests/support/FakeGameServer.h"
@@ -282,9 +281,6 @@ TEST_F(TableFlow, AHandSwitchesTheMenuAndItsEndOpensTheNextReadyPhase) {
   dispatch("EVT_GAME_START");
   EXPECT_EQ(recorder.last("SHOW_START")["match"], 0);
   EXPECT_TRUE(recorder.saw("EVT_TASK"));
-  EXPECT_FALSE(recorder.saw("NTF_GET_FREEMONEY_SILENT")) << "refreshed in a frame that draws nothing, or later";
-  step(engine::Scheduler::QuietFramesAtMost);
-  EXPECT_TRUE(recorder.saw("NTF_GET_FREEMONEY_SILENT"));
   EXPECT_EQ(recorder.last("EVT_MENUOPT_ENABLE"), kMenuTakeOver);
   EXPECT_EQ(recorder.last("EVT_MENUOPT_DISABLE"), kMenuFriend);
 

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "Engine/core/Log.h"
-#include "Engine/core/Scheduler.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
 #include "Net/Socket/Channels/Game/Seating.h"
 #include "Net/Socket/Channels/Game/TributeRecords.h"
@@ -93,8 +92,7 @@ void GameChannel::OnNTFGameInit(const NTFGameInit&) {
   game.setStarted(true);
   dispatchEvent("EVT_GAME_START");
   dispatchEvent("NTF_GUESS_CARDS_END");
-  // Refreshed unasked, in a frame that draws nothing, as is its answer.
-  engine::scheduler().postWhenQuiet([] { app->propsDataModel->updatePropInfoSilent(); });
+  app->propsDataModel->updatePropInfoSilent();
   if (app->rozazeModel->isEnableNoticeTip()) dispatchEvent("NTF_HIDDEN_ROZAZE_NOTICE");
   if (isWatching()) {
     game.setDeck({});
