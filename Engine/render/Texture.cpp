@@ -479,8 +479,8 @@ Rect Texture::partBetween(Vec2 corner, Vec2 opposite) {
           std::abs(opposite.y - corner.y)};
 }
 
-bool Texture::learnPartsOf(const Rect& source) {
-  if (!opaqueMap_) return false;
+Texture::Learning Texture::learnPartsOf(const Rect& source) {
+  if (!opaqueMap_) return reading_ ? Learning::Later : Learning::Known;
   // The corners of the quad that draws it, whichever way it is turned or mirrored.
   const Sides sides = sidesOf(source);
   const Rect part = partBetween({sides.left, sides.lower}, {sides.right, sides.upper});
@@ -491,7 +491,7 @@ bool Texture::learnPartsOf(const Rect& source) {
   };
   const bool opaque = opaqueMap_->hasOpaqueBlocks() && learn(opaqueParts_, &OpaqueMap::innerPart);
   const bool clear = opaqueMap_->hasClearBlocks() && learn(clearParts_, &OpaqueMap::clearPart);
-  return opaque || clear;
+  return opaque || clear ? Learning::Learnt : Learning::Known;
 }
 
 std::array<float, 4> Texture::cornersOf(const Rect& part) {

@@ -120,9 +120,10 @@ class Texture : public Ref {
   // The part between two opposite corners of a quad's, in those coordinates, as the parts above are asked for.
   static Rect partBetween(Vec2 corner, Vec2 opposite);
   // Works out now where the part that a drawing of `source` shows is opaque and where clear, as the frame that first
-  // draws it would; true when some of that was not known yet. For a screen that is built hidden and shown later.
-  // Nothing while its pixels have not been decoded.
-  bool learnPartsOf(const Rect& source);
+  // draws it would. For a screen that is built hidden and shown later. Nothing is learnt while its pixels have not
+  // been decoded: a picture still being read ahead has it learnt later, once the frames have taken it.
+  enum class Learning { Known, Learnt, Later };
+  Learning learnPartsOf(const Rect& source);
   // Replaces a part, given by its top-left pixel, with an image whose colours are multiplied by their alpha.
   void update(int column, int row, const Image& premultiplied);
 

@@ -89,12 +89,15 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state) {
       [&](const Rect& source, const Rect& place) { renderer.drawPicture(mirrored, frame_->texture(), source, place); });
 }
 
-int NineSlice::learnPictures(int most) {
-  int done = 0;
+Node::Learnt NineSlice::learnPictures(int most) {
+  Learnt learnt;
   eachSlice([&](const Rect& source, const Rect&) {
-    if (done < most && frame_->texture()->learnPartsOf(source)) ++done;
+    if (learnt.parts >= most) return;
+    const Texture::Learning learning = frame_->texture()->learnPartsOf(source);
+    learnt.parts += learning == Texture::Learning::Learnt;
+    learnt.left = learnt.left || learning == Texture::Learning::Later;
   });
-  return done;
+  return learnt;
 }
 
 }  // namespace engine

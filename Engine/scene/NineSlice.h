@@ -28,7 +28,7 @@ class NineSlice : public Node {
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
-  int learnPictures(int most) override;
+  Learnt learnPictures(int most) override;
 
  private:
   // Calls `each` with the part of the picture and the place in the node of each of the nine that shows.

@@ -490,12 +490,16 @@ void Node::walk(const std::function<void(Node&)>& visitor) {
   for (auto child = inFront; child != children_.cend(); ++child) (*child)->walk(visitor);
 }
 
-int Node::learnPicturesOf(Node& tree, int most) {
-  int done = 0;
+Node::Learnt Node::learnPicturesOf(Node& tree, int most) {
+  Learnt learnt;
   tree.walk([&](Node& node) {
-    if (done < most) done += node.learnPictures(most - done);
+    if (learnt.parts >= most) return;
+    const Learnt own = node.learnPictures(most - learnt.parts);
+    learnt.parts += own.parts;
+    learnt.left = learnt.left || own.left;
   });
-  return done;
+  learnt.left = learnt.left || learnt.parts >= most;
+  return learnt;
 }
 
 }  // namespace engine

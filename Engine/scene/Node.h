@@ -204,9 +204,14 @@ class Node : public Ref {
   void walk(const std::function<void(Node&)>& visitor);
   // Works out ahead, for the pictures that a tree draws, shown or hidden, where each part drawn is opaque and where
   // clear (Texture::learnPartsOf), as the frame that first draws it would: for a screen that is built hidden and shown
-  // later. It stops after `most` parts that were not known yet, and says how many it did: fewer than `most` once the
-  // tree has none left, so that a screen can spread them over frames that draw nothing.
-  static int learnPicturesOf(Node& tree, int most = std::numeric_limits<int>::max());
+  // later. It stops after `most` parts that were not known yet, and says how many it did, and whether some are left:
+  // when it stopped there, or met a picture still being read ahead, whose parts can be learnt only once the frames have
+  // taken it. A screen can so spread them over the frames that draw nothing while it waits.
+  struct Learnt {
+    int parts = 0;
+    bool left = false;
+  };
+  static Learnt learnPicturesOf(Node& tree, int most = std::numeric_limits<int>::max());
 
  protected:
   // Whatever alters what the node draws, or what those below it draw, says so: the stage then draws again, and the
@@ -226,7 +231,7 @@ class Node : public Ref {
   // Draws the node's own content.
   virtual void draw(Renderer& renderer, const DrawState& state) {}
   // Of the pictures that its own content draws: what learnPicturesOf() asks, for at most `most` parts.
-  virtual int learnPictures(int most) { return 0; }
+  virtual Learnt learnPictures(int most) { return {}; }
   // Draws the children with negative z, the content, then the other children.
   virtual void drawTree(Renderer& renderer, const DrawState& state);
   bool swallowsTouches() const;

@@ -50,6 +50,10 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
   renderer.drawPicture(state, frame_->texture(), frame_->rect(), place, additive_ ? Blend::Additive : Blend::Normal);
 }
 
-int Sprite::learnPictures(int most) { return most > 0 && frame_ && frame_->texture()->learnPartsOf(frame_->rect()); }
+Node::Learnt Sprite::learnPictures(int most) {
+  if (most <= 0 || !frame_) return {};
+  const Texture::Learning learning = frame_->texture()->learnPartsOf(frame_->rect());
+  return {.parts = learning == Texture::Learning::Learnt, .left = learning == Texture::Learning::Later};
+}
 
 }  // namespace engine

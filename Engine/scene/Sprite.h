@@ -32,7 +32,7 @@ class Sprite : public Node {
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
-  int learnPictures(int most) override;
+  Learnt learnPictures(int most) override;
 
  private:
   RefPtr<SpriteFrame> frame_;

@@ -124,7 +124,7 @@ void ResultLayer::delayShow() {
 void ResultLayer::prepareAhead() {
   if (engine::stage().drawsThisFrame()) return;
   glyphsLeft_ = glyphsLeft_ && Label::preloadGlyphsOf(*this, CharactersAheadAFrame) == CharactersAheadAFrame;
-  picturesLeft_ = picturesLeft_ && Node::learnPicturesOf(*this, PicturePartsAheadAFrame) == PicturePartsAheadAFrame;
+  picturesLeft_ = picturesLeft_ && Node::learnPicturesOf(*this, PicturePartsAheadAFrame).left;
   if (!glyphsLeft_ && !picturesLeft_) unschedule(&ResultLayer::prepareAhead);
 }
 

@@ -234,14 +234,30 @@ TEST_F(DrawingTest, TheFirstDrawingOfPicturesCanBeLookedIntoAhead) {
   const std::vector<RefPtr<Texture>> kept = textures().preload(Ahead, {}, TextureCache::Detail::Whole);
   step(Texture::ReadAheadFrames);
   Node* hidden = place(tree("ahead.png")).hidden();
-  EXPECT_EQ(Node::learnPicturesOf(*hidden, 4), 4);
-  EXPECT_EQ(Node::learnPicturesOf(*hidden, 10), 6);
-  EXPECT_EQ(Node::learnPicturesOf(*hidden), 0);
+  const auto learnt = [](Node& tree, int most) {
+    const Node::Learnt learnt = Node::learnPicturesOf(tree, most);
+    return std::pair(learnt.parts, learnt.left);
+  };
+  EXPECT_EQ(learnt(*hidden, 4), std::pair(4, true));
+  EXPECT_EQ(learnt(*hidden, 10), std::pair(6, false));
+  EXPECT_EQ(learnt(*hidden, 10), std::pair(0, false));
 
   scene()->removeAllChildren();
   Node* drawn = tree("drawn.png");
   stage().draw();
-  EXPECT_EQ(Node::learnPicturesOf(*drawn), 0);
+  EXPECT_EQ(learnt(*drawn, 10), std::pair(0, false));
+
+  // A tree built while its pictures are still being read ahead learns their parts once the frames have taken them.
+  scene()->removeAllChildren();
+  paint("later.png", 60, frame);
+  constexpr const char* Later[] = {"later.png"};
+  const std::vector<RefPtr<Texture>> reading = textures().preload(Later, {}, TextureCache::Detail::Whole);
+  Node* waiting = place(tree("later.png")).hidden();
+  stage().draw();
+  EXPECT_EQ(learnt(*waiting, 10), std::pair(0, true));
+  step(Texture::ReadAheadFrames);
+  EXPECT_EQ(learnt(*waiting, 4), std::pair(4, true));
+  EXPECT_EQ(learnt(*waiting, 10), std::pair(6, false));
 }
 
 // Reaching OpenGL takes a picture's frame a while, so pictures read ahead wait for a frame that draws nothing. While an
