@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "Engine/animation/ArmatureLibrary.h"
 #include "Engine/core/Log.h"
@@ -31,6 +32,10 @@ constexpr const char* Sheets[] = {
     "card/card",       "anim/spark_red", "anim/fire",   "anim/burn_circle",     "anim/snow",         "anim/pail",
     "anim/water_down", "anim/ice_break", "anim/effect", "anim/cardnum/cardnum", "ddz/card/ddz_card",
 };
+// The frame that first shows a picture at its size works out where it is opaque and where clear, a few microseconds
+// for each. A table shows the faces of the cards a few at a time as they are dealt, and a dozen at once as a round's
+// plays gather: the few dozen of the sheet are looked into here, once it is loaded and its picture has been read.
+constexpr const char* SheetsLookedIntoAhead[] = {"card/card"};
 
 // clang-format off
 constexpr const char* JsonArmatures[] = {
@@ -123,7 +128,15 @@ void Splash::loadAllNow() {
 }
 
 void Splash::replaceScene() {
+  lookIntoSheets();
   if (++ticks_ >= LeastTicks && armaturesLoaded_) onLoadComplete();
+}
+
+void Splash::lookIntoSheets() {
+  for (; sheetsLookedInto_ < std::size(SheetsLookedIntoAhead); ++sheetsLookedInto_) {
+    const std::string list = str_format("%s.plist", SheetsLookedIntoAhead[sheetsLookedInto_]);
+    if (!engine::sheets().isLoaded(list) || engine::sheets().learnParts(list, std::numeric_limits<int>::max())) return;
+  }
 }
 
 void Splash::onLoadComplete() {

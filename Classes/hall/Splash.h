@@ -30,12 +30,15 @@ class Splash : public Layer, public EventWrapper {
   void onArmatureLoaded(float progress) { armaturesLoaded_ |= progress >= 1; }
 
   void replaceScene();
+  // Works out ahead where the pictures of some sheets are opaque and where clear, in the ticks until it can.
+  void lookIntoSheets();
   void onLoadComplete();
   void onDelayLogin();
 
   // Read ahead for the sheets and the hall, which hold them once they show them.
   std::vector<RefPtr<engine::Texture>> readAhead_;
   size_t loadedCount_ = 0;
+  size_t sheetsLookedInto_ = 0;
   int ticks_ = 0;
   bool armaturesLoaded_ = false;
 };

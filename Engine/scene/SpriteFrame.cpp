@@ -40,6 +40,21 @@ bool SheetCache::load(const std::string& listPath, Texture* texture) {
 
 bool SheetCache::isLoaded(const std::string& listPath) const { return sheets_.contains(listPath); }
 
+bool SheetCache::learnParts(const std::string& listPath, int most) {
+  const auto sheet = sheets_.find(listPath);
+  if (sheet == sheets_.end()) return false;
+  int learnt = 0;
+  for (const SpriteFrame* frame : sheet->second) {
+    if (learnt >= most) return true;
+    switch (frame->texture()->learnPartsOf(frame->rect())) {
+      case Texture::Learning::Known: break;
+      case Texture::Learning::Learnt: ++learnt; break;
+      case Texture::Learning::Later: return true;
+    }
+  }
+  return false;
+}
+
 void SheetCache::unload(const std::string& listPath) {
   const auto sheet = sheets_.extract(listPath);
   if (!sheet) return;

@@ -41,6 +41,12 @@ class SheetCache {
   SpriteFrame* frame(const std::string& name) const;
   SpriteFrame* find(const std::string& name) const;
 
+  // Works out ahead, for the frames of a loaded sheet, where each is opaque and where clear (Texture::learnPartsOf), as
+  // the drawing that first shows it at its size would: for a screen that shows a few of them at first and others
+  // later, a few at a time. It stops after `most` frames that were not known yet. True while some are left: when it
+  // stopped there, or while the sheet's picture is still being read ahead.
+  bool learnParts(const std::string& listPath, int most);
+
  private:
   std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
   std::unordered_map<std::string, std::vector<RefPtr<SpriteFrame>>> sheets_;

@@ -258,6 +258,27 @@ TEST_F(DrawingTest, TheFirstDrawingOfPicturesCanBeLookedIntoAhead) {
   step(Texture::ReadAheadFrames);
   EXPECT_EQ(learnt(*waiting, 4), std::pair(4, true));
   EXPECT_EQ(learnt(*waiting, 10), std::pair(6, false));
+
+  // The same for the frames of a sheet, of which a screen shows more later.
+  paint("sheet.png", 60, frame);
+  write("sheet.plist", R"(<plist><dict><key>frames</key><dict>
+      <key>whole</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>
+      <key>width</key><integer>60</integer><key>height</key><integer>60</integer></dict>
+      <key>half</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>
+      <key>width</key><integer>30</integer><key>height</key><integer>60</integer></dict></dict></dict></plist>)");
+  constexpr const char* Sheet[] = {"sheet.png"};
+  const std::vector<RefPtr<Texture>> sheet = textures().preload(Sheet, {}, TextureCache::Detail::Whole);
+  ASSERT_TRUE(sheets().load("sheet.plist"));
+  EXPECT_TRUE(sheets().learnParts("sheet.plist", 10)) << "still being read";
+  stage().draw();
+  step(Texture::ReadAheadFrames);
+  EXPECT_TRUE(sheets().learnParts("sheet.plist", 1));
+  EXPECT_FALSE(sheets().learnParts("sheet.plist", 10));
+  Node* shown = add(scene(), group());
+  add(shown, sheetSprite("whole")).anchor(0, 0).scale(2);
+  add(shown, sheetSprite("half")).anchor(0, 0).at(150, 0).scale(2);
+  EXPECT_EQ(learnt(*shown, 10), std::pair(0, false));
+  sheets().unload("sheet.plist");
 }
 
 // Reaching OpenGL takes a picture's frame a while, so pictures read ahead wait for a frame that draws nothing. While an
