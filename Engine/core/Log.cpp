@@ -81,8 +81,10 @@ struct Sink {
   std::function<void(Level, const std::string&)> observer;
   std::string observed;  // The observer's line, in a buffer kept from line to line.
   std::atomic<int> errors{0};
-  // The date and time of the second last stamped, which costs more to make than the rest of a line.
+  // The date and time of the second last stamped, which costs more to make than the rest of a line: within the minute
+  // in which it was made, only its seconds change.
   time_t stampedSecond = -1;
+  time_t stampedMinute = -1;  // When that minute began.
   std::string stampedText;
 
   // Made and not yet taken by the writer, and what the writer took last, whose buffers the next lines reuse.
@@ -105,10 +107,17 @@ struct Sink {
   size_t prefix(char* out, std::string_view level) {
     const int64_t millis = clock::nowMillis();
     if (const time_t seconds = millis / 1000; seconds != stampedSecond) {
-      tm local{};
-      localtime_r(&seconds, &local);
-      char text[32];
-      stampedText.assign(text, strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local));
+      if (stampedMinute >= 0 && seconds >= stampedMinute && seconds - stampedMinute < 60) {
+        const int second = static_cast<int>(seconds - stampedMinute);
+        stampedText[stampedText.size() - 2] = static_cast<char>('0' + second / 10);
+        stampedText.back() = static_cast<char>('0' + second % 10);
+      } else {
+        tm local{};
+        localtime_r(&seconds, &local);
+        char text[32];
+        stampedText.assign(text, strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local));
+        stampedMinute = seconds - local.tm_sec;
+      }
       stampedSecond = seconds;
     }
     const int fraction = static_cast<int>(millis % 1000);

@@ -6,9 +6,12 @@
 #include <climits>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -94,6 +97,41 @@ TEST_F(LogTest, ALineHasItsTimeAndLevelAndAnOverlongTextIsCut) {
   const std::string text = files::read(path).value();
   const std::string stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}";
   EXPECT_THAT(text, testing::MatchesRegex(stamp + " warning: first 1\n" + stamp + " info: x{4095}\n"));
+}
+
+// A line's time is the wall clock's, to the millisecond, also as the seconds and the minutes turn.
+TEST_F(LogTest, ALineIsStampedWithTheTimeItWasMade) {
+  ASSERT_TRUE(log::openFile(path, 100'000));
+  const auto stampOf = [](int64_t millis) {
+    const time_t seconds = millis / 1000;
+    tm local{};
+    localtime_r(&seconds, &local);
+    char text[40];
+    const size_t made = strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + made, sizeof text - made, ".%03d", static_cast<int>(millis % 1000));
+    return std::string(text);
+  };
+  std::vector<std::string> expected;
+  clock::simulate(1'717'214'457'250);
+  for (int frame = 0; frame < 260; ++frame) {
+    if (frame % 13 == 0) {
+      expected.push_back(stampOf(clock::nowMillis()) + " info: " + std::to_string(frame));
+      log::info("%d", frame);
+    }
+    clock::advanceFrame(clock::FrameSeconds);
+  }
+  // Back in time, and on by more than a minute.
+  for (const int64_t millis : {1'717'214'400'999, 1'717'214'400'001, 1'717'214'521'500}) {
+    clock::simulate(millis);
+    expected.push_back(stampOf(millis) + " info: " + std::to_string(millis));
+    log::info("%lld", static_cast<long long>(millis));
+  }
+  clock::useRealTime();
+  log::flush();
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  EXPECT_EQ(lines, expected);
 }
 
 // The log makes the commonest conversions itself and leaves the rest to printf: a line reads the same either way.
