@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
 #include "Engine/scene/Window.h"
@@ -25,9 +26,13 @@ auto cpuStopwatch() {
 std::optional<FrameTiming> timeFrame(bool changesOnly) {
   if (!stage().prepareToDraw()) return std::nullopt;
   renderer().setTimingCpu(true);
-  const struct TimingCpu {
-    ~TimingCpu() { renderer().setTimingCpu(false); }
-  } timingCpu;
+  // The frame's log lines are handed over after it, as the stage's loop does.
+  const struct FrameEnd {
+    ~FrameEnd() {
+      renderer().setTimingCpu(false);
+      log::handOver();
+    }
+  } frameEnd;
   const auto cpu = cpuStopwatch();
   const auto elapsed = stopwatch();
   stage().step();
