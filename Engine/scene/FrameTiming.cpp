@@ -1,5 +1,7 @@
 #include "Engine/scene/FrameTiming.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "Engine/core/Clock.h"
@@ -21,6 +23,12 @@ auto cpuStopwatch() {
   return [start = clock::threadCpuSeconds()] { return clock::threadCpuSeconds() - start; };
 }
 
+SystemCounts systemCounts() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return {.faults = usage.ru_minflt, .waits = usage.ru_nvcsw, .preempted = usage.ru_nivcsw};
+}
+
 }  // namespace
 
 std::optional<FrameTiming> timeFrame(bool changesOnly) {
@@ -33,15 +41,22 @@ std::optional<FrameTiming> timeFrame(bool changesOnly) {
       log::handOver();
     }
   } frameEnd;
+  const SystemCounts before = systemCounts();
   const auto cpu = cpuStopwatch();
   const auto elapsed = stopwatch();
   stage().step();
   const double stepped = elapsed();
+  const SystemCounts stepSystem = systemCounts() - before;
   if (changesOnly) {
     if (!stage().drawChanges()) {
       const double total = elapsed();
-      return FrameTiming{
-          .cpuSeconds = cpu(), .ownSeconds = total, .totalSeconds = total, .stepSeconds = stepped, .drew = false};
+      return FrameTiming{.cpuSeconds = cpu(),
+                         .ownSeconds = total,
+                         .totalSeconds = total,
+                         .stepSeconds = stepped,
+                         .drew = false,
+                         .stepSystem = stepSystem,
+                         .frameSystem = systemCounts() - before};
     }
   } else {
     stage().window()->draw(stage().scene());
@@ -54,7 +69,9 @@ std::optional<FrameTiming> timeFrame(bool changesOnly) {
                      .ownSeconds = total - drawn.glSeconds,
                      .totalSeconds = total,
                      .stepSeconds = stepped,
-                     .drawn = drawn};
+                     .drawn = drawn,
+                     .stepSystem = stepSystem,
+                     .frameSystem = systemCounts() - before};
 }
 
 std::optional<double> timeBareFrame() {
