@@ -186,6 +186,24 @@ TEST_F(LogTest, HeldLinesAreWrittenWhenTold) {
   EXPECT_THAT(files::read(path).value(), testing::HasSubstr(" warning: held two\n"));
 }
 
+// Lines that their thread holds for a hand-over that never comes still reach the file, in their order.
+TEST_F(LogTest, LinesHeldByTheirThreadReachTheFileUnasked) {
+  ASSERT_TRUE(log::openFile(path));
+  // The writer has started and waits for lines.
+  log::info("held 0");
+  log::flush();
+  constexpr int Lines = 3;
+  std::thread([] {
+    log::holdLinesOfThisThread();
+    for (int i = 1; i < Lines; ++i) log::info("held %d", i);
+  }).join();
+  std::vector<std::string> texts;
+  for (int tries = 0; tries < 100 && (texts = textsIn(path)).size() < Lines; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(texts, numbered("held ", Lines));
+}
+
 // How a child that logs ends.
 enum class Ending { Exit, FatalSignal };
 
