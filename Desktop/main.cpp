@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 
+#include "Desktop/LargePages.h"
 #include "Desktop/Session.h"
 #include "Engine/scene/Stage.h"
 
 int main(int argc, char** argv) {
+  desktop::restartWithLargePages(argv);
   desktop::LaunchOptions options;
   CLI::App command("够级 Gouji: a card game for six players in two teams");
   desktop::addLaunchOptions(command, options);

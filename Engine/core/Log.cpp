@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
@@ -33,6 +34,8 @@ constexpr size_t PrefixBytes = 31 + 5 + 7 + 2;
 constexpr const char* LevelNames[] = {"info", "warning", "error"};
 // How long a crash waits for a write under way to end before it writes what is left: the disk may hang.
 constexpr int CrashWaitMillis = 1000;
+// How long lines held by their thread wait at most for the writer.
+constexpr auto HeldLinesWait = std::chrono::seconds(1);
 
 // Text that lines are made in where they stay: room for a whole line is made before it is written, without filling
 // it, and only what the line took is kept.
@@ -81,8 +84,10 @@ struct Sink {
   std::function<void(Level, const std::string&)> observer;
   std::string observed;  // The observer's line, in a buffer kept from line to line.
   std::atomic<int> errors{0};
-  // The date and time of the second last stamped, which costs more to make than the rest of a line.
+  // The date and time of the second last stamped, which costs more to make than the rest of a line: within the minute
+  // in which it was made, only its seconds change.
   time_t stampedSecond = -1;
+  time_t stampedMinute = -1;  // When that minute began.
   std::string stampedText;
 
   // Made and not yet taken by the writer, and what the writer took last, whose buffers the next lines reuse.
@@ -105,10 +110,17 @@ struct Sink {
   size_t prefix(char* out, std::string_view level) {
     const int64_t millis = clock::nowMillis();
     if (const time_t seconds = millis / 1000; seconds != stampedSecond) {
-      tm local{};
-      localtime_r(&seconds, &local);
-      char text[32];
-      stampedText.assign(text, strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local));
+      if (stampedMinute >= 0 && seconds >= stampedMinute && seconds - stampedMinute < 60) {
+        const int second = static_cast<int>(seconds - stampedMinute);
+        stampedText[stampedText.size() - 2] = static_cast<char>('0' + second / 10);
+        stampedText.back() = static_cast<char>('0' + second % 10);
+      } else {
+        tm local{};
+        localtime_r(&seconds, &local);
+        char text[32];
+        stampedText.assign(text, strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local));
+        stampedMinute = seconds - local.tm_sec;
+      }
       stampedSecond = seconds;
     }
     const int fraction = static_cast<int>(millis % 1000);
@@ -159,7 +171,8 @@ struct Sink {
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
     std::unique_lock lock(mutex);
     for (;;) {
-      handedOver.wait(lock, [this] { return !pending.empty(); });
+      // Lines that their thread holds come without a wake-up, so the writer looks for them now and then.
+      while (!handedOver.wait_for(lock, HeldLinesWait, [this] { return !pending.empty(); })) continue;
       writing = true;
       if (crashed) return void(writing = false);
       std::swap(taken, pending);
@@ -172,7 +185,13 @@ struct Sink {
     }
   }
 
+  // Under the lock. A writer that is writing takes the lines when it is done, without being woken.
+  void handOver() {
+    if (!pending.empty() && !writing) handedOver.notify_one();
+  }
+
   void waitForWriter(std::unique_lock<std::mutex>& lock) {
+    handOver();
     written.wait(lock, [this] { return pending.empty() && !writing; });
   }
 
@@ -275,6 +294,8 @@ class Formatter {
 
 // The lines of this thread that are being held, if any.
 thread_local HeldLines* holding = nullptr;
+// Whether this thread hands its lines to the writer itself.
+thread_local bool handsOver = false;
 
 // Makes a line's text in `text`, which has room for MaxLineBytes, and gives its length before the null.
 [[gnu::format(printf, 2, 0)]] size_t makeText(char* text, const char* format, va_list arguments) {
@@ -308,12 +329,11 @@ void emit(Level level, const Make& make) {
   if (level >= sink.terminalLevel) fprintf(stderr, "%s: %s\n", name, text);
   if (sink.opened) {
     text[textBytes] = '\n';
-    const bool wasEmpty = sink.pending.empty();
     sink.pending.text.take(beforeBytes + textBytes + 1);
     sink.pending.ends.push_back(sink.pending.text.size());
     sink.startWriter();
-    // A writer that is writing takes these lines when it is done, without being woken.
-    if (wasEmpty && !sink.writing) sink.handedOver.notify_one();
+    // Waking a writer that has been woken already costs no call into the system.
+    if (!handsOver) sink.handOver();
   }
   if (sink.observer) sink.observer(level, sink.observed.assign(text, textBytes));
 }
@@ -401,6 +421,14 @@ void flush() {
   Sink& sink = log::sink();
   std::unique_lock lock(sink.mutex);
   sink.waitForWriter(lock);
+}
+
+void holdLinesOfThisThread() { handsOver = true; }
+
+void handOver() {
+  Sink& sink = log::sink();
+  const std::lock_guard lock(sink.mutex);
+  sink.handOver();
 }
 
 void flushAtCrash() {

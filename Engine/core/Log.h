@@ -21,6 +21,12 @@ enum class Level { Info, Warning, Error };
 bool openFile(const std::string& path, size_t maxBytes = 2 << 20);
 // Waits until every line logged so far is in the file.
 void flush();
+// The lines that the calling thread logs from now on wait until it hands them over, which the thread that runs the
+// frames does once a frame, after drawing: waking the writer costs a frame several microseconds, and a frame that
+// logs would otherwise wake it for each burst of lines. Lines that are not handed over reach the file within a second
+// all the same, and at a flush, an exit or a crash.
+void holdLinesOfThisThread();
+void handOver();
 // For a handler of a fatal signal: writes the lines that have not reached the file yet, taking no lock.
 void flushAtCrash();
 void setTerminalLevel(Level lowest);

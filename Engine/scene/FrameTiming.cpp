@@ -1,8 +1,11 @@
 #include "Engine/scene/FrameTiming.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
 #include "Engine/scene/Window.h"
@@ -20,23 +23,40 @@ auto cpuStopwatch() {
   return [start = clock::threadCpuSeconds()] { return clock::threadCpuSeconds() - start; };
 }
 
+SystemCounts systemCounts() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return {.faults = usage.ru_minflt, .waits = usage.ru_nvcsw, .preempted = usage.ru_nivcsw};
+}
+
 }  // namespace
 
 std::optional<FrameTiming> timeFrame(bool changesOnly) {
   if (!stage().prepareToDraw()) return std::nullopt;
   renderer().setTimingCpu(true);
-  const struct TimingCpu {
-    ~TimingCpu() { renderer().setTimingCpu(false); }
-  } timingCpu;
+  // The frame's log lines are handed over after it, as the stage's loop does.
+  const struct FrameEnd {
+    ~FrameEnd() {
+      renderer().setTimingCpu(false);
+      log::handOver();
+    }
+  } frameEnd;
+  const SystemCounts before = systemCounts();
   const auto cpu = cpuStopwatch();
   const auto elapsed = stopwatch();
   stage().step();
   const double stepped = elapsed();
+  const SystemCounts stepSystem = systemCounts() - before;
   if (changesOnly) {
     if (!stage().drawChanges()) {
       const double total = elapsed();
-      return FrameTiming{
-          .cpuSeconds = cpu(), .ownSeconds = total, .totalSeconds = total, .stepSeconds = stepped, .drew = false};
+      return FrameTiming{.cpuSeconds = cpu(),
+                         .ownSeconds = total,
+                         .totalSeconds = total,
+                         .stepSeconds = stepped,
+                         .drew = false,
+                         .stepSystem = stepSystem,
+                         .frameSystem = systemCounts() - before};
     }
   } else {
     stage().window()->draw(stage().scene());
@@ -49,7 +69,9 @@ std::optional<FrameTiming> timeFrame(bool changesOnly) {
                      .ownSeconds = total - drawn.glSeconds,
                      .totalSeconds = total,
                      .stepSeconds = stepped,
-                     .drawn = drawn};
+                     .drawn = drawn,
+                     .stepSystem = stepSystem,
+                     .frameSystem = systemCounts() - before};
 }
 
 std::optional<double> timeBareFrame() {

@@ -6,6 +6,18 @@
 
 namespace engine {
 
+// What the system did for the drawing thread: faults on memory first touched, times that it waited for another thread
+// or a call into the system, and times that another thread took its processor.
+struct SystemCounts {
+  long faults = 0;
+  long waits = 0;
+  long preempted = 0;
+
+  SystemCounts operator-(const SystemCounts& before) const {
+    return {faults - before.faults, waits - before.waits, preempted - before.preempted};
+  }
+};
+
 // What one frame took, for benchmarks and tools.
 struct FrameTiming {
   // Our own share: the drawing thread's CPU time in stepping the scene and collecting its quads, without what it spent
@@ -15,7 +27,9 @@ struct FrameTiming {
   double totalSeconds = 0;  // The whole frame in wall time, with OpenGL and the rasteriser.
   double stepSeconds = 0;   // Of the own share in wall time, stepping the scene.
   Renderer::Stats drawn;
-  bool drew = true;  // A frame in which nothing changed draws nothing.
+  bool drew = true;          // A frame in which nothing changed draws nothing.
+  SystemCounts stepSystem;   // While stepping the scene: our own share.
+  SystemCounts frameSystem;  // In the whole frame, mostly inside OpenGL.
 };
 
 // Steps and draws one frame of the stage: whole, or only what changed, as the stage's own loop does. Nothing when

@@ -113,6 +113,8 @@ Stage::~Stage() = default;
 bool Stage::open(const StageOptions& options) {
   options_ = options;
   paused_ = inBackground_ = quitting_ = false;
+  // The frames' lines go to the writer together once each frame is drawn.
+  log::holdLinesOfThisThread();
   Texture::setFrameDraws([this] { return drawsThisFrame(); });
   return options.offscreen || (systemFont().load() && prepareToDraw());
 }
@@ -142,6 +144,7 @@ void Stage::run() {
     window_->readEvents();
     for (int i = 0; i < frames && !quitting_; ++i) step();
     if (!inBackground_) drawChanges();
+    log::handOver();
     ++wakes_;
     report.count();
   }

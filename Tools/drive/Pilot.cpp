@@ -74,6 +74,7 @@ void Pilot::step(int frames) {
     waitForNetwork();
     sceneChanges_.time([] { stage().step(); });
     sceneChanges_.endFrame();
+    log::handOver();
     checkLog();
   }
 }

@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "Desktop/LargePages.h"
 #include "Tools/drive/Director.h"
 #include "Tools/drive/Pilot.h"
 
 // The program runs twice: as the director that reads the script, and as the application's process that it starts.
 int main(int argc, char** argv) {
+  desktop::restartWithLargePages(argv);
   drive::Options options;
   CLI::App command("Plays the application by a script, with no screen; see Tools/drive/README.md");
   drive::addOptions(command, options);

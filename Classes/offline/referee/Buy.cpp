@@ -19,7 +19,7 @@ void OfflineLogic::buy() {
   buyCards(Bought, everySeat(true), game_.record_buy);
 }
 
-void OfflineLogic::prepareBuy() { preparePurchases(Bought, everySeat(true)); }
+void OfflineLogic::prepareBuy() { preparePurchases(Heading, Bought, everySeat(true)); }
 
 void OfflineLogic::announceBuy(int step, const char* heading) {
   game_.process = step;
@@ -63,14 +63,18 @@ OfflineLogic::Purchases OfflineLogic::workOutPurchases(const std::vector<int>& v
   return round;
 }
 
-// The table may make ahead what it will show of them.
-void OfflineLogic::preparePurchases(const std::vector<int>& values, const PerSeat<bool>& takingPart) {
+// The table may make ahead what it will show of them: the cards that fly, and the record's lines under the heading.
+void OfflineLogic::preparePurchases(const char* heading, const std::vector<int>& values,
+                                    const PerSeat<bool>& takingPart) {
   preparedPurchases_ = workOutPurchases(values, takingPart);
   std::vector<QVCARDMOVE> moves;
+  Record lines{getTributeList(QVTRIBUTELIST::Heading, heading)};
   for (const Purchases::Purchase& purchase : preparedPurchases_->purchases) {
     for (const Transfer& transfer : purchase.transfers) moves.push_back(transfer.move);
+    lines.push_back(purchase.line);
   }
   if (!moves.empty()) dispatchEvent("PREPARE_CARD_MOVES", CardMoveVO::create(std::move(moves), TributeKind::Buy));
+  dispatchEvent("PREPARE_TRIBUTE_RECORD", &lines);
 }
 
 void OfflineLogic::buyCards(const std::vector<int>& values, const PerSeat<bool>& takingPart, Record& record) {

@@ -17,7 +17,7 @@ void OfflineDoubleKill::buyValue3() {
   buyCards(ThreesBought, everySeat(true), game_.record_buy_3);
 }
 
-void OfflineDoubleKill::prepareBuy() { preparePurchases(ThreesBought, everySeat(true)); }
+void OfflineDoubleKill::prepareBuy() { preparePurchases(ThreesHeading, ThreesBought, everySeat(true)); }
 
 void OfflineDoubleKill::afterBuy() {
   if (game_.process == Phase::BuyValue3) return buyValue4(true);

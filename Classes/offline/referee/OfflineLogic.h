@@ -130,7 +130,7 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
   // In the pause before the buy, which has little else to do, works out what its first round of purchases will be.
   virtual void prepareBuy();
   void announceBuy(int step, const char* heading);
-  void preparePurchases(const std::vector<int>& values, const PerSeat<bool>& takingPart);
+  void preparePurchases(const char* heading, const std::vector<int>& values, const PerSeat<bool>& takingPart);
   void buyCards(const std::vector<int>& values, const PerSeat<bool>& takingPart, Record& record);
   QVCARDMOVE onBuyItem(int from, int to, int value);
   void buyEnd();

@@ -81,11 +81,20 @@ void CardFlightLayer::launch(const CardMoveVO& moves, bool markAsTribute) {
     }
   }
   madeAhead_.clear();
+  std::vector<act::Move> flights;
+  std::vector<RefPtr<Card>> flown;
   for (int seat : AllSeats) {
     Vec2 target = rowStart(seat, std::ssize(received[seat]));
     for (Card* card : received[seat]) {
-      card->runAction(act::sequence(act::moveTo(FlightSeconds, target), act::delay(RestSeconds), act::removeSelf()));
+      flights.push_back({card, target});
+      flown.emplace_back(card);
       target.x += CardStep * win::scaleX;
     }
   }
+  if (flights.empty()) return;
+  // One action flies them all; they rest where they land, and go.
+  const auto leave = [flown = std::move(flown)] {
+    for (const RefPtr<Card>& card : flown) card->removeFromParent();
+  };
+  runAction(act::sequence(act::moveEachTo(FlightSeconds, flights), act::delay(RestSeconds), act::call(leave)));
 }

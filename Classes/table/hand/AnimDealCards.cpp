@@ -108,6 +108,7 @@ void AnimDealCards::animUpdate() {
 
   if (dealtCount_ < std::ssize(dealOrder_)) return;
   unschedule(&AnimDealCards::animUpdate);
+  scheduleOnce(&AnimDealCards::prepareAhead, 0);
   scheduleOnce(&AnimDealCards::animToCenter, PauseSeconds);
 }
 
@@ -119,12 +120,14 @@ void AnimDealCards::animToCenter() {
 }
 
 // A frame between two cards draws nothing: it makes the next card off the scene and works out where the cards will
-// stand with it, and the first such frame works out the fan-out, so that the frames that show them have little to do.
-// The cards made and the layout asked for positions are off the scene: what they note changes nothing shown.
+// stand with it. The first frame of the pause after the last card, in which nothing moves, works out the fan-out. So
+// the frames that show them have little to do, and the first frames of a deal, which other animations may draw, no
+// more than that. The cards made and the layout asked for positions are off the scene: what they note changes nothing
+// shown.
 void AnimDealCards::prepareAhead() {
   const engine::changes::OffScene offScene;
   prepareNextCard();
-  prepareFanOut();
+  if (dealtCount_ >= std::ssize(dealOrder_)) prepareFanOut();
 }
 
 void AnimDealCards::prepareNextCard() {

@@ -1,7 +1,9 @@
 #include "table/tribute/TributePanel.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "Engine/render/Changes.h"
 #include "table/cards/TributeCard.h"
 #include "util/CharsetUtil.h"
 
@@ -129,6 +131,22 @@ void TributePanel::displayTributeInfo(const QVTRIBUTELIST& list, int color) {
   schedule(&TributePanel::writePendingLine);
 }
 
+void TributePanel::makeAhead(const std::vector<std::pair<QVTRIBUTELIST, int>>& lines) {
+  // Nodes made off the scene note a change that shows nothing.
+  const engine::changes::OffScene offScene;
+  madeAhead_.clear();
+  for (const auto& [list, color] : lines) madeAhead_.push_back({list, color, getCardImage(list, color)});
+}
+
+RefPtr<Node> TributePanel::lineFor(const QVTRIBUTELIST& list, int color) {
+  const auto made =
+      std::ranges::find_if(madeAhead_, [&](const MadeLine& line) { return line.color == color && line.list == list; });
+  if (made == madeAhead_.end()) return getCardImage(list, color);
+  RefPtr<Node> line = std::move(made->node);
+  madeAhead_.erase(made);
+  return line;
+}
+
 void TributePanel::writePendingLine() {
   if (pendingLines_.empty()) return unschedule(&TributePanel::writePendingLine);
   const auto [list, color] = pendingLines_.front();
@@ -144,9 +162,9 @@ void TributePanel::writePendingLines() {
 void TributePanel::writeLine(const QVTRIBUTELIST& list, int color) {
   list_->setTouchEnabled(false);
   const float rowHeight = Label::lineHeightOf(static_cast<float>(fontSize_));
-  Node* line = getCardImage(list, color);
+  const RefPtr<Node> line = lineFor(list, color);
   const int rows = static_cast<int>(std::lround(line->size().height / rowHeight));
-  add(container_, line).anchor(0, 0).at(20, 0);
+  add(container_, line.get()).anchor(0, 0).at(20, 0);
   lines_.emplace_back(line);
   lineCount_ += rows;
   if (lineCount_ > RowsBeforeScrolling) list_->setTouchEnabled(true);
@@ -161,6 +179,7 @@ void TributePanel::writeLine(const QVTRIBUTELIST& list, int color) {
 
 void TributePanel::cleanUpPanelInfo() {
   pendingLines_.clear();
+  madeAhead_.clear();
   unschedule(&TributePanel::writePendingLine);
   for (const auto& line : lines_) line->removeFromParent();
   lines_.clear();
@@ -196,6 +215,7 @@ void TributeLayer::onEnter() {
   Layer::onEnter();
   addEventListener("SHOW_START", [this] { panel_->setVisible(true); });
   addEventListener("SHOW_TRIBUTE_RECORD", &TributeLayer::onRecord);
+  addEventListener("PREPARE_TRIBUTE_RECORD", &TributeLayer::onPrepareRecord);
   addEventListener("SHOW_GAME_RESULT", &TributeLayer::onGameResult);
   addEventListener("SHOW_ABANDON", [this] { panel_->cleanUpPanelInfo(); });
 }
@@ -214,6 +234,14 @@ void TributeLayer::onRecord(const QVTRIBUTELIST& list) {
     panel_->runAnimAction();
   }
   panel_->displayTributeInfo(list, color);
+}
+
+void TributeLayer::onPrepareRecord(const std::vector<QVTRIBUTELIST>& lines) {
+  std::vector<std::pair<QVTRIBUTELIST, int>> drawn;
+  for (const QVTRIBUTELIST& list : lines) {
+    if (const int color = colorOf(list.kind); color >= 0) drawn.emplace_back(list, color);
+  }
+  panel_->makeAhead(drawn);
 }
 
 void TributeLayer::onGameResult() {

@@ -30,6 +30,9 @@ class TributePanel : public Sprite {
   void runAnimAction();
   // While the record is closed, its new lines are written one a frame, and all that are left when it opens.
   void displayTributeInfo(const QVTRIBUTELIST& list, int color);
+  // Makes ahead, off the screen, the lines that are to come: a line written later with the same words in the same
+  // colour takes the one made. Making more lets go of those that were not taken.
+  void makeAhead(const std::vector<std::pair<QVTRIBUTELIST, int>>& lines);
   void cleanUpPanelInfo();
 
   bool isOpen() const { return frame_ && frame_->isVisible(); }
@@ -44,6 +47,7 @@ class TributePanel : public Sprite {
 
  private:
   Node* getCardImage(const QVTRIBUTELIST& list, int color);
+  RefPtr<Node> lineFor(const QVTRIBUTELIST& list, int color);
   void writeLine(const QVTRIBUTELIST& list, int color);
   void writePendingLine();
   void writePendingLines();
@@ -56,13 +60,20 @@ class TributePanel : public Sprite {
   RefPtr<Node> container_;
   std::vector<RefPtr<Node>> lines_;
   std::vector<std::pair<QVTRIBUTELIST, int>> pendingLines_;
+  struct MadeLine {
+    QVTRIBUTELIST list;
+    int color;
+    RefPtr<Node> node;
+  };
+  std::vector<MadeLine> madeAhead_;
   int lineCount_ = 0;
   int fontSize_ = 24;
   int lineWidth_ = 340;
   bool animating = false;
 };
 
-// The tribute layer of a table: the record panel.
+// The tribute layer of a table: the record panel. The lines of "PREPARE_TRIBUTE_RECORD", which are to come, are made
+// ahead for the panel.
 class TributeLayer : public Layer, public EventWrapper {
  public:
   static TributeLayer* create() { return build<TributeLayer>(); }
@@ -77,6 +88,7 @@ class TributeLayer : public Layer, public EventWrapper {
 
  private:
   void onRecord(const QVTRIBUTELIST& list);
+  void onPrepareRecord(const std::vector<QVTRIBUTELIST>& lines);
   void onGameResult();
 
   RefPtr<TributePanel> panel_;

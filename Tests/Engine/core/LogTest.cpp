@@ -6,9 +6,12 @@
 #include <climits>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -96,6 +99,41 @@ TEST_F(LogTest, ALineHasItsTimeAndLevelAndAnOverlongTextIsCut) {
   EXPECT_THAT(text, testing::MatchesRegex(stamp + " warning: first 1\n" + stamp + " info: x{4095}\n"));
 }
 
+// A line's time is the wall clock's, to the millisecond, also as the seconds and the minutes turn.
+TEST_F(LogTest, ALineIsStampedWithTheTimeItWasMade) {
+  ASSERT_TRUE(log::openFile(path, 100'000));
+  const auto stampOf = [](int64_t millis) {
+    const time_t seconds = millis / 1000;
+    tm local{};
+    localtime_r(&seconds, &local);
+    char text[40];
+    const size_t made = strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + made, sizeof text - made, ".%03d", static_cast<int>(millis % 1000));
+    return std::string(text);
+  };
+  std::vector<std::string> expected;
+  clock::simulate(1'717'214'457'250);
+  for (int frame = 0; frame < 260; ++frame) {
+    if (frame % 13 == 0) {
+      expected.push_back(stampOf(clock::nowMillis()) + " info: " + std::to_string(frame));
+      log::info("%d", frame);
+    }
+    clock::advanceFrame(clock::FrameSeconds);
+  }
+  // Back in time, and on by more than a minute.
+  for (const int64_t millis : {1'717'214'400'999, 1'717'214'400'001, 1'717'214'521'500}) {
+    clock::simulate(millis);
+    expected.push_back(stampOf(millis) + " info: " + std::to_string(millis));
+    log::info("%lld", static_cast<long long>(millis));
+  }
+  clock::useRealTime();
+  log::flush();
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  EXPECT_EQ(lines, expected);
+}
+
 // The log makes the commonest conversions itself and leaves the rest to printf: a line reads the same either way.
 TEST_F(LogTest, ALineReadsAsPrintfWritesIt) {
   std::vector<std::string> lines;
@@ -146,6 +184,24 @@ TEST_F(LogTest, HeldLinesAreWrittenWhenTold) {
   EXPECT_EQ(seen, order);
   EXPECT_EQ(textsIn(path), (std::vector<std::string>{"another thread's", "straight on", "held 1", "held two"}));
   EXPECT_THAT(files::read(path).value(), testing::HasSubstr(" warning: held two\n"));
+}
+
+// Lines that their thread holds for a hand-over that never comes still reach the file, in their order.
+TEST_F(LogTest, LinesHeldByTheirThreadReachTheFileUnasked) {
+  ASSERT_TRUE(log::openFile(path));
+  // The writer has started and waits for lines.
+  log::info("held 0");
+  log::flush();
+  constexpr int Lines = 3;
+  std::thread([] {
+    log::holdLinesOfThisThread();
+    for (int i = 1; i < Lines; ++i) log::info("held %d", i);
+  }).join();
+  std::vector<std::string> texts;
+  for (int tries = 0; tries < 100 && (texts = textsIn(path)).size() < Lines; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(texts, numbered("held ", Lines));
 }
 
 // How a child that logs ends.

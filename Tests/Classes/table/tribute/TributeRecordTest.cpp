@@ -91,6 +91,30 @@ TEST_F(TributeRecords, LinesThatComeWhileClosedAreWrittenOneAFrameAndAllWhenItOp
   EXPECT_EQ(texts(), before);
 }
 
+// Lines made ahead are taken only by a line of the same words in the same colour; the others are made as they come.
+TEST_F(TributeRecords, ALineMadeAheadIsTakenOnlyByTheSameLine) {
+  TributeLayer* layer = openRecord();
+  const QVTRIBUTELIST bought{QVTRIBUTELIST::OurGain, {{53, "我用"}, {1, "向下家买"}}};
+  const std::vector<QVTRIBUTELIST> ahead{{QVTRIBUTELIST::Heading, {{QVTRIBUTECONTENT::NoCard, "买3买4"}}}, bought};
+  send("PREPARE_TRIBUTE_RECORD", &ahead);
+  EXPECT_FALSE(sees("【")) << "made off the screen";
+
+  record(ahead[0]);
+  record({QVTRIBUTELIST::OurLoss, bought.items});
+  EXPECT_TRUE(shows("【"));
+  const auto* spent = dynamic_cast<const engine::Label*>(find("用"));
+  ASSERT_NE(spent, nullptr);
+  EXPECT_EQ(spent->textColor(), engine::Color(255, 110, 100)) << "a loss is not written in the gain's colour";
+  record(bought);
+  EXPECT_EQ(layer->panel()->lineCount(), 3);
+  int written = 0;
+  layer->walk([&](engine::Node& node) {
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    written += label && label->text() == "用" && label->textColor() == engine::Color(0, 255, 0);
+  });
+  EXPECT_EQ(written, 1);
+}
+
 class TributeShots : public TributeRecords, public testing::WithParamInterface<engine::Size> {
  protected:
   TributeShots() : TributeRecords(GetParam()) {}
