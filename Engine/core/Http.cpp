@@ -20,7 +20,7 @@ namespace engine {
 namespace {
 
 constexpr long MaxRedirects = 8;
-// How long a worker of immediate requests stays for another before its thread ends.
+// How long a worker of immediate requests stays for another before its thread ends, while another waits too.
 constexpr std::chrono::seconds IdleWorkerLinger{30};
 constexpr const char* AllowedProtocols = "http,https";
 constexpr std::string_view SetCookieHeader = "set-cookie:";
@@ -210,15 +210,23 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   }
 
   // After its request, a worker of immediate requests waits a while for the next, so that a burst of them starts no
-  // thread each. A request is handed only to a worker that waits, never to one that is busy.
-  void serveImmediately(const Job& first, CURL* curl) {
-    run(first, curl, true);
+  // thread each. A request is handed only to a worker that waits, never to one that is busy. One worker always waits
+  // once one has run: the last to wait stays, and one that takes the request of the last waiting place starts another
+  // to wait in it, so that the main thread, which hands the requests over, seldom has to start a thread (which costs it
+  // more than the rest of a frame).
+  void serveImmediately(const Job* first, CURL* curl) {
+    if (first) run(*first, curl, true);
     std::unique_lock lock(mutex);
-    while (handing.wait_for(lock, IdleWorkerLinger, [this] { return abandoned || !handedOver.empty(); }) &&
-           !abandoned) {
+    while (true) {
+      const bool handed = handing.wait_for(lock, IdleWorkerLinger, [this] { return abandoned || !handedOver.empty(); });
+      if (abandoned || (!handed && idleWorkers > 1)) break;
+      if (!handed) continue;
       const Job job = std::move(handedOver.front());
       handedOver.pop_front();
+      const bool noneWaits = idleWorkers == 0;
+      if (noneWaits) ++idleWorkers;
       lock.unlock();
+      if (noneWaits) startWorker([this](CURL* curl) { serveImmediately(nullptr, curl); });
       run(job, curl, true);
       lock.lock();
     }
@@ -289,7 +297,7 @@ void HttpClient::sendImmediately(HttpRequest request, Callback done) {
       return;
     }
   }
-  state.startWorker([&state, job = std::move(job)](CURL* curl) { state.serveImmediately(job, curl); });
+  state.startWorker([&state, job = std::move(job)](CURL* curl) { state.serveImmediately(&job, curl); });
 }
 
 void HttpClient::setResolveEntry(std::string entry) { state_->resolveEntry = std::move(entry); }

@@ -46,6 +46,141 @@ void escapeInto(std::string& out, std::string_view text, bool inAttribute) {
   }
 }
 
+// The layout lays a table out again for each of the widths that it tries for its columns, and a float twice to learn
+// its width from what it holds, and so all that they hold several times over: the cost grows as a power of how deep
+// they lie in each other, some seconds a page at five or six. An element that a table is made around counts as a
+// table, as the layout makes an anonymous table for a cell or row outside one.
+enum class TablePart { None, Table, Rows, Row, Cell, Other };
+
+// Rows, cells and the rest lie in the table whose part this is; within anything else they make a table of their own.
+bool holdsTableParts(TablePart part) {
+  return part == TablePart::Table || part == TablePart::Rows || part == TablePart::Row;
+}
+
+constexpr std::string_view CssBlanks = " \t\r\n\f";
+
+bool startsWithAnyCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
+           return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+         });
+}
+
+bool isCssNamePart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+std::string_view trimmed(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(CssBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(CssBlanks) + 1);
+}
+
+// CSS as its parser reads it, with comments taken out; one left open runs to the end.
+std::string withoutComments(std::string_view css) {
+  std::string out;
+  for (size_t at = 0; at < css.size();) {
+    const size_t opens = css.find("/*", at);
+    out += css.substr(at, opens - at);
+    if (opens == css.npos) break;
+    const size_t closes = css.find("*/", opens + 2);
+    at = closes == css.npos ? css.size() : closes + 2;
+  }
+  return out;
+}
+
+// What a display value makes of an element; None for one that is not a table's.
+TablePart tablePartOfDisplay(std::string_view value) {
+  if (startsWithAnyCase(value, "inline-table")) return TablePart::Table;
+  if (!startsWithAnyCase(value, "table")) return TablePart::None;
+  value.remove_prefix(std::string_view("table").size());
+  if (startsWithAnyCase(value, "-row-group") || startsWithAnyCase(value, "-header-group") ||
+      startsWithAnyCase(value, "-footer-group")) {
+    return TablePart::Rows;
+  }
+  if (startsWithAnyCase(value, "-row")) return TablePart::Row;
+  if (startsWithAnyCase(value, "-cell")) return TablePart::Cell;
+  return value.empty() || !value.starts_with('-') ? TablePart::Table : TablePart::Other;
+}
+
+bool isFloatValue(std::string_view value) {
+  return startsWithAnyCase(value, "left") || startsWithAnyCase(value, "right");
+}
+
+TablePart tablePartOfTag(GumboTag tag) {
+  switch (tag) {
+    case GUMBO_TAG_TABLE: return TablePart::Table;
+    case GUMBO_TAG_THEAD:
+    case GUMBO_TAG_TBODY:
+    case GUMBO_TAG_TFOOT: return TablePart::Rows;
+    case GUMBO_TAG_TR: return TablePart::Row;
+    case GUMBO_TAG_TD:
+    case GUMBO_TAG_TH: return TablePart::Cell;
+    case GUMBO_TAG_CAPTION:
+    case GUMBO_TAG_COL:
+    case GUMBO_TAG_COLGROUP: return TablePart::Other;
+    default: return TablePart::None;
+  }
+}
+
+// How an element is laid out: as its tag says, unless its style attribute makes it a table's part; and whether it
+// floats.
+struct Layout {
+  TablePart part = TablePart::None;
+  bool floats = false;
+};
+
+Layout layoutOf(const GumboElement& element) {
+  Layout layout{tablePartOfTag(element.tag)};
+  for (unsigned i = 0; i < element.attributes.length; ++i) {
+    const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+    if (std::string_view(attribute->name) != "style") continue;
+    const std::string style = withoutComments(attribute->value);
+    for (std::string_view rest = style; !rest.empty();) {
+      const std::string_view declaration = rest.substr(0, rest.find(';'));
+      rest.remove_prefix(std::min(declaration.size() + 1, rest.size()));
+      const size_t colon = declaration.find(':');
+      if (colon == declaration.npos) continue;
+      const std::string_view name = trimmed(declaration.substr(0, colon));
+      const std::string_view value = trimmed(declaration.substr(colon + 1));
+      if (startsWithAnyCase(name, "display") && tablePartOfDisplay(value) != TablePart::None) {
+        layout.part = tablePartOfDisplay(value);
+      }
+      layout.floats = layout.floats || (startsWithAnyCase(name, "float") && isFloatValue(value));
+    }
+  }
+  return layout;
+}
+
+// A style sheet that lays nothing out as a table or a float, as the depth of what it would make so cannot be told from
+// the markup: each such display is a block's, each such float none. Its comments go, so that none hides one.
+std::string withoutRelayouts(std::string_view sheet) {
+  std::string out = withoutComments(sheet);
+  // The value of the property at `at`, if it is named so.
+  const auto valueAt = [&](size_t at, std::string_view name) -> size_t {
+    if (!startsWithAnyCase(std::string_view(out).substr(at), name) || (at > 0 && isCssNamePart(out[at - 1]))) {
+      return out.npos;
+    }
+    const size_t colon = out.find_first_not_of(CssBlanks, at + name.size());
+    if (colon == out.npos || out[colon] != ':') return out.npos;
+    return out.find_first_not_of(CssBlanks, colon + 1);
+  };
+  const auto replaceWord = [&](size_t at, std::string_view by) {
+    size_t end = at;
+    while (end < out.size() && isCssNamePart(out[end])) ++end;
+    out.replace(at, end - at, by);
+  };
+  for (size_t at = 0; (at = out.find_first_of("dDfF", at)) != out.npos; ++at) {
+    if (const size_t value = valueAt(at, "display"); value != out.npos) {
+      const std::string_view shown = std::string_view(out).substr(value);
+      if (tablePartOfDisplay(shown) != TablePart::None) {
+        replaceWord(value, startsWithAnyCase(shown, "inline") ? "inline-block" : "block");
+      }
+    } else if (const size_t value = valueAt(at, "float"); value != out.npos) {
+      if (isFloatValue(std::string_view(out).substr(value))) replaceWord(value, "none");
+    }
+  }
+  return out;
+}
+
 // The input up to the tag after which Gumbo would no longer be given any.
 std::string_view parsedPart(std::string_view html) {
   html = html.substr(0, PageBounds::MaxHtmlBytes);
@@ -68,7 +203,7 @@ std::span<GumboNode* const> childrenOf(const GumboNode* node) {
 class MarkupWriter {
  public:
   std::string write(const GumboNode* document) {
-    open_.push_back({childrenOf(document), nullptr});
+    open_.push_back({childrenOf(document), nullptr, TablePart::None, 0});
     while (!open_.empty()) {
       Open& top = open_.back();
       if (top.next < top.children.size()) {
@@ -85,6 +220,8 @@ class MarkupWriter {
   struct Open {
     std::span<GumboNode* const> children;
     const char* closing;  // Null when the element's tag was left out.
+    TablePart part;       // What its children lie in: of the nearest element whose tag was kept.
+    int relayouts;        // Tables and floats around its children.
     size_t next = 0;
   };
 
@@ -107,10 +244,17 @@ class MarkupWriter {
   void writeElement(const GumboNode* node) {
     const GumboElement& element = node->v.element;
     if (isOneOf(element.tag, LeftOut)) return;
+    const TablePart within = open_.back().part;
+    const int relayouts = open_.back().relayouts;
+    const Layout layout = layoutOf(element);
+    const bool startsTable =
+        layout.part == TablePart::Table || (layout.part != TablePart::None && !holdsTableParts(within));
+    const bool isLaidOutAgain = startsTable || layout.floats;
     const bool keepsTag = element.tag != GUMBO_TAG_UNKNOWN && static_cast<int>(open_.size()) <= PageBounds::MaxDepth &&
-                          elements_ < PageBounds::MaxElements;
+                          elements_ < PageBounds::MaxElements &&
+                          !(isLaidOutAgain && relayouts >= PageBounds::MaxRelayoutDepth);
     if (!keepsTag) {
-      open_.push_back({childrenOf(node), nullptr});
+      open_.push_back({childrenOf(node), nullptr, within, relayouts});
       return;
     }
     ++elements_;
@@ -119,7 +263,9 @@ class MarkupWriter {
     writeAttributes(element.attributes);
     out_ += '>';
     if (element.tag == GUMBO_TAG_STYLE) return writeStyleSheet(node);
-    if (!isOneOf(element.tag, Empty)) open_.push_back({childrenOf(node), name});
+    if (!isOneOf(element.tag, Empty)) {
+      open_.push_back({childrenOf(node), name, layout.part, relayouts + (isLaidOutAgain ? 1 : 0)});
+    }
   }
 
   void writeAttributes(const GumboVector& attributes) {
@@ -153,7 +299,7 @@ class MarkupWriter {
       std::string_view sheet = child->v.text.text;
       sheet = sheet.substr(0, std::min(sheet.size(), PageBounds::MaxStyleBytes - styleBytes_));
       spendOnStyle(sheet.size());
-      for (const char c : sheet) out_ += c == '<' ? ' ' : c;
+      for (const char c : withoutRelayouts(sheet)) out_ += c == '<' ? ' ' : c;
     }
     out_ += "</style>";
   }

@@ -16,13 +16,15 @@ struct PageBounds {
   static constexpr float MaxHeight = 1 << 20;        // Of the page as shown, in units; below that it is cut off.
   static constexpr int MaxElements = 3000;
   static constexpr int MaxDepth = 48;                // Deeper elements give up their tags and keep their text.
+  static constexpr int MaxRelayoutDepth = 3;         // Of tables and floats in each other; deeper ones as MaxDepth.
   static constexpr size_t MaxCharacters = 50'000;    // Of text, beside the style sheets.
   static constexpr size_t MaxStyleBytes = 16 << 10;  // Of style sheets and style attributes together.
   static constexpr size_t MaxAttributeBytes = 2048;
 };
 
 // Any input made into well-formed markup within PageBounds: parsed as a browser would, with scripts, frames, embedded
-// objects and comments left out, and everything else written out again.
+// objects and comments left out, and everything else written out again. Style sheets lay nothing out as a table or a
+// float.
 std::string boundedMarkup(std::string_view html);
 
 }  // namespace engine

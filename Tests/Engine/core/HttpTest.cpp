@@ -1,12 +1,17 @@
 #include "Engine/core/Http.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <any>
+#include <filesystem>
+#include <set>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "Engine/core/Scheduler.h"
 #include "Tests/support/LoopbackHttpServer.h"
 
 using namespace engine;
@@ -98,4 +103,42 @@ TEST(Http, ImmediateRequestsRunSideBySideAndAWorkerThatIsDoneTakesTheNext) {
   finishHttpRequests();
   ASSERT_EQ(answers.size(), 4u);
   for (size_t i = 2; i < 4; ++i) EXPECT_GE(answers[i].second, 2) << i;
+}
+
+// Starting a thread costs the frame that sends a request more than the rest of that frame, so the main thread should
+// find a worker waiting whenever one has run before.
+TEST(Http, AWorkerThatTakesTheLastWaitingPlaceLeavesAnotherWaiting) {
+  const auto threadIds = [] {
+    std::set<std::string> ids;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ids.insert(entry.path().filename());
+    return ids;
+  };
+  const auto preparedOn = [](const HttpResponse&) { return std::any(std::to_string(gettid())); };
+  LoopbackHttpServer server;
+  server.replyToOthers("answer");
+  server.hold("/held");
+  std::vector<std::string> workers;
+  const auto keep = [&workers](const HttpResponse& response) {
+    workers.push_back(std::any_cast<std::string>(response.prepared));
+  };
+  {
+    // A client of its own, so that no worker of an earlier test waits for it.
+    HttpClient client;
+    const auto finish = [&] {
+      client.waitForTransfers();
+      scheduler().runPosted();
+    };
+    client.sendImmediately({.url = server.url("/first"), .prepare = preparedOn}, keep);
+    finish();
+    // The one waiting worker takes this, and another then waits in its place.
+    client.sendImmediately({.url = server.url("/held"), .prepare = preparedOn}, keep);
+    ASSERT_TRUE(server.waitForRequests(2));
+    const std::set<std::string> before = threadIds();
+    client.sendImmediately({.url = server.url("/next"), .prepare = preparedOn}, keep);
+    ASSERT_TRUE(finishHttpRequestsUntil([&workers] { return workers.size() == 2; }));
+    EXPECT_TRUE(before.contains(workers[1])) << "answered on a thread started for it";
+    server.release("/held");
+    finish();
+  }
+  EXPECT_EQ(workers.size(), 3u);
 }

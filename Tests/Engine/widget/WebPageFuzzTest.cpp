@@ -130,6 +130,11 @@ std::vector<Hostile> hostilePages() {
       {"a repeated background",
        "<div style='background:url(/p.png);width:100000px;height:100000px'>" + repeated("<p>字</p>", 2000) + "</div>"},
       {"one long word", repeated("w", 1 << 20)},
+      // Laid out again for each width tried, and all that they hold with them: the cost grows as a power of the depth.
+      {"tables in tables", repeated("<table><tr><td>字 ", 12) + repeated("word ", 2000)},
+      {"floats in floats", repeated("<div style='float:left'>word word ", 20) + repeated("word ", 10'000)},
+      {"cells by a style sheet",
+       "<style>div{display:table-cell}</style>" + repeated("<div>字 ", 12) + repeated("word ", 2000)},
       {"random markup", randomMarkup(200'000, 2)},
   };
 }
@@ -191,6 +196,39 @@ TEST(WebPageFuzz, BoundedMarkupIsWellFormedAndShort) {
   EXPECT_NE(markup.find("a=\"&lt;&amp;&gt;\""), std::string::npos);
   EXPECT_LE(std::count(markup.begin(), markup.end(), '<'), 2 * PageBounds::MaxElements + 2);
   EXPECT_NE(markup.find("\xef\xbf\xbd"), std::string::npos) << "a broken byte becomes the replacement character";
+}
+
+TEST(WebPageFuzz, BoundedMarkupKeepsTablesAndFloatsShallow) {
+  const auto count = [](const std::string& text, std::string_view piece) {
+    size_t found = 0;
+    for (size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1)) ++found;
+    return found;
+  };
+  const std::string tables = boundedMarkup(repeated("<table><tr><td>格", 5) + "底");
+  EXPECT_EQ(count(tables, "<table"), size_t{PageBounds::MaxRelayoutDepth});
+  EXPECT_EQ(count(tables, "<td"), size_t{PageBounds::MaxRelayoutDepth});
+  EXPECT_EQ(count(tables, "格"), 5u) << "the deeper tables keep their text";
+  EXPECT_NE(tables.find("底"), std::string::npos);
+
+  // A table's own rows and cells count as the table; a row in a cell is a table of its own, and a float one more.
+  const std::string parts = boundedMarkup(
+      "<table><tr><td><div style='display:table-row'><div style='DISPLAY : table-cell'><p style='float:left'>"
+      "<span style='float: right'>深</span></p></div></div></td></tr></table>");
+  EXPECT_EQ(count(parts, "table-"), 2u) << parts;
+  EXPECT_EQ(count(parts, "float"), 1u) << parts;
+  EXPECT_EQ(count(parts, "<span"), 0u);
+  EXPECT_NE(parts.find("深"), std::string::npos);
+
+  const std::string floats = boundedMarkup(repeated("<div style='width:9px;float:left'>浮", 5));
+  EXPECT_EQ(count(floats, "float:left"), size_t{PageBounds::MaxRelayoutDepth});
+
+  const std::string sheet = boundedMarkup(
+      "<style>td, .row {display: table-row} i{Display:inline-table} b{float:/**/left} p{disp/**/lay:table-cell}"
+      "div{display:inline-block;float:none}</style><p>字</p>");
+  EXPECT_NE(sheet.find("td, .row {display: block} i{Display:inline-block} b{float:none} p{display:block}"
+                       "div{display:inline-block;float:none}"),
+            std::string::npos)
+      << sheet;
 }
 
 }  // namespace
