@@ -1707,7 +1707,9 @@ void Renderer::State::makeRoom() {
     makeRoomIn(each->covers);
     makeRoomIn(each->coverMarks);
     makeRoomIn(each->places);
+    makeRoomIn(each->textures);
   }
+  makeRoomIn(collected.textures);
 }
 
 uint64_t Renderer::State::hashOf(const Item& item) {
