@@ -5,8 +5,6 @@
 #include <chrono>
 
 #include "Engine/core/Clock.h"
-#include "Engine/core/Http.h"
-#include "Engine/core/Log.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
 #include "Engine/scene/Window.h"
@@ -35,12 +33,11 @@ SystemCounts systemCounts() {
 std::optional<FrameTiming> timeFrame(bool changesOnly) {
   if (!stage().prepareToDraw()) return std::nullopt;
   renderer().setTimingCpu(true);
-  // The frame's log lines and web requests are handed over after it, as the stage's loop does.
+  // The frame ends after it is timed, as the stage's loop ends it.
   const struct FrameEnd {
     ~FrameEnd() {
       renderer().setTimingCpu(false);
-      log::handOver();
-      http().handOver();
+      stage().endFrame();
     }
   } frameEnd;
   const SystemCounts before = systemCounts();

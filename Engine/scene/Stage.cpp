@@ -147,8 +147,7 @@ void Stage::run() {
     window_->readEvents();
     for (int i = 0; i < frames && !quitting_; ++i) step();
     if (!inBackground_) drawChanges();
-    log::handOver();
-    http().handOver();
+    endFrame();
     ++wakes_;
     report.count();
   }
@@ -196,6 +195,8 @@ void Stage::setInBackground(bool inBackground) {
 }
 
 void Stage::step() {
+  runAfterFrame();
+  stepping_ = true;
   clock::advanceFrame(clock::FrameSeconds);
   if (!paused_) {
     actions().step(clock::FrameSeconds);
@@ -209,6 +210,21 @@ void Stage::step() {
     renderer().forgetCollected();
     textures().dropUnused();
   }
+  stepping_ = false;
+}
+
+void Stage::afterFrame(std::function<void()> call) { afterFrame_.push_back(std::move(call)); }
+
+void Stage::endFrame() {
+  log::handOver();
+  http().handOver();
+  runAfterFrame();
+}
+
+// A call may ask for another, which waits for the next frame's end.
+void Stage::runAfterFrame() {
+  if (afterFrame_.empty()) return;
+  for (const std::function<void()>& call : std::exchange(afterFrame_, {})) call();
 }
 
 void Stage::switchScene() {

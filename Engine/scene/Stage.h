@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
@@ -58,6 +60,13 @@ class Stage {
 
   // One frame, without reading the window's events and without drawing.
   void step();
+  bool isStepping() const { return stepping_; }
+  // Runs `call` once the frame being made has been drawn: for work that nothing on the screen waits for, such as writing
+  // what the frame sends to the network. Should nothing end the frame, the next step runs it first.
+  void afterFrame(std::function<void()> call);
+  // What waits for the end of the frame: the log lines and web requests of the frames' thread and the calls above.
+  // The stage's loop ends each frame once it is drawn; drive and the frame timing do the same.
+  void endFrame();
   // Draws the running scene as it stands, whole, and shows it; renderer().stats() then tells what that took.
   void draw();
   // Draws and shows only what has changed since the last drawing, if anything has; true when it drew. Endless loops
@@ -85,6 +94,8 @@ class Stage {
   int framesToRest() const;
 
   StageOptions options_;
+  void runAfterFrame();
+
   std::unique_ptr<Window> window_;
   Application* application_ = nullptr;
   RefPtr<Scene> scene_;
@@ -92,6 +103,8 @@ class Stage {
   bool paused_ = false;
   bool inBackground_ = false;
   bool quitting_ = false;
+  bool stepping_ = false;
+  std::vector<std::function<void()>> afterFrame_;
   uint64_t framesDrawn_ = 0;
   uint64_t wakes_ = 0;
   uint64_t lookedInFrame_ = 0;

@@ -76,8 +76,7 @@ void Pilot::step(int frames) {
     waitForNetwork();
     sceneChanges_.time([] { stage().step(); });
     sceneChanges_.endFrame();
-    log::handOver();
-    http().handOver();
+    stage().endFrame();
     checkLog();
   }
 }
@@ -93,6 +92,8 @@ void Pilot::waitUntil(const std::function<bool()>& condition, const std::string&
 
 // The saves of a frame are in the file before the next frame, as a cut transfer may kill the application meanwhile.
 void Pilot::waitForNetwork() {
+  // What the last frame sends reaches the server before the server's next step, as it would with no frame left open.
+  stage().endFrame();
   store().waitForWrites();
   http().waitForTransfers();
   server_.stepFrame();

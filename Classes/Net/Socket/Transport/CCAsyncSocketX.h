@@ -23,7 +23,7 @@ class CCAsyncSocketX {
   // Closes what came before and starts a new attempt.
   virtual void Connect(const std::string& host, uint16_t port);
   // When this returns, no report of the closed attempt is running and none will follow.
-  void Close();
+  virtual void Close();
   // True when all of the bytes went out.
   bool Send(std::string_view bytes);
 

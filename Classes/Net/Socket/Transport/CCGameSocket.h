@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "Net/Socket/Transport/CCAsyncSocketX.h"
 #include "Net/Socket/Transport/Frame.h"
@@ -23,7 +25,11 @@ struct SocketTraffic {
 class CCGameSocket : public CCAsyncSocketX {
  public:
   void Connect(const std::string& host, uint16_t port) override;
-  // A null message gives an empty body. A failure is not reported: the keep-alive notices a dead connection.
+  // Sends what is held first.
+  void Close() override;
+  // A null message gives an empty body. A failure is not reported: the keep-alive notices a dead connection. Messages
+  // sent while the stage steps a frame go together once the frame has been drawn: writing to the connection costs the
+  // frame that writes, and a server on this machine reads at once, taking the frame's processor from it.
   void SendMsg(const google::protobuf::Message* message, uint32_t msgId, uint32_t seqId);
 
   SocketTraffic GetTraffic() const { return {GetState(), GetLocalPort(), framesSent_, framesReceived_}; }
@@ -33,6 +39,12 @@ class CCGameSocket : public CCAsyncSocketX {
   virtual void OnProcessMsg(const Frame& frame) = 0;
   void OnReceive(CRoundDataBuff& received) final;
 
+  void sendHeld();
+
   uint64_t framesSent_ = 0;
   std::atomic<uint64_t> framesReceived_ = 0;
+  std::string held_;
+  int heldFrames_ = 0;
+  // Told to the end of the frame, which may come after this socket is gone.
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

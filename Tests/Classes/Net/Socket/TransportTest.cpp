@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/core/Scheduler.h"
+#include "Engine/scene/Stage.h"
 #include "Net/Socket/MsgService.h"
 #include "Tests/support/FakeGameServer.h"
 #include "zudedIvizodez.pb.h"
@@ -177,6 +179,30 @@ TEST_F(Transport, MessagesAreDroppedWhileIdleAndHeldWhileConnecting) {
   say("last");
   EXPECT_EQ(server.expect<REQCustomChat>().content(), "first");
   EXPECT_EQ(server.nextFrame().header.bodyLen, 0u);
+  EXPECT_EQ(server.expect<REQCustomChat>().content(), "last");
+}
+
+// Writing to the connection costs the frame that writes, so what a frame sends goes out together once it is drawn.
+TEST_F(Transport, WhatAFrameSendsGoesOutOnceTheFrameEnds) {
+  connect();
+  engine::scheduler().post([this] {
+    say("one");
+    say("two");
+  });
+  engine::stage().step();
+  EXPECT_EQ(client->GetTraffic().framesSent, 0u);
+  engine::stage().endFrame();
+  EXPECT_EQ(server.expect<REQCustomChat>().content(), "one");
+  EXPECT_EQ(server.expect<REQCustomChat>().content(), "two");
+
+  // Outside a frame nothing waits, and a close sends what waits before it.
+  say("now");
+  EXPECT_EQ(server.expect<REQCustomChat>().content(), "now");
+  engine::scheduler().post([this] {
+    say("last");
+    client->Close();
+  });
+  engine::stage().step();
   EXPECT_EQ(server.expect<REQCustomChat>().content(), "last");
 }
 
