@@ -453,25 +453,17 @@ void Texture::update(int column, int row, const Image& premultiplied) {
                   premultiplied.pixels.data());
   opaque_ = hasMipmaps_ = false;
   opaqueMap_.reset();
-  opaqueParts_.clear();
-  clearParts_.clear();
-}
-
-size_t Texture::PartHash::operator()(const std::array<float, 4>& corners) const {
-  // Of the corners' bits, minus zero taken as zero, so that equal corners hash alike.
-  uint64_t hash = 0xcbf29ce484222325;
-  for (const float corner : corners) hash = (hash ^ std::bit_cast<uint32_t>(corner + 0.f)) * 0x100000001b3;
-  return static_cast<size_t>(hash ^ (hash >> 32));
+  knownParts_.clear();
 }
 
 std::optional<Rect> Texture::opaquePart(const Rect& part) {
   if (!opaqueMap_) return std::nullopt;
-  return partOf(opaqueParts_, part, &OpaqueMap::innerPart);
+  return partOf(part, true);
 }
 
 std::optional<Rect> Texture::clearPart(const Rect& part) {
   if (!opaqueMap_) return std::nullopt;
-  return partOf(clearParts_, part, &OpaqueMap::clearPart);
+  return partOf(part, false);
 }
 
 Rect Texture::partBetween(Vec2 corner, Vec2 opposite) {
@@ -484,13 +476,11 @@ Texture::Learning Texture::learnPartsOf(const Rect& source) {
   // The corners of the quad that draws it, whichever way it is turned or mirrored.
   const Sides sides = sidesOf(source);
   const Rect part = partBetween({sides.left, sides.lower}, {sides.right, sides.upper});
-  const auto learn = [&](Parts& known, std::optional<Rect> (OpaqueMap::*find)(const Rect&) const) {
-    if (known.contains(cornersOf(part))) return false;
-    partOf(known, part, find);
-    return true;
-  };
-  const bool opaque = opaqueMap_->hasOpaqueBlocks() && learn(opaqueParts_, &OpaqueMap::innerPart);
-  const bool clear = opaqueMap_->hasClearBlocks() && learn(clearParts_, &OpaqueMap::clearPart);
+  const KnownParts::Entry* known = knownParts_.find(cornersOf(part));
+  const bool opaque = opaqueMap_->hasOpaqueBlocks() && !(known && known->knowsOpaque);
+  const bool clear = opaqueMap_->hasClearBlocks() && !(known && known->knowsClear);
+  if (opaque) partOf(part, true);
+  if (clear) partOf(part, false);
   return opaque || clear ? Learning::Learnt : Learning::Known;
 }
 
@@ -498,16 +488,77 @@ std::array<float, 4> Texture::cornersOf(const Rect& part) {
   return {part.left(), part.bottom(), part.right(), part.top()};
 }
 
-std::optional<Rect> Texture::partOf(Parts& known, const Rect& part,
-                                    std::optional<Rect> (OpaqueMap::*find)(const Rect&) const) const {
-  // A sheet has a few dozen parts.
-  constexpr size_t MostParts = 256;
-  const std::array<float, 4> corners = cornersOf(part);
-  if (const auto found = known.find(corners); found != known.end()) return found->second;
-  // Room for one more, where parts keep coming that are not asked for again, as those of pictures cut into pieces:
-  // the others stay.
-  if (known.size() == MostParts) known.erase(known.begin());
-  return known.emplace(corners, ((*opaqueMap_).*find)(part)).first->second;
+std::optional<Rect> Texture::partOf(const Rect& part, bool opaque) {
+  KnownParts::Entry& known = knownParts_.take(cornersOf(part));
+  if (opaque) {
+    if (!std::exchange(known.knowsOpaque, true)) known.opaque = opaqueMap_->innerPart(part);
+    return known.opaque;
+  }
+  if (!std::exchange(known.knowsClear, true)) known.clear = opaqueMap_->clearPart(part);
+  return known.clear;
+}
+
+size_t Texture::KnownParts::home(const std::array<float, 4>& corners) const {
+  // Of the corners' bits, minus zero taken as zero, so that equal corners hash alike.
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const float corner : corners) hash = (hash ^ std::bit_cast<uint32_t>(corner + 0.f)) * 0x100000001b3;
+  return static_cast<size_t>(hash ^ (hash >> 32)) & (slots_.size() - 1);
+}
+
+const Texture::KnownParts::Entry* Texture::KnownParts::find(const std::array<float, 4>& corners) const {
+  if (slots_.empty()) return nullptr;
+  for (size_t slot = home(corners);; slot = (slot + 1) & (slots_.size() - 1)) {
+    const Entry& entry = slots_[slot];
+    if (!entry.used) return nullptr;
+    if (entry.corners == corners) return &entry;
+  }
+}
+
+Texture::KnownParts::Entry& Texture::KnownParts::take(const std::array<float, 4>& corners) {
+  if (const Entry* known = find(corners)) return const_cast<Entry&>(*known);
+  if (count_ == MostParts) {
+    // The first one met from where this one would go.
+    size_t slot = home(corners);
+    while (!slots_[slot].used) slot = (slot + 1) & (slots_.size() - 1);
+    erase(slot);
+  }
+  if ((count_ + 1) * 2 > slots_.size()) grow();
+  size_t slot = home(corners);
+  while (slots_[slot].used) slot = (slot + 1) & (slots_.size() - 1);
+  ++count_;
+  return slots_[slot] = {.corners = corners, .used = true};
+}
+
+void Texture::KnownParts::grow() {
+  std::vector<Entry> old = std::exchange(slots_, std::vector<Entry>(std::max<size_t>(8, slots_.size() * 2)));
+  for (const Entry& entry : old) {
+    if (!entry.used) continue;
+    size_t slot = home(entry.corners);
+    while (slots_[slot].used) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = entry;
+  }
+}
+
+// Those after it that would stand nearer where they belong move back into the gap, so that none lies beyond a free
+// slot from its own.
+void Texture::KnownParts::erase(size_t slot) {
+  const size_t mask = slots_.size() - 1;
+  slots_[slot].used = false;
+  for (size_t next = (slot + 1) & mask; slots_[next].used; next = (next + 1) & mask) {
+    const size_t wanted = home(slots_[next].corners);
+    // Whether its own slot lies cyclically after the gap and up to where it stands: then it stays.
+    const bool stays = slot <= next ? slot < wanted && wanted <= next : slot < wanted || wanted <= next;
+    if (stays) continue;
+    slots_[slot] = slots_[next];
+    slots_[next].used = false;
+    slot = next;
+  }
+  --count_;
+}
+
+void Texture::KnownParts::clear() {
+  slots_.clear();
+  count_ = 0;
 }
 
 std::optional<Texture::Pixels> Texture::Pixels::make(std::optional<Image> image, const std::string& fullPath,
@@ -539,8 +590,7 @@ void Texture::take(std::optional<Pixels> pixels) {
   madeMipmaps_ = pixels->hasMipmaps;
   opaque_ = pixels->isOpaque;
   opaqueMap_ = std::move(pixels->opaqueMap);
-  opaqueParts_.clear();
-  clearParts_.clear();
+  knownParts_.clear();
   isReady_ = true;
 }
 
@@ -556,8 +606,7 @@ void Texture::upload() {
     image.emplace(1, 1);
     opaque_ = false;
     opaqueMap_.reset();
-    opaqueParts_.clear();
-    clearParts_.clear();
+    knownParts_.clear();
     halvings = halvings_;
   }
   hasMipmaps_ = usesMipmaps_ = false;

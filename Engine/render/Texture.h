@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
@@ -147,11 +147,34 @@ class Texture : public Ref {
   // makes the mipmaps that are asked for. Touches this texture alone, and no OpenGL.
   void readyPixels(bool withMipmaps);
 
-  struct PartHash {
-    size_t operator()(const std::array<float, 4>& corners) const;
+  // What is opaque and what clear of the parts asked for, by their corners' coordinates, as far as each has been asked:
+  // in one open table, so that a look-up reads one entry, which holds both of a part. Frames that show a new screen
+  // look up a part for each of its pictures, when the table is likely to be far from the caches.
+  class KnownParts {
+   public:
+    struct alignas(64) Entry {
+      std::array<float, 4> corners{};
+      std::optional<Rect> opaque;
+      std::optional<Rect> clear;
+      bool used = false;
+      bool knowsOpaque = false;
+      bool knowsClear = false;
+    };
+    const Entry* find(const std::array<float, 4>& corners) const;
+    // The entry of a part, made if there is none: a sheet has a few dozen parts, so past a few hundred, as of pictures
+    // cut into pieces that are not asked for again, one of the others goes.
+    Entry& take(const std::array<float, 4>& corners);
+    void clear();
+
+   private:
+    static constexpr size_t MostParts = 256;
+    size_t home(const std::array<float, 4>& corners) const;
+    void grow();
+    void erase(size_t slot);
+
+    std::vector<Entry> slots_;  // A power of two of them, no more than half of them used.
+    size_t count_ = 0;
   };
-  // Of the parts asked for, by their corners' coordinates.
-  using Parts = std::unordered_map<std::array<float, 4>, std::optional<Rect>, PartHash>;
   static std::array<float, 4> cornersOf(const Rect& part);
 
   // A picture made ready for OpenGL.
@@ -168,8 +191,8 @@ class Texture : public Ref {
                                       bool withMipmaps, std::vector<uint8_t> mapRoom = {});
   };
   void take(std::optional<Pixels> pixels);
-  std::optional<Rect> partOf(Parts& known, const Rect& part,
-                             std::optional<Rect> (OpaqueMap::*find)(const Rect&) const) const;
+  // Of a part: what is opaque of it, or else what clear, worked out the first time.
+  std::optional<Rect> partOf(const Rect& part, bool opaque);
   void upload();
 
   std::string name_;
@@ -191,8 +214,7 @@ class Texture : public Ref {
   int context_ = 0;
   bool opaque_ = false;
   std::optional<OpaqueMap> opaqueMap_;
-  Parts opaqueParts_;
-  Parts clearParts_;
+  KnownParts knownParts_;
   bool hasMipmaps_ = false;
   bool usesMipmaps_ = false;
   uint64_t lastBound_ = 0;

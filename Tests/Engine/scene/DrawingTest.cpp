@@ -215,6 +215,28 @@ TEST_F(DrawingTest, APictureReadAheadKnowsWhereItIsOpaque) {
   }
 }
 
+// A picture keeps what it has worked out of each part asked for, and past the few hundred that it keeps, those that it
+// has let go of are worked out again: each part, opaque or clear, is always the map's.
+TEST_F(DrawingTest, APictureAskedForManyPartsAnswersEachAsItsMapDoes) {
+  paint("quarters.png", 64, [](int x, int y) { return x < 32 ? Red : y < 32 ? Clear : Blue; });
+  stage().draw();
+  constexpr const char* Quarters[] = {"quarters.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Quarters);
+  step(Texture::ReadAheadFrames);
+  Texture& texture = *kept.front();
+  const OpaqueMap map(*Image::decode(*files::read("quarters.png")));
+  const auto part = [](int i) { return Rect((i % 25) / 50.f, (i / 25 % 25) / 50.f, 0.5f, 0.5f); };
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 600; ++i) {
+      ASSERT_EQ(texture.opaquePart(part(i)), map.innerPart(part(i))) << i;
+      if (i % 3 == 0) ASSERT_EQ(texture.clearPart(part(i)), map.clearPart(part(i))) << i;
+    }
+  }
+  EXPECT_EQ(texture.learnPartsOf({0, 0, 64, 64}), Texture::Learning::Learnt);
+  EXPECT_EQ(texture.learnPartsOf({0, 0, 64, 64}), Texture::Learning::Known);
+  EXPECT_EQ(texture.clearPart({0, 0, 1, 1}), map.clearPart({0, 0, 1, 1}));
+}
+
 // Where each part of a tree's pictures is opaque and where clear, which the frame that first draws them works out, a
 // tree built hidden works out ahead, spread over frames: a tree drawn first has nothing left to work out, so both ask
 // for the same parts.
