@@ -59,6 +59,8 @@ void MusicUtil::ResumeBackgroundMusic() {
   if (is_bg_music_on_ && is_play_bg) audio::resumeMusic();
 }
 
+void MusicUtil::LookUp(const std::string& path) { audio::lookUp(path); }
+
 unsigned MusicUtil::PlayEffectMusic(const std::string& path) {
   return is_effect_music_on_ ? audio::playEffect(path) : 0;
 }

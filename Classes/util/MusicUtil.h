@@ -16,6 +16,8 @@ class MusicUtil {
   static void StopBackgroundMusic();
   static void PauseBackgroundMusic();
   static void ResumeBackgroundMusic();
+  // Looks a sound's file up ahead, so that playing it later asks the disk nothing.
+  static void LookUp(const std::string& path);
 
   // Gives an id for StopEffect, or 0 while effects are off.
   static unsigned PlayEffectMusic(const std::string& path);

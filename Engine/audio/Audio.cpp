@@ -41,10 +41,10 @@ struct Mixer {
   Track track = Track::Stopped;
   std::unique_ptr<Mix_Music, Free> music;
   std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;  // By full path; null when unreadable.
-  // The full paths of the effects found so far, by the path asked for, while the folders searched stay as they were:
+  // The full paths of the sounds found so far, by the path asked for, while the folders searched stay as they were:
   // looking a file up on disk costs a frame more than all else that playing it does.
-  std::unordered_map<std::string, std::string> effectPaths;
-  uint64_t effectPathsVersion = 0;
+  std::unordered_map<std::string, std::string> soundPaths;
+  uint64_t soundPathsVersion = 0;
   std::array<unsigned, ChannelCount> effectOnChannel{};
   unsigned lastEffect = 0;
   float musicVolume = 1;
@@ -101,12 +101,12 @@ std::string findSound(const std::string& path) {
 }
 
 // A sound that is missing is looked for again each time, and reported each time.
-const std::string& findEffect(const std::string& path) {
-  if (const uint64_t version = files::searchedFoldersVersion(); version != mixer().effectPathsVersion) {
-    mixer().effectPaths.clear();
-    mixer().effectPathsVersion = version;
+const std::string& findKnownSound(const std::string& path) {
+  if (const uint64_t version = files::searchedFoldersVersion(); version != mixer().soundPathsVersion) {
+    mixer().soundPaths.clear();
+    mixer().soundPathsVersion = version;
   }
-  std::string& fullPath = mixer().effectPaths[path];
+  std::string& fullPath = mixer().soundPaths[path];
   if (fullPath.empty()) fullPath = findSound(path);
   return fullPath;
 }
@@ -124,9 +124,11 @@ Mix_Chunk* loadEffect(const std::string& fullPath) {
 
 }  // namespace
 
+void lookUp(const std::string& path) { findKnownSound(path); }
+
 void playMusic(const std::string& path, bool loop) {
   stopMusic();
-  const std::string fullPath = findSound(path);
+  const std::string& fullPath = findKnownSound(path);
   if (fullPath.empty()) return;
   mixer().track = Track::Playing;
   if (!openDevice()) return;
@@ -154,7 +156,7 @@ void resumeMusic() {
 bool isMusicPlaying() { return mixer().track == Track::Playing && (!isOpen() || Mix_PlayingMusic()); }
 
 unsigned playEffect(const std::string& path, bool loop) {
-  const std::string& fullPath = findEffect(path);
+  const std::string& fullPath = findKnownSound(path);
   if (fullPath.empty()) return 0;
   const unsigned id = ++mixer().lastEffect;
   if (Mix_Chunk* effect = openDevice() ? loadEffect(fullPath) : nullptr) {

@@ -3,9 +3,12 @@
 #include <string>
 
 // One music track and any number of effects. The device is opened by the first sound; without one, or on a simulated
-// clock, everything is silent. A missing file is a logged error either way. An effect's file is looked up once while
+// clock, everything is silent. A missing file is a logged error either way. A sound's file is looked up once while
 // the folders searched stay as they are. Main thread only.
 namespace engine::audio {
+
+// Looks a sound's file up now, so that playing it later asks the disk nothing.
+void lookUp(const std::string& path);
 
 // Replaces the present track.
 void playMusic(const std::string& path, bool loop = true);

@@ -180,6 +180,10 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   std::atomic<int> outside{0};
   int workers = 0;
   bool queueHasWorker = false;
+  // The thread whose requests wait to be handed over, and those requests, with whether each is immediate. Only that
+  // thread touches them.
+  std::thread::id holder;
+  std::vector<std::pair<Job, bool>> held;
 
   Job accept(HttpRequest request, Callback done) {
     if (request.resolve.empty()) request.resolve = resolveEntry;
@@ -187,6 +191,33 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
     const std::lock_guard lock(mutex);
     ++transferring;
     return {lastNumber, std::move(request)};
+  }
+
+  // A request of the holding thread waits for handOver(); any other goes to a worker at once.
+  void pass(Job job, bool immediate) {
+    if (std::this_thread::get_id() == holder) {
+      held.emplace_back(std::move(job), immediate);
+    } else {
+      give(std::move(job), immediate);
+    }
+  }
+
+  void give(Job job, bool immediate) {
+    if (!immediate) {
+      update([&] { queue.push_back(std::move(job)); });
+      if (!std::exchange(queueHasWorker, true)) startWorker([this](CURL* curl) { serveQueue(curl); });
+      return;
+    }
+    {
+      const std::lock_guard lock(mutex);
+      if (idleWorkers > 0) {
+        --idleWorkers;
+        handedOver.push_back(std::move(job));
+        handing.notify_one();
+        return;
+      }
+    }
+    startWorker([this, job = std::move(job)](CURL* curl) { serveImmediately(&job, curl); });
   }
 
   void startWorker(std::function<void(CURL*)> work) {
@@ -270,7 +301,12 @@ HttpClient::HttpClient() : state_(std::make_shared<State>()) {}
 HttpClient::~HttpClient() { shutDown(); }
 
 void HttpClient::shutDown() {
-  state_->update([this] { state_->abandoned = true; });
+  // Requests still held are abandoned with the rest; they never reached a worker.
+  state_->update([this] {
+    state_->transferring -= static_cast<int>(state_->held.size());
+    state_->held.clear();
+    state_->abandoned = true;
+  });
   state_->handing.notify_all();
   state_->waitUntilZero(state_->workers);
   state_->callbacks.clear();
@@ -279,25 +315,21 @@ void HttpClient::shutDown() {
 void HttpClient::send(HttpRequest request, Callback done) {
   State& state = *state_;
   if (state.abandoned) return;
-  State::Job job = state.accept(std::move(request), std::move(done));
-  state.update([&] { state.queue.push_back(std::move(job)); });
-  if (!std::exchange(state.queueHasWorker, true)) state.startWorker([&state](CURL* curl) { state.serveQueue(curl); });
+  state.pass(state.accept(std::move(request), std::move(done)), false);
 }
 
 void HttpClient::sendImmediately(HttpRequest request, Callback done) {
   State& state = *state_;
   if (state.abandoned) return;
-  State::Job job = state.accept(std::move(request), std::move(done));
-  {
-    const std::lock_guard lock(state.mutex);
-    if (state.idleWorkers > 0) {
-      --state.idleWorkers;
-      state.handedOver.push_back(std::move(job));
-      state.handing.notify_one();
-      return;
-    }
-  }
-  state.startWorker([&state, job = std::move(job)](CURL* curl) { state.serveImmediately(&job, curl); });
+  state.pass(state.accept(std::move(request), std::move(done)), true);
+}
+
+void HttpClient::holdRequestsOfThisThread() { state_->holder = std::this_thread::get_id(); }
+
+void HttpClient::handOver() {
+  State& state = *state_;
+  if (state.held.empty() || std::this_thread::get_id() != state.holder) return;
+  for (auto& [job, immediate] : std::exchange(state.held, {})) state.give(std::move(job), immediate);
 }
 
 void HttpClient::setResolveEntry(std::string entry) { state_->resolveEntry = std::move(entry); }
@@ -305,6 +337,7 @@ void HttpClient::setResolveEntry(std::string entry) { state_->resolveEntry = std
 int HttpClient::pendingCount() const { return static_cast<int>(state_->callbacks.size()); }
 
 void HttpClient::waitForTransfers() {
+  handOver();
   if (pendingCount() > 0 || state_->outside > 0) state_->waitUntilZero(state_->transferring);
 }
 

@@ -55,6 +55,12 @@ class HttpClient {
   // At once, on a worker of its own.
   void sendImmediately(HttpRequest request, Callback done);
 
+  // The requests that the calling thread sends from now on wait until it hands them over, which the thread that runs
+  // the frames does once a frame, after drawing: waking a worker costs a frame several microseconds, and more when the
+  // worker takes the frame's processor. waitForTransfers() and shutDown() deal with held requests too.
+  void holdRequestsOfThisThread();
+  void handOver();
+
   // For all later requests that have no `resolve` of their own.
   void setResolveEntry(std::string entry);
 

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
@@ -34,11 +35,12 @@ SystemCounts systemCounts() {
 std::optional<FrameTiming> timeFrame(bool changesOnly) {
   if (!stage().prepareToDraw()) return std::nullopt;
   renderer().setTimingCpu(true);
-  // The frame's log lines are handed over after it, as the stage's loop does.
+  // The frame's log lines and web requests are handed over after it, as the stage's loop does.
   const struct FrameEnd {
     ~FrameEnd() {
       renderer().setTimingCpu(false);
       log::handOver();
+      http().handOver();
     }
   } frameEnd;
   const SystemCounts before = systemCounts();

@@ -7,6 +7,7 @@
 #include "Engine/action/Action.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/core/Clock.h"
+#include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
@@ -139,12 +140,15 @@ void Stage::run() {
   FramePacer pacer;
   LoopReport report(*this);
   scheduler().setWaker(&Window::wake);
+  // The frames' web requests go to the workers together once each frame is drawn.
+  http().holdRequestsOfThisThread();
   while (!quitting_ && prepareToDraw()) {
     const int frames = pacer.waitForFrames(*window_, pacer.holdsAfterEvent() ? 1 : framesToRest());
     window_->readEvents();
     for (int i = 0; i < frames && !quitting_; ++i) step();
     if (!inBackground_) drawChanges();
     log::handOver();
+    http().handOver();
     ++wakes_;
     report.count();
   }

@@ -39,6 +39,8 @@ std::filesystem::path failureShotOf(const std::string& script) {
 Pilot::Pilot(const Options& options) : options_(options), session_(options.launch), chance_(options.seed) {
   clock::simulate(options.clockMillis);
   random::seed(options.seed);
+  // As the stage's loop does; each wait for the network hands the held requests over.
+  http().holdRequestsOfThisThread();
   log::setObserver(
       [this](log::Level level, const std::string& line) { noteLogLine(level == log::Level::Error, line); });
 }
@@ -75,6 +77,7 @@ void Pilot::step(int frames) {
     sceneChanges_.time([] { stage().step(); });
     sceneChanges_.endFrame();
     log::handOver();
+    http().handOver();
     checkLog();
   }
 }

@@ -20,6 +20,7 @@ namespace {
 constexpr float NormalSpeed = 1;
 constexpr float FastSpeed = 0.25f;
 constexpr int SpeedMenuZ = 1000;
+constexpr const char* HandMusic = "music/bgm_game.mp3";
 
 Vec2 aboveBottom(float y) { return {win::width() / 2, y * win::scaleY}; }
 
@@ -37,6 +38,8 @@ bool takeOverCostsBeans() {
 }  // namespace
 
 CardLayer::CardLayer() {
+  // Every hand's start plays it: its file is looked up on disk now, not in the frame that starts the first.
+  util::MusicUtil::LookUp(HandMusic);
   hand_ = add(this, DeckLayer::create());
   const auto cancelTakeOver = [] { dispatchEvent("EVT_CANCEL_TAKE_OVER"); };
   cancelTakeOverMenu_ = add(this, pictureButton("button/btn_cancel_take_over.png", 80, cancelTakeOver)).hidden();
@@ -153,7 +156,7 @@ void CardLayer::onDeckSwitch() {
 
 void CardLayer::onStart(Event* event) {
   if (event->hasPayload()) onlineTable_ = event->value()["match"].asInt() == 0;
-  util::MusicUtil::PlayBackgroundMusic("music/bgm_game.mp3", true);
+  util::MusicUtil::PlayBackgroundMusic(HandMusic, true);
   tributeBackRecord_.reset();
   roundMax_ = RuleCardPattern::getPatternClear();
   handIds_.clear();

@@ -70,6 +70,28 @@ TEST(Audio, FindsAnEffectAsTheFoldersSearchedNowHoldIt) {
   audio::shutDown();
 }
 
+// Music is looked up once too, and may be looked up ahead: playing it then asks the disk nothing.
+TEST(Audio, PlaysMusicLookedUpAheadWithoutAskingTheDiskAgain) {
+  const TemporaryFolder first;
+  const TemporaryFolder second;
+  setenv("SDL_AUDIODRIVER", "absent", 1);
+  const std::vector<std::string> searched = files::searchPaths();
+  files::setSearchPaths({first.path()});
+  files::write(first.path() + "track.wav", silence());
+  audio::lookUp("track.wav");
+  std::filesystem::remove(first.path() + "track.wav");
+  audio::playMusic("track.wav");
+  EXPECT_TRUE(audio::isMusicPlaying());
+
+  files::setSearchPaths({second.path()});
+  const int errors = log::errorCount();
+  audio::playMusic("track.wav");
+  EXPECT_FALSE(audio::isMusicPlaying());
+  EXPECT_EQ(log::errorCount(), errors + 1);
+  files::setSearchPaths(searched);
+  audio::shutDown();
+}
+
 // ALSA on a machine without a sound card, such as this one.
 TEST(Audio, WithoutADeviceSaysSoInOneLineAndPlaysSilent) {
   if (std::filesystem::exists("/dev/snd/controlC0")) GTEST_SKIP() << "This machine has a sound card.";

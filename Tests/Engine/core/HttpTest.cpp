@@ -16,6 +16,9 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -141,4 +144,40 @@ TEST(Http, AWorkerThatTakesTheLastWaitingPlaceLeavesAnotherWaiting) {
     finish();
   }
   EXPECT_EQ(workers.size(), 3u);
+}
+
+// Waking a worker costs the frame that sends a request, so the thread that runs the frames holds its requests until the
+// frame is drawn.
+TEST(Http, HeldRequestsLeaveWhenHandedOverOrWaitedFor) {
+  LoopbackHttpServer server;
+  server.replyToOthers("answer");
+  HttpClient client;
+  client.holdRequestsOfThisThread();
+  int answered = 0;
+  const auto count = [&answered](const HttpResponse& response) { answered += response.body == "answer"; };
+  const auto finish = [&] {
+    client.waitForTransfers();
+    scheduler().runPosted();
+  };
+
+  client.send({.url = server.url("/queued")}, count);
+  client.sendImmediately({.url = server.url("/immediate")}, count);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_THAT(server.paths(), IsEmpty());
+  EXPECT_EQ(client.pendingCount(), 2);
+  client.handOver();
+  ASSERT_TRUE(server.waitForRequests(2));
+  finish();
+  EXPECT_EQ(answered, 2);
+
+  // A wait for the transfers would otherwise wait for ever.
+  client.send({.url = server.url("/waited")}, count);
+  finish();
+  EXPECT_EQ(answered, 3);
+
+  // One still held when the client shuts down goes nowhere, and nothing waits for it.
+  client.send({.url = server.url("/dropped")}, count);
+  client.shutDown();
+  client.waitForTransfers();
+  EXPECT_THAT(server.paths(), UnorderedElementsAre("/queued", "/immediate", "/waited"));
 }
