@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
   desktop::restartWithLargePages(argv);
+  desktop::moveCodeToLargePages();
   desktop::LaunchOptions options;
   CLI::App command("够级 Gouji: a card game for six players in two teams");
   desktop::addLaunchOptions(command, options);

@@ -175,6 +175,16 @@ BatchQueue::Batch& BatchQueue::insert(size_t index) {
   return **place;
 }
 
+void BatchQueue::makeRoom(size_t batches, size_t quadsEach) {
+  while (order_.size() < batches) order_.push_back(room_.emplace_back(std::make_unique<Batch>()).get());
+  for (Batch* batch : order_) {
+    if (!batch->quads.empty() || batch->quads.capacity() >= quadsEach) continue;
+    // Written once, as the system hands over memory a page at a time as it is first written.
+    batch->quads.resize(quadsEach);
+    batch->quads.clear();
+  }
+}
+
 void BatchQueue::clear() {
   for (Batch* batch : std::span(order_.data(), count_)) {
     batch->quads.clear();

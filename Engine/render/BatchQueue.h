@@ -129,6 +129,9 @@ class BatchQueue {
   // In drawing order.
   std::span<const Batch* const> batches() const { return {order_.data(), count_}; }
   void clear();
+  // Room for so many batches of so many quads each, kept from then on, so that a frame that draws more batches than
+  // any before does not make them and grow their lists of quads while it is queued.
+  void makeRoom(size_t batches, size_t quadsEach);
 
  private:
   Batch& batchFor(const Material& material, uint32_t way, const Access& access, const Extent& extent);

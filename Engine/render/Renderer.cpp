@@ -1710,6 +1710,10 @@ void Renderer::State::makeRoom() {
     makeRoomIn(each->textures);
   }
   makeRoomIn(collected.textures);
+  // More batches than the busiest frames draw, as a table's first: about 50, most of a few dozen quads.
+  constexpr size_t RoomForBatches = 64;
+  constexpr size_t RoomForQuadsEach = 64;
+  queue.makeRoom(RoomForBatches, RoomForQuadsEach);
 }
 
 uint64_t Renderer::State::hashOf(const Item& item) {

@@ -10,6 +10,7 @@
 // The program runs twice: as the director that reads the script, and as the application's process that it starts.
 int main(int argc, char** argv) {
   desktop::restartWithLargePages(argv);
+  desktop::moveCodeToLargePages();
   drive::Options options;
   CLI::App command("Plays the application by a script, with no screen; see Tools/drive/README.md");
   drive::addOptions(command, options);
