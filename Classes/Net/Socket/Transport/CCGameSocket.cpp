@@ -20,6 +20,8 @@ void CCGameSocket::SendMsg(const google::protobuf::Message* message, uint32_t ms
   std::string body;
   if (message && !message->SerializePartialToString(&body)) return;
   if (!engine::stage().isStepping()) {
+    // After what a frame left waiting, should nothing have ended that frame.
+    sendHeld();
     if (Send(encodeFrame(msgId, seqId, body))) ++framesSent_;
     return;
   }

@@ -195,9 +195,15 @@ TEST_F(Transport, WhatAFrameSendsGoesOutOnceTheFrameEnds) {
   EXPECT_EQ(server.expect<REQCustomChat>().content(), "one");
   EXPECT_EQ(server.expect<REQCustomChat>().content(), "two");
 
-  // Outside a frame nothing waits, and a close sends what waits before it.
+  // Outside a frame nothing waits, though it follows what a frame that nobody ended left waiting; and a close sends
+  // what waits before it.
   say("now");
   EXPECT_EQ(server.expect<REQCustomChat>().content(), "now");
+  engine::scheduler().post([this] { say("held"); });
+  engine::stage().step();
+  say("after");
+  EXPECT_EQ(server.expect<REQCustomChat>().content(), "held");
+  EXPECT_EQ(server.expect<REQCustomChat>().content(), "after");
   engine::scheduler().post([this] {
     say("last");
     client->Close();
