@@ -213,15 +213,18 @@ void Stage::step() {
   stepping_ = false;
 }
 
-void Stage::afterFrame(std::function<void()> call) { afterFrame_.push_back(std::move(call)); }
-
-void Stage::endFrame() {
-  log::handOver();
-  http().handOver();
-  runAfterFrame();
+void Stage::afterFrame(std::function<void()> call) {
+  if (!stepping_) return call();
+  afterFrame_.push_back(std::move(call));
 }
 
-// A call may ask for another, which waits for the next frame's end.
+// The calls first, so that their log lines and web requests go with the frame's own.
+void Stage::endFrame() {
+  runAfterFrame();
+  log::handOver();
+  http().handOver();
+}
+
 void Stage::runAfterFrame() {
   if (afterFrame_.empty()) return;
   for (const std::function<void()>& call : std::exchange(afterFrame_, {})) call();

@@ -61,8 +61,9 @@ class Stage {
   // One frame, without reading the window's events and without drawing.
   void step();
   bool isStepping() const { return stepping_; }
-  // Runs `call` once the frame being made has been drawn: for work that nothing on the screen waits for, such as writing
-  // what the frame sends to the network. Should nothing end the frame, the next step runs it first.
+  // Runs `call` once the frame being stepped has been drawn, or at once outside a step: for work that nothing on the
+  // screen waits for, such as writing what the frame sends to the network. Should nothing end the frame, the next step
+  // runs it first.
   void afterFrame(std::function<void()> call);
   // What waits for the end of the frame: the log lines and web requests of the frames' thread and the calls above.
   // The stage's loop ends each frame once it is drawn; drive and the frame timing do the same.
@@ -92,10 +93,9 @@ class Stage {
   void endScene();
   // How many frames may pass before the next one must be stepped and drawn.
   int framesToRest() const;
-
-  StageOptions options_;
   void runAfterFrame();
 
+  StageOptions options_;
   std::unique_ptr<Window> window_;
   Application* application_ = nullptr;
   RefPtr<Scene> scene_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -326,6 +327,25 @@ TEST_P(RedrawTest, TheLoopRestsWhileNothingIsDueAndStillKeepsTheTime) {
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   EXPECT_THAT(took.count(), testing::AllOf(testing::Gt(0.9), testing::Lt(2.0)));
   EXPECT_THAT(clock::frameCount() - frame, testing::AllOf(testing::Ge(60u), testing::Le(66u)));
+  EXPECT_EQ(stage().framesDrawn(), drawn);
+}
+
+// What waits for the end of a frame, as the messages that it sends to the server, is done in the wake that stepped the
+// frame, though nothing is drawn: a still screen does not hold it until something changes.
+TEST_P(RedrawTest, WhatWaitsForTheFrameEndIsDoneInItsWakeThoughNothingIsDrawn) {
+  step(60);
+  stage().window()->readEvents();
+  const uint64_t drawn = stage().framesDrawn();
+  std::optional<uint64_t> askedIn;
+  std::optional<uint64_t> doneIn;
+  scene()->scheduleOnce("ask", 0.5f, [&] {
+    askedIn = stage().wakes();
+    stage().afterFrame([&] { doneIn = stage().wakes(); });
+  });
+  scene()->scheduleOnce("end", 1, [] { stage().quit(); });
+  stage().run();
+  ASSERT_TRUE(askedIn);
+  EXPECT_EQ(doneIn, askedIn);
   EXPECT_EQ(stage().framesDrawn(), drawn);
 }
 
