@@ -1,6 +1,7 @@
 #include "controllers/table/GameController.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/scene/Stage.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
 #include "Net/Socket/Services/GameService.h"
 #include "Net/Socket/Services/MatchService.h"
@@ -276,10 +277,14 @@ void GameController::onChangeTable() {
 
 void GameController::onGameStart() {
   readyIntent_ = changeLeave_ = countdownLeave_ = countdownLeaveKept_ = 0;
+  // The table's tasks and the free beans are fetched anew, once the hand's first frame is drawn: nothing on the screen
+  // waits for the asking, and the frame that shows the hand's start has enough to do.
   if (!app->gameVideoModel->isVideoGame()) {
-    const QVTASKDATA tasks{.kind = QVTASKDATA::kTableTasks, .value = Value(false)};
-    dispatchEvent("EVT_TASK", &tasks);
-    dispatchEvent("NTF_GET_FREEMONEY_SILENT");
+    engine::stage().afterFrame([] {
+      const QVTASKDATA tasks{.kind = QVTASKDATA::kTableTasks, .value = Value(false)};
+      dispatchEvent("EVT_TASK", &tasks);
+      dispatchEvent("NTF_GET_FREEMONEY_SILENT");
+    });
   }
   configRules();
   app->guessCardsModel->checkPlayType(currentRoom().playtype);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Engine/core/Log.h"
+#include "Engine/scene/Stage.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
 #include "Net/Socket/Channels/Game/Seating.h"
 #include "Net/Socket/Channels/Game/TributeRecords.h"
@@ -92,7 +93,8 @@ void GameChannel::OnNTFGameInit(const NTFGameInit&) {
   game.setStarted(true);
   dispatchEvent("EVT_GAME_START");
   dispatchEvent("NTF_GUESS_CARDS_END");
-  app->propsDataModel->updatePropInfoSilent();
+  // Fetched anew once the frame is drawn, as the table's tasks are.
+  engine::stage().afterFrame([] { app->propsDataModel->updatePropInfoSilent(); });
   if (app->rozazeModel->isEnableNoticeTip()) dispatchEvent("NTF_HIDDEN_ROZAZE_NOTICE");
   if (isWatching()) {
     game.setDeck({});
