@@ -121,6 +121,8 @@ bool Stage::open(const StageOptions& options) {
 }
 
 void Stage::close() {
+  // What the last frame left for its end is done, as that end would have done it, rather than by a stage opened later.
+  endFrame();
   endScene();
   if (nextScene_) std::exchange(nextScene_, nullptr)->onCleanUp();
   drainAutoreleasePool();

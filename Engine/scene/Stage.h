@@ -29,7 +29,7 @@ class Stage {
 
   // False, with one logged line saying why, when there is no display, no OpenGL or no font.
   bool open(const StageOptions& options);
-  // Ends the running scene and closes the window.
+  // Ends the frame and the running scene, and closes the window.
   void close();
   // The size that was asked for. Resizing the window only scales the picture.
   Size size() const { return options_.size; }

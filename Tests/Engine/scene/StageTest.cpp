@@ -39,3 +39,11 @@ TEST(Stage, CallsAfterTheFrameRunOnceAtItsEnd) {
   EXPECT_THAT(ran, ElementsAre("first", "second", "outside", "unended", "next frame"));
   stage().endFrame();
 }
+
+TEST(Stage, WhatAFrameLeftForItsEndIsDoneAsTheStageCloses) {
+  bool done = false;
+  scheduler().post([&] { stage().afterFrame([&] { done = true; }); });
+  stage().step();
+  stage().close();
+  EXPECT_TRUE(done);
+}
