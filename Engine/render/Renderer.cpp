@@ -1,15 +1,18 @@
 #include "Engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <span>
 #include <limits>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -19,6 +22,7 @@
 #include "Engine/render/Framebuffer.h"
 #include "Engine/render/GlyphAtlas.h"
 #include "Engine/render/Shaders.h"
+#include "Engine/render/ThreadContext.h"
 
 namespace engine {
 namespace {
@@ -995,11 +999,35 @@ struct Renderer::State {
   // Draws quads that follow one another from `first`, with the bound texture, shaded as `kind` and blended with what
   // lies under them or not.
   void drawQuads(const Vertex& first, int quads, Shaders::Kind kind, float threshold, bool blends, Blend blend);
+  // The same with the shaders, world and indices of any context.
+  static void drawQuadsWith(Shaders& shaders, Size world, const GLushort* indices, const Vertex& first, int quads,
+                            Shaders::Kind kind, float threshold, bool blends, Blend blend);
   void applyWay(const Way& way, std::optional<Pixels> area);
+  // The way's tests of the stencil.
+  static void applyTest(const Way& way);
   // Draws out of sight in the next ways that `submitBatches` can draw in, for about so long and in one at least, so
-  // that OpenGL has what each needs ready. False once every way is prepared.
+  // that OpenGL has what each needs ready; no further than a rehearsal has come. False once every way is prepared.
   bool prepareDrawingStates(double mostSeconds);
+  // Draws a quad over a target of the preparing side in a way, in any context.
+  static void drawWay(const WayToPrepare& way, Shaders& shaders, Size world, const GLushort* indices);
   size_t waysPrepared = 0;  // Of `waysToPrepare()`, since the renderer started.
+  // Draws in every way, in their order, in a context of its own on a thread of its own, so that a software rasteriser
+  // makes each way's code there and keeps it in its cache, where the window's context finds it: with the cache cold,
+  // the code of one way takes a few tens of milliseconds to make, which on the drawing thread would hold up a frame.
+  struct Rehearsal {
+    Rehearsal(std::unique_ptr<ThreadContext> context, std::function<void()> eachRehearsed);
+
+    std::atomic<size_t> rehearsed = 0;  // Of `waysToPrepare()`, in order; all of them once it has stopped.
+    std::jthread thread;
+  };
+  std::unique_ptr<Rehearsal> rehearsal;
+  // Those that may be prepared now: no further than the rehearsal has come, but for the last way that it drew in,
+  // whose code the rasteriser may still be writing to its cache.
+  size_t waysReady() const {
+    const size_t all = waysToPrepare().size();
+    const size_t rehearsed = rehearsal ? rehearsal->rehearsed.load() : all;
+    return rehearsed == all ? all : rehearsed - std::min<size_t>(rehearsed, 1);
+  }
   // Clears a mask's bit of the stencil over an extent of whole pixels around its pictures, as drawing them with
   // GL_ZERO would.
   void clearStamp(const Way& stamping, const Extent& extent, std::optional<Pixels> area);
@@ -2225,6 +2253,10 @@ void Renderer::State::applyWay(const Way& wanted, std::optional<Pixels> area) {
   const bool isWhole = !area && wanted.clip == Rect({}, world);
   (isWhole ? glDisable : glEnable)(GL_SCISSOR_TEST);
   glScissor(viewport.left() + clip.x, viewport.bottom() + clip.y, clip.width, clip.height);
+  applyTest(wanted);
+}
+
+void Renderer::State::applyTest(const Way& wanted) {
   if (const std::optional<Stamp>& stamp = wanted.stamp) {
     // No pixel passes this test, so the mask writes the bit and no colour.
     glEnable(GL_STENCIL_TEST);
@@ -2273,20 +2305,57 @@ void Renderer::State::submit(const BatchQueue::Batch& batch, std::optional<float
 
 void Renderer::State::drawQuads(const Vertex& first, int quads, Shaders::Kind kind, float threshold, bool blends,
                                 Blend blend) {
-  shaders->use(kind, world, threshold);
+  drawQuadsWith(*shaders, world, indices.data(), first, quads, kind, threshold, blends, blend);
+}
+
+void Renderer::State::drawQuadsWith(Shaders& shaders, Size world, const GLushort* indices, const Vertex& first,
+                                    int quads, Shaders::Kind kind, float threshold, bool blends, Blend blend) {
+  shaders.use(kind, world, threshold);
   (blends ? glEnable : glDisable)(GL_BLEND);
   const GLenum beneath = blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
   glBlendFuncSeparate(GL_ONE, beneath, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glVertexAttribPointer(Shaders::Place, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.place);
   glVertexAttribPointer(Shaders::Source, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.source);
   glVertexAttribPointer(Shaders::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.tint);
-  glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, indices.data());
+  glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, indices);
 }
 
 // Drawn through the same calls as a frame's batches, so that OpenGL sees each way as frames show it to it.
+void Renderer::State::drawWay(const WayToPrepare& way, Shaders& shaders, Size world, const GLushort* indices) {
+  static const Way open;
+  static const Way masked{.masks = {.bitsInUse = 1, .bitsRequired = 1}};
+  static const Way stamping{.stamp = Stamp{.bit = 1, .operation = GL_REPLACE, .threshold = 0}};
+  static const std::array<const Way*, 3> tests = {&open, &masked, &stamping};
+  if (way.clears) {
+    // A clear of a part of the target, and one of some of the stencil's bits, are drawn by OpenGL itself as quads.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glStencilMask(AllStencilBits);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilMask(stamping.stamp->bit);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    return;
+  }
+  // The quad covers the world, which fills the target.
+  const std::array<Vertex, 4> quad = {{{{0, 0}, {0, 0}, colors::White},
+                                       {{world.width, 0}, {1, 0}, colors::White},
+                                       {{world.width, world.height}, {1, 1}, colors::White},
+                                       {{0, world.height}, {0, 1}, colors::White}}};
+  // A texture of its own, which OpenGL sees as a picture's: first drawn with the filter that the way samples it with.
+  const GLuint texture = whiteTexture(way.width, way.height, way.mipmaps);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, way.filter);
+  glDisable(GL_SCISSOR_TEST);
+  applyTest(*tests[way.test]);
+  drawQuadsWith(shaders, world, indices, quad[0], 1, way.kind, 0, way.blends, way.blend);
+  glDeleteTextures(1, &texture);
+}
+
 bool Renderer::State::prepareDrawingStates(double mostSeconds) {
   const std::vector<WayToPrepare>& ways = waysToPrepare();
   if (waysPrepared >= ways.size()) return false;
+  const size_t ready = waysReady();
+  if (waysPrepared >= ready) return true;
   const auto started = std::chrono::steady_clock::now();
   // A target of the kept picture's kind, whose formats are part of each way too.
   const Framebuffer scratch(PreparingSide, PreparingSide);
@@ -2296,45 +2365,40 @@ bool Renderer::State::prepareDrawingStates(double mostSeconds) {
   }
   // The quads cover the last drawing's world, which fills the scratch target; the next drawing sets its own viewport.
   glViewport(0, 0, PreparingSide, PreparingSide);
-  const Way open{.clip = {{}, world}};
-  Way masked = open;
-  masked.masks = {.bitsInUse = 1, .bitsRequired = 1};
-  Way stamping = open;
-  stamping.stamp = Stamp{.bit = 1, .operation = GL_REPLACE, .threshold = 0};
-  const std::array<const Way*, 3> tests = {&open, &masked, &stamping};
-  const std::array<Vertex, 4> quad = {{{{0, 0}, {0, 0}, colors::White},
-                                       {{world.width, 0}, {1, 0}, colors::White},
-                                       {{world.width, world.height}, {1, 1}, colors::White},
-                                       {{0, world.height}, {0, 1}, colors::White}}};
-  // Made as the ways of this call need them: of a side of a power of two or not, with mipmaps or not.
-  std::array<GLuint, 8> textures{};
   do {
-    const WayToPrepare& next = ways[waysPrepared++];
-    if (next.clears) {
-      // A clear of a part of the target, and one of some of the stencil's bits, are drawn by OpenGL itself as quads.
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(0, 0, 1, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      glStencilMask(AllStencilBits);
-      glClear(GL_STENCIL_BUFFER_BIT);
-      glStencilMask(stamping.stamp->bit);
-      glClear(GL_STENCIL_BUFFER_BIT);
-      continue;
-    }
-    const size_t made = (next.width == PreparingSide ? 0 : 4) + (next.height == PreparingSide ? 0 : 2) + next.mipmaps;
-    if (!textures[made]) textures[made] = whiteTexture(next.width, next.height, next.mipmaps);
-    glBindTexture(GL_TEXTURE_2D, textures[made]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, next.filter);
-    applyWay(*tests[next.test], std::nullopt);
-    drawQuads(quad[0], 1, next.kind, 0, next.blends, next.blend);
-  } while (waysPrepared < ways.size() &&
+    drawWay(ways[waysPrepared++], *shaders, world, indices.data());
+  } while (waysPrepared < ready &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() < mostSeconds);
-  for (const GLuint texture : textures) {
-    if (texture) glDeleteTextures(1, &texture);
-  }
   glFinish();
   return waysPrepared < ways.size();
 }
+
+Renderer::State::Rehearsal::Rehearsal(std::unique_ptr<ThreadContext> context, std::function<void()> eachRehearsed)
+    : thread([this, context = std::move(context), eachRehearsed = std::move(eachRehearsed)](std::stop_token stop) {
+        const sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+        const std::vector<WayToPrepare>& ways = waysToPrepare();
+        if (context->makeCurrent()) {
+          {
+            Shaders shaders;
+            const std::vector<GLushort> indices = makeQuadIndices();
+            const Framebuffer scratch(PreparingSide, PreparingSide);
+            if (shaders.isReady() && scratch.isUsable()) {
+              glViewport(0, 0, PreparingSide, PreparingSide);
+              const Size world(PreparingSide, PreparingSide);
+              for (size_t next = 0; next < ways.size() && !stop.stop_requested(); ++next) {
+                drawWay(ways[next], shaders, world, indices.data());
+                glFinish();
+                rehearsed.store(next + 1);
+                eachRehearsed();
+              }
+            }
+          }
+          context->letGo();
+        }
+        // Whatever stopped it, the window's context goes on without it.
+        if (rehearsed.exchange(ways.size()) < ways.size() && !stop.stop_requested()) eachRehearsed();
+      }) {}
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
@@ -2784,9 +2848,23 @@ bool Renderer::prepareDrawingStates(double mostSeconds) {
   return state.prepareDrawingStates(mostSeconds);
 }
 
+void Renderer::rehearseDrawingStates(std::function<void()> eachRehearsed) {
+  State& state = *state_;
+  state.rehearsal.reset();
+  if (std::unique_ptr<ThreadContext> context = ThreadContext::likeCurrent()) {
+    state.rehearsal = std::make_unique<State::Rehearsal>(std::move(context), std::move(eachRehearsed));
+  }
+}
+
+bool Renderer::waitsForRehearsal() const {
+  const State& state = *state_;
+  return state.waysPrepared >= state.waysReady() && state.waysPrepared < waysToPrepare().size();
+}
+
 void Renderer::forgetCollected() { state_->collected.clear(); }
 
 void Renderer::stop() {
+  state_->rehearsal.reset();
   state_->collected.clear();
   state_->readsBgra.reset();
   state_->keptPicture.reset();

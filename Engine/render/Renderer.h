@@ -218,6 +218,13 @@ class Renderer {
   // so long and in one at least, where the window is drawn into a picture of the renderer's own: called once the
   // first frame shows, between frames, until it returns false, as every way has then been drawn in.
   bool prepareDrawingStates(double mostSeconds);
+  // Has a thread of its own draw in every way first, in the order in which they are prepared, in an OpenGL context of
+  // its own, where EGL can make one: the rasteriser then makes the code of each there and keeps it in its cache, where
+  // preparing finds it, and preparing goes no further than that thread has come. `eachRehearsed` is called on that
+  // thread after each way, and once more if it stops before the last, and not once the renderer stops.
+  void rehearseDrawingStates(std::function<void()> eachRehearsed);
+  // Whether preparing waits for that thread to draw in the next way.
+  bool waitsForRehearsal() const;
 
   // Whoever owns the OpenGL context calls these after making it and before destroying it.
   bool start();

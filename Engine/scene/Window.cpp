@@ -38,6 +38,8 @@ constexpr std::pair<SDL_GLattr, int> SurfaceAttributes[] = {
 // The round of preparing drawing states under way: a window's first frame begins one, and its closing ends it, so that
 // none goes on in the frames of a stage opened after it.
 uint64_t preparingStates = 0;
+// Whether that round waits for the renderer's rehearsal to come further.
+bool waitsForRehearsal = false;
 
 // With no display to connect to, SDL falls back to a driver that shows nothing.
 bool fellBackToNoDisplay() {
@@ -119,7 +121,8 @@ bool Window::createSurface() {
   if (!context_) return false;
   SDL_GL_SetSwapInterval(1);
   if (!renderer().start()) return false;
-  if (!options_.offscreen && isSoftwareRasteriser()) copier_ = WindowCopier::open(window_);
+  rasterisesInSoftware_ = isSoftwareRasteriser();
+  if (!options_.offscreen && rasterisesInSoftware_) copier_ = WindowCopier::open(window_);
   // A surface that keeps its pixels when shown is drawn into directly; one that may lose them is shown from a
   // picture of the renderer's own, as is one whose changes are copied to the window. Offscreen, the surface is never
   // swapped.
@@ -257,7 +260,19 @@ void Window::showBareFrame() {
 
 void Window::present() {
   renderer().timeShowing([this] { showDrawn(); });
-  if (!options_.offscreen && !std::exchange(statesPrepared_, true)) prepareDrawingStatesInTurn(0, ++preparingStates);
+  if (options_.offscreen || std::exchange(statesPrepared_, true)) return;
+  const uint64_t preparing = ++preparingStates;
+  waitsForRehearsal = false;
+  if (rasterisesInSoftware_) {
+    renderer().rehearseDrawingStates([preparing] {
+      scheduler().post([preparing] {
+        if (preparing == preparingStates && std::exchange(waitsForRehearsal, false)) {
+          prepareDrawingStatesInTurn(0, preparing);
+        }
+      });
+    });
+  }
+  prepareDrawingStatesInTurn(0, preparing);
 }
 
 void Window::prepareDrawingStatesInTurn(int framesWaited, uint64_t preparing) {
@@ -269,6 +284,11 @@ void Window::prepareDrawingStatesInTurn(int framesWaited, uint64_t preparing) {
   static std::chrono::steady_clock::time_point lastEnded;
   scheduler().post([framesWaited, preparing] {
     if (preparing != preparingStates) return;
+    // Taken up again once it has.
+    if (renderer().waitsForRehearsal()) {
+      waitsForRehearsal = true;
+      return;
+    }
     const bool draws = stage().drawsThisFrame();
     const bool caughtUp = std::chrono::steady_clock::now() - lastEnded >= std::chrono::duration<double>(SecondsAFrame);
     if ((draws || !caughtUp) && framesWaited < MostFramesWaited) {

@@ -55,7 +55,7 @@ class Window {
   void show();
   void showDrawn();
   // Draws in the renderer's ways of drawing a few at a time, in the frames to come, until all are prepared or the
-  // window closes.
+  // window closes; with a software rasteriser, each once the renderer's rehearsal has drawn in it.
   static void prepareDrawingStatesInTurn(int framesWaited, uint64_t preparing);
   // Puts only these rectangles of the kept picture on the window. False when the picture cannot be read, or the
   // room for it has not been made.
@@ -71,6 +71,7 @@ class Window {
   bool connected_ = false;
   bool exposed_ = false;
   bool statesPrepared_ = false;  // Once the first frame shows.
+  bool rasterisesInSoftware_ = false;
   bool showsWhole_ = true;  // Until the whole window is shown again, copying changed parts would not do.
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

@@ -23,6 +23,8 @@ constexpr float BannerFontSize = 30;
 constexpr float ScheduleFontSize = 32;
 constexpr const char* Digits = "0123456789";
 constexpr float FadeSeconds = 0.2f;
+// A part takes a microsecond or two; the plate and the band are nine each.
+constexpr int PicturePartsAheadAFrame = 16;
 constexpr Color Highlight{0, 255, 216};
 
 const std::map<int, const char*> TributePictures{
@@ -151,6 +153,7 @@ void TipLayer::preloadGlyphs() {
 
 void TipLayer::onEnter() {
   Layer::onEnter();
+  schedule(&TipLayer::learnPicturesAhead);
   addEventListener("SHOW_PROCESS", &TipLayer::onProcess);
   addEventListener("SHOW_VIDEO_PROCESS", &TipLayer::onVideoProcess);
   addEventListener("SHOW_MY_PROCESS", &TipLayer::onMyProcess);
@@ -174,6 +177,16 @@ void TipLayer::onEnter() {
   addEventListener("NTF_FIRST_PLAY", &TipLayer::onFirstPlay);
   addEventListener("NTF_SHOW_BURNTIP", [this] { burnTip_->setVisible(true); });
   addEventListener("NTF_HIDE_BURNTIP", [this] { burnTip_->setVisible(false); });
+}
+
+// The bands made as a hand goes are cut from their picture as the watcher's band is.
+void TipLayer::learnPicturesAhead() {
+  if (engine::stage().drawsThisFrame()) return;
+  bool left = false;
+  for (Node* tip : {static_cast<Node*>(phaseTip_.get()), static_cast<Node*>(viewerTip_.get())}) {
+    left |= Node::learnPicturesOf(*tip, PicturePartsAheadAFrame).left;
+  }
+  if (!left) unschedule(&TipLayer::learnPicturesAhead);
 }
 
 void TipLayer::onExit() {

@@ -24,6 +24,9 @@ class TipLayer : public Layer, public EventWrapper {
   void onFirstPlay();
   void clearView();
   void preloadGlyphs();
+  // Works out where the phase's plate and the dark band are opaque and where clear, in the frames that draw nothing once
+  // the table has read them ahead: else the frame that first shows one would.
+  void learnPicturesAhead();
 
   // Counts the phase's seconds down to the right of a line that is centred on a banner.
   void startCountdown(const QVPROCESS& process, Node* banner, float lineWidth);

@@ -36,8 +36,10 @@ constexpr float RowHeight = 55;
 constexpr float FirstRowFromTop = 105;
 constexpr float ShowSeconds = 2;
 // Rasterising a character of the panel's texts takes 40-300 microseconds, one in an outline the longest; the panel
-// brings 20-65 new ones, which the frames that draw nothing take one at a time, within the first of its two seconds.
-constexpr int CharactersAheadAFrame = 1;
+// brings 20-65 new ones, which the frames that draw nothing take a few at a time. While the hand's last effect plays,
+// the two seconds are mostly drawn: then fewer than 30 frames draw nothing, and one character in each left up to 25 to
+// the frame that shows the panel.
+constexpr int CharactersAheadAFrame = 4;
 // Working out where a part of a picture is opaque and where clear takes a microsecond or two; the panel's pictures
 // bring a few dozen parts, which take a few of those frames.
 constexpr int PicturePartsAheadAFrame = 16;

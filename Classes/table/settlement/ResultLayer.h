@@ -66,7 +66,7 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   void delayRemove();
   void delayShow();
   // While it waits to show: its texts' glyphs are rasterised, and its pictures looked into, in the frames that draw
-  // nothing, a character and a few parts in each, rather than in the one that shows it over the whole window.
+  // nothing, a few characters and parts in each, rather than in the one that shows it over the whole window.
   void prepareAhead();
 
   // Where a row of the score table lies, from the top of the content.

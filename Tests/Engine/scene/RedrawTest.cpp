@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -1050,6 +1053,61 @@ TEST_P(RedrawTest, PreparingTheDrawingStatesLeavesTheWindowAsItWas) {
     EXPECT_GT(turns, 100);
   }
   EXPECT_FALSE(renderer().prepareDrawingStates(1));
+}
+
+// Preparing follows a rehearsal in a context of its own on another thread, no further than the way before the one that
+// it drew in last, and neither draws on the window's picture.
+TEST_P(RedrawTest, PreparingFollowsTheRehearsalOfTheDrawingStates) {
+  if (GetParam()) GTEST_SKIP() << "where the surface keeps the picture, nothing is prepared";
+  // Shared with the rehearsal's thread, which waits in each call until it may go on; let go of whatever ends the test.
+  struct Rehearsing {
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t rehearsed = 0;
+    size_t mayRehearse = 3;
+
+    bool waitFor(size_t ways) {
+      std::unique_lock lock(mutex);
+      return changed.wait_for(lock, std::chrono::seconds(60), [&] { return rehearsed >= ways; });
+    }
+    void letGo() {
+      const std::lock_guard lock(mutex);
+      mayRehearse = std::numeric_limits<size_t>::max();
+      changed.notify_all();
+    }
+  };
+  const auto rehearsing = std::make_shared<Rehearsing>();
+  const std::unique_ptr<Rehearsing, void (*)(Rehearsing*)> lettingGo(rehearsing.get(),
+                                                                     [](Rehearsing* r) { r->letGo(); });
+  renderer().rehearseDrawingStates([rehearsing] {
+    std::unique_lock lock(rehearsing->mutex);
+    ++rehearsing->rehearsed;
+    rehearsing->changed.notify_all();
+    rehearsing->changed.wait(lock, [&] { return rehearsing->rehearsed < rehearsing->mayRehearse; });
+  });
+  ASSERT_TRUE(rehearsing->waitFor(3)) << "no rehearsal";
+  // Two ways are ready: one call prepares both, and the next waits.
+  EXPECT_FALSE(renderer().waitsForRehearsal());
+  EXPECT_TRUE(renderer().prepareDrawingStates(1));
+  EXPECT_TRUE(renderer().waitsForRehearsal());
+  EXPECT_TRUE(renderer().prepareDrawingStates(1));
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  expectTheWholePicture("preparing two ways");
+
+  rehearsing->letGo();
+  for (int calls = 0; renderer().prepareDrawingStates(1); ++calls) {
+    if (renderer().waitsForRehearsal()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_LT(calls, 1'000'000);
+  }
+  EXPECT_TRUE(rehearsing->waitFor(100));
+  EXPECT_FALSE(renderer().waitsForRehearsal());
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  red->setPosition({70, 60});
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  expectTheWholePicture("the rehearsal and a move");
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptBy, RedrawTest, testing::Bool(),

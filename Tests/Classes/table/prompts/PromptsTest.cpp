@@ -1,4 +1,5 @@
 #include "Tests/support/TableFixture.h"
+#include "Engine/render/TextureCache.h"
 #include "app/Application.h"
 #include "game/rules/values/TokenVO.h"
 #include "models/table/GameModel.h"
@@ -64,6 +65,19 @@ TEST_F(Prompts, TheLocalAnswerThePhaseAndTheWarningsAboutAPlayStandClearOfTheHan
   wait(0.5f);
   ASSERT_TRUE(shows("买3买4"));
   EXPECT_GE(find("bg/bg_prompt.png")->worldBounds().bottom(), DeckLayer::highestTop());
+}
+
+// Once the table has read their pictures ahead, the frames that draw nothing work out where the tips' plate and band
+// are opaque and where clear, which leaves nothing of them for the frame that first shows one.
+TEST_F(Prompts, ThePicturesOfTheTipsAreLookedIntoWhileNothingIsDrawn) {
+  show(engine::colorBlock(colors::Black, {10, 10}));
+  engine::stage().draw();
+  constexpr const char* Pictures[] = {"bg/bg_prompt.png", "bg/bg_tip_black.png"};
+  const std::vector<RefPtr<engine::Texture>> kept = engine::textures().preload(Pictures);
+  TipLayer* layer = show(TipLayer::create());
+  engine::stage().draw();
+  EXPECT_EQ(framesDrawnIn(engine::Texture::ReadAheadFrames + 10), 0);
+  EXPECT_EQ(engine::Node::learnPicturesOf(*layer).parts, 0);
 }
 
 TEST_F(Prompts, ACountdownStopsAtZeroAndStartsAfreshWithTheNextBanner) {

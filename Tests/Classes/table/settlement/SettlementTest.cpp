@@ -110,15 +110,20 @@ TEST_F(Settlement, AnOnlineSettlementIsDecodedWhenTheTableOpens) {
   }
 }
 
-// While it waits to show, the settlement rasterises its texts' glyphs in the frames that draw nothing, one character in
-// each, so that the frame that shows it over the whole window rasterises none and no other frame more than one.
+// While it waits to show, the settlement rasterises its texts' glyphs in the frames that draw nothing, a few characters
+// in each, so that the frame that shows it over the whole window rasterises none and no other frame more than a few:
+// also when the hand's last effect keeps the frames drawn through most of the wait, as here, where the first panel's
+// texts are all new.
 TEST_F(Settlement, ItsTextsAreRasterisedWhileItWaitsToShow) {
-  // A character in its outline and in its fill.
-  constexpr int MostGlyphsAFrame = 2;
+  // Four characters, each in its outline and in its fill.
+  constexpr int MostGlyphsAFrame = 8;
+  constexpr float EffectSeconds = 1.5f;
   playOnline();
   show(engine::colorBlock(colors::Black, {10, 10}));
   engine::stage().draw();
   for (const int kind : {TeamResult::Won, TeamResult::Lost}) {
+    Node* effect = show(engine::colorBlock(colors::White, {10, 10}));
+    effect->runAction(act::moveBy(EffectSeconds, {200, 0}));
     ResultLayer* layer = show(ResultLayer::create(makeResult(SixRows, kind)));
     int frames = 0;
     int rasterised = engine::glyphAtlas().rasterised();
@@ -134,6 +139,7 @@ TEST_F(Settlement, ItsTextsAreRasterisedWhileItWaitsToShow) {
     EXPECT_EQ(engine::renderer().stats().glyphs, 0) << kind;
     EXPECT_TRUE(shows("赵春生"));
     layer->removeFromParent();
+    effect->removeFromParent();
   }
 }
 
