@@ -1,6 +1,7 @@
 #include "controllers/WebRequest.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/scene/Stage.h"
 #include "app/Screens.h"
 #include "controllers/BaseController.h"
 
@@ -15,6 +16,13 @@ WebRequest& WebRequest::silent(bool silent) {
   silent_ = silent;
   return *this;
 }
+
+WebRequest& WebRequest::afterFrame(bool later) {
+  afterFrame_ = later;
+  return *this;
+}
+
+void WebRequest::callAfterFrame(std::function<void()> call) { engine::stage().afterFrame(std::move(call)); }
 
 WebRequest& WebRequest::holding(bool& inProgress) {
   inProgress_ = &inProgress;

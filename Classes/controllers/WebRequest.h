@@ -22,6 +22,9 @@ class WebRequest {
   WebRequest& overlay(bool shown);
   // No overlay, and a failure is neither reported nor toasted.
   WebRequest& silent(bool silent = true);
+  // The reply is handled once the frame in which it came has been drawn, for a refresh that nothing on the screen
+  // waits for: that frame shows sooner, and what the reply changes shows in the next.
+  WebRequest& afterFrame(bool later = true);
   // The flag is set until the reply arrives. The caller tests it.
   WebRequest& holding(bool& inProgress);
   // Counts as a refresh of the key. The caller asks isRefreshable().
@@ -41,14 +44,8 @@ class WebRequest {
   auto then(Success onSuccess) {
     begin();
     return [request = *this, onSuccess](const auto& result) {
-      request.end(result);
-      if (!result.succeeded()) {
-        request.fail(result);
-      } else if constexpr (std::is_invocable_v<Success>) {
-        onSuccess();
-      } else {
-        onSuccess(result);
-      }
+      if (!request.afterFrame_) return succeed(request, onSuccess, result);
+      callAfterFrame([request, onSuccess, result] { succeed(request, onSuccess, result); });
     };
   }
 
@@ -63,8 +60,8 @@ class WebRequest {
   auto always(Handler onReply) {
     begin();
     return [request = *this, onReply](const auto& result) {
-      request.end(result);
-      onReply(result);
+      if (!request.afterFrame_) return reply(request, onReply, result);
+      callAfterFrame([request, onReply, result] { reply(request, onReply, result); });
     };
   }
 
@@ -79,6 +76,25 @@ class WebRequest {
     return static_cast<Owner*>(controller_.get());
   }
 
+  template <class Success, class Result>
+  static void succeed(const WebRequest& request, const Success& onSuccess, const Result& result) {
+    request.end(result);
+    if (!result.succeeded()) {
+      request.fail(result);
+    } else if constexpr (std::is_invocable_v<Success>) {
+      onSuccess();
+    } else {
+      onSuccess(result);
+    }
+  }
+  template <class Handler, class Result>
+  static void reply(const WebRequest& request, const Handler& onReply, const Result& result) {
+    request.end(result);
+    onReply(result);
+  }
+  // The call runs once the frame being stepped has been drawn, or at once outside a frame.
+  static void callAfterFrame(std::function<void()> call);
+
   void begin() const;
   void end(const WebResult& result) const;
   void fail(const WebResult& result) const;
@@ -86,6 +102,7 @@ class WebRequest {
   engine::RefPtr<BaseController> controller_;
   bool overlay_ = true;
   bool silent_ = false;
+  bool afterFrame_ = false;
   bool* inProgress_ = nullptr;
   std::string refreshKey_;
   const char* logText_ = nullptr;

@@ -28,18 +28,7 @@ SystemCounts systemCounts() {
   return {.faults = usage.ru_minflt, .waits = usage.ru_nvcsw, .preempted = usage.ru_nivcsw};
 }
 
-}  // namespace
-
-std::optional<FrameTiming> timeFrame(bool changesOnly) {
-  if (!stage().prepareToDraw()) return std::nullopt;
-  renderer().setTimingCpu(true);
-  // The frame ends after it is timed, as the stage's loop ends it.
-  const struct FrameEnd {
-    ~FrameEnd() {
-      renderer().setTimingCpu(false);
-      stage().endFrame();
-    }
-  } frameEnd;
+FrameTiming stepAndDraw(bool changesOnly) {
   const SystemCounts before = systemCounts();
   const auto cpu = cpuStopwatch();
   const auto elapsed = stopwatch();
@@ -71,6 +60,28 @@ std::optional<FrameTiming> timeFrame(bool changesOnly) {
                      .drawn = drawn,
                      .stepSystem = stepSystem,
                      .frameSystem = systemCounts() - before};
+}
+
+}  // namespace
+
+std::optional<FrameTiming> timeFrame(bool changesOnly) {
+  if (!stage().prepareToDraw()) return std::nullopt;
+  renderer().setTimingCpu(true);
+  FrameTiming timing;
+  {
+    // The frame ends after it is timed, as the stage's loop ends it; what it left for its end is timed apart.
+    const struct FrameEnd {
+      FrameTiming& timing;
+      ~FrameEnd() {
+        renderer().setTimingCpu(false);
+        const auto cpu = cpuStopwatch();
+        stage().endFrame();
+        timing.endCpuSeconds = cpu();
+      }
+    } frameEnd{timing};
+    timing = stepAndDraw(changesOnly);
+  }
+  return timing;
 }
 
 std::optional<double> timeBareFrame() {

@@ -30,6 +30,9 @@ struct FrameTiming {
   bool drew = true;          // A frame in which nothing changed draws nothing.
   SystemCounts stepSystem;   // While stepping the scene: our own share.
   SystemCounts frameSystem;  // In the whole frame, mostly inside OpenGL.
+  // The drawing thread's CPU time in what the frame left for its end, once drawn and shown (calls put off until then,
+  // web requests and log lines handed over): not in the frame's own share, but it holds up the next one.
+  double endCpuSeconds = 0;
 };
 
 // Steps and draws one frame of the stage: whole, or only what changed, as the stage's own loop does. Nothing when

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Engine/core/Http.h"
+#include "Engine/scene/Stage.h"
 #include "game/GameConfig.h"
 #include "hall/Splash.h"
 #include "util/MusicUtil.h"
@@ -30,6 +31,8 @@ void ViewFixture::settleHttp() {
   while (engine::http().pendingCount() > 0) {
     engine::http().waitForTransfers();
     step();
+    // As the stage's loop ends each frame: some replies are handled only then.
+    engine::stage().endFrame();
   }
 }
 

@@ -97,10 +97,13 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
   int glyphs = 0;
   // A frame that draws nothing still holds up the next if it steps long.
   double undrawnCpu = 0;
+  // Nor is what a frame left for its end in its own share.
+  double endCpu = 0;
   for (int i = 0; i < frames; ++i) {
     pilot.waitForNetwork();
     const std::optional<FrameTiming> timing = timeFrame(true);
     if (!timing) throw Failure("cannot draw");
+    endCpu = std::max(endCpu, timing->endCpuSeconds);
     if (!timing->drew) {
       undrawnCpu = std::max(undrawnCpu, timing->cpuSeconds);
       continue;
@@ -116,13 +119,14 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
   if (listsWorst) printWorst(drawn);
   std::printf(
       "drawn_per_s=%.1f cpu_ms_p50=%.3f cpu_ms_p99=%.3f own_wall_ms_p50=%.3f own_wall_ms_p99=%.3f frame_ms_p50=%.2f "
-      "frame_ms_p99=%.2f bare_ms_p50=%.2f undrawn_cpu_ms_max=%.3f draw_calls=%d decoded=%d glyphs=%d nodes=%d "
+      "frame_ms_p99=%.2f bare_ms_p50=%.2f undrawn_cpu_ms_max=%.3f end_cpu_ms_max=%.3f draw_calls=%d decoded=%d "
+      "glyphs=%d nodes=%d "
       "rss_mb=%ld "
       "peak_rss_mb=%ld\n",
       static_cast<double>(own.size()) / (frames * clock::FrameSeconds), percentileMillis(cpu, 50),
       percentileMillis(cpu, 99), percentileMillis(own, 50), percentileMillis(own, 99), percentileMillis(total, 50),
-      percentileMillis(total, 99), percentileMillis(bare, 50), undrawnCpu * 1000, drawCalls, decoded, glyphs,
-      nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
+      percentileMillis(total, 99), percentileMillis(bare, 50), undrawnCpu * 1000, endCpu * 1000, drawCalls, decoded,
+      glyphs, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
 }
 
 void printPictures(Pilot& pilot, int frames) {

@@ -60,11 +60,12 @@ PropsDataController::PropsDataController() : BaseController("PropsDataController
   });
 }
 
-// A fetch of its own accord fails unseen.
+// A fetch of its own accord fails unseen, and its answer waits for the frame to be drawn.
 void PropsDataController::doGetPropsDataInfo(bool immediate) {
   app->webManager->doGetPropsDataInfo(request()
                                           .overlay(false)
                                           .silent(immediate)
+                                          .afterFrame(immediate)
                                           .refusalEvent("NTF_GET_INT_EXP_INFO_FAILED")
                                           .then([](const GetPropsDataResult& result) {
                                             props()->setIntExpInfo(result.items);

@@ -59,7 +59,7 @@ void FreeMoneyController::doGetFreeMoney(engine::Event* event) {
 }
 
 void FreeMoneyController::doGetFreeMoneySilent() {
-  app->webManager->doGetFreeMoney(request().silent().then(
+  app->webManager->doGetFreeMoney(request().silent().afterFrame().then(
       [](const GetMoneyResult& result) { app->freeMoneyModel->setFreeMoneyInfo(result.items); }));
 }
 

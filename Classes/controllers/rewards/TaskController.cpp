@@ -83,12 +83,13 @@ void TaskController::doGetTaskList(const QVTASKDATA& task) {
   };
   WebRequest list = request();
   list.overlay(false).onRefusal(failedAs(task.kind));
-  // The table refreshes its panel unasked, so a common error there is not the player's to hear of.
+  // The table refreshes its panel unasked, so a common error there is not the player's to hear of, nor does the
+  // frame wait for the answer.
   if (task.kind == Kind::kTableTasks) {
     list.onFailure([kind = task.kind](const WebResult& result) {
       if (!isCommonError(result, false)) failedAs(kind)(result);
     });
-    list.silent();
+    list.silent().afterFrame();
   }
   fetch(task.kind, list.then(listed));
 }

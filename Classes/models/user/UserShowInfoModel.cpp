@@ -1,12 +1,17 @@
 #include "models/user/UserShowInfoModel.h"
 
 #include "app/Application.h"
-#include "models/Lookup.h"
 #include "models/user/MemberModel.h"
 #include "models/user/UserModel.h"
 #include "records/Member.h"
 
-QVUSERSHOWINFO UserShowInfoModel::findUserShowInfo(uint64_t userId) const { return valueOr(infos_, userId); }
+QVUSERSHOWINFO UserShowInfoModel::findUserShowInfo(uint64_t userId) const { return shown(userId); }
+
+const QVUSERSHOWINFO& UserShowInfoModel::shown(uint64_t userId) const {
+  static const QVUSERSHOWINFO None;
+  const auto found = infos_.find(userId);
+  return found == infos_.end() ? None : found->second;
+}
 
 void UserShowInfoModel::updateMyUserShowInfo() {
   const QVMEMBERINFO membership = app->memberModel->getMemberInfo();

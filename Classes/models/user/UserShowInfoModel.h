@@ -21,18 +21,21 @@ class UserShowInfoModel : public Model {
   // Brings my own entry in line with my membership.
   void updateMyUserShowInfo();
 
-  std::string getUserFamilyShort(uint64_t userId) const { return findUserShowInfo(userId).familyshort; }
-  int getUserNameplate(uint64_t userId) const { return findUserShowInfo(userId).nameplate; }
-  int getUserNickStyle(uint64_t userId) const { return findUserShowInfo(userId).nickstyle; }
-  int getUserMemberLevel(uint64_t userId) const { return findUserShowInfo(userId).viplevel; }
-  int getUserMemberType(uint64_t userId) const { return findUserShowInfo(userId).viptype; }
-  int getUserYearMemberStatus(uint64_t userId) const { return findUserShowInfo(userId).yearflag; }
+  std::string getUserFamilyShort(uint64_t userId) const { return shown(userId).familyshort; }
+  int getUserNameplate(uint64_t userId) const { return shown(userId).nameplate; }
+  int getUserNickStyle(uint64_t userId) const { return shown(userId).nickstyle; }
+  int getUserMemberLevel(uint64_t userId) const { return shown(userId).viplevel; }
+  int getUserMemberType(uint64_t userId) const { return shown(userId).viptype; }
+  int getUserYearMemberStatus(uint64_t userId) const { return shown(userId).yearflag; }
   bool getUserMemberValid(uint64_t userId) const;
   // Whether his nick is drawn in a member's colour.
   bool getUserNickType(uint64_t userId) const { return getUserMemberValid(userId); }
-  engine::Color getUserNickColor(uint64_t userId) const { return selectNickColor(findUserShowInfo(userId)); }
+  engine::Color getUserNickColor(uint64_t userId) const { return selectNickColor(shown(userId)); }
   static engine::Color selectNickColor(const QVUSERSHOWINFO& info);
 
  private:
+  // The entry itself, or an empty one: a seat's view reads several of its fields at each change, without a copy each.
+  const QVUSERSHOWINFO& shown(uint64_t userId) const;
+
   std::map<uint64_t, QVUSERSHOWINFO> infos_;
 };

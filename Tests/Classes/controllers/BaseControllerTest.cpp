@@ -1,5 +1,7 @@
 #include "controllers/BaseController.h"
 
+#include "Engine/core/Http.h"
+#include "Engine/scene/Stage.h"
 #include "Tests/support/ControllerFixture.h"
 #include "models/session/RemoteModel.h"
 #include "records/CommonError.h"
@@ -13,8 +15,9 @@ class Probe : public BaseController {
  public:
   Probe() : BaseController("Probe") {}
 
-  void ask(bool silent = false) {
-    app->webManager->doCheckLogin(request().silent(silent).refusalEvent("REFUSED").then([] { dispatchEvent("DONE"); }));
+  void ask(bool silent = false, bool afterFrame = false) {
+    app->webManager->doCheckLogin(
+        request().silent(silent).afterFrame(afterFrame).refusalEvent("REFUSED").then([] { dispatchEvent("DONE"); }));
   }
 
   bool refresh() {
@@ -65,6 +68,21 @@ TEST_F(BaseControllerTest, ARefusalIsToastedUnlessTheRequestIsSilent) {
   ask();
   EXPECT_THAT(recorder.names(), ElementsAre("REFUSED"));
   EXPECT_TRUE(shows("不行"));
+}
+
+// A refresh that the screen does not wait for is answered once the frame in which its reply came has been drawn.
+TEST_F(BaseControllerTest, AReplyForAfterTheFrameIsHandledOnceTheFrameEnds) {
+  for (const bool afterFrame : {false, true}) {
+    recorder.clear();
+    probe->ask(true, afterFrame);
+    while (engine::http().pendingCount() > 0) {
+      engine::http().waitForTransfers();
+      step();
+    }
+    EXPECT_EQ(recorder.saw("DONE"), !afterFrame);
+    engine::stage().endFrame();
+    EXPECT_THAT(recorder.names(), ElementsAre("DONE"));
+  }
 }
 
 TEST_F(BaseControllerTest, EachCommonErrorIsReportedOnceUnderItsOwnEvent) {

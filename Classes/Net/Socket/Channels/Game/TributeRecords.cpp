@@ -67,16 +67,12 @@ std::vector<QVTRIBUTELIST> getTributeLines(int giver, int receiver, int type, co
 
 std::vector<QVTRIBUTELIST> getBuyCardLines(int seller, int buyer, int bought, int cost) {
   if (!isSeat(seller) || !isSeat(buyer)) return {};
-  if (cost < 1) {
-    return {getTributeList(QVTRIBUTELIST::Other, "",
-                           {util::str_format("%s向%s送", relativeSeatName(seller), relativeSeatName(buyer))},
-                           {bought})};
-  }
+  // Joined rather than formatted: a round of purchases makes a line for each seat in the frame that shows it.
+  const std::string buyerName = relativeSeatName(buyer);
+  const std::string sellerName = relativeSeatName(seller);
+  if (cost < 1) return {getTributeList(QVTRIBUTELIST::Other, "", {sellerName + "向" + buyerName + "送"}, {bought})};
   // A purchase counts against the buyer's team.
-  return {getTributeList(
-      kindOfMove(buyer, seller), "",
-      {util::str_format("%s用", relativeSeatName(buyer)), util::str_format("向%s买", relativeSeatName(seller))},
-      {cost, bought})};
+  return {getTributeList(kindOfMove(buyer, seller), "", {buyerName + "用", "向" + sellerName + "买"}, {cost, bought})};
 }
 
 QVTRIBUTELIST getFirstPlayLine(bool shown, int seat, int cardId, int count) {
