@@ -22,6 +22,11 @@ GlyphAtlas::Glyph GlyphAtlas::glyph(char32_t character, int pixelSize, float out
   return glyphs_[key] = glyph;
 }
 
+uint64_t GlyphAtlas::filling() {
+  if (context_ != renderer().context()) startAnew();
+  return filling_;
+}
+
 GlyphAtlas::Glyph GlyphAtlas::insert(char32_t character, int pixelSize, float outline) {
   const std::optional<SystemFont::Bitmap> bitmap = systemFont().rasterize(character, pixelSize, outline);
   if (!bitmap) return {};
@@ -46,6 +51,7 @@ GlyphAtlas::Glyph GlyphAtlas::insert(char32_t character, int pixelSize, float ou
 void GlyphAtlas::startAnew() {
   texture_ = makeOwned<Texture>(Image(Width, Height), 1.f, "glyphs");
   context_ = renderer().context();
+  ++filling_;
   glyphs_.clear();
   shelfTop_ = shelfEnd_ = Gap;
   shelfHeight_ = 0;

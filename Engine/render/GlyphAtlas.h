@@ -19,6 +19,9 @@ class GlyphAtlas {
   // until the next call.
   Glyph glyph(char32_t character, int pixelSize, float outline);
   Texture* texture() const { return texture_; }
+  // Which filling of the texture the glyphs found now lie in: while it stays the same, each glyph found stays where it
+  // was, and a label may keep what it found rather than look it up again. A new OpenGL context starts another.
+  uint64_t filling();
   // How many glyphs have been rasterised so far, in all.
   int rasterised() const { return rasterised_; }
 
@@ -29,6 +32,7 @@ class GlyphAtlas {
   RefPtr<Texture> texture_;
   int context_ = 0;
   int rasterised_ = 0;
+  uint64_t filling_ = 0;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   // Glyphs fill shelves from left to right; these describe the open one.
   int shelfTop_ = 0;

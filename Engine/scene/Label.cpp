@@ -1,5 +1,7 @@
 #include "Engine/scene/Label.h"
 
+#include <span>
+
 #include "Engine/core/Clock.h"
 #include "Engine/core/Utf8.h"
 #include "Engine/render/GlyphAtlas.h"
@@ -60,8 +62,8 @@ int Label::preloadGlyphsOf(Node& tree, int most) {
   const float surfaceScale = window->viewport().size.width / stage().size().width;
   int done = 0;
   tree.walk([&](Node& node) {
-    const auto* label = dynamic_cast<const Label*>(&node);
-    if (done >= most || !label || label->fontSize_ <= 0) return;
+    auto* label = dynamic_cast<Label*>(&node);
+    if (done >= most || !label || label->fontSize_ <= 0 || label->letters_.empty()) return;
     const Transform toWorld = label->worldTransform();
     const float scale = std::max(toWorld.xAxis.length(), toWorld.yAxis.length()) * surfaceScale;
     for (const Letter& letter : label->letters_) {
@@ -69,6 +71,9 @@ int Label::preloadGlyphsOf(Node& tree, int most) {
       rasterise(letter.character, label->fontSize_, label->outlineWidth_, scale);
       if (glyphAtlas().rasterised() != before && ++done >= most) return;
     }
+    // Its first drawing then finds them placed, as one at the same scale does.
+    const float clamped = std::clamp(scale, MinPixelSize / label->fontSize_, MaxPixelSize / label->fontSize_);
+    if (!label->hasPlacedGlyphs(clamped)) label->placeGlyphs(clamped, [](const PlacedGlyph&, bool) {});
   });
   return done;
 }
@@ -108,6 +113,7 @@ void Label::setOutline(Color color, float width) {
   if (outlineColor_ == color && outlineWidth_ == width) return;
   outlineColor_ = color;
   outlineWidth_ = width;
+  placedIn_ = 0;
   noteChange();
 }
 
@@ -115,6 +121,7 @@ Vec2 Label::caretPosition(size_t index) const { return index < letters_.size() ?
 
 void Label::layOut() {
   noteChange();
+  placedIn_ = 0;
   const std::u32string characters = utf8::decode(text());
   const std::vector<TextLine> lines = breakLines(characters, fontSize_, box_.width);
   lineCount_ = static_cast<int>(lines.size());
@@ -161,25 +168,54 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
   renderer.drawsByPlace();
   const float surfaceScale = renderer.pixelsPerUnit();
   const float scale = rasterScale(std::max(state.toWorld.xAxis.length(), state.toWorld.yAxis.length()) * surfaceScale);
-  const int pixelSize = pixelSizeOf(fontSize_, scale);
-  const Vec2 toBaseline(0, fontSize_ * SystemFont::BaselineHeight);
-  const float lowestShown = std::min(letters_[0].corner.y, -lineHeightOf(fontSize_) / 2);
 
   // Glyphs are sharp only on whole pixels.
   DrawState aligned = state;
   aligned.toWorld.origin = snapped(state.toWorld.origin, surfaceScale);
+  const Color outlineTint = multiply(state.tint, outlineColor_);
+  const Color textTint = multiply(state.tint, textColor_);
   GlyphAtlas& atlas = glyphAtlas();
-  const auto drawLetters = [&](Color color, float outline) {
-    aligned.tint = multiply(state.tint, color);
+  if (!hasPlacedGlyphs(scale)) {
+    // Each is drawn as it is found: one that fills the atlas starts it anew, and those found before lie in the old one.
+    return placeGlyphs(scale, [&](const PlacedGlyph& glyph, bool isOutline) {
+      aligned.tint = isOutline ? outlineTint : textTint;
+      renderer.drawPicture(aligned, atlas.texture(), glyph.source, glyph.place);
+    });
+  }
+  Texture* texture = atlas.texture();
+  const auto drawPlaced = [&](Color tint, std::span<const PlacedGlyph> glyphs) {
+    aligned.tint = tint;
+    for (const PlacedGlyph& glyph : glyphs) renderer.drawPicture(aligned, texture, glyph.source, glyph.place);
+  };
+  const std::span<const PlacedGlyph> placed(placed_);
+  drawPlaced(outlineTint, placed.first(outlinesPlaced_));
+  drawPlaced(textTint, placed.subspan(outlinesPlaced_));
+}
+
+bool Label::hasPlacedGlyphs(float scale) { return placedIn_ == glyphAtlas().filling() && placedAt_ == scale; }
+
+template <class Found>
+void Label::placeGlyphs(float scale, const Found& found) {
+  GlyphAtlas& atlas = glyphAtlas();
+  const uint64_t filling = atlas.filling();
+  const int pixelSize = pixelSizeOf(fontSize_, scale);
+  const Vec2 toBaseline(0, fontSize_ * SystemFont::BaselineHeight);
+  const float lowestShown = std::min(letters_[0].corner.y, -lineHeightOf(fontSize_) / 2);
+  placed_.clear();
+  const auto placeLetters = [&](float outline) {
     for (const Letter& letter : letters_) {
       if (letter.corner.y < lowestShown) break;
       const auto [source, offset] = atlas.glyph(letter.character, pixelSize, outline * scale);
+      if (source.size.isEmpty()) continue;
       const Rect place(snapped(letter.corner + toBaseline, scale) + offset / scale, source.size / scale);
-      if (!source.size.isEmpty()) renderer.drawPicture(aligned, atlas.texture(), source, place);
+      found(placed_.emplace_back(PlacedGlyph{source, place}), outline > 0);
     }
   };
-  if (outlineWidth_ > 0) drawLetters(outlineColor_, outlineWidth_);
-  drawLetters(textColor_, 0);
+  if (outlineWidth_ > 0) placeLetters(outlineWidth_);
+  outlinesPlaced_ = placed_.size();
+  placeLetters(0);
+  placedIn_ = atlas.filling() == filling ? filling : 0;
+  placedAt_ = scale;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 #include "Engine/scene/TextNode.h"
 
@@ -59,6 +60,17 @@ class Label : public TextNode {
   };
 
   float rasterScale(float shownScale);
+  // The glyphs that the last drawing placed, outlines first, at the scale and in the filling of the atlas that they
+  // were found in: while those stay, a drawing takes them again rather than look each up in the atlas.
+  struct PlacedGlyph {
+    Rect source;
+    Rect place;
+  };
+  bool hasPlacedGlyphs(float scale);
+  // Looks up the glyphs of the letters shown at a scale, as draw() places them, and keeps them. `found` is called with
+  // each as it is found, and whether it is an outline.
+  template <class Found>
+  void placeGlyphs(float scale, const Found& found);
   // The glyphs of one character as draw() takes them from the atlas.
   static void rasterise(char32_t character, float fontSize, float outlineWidth, float scale);
 
@@ -72,6 +84,10 @@ class Label : public TextNode {
   float outlineWidth_ = 0;
 
   std::vector<Letter> letters_;
+  std::vector<PlacedGlyph> placed_;
+  size_t outlinesPlaced_ = 0;
+  uint64_t placedIn_ = 0;  // 0 for none.
+  float placedAt_ = 0;
   Vec2 end_;
   int lineCount_ = 0;
   float rasterScale_ = 0;

@@ -515,6 +515,26 @@ TEST_F(DrawingTest, TextSurvivesTheGlyphAtlasFillingUp) {
   EXPECT_EQ(colorsAt({{40, 54}, {140, 54}}), "WW");
 }
 
+// A text moved is drawn with the glyphs that it found before, the outline's under its own; once its text changes, or
+// the atlas has filled up and started anew, they are found again.
+TEST_F(DrawingTest, MovedTextKeepsItsGlyphsWhileTheAtlasKeepsThem) {
+  Label* text = add(scene(), label("十口", 80)).centered().textColor(Red).outline(Blue, 4);
+  EXPECT_EQ(colorsAt({{51, 30}, {60, 30}, {67, 30}}), "BRB");
+  text->setPosition(text->position() + Vec2(20, 10));
+  EXPECT_EQ(colorsAt({{80, 64}, {55, 35}, {160, 58}}), "R..");
+  EXPECT_EQ(colorsAt({{71, 40}, {80, 40}, {87, 40}}), "BRB");
+  text->setText("口十");
+  EXPECT_EQ(colorsAt({{160, 64}, {80, 58}}), "R.");
+
+  std::string many;
+  for (int i = 0; i < 64; ++i) many += std::string("\xE5\x9B") + static_cast<char>(0x80 + i);
+  add(scene(), label(many, 256)).anchor(0, 0).at(300, 0);
+  pixel(0, 0);
+  text->setPosition(text->position() - Vec2(20, 10));
+  EXPECT_EQ(colorsAt({{140, 54}, {60, 48}}), "R.");
+  EXPECT_EQ(colorsAt({{131, 30}, {140, 30}, {147, 30}}), "BRB");
+}
+
 TEST_F(DrawingTest, BatchingMergesAcrossOtherTexturesButKeepsWhatOverlapsInOrder) {
   for (int i = 0; i < 6; ++i) {
     add(scene(), sprite("quarters.png")).at(10 + 30 * i, 10);
