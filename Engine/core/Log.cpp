@@ -311,19 +311,31 @@ thread_local bool handsOver = false;
   return *made;
 }
 
-// `make(text)` writes the line's text as makeText() does.
-template <class Make>
-void emit(Level level, const Make& make) {
-  Sink& sink = log::sink();
-  if (level == Level::Error) ++sink.errors;
+// What comes before the lines that are written in one moment at one level: made once for all of them.
+struct Stamp {
+  Level level = Level::Info;
+  size_t bytes = 0;  // None made yet.
+  char text[PrefixBytes];
+};
 
-  const std::lock_guard lock(sink.mutex);
+// `make(text)` writes the line's text as makeText() does. Under the sink's lock.
+template <class Make>
+void emitLocked(Sink& sink, Level level, const Make& make, Stamp& stamp) {
+  if (level == Level::Error) ++sink.errors;
   if (!sink.opened && level < sink.terminalLevel && !sink.observer) return;
   // A line for the file is made where it is to stay, its text after what comes before it; one for nothing else, here.
   char own[MaxLineBytes];
   const char* name = LevelNames[static_cast<int>(level)];
   char* const line = sink.opened ? sink.pending.text.room(PrefixBytes + MaxLineBytes) : own;
-  const size_t beforeBytes = sink.opened ? sink.prefix(line, name) : 0;
+  size_t beforeBytes = 0;
+  if (sink.opened && stamp.bytes > 0 && stamp.level == level) {
+    beforeBytes = static_cast<size_t>(std::copy_n(stamp.text, stamp.bytes, line) - line);
+  } else if (sink.opened) {
+    beforeBytes = sink.prefix(line, name);
+    stamp.level = level;
+    stamp.bytes = beforeBytes;
+    std::copy_n(line, beforeBytes, stamp.text);
+  }
   char* const text = line + beforeBytes;
   const size_t textBytes = make(text);
   if (level >= sink.terminalLevel) fprintf(stderr, "%s: %s\n", name, text);
@@ -336,6 +348,14 @@ void emit(Level level, const Make& make) {
     if (!handsOver) sink.handOver();
   }
   if (sink.observer) sink.observer(level, sink.observed.assign(text, textBytes));
+}
+
+template <class Make>
+void emit(Level level, const Make& make) {
+  Sink& sink = log::sink();
+  Stamp stamp;
+  const std::lock_guard lock(sink.mutex);
+  emitLocked(sink, level, make, stamp);
 }
 
 [[gnu::format(printf, 2, 0)]] void emit(Level level, const char* format, va_list arguments) {
@@ -369,14 +389,22 @@ void HeldLines::hold(const std::function<void()>& work) {
   work();
 }
 
+// The lines are written in one moment: under one lock, and with the date and time made once.
 void HeldLines::write() {
+  if (lines_.empty()) return;
+  Sink& sink = log::sink();
+  Stamp stamp;
+  const std::lock_guard lock(sink.mutex);
   for (size_t start = 0; const Line& line : std::exchange(lines_, {})) {
-    emit(line.level, [&](char* text) {
-      const size_t bytes = line.end - start;
-      std::memcpy(text, text_.data() + start, bytes);
-      text[bytes] = '\0';
-      return bytes;
-    });
+    emitLocked(
+        sink, line.level,
+        [&](char* text) {
+          const size_t bytes = line.end - start;
+          std::memcpy(text, text_.data() + start, bytes);
+          text[bytes] = '\0';
+          return bytes;
+        },
+        stamp);
     start = line.end;
   }
   text_.clear();
