@@ -1242,7 +1242,8 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
   item.place = place;
   item.local = local;
   item.isPicture = isPicture;
-  item.upright = Upright::holds(quad);
+  // A picture's corners share their tint.
+  item.upright = isPicture ? Upright::standsUpright(quad) && Upright::isLinear(quad) : Upright::holds(quad);
   // Only moved, it shows its parts as far across and up.
   if (before && isPicture && before->isPicture && before->material.texture == material.texture &&
       before->local[1] == local[1] && before->local[2] == local[2] &&
