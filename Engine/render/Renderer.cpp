@@ -84,22 +84,34 @@ class Stopwatch {
 };
 
 // OpenGL's share of a frame: its wall time, and the CPU time that this thread spent in it.
-// The thread's clock costs about a microsecond a read, so it is read only while a tool measures frames.
+// The thread's clock costs about a microsecond a read, so it is read only while a tool measures frames, and only by
+// the outermost of stopwatches inside one another: half of each read falls outside what it times.
 class OpenGlStopwatch {
  public:
-  OpenGlStopwatch(Renderer::Stats& stats, bool timesCpu)
-      : wall_(stats.glSeconds),
-        cpu_(timesCpu ? &stats.glCpuSeconds : nullptr),
-        cpuStart_(timesCpu ? clock::threadCpuSeconds() : 0) {}
+  OpenGlStopwatch(Renderer::Stats& stats, bool timesCpu) : outermost_(depth_++ == 0) {
+    if (!outermost_) return;
+    wall_.emplace(stats.glSeconds);
+    if (timesCpu) {
+      cpu_ = &stats.glCpuSeconds;
+      cpuStart_ = clock::threadCpuSeconds();
+    }
+  }
   ~OpenGlStopwatch() {
+    --depth_;
     if (cpu_) *cpu_ += clock::threadCpuSeconds() - cpuStart_;
   }
+  OpenGlStopwatch(const OpenGlStopwatch&) = delete;
+  OpenGlStopwatch& operator=(const OpenGlStopwatch&) = delete;
 
  private:
-  Stopwatch wall_;
-  double* cpu_;
-  double cpuStart_;
+  static thread_local int depth_;
+  bool outermost_;
+  std::optional<Stopwatch> wall_;
+  double* cpu_ = nullptr;
+  double cpuStart_ = 0;
 };
+
+thread_local int OpenGlStopwatch::depth_ = 0;
 
 // The few rectangles that cover what differs between two frames.
 class Damage {
@@ -1155,7 +1167,6 @@ struct Renderer::State {
 };
 
 void Renderer::State::begin(Size worldSize, const Rect& pixels, Color backdrop) {
-  stats = {};
   world = worldSize;
   viewport = pixels;
   background = backdrop;
@@ -2674,10 +2685,12 @@ void Renderer::flush() {
 
 bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content, bool changesOnly) {
   State& state = *state_;
+  state.stats = {};
   Texture::takeSharperPictures();
   const int width = static_cast<int>(viewport.size.width);
   const int height = static_cast<int>(viewport.size.height);
   bool fits = false;
+  std::optional<OpenGlStopwatch> binding(std::in_place, state.stats, state.timesCpu);
   if (state.surfaceKeeps) {
     fits = state.surfaceIsKept && state.keptViewport == viewport;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -2692,6 +2705,7 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
   // With no picture kept, the window is drawn whole each time.
   const bool keeps = state.surfaceKeeps || state.keptPicture;
   if (!state.keptPicture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  binding.reset();
   state.begin(world, state.keptPicture ? Rect({}, viewport.size) : viewport, colors::Black);
   {
     const Stopwatch stopwatch(state.stats.collectSeconds);
@@ -2770,6 +2784,7 @@ void Renderer::showKeptPicture(Size surface) {
 
 void Renderer::timeShowing(const std::function<void()>& call) {
   const Stopwatch stopwatch(state_->stats.showSeconds);
+  const OpenGlStopwatch openGl(state_->stats, state_->timesCpu);
   call();
 }
 
@@ -2822,6 +2837,7 @@ bool Renderer::drawToImage(Image& image, const std::function<void()>& content) {
   const Framebuffer target(image.width, image.height);
   if (!target.isUsable()) return false;
   const Rect whole(0, 0, image.width, image.height);
+  state_->stats = {};
   state_->begin(whole.size, whole, colors::Clear);
   drawPicture({}, makeOwned<Texture>(std::move(image)), whole, whole);
   content();

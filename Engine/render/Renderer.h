@@ -186,7 +186,7 @@ class Renderer {
   // Runs a call into OpenGL or the window system outside the renderer, such as showing the surface, and counts its
   // time as spent inside OpenGL: on a software renderer, that is where the rasteriser is waited for.
   void timeOpenGl(const std::function<void()>& call);
-  // Runs the showing of a frame and notes its time.
+  // Runs the showing of a frame and notes its time, all of it counted as spent inside OpenGL and the window system.
   void timeShowing(const std::function<void()>& call);
   // The least that a frame of the window's surface can cost: clearing it and covering it with one picture.
   void drawBareFrame(Size surface);

@@ -321,6 +321,24 @@ TEST_P(RedrawTest, OurCpuShareLeavesOutWaitsAndIsNeverAboveTheWallShare) {
   scene()->unschedule("nap");
 }
 
+// Showing a frame is the window system's and OpenGL's work, not ours, and a call timed inside it counts once: the
+// thread's clock is read by the outermost stopwatch alone.
+TEST_P(RedrawTest, ShowingAFrameIsOpenGlsShareCountedOnceHoweverItsCallsNest) {
+  constexpr auto Nap = std::chrono::milliseconds(30);
+  const double nap = std::chrono::duration<double>(Nap).count();
+  red->setPosition(red->position() + Vec2(1, 0));
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  const double before = renderer().stats().glSeconds;
+  renderer().timeShowing([Nap] {
+    std::this_thread::sleep_for(Nap);
+    renderer().timeOpenGl([Nap] { std::this_thread::sleep_for(Nap); });
+  });
+  const double added = renderer().stats().glSeconds - before;
+  EXPECT_GE(added, 2 * nap);
+  EXPECT_LT(added, 3 * nap);
+}
+
 TEST_P(RedrawTest, TheLoopRestsWhileNothingIsDueAndStillKeepsTheTime) {
   const uint64_t drawn = stage().framesDrawn();
   const uint64_t frame = clock::frameCount();
