@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Desktop/SettingsFiles.h"
+#include "Engine/core/Cores.h"
 #include "Engine/core/Log.h"
 #include "config/Settings.h"
 
@@ -33,6 +34,7 @@ pid_t spawn(std::vector<std::string> arguments, int input, int output) {
   posix_spawn_file_actions_adddup2(&files, input, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
   pid_t child = -1;
+  const engine::cores::Anywhere anywhere;
   const int error = posix_spawn(&child, arguments[0].c_str(), &files, nullptr, pointersTo(arguments).data(),
                                 pointersTo(environment).data());
   posix_spawn_file_actions_destroy(&files);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Desktop/SettingsFiles.h"
+#include "Engine/core/Cores.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
@@ -59,7 +60,10 @@ bool Session::start() {
       .title = AppDelegate::WindowTitle, .size = options_.size, .offscreen = options_.headless && !options_.window};
   if (!applySettings(options_) || !openDataFolder() || !engine::stage().open(window)) return false;
   if (!options_.noServer && !settings::isSet("server_host")) startLocalServer();
-  return launch();
+  if (!launch()) return false;
+  // A window drawn as a player sees it; off screen the frames are stepped as fast as they go, alongside others.
+  if (!window.offscreen) engine::cores::keepThisThreadOnItsCore();
+  return true;
 }
 
 void Session::startLocalServer() {

@@ -5,6 +5,7 @@
 
 #include "Desktop/android/PhotoPicker.h"
 #include "Engine/core/Clock.h"
+#include "Engine/core/Cores.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/core/Http.h"
@@ -132,6 +133,8 @@ void AndroidLayer::defineLinks() {
   defineQuery(Platform, "canOpenAppMarket", "(S)Z", [](auto&) { return false; });
 
   const auto openLink = [this](const std::string& link) {
+    // The browser is a process of its own.
+    const engine::cores::Anywhere anywhere;
     if (options_.opensLinks && SDL_OpenURL(link.c_str()) == 0) return;
     setClipboard(link);
     tell("无法打开浏览器，链接已复制");

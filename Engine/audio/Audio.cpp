@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Cores.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Ref.h"
@@ -82,6 +83,8 @@ void quietenSoundLibrary() {
 bool openDevice() {
   if (mixer().device != Device::Untried || clock::isSimulated()) return isOpen();
   quietenSoundLibrary();
+  // The sound library mixes on a thread of its own.
+  const cores::Anywhere anywhere;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
     mixer().device = Device::Open;

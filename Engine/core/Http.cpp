@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "Engine/core/Cores.h"
 #include "Engine/core/Ref.h"
 #include "Engine/core/Scheduler.h"
 
@@ -222,6 +223,7 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
 
   void startWorker(std::function<void(CURL*)> work) {
     update([this] { ++workers; });
+    const cores::Anywhere anywhere;
     std::thread([self = shared_from_this(), work = std::move(work)] {
       work(self->share.newHandle().get());
       self->update([&] { --self->workers; });

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Cores.h"
 #include "Engine/core/Ref.h"
 
 namespace engine::log {
@@ -198,6 +199,7 @@ struct Sink {
   // Under the lock. A child of fork() has no writer until it logs.
   void startWriter() {
     if (std::exchange(writerRuns, true)) return;
+    const cores::Anywhere anywhere;
     std::thread([this] { writeBehind(); }).detach();
   }
 

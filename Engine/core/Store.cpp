@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "Engine/core/Cores.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Ref.h"
 
@@ -100,7 +101,10 @@ bool Store::open(const std::string& path, Writes writes) {
   }
   if (result != SQLITE_OK) disconnect();
   // From here on only the writer uses the connection.
-  if (result == SQLITE_OK && writes == Writes::Behind) writer_ = std::thread([this] { writeBehind(); });
+  if (result == SQLITE_OK && writes == Writes::Behind) {
+    const cores::Anywhere anywhere;
+    writer_ = std::thread([this] { writeBehind(); });
+  }
   return result == SQLITE_OK;
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Cores.h"
 #include "Engine/render/BatchQueue.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Framebuffer.h"
@@ -2869,6 +2870,7 @@ void Renderer::rehearseDrawingStates(std::function<void()> eachRehearsed) {
   State& state = *state_;
   state.rehearsal.reset();
   if (std::unique_ptr<ThreadContext> context = ThreadContext::likeCurrent()) {
+    const cores::Anywhere anywhere;
     state.rehearsal = std::make_unique<State::Rehearsal>(std::move(context), std::move(eachRehearsed));
   }
 }

@@ -19,6 +19,7 @@
 #include <unordered_set>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Cores.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Changes.h"
@@ -83,6 +84,7 @@ class Readers {
       const std::lock_guard lock(mutex_);
       jobs_.push_back(std::move(job));
       if (jobs_.size() > idle_ && threads_.size() < wantedThreads()) {
+        const cores::Anywhere anywhere;
         threads_.emplace_back([this] { run(); });
         ++idle_;
       }
@@ -256,6 +258,8 @@ size_t Texture::prepare(std::span<const Use> uses) {
   };
   const size_t threads = std::min<size_t>({waiting.size(), MostDecodingThreads, std::thread::hardware_concurrency()});
   std::vector<std::jthread> helpers;
+  std::optional<cores::Anywhere> anywhere;
+  if (threads > 1) anywhere.emplace();
   for (size_t i = 1; i < threads; ++i) {
     helpers.emplace_back([&] {
       decode();
@@ -263,6 +267,7 @@ size_t Texture::prepare(std::span<const Use> uses) {
       SDL_TLSCleanup();
     });
   }
+  anywhere.reset();
   decode();
   return awaited + waiting.size();
 }
@@ -426,6 +431,7 @@ bool Texture::readsFileNow(bool shrunk) const {
 
 void Texture::readSharperMeanwhile() {
   if (sharper_.valid()) return;
+  const cores::Anywhere anywhere;
   sharper_ = std::async(std::launch::async, [path = fullPath_, halvings = wantedHalvings(), mipmaps = hasMipmaps_] {
     std::optional<Pixels> pixels = Pixels::make(std::nullopt, path, halvings, mipmaps);
     SDL_TLSCleanup();

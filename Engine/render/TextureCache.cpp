@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Cores.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
@@ -31,7 +32,8 @@ std::optional<Image> decodeFile(const std::string& fullPath) {
 class BackgroundDecoder : public Ref {
  public:
   BackgroundDecoder(std::function<std::optional<Image>()> decode, std::function<void(std::optional<Image>)> done)
-      : image_(std::async(std::launch::async, std::move(decode))), done_(std::move(done)) {}
+      : image_(cores::anywhere([&] { return std::async(std::launch::async, std::move(decode)); })),
+        done_(std::move(done)) {}
 
   void deliverWhenReady() {
     if (image_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return done_(image_.get());

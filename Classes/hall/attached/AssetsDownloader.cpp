@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "Engine/core/Cores.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/core/Http.h"
@@ -103,6 +104,7 @@ void AssetsDownloader::downloadAsync(const std::string& url, const std::string& 
     return;
   }
   engine::http().beginOutsideTransfer();
+  const engine::cores::Anywhere anywhere;
   std::thread([self = engine::RefPtr<AssetsDownloader>(this), url, storagePath] {
     self->run(url, storagePath);
   }).detach();

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include "Engine/core/Cores.h"
 #include "Net/Socket/Transport/CCAsyncSocketXWorkerThreadContext.h"
 
 void CCAsyncSocketX::Connect(const std::string& host, uint16_t port) {
@@ -10,6 +11,7 @@ void CCAsyncSocketX::Connect(const std::string& host, uint16_t port) {
   std::signal(SIGPIPE, SIG_IGN);
   worker_ = std::make_shared<CCAsyncSocketXWorkerThreadContext>(*this);
   // Detached, because resolving and connecting cannot be interrupted and nobody should wait for them.
+  const engine::cores::Anywhere anywhere;
   std::thread([worker = worker_, host, port] { worker->Run(host, port); }).detach();
 }
 
