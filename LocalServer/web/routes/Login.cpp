@@ -84,12 +84,14 @@ ValueMap passwordLogin(Call& call) {
   WrongTries& tries = call.world.wrongTries;
   const int64_t now = engine::clock::nowSeconds();
   const std::string client = "client:" + call.client;
-  if (ValueMap held = heldBack(tries, client, WrongTries::PerClient, now); !held.empty()) return held;
-  // By the user name, the number or the mail box.
+  // By the user name, the number or the mail box. An account that is held back says so before its client does.
   Account* account = credentials::findByLogin(call.world, name);
+  const std::string owner = account ? "account:" + std::to_string(account->id) : std::string();
+  if (ValueMap held = account ? heldBack(tries, owner, WrongTries::PerAccount, now) : ValueMap(); !held.empty()) {
+    return held;
+  }
+  if (ValueMap held = heldBack(tries, client, WrongTries::PerClient, now); !held.empty()) return held;
   if (!account) return refusal(BadAccount, "账号不存在");
-  const std::string owner = "account:" + std::to_string(account->id);
-  if (ValueMap held = heldBack(tries, owner, WrongTries::PerAccount, now); !held.empty()) return held;
 
   const std::string hash = account->passwordHash;
   tries.failed(owner, now);
