@@ -1,6 +1,7 @@
 #include "Engine/render/RendererState.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 // Leaving out what opaque pictures drawn later hide: over the whole target, each item is cut down to the pieces that
@@ -129,6 +130,39 @@ BatchQueue::Extent Renderer::State::outToWholePixels(const Extent& extent) const
           std::floor(extent.bottom * pixelsPerUnit) / pixelsPerUnit,
           std::ceil(extent.right * pixelsPerUnit) / pixelsPerUnit,
           std::ceil(extent.top * pixelsPerUnit) / pixelsPerUnit};
+}
+
+int Renderer::State::leaveOutHidden(Redraw& redraw) const {
+  const std::vector<Item>& items = frame.whole;
+  const size_t from = comparison.unchangedFrom();
+  if (redraw.whole || from >= items.size()) return 0;
+  // The pixels that each area would draw again, out to whole ones as it is drawn.
+  std::array<Extent, Damage::MostAreas + 1> drawn;
+  const std::vector<Extent>& areas = redraw.damage.areas();
+  if (areas.size() > drawn.size()) return 0;
+  for (size_t k = 0; k < areas.size(); ++k) {
+    const Pixels pixels = around(areas[k]);
+    drawn[k] = {pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit, (pixels.x + pixels.width) / pixelsPerUnit,
+                (pixels.y + pixels.height) / pixelsPerUnit};
+  }
+  uint32_t hidden = 0;  // By the areas' order.
+  const uint32_t all = (uint32_t{1} << areas.size()) - 1;
+  for (size_t index = from; index < items.size() && hidden != all; ++index) {
+    const Item& item = items[index];
+    for (size_t k = 0; k < areas.size(); ++k) {
+      if (hidden >> k & 1 || !item.extent.contains(drawn[k])) continue;
+      if (const std::optional<Extent> cover = opaqueCover(item); cover && cover->contains(drawn[k])) {
+        hidden |= uint32_t{1} << k;
+      }
+    }
+  }
+  if (!hidden) return 0;
+  Damage shows;
+  for (size_t k = 0; k < areas.size(); ++k) {
+    if (!(hidden >> k & 1)) shows.add(areas[k]);
+  }
+  redraw.damage = std::move(shows);
+  return std::popcount(hidden);
 }
 
 // Drawn over the whole target, an item is batched and drawn as the pieces that show of it.
