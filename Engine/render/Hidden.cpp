@@ -1,7 +1,6 @@
 #include "Engine/render/RendererState.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 // Leaving out what opaque pictures drawn later hide: over the whole target, each item is cut down to the pieces that
@@ -10,6 +9,13 @@
 // them and kept with the item, so that a quad that only moved finds it again.
 namespace engine {
 using namespace drawing;
+
+namespace {
+
+// Of an area looked into for what covers it, no more pieces than fit in the room of a small rectangle's cuts.
+constexpr size_t MostHiddenPieces = 24 * 4;
+
+}  // namespace
 
 bool Renderer::State::hideCoveredIn(const Extent& within, std::span<const uint32_t> among,
                                     std::vector<std::pair<size_t, Extent>>& cuts) const {
@@ -136,33 +142,47 @@ int Renderer::State::leaveOutHidden(Redraw& redraw) const {
   const std::vector<Item>& items = frame.whole;
   const size_t from = comparison.unchangedFrom();
   if (redraw.whole || from >= items.size()) return 0;
-  // The pixels that each area would draw again, out to whole ones as it is drawn.
-  std::array<Extent, Damage::MostAreas + 1> drawn;
   const std::vector<Extent>& areas = redraw.damage.areas();
-  if (areas.size() > drawn.size()) return 0;
-  for (size_t k = 0; k < areas.size(); ++k) {
-    const Pixels pixels = around(areas[k]);
-    drawn[k] = {pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit, (pixels.x + pixels.width) / pixelsPerUnit,
-                (pixels.y + pixels.height) / pixelsPerUnit};
-  }
-  uint32_t hidden = 0;  // By the areas' order.
-  const uint32_t all = (uint32_t{1} << areas.size()) - 1;
-  for (size_t index = from; index < items.size() && hidden != all; ++index) {
-    const Item& item = items[index];
-    for (size_t k = 0; k < areas.size(); ++k) {
-      if (hidden >> k & 1 || !item.extent.contains(drawn[k])) continue;
-      if (const std::optional<Extent> cover = opaqueCover(item); cover && cover->contains(drawn[k])) {
-        hidden |= uint32_t{1} << k;
+  AllPieces pieces;
+  AllPieces left;
+  // Whether the opaque pictures drawn over every difference cover the pixels that an area would draw again, out to
+  // whole ones as it is drawn, together: a screen's backdrop may be a few pictures side by side.
+  const auto isHidden = [&](const Extent& area) {
+    const Pixels pixels = around(area);
+    const Extent drawn{pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit, (pixels.x + pixels.width) / pixelsPerUnit,
+                       (pixels.y + pixels.height) / pixelsPerUnit};
+    pieces.assign(drawn);
+    for (size_t index = from; index < items.size() && !pieces.empty(); ++index) {
+      const Item& item = items[index];
+      if (!item.extent.overlaps(drawn)) continue;
+      const std::optional<Extent> cover = opaqueCover(item);
+      if (!cover || !cover->overlaps(drawn)) continue;
+      left.clear();
+      for (const Extent& piece : pieces) {
+        if (!piece.overlaps(*cover)) {
+          left.push(piece);
+          continue;
+        }
+        const Remainder rest(piece, *cover);
+        // Past the room for pieces, the area is taken as showing.
+        if (left.size() + rest.count > MostHiddenPieces) return false;
+        left.append(rest.all());
       }
+      pieces.assign(left);
+    }
+    return pieces.empty();
+  };
+  Damage shows;
+  int hidden = 0;
+  for (const Extent& area : areas) {
+    if (isHidden(area)) {
+      ++hidden;
+    } else {
+      shows.add(area);
     }
   }
-  if (!hidden) return 0;
-  Damage shows;
-  for (size_t k = 0; k < areas.size(); ++k) {
-    if (!(hidden >> k & 1)) shows.add(areas[k]);
-  }
-  redraw.damage = std::move(shows);
-  return std::popcount(hidden);
+  if (hidden) redraw.damage = std::move(shows);
+  return hidden;
 }
 
 // Drawn over the whole target, an item is batched and drawn as the pieces that show of it.
