@@ -7,8 +7,10 @@
 #include "Engine/core/Scheduler.h"
 #include "LocalServer/game/FamilyBadge.h"
 #include "LocalServer/game/Wire.h"
+#include "LocalServer/state/Credit.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/state/TimedProps.h"
+#include "LocalServer/web/routes/Profile.h"
 #include "config/Faces.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
@@ -241,12 +243,25 @@ void Table::sendProfile(NTFTableEvent& events, int seat) const {
     profile.set_nick(player_->nick);
     profile.set_face(player_->face);
     profile.set_gender(player_->gender);
+    // As the web side tells his profile: his photo where he has one, else his built-in face.
+    const std::string photo = profile::photoUrlOf(world_, *player_);
+    profile.set_avatar(photo.empty() ? config::getFaceAvatarName(player_->face) : "");
+    profile.set_avatarurl(photo);
     figures.set_nick_name(player_->nick);
     figures.set_moneys(player_->beans);
     figures.set_scores(player_->figure("score"));
     figures.set_games(static_cast<int32_t>(player_->figure("game")));
     figures.set_wins(static_cast<int32_t>(player_->figure("win")));
+    // Losses were once counted under another key, as the web side reads them too.
+    figures.set_losses(static_cast<int32_t>(player_->figure("lose") + player_->figure("loss")));
+    figures.set_draws(static_cast<int32_t>(player_->figure("draw")));
+    figures.set_breaks(static_cast<int32_t>(player_->figure("break")));
+    figures.set_escapes(static_cast<int32_t>(player_->figure("escape")));
     figures.set_charm(static_cast<int32_t>(player_->figure("charm")));
+    const int credit = credit::scoreOf(*player_);
+    figures.set_creditscore(credit);
+    figures.set_creditlevel(credit::levelOf(credit));
+    figures.set_creditdesc(credit::descOf(credit));
   } else {
     profile = computerProfile(seat);
     figures = computerFigures(seat);

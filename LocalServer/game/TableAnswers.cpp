@@ -199,6 +199,12 @@ void Table::answerForPlayer() {
     answerTributeBack(chosen, takenOver_ ? 0 : ChosenForHim);
     return;
   }
+  // A seat taken over plays as the computers do; a player whose time ran out passes where he may.
+  if (takenOver_) {
+    const OfflineLogic::ComputerMove move = logic_->computerMove(Player);
+    if (move.give && answerDecline(PlayOption::Give)) return;
+    if (!move.cards.empty() && answerPlay(move.cards)) return;
+  }
   if (answerDecline(PlayOption::Pass)) return;
   const OfflineGameState& state = logic_->getState();
   const int point = model_->getPoint(Player);

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Random.h"
 #include "LocalServer/Server.h"
 #include "LocalServer/state/Families.h"
@@ -19,7 +21,9 @@
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/cards/RuleCardPattern.h"
 #include "game/rules/cards/RuleCardsPower.h"
+#include "game/rules/hand/RuleRank.h"
 #include "game/rules/hints/IntelliPlay.h"
+#include "game/rules/values/ResultVO.h"
 #include "game/rules/turn/RuleCardsPlay.h"
 #include "zudedIvizodez.pb.h"
 
@@ -124,6 +128,18 @@ struct TableTest : testing::Test {
     }
     EXPECT_EQ(faces.size(), 5u);
     EXPECT_FALSE(faces.contains(""));
+    // His own figures are his record, which the client takes for his.
+    const Account& account = *server->world.accounts.find(me);
+    for (const TableEventItem& item : seating.event_list()) {
+      GoujiGameInfo figures;
+      if (item.event_type() != 14 || !std::cmp_equal(item.user_id(), me) || !figures.ParseFromString(item.pb_buffer()))
+        continue;
+      EXPECT_EQ(figures.games(), account.figure("game"));
+      EXPECT_EQ(figures.wins(), account.figure("win"));
+      EXPECT_EQ(figures.losses(), account.figure("lose"));
+      EXPECT_EQ(figures.draws(), account.figure("draw"));
+      EXPECT_EQ(figures.escapes(), account.figure("escape"));
+    }
   }
 
   // Plays the hand to its result, or up to the first frame that stops it. The answer to each token is counted by what
@@ -370,6 +386,16 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
       moved |= item.money_chg() != fee;
     }
     EXPECT_EQ(places, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    // Each row counts a win, a loss or a draw by its team's places, as the settlement titles the hand.
+    PerSeat<int> byPlace{};
+    for (int seat : AllSeats) byPlace[seat] = result.result_list(seat).rank() - 1;
+    for (int seat : AllSeats) {
+      const ResultItem& item = result.result_list(seat);
+      const int outcome = RuleRank::teamResult(seat, byPlace);
+      EXPECT_EQ(item.win_chg() + item.loss_chg() + item.draw_chg(), 1);
+      EXPECT_EQ(item.win_chg() == 1, outcome == TeamResult::Won || outcome == TeamResult::WonTop3) << seat;
+      EXPECT_EQ(item.draw_chg() == 1, outcome == TeamResult::Draw) << seat;
+    }
     const NTFTableEvent ended = parsed<NTFTableEvent>(next(client).value());
     EXPECT_EQ(ended.event_list(0).event_type(), 13);
     // The beans come just before the result, which the client reads them for.
@@ -394,6 +420,8 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
   startServer();
   EXPECT_EQ(server->world.accounts.find(me)->beans, beans);
   EXPECT_EQ(server->world.accounts.find(me)->figure("game"), 3);
+  const Account& account = *server->world.accounts.find(me);
+  EXPECT_EQ(account.figure("win") + account.figure("lose") + account.figure("draw"), 3);
 }
 
 // A player who cannot pay the fee and what he lost pays down to 0, the fee first, and his row says so and still adds
@@ -682,17 +710,31 @@ TEST_F(TableTest, ATakenOverPlayerIsPlayedForUntilHeTakesBack) {
   client.send(takeOver);
   EXPECT_EQ(parsed<NTFTrusteeship>(until(client, messageId<NTFTrusteeship>).back()).code(), 0);
   client.send(REQReady());
-  // Without a single answer from him, the hand reaches its result.
+  // Without a single answer from him, the hand reaches its result; his seat beats others' plays as a computer's would,
+  // rather than passing whenever it may.
+  constexpr int FollowTokens[] = {6, 7};
   int moves = 0;
+  int followsBeaten = 0;
+  bool follows = false;
   while (std::optional<Frame> frame = next(client)) {
     const uint32_t id = frame->header.msgId;
     if (id == messageId<NTFDealCards>) client.send(REQDealEnd());
     if (id == messageId<NTFBuyCards>) client.send(REQBuyEnd());
-    if (id == messageId<NTFPlayCards>) moves += std::cmp_equal(parsed<NTFPlayCards>(*frame).user_id(), me);
+    if (id == messageId<NTFToken>) {
+      const NTFToken token = parsed<NTFToken>(*frame);
+      if (token.user_id_size() == 1 && std::cmp_equal(token.user_id(0), me)) {
+        follows = std::ranges::count(FollowTokens, token.token_type()) > 0;
+      }
+    }
+    if (id == messageId<NTFPlayCards> && std::cmp_equal(parsed<NTFPlayCards>(*frame).user_id(), me)) {
+      ++moves;
+      followsBeaten += follows;
+    }
     if (id == messageId<NTFPassCards>) moves += std::cmp_equal(parsed<NTFPassCards>(*frame).user_id(), me);
     if (id == messageId<NTFResult>) break;
   }
   EXPECT_GT(moves, 0);
+  EXPECT_GT(followsBeaten, 0);
   takeOver.set_code(1);
   client.send(takeOver);
   EXPECT_EQ(parsed<NTFTrusteeship>(until(client, messageId<NTFTrusteeship>).back()).code(), 1);
@@ -1105,8 +1147,20 @@ TEST_F(PrivyTableTest, APracticeRunPlaysForNothingEndsWithItsTotalsAndCloses) {
 }
 
 // In a duel each winner takes the beans of the opponent across from him, never more than the limit nor than the
-// loser has; the player pays the fee besides. The hand's record scores by team, as the room does.
+// loser has; the player pays the fee besides. The hand's record scores by team, as the room does, and is dated on the
+// machine's clock.
 TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
+  // A machine far from Beijing, with summer time.
+  struct InNewYork {
+    InNewYork() {
+      setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+      tzset();
+    }
+    ~InNewYork() {
+      unsetenv("TZ");
+      tzset();
+    }
+  } zone;
   Connection client = logIn();
   constexpr int64_t Beans = 6'000;
   constexpr int Fee = 1'000;
@@ -1143,6 +1197,12 @@ TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
   EXPECT_EQ(records[0].at("scoringmodel").asInt(), 1);
   EXPECT_EQ(records[0].at("moneychg").asInt(), mine.money_chg());
   EXPECT_EQ(records[0].at("roominfo")["privytype"].asInt(), PrivyKind::Duel);
+  // Dated on the machine's clock.
+  std::tm started{};
+  strptime(records[0].at("playtime").asString().c_str(), "%Y-%m-%d %H:%M:%S", &started);
+  started.tm_isdst = -1;
+  const std::time_t read = std::mktime(&started);
+  EXPECT_LE(std::abs(engine::clock::nowSeconds() - read), 600) << records[0].at("playtime").asString();
 }
 
 // The standing room is played by six computers while he watches: he is asked nothing and pays nothing, and the next

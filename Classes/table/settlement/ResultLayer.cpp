@@ -120,6 +120,7 @@ void ResultLayer::onExit() {
 
 void ResultLayer::delayShow() {
   unschedule(&ResultLayer::prepareAhead);
+  shownOnce_ = true;
   setVisible(true);
 }
 
