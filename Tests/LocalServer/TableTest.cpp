@@ -23,8 +23,8 @@
 #include "game/rules/cards/RuleCardsPower.h"
 #include "game/rules/hand/RuleRank.h"
 #include "game/rules/hints/IntelliPlay.h"
-#include "game/rules/values/ResultVO.h"
 #include "game/rules/turn/RuleCardsPlay.h"
+#include "game/rules/values/ResultVO.h"
 #include "zudedIvizodez.pb.h"
 
 namespace server {

@@ -177,8 +177,8 @@ void GameOnline::removeMammonDialog() {
 
 bool GameOnline::isOfferHeldBack() const {
   const auto* settlement = dynamic_cast<const ResultLayer*>(resultLayer_.get());
-  const bool settlementShown = settlement ? settlement->isShownOrComing()
-                                          : resultLayer_ && resultLayer_->parent() && resultLayer_->isVisible();
+  const bool settlementShown =
+      settlement ? settlement->isShownOrComing() : resultLayer_ && resultLayer_->parent() && resultLayer_->isVisible();
   const bool mammonShown = mammonDialog_ && mammonDialog_->parent() && !app->mammonModel->getMammonHide();
   return settlementShown || mammonShown;
 }
