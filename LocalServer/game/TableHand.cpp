@@ -319,7 +319,9 @@ void Table::fillScores(ResultItem& item, const ResultRankVO& rank, int seat) con
   item.set_money_chg(int64_t{rank.getScoreTotal()} * base);
   item.set_deserve_money(int64_t{rank.getScoreTotal()} * base);
   item.set_game_chg(1);
-  const int outcome = RuleRank::teamResult(seat, model_->getRank());
+  // As the player's settlement titles it: his team's result, and its mirror for the other team.
+  const int ours = RuleRank::teamResult(Player, model_->getRank());
+  const int outcome = seat % 2 == Player % 2 ? ours : TeamResult::mirrored(ours);
   item.set_win_chg(outcome == TeamResult::Won || outcome == TeamResult::WonTop3);
   item.set_loss_chg(outcome == TeamResult::Lost || outcome == TeamResult::LostToTop3);
   item.set_draw_chg(outcome == TeamResult::Draw);

@@ -391,7 +391,8 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
     for (int seat : AllSeats) byPlace[seat] = result.result_list(seat).rank() - 1;
     for (int seat : AllSeats) {
       const ResultItem& item = result.result_list(seat);
-      const int outcome = RuleRank::teamResult(seat, byPlace);
+      const int ours = RuleRank::teamResult(0, byPlace);
+      const int outcome = seat % 2 == 0 ? ours : TeamResult::mirrored(ours);
       EXPECT_EQ(item.win_chg() + item.loss_chg() + item.draw_chg(), 1);
       EXPECT_EQ(item.win_chg() == 1, outcome == TeamResult::Won || outcome == TeamResult::WonTop3) << seat;
       EXPECT_EQ(item.draw_chg() == 1, outcome == TeamResult::Draw) << seat;

@@ -41,7 +41,8 @@ int getResultType(const ResultVO::Ranks& ranks, int side) {
   constexpr PerSeat<int> SeatOfLine{0, 2, 4, 1, 3, 5};
   PerSeat<int> places = everySeat(Unset);
   for (int n = 0; n < SeatCount; ++n) places[SeatOfLine[n]] = ranks[n]->getRank();
-  return RuleRank::teamResult(side & 1, places);
+  const int sideA = RuleRank::teamResult(0, places);
+  return (side & 1) ? TeamResult::mirrored(sideA) : sideA;
 }
 
 ResultSeating onlineSeating() {
