@@ -46,6 +46,11 @@ const std::vector<Exception> Exceptions = {
     {"bg/bg_black_gradient.png", "",
      "the private tables' strips are backdrops that take touches, under what they carry"},
     {"bg/bg_select_head.png", "", "the offline hall's head is a button whose frame holds the face"},
+    {"bg/bg_pop_score.png", "face/", "the offline hall's record bubble points down at the head that it stands on"},
+    {"bg/bg_pop_score.png", "bg/head_default.png", "the offline hall's record bubble points down at the head"},
+    {"bg/bg_pop_score.png", "button/btn_kdf4.png",
+     "the offline hall's record bubble stands just under the first variant's card: only the clear margins of their "
+     "pictures meet"},
     {"engine::MenuItem", "button/btn_excgift.png",
      "the banner's buttons may reach 25 into the clear edge of the title, whose picker takes touches there"},
     {"icon/offline/40", "\"", "an offline prop's tile is one button, over its name and count"},
