@@ -24,7 +24,7 @@ namespace engine::script {
 class ScriptEngine {
  public:
   enum class Stop { TookTooLong, TookTooMuchMemory };
-  static constexpr uint64_t MostInstructions = 200'000'000;
+  static constexpr uint64_t MostInstructions = 50'000'000;
   static constexpr size_t MostBytes = 64 << 20;
 
   static ScriptEngine& shared();
