@@ -1,0 +1,49 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace server {
+
+// The web API's socket. Many clients may knock at once: the queue of connections waiting to be accepted is long. Each
+// thread accepts a connection and serves it; while it does, another waits at the door, started when none is left
+// there, up to a number of threads, so that clients that send slowly, or never finish, cannot hold up those that are
+// quick. A request must have come whole within a few seconds.
+class Listener : public httplib::Server {
+ public:
+  static constexpr int Backlog = 1024;
+  static constexpr size_t MostThreads = 64;
+  static constexpr std::chrono::seconds RequestPatience{10};
+  static constexpr std::chrono::seconds ReadPatience{5};  // For each part of the request, and of the answer sent.
+
+  ~Listener() override { halt(); }
+
+  // On this loopback address; port 0 takes any free one. The port, or -1.
+  int bindTo(const std::string& host, int port);
+  // Serves on threads of its own until halt().
+  void start();
+  // Ends the threads once the requests that they serve are answered.
+  void halt();
+
+  size_t threads() const;
+
+ private:
+  bool process_and_close_socket(socket_t socket) override;
+  void serve();
+  // With the mutex held: one more thread at the door, unless there are enough.
+  void addDoorkeeper();
+
+  int socket_ = -1;
+  mutable std::mutex mutex_;
+  std::vector<std::thread> threads_;
+  size_t atTheDoor_ = 0;
+  bool halting_ = false;
+};
+
+}  // namespace server
