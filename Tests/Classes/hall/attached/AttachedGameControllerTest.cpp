@@ -6,13 +6,13 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/script/ScriptEngine.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Tests/Classes/hall/attached/Zips.h"
 #include "Tests/Engine/script/Globals.h"
 #include "Tests/support/ControllerFixture.h"
 #include "hall/attached/GamePlaces.h"
 #include "hall/attached/LuaHelper.h"
 #include "models/games/AttachedGameModel.h"
-#include "models/session/OnlineModel.h"
 
 namespace {
 
@@ -211,9 +211,8 @@ TEST_F(AttachedGameControllerTest, WhatAKilledDownloadLeftIsGoneAfterTheNextOne)
   auto now = treeOf(engine::files::writableFolder());
   std::erase_if(now, [](const auto& entry) { return entry.first.starts_with("smallgame/dice/"); });
   EXPECT_EQ(now, untouched);
-  const std::map<std::string, std::string> whole = {{"version.manifest", R"({"version": "2.0"})"},
-                                                    {"src", "/"},
-                                                    {"src/main.lua", "started = (started or 0) + 1"}};
+  const std::map<std::string, std::string> whole = {
+      {"version.manifest", R"({"version": "2.0"})"}, {"src", "/"}, {"src/main.lua", "started = (started or 0) + 1"}};
   EXPECT_EQ(treeOf(games + "dice"), whole);
 }
 
