@@ -226,6 +226,8 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
   bool isBurning(int seat) const;
   bool isGokiChallenge() const { return game_.is_goki_mode && game_.is_goki_pattern; }
   void updateBurnables();
+  // Who may burn the standing play once `seat` gave way to it.
+  void selectBurnersAfterGive(int seat);
   void withdrawBurnRights();
   void clearBurnable();
   void burnSelectBegin(bool give);

@@ -172,9 +172,17 @@ void OfflineLogic::onGive(int seat) {
   passTurn(seat, PlayOption::Give);
 }
 
-// The two seats behind the giver may take the goki play over by burning it, unless they still hold 4s.
 void OfflineLogic::onGiveGoki(int seat) {
+  selectBurnersAfterGive(seat);
+  if (game_.burn_selected_id.empty()) return passTurn(seat, PlayOption::Give);
+  burnSelectBegin(true);
+}
+
+// The two seats behind the giver may take the goki play over by burning it, unless they still hold 4s; nobody may
+// once the seat that made it has left the hand.
+void OfflineLogic::selectBurnersAfterGive(int seat) {
   game_.burn_selected_id.clear();
+  if (!isSeat(game_.played_id) || !game_.is_operable[game_.played_id]) return;
   for (int next : {seatAfter(seat, 1), seatAfter(seat, 2)}) {
     if (!game_.stands(next, Option::MayAct) || !game_.has_door[next] || !game_.is_burnable[next]) continue;
     if (holdsFour(model_, next)) {
@@ -184,8 +192,6 @@ void OfflineLogic::onGiveGoki(int seat) {
       game_.burn_selected_id.push_back(next);
     }
   }
-  if (game_.burn_selected_id.empty()) return passTurn(seat, PlayOption::Give);
-  burnSelectBegin(true);
 }
 
 void OfflineLogic::passTurn(int seat, int action) {
