@@ -178,7 +178,7 @@ void Table::listenToClient() {
   });
   game_.on<REQTrusteeship>([this](Account& player, const REQTrusteeship& request) {
     constexpr int TakeOver = 0;
-    if (escaped_) return;
+    if (isAway()) return;
     takenOver_ = request.code() == TakeOver;
     NTFTrusteeship notice;
     notice.set_user_id(static_cast<int64_t>(player.id));
@@ -204,12 +204,15 @@ void Table::match(Account& player, const REQMatchTable& request) {
   constexpr int NoSuchRoom = 1;
   constexpr int EscapedHandRuns = 2;
   constexpr int TooPoor = 3;
-  const int code = escaped_ ? EscapedHandRuns : !room ? NoSuchRoom : player.beans < room->money_min ? TooPoor : 0;
+  // A client that still knew of its hand would have rejoined it; one that asks for a table has lost it, as after a
+  // restart, and the hand is played on for him.
+  const int code = escaped_                         ? EscapedHandRuns
+                   : !room                          ? NoSuchRoom
+                   : player.beans < room->money_min ? TooPoor
+                   : playOnLostHand(player)         ? EscapedHandRuns
+                                                    : 0;
   answer.set_code(code);
   if (code != 0) return game_.send(answer);
-  // A client that still knew of its hand would have rejoined it; one that asks for a table has lost it, as after a
-  // restart, and gives it up as though it had escaped.
-  if (playing_ && player_ == &player) payEscape();
   dropHand();
 
   player_ = &player;
@@ -346,7 +349,7 @@ void Table::startHand() {
 void Table::leave() {
   constexpr int HandRunning = 5;
   ACKLeaveGame answer;
-  if (escaped_) return game_.send(answer);
+  if (isAway()) return game_.send(answer);
   if (playing_) {
     answer.set_result_id(HandRunning);
     return game_.send(answer);
@@ -358,7 +361,7 @@ void Table::leave() {
 void Table::escape() {
   ACKEscape answer;
   // A private room may be one that nobody leaves before its hand is over.
-  if (!playing_ || escaped_ || !player_ || !room_ || (privy_ && !privy_->escape)) {
+  if (!playing_ || isAway() || !player_ || !room_ || (privy_ && !privy_->escape)) {
     answer.set_result_id(1);
     return game_.send(answer);
   }
@@ -369,8 +372,23 @@ void Table::escape() {
   game_.send(notice);
   payEscape();
   game_.send(answer);
-  // The computers play on at once, and so does his seat.
-  escaped_ = takenOver_ = true;
+  escaped_ = true;
+  hurryOn();
+}
+
+bool Table::playOnLostHand(const Account& player) {
+  if (!playing_ || player_ != &player || escaped_ || watched_) return false;
+  // Between the hands of a series the last one is settled already, and the series ends with his leaving.
+  if (engine::scheduler().isScheduled(this, "next hand")) return false;
+  if (!std::exchange(lost_, true)) {
+    engine::log::info("the player left his hand: it is played on for him");
+    hurryOn();
+  }
+  return true;
+}
+
+void Table::hurryOn() {
+  takenOver_ = true;
   constexpr float QuickThinking = 0.01F;
   for (const engine::RefPtr<WireComputer>& computer : computers_) {
     if (computer) computer->setSpeed(QuickThinking);
@@ -409,7 +427,7 @@ void Table::forgetTurns() {
 }
 
 void Table::dropHand() {
-  playing_ = escaped_ = takenOver_ = false;
+  playing_ = escaped_ = lost_ = takenOver_ = false;
   forgetTurns();
   engine::scheduler().unscheduleAll(this);
   queued_.clear();
@@ -420,9 +438,9 @@ void Table::dropHand() {
   forgetPrivy();
 }
 
-// The escaped hand has been played out; the one who escaped has paid for it already.
-void Table::endEscapedHand() {
-  engine::log::info("the hand that the player escaped from is over");
+// The hand that went on without him has been played out, and paid for.
+void Table::endHandWithoutHim() {
+  engine::log::info("the hand that the player left is over");
   dropHand();
 }
 
@@ -430,7 +448,7 @@ void Table::endEscapedHand() {
 void Table::rejoin(Account& player) {
   ACKRejoinGame answer;
   constexpr int NothingToRejoin = 4;
-  if (!playing_ || escaped_ || !logic_ || player_ != &player) {
+  if (!playing_ || isAway() || !logic_ || player_ != &player) {
     answer.set_result_id(NothingToRejoin);
     return game_.send(answer);
   }

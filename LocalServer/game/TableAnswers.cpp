@@ -79,7 +79,7 @@ void Table::ask(const Question& question, bool newClock) {
     sendToken({userOf(Player)}, type, seconds(question));
   }
   if (!newClock) return;
-  const float wait = escaped_     ? 0
+  const float wait = isAway()     ? 0
                      : takenOver_ ? TakenOverSeconds
                                   : static_cast<float>(seconds(question)) + GraceSeconds;
   engine::scheduler().scheduleOnce(this, "answer", wait, [this](float) { answerForPlayer(); });
@@ -106,7 +106,7 @@ bool Table::playerLeads() const {
   return leader == Unset || leader == Player;
 }
 
-bool Table::acceptsSeq(int seq) const { return question_ && !escaped_ && (seq == tokenSeq_ || seq == AnySeq); }
+bool Table::acceptsSeq(int seq) const { return question_ && !isAway() && (seq == tokenSeq_ || seq == AnySeq); }
 
 bool Table::answerPlay(const Cards& cards) {
   if (!question_ || !question_->isPlay() || cards.empty()) return false;

@@ -207,7 +207,7 @@ void Table::onResult(const ResultVO& result) {
     question_.reset();
     engine::scheduler().unschedule(this, "answer");
     witnessResult(result);
-    return queue([this] { endEscapedHand(); });
+    return queue([this] { endHandWithoutHim(); });
   }
   google::protobuf::RepeatedPtrField<ResultItem> items;
   int64_t change = 0;
@@ -294,6 +294,11 @@ void Table::onResult(const ResultVO& result) {
   }
   question_.reset();
   engine::scheduler().unschedule(this, "answer");
+  // A hand that he lost is his last of the series.
+  if (lost_) {
+    if (privy_) endPrivyHand();
+    return queue([this] { endHandWithoutHim(); });
+  }
   if (seriesGoesOn) {
     engine::scheduler().scheduleOnce(this, "next hand", SeriesPauseSeconds, [this](float) { startHand(); });
   } else {
@@ -346,7 +351,7 @@ void Table::witnessResult(const ResultVO& result) {
 // A client that never says that its animation is over does not hold the hand up for long.
 void Table::awaitAnimation(Awaiting what) {
   awaiting_ = what;
-  engine::scheduler().scheduleOnce(this, "animation", escaped_ ? 0 : AnimationSeconds,
+  engine::scheduler().scheduleOnce(this, "animation", isAway() ? 0 : AnimationSeconds,
                                    [this, what](float) { what == Awaiting::DealEnd ? dealShown() : purchaseShown(); });
 }
 

@@ -142,6 +142,48 @@ struct TableTest : testing::Test {
     }
   }
 
+  // He sits down, is dealt, and his connection goes, as when the application is killed.
+  void dropOutOfAHand() {
+    Connection client = logIn();
+    match(client, 101);
+    client.send(REQReady());
+    until(client, messageId<NTFDealCards>);
+  }
+
+  // One hand has been booked in full, neither escaped nor left out, and his beans moved by its record.
+  void expectOneHandSettled(int64_t beansBefore) {
+    const Account& account = *server->world.accounts.find(me);
+    EXPECT_EQ(account.figure("game"), 1);
+    EXPECT_EQ(account.figure("escape"), 0);
+    const std::vector<engine::ValueMap> records = replays::recordsOf(server->world.accounts, account);
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(account.beans, beansBefore + records[0].at("moneychg").asInt64());
+    EXPECT_NE(records[0].at("moneychg").asInt64(), 0) << "the fee at least";
+  }
+
+  // Asks for the room until the hand that runs on without him is over, which nothing that he hears tells of; how many
+  // times he was told to wait for it.
+  int refusalsWhileHisHandRuns(Connection& client, int roomId) {
+    constexpr int HandRuns = 2;
+    REQMatchTable request;
+    request.set_roomid(roomId);
+    int refusals = 0;
+    for (int code = HandRuns; code == HandRuns && refusals < 60;) {
+      client.send(request);
+      const std::vector<Frame> frames = until(client, messageId<ACKMatchTable>);
+      for (const Frame& frame : frames) EXPECT_EQ(frame.header.msgId, messageId<ACKMatchTable>) << "told of the hand";
+      code = parsed<ACKMatchTable>(frames.back()).code();
+      if (code == HandRuns) {
+        ++refusals;
+        server->advance(60 * 10);
+      } else {
+        EXPECT_EQ(code, 0);
+      }
+    }
+    EXPECT_LT(refusals, 60) << "the hand never ended";
+    return refusals;
+  }
+
   // Plays the hand to its result, or up to the first frame that stops it. The answer to each token is counted by what
   // the server made of it.
   NTFResult playHand(Connection& client, const std::function<bool(const Frame&)>& stopsAt = {}) {
@@ -623,27 +665,27 @@ TEST_F(TableTest, ARejoinedBoardShowsEverySeatAsItWas) {
   EXPECT_EQ(playHand(second).result_list_size(), 6);
 }
 
-// A client that restarted knows nothing of its hand and asks for a table: the hand is given up, and a new one plays.
-TEST_F(TableTest, APlayerWhoLostHisHandGivesItUpAndIsSeatedAgain) {
-  Connection first = logIn();
-  match(first, 101);
-  first.send(REQReady());
-  until(first, messageId<NTFDealCards>);
-  first.close();
-
-  Connection second = logIn();
+// A client that restarted knows nothing of its hand and asks for a table: the hand is played on for him, which he is
+// told nothing of, until it is settled in full, neither escaped nor void; then he is seated again and a new one plays.
+TEST_F(TableTest, APlayerWhoLostHisHandFindsItPlayedOnAndSettled) {
+  dropOutOfAHand();
+  Connection client = logIn();
   const int64_t before = server->world.accounts.find(me)->beans;
-  REQMatchTable request;
-  request.set_roomid(101);
-  second.send(request);
-  const std::vector<Frame> frames = until(second, messageId<ACKMatchTable>);
-  EXPECT_EQ(parsed<ACKMatchTable>(frames.back()).code(), 0);
-  const NTFMoneyChange money = parsed<NTFMoneyChange>(firstOf(frames, messageId<NTFMoneyChange>));
-  EXPECT_LT(money.money_chg(), 0);
-  EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
-  until(second, messageId<NTFTableEvent>);
-  second.send(REQReady());
-  EXPECT_EQ(playHand(second).result_list_size(), 6);
+  EXPECT_GT(refusalsWhileHisHandRuns(client, 101), 0);
+  expectOneHandSettled(before);
+  until(client, messageId<NTFTableEvent>);
+  client.send(REQReady());
+  EXPECT_EQ(playHand(client).result_list_size(), 6);
+}
+
+// One who never comes back has his hand played for him all the same, turn by turn as his time runs out, and settled.
+TEST_F(TableTest, AHandThatThePlayerDroppedOutOfIsSettledThoughHeNeverComesBack) {
+  dropOutOfAHand();
+  const int64_t before = server->world.accounts.find(me)->beans;
+  for (int minutes = 0; minutes < 60 && server->world.accounts.find(me)->figure("game") == 0; ++minutes) {
+    server->advance(60 * 60);
+  }
+  expectOneHandSettled(before);
 }
 
 TEST_F(TableTest, TheAutomaticRoomDealsWithoutAReady) {
@@ -844,24 +886,7 @@ TEST_F(TableTest, AnEscapedHandPlaysOutWithoutHimBeforeHeIsSeatedAgain) {
   const int64_t paid = parsed<NTFMoneyChange>(firstOf(escaped, messageId<NTFMoneyChange>)).money_chg();
   EXPECT_LT(paid, 0);
 
-  constexpr int EscapedHandRuns = 2;
-  REQMatchTable again;
-  again.set_roomid(101);
-  int refusals = 0;
-  for (int code = EscapedHandRuns; code == EscapedHandRuns && refusals < 60;) {
-    client.send(again);
-    const std::vector<Frame> frames = until(client, messageId<ACKMatchTable>);
-    for (const Frame& frame : frames) EXPECT_EQ(frame.header.msgId, messageId<ACKMatchTable>) << "told of the hand";
-    code = parsed<ACKMatchTable>(frames.back()).code();
-    if (code == EscapedHandRuns) {
-      ++refusals;
-      server->advance(60 * 10);
-    } else {
-      EXPECT_EQ(code, 0);
-    }
-  }
-  EXPECT_GT(refusals, 0);
-  EXPECT_LT(refusals, 60) << "the escaped hand never ended";
+  EXPECT_GT(refusalsWhileHisHandRuns(client, 101), 0);
   const Account& account = *server->world.accounts.find(me);
   EXPECT_EQ(account.beans, before + paid);
   EXPECT_EQ(account.figure("game"), 1);
@@ -1027,6 +1052,16 @@ namespace {
 // A private room at the player's table: he enters standing, sits where he chooses, and computers take the other seats.
 struct PrivyTableTest : TableTest {
   int makeRoom(PrivyRoom room) { return PrivyRooms(server->world.accounts).create(std::move(room)).number; }
+  // A run of four duels, scored by team.
+  int makeDuel(int fee, int64_t limit) {
+    return makeRoom({.kind = PrivyKind::Duel,
+                     .playType = 1,
+                     .fee = fee,
+                     .games = 4,
+                     .scoring = 1,
+                     .options = "",
+                     .deductLimit = limit});
+  }
 
   void join(Connection& client, int number) {
     REQPrivyJoinGame request;
@@ -1169,13 +1204,7 @@ TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
   Account& player = *server->world.accounts.find(me);
   player.beans = Beans;
   server->world.accounts.save(player);
-  const int number = makeRoom({.kind = PrivyKind::Duel,
-                               .playType = 1,
-                               .fee = Fee,
-                               .games = 4,
-                               .scoring = 1,
-                               .options = "",
-                               .deductLimit = Limit});
+  const int number = makeDuel(Fee, Limit);
   const NTFResult result = sitAndPlay(client, number);
   ASSERT_EQ(result.result_list_size(), 6);
   // The lines come in seat order, and he sits at seat 0.
@@ -1204,6 +1233,45 @@ TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
   started.tm_isdst = -1;
   const std::time_t read = std::mktime(&started);
   EXPECT_LE(std::abs(engine::clock::nowSeconds() - read), 600) << records[0].at("playtime").asString();
+}
+
+// A duel that he drops out of, as a kill of the application drops it, is played on for him and settled as a duel: the
+// fee and the beans across from him move, and the room counts the hand. He cannot join a room again until it is over.
+TEST_F(PrivyTableTest, ADuelThatHeDropsOutOfIsPlayedOnAndSettled) {
+  Connection first = logIn();
+  constexpr int Fee = 1'000;
+  const int number = makeDuel(Fee, 20'000);
+  join(first, number);
+  ASSERT_EQ(sitDown(first, 0), 0);
+  computersSitting(first);
+  first.send(REQReady());
+  until(first, messageId<NTFDealCards>);
+  first.close();
+
+  Connection second = logIn();
+  Account& player = *server->world.accounts.find(me);
+  const int64_t before = player.beans;
+  REQPrivyJoinGame again;
+  again.set_user_id(static_cast<int64_t>(me));
+  again.set_session_key("");
+  again.set_client_version(0);
+  again.set_table_id(number);
+  constexpr int Failed = 1;
+  int refusals = 0;
+  while (answerTo<ACKPrivyJoinGame>(second, again) == Failed && refusals < 60) {
+    ++refusals;
+    server->advance(60 * 10);
+  }
+  EXPECT_GT(refusals, 0);
+  EXPECT_LT(refusals, 60) << "the duel never ended";
+  const std::vector<engine::ValueMap> records = replays::recordsOf(server->world.accounts, player);
+  ASSERT_EQ(records.size(), 1U);
+  const int64_t change = records[0].at("moneychg").asInt64();
+  EXPECT_EQ(records[0].at("roominfo")["privytype"].asInt(), PrivyKind::Duel);
+  EXPECT_EQ(player.beans, before + change);
+  EXPECT_NE(change, -Fee) << "the beans across from him moved too";
+  EXPECT_EQ(player.figure("escape"), 0);
+  EXPECT_EQ(PrivyRooms(server->world.accounts).find(number)->played, 1);
 }
 
 // The standing room is played by six computers while he watches: he is asked nothing and pays nothing, and the next
