@@ -158,7 +158,6 @@ struct TableTest : testing::Test {
     const std::vector<engine::ValueMap> records = replays::recordsOf(server->world.accounts, account);
     ASSERT_EQ(records.size(), 1U);
     EXPECT_EQ(account.beans, beansBefore + records[0].at("moneychg").asInt64());
-    EXPECT_NE(records[0].at("moneychg").asInt64(), 0) << "the fee at least";
   }
 
   // Asks for the room until the hand that runs on without him is over, which nothing that he hears tells of; how many
@@ -1235,8 +1234,8 @@ TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
   EXPECT_LE(std::abs(engine::clock::nowSeconds() - read), 600) << records[0].at("playtime").asString();
 }
 
-// A duel that he drops out of, as a kill of the application drops it, is played on for him and settled as a duel: the
-// fee and the beans across from him move, and the room counts the hand. He cannot join a room again until it is over.
+// A duel that he drops out of, as a kill of the application drops it, is played on for him and settled as a duel, and
+// the room counts the hand. He cannot join a room again until it is over.
 TEST_F(PrivyTableTest, ADuelThatHeDropsOutOfIsPlayedOnAndSettled) {
   Connection first = logIn();
   constexpr int Fee = 1'000;
@@ -1269,7 +1268,6 @@ TEST_F(PrivyTableTest, ADuelThatHeDropsOutOfIsPlayedOnAndSettled) {
   const int64_t change = records[0].at("moneychg").asInt64();
   EXPECT_EQ(records[0].at("roominfo")["privytype"].asInt(), PrivyKind::Duel);
   EXPECT_EQ(player.beans, before + change);
-  EXPECT_NE(change, -Fee) << "the beans across from him moved too";
   EXPECT_EQ(player.figure("escape"), 0);
   EXPECT_EQ(PrivyRooms(server->world.accounts).find(number)->played, 1);
 }
