@@ -9,6 +9,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/scene/Stage.h"
 #include "Engine/script/ScriptEngine.h"
+#include "Net/Socket/OnlineModel.h"
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "config/BuildConstants.h"
@@ -18,7 +19,6 @@
 #include "hall/attached/LuaHelper.h"
 #include "models/games/AttachedGameModel.h"
 #include "models/session/ExperienceModel.h"
-#include "models/session/OnlineModel.h"
 #include "models/table/CompeteModel.h"
 #include "models/user/UserModel.h"
 #include "records/AttachedGame.h"
@@ -37,6 +37,9 @@ constexpr int DownloadInstalled = 0;
 constexpr int DownloadFailed = -1;
 constexpr int MostPercentBeforeResult = 99;
 constexpr size_t DigestLength = 64;
+// A version answer and a manifest are a few lines; longer ones are not read. Both are parsed without recursion, so
+// that no nesting can exhaust the stack.
+constexpr size_t MostVersionBytes = 64 << 10;
 
 void toastMiddle(const std::string& text) { screens::showToast(text, win::height() / 2 / win::scaleY); }
 
@@ -79,11 +82,13 @@ std::string manifestUrl(const QVATTACHEDGAMEINFO& game) {
 }
 
 std::string installedVersion(const QVATTACHEDGAMEINFO& game) {
-  const std::optional<std::string> text =
-      engine::files::read(attached::gameFolder(game.packagename) + "version.manifest");
+  const std::string path = attached::gameFolder(game.packagename) + "version.manifest";
+  std::error_code failure;
+  if (std::filesystem::file_size(path, failure) > MostVersionBytes || failure) return {};
+  const std::optional<std::string> text = engine::files::read(path);
   if (!text) return {};
   rapidjson::Document manifest;
-  manifest.Parse(text->c_str(), text->size());
+  manifest.Parse<rapidjson::kParseIterativeFlag>(text->c_str(), text->size());
   if (manifest.HasParseError() || !manifest.IsObject() || !manifest.HasMember("version") ||
       !manifest["version"].IsString())
     return {};
@@ -108,6 +113,7 @@ AttachedGameController::AttachedGameController() : BaseController("AttachedGameC
       {"EVT_ATTACHED_GAME_GPRS", [this] { onDownloadGame(downloadRequest_); }},
       {"EVT_ATTACHED_GAME_LAUNCH",
        [this](const engine::Value& launch) { doAttachedGameCheck(launch["type"].asInt(), launch["gameId"].asInt()); }},
+      {"NTF_ATTACHED_MSG", &AttachedGameController::onSocketMessage},
       {"NTF_CLOSE_ATTACHED_GAME", &AttachedGameController::onDestroyGame},
       {"NTF_MY_INFO_TO_AG", &AttachedGameController::onUpdateMyInfo},
       {"EVT_DOWNLOAD_QUICKGAME", &AttachedGameController::doAttachedGameAccessToken},
@@ -196,7 +202,7 @@ void AttachedGameController::getUpdateManifest(int type, int gameId) {
   screens::showWaiting();
   const QVATTACHEDGAMEINFO game = app->attachedGameModel->getAttachedGameInfo(gameId);
   engine::RefPtr<AttachedGameController> self = this;
-  engine::http().sendImmediately({.url = manifestUrl(game)},
+  engine::http().sendImmediately({.url = manifestUrl(game), .maxBodyBytes = MostVersionBytes},
                                  [self, tag = std::to_string(gameId)](const engine::HttpResponse& response) {
                                    self->onUpdateManifestResponse(tag, response);
                                  });
@@ -207,7 +213,7 @@ void AttachedGameController::onUpdateManifestResponse(const std::string& tag, co
   if (!response.succeeded()) return toastMiddle("获取游戏配置失败, 请求失败！");
   if (response.body.empty()) return toastMiddle("获取游戏配置失败, 响应数据为空！");
   rapidjson::Document reply;
-  reply.Parse(response.body.c_str(), response.body.size());
+  reply.Parse<rapidjson::kParseIterativeFlag>(response.body.c_str(), response.body.size());
   if (reply.HasParseError() || !reply.IsObject()) return toastMiddle("获取游戏配置失败, 数据解析错误！");
   engine::log::info("AttachedGameController::onUpdateManifestResponse >>> %s", response.body.c_str());
   const auto text = [&](const char* key) {
@@ -312,6 +318,11 @@ void AttachedGameController::startGame(const QVATTACHEDGAMEINFO& game) {
   model.setGameRunning(true);
   luahelper::LuaHelper::getInstance()->executeScriptFile(game.main);
   app->onlineModel->createAttachedChannel();
+}
+
+void AttachedGameController::onSocketMessage(const engine::Value& message) {
+  luahelper::LuaHelper::getInstance()->receiveTcpMsg(
+      {"int", "string"}, {std::to_string(message["msgid"].asInt()), message["msg"].asString()});
 }
 
 void AttachedGameController::onDestroyGame() {

@@ -3,6 +3,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/scene/Stage.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Services/GameService.h"
 #include "Net/Socket/Services/MatchService.h"
 #include "Net/Socket/Services/TableService.h"
@@ -15,7 +16,6 @@
 #include "game/rules/values/UserVO.h"
 #include "models/games/GuessCardsModel.h"
 #include "models/rewards/TaskModel.h"
-#include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/ChatModel.h"
 #include "models/table/GameModel.h"
@@ -488,11 +488,13 @@ void GameController::onLeaveComplete(const Value& answer) {
     case 0:
       destroyGame();
       dispatchEvent("NTF_HIDE_PREPAPE_TIP");
-      clearRoles(0);
       if (countdownLeave_ == CountdownLeave || countdownLeaveKept_ == CountdownLeave) {
+        // The players of the hand stay in their seats, the player in his, until 准备 or 换桌 seats him at the next
+        // table, whose seating replaces them.
         countdownLeave_ = countdownLeaveKept_ = 0;
         return dispatchEvent("SHOW_CHANGE_AND_READY");
       }
+      clearRoles(0);
       if (changeLeave_ == ChangeLeave) {
         changeLeave_ = 0;
         joined_ = false;
