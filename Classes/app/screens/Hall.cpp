@@ -21,12 +21,22 @@ void showPlayRules(int playType, engine::Node* host) {
   }
 }
 
+// At both tables the panel opens below the bar, its box reaching left of the arrow.
+constexpr float TableBoxX = 45;
+
 WelfareEntry* createTableWelfare() {
-  constexpr float BoxX = 45;
-  MoreWelfare* welfare = MoreWelfare::create(BoxX, 0, false);
+  MoreWelfare* welfare = MoreWelfare::create(TableBoxX, 0, false);
   if (!welfare) return nullptr;
   welfare->updatePanelView(MoreWelfare::GoujiTable);
   welfare->updateMenuView();
+  return welfare;
+}
+
+WelfareEntry* createDDZWelfare() {
+  MoreWelfare* welfare = MoreWelfare::create(TableBoxX, 0, false);
+  if (!welfare) return nullptr;
+  welfare->updatePanelView(MoreWelfare::DDZTable);
+  welfare->updateDDZMenu();
   return welfare;
 }
 
