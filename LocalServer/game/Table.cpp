@@ -7,8 +7,10 @@
 #include "Engine/core/Scheduler.h"
 #include "LocalServer/game/FamilyBadge.h"
 #include "LocalServer/game/Wire.h"
+#include "LocalServer/state/Nameplates.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/state/TimedProps.h"
+#include "LocalServer/web/routes/Membership.h"
 #include "config/Faces.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
@@ -254,7 +256,14 @@ void Table::sendProfile(NTFTableEvent& events, int seat) const {
   *events.add_event_list() = event(TableEvent::Profile, user, wireSeat(seat), profile);
   *events.add_event_list() = event(TableEvent::Figures, user, wireSeat(seat), figures);
   UserShow shown;
-  if (user == player_->id) fillFamilyBadge(world_, user, *shown.mutable_family());
+  if (user == player_->id) {
+    fillFamilyBadge(world_, user, *shown.mutable_family());
+    if (membership::isCurrent(membership::stateOf(*player_), membership::today())) {
+      shown.add_nameplatelist()->set_id(nameplates::Honour);
+    }
+  } else if (const std::optional<int> plate = nameplates::ofComputer(user - computerId(0))) {
+    shown.add_nameplatelist()->set_id(*plate);
+  }
   *events.add_event_list() = event(TableEvent::Display, user, wireSeat(seat), shown);
 }
 

@@ -225,6 +225,8 @@ void AttachedGameController::onUpdateManifestResponse(const std::string& tag, co
   const QVATTACHEDGAMEINFO game = app->attachedGameModel->getAttachedGameInfo(gameId);
   const bool installed = engine::files::exists(attached::gameFolder(game.packagename) + "version.manifest");
   if (installed && installedVersion(game) == text("version")) return doAttachedGameAccessToken(gameId);
+  // An installed game asks first whether to update; the dialog downloads the package of the game's record.
+  if (installed) return dispatchEvent("NTF_ATTACHED_GAME_UPDATE", gameId);
   dispatchEvent("EVT_ATTACHED_GAME_DOWNLOAD", engine::ValueMap{{"gameid", gameId}, {"url", text("packageUrl")}});
 }
 

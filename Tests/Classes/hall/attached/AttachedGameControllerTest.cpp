@@ -128,7 +128,8 @@ TEST_F(AttachedGameControllerTest, ANewGameIsDownloadedCheckedStartedAndTalkedTo
   EXPECT_EQ(global("closed"), "true");
 }
 
-TEST_F(AttachedGameControllerTest, TheInstalledVersionStartsAtOnceAndAnyOtherDownloadsAgain) {
+// Another version of an installed game is offered as an update, with the dialog that downloads it.
+TEST_F(AttachedGameControllerTest, TheInstalledVersionStartsAtOnceAndAnyOtherIsOfferedAsAnUpdate) {
   install("2.0");
   server.reply(Version, R"({"code": 0, "packageUrl": "x", "version": "2.0"})");
   launch();
@@ -139,7 +140,8 @@ TEST_F(AttachedGameControllerTest, TheInstalledVersionStartsAtOnceAndAnyOtherDow
   model().setGameRunning(false);
   install("3.0");
   launch();
-  EXPECT_EQ(recorder.last("EVT_ATTACHED_GAME_DOWNLOAD")["url"].asString(), "x");
+  EXPECT_FALSE(recorder.saw("EVT_ATTACHED_GAME_DOWNLOAD"));
+  EXPECT_EQ(recorder.last("NTF_ATTACHED_GAME_UPDATE").asInt(), Game);
 }
 
 TEST_F(AttachedGameControllerTest, AVersionServiceThatFailsShowsWhyAndStartsNothing) {
@@ -211,9 +213,8 @@ TEST_F(AttachedGameControllerTest, WhatAKilledDownloadLeftIsGoneAfterTheNextOne)
   auto now = treeOf(engine::files::writableFolder());
   std::erase_if(now, [](const auto& entry) { return entry.first.starts_with("smallgame/dice/"); });
   EXPECT_EQ(now, untouched);
-  const std::map<std::string, std::string> whole = {{"version.manifest", R"({"version": "2.0"})"},
-                                                    {"src", "/"},
-                                                    {"src/main.lua", "started = (started or 0) + 1"}};
+  const std::map<std::string, std::string> whole = {
+      {"version.manifest", R"({"version": "2.0"})"}, {"src", "/"}, {"src/main.lua", "started = (started or 0) + 1"}};
   EXPECT_EQ(treeOf(games + "dice"), whole);
 }
 
