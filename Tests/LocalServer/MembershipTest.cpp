@@ -219,7 +219,7 @@ TEST_F(MemberRoutesTest, TheSecretChestCountsDownFromTheFirstSightAndTheMapStays
   ASSERT_EQ(first["taskinfolist"].asList().size(), 2u);
   const Value& chest = first["taskinfolist"].asList()[0];
   EXPECT_EQ(chest["duration"].asInt64(), 2 * 86400);
-  EXPECT_GT(chest["weight"].asInt(), 100);
+  EXPECT_GT(chest["weight"].asInt(), first["taskinfolist"].asList()[1]["weight"].asInt());
   EXPECT_EQ(first["taskinfolist"].asList()[1]["duration"].asInt64(), 0);
   const auto fetched =
       httplib::Client(world.webAddress).Get(chest["iconurl"].asString().substr(world.webAddress.size()));

@@ -15,12 +15,12 @@ struct SecretTask {
   const char* name;  // Of its picture and its page.
   const char* title;
   const char* page;  // HTML.
-  int weight;        // Above the others' 100 it comes first.
+  int weight;        // Above the others' 100 it would come first; these follow them, heavier first.
   int64_t seconds;   // How long it stays from the first sight; 0 for ever.
 };
 
 constexpr SecretTask Tasks[] = {
-    {"chest", "限时宝箱", "<p>两天之内打满10局，宝箱里的游戏豆就是你的。</p>", 150, 2 * 24 * 3600},
+    {"chest", "限时宝箱", "<p>两天之内打满10局，宝箱里的游戏豆就是你的。</p>", 90, 2 * 24 * 3600},
     {"map", "藏宝图", "<p>每天登录看看地图，宝藏就藏在对局里。</p>", 50, 0},
 };
 
