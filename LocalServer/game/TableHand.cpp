@@ -301,7 +301,6 @@ void Table::onResult(const ResultVO& result) {
   }
 }
 
-// What a line of the result says apart from the beans that the player paid.
 void Table::giveRelief() {
   if (!relief::isBroke(*player_)) return;
   relief::noteBust(*player_);
@@ -321,6 +320,7 @@ void Table::giveRelief() {
   tell(notice);
 }
 
+// What a line of the result says apart from the beans that the player paid.
 void Table::fillScores(ResultItem& item, const ResultRankVO& rank, int seat) const {
   const int base = room_->base_point;
   item.set_rank(place(rank.getRank()));

@@ -21,22 +21,27 @@ void showPlayRules(int playType, engine::Node* host) {
   }
 }
 
+namespace {
+
 // At both tables the panel opens below the bar, its box reaching left of the arrow.
-constexpr float TableBoxX = 45;
+MoreWelfare* tableWelfare(int place) {
+  constexpr float BoxX = 45;
+  MoreWelfare* welfare = MoreWelfare::create(BoxX, 0, false);
+  if (welfare) welfare->updatePanelView(place);
+  return welfare;
+}
+
+}  // namespace
 
 WelfareEntry* createTableWelfare() {
-  MoreWelfare* welfare = MoreWelfare::create(TableBoxX, 0, false);
-  if (!welfare) return nullptr;
-  welfare->updatePanelView(MoreWelfare::GoujiTable);
-  welfare->updateMenuView();
+  MoreWelfare* welfare = tableWelfare(MoreWelfare::GoujiTable);
+  if (welfare) welfare->updateMenuView();
   return welfare;
 }
 
 WelfareEntry* createDDZWelfare() {
-  MoreWelfare* welfare = MoreWelfare::create(TableBoxX, 0, false);
-  if (!welfare) return nullptr;
-  welfare->updatePanelView(MoreWelfare::DDZTable);
-  welfare->updateDDZMenu();
+  MoreWelfare* welfare = tableWelfare(MoreWelfare::DDZTable);
+  if (welfare) welfare->updateDDZMenu();
   return welfare;
 }
 

@@ -38,20 +38,6 @@ std::string keyOf(World& world, Account& player) {
   return key;
 }
 
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 // The recipient and his phone, then the address kept so far.
 std::string factsOf(const Account& player) {
   const std::string mobile = credentials::mobileOf(player);
@@ -59,8 +45,8 @@ std::string factsOf(const Account& player) {
   const std::string address = kept["city"].asString().empty()
                                   ? std::string("还没有填写")
                                   : kept["province"].asString() + " " + kept["city"].asString();
-  return "<table><tr><th>收件人</th><td>" + escaped(player.nick) + "</td></tr><tr><th>联系电话</th><td>" +
-         (mobile.empty() ? std::string("请先在个人中心绑定手机") : escaped(mobile)) +
+  return "<table><tr><th>收件人</th><td>" + htmlEscaped(player.nick) + "</td></tr><tr><th>联系电话</th><td>" +
+         (mobile.empty() ? std::string("请先在个人中心绑定手机") : htmlEscaped(mobile)) +
          "</td></tr><tr><th>收货地区</th><td>" + address + "</td></tr></table>";
 }
 
