@@ -95,4 +95,30 @@ TEST(WebPages, TakePicturesOnlyFromTheWebAndWithinTheirAllowance) {
   EXPECT_FALSE(both->reservePicture("http://host/b.png", {2048, 2048})) << "nor do those after it that add up";
 }
 
+// Lengths of any size that a style may state: laid out and painted, none overflows a number on the way (which the
+// sanitizer reports), and the text that they surround still shows.
+TEST(WebPages, LayOutAndPaintStylesOfAnyLength) {
+  const char* const lengths[] = {"2147483647px",           "-2147483648px", "1e30px", "-1e30px",
+                                 "99999999999999999999em", "3.4e38pt",      "1e308px"};
+  const char* const properties[] = {
+      "margin-left",         "margin-top",      "padding-top",      "width",         "height", "font-size",
+      "line-height",         "text-indent",     "border-top-width", "border-radius", "left",   "top",
+      "background-position", "background-size", "letter-spacing"};
+  for (const char* length : lengths) {
+    std::string style;
+    for (const char* property : properties) style += std::string(property) + ":" + length + ";";
+    SCOPED_TRACE(style);
+    WebPage page("<body style='margin:0'><p>前面</p><div style='position:relative; background:#f00 url(/a.png); " +
+                     style + "'>中间<img src='/b.png' style='" + style + "'></div><p style='" + style +
+                     "'>后面</p><ul><li style='" + style + "'>一</li></ul>",
+                 "http://host/");
+    page.layOut(300, 200);
+    for (const std::string& url : page.takeWantedPictures()) {
+      if (page.reservePicture(url, {10, 10})) page.setPicture(url, Size(10, 10));
+    }
+    painted(page);
+    EXPECT_FALSE(page.texts().empty());
+  }
+}
+
 }  // namespace
