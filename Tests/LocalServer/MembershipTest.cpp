@@ -214,7 +214,8 @@ TEST_F(MemberRoutesTest, AMemberWearsTheHonourNameplate) {
 
 // The chest stays two days from the first sight of it, with the seconds left; the map has no limit.
 TEST_F(MemberRoutesTest, TheSecretChestCountsDownFromTheFirstSightAndTheMapStays) {
-  engine::clock::simulate(1'796'173'200'000);
+  // The clock stops at the login's time, within the cookie's life, and moves only as the test moves it.
+  engine::clock::simulate(engine::clock::nowMillis());
   const Value first = post("/secret/task");
   ASSERT_EQ(first["taskinfolist"].asList().size(), 2u);
   const Value& chest = first["taskinfolist"].asList()[0];
