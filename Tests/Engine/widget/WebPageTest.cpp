@@ -41,6 +41,24 @@ TEST(WebPages, PaintBoxesWithTheirCornersAndBorders) {
   EXPECT_TRUE(hasBullet);
 }
 
+// A page scrolled to a fractional point is painted on the picture's own pixels, to its last row and column and not
+// beyond; a point above or left of the page shows the paper there.
+TEST(WebPages, PaintWithinThePictureFromAnyOrigin) {
+  WebPage page(R"(<body style="margin:0"><div style="background:#ff0000; width:400px; height:900px"></div>)",
+               "http://host/");
+  page.layOut(300, 200);
+  for (const Vec2 origin : {Vec2(0.5f, 0.5f), Vec2(0, 1119.75f), Vec2(7.25f, 300.5f), Vec2(-0.5f, -0.5f)}) {
+    Image image(200, 120);
+    page.paint(image, origin, Scale);
+    const Color corner = origin.x < 0 ? palette::Paper : colors::Red;
+    EXPECT_EQ(image.at(0, 0), corner) << origin.x << "," << origin.y;
+    EXPECT_EQ(image.at(1, 1), colors::Red) << origin.x << "," << origin.y;
+    for (const auto& [column, row] : {std::pair{199, 1}, {1, 119}, {199, 119}}) {
+      EXPECT_EQ(image.at(column, row), colors::Red) << origin.x << "," << origin.y << " at " << column << "," << row;
+    }
+  }
+}
+
 TEST(WebPages, PaintTextInItsColourAndWeight) {
   const auto inkOf = [](const char* html) {
     WebPage page(html, "http://host/");
