@@ -221,7 +221,7 @@ TEST_F(MemberRoutesTest, TheSecretChestCountsDownFromTheFirstSightAndTheMapStays
   const Value& chest = first["taskinfolist"].asList()[0];
   EXPECT_EQ(chest["duration"].asInt64(), 2 * 86400);
   EXPECT_GT(chest["weight"].asInt(), first["taskinfolist"].asList()[1]["weight"].asInt());
-  EXPECT_EQ(first["taskinfolist"].asList()[1]["duration"].asInt64(), 0);
+  EXPECT_LT(first["taskinfolist"].asList()[1]["duration"].asInt64(), 0) << "no limit: 0 would have run out";
   const auto fetched =
       httplib::Client(world.webAddress).Get(chest["iconurl"].asString().substr(world.webAddress.size()));
   ASSERT_TRUE(fetched);
@@ -232,7 +232,7 @@ TEST_F(MemberRoutesTest, TheSecretChestCountsDownFromTheFirstSightAndTheMapStays
   engine::clock::simulate(engine::clock::nowMillis() + 86400 * 1000);
   const Value later = post("/secret/task");
   ASSERT_EQ(later["taskinfolist"].asList().size(), 1u);
-  EXPECT_EQ(later["taskinfolist"].asList()[0]["duration"].asInt64(), 0);
+  EXPECT_LT(later["taskinfolist"].asList()[0]["duration"].asInt64(), 0);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ ValueMap list(Call& call) {
   const int64_t now = engine::clock::nowSeconds();
   ValueList shown;
   for (const SecretTask& task : Tasks) {
-    const int64_t left = task.seconds == 0 ? 0 : since + task.seconds - now;
+    // A task for ever goes out with a negative duration: a duration of 0 has run out.
+    const int64_t left = task.seconds == 0 ? -1 : since + task.seconds - now;
     if (task.seconds > 0 && left <= 0) continue;
     const std::string base = call.world.webAddress + Folder + task.name;
     shown.push_back(
