@@ -96,6 +96,8 @@ void Remote::obeyNext() {
       {"later", &Remote::later},
       {"family-day", &Remote::familyDay},
       {"family-points", &Remote::familyPoints},
+      {"compete-area", &Remote::competeArea},
+      {"smallgame-version", &Remote::smallGameVersion},
       {"ddz", &Remote::ddz},
       {"garble", &Remote::garble},
       {"cut", &Remote::cut}};
@@ -306,6 +308,23 @@ std::string Remote::familyDay(std::istream& order) {
   const auto seconds = next<int64_t>(order);
   if (seconds < 1) return "!a day lasts at least a second";
   server_.world.familyDay = seconds;
+  return Done;
+}
+
+std::string Remote::competeArea(std::istream& order) {
+  const auto state = next<std::string>(order);
+  if (state != "on" && state != "off") return "!expected on or off";
+  const std::lock_guard lock(server_.world.mutex);
+  server_.world.smallGameCompetitions = state == "on";
+  return Done;
+}
+
+// The small games come out anew at this version: their packages and the version service say so from now on.
+std::string Remote::smallGameVersion(std::istream& order) {
+  const auto version = next<std::string>(order);
+  if (version.empty()) return "!expected a version";
+  const std::lock_guard lock(server_.world.mutex);
+  server_.world.smallGameVersion = version;
   return Done;
 }
 

@@ -58,6 +58,8 @@ class Remote {
   std::string later(std::istream& order);
   std::string ddz(std::istream& order);
   std::string familyDay(std::istream& order);
+  std::string competeArea(std::istream& order);
+  std::string smallGameVersion(std::istream& order);
   std::string garble(std::istream& order);
   std::string cut(std::istream& order);
 
