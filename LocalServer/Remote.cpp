@@ -15,6 +15,7 @@
 #include "LocalServer/state/Families.h"
 #include "LocalServer/state/Outbox.h"
 #include "LocalServer/state/ReplayStore.h"
+#include "LocalServer/state/Rooms.h"
 #include "config/Props.h"
 #include "zudedIvizodez.pb.h"
 
@@ -94,6 +95,7 @@ void Remote::obeyNext() {
       {"tickets", &Remote::tickets},
       {"silver", &Remote::silver},
       {"later", &Remote::later},
+      {"hands", &Remote::hands},
       {"family-day", &Remote::familyDay},
       {"family-points", &Remote::familyPoints},
       {"compete-area", &Remote::competeArea},
@@ -267,6 +269,20 @@ std::string Remote::later(std::istream& order) {
   if (!engine::clock::isSimulated()) return "!the server keeps real time";
   engine::clock::simulate(engine::clock::nowMillis() + seconds * 1000);
   return Done;
+}
+
+// Hands that the logged-in player has played out at the first hall room, drawn, for the features that count them, as
+// though the table had told them of each.
+std::string Remote::hands(std::istream& order) {
+  const auto count = next<int>(order);
+  if (count < 1) return "!expected a number of hands";
+  const std::lock_guard lock(server_.world.mutex);
+  Account* player = server_.game.player();
+  if (!player) return "!no player has logged in";
+  if (server_.table->playing()) return "!the player is in a hand";
+  const FinishedHand drawn{.room = rooms().front(), .place = 4};
+  for (int i = 0; i < count; ++i) server_.world.handFinished(*player, drawn);
+  return server_.world.accounts.save(*player) ? Done : "!the account was not saved";
 }
 
 // A Dou Di Zhu table of the player and two computers, which deals hand after hand until the player leaves it, as a

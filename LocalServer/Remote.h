@@ -56,6 +56,7 @@ class Remote {
   std::string silver(std::istream& order);
   std::string familyPoints(std::istream& order);
   std::string later(std::istream& order);
+  std::string hands(std::istream& order);
   std::string ddz(std::istream& order);
   std::string familyDay(std::istream& order);
   std::string competeArea(std::istream& order);
