@@ -125,6 +125,24 @@ TEST(Package, EachVariantHasOneColourInTheHallAndTheOfflineChooser) {
   }
 }
 
+// How many of a picture's pixels are opaque.
+int opaquePixels(const std::string& path) {
+  const std::optional<engine::Image> image = engine::Image::decode(engine::files::read(path).value_or(""));
+  if (!image) return 0;
+  return static_cast<int>(
+      std::ranges::count_if(image->pixels, [](const engine::Color& pixel) { return pixel.a >= 250; }));
+}
+
+// The competition's podium shows the first prize as the largest pile of beans, the third as the smallest.
+TEST(Package, ThePodiumsBeanPilesGrowWithThePrize) {
+  const int first = opaquePixels("icon/icon_cmperank_dou1.png");
+  const int second = opaquePixels("icon/icon_cmperank_dou2.png");
+  const int third = opaquePixels("icon/icon_cmperank_dou3.png");
+  EXPECT_GT(third, 0);
+  EXPECT_GT(second, third);
+  EXPECT_GT(first, second);
+}
+
 using PackageOnStage = StageFixture;
 
 TEST_F(PackageOnStage, TheEngineReadsEverySheetFontParticleSystemAndArmature) {
