@@ -2,12 +2,15 @@
 
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "hall/HallKit.h"
+#include "hall/bars/NavBannerHome.h"
 #include "hall/bars/NavBannerPanel.h"
 #include "hall/bars/NavButtons.h"
-#include "models/rewards/SignModel.h"
-#include "models/session/RemoteModel.h"
 #include "hall/bars/NavModulePanel.h"
 #include "hall/rooms/RoomSelectLayer.h"
+#include "models/rewards/ExclusiveGiftModel.h"
+#include "models/rewards/SignModel.h"
+#include "models/session/RemoteModel.h"
 
 namespace {
 
@@ -38,13 +41,15 @@ TEST(RoomListText, EntryRangesInTenThousands) {
   }
 }
 
-// The top bar lays its buttons from the right edge, and keeps clear of the title in the middle.
+// The top bar lays its buttons from the right edge, and keeps 25 units clear of the title in the middle: on a window
+// 1024 wide the fifth would reach 16 units into it.
 TEST(TopBar, FitsBesideTheTitle) {
   const float title = 300, cell = 70;
-  EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 1024, 1, 1, 1, title, cell), 5);
+  EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 1024, 1, 1, 1, title, cell), 4);
+  EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 1200, 1, 1, 1, title, cell), 5);
   EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 800, 800.f / 1024, 1, 1, title, cell), 3);
   EXPECT_EQ(NavBannerPanel::getMaxBtnNum(4, 2340, 2.28f, 1.4f, 1.4f, title, cell), 4);
-  EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 400, 0.4f, 1, 1, title, cell), 1);
+  EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 400, 0.4f, 1, 1, title, cell), 0);
 }
 
 TEST(TopBar, WhatDoesNotFitGoesBehindMore) {
@@ -78,7 +83,7 @@ class TopBarLook : public ViewFixture, public testing::WithParamInterface<engine
   TopBarLook() : ViewFixture(GetParam()) {}
 };
 
-// The sign-in's red dot, while today's is not done, leaves the day of the month and the caption on its picture clear.
+// The sign-in's red dot, while today's is not done, leaves the day of the month on its picture clear.
 TEST_P(TopBarLook, TheSignInsDotLeavesTheDayClear) {
   app->remoteModel->setOnline(true);
   app->signModel->setSignDataInfo({});
@@ -103,14 +108,73 @@ TEST_P(TopBarLook, TheSignInsDotLeavesTheDayClear) {
   const engine::Rect common = dot->worldBounds().intersection(day->worldBounds());
   EXPECT_TRUE(common.size.width <= 2 || common.size.height <= 2)
       << "the dot at " << dot->worldBounds().center().y << " and the day at " << day->worldBounds().center().y;
+  // The dot may stand out over the picture's corner, as far as the gap to the neighbouring divider allows; the day
+  // stays on the picture.
   const engine::Rect picture = button->worldBounds();
-  for (const Node* part : {dot, day}) {
+  const float unit = picture.size.width / button->width();
+  const engine::Rect window{{0, 0}, {GetParam().width, GetParam().height}};
+  const engine::Rect cell{picture.origin - engine::Vec2{10 * unit, 10 * unit},
+                          {picture.size.width + 20 * unit, picture.size.height + 20 * unit}};
+  for (const auto& [part, room] : {std::pair{dot, cell.intersection(window)}, std::pair{day, picture}}) {
     const engine::Rect box = part->worldBounds();
-    EXPECT_TRUE(box.left() >= picture.left() - 1 && box.right() <= picture.right() + 1 &&
-                box.bottom() >= picture.bottom() - 1 && box.top() <= picture.top() + 1)
-        << "beyond the picture: " << part->describe().picture << part->describe().text;
+    EXPECT_TRUE(box.left() >= room.left() - 1 && box.right() <= room.right() + 1 && box.bottom() >= room.bottom() - 1 &&
+                box.top() <= room.top() + 1)
+        << "beyond its room: " << part->describe().picture << part->describe().text;
   }
   shot(str_format("top_bar_%dx%d", int(GetParam().width), int(GetParam().height)));
+}
+
+// The buttons of the home banner's bar, and the title's frame between the two halves of the banner.
+struct HomeBanner {
+  std::vector<const Node*> buttons;
+  const Node* title = nullptr;
+};
+
+HomeBanner findBanner(const Node& banner) {
+  HomeBanner found;
+  const_cast<Node&>(banner).walk([&](Node& node) {
+    if (dynamic_cast<engine::MenuItem*>(&node) && node.tag() >= NavButton::Settings &&
+        node.tag() <= NavButton::TopMore && node.tag() != NavButton::Help) {
+      found.buttons.push_back(&node);
+    }
+    if (node.describe().picture == "bg/bg_title_bg.png") found.title = &node;
+  });
+  return found;
+}
+
+const Node* dotOf(const Node& button) {
+  for (const Node* child : button.children()) {
+    if (child->describe().picture == "bg/bg_tip_update.png") return child;
+  }
+  return nullptr;
+}
+
+// No button of the bar lies on the title's frame, and each red dot, shown or not, sits at the same place on its
+// button: on the upper right of the disc, above the caption.
+TEST_P(TopBarLook, ButtonsClearTheTitleAndCarryTheirDotsAlike) {
+  app->exclusiveGiftModel->setDisplay(true);
+  NavBannerHome* banner = show(NavBannerHome::create());
+  step();
+  const HomeBanner found = findBanner(*banner);
+  ASSERT_NE(found.title, nullptr);
+  ASSERT_GE(found.buttons.size(), 3u);
+  const engine::Rect title = found.title->worldBounds();
+  std::optional<engine::Vec2> dotFromCorner;
+  for (const Node* button : found.buttons) {
+    const engine::Rect box = button->worldBounds();
+    EXPECT_GE(box.left(), title.right()) << "button " << button->tag() << " lies on the title's frame";
+    const Node* dot = dotOf(*button);
+    ASSERT_NE(dot, nullptr) << "button " << button->tag();
+    const engine::Vec2 offset = dot->worldBounds().center() - engine::Vec2{box.right(), box.top()};
+    if (!dotFromCorner) dotFromCorner = offset;
+    EXPECT_NEAR(offset.x, dotFromCorner->x, 0.5f) << "button " << button->tag();
+    EXPECT_NEAR(offset.y, dotFromCorner->y, 0.5f) << "button " << button->tag();
+  }
+  for (const NavBtnInfo& entry : NavBannerPanel::getBtnInfo()) {
+    EXPECT_TRUE(pictureSize(entry.picture) == pictureSize("bg/bg_icon_mail.png"))
+        << entry.picture << " is not laid out as its neighbours";
+  }
+  shot(str_format("home_banner_%dx%d", int(GetParam().width), int(GetParam().height)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TopBarLook,
