@@ -62,10 +62,10 @@ std::vector<NavBtnInfo> NavBannerPanel::getBtnInfo() {
   return entries;
 }
 
-// The buttons, laid from the right edge, keep 25 units clear of the left edge of the centred title.
+// The buttons, laid from the right edge, may reach 25 units into the title's picture, whose plaque leaves more clear.
 int NavBannerPanel::getMaxBtnNum(int entries, float windowWidth, float sx, float fe, float f, float titleWidth,
                                  float cellWidth) {
-  const float room = windowWidth / 2 - f * titleWidth / 2 - 25 * f;
+  const float room = windowWidth / 2 - f * titleWidth / 2 + 25 * f;
   int fit = 0;
   for (int k = 1; k <= entries; ++k) {
     if (15 * sx + fe * cellWidth * k - 15 * fe + 7 * sx * (k - 1) <= room) fit = k;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Engine/core/Files.h"
+#include "Engine/render/Image.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "hall/HallKit.h"
@@ -41,15 +43,13 @@ TEST(RoomListText, EntryRangesInTenThousands) {
   }
 }
 
-// The top bar lays its buttons from the right edge, and keeps 25 units clear of the title in the middle: on a window
-// 1024 wide the fifth would reach 16 units into it.
+// The top bar lays its buttons from the right edge, and keeps clear of the title in the middle.
 TEST(TopBar, FitsBesideTheTitle) {
   const float title = 300, cell = 70;
-  EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 1024, 1, 1, 1, title, cell), 4);
-  EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 1200, 1, 1, 1, title, cell), 5);
+  EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 1024, 1, 1, 1, title, cell), 5);
   EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 800, 800.f / 1024, 1, 1, title, cell), 3);
   EXPECT_EQ(NavBannerPanel::getMaxBtnNum(4, 2340, 2.28f, 1.4f, 1.4f, title, cell), 4);
-  EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 400, 0.4f, 1, 1, title, cell), 0);
+  EXPECT_EQ(NavBannerPanel::getMaxBtnNum(5, 400, 0.4f, 1, 1, title, cell), 1);
 }
 
 TEST(TopBar, WhatDoesNotFitGoesBehindMore) {
@@ -142,6 +142,22 @@ HomeBanner findBanner(const Node& banner) {
   return found;
 }
 
+// Where the title's picture is opaque, across its middle row.
+engine::Rect plaqueOf(const Node& title) {
+  const std::optional<engine::Image> image =
+      engine::Image::decode(engine::files::read("bg/bg_title_bg.png").value_or(""));
+  const engine::Rect box = title.worldBounds();
+  if (!image) return box;
+  int left = image->width, right = -1;
+  for (int column = 0; column < image->width; ++column) {
+    if (image->at(column, image->height / 2).a < 128) continue;
+    left = std::min(left, column);
+    right = column;
+  }
+  const float perPixel = box.size.width / static_cast<float>(image->width);
+  return {{box.left() + left * perPixel, box.bottom()}, {(right + 1 - left) * perPixel, box.size.height}};
+}
+
 const Node* dotOf(const Node& button) {
   for (const Node* child : button.children()) {
     if (child->describe().picture == "bg/bg_tip_update.png") return child;
@@ -158,7 +174,7 @@ TEST_P(TopBarLook, ButtonsClearTheTitleAndCarryTheirDotsAlike) {
   const HomeBanner found = findBanner(*banner);
   ASSERT_NE(found.title, nullptr);
   ASSERT_GE(found.buttons.size(), 3u);
-  const engine::Rect title = found.title->worldBounds();
+  const engine::Rect title = plaqueOf(*found.title);
   std::optional<engine::Vec2> dotFromCorner;
   for (const Node* button : found.buttons) {
     const engine::Rect box = button->worldBounds();
