@@ -7,6 +7,7 @@
 #include "game/rules/turn/RuleCardsPlay.h"
 #include "game/rules/values/PlayVO.h"
 #include "game/rules/values/TokenVO.h"
+#include "hall/HallKit.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameVideoModel.h"
 #include "models/table/RoomModel.h"
@@ -85,6 +86,11 @@ float buttonSpacing(float buttonWidth, int buttons) {
 float buttonLine(float buttonHeight) { return std::max(306 * win::scaleY, DeckLayer::clearOfHand(buttonHeight)); }
 
 }  // namespace
+
+float CardLayer::turnButtonsTop() {
+  const float height = pictureSize(PlayPicture).height;
+  return buttonLine(height) + height / 2 * win::scaleFit;
+}
 
 void CardLayer::listenToTurns() {
   addEventListener("SHOW_TOKEN", &CardLayer::onToken);
