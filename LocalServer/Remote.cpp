@@ -14,6 +14,7 @@
 #include "Engine/core/Scheduler.h"
 #include "LocalServer/state/Families.h"
 #include "LocalServer/state/Outbox.h"
+#include "LocalServer/state/ReplayStore.h"
 #include "config/Props.h"
 #include "zudedIvizodez.pb.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr size_t MaxOrderBytes = 1 << 16;
 constexpr int Forever = -1;
 constexpr const char* Done = "done";
+constexpr const char* ReplayMark = "{replay}";
 
 struct MessageKind {
   uint32_t id;
@@ -85,6 +87,7 @@ void Remote::obeyNext() {
       {"push", &Remote::push},
       {"saw", &Remote::saw},
       {"code", &Remote::code},
+      {"replay", &Remote::replay},
       {"realname", &Remote::realName},
       {"beans", &Remote::beans},
       {"coins", &Remote::coins},
@@ -145,9 +148,27 @@ std::string Remote::drop(std::istream&) {
   return Done;
 }
 
+namespace {
+
+// The number of the player's newest recorded hand, or empty.
+std::string newestReplay(Server& server) {
+  const Account* player = server.game.player();
+  if (!player) return {};
+  const std::vector<engine::ValueMap> records = replays::recordsOf(server.world.accounts, *player);
+  return records.empty() ? std::string() : records.front().at("playbackid").asString();
+}
+
+}  // namespace
+
+// "{replay}" in the path stands for the number of the player's newest recorded hand, which is partly random.
 std::string Remote::reply(std::istream& order) {
   const std::lock_guard lock(server_.world.mutex);
-  const auto path = next<std::string>(order);
+  auto path = next<std::string>(order);
+  if (const size_t at = path.find(ReplayMark); at != std::string::npos) {
+    const std::string number = newestReplay(server_);
+    if (number.empty()) return "!no hand of the player's is recorded";
+    path.replace(at, std::string_view(ReplayMark).size(), number);
+  }
   server_.web.replyOnce(path, rest(order));
   return Done;
 }
@@ -196,6 +217,12 @@ std::string Remote::code(std::istream&) {
   const std::lock_guard lock(server_.world.mutex);
   const std::string code = Outbox(server_.world.dataFolder).lastCode();
   return code.empty() ? "!no code has been sent" : code;
+}
+
+std::string Remote::replay(std::istream&) {
+  const std::lock_guard lock(server_.world.mutex);
+  const std::string number = newestReplay(server_);
+  return number.empty() ? "!no hand of the player's is recorded" : number;
 }
 
 std::string Remote::realName(std::istream& order) {

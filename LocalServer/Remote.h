@@ -13,10 +13,12 @@ namespace server {
 //   step FRAMES PORT COUNT   waits for the COUNTth frame from the client at PORT (0 for none), then steps. Answers how
 //                            many frames that client has been sent, or "closed"
 //   drop                     hangs up on the player
-//   reply PATH BODY          answers the next request to the path with the body
+//   reply PATH BODY          answers the next request to the path with the body; "{replay}" in the path stands for
+//                            the number of the player's newest recorded hand
 //   push MESSAGE TEXT        sends the player a message, given in protobuf's text format
 //   saw PATH-OR-MESSAGE      "yes" when it has come since the last "yes"
 //   code                     the code that was sent last (to outbox.txt)
+//   replay                   the number of the logged-in player's newest recorded hand
 //   realname LEVEL           sets the "realnamelevel" of the logins to come
 //   beans N                  sets the logged-in player's beans, as though he had won or lost them at once
 //   coins N                  sets the logged-in player's coins, as though he had spent them elsewhere
@@ -46,6 +48,7 @@ class Remote {
   std::string push(std::istream& order);
   std::string saw(std::istream& order);
   std::string code(std::istream& order);
+  std::string replay(std::istream& order);
   std::string realName(std::istream& order);
   std::string beans(std::istream& order);
   std::string coins(std::istream& order);

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   std::optional<int64_t> drivenFrom;
   int realNameLevel = 0;
   int64_t familyDay = 86400;
+  int64_t tokenLife = server::Accounts::DefaultTokenSeconds;
   CLI::App command("A local server for Gouji: one player and five computer seats. It prints its web address.");
   command.add_option("--data", dataFolder, "Where the accounts are kept")->type_name("DIR")->capture_default_str();
   command.add_option("--port", webPort, "The web port; any free one by default")->check(CLI::Range(0, 65535));
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 4))
       ->capture_default_str();
   command.add_option("--family-day", familyDay, "Seconds in a day of the family's timers and weeks")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  command
+      .add_option("--token-life", tokenLife,
+                  "Seconds that a login's tokens serve: its cookie, its game session and its quick-login token")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   command.footer(
@@ -64,6 +70,7 @@ int main(int argc, char** argv) {
   if (const char* signature = std::getenv("GOUJI_SCRIPT_SIGNATURE")) server.world.scriptSignature = signature;
   server.world.realNameLevel = realNameLevel;
   server.world.familyDay = familyDay;
+  server.world.accounts.tokenSeconds = tokenLife;
   if (!server.start(dataFolder, webPort)) return EXIT_FAILURE;
   if (drivenFrom && !remote.listen(dataFolder + "/remote")) {
     engine::log::error("cannot make a socket in %s", dataFolder.c_str());

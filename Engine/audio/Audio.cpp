@@ -85,14 +85,17 @@ bool openDevice() {
   quietenSoundLibrary();
   // The sound library mixes on a thread of its own.
   const cores::Anywhere anywhere;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-      Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (started && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
     mixer().device = Device::Open;
     Mix_AllocateChannels(ChannelCount);
     applyVolumes();
   } else {
     mixer().device = Device::Absent;
     log::warning("No audio device: playing without sound (%s)", SDL_GetError());
+    // The sound library would go on watching for devices that come later, on a thread of its own, for a game that
+    // never asks again.
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   return isOpen();
 }

@@ -8,7 +8,7 @@
 
 namespace server {
 
-Connection::Connection(CCSocketX socket) : socket_(std::move(socket)) {
+Connection::Connection(CCSocketX socket, double openedAt) : socket_(std::move(socket)), openedAt_(openedAt) {
   sockaddr_in peer{};
   socklen_t length = sizeof peer;
   getpeername(handle(), reinterpret_cast<sockaddr*>(&peer), &length);

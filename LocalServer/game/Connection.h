@@ -14,7 +14,8 @@ namespace server {
 // One client's socket. Nothing here blocks for long: a client that stops reading is hung up on.
 class Connection {
  public:
-  explicit Connection(CCSocketX socket);
+  // `openedAt` on the steady clock.
+  explicit Connection(CCSocketX socket, double openedAt = 0);
 
   // The next whole frame that has arrived. The end of the stream, or an oversize frame, closes the connection.
   std::optional<Frame> receive();
@@ -30,6 +31,7 @@ class Connection {
   bool isOpen() const { return socket_.IsOpen(); }
   int handle() const { return socket_.GetHandle(); }
   uint16_t peerPort() const { return peerPort_; }
+  double openedAt() const { return openedAt_; }
   uint32_t framesSent() const { return framesSent_; }
   uint32_t framesReceived() const { return framesReceived_; }
 
@@ -39,6 +41,7 @@ class Connection {
   CCSocketX socket_;
   CRoundDataBuff received_;
   uint16_t peerPort_ = 0;
+  double openedAt_ = 0;
   uint32_t framesSent_ = 0;
   uint32_t framesReceived_ = 0;
 };

@@ -1,33 +1,48 @@
 #include "LocalServer/game/GameServer.h"
 
+#include "Engine/core/Clock.h"
 #include "zudedIvizodez.pb.h"
 
 namespace server {
 namespace {
 
 constexpr size_t MaxConnections = 8;
+constexpr int Backlog = 128;
 constexpr int BadSession = 1;
 
 }  // namespace
 
 bool GameServer::start() {
-  if (!listener_.Bind(0, CCSocketX::Reach::Loopback) || !listener_.Listen(MaxConnections)) return false;
+  if (!listener_.Bind(0, CCSocketX::Reach::Loopback) || !listener_.Listen(Backlog)) return false;
   world_.gamePort = listener_.GetLocalPort();
   world_.sendFrame = [this](uint64_t user, uint32_t id, const std::string& body) {
     if (!player_ || player_->id != user) return;
     if (onSent) onSent(id, body);
     if (connection()) current_->sendFrame(id, body);
   };
+  world_.hangUp = [this](uint64_t user) {
+    if (player_ && player_->id == user && connection()) current_->close();
+  };
   return true;
 }
 
+// Connections that have not logged in make way for those that come later: a client that opens one and says nothing
+// neither keeps a slot for long nor keeps the player out.
 void GameServer::serve() {
-  if (listener_.WaitReadable({})) {
-    if (CCSocketX socket = listener_.Accept(); socket.IsOpen()) {
-      Connection& accepted = connections_.emplace_back(std::move(socket));
-      endedPorts_.erase(accepted.peerPort());
-      if (connections_.size() > MaxConnections) accepted.close();
+  const double now = engine::clock::steadySeconds();
+  const auto waiting = [this](const Connection& connection) { return &connection != current_ && connection.isOpen(); };
+  for (Connection& connection : connections_) {
+    if (waiting(connection) && now - connection.openedAt() > LoginPatienceSeconds) connection.close();
+  }
+  while (listener_.WaitReadable({})) {
+    CCSocketX socket = listener_.Accept();
+    if (!socket.IsOpen()) break;
+    if (std::cmp_greater_equal(std::ranges::count_if(connections_, &Connection::isOpen), MaxConnections)) {
+      if (const auto oldest = std::ranges::find_if(connections_, waiting); oldest != connections_.end())
+        oldest->close();
     }
+    Connection& accepted = connections_.emplace_back(std::move(socket), now);
+    endedPorts_.erase(accepted.peerPort());
   }
   for (Connection& connection : connections_) {
     while (const std::optional<Frame> frame = connection.receive()) handle(connection, *frame);

@@ -15,6 +15,10 @@ namespace server {
 // whoever asked for them. A new login ends the earlier one. All of it runs with the world's mutex held.
 class GameServer {
  public:
+  // From the connection to the login; the earliest of those that have not logged in makes way for a newcomer when
+  // all the slots are taken.
+  static constexpr double LoginPatienceSeconds = 10;
+
   explicit GameServer(World& world) : world_(world) {}
 
   // Listens on a free loopback port, and tells the world which.

@@ -154,7 +154,7 @@ void Recorder::finish(uint32_t resultId, const std::string& resultBody) {
   const auto items = resultId == messageId<NTFTemporaryResult> ? parsed<NTFTemporaryResult>(resultBody).result_list()
                                                                : parsed<NTFResult>(resultBody).result_list();
 
-  const std::string id = replays::newReplayId(player, tableId_);
+  const std::string id = replays::newReplayId(player);
   const auto me = static_cast<int64_t>(player.id);
   ValueMap record{{"playbackid", id},
                   {"playtime", beijingTime(startedAt_)},

@@ -37,6 +37,7 @@ engine::Value toValue(const Account& account) {
       {"reliefDay", account.reliefDay},
       {"reliefTimes", account.reliefTimes},
       {"tokenHashes", toMap(account.tokenHashes)},
+      {"tokenTimes", toMap(account.tokenTimes)},
       {"features", account.features},
   };
 }
@@ -56,6 +57,7 @@ Account accountFrom(const engine::Value& stored) {
       .reliefDay = stored["reliefDay"].asInt64(),
       .reliefTimes = stored["reliefTimes"].asInt(),
       .tokenHashes = fromMap(stored["tokenHashes"], &engine::Value::asString),
+      .tokenTimes = fromMap(stored["tokenTimes"], &engine::Value::asInt64),
       .features = stored["features"].asMap(),
   };
 }

@@ -26,6 +26,7 @@ struct Account {
   int reliefTimes = 0;
 
   std::map<std::string, std::string> tokenHashes;  // By kind of token.
+  std::map<std::string, int64_t> tokenTimes;       // When each was issued, in Unix seconds.
   // What each feature keeps of this player, by the feature's name ("vip", "sign", …), saved with the rest.
   engine::ValueMap features;
 

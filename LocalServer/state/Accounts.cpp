@@ -1,8 +1,10 @@
 #include "LocalServer/state/Accounts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/ValueFormats.h"
 #include "LocalServer/state/Secrets.h"
 #include "config/Faces.h"
@@ -97,12 +99,27 @@ void Accounts::removeShared(const std::string& key) { store_.remove("shared/" + 
 std::string Accounts::issueToken(Account& account, const char* kind) {
   const std::string token = std::to_string(account.id) + '.' + newToken();
   account.tokenHashes[kind] = hashToken(token);
+  account.tokenTimes[kind] = engine::clock::nowSeconds();
   return token;
 }
 
+// A token kept before tokens had times has none, and is taken as old.
 Account* Accounts::findByToken(const std::string& token, const char* kind) {
   Account* account = find(numberIn(token));
-  return account && account->tokenHashes[kind] == hashToken(token) ? account : nullptr;
+  if (!account || token.empty()) return nullptr;
+  const auto hash = account->tokenHashes.find(kind);
+  const auto issued = account->tokenTimes.find(kind);
+  if (hash == account->tokenHashes.end() || hash->second != hashToken(token)) return nullptr;
+  if (issued == account->tokenTimes.end() || engine::clock::nowSeconds() - issued->second >= tokenSeconds)
+    return nullptr;
+  return account;
+}
+
+void Accounts::endSessions(Account& account, std::initializer_list<const char*> kept) {
+  std::erase_if(account.tokenHashes, [&](const auto& entry) {
+    return std::ranges::none_of(kept, [&](const char* kind) { return entry.first == kind; });
+  });
+  std::erase_if(account.tokenTimes, [&](const auto& entry) { return !account.tokenHashes.contains(entry.first); });
 }
 
 }  // namespace server

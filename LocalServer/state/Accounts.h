@@ -10,7 +10,8 @@
 
 namespace server {
 
-// The kinds of token. An account has one of each, so a new login ends the earlier one.
+// The kinds of token. An account has one of each, so a new login ends the earlier one; each lasts a while from its
+// issue (Accounts::tokenSeconds).
 namespace tokens {
 inline constexpr const char* Cookie = "cookie";
 inline constexpr const char* GameSession = "game";  // The "session_key" that the socket login presents.
@@ -44,8 +45,13 @@ class Accounts {
   bool together(const std::function<void()>& writes) { return store_.writeTogether(writes); }
 
   std::string issueToken(Account& account, const char* kind);
-  // Null unless the token is the current one of its kind.
+  // Null unless the token is the current one of its kind, and not older than tokenSeconds.
   Account* findByToken(const std::string& token, const char* kind);
+  // Every token of the account is void from now on, but those of the kinds kept.
+  static void endSessions(Account& account, std::initializer_list<const char*> kept = {});
+
+  static constexpr int64_t DefaultTokenSeconds = 30 * 24 * 60 * 60;
+  int64_t tokenSeconds = DefaultTokenSeconds;
 
  private:
   uint64_t freeId() const;

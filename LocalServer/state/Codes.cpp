@@ -58,6 +58,25 @@ std::string Codes::issuePass(const std::string& purpose, const engine::Value& ab
 void Codes::keepPass(const std::string& purpose, const std::string& pass, const engine::Value& about, int64_t now,
                      int64_t lifeSeconds) {
   passes_[keyOf(purpose, hashToken(pass))] = {.about = about, .until = now + lifeSeconds};
+  wrongPasses_.erase(purpose);
+}
+
+engine::Value Codes::takeTypedPass(const std::string& purpose, const std::string& pass, int64_t now) {
+  engine::Value taken = takePass(purpose, pass, now);
+  if (!taken.isNull()) {
+    wrongPasses_.erase(purpose);
+    return taken;
+  }
+  const std::string prefix = keyOf(purpose, "");
+  const auto first = passes_.lower_bound(prefix);
+  auto last = first;
+  while (last != passes_.end() && last->first.starts_with(prefix)) ++last;
+  if (first == last) return {};
+  if (++wrongPasses_[purpose] >= MostWrongTries) {
+    passes_.erase(first, last);
+    wrongPasses_.erase(purpose);
+  }
+  return {};
 }
 
 const engine::Value* Codes::peekPass(const std::string& purpose, const std::string& pass, int64_t now) {

@@ -36,6 +36,9 @@ class Codes {
   // What the pass holds, while it is good, or null; `peekPass` leaves it good.
   const engine::Value* peekPass(const std::string& purpose, const std::string& pass, int64_t now);
   engine::Value takePass(const std::string& purpose, const std::string& pass, int64_t now);
+  // The same for a pass short enough to be guessed, one that the player types: when the purpose has a pass, a wrong
+  // one counts, and the fifth wrong one ends every pass of the purpose.
+  engine::Value takeTypedPass(const std::string& purpose, const std::string& pass, int64_t now);
   // Changes what a pass that is still good holds; it stays good as long as it was.
   void amendPass(const std::string& purpose, const std::string& pass, const engine::Value& about);
 
@@ -52,6 +55,7 @@ class Codes {
   std::map<std::string, Sent> sent_;           // By purpose and address.
   std::map<std::string, int64_t> lastSentTo_;  // By address.
   std::map<std::string, Pass> passes_;         // By purpose and the pass's hash.
+  std::map<std::string, int> wrongPasses_;     // By purpose, of the typed passes.
 };
 
 }  // namespace server

@@ -1,6 +1,9 @@
 #include "LocalServer/state/ReplayStore.h"
 
+#include <openssl/rand.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "Engine/core/Base64.h"
 
@@ -30,12 +33,15 @@ bool isReplayId(std::string_view id) {
   return groups == 3 && at == id.size();
 }
 
-std::string newReplayId(Account& player, int tableId) {
+std::string newReplayId(Account& player) {
   engine::ValueMap kept = player.features[Feature].asMap();
   const int64_t serial = kept["next"].asInt64() + 1;
   kept["next"] = serial;
   player.features[Feature] = kept;
-  return std::to_string(player.id) + "_" + std::to_string(std::max(tableId, 0)) + "_" + std::to_string(serial);
+  uint64_t random = 0;
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(&random), sizeof random) != 1) std::abort();
+  constexpr uint64_t Smallest = 1'000'000'000, Count = 9'000'000'000;
+  return std::to_string(player.id) + "_" + std::to_string(serial) + "_" + std::to_string(Smallest + random % Count);
 }
 
 bool keep(Accounts& accounts, Account& player, const std::string& id, const engine::ValueMap& record,

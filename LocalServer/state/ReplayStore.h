@@ -14,10 +14,11 @@ namespace server::replays {
 
 inline constexpr size_t KeptPerPlayer = 15;
 
-// "<digits>_<digits>_<digits>", the only shape of a replay's number.
+// "<digits>_<digits>_<digits>", the only shape of a replay's number, the one that the client finds in a text.
 bool isReplayId(std::string_view id);
-// A new number for one of this player's hands at a table: his id, the table's and a count of his hands.
-std::string newReplayId(Account& player, int tableId);
+// A new number for one of this player's hands: his id, a count of his hands and ten random digits, so that only a
+// number that was handed on finds the hand.
+std::string newReplayId(Account& player);
 
 // Keeps a hand of the player's, with its record and its file, and lets go of those beyond the last 15. The player is
 // saved with it.

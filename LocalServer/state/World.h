@@ -8,6 +8,7 @@
 
 #include "LocalServer/state/Accounts.h"
 #include "LocalServer/state/Codes.h"
+#include "LocalServer/state/WrongTries.h"
 #include "records/Room.h"
 
 namespace server {
@@ -42,13 +43,16 @@ struct World {
   // How strictly identities are checked at the login ("realnamelevel"): 0 not at all, 2 asked, 4 required, with a
   // trial time before it.
   int realNameLevel = 0;
-  Codes codes;  // Sent and not yet used, in memory only.
+  Codes codes;            // Sent and not yet used, in memory only.
+  WrongTries wrongTries;  // Of the passwords at the login, in memory only.
   // The length of a day for the family's timers (a dissolution, a change of owner, the week), shortened for journeys.
   int64_t familyDay = 86400;
 
   std::vector<HandListener> afterHand;
   // Sends a frame to this player's game connection; dropped while he is not connected. Set by the game side.
   std::function<void(uint64_t user, uint32_t id, const std::string& body)> sendFrame;
+  // Closes this player's game connection, when he has one. Set by the game side.
+  std::function<void(uint64_t user)> hangUp;
 
   void handFinished(Account& player, const FinishedHand& hand) {
     for (const HandListener& listener : afterHand) listener(*this, player, hand);

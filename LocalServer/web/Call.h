@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,10 +26,29 @@ struct Call {
   std::string newCookie;
   // The request's raw body, for the routes that are sent a file.
   std::string body;
+  // The address that the request came from.
+  std::string client;
+  // The world's mutex as the route holds it; null where nothing else can run meanwhile.
+  std::unique_lock<std::mutex>* lock = nullptr;
 
   // Empty, or 0, when the parameter is absent.
   std::string text(const std::string& name) const;
   int64_t number(const std::string& name) const { return engine::Value(text(name)).asInt64(); }
+
+  // Runs what is slow and needs nothing of the world, such as hashing a password, with the world's mutex let go, so
+  // that other requests go on meanwhile. Whatever the route read of the world before may have changed after it.
+  template <class Work>
+  auto unlocked(Work&& work) {
+    struct Relock {
+      std::unique_lock<std::mutex>* lock;
+      ~Relock() {
+        if (lock) lock->lock();
+      }
+    };
+    if (lock) lock->unlock();
+    const Relock relock{lock};
+    return work();
+  }
 };
 
 // Gives the members of the reply; "code" is 0 unless it says otherwise.

@@ -9,6 +9,7 @@
 
 #include "Engine/core/Files.h"
 #include "Engine/core/ValueFormats.h"
+#include "LocalServer/web/Listener.h"
 
 namespace server {
 namespace {
@@ -48,7 +49,7 @@ void cutShort(httplib::Response& response, std::string body, size_t bytes, int n
 
 }  // namespace
 
-WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httplib::Server>()) {
+WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<Listener>()) {
   // clang-format off
   for (auto add : {
            addAccountRoutes,
@@ -104,8 +105,6 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<httpl
   };
   http_->Get(".{1,200}", handler).Post(".{1,200}", handler);
   http_->set_payload_max_length(MaxRequestBytes).set_tcp_nodelay(true);
-  // An idle connection would hold on to one of the few threads, and hold up the end of the process.
-  http_->set_keep_alive_max_count(1);
 }
 
 WebServer::~WebServer() {
@@ -120,11 +119,7 @@ void WebServer::cutOnce(const std::string& path, size_t bytes, int notice) {
 }
 
 bool WebServer::start(int port) {
-  if (port == 0) {
-    port = http_->bind_to_any_port(Loopback);
-  } else if (!http_->bind_to_port(Loopback, port)) {
-    port = -1;
-  }
+  port = http_->bindTo(Loopback, port);
   if (port < 0) return false;
   world_.webAddress = std::string("http://") + Loopback + ':' + std::to_string(port);
   listener_ = std::thread([this] { http_->listen_after_bind(); });
@@ -134,7 +129,7 @@ bool WebServer::start(int port) {
 }
 
 void WebServer::serve(const httplib::Request& request, httplib::Response& response) {
-  const std::lock_guard lock(world_.mutex);
+  std::unique_lock lock(world_.mutex);
   const std::string& path = request.path;
   if (const auto picture = routes_.pictures.find(path); picture != routes_.pictures.end()) {
     const std::optional<std::string> bytes = engine::files::read(engine::files::packageFolder() + picture->second);
@@ -173,6 +168,8 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
   } else {
     Call call{world_, request.params, world_.accounts.findByToken(cookieOf(request), tokens::Cookie)};
     call.body = request.body;
+    call.client = request.remote_addr;
+    call.lock = &lock;
     std::string body = garbler_.body(answer(path, call));
     if (const auto cut = cuts_.find(path); cut != cuts_.end() && !body.empty()) {
       cutShort(response, std::move(body), cut->second.bytes, cut->second.notice, Json);

@@ -10,12 +10,13 @@
 #include "LocalServer/web/Garbler.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
 
 namespace server {
+
+class Listener;
 
 // The web API, served on loopback by threads of its own.
 class WebServer {
@@ -52,7 +53,7 @@ class WebServer {
   std::set<std::string> seen_;
   std::map<std::string, Cut> cuts_;
   Garbler garbler_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<Listener> http_;
   std::thread listener_;
 };
 

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
+#include "Engine/core/Clock.h"
 #include "Engine/core/Store.h"
 #include "LocalServer/state/Codes.h"
+#include "LocalServer/state/Credentials.h"
 #include "LocalServer/state/Outbox.h"
+#include "LocalServer/state/Secrets.h"
 #include "Tests/LocalServer/WebServerFixture.h"
 #include "Tests/support/TemporaryFolder.h"
 
@@ -99,6 +105,24 @@ struct AccountsTest : WebServerFixture {
     EXPECT_EQ(codeOf("/account/safety/verifycode", {{"verifytype", "1"}, {"verifytoken", verifyToken}}), 0);
     return post("/account/safety/verify", {{"verifycode", lastCode()}, {"verifytoken", verifyToken}})["safetytoken"]
         .asString();
+  }
+
+  // Accounts with a user name and a password, made at once, sharing one hash.
+  void passAccounts(const std::string& prefix, int count, const std::string& password) {
+    const std::string hash = hashPassword(password);
+    for (int n = 0; n < count; ++n) {
+      Account& account = world->accounts.create("name:" + prefix + std::to_string(n), "玩家");
+      credentials::setName(*world, account, prefix + std::to_string(n));
+      account.passwordHash = hash;
+      ASSERT_TRUE(world->accounts.save(account));
+    }
+  }
+
+  // The nine-digit pass of a reset by the bound number.
+  std::string resetPass(const std::string& mobile) {
+    world->codes = {};  // As if a minute had passed.
+    EXPECT_EQ(codeOf("/mobile/findpwd/verifycode", {{"telnum", mobile}}), 0);
+    return post("/mobile/findpwd/forgetpwd", {{"telnum", mobile}, {"verifycode", lastCode()}})["authcode"].asString();
   }
 
   static constexpr const char* Adult = "110101199003076632";
@@ -223,6 +247,117 @@ TEST_F(AccountsTest, TheTrialCountsOnlyWhileAnIdentityIsRequiredAndMissing) {
   EXPECT_EQ(verified["id"].asString(), "1101**********6632");
   EXPECT_EQ(post("/experience/info")["status"].asInt(), 1);
   EXPECT_EQ(post("/realname/info")["name"].asString(), "王**");
+}
+
+// Three wrong passwords are free; then each try waits twice as long as the one before, and the tenth wrong one locks
+// the account for 15 minutes, the right password with it. Held back, a try is not checked, and says for how long.
+TEST_F(AccountsTest, WrongPasswordsAreHeldBackMoreAndMoreThenLockTheAccount) {
+  engine::clock::simulate(1'800'000'000'000);
+  passAccounts("ming", 1, "secret1");
+  const httplib::Params wrong{{"user", "ming0"}, {"password", "wrong12"}};
+  const httplib::Params right{{"user", "ming0"}, {"password", "secret1"}};
+  for (int tried = 0; tried < 3; ++tried) EXPECT_EQ(codeOf("/login/v2", wrong), 1041);
+  const Value held = post("/login/v2", right);
+  EXPECT_EQ(held["code"].asInt(), 1045);
+  EXPECT_EQ(held["reason"].asString(), "密码错误次数过多，请2秒后再试");
+  engine::clock::advanceFrame(1);
+  EXPECT_EQ(post("/login/v2", right)["reason"].asString(), "密码错误次数过多，请1秒后再试");
+
+  for (const int wait : {1, 4, 8, 16, 32, 60, 60}) {
+    engine::clock::advanceFrame(static_cast<float>(wait));
+    EXPECT_EQ(codeOf("/login/v2", wrong), 1041) << wait;
+  }
+  engine::clock::advanceFrame(60);
+  const Value locked = post("/login/v2", right);
+  EXPECT_EQ(locked["code"].asInt(), 1045);
+  EXPECT_EQ(locked["reason"].asString(), "密码错误次数过多，请14分钟后再试");
+  engine::clock::advanceFrame(14 * 60);
+  EXPECT_EQ(codeOf("/login/v2", right), 0);
+  EXPECT_EQ(codeOf("/login/v2", wrong), 1041) << "the login forgot the count";
+  EXPECT_EQ(codeOf("/login/v2", wrong), 1041);
+}
+
+// Guessing at many accounts from one client is held back as well, though no account has had a wrong try before.
+TEST_F(AccountsTest, AClientThatGuessesAtManyAccountsIsHeldBackToo) {
+  engine::clock::simulate(1'800'000'000'000);
+  passAccounts("hua", 11, "secret1");
+  for (int n = 0; n < 10; ++n)
+    EXPECT_EQ(codeOf("/login/v2", {{"user", "hua" + std::to_string(n)}, {"password", "x1"}}), 1041);
+  EXPECT_EQ(codeOf("/login/v2", {{"user", "hua10"}, {"password", "secret1"}}), 1045);
+  engine::clock::advanceFrame(2);
+  EXPECT_EQ(codeOf("/login/v2", {{"user", "hua10"}, {"password", "secret1"}}), 0);
+}
+
+// The slow hash of a password holds up no other request: while one login is being checked, others are answered.
+TEST_F(AccountsTest, OtherRequestsAreAnsweredWhileAPasswordIsChecked) {
+  passAccounts("wei", 1, "secret1");
+  std::atomic<bool> done = false;
+  std::thread login([&] {
+    httplib::Client(world->webAddress).Post("/login/v2", httplib::Params{{"user", "wei0"}, {"password", "wrong12"}});
+    done = true;
+  });
+  // The route has begun once it is seen, and holds the world until it lets go of it.
+  for (bool seen = false; !seen;) {
+    const std::lock_guard lock(world->mutex);
+    seen = web->takeSeen("/login/v2");
+  }
+  int answered = 0;
+  while (!done) answered += httplib::Client(world->webAddress).Get("/checklogin") ? 1 : 0;
+  login.join();
+  EXPECT_GE(answered, 3);
+}
+
+// A new password ends every other hold on the account: the cookie and the quick-login token from before are refused,
+// and the player who changed it goes on with a new cookie. A reset by a code ends every session of the account.
+TEST_F(AccountsTest, ANewPasswordEndsTheAccountsOtherSessions) {
+  const Value before = registered("13800000007", "oldpass1");
+  const std::string stolenCookie = cookie;
+  ASSERT_EQ(codeOf("/account/password/modify", {{"password", "newpass1"}, {"safetytoken", safetyToken(5)}}), 0);
+  EXPECT_NE(cookie, stolenCookie);
+  EXPECT_EQ(codeOf("/roominfo"), 0) << "the player stays logged in";
+  cookie = stolenCookie;
+  EXPECT_EQ(codeOf("/roominfo"), -11);
+  EXPECT_EQ(codeOf("/login/verifytoken", {{"verifytoken", before["verifytoken"].asString()}}), 1042);
+
+  const Value again = post("/login/v2", {{"user", "13800000007"}, {"password", "newpass1"}});
+  const std::string loggedIn = cookie;
+  cookie.clear();
+  const std::string pass = resetPass("13800000007");
+  ASSERT_EQ(codeOf("/mobile/findpwd/resetpwd", {{"newpwd", "thirdpw1"}, {"telnum", "13800000007"}, {"authcode", pass}}),
+            0);
+  cookie = loggedIn;
+  EXPECT_EQ(codeOf("/roominfo"), -11);
+  EXPECT_EQ(codeOf("/login/verifytoken", {{"verifytoken", again["verifytoken"].asString()}}), 1042);
+  EXPECT_EQ(world->accounts.findByToken(again["session_key"].asString(), tokens::GameSession), nullptr);
+  EXPECT_EQ(codeOf("/login/v2", {{"user", "13800000007"}, {"password", "thirdpw1"}}), 0);
+}
+
+TEST_F(AccountsTest, TokensLastTheirTimeAndNoLonger) {
+  engine::clock::simulate(1'800'000'000'000);
+  world->accounts.tokenSeconds = 3600;
+  const Value login = post("/guestlogin/v2", {{"deviceid", "phone"}});
+  engine::clock::advanceFrame(3599);
+  EXPECT_EQ(codeOf("/roominfo"), 0);
+  EXPECT_NE(world->accounts.findByToken(login["session_key"].asString(), tokens::GameSession), nullptr);
+  engine::clock::advanceFrame(1);
+  EXPECT_EQ(codeOf("/roominfo"), -11);
+  EXPECT_EQ(world->accounts.findByToken(login["session_key"].asString(), tokens::GameSession), nullptr);
+  EXPECT_EQ(codeOf("/login/verifytoken", {{"verifytoken", login["verifytoken"].asString()}}), 1042);
+}
+
+// The nine digits of a reset could be guessed: like a code, the pass dies of its fifth wrong try.
+TEST_F(AccountsTest, TheResetPassDiesOfItsFifthWrongTry) {
+  registered("13800000008", "oldpass1");
+  cookie.clear();
+  const auto reset = [this](const std::string& pass) {
+    return codeOf("/mobile/findpwd/resetpwd", {{"newpwd", "newpass1"}, {"telnum", "13800000008"}, {"authcode", pass}});
+  };
+  for (const int wrongTries : {4, 5}) {
+    const std::string pass = resetPass("13800000008");
+    const std::string wrong = std::to_string(std::stoll(pass) % 900000000 + 100000001);
+    for (int tried = 0; tried < wrongTries; ++tried) EXPECT_EQ(reset(wrong), 1106);
+    EXPECT_EQ(reset(pass), wrongTries < 5 ? 0 : 1106) << wrongTries;
+  }
 }
 
 }  // namespace

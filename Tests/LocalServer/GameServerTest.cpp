@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Engine/core/Clock.h"
 #include "LocalServer/Server.h"
 #include "Tests/support/TemporaryFolder.h"
 #include "zudedIvizodez.pb.h"
@@ -59,6 +60,25 @@ TEST_F(GameServerTest, TheLoginChecksTheSessionKeyAndEndsTheEarlierOne) {
   const tagMSGHEADER alive = nextFrame(second).value().header;
   EXPECT_EQ(alive.msgId, messageId<ACKIsTimeout>);
   EXPECT_EQ(alive.seqId, 2);
+}
+
+// Connections that never log in neither keep the player out nor stay for long.
+TEST_F(GameServerTest, IdleConnectionsMakeWayForALogin) {
+  engine::clock::simulate(engine::clock::nowMillis());
+  std::vector<Connection> idle;
+  for (int n = 0; n < 12; ++n) {
+    idle.push_back(connect());
+    server.advance(1);
+  }
+  Connection player = connect();
+  EXPECT_EQ(resultOfLogin(player, login), 0);
+  Connection late = connect();
+  server.advance(1);
+  engine::clock::advanceFrame(GameServer::LoginPatienceSeconds + 1);
+  EXPECT_FALSE(nextFrame(late)) << "hung up on";
+  EXPECT_TRUE(player.isOpen());
+  player.send(REQHold());
+  EXPECT_EQ(nextFrame(player).value().header.msgId, messageId<ACKIsTimeout>);
 }
 
 TEST_F(GameServerTest, MalformedFramesCloseTheConnection) {

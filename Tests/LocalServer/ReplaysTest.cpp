@@ -16,7 +16,7 @@ TEST_F(ReplaysTest, RecordedHandsAreListedLookedUpAndServedAsTheirFiles) {
   Account& player = logInAsGuest();
   std::vector<std::string> ids;
   for (int hand = 0; hand < 16; ++hand) {
-    ids.push_back(replays::newReplayId(player, 3));
+    ids.push_back(replays::newReplayId(player));
     ASSERT_TRUE(replays::keep(world->accounts, player, ids.back(), {{"playbackid", ids.back()}, {"currcnt", hand}},
                               "bytes " + std::to_string(hand)));
   }
@@ -44,6 +44,26 @@ TEST_F(ReplaysTest, RecordedHandsAreListedLookedUpAndServedAsTheirFiles) {
     EXPECT_EQ(refused["code"].asInt(), 1) << unknown;
     EXPECT_EQ(refused["reason"].asString(), "没有找到这个录像");
   }
+}
+
+// A number is the player's id, the count of his hands and ten random digits: in the shape that the client finds in a
+// shared text, short, and found only when it is known whole.
+TEST_F(ReplaysTest, ANumberIsFoundOnlyWhenItIsKnownWhole) {
+  Account& player = logInAsGuest();
+  const std::string first = replays::newReplayId(player);
+  const std::string second = replays::newReplayId(player);
+  const std::string prefix = std::to_string(player.id) + "_2_";
+  ASSERT_TRUE(second.starts_with(prefix)) << second;
+  EXPECT_EQ(second.size(), prefix.size() + 10);
+  EXPECT_TRUE(replays::isReplayId(second));
+  EXPECT_NE(first.substr(first.rfind('_')), second.substr(second.rfind('_')));
+  ASSERT_TRUE(replays::keep(world->accounts, player, second, {{"playbackid", second}}, "bytes"));
+
+  std::string guessed = second;
+  guessed.back() = guessed.back() == '0' ? '1' : '0';
+  EXPECT_EQ(post("/get/playinfo/v2", {{"playbackid", guessed}})["code"].asInt(), 1);
+  EXPECT_EQ(post("/get/playinfo/v2", {{"playbackid", prefix + "1"}})["code"].asInt(), 1);
+  EXPECT_EQ(post("/get/playinfo/v2", {{"playbackid", second}})["playinfo"]["playbackid"].asString(), second);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "Engine/core/ValueFormats.h"
 #include "LocalServer/state/Secrets.h"
+#include "LocalServer/web/Listener.h"
 #include "Tests/LocalServer/WebServerFixture.h"
 
 namespace server {
@@ -12,6 +19,51 @@ namespace {
 
 using engine::Value;
 using WebServerTest = WebServerFixture;
+
+// A socket of the client's, connecting to a loopback port without waiting.
+int knock(int port) {
+  const int handle = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  inet_pton(AF_INET, Loopback, &address.sin_addr);
+  connect(handle, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  return handle;
+}
+
+// Clients that knock all at once wait in the queue to be accepted: none is turned away, to try again only a second
+// later.
+TEST(ListenerTest, QueuesManyClientsThatKnockAtOnce) {
+  Listener listener;
+  const int port = listener.bindTo(Loopback, 0);
+  ASSERT_GT(port, 0);
+  std::vector<pollfd> clients;
+  for (int n = 0; n < 200; ++n) clients.push_back({knock(port), POLLOUT, 0});
+  size_t connected = 0;
+  for (int turn = 0; turn < 50 && connected < clients.size(); ++turn) {
+    poll(clients.data(), clients.size(), 10);
+    connected = std::ranges::count_if(clients, [](const pollfd& client) { return client.revents & POLLOUT; });
+  }
+  EXPECT_EQ(connected, clients.size());
+  for (const pollfd& client : clients) close(client.fd);
+}
+
+// Clients that send their requests slowly, or never finish them, hold up no one else.
+TEST_F(WebServerTest, SlowClientsHoldUpNoQuickOne) {
+  const int port = std::stoi(world->webAddress.substr(world->webAddress.rfind(':') + 1));
+  std::vector<int> slow;
+  for (int n = 0; n < 24; ++n) {
+    slow.push_back(knock(port));
+    pollfd connected{slow.back(), POLLOUT, 0};
+    poll(&connected, 1, 1000);
+    const std::string start = "GET /version/config HTTP/1.1\r\nHost: here\r\n";
+    ASSERT_EQ(send(slow.back(), start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+  }
+  httplib::Client quick(world->webAddress);
+  quick.set_read_timeout(3, 0);
+  const auto answer = quick.Get("/roominfo");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(engine::parseJson(answer->body)["code"].asInt(), -11);
+  for (const int client : slow) close(client);
+}
 
 TEST_F(WebServerTest, OnlyTheLatestCookieIsAnIdentity) {
   EXPECT_EQ(codeOf("/roominfo"), -11);

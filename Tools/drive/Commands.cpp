@@ -111,10 +111,11 @@ void send(Pilot& pilot, Argument eventAndValue) {
   pilot.deliver([&] { events().dispatch(event, json.isNull() && !text.empty() ? Value(text) : json); });
 }
 
-// `server code` types the code that the server sent last into the edit box that has the focus. `server cut` hands the
-// server the channel to the director, on which it tells of the cut.
+// `server code` types the code that the server sent last into the edit box that has the focus, `server replay` the
+// number of the player's newest recorded hand. `server cut` hands the server the channel to the director, on which it
+// tells of the cut.
 void server(Pilot& pilot, Argument order) {
-  if (required(order) == "code") {
+  if (required(order) == "code" || order == "replay") {
     const std::string code = pilot.server().order(order);
     return type(pilot, code);
   }
@@ -143,7 +144,8 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"dump", [](Pilot&, Argument) { std::cout << inspection::dump(); }},
     {"shot", shot},
     {"stats", stats},
-    {"pictures", [](Pilot& pilot, Argument frames) {
+    {"pictures",
+     [](Pilot& pilot, Argument frames) {
        printPictures(pilot, frames.empty() ? DefaultStatsFrames : std::max(1, static_cast<int>(number(frames))));
      }},
     {"scenes", scenes},

@@ -88,7 +88,12 @@ ValueMap modifyPassword(Call& call) {
   if (!safetyFor(call, {ModifyPassword})) return Unsafe;
   if (ValueMap refused = checkPassword(call.text("password")); failed(refused)) return refused;
   useSafety(call);
-  call.player->passwordHash = hashPassword(call.text("password"));
+  const std::string hash = call.unlocked([&] { return hashPassword(call.text("password")); });
+  call.player->passwordHash = hash;
+  // Whoever else held the account's tokens holds them no longer; the player's game connection stays, and his web
+  // session goes on with a new cookie.
+  Accounts::endSessions(*call.player, {tokens::GameSession});
+  call.newCookie = call.world.accounts.issueToken(*call.player, tokens::Cookie);
   return {};
 }
 

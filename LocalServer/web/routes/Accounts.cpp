@@ -57,8 +57,9 @@ Route passVerify(const PassAccountFlow& flow) {
     if (ValueMap refused = checkCode(call, flow.purpose, mobile, call.text("verifycode")); failed(refused)) {
       return refused;
     }
+    const std::string hash = call.unlocked([&] { return hashPassword(call.text("password")); });
     const ValueMap about{{"mobile", mobile},
-                         {"passwordHash", hashPassword(call.text("password"))},
+                         {"passwordHash", hash},
                          {"player", flow.guest(call) ? static_cast<int64_t>(flow.guest(call)->id) : 0}};
     return ValueMap{{"authcode", call.world.codes.issuePass(flow.purpose, about, now(), PassSeconds)},
                     {"mobile", mobile}};
@@ -136,10 +137,21 @@ Route recoveryReset(const Recovery& recovery) {
   return [&recovery](Call& call) {
     const std::string address = call.text(recovery.addressKey);
     if (ValueMap refused = checkPassword(call.text("newpwd")); failed(refused)) return refused;
-    const engine::Value id = call.world.codes.takePass(resetPurpose(recovery, address), call.text("authcode"), now());
+    const engine::Value id =
+        call.world.codes.takeTypedPass(resetPurpose(recovery, address), call.text("authcode"), now());
     Account* account = id.isNull() ? nullptr : call.world.accounts.find(id.asInt64());
     if (!account) return refusal(Expired, "操作已过期，请重新验证");
-    account->passwordHash = hashPassword(call.text("newpwd"));
+    const std::string hash = call.unlocked([&] { return hashPassword(call.text("newpwd")); });
+    account->passwordHash = hash;
+    // Every other session of the account ends: whoever knew the old password is out. The player who reset it on a
+    // device where he is logged in goes on there with a new cookie.
+    if (call.player == account) {
+      Accounts::endSessions(*account, {tokens::GameSession});
+      call.newCookie = call.world.accounts.issueToken(*account, tokens::Cookie);
+    } else {
+      Accounts::endSessions(*account);
+      if (call.world.hangUp) call.world.hangUp(account->id);
+    }
     if (!call.world.accounts.save(*account)) return refusal(Expired, "服务器无法保存数据");
     return ValueMap();
   };

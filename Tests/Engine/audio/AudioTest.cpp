@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "Engine/core/Log.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -92,7 +93,16 @@ TEST(Audio, PlaysMusicLookedUpAheadWithoutAskingTheDiskAgain) {
   audio::shutDown();
 }
 
-// ALSA on a machine without a sound card, such as this one.
+// The names of the process's threads.
+std::multiset<std::string> threads() {
+  std::multiset<std::string> names;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    names.insert(files::read(task.path().string() + "/comm").value_or("?"));
+  }
+  return names;
+}
+
+// ALSA on a machine without a sound card, such as this one. Nothing of the sound library runs on after it found none.
 TEST(Audio, WithoutADeviceSaysSoInOneLineAndPlaysSilent) {
   if (std::filesystem::exists("/dev/snd/controlC0")) GTEST_SKIP() << "This machine has a sound card.";
   const TemporaryFolder folder;
@@ -101,6 +111,7 @@ TEST(Audio, WithoutADeviceSaysSoInOneLineAndPlaysSilent) {
   files::write(sound, silence());
 
   const std::string terminal = folder.path() + "terminal";
+  const std::multiset<std::string> before = threads();
   std::fflush(stderr);
   const int saved = dup(STDERR_FILENO);
   const int file = open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -118,7 +129,9 @@ TEST(Audio, WithoutADeviceSaysSoInOneLineAndPlaysSilent) {
   dup2(saved, STDERR_FILENO);
   close(file);
   close(saved);
+  const std::multiset<std::string> after = threads();
   audio::shutDown();
+  EXPECT_EQ(after, before);
 
   EXPECT_NE(effect, 0u);
   const std::string said = files::read(terminal).value_or("");

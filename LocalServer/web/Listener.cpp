@@ -1,0 +1,170 @@
+#include "LocalServer/web/Listener.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <system_error>
+
+namespace server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void describe(const sockaddr_storage& address, std::string& ip, int& port) {
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  if (address.ss_family == AF_INET) {
+    const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+    inet_ntop(AF_INET, &v4.sin_addr, text.data(), text.size());
+    port = ntohs(v4.sin_port);
+  } else if (address.ss_family == AF_INET6) {
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+    inet_ntop(AF_INET6, &v6.sin6_addr, text.data(), text.size());
+    port = ntohs(v6.sin6_port);
+  }
+  ip = text.data();
+}
+
+// One connection, read through a buffer. Reading stops at the request's deadline however the bytes trickle in;
+// each wait for more, and each write, is bounded as well.
+class DeadlineStream : public httplib::Stream {
+ public:
+  DeadlineStream(int socket, Clock::time_point readBy) : socket_(socket), readBy_(readBy) {}
+
+  bool is_readable() const override { return start_ < end_ || waitFor(POLLIN, readWait()); }
+  bool is_writable() const override { return waitFor(POLLOUT, Listener::ReadPatience); }
+
+  ssize_t read(char* bytes, size_t size) override {
+    if (start_ == end_) {
+      if (!waitFor(POLLIN, readWait())) return -1;
+      const ssize_t count = recv(socket_, buffer_.data(), buffer_.size(), 0);
+      if (count <= 0) return count;
+      start_ = 0;
+      end_ = static_cast<size_t>(count);
+    }
+    const size_t taken = std::min(size, end_ - start_);
+    std::memcpy(bytes, buffer_.data() + start_, taken);
+    start_ += taken;
+    return static_cast<ssize_t>(taken);
+  }
+
+  ssize_t write(const char* bytes, size_t size) override {
+    if (!is_writable()) return -1;
+    return send(socket_, bytes, size, MSG_NOSIGNAL);
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) describe(address, ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) describe(address, ip, port);
+  }
+  socket_t socket() const override { return socket_; }
+
+ private:
+  std::chrono::milliseconds readWait() const {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(readBy_ - Clock::now());
+    return std::clamp<std::chrono::milliseconds>(left, std::chrono::milliseconds(0), Listener::ReadPatience);
+  }
+
+  bool waitFor(short events, std::chrono::milliseconds patience) const {
+    pollfd watched{socket_, events, 0};
+    for (;;) {
+      const int ready = poll(&watched, 1, static_cast<int>(patience.count()));
+      if (ready > 0) return (watched.revents & (events | POLLHUP | POLLERR)) != 0;
+      if (ready == 0 || errno != EINTR) return false;
+    }
+  }
+
+  int socket_;
+  Clock::time_point readBy_;
+  std::array<char, 4096> buffer_{};
+  size_t start_ = 0;
+  size_t end_ = 0;
+};
+
+}  // namespace
+
+Listener::Listener() {
+  new_task_queue = [] { return new Workers(MostThreads); };
+}
+
+int Listener::bindTo(const std::string& host, int port) {
+  if (port == 0) {
+    port = bind_to_any_port(host);
+  } else if (!bind_to_port(host, port)) {
+    port = -1;
+  }
+  // The library listens with a queue of a few connections only: those beyond it are dropped, and the clients try again
+  // only after a second or more.
+  if (port >= 0 && ::listen(svr_sock_, Backlog) != 0) return -1;
+  return port;
+}
+
+// One request a connection: the client opens another for the next, so no idle connection holds a thread.
+bool Listener::process_and_close_socket(socket_t socket) {
+  DeadlineStream stream(socket, Clock::now() + RequestPatience);
+  bool closed = false;
+  const bool served = process_request(stream, true, closed, nullptr);
+  ::shutdown(socket, SHUT_RDWR);
+  ::close(socket);
+  return served;
+}
+
+void Workers::enqueue(std::function<void()> job) {
+  std::unique_lock lock(mutex_);
+  jobs_.push_back(std::move(job));
+  if (idle_ > 0 || threads_.size() >= most_) return wake_.notify_one();
+  try {
+    threads_.emplace_back([this] { work(); });
+  } catch (const std::system_error&) {
+    // No thread could be made: the others take the job in their turn, or, with none, the caller does it now.
+    if (!threads_.empty()) return;
+    std::function<void()> now = std::move(jobs_.back());
+    jobs_.pop_back();
+    lock.unlock();
+    now();
+  }
+}
+
+void Workers::shutdown() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) {
+    if (thread.joinable()) thread.join();
+  }
+}
+
+size_t Workers::threads() const {
+  const std::lock_guard lock(mutex_);
+  return threads_.size();
+}
+
+void Workers::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    ++idle_;
+    wake_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+    --idle_;
+    if (jobs_.empty()) return;
+    std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    job();
+    lock.lock();
+  }
+}
+
+}  // namespace server
