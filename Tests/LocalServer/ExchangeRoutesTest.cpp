@@ -189,6 +189,7 @@ TEST_F(ExchangeRoutesTest, TheRecordsComeTenAPageNewestFirst) {
 
   const Value first = post("/exchangecenter/record", {{"page", "1"}});
   EXPECT_EQ(first["totalpage"].asInt(), 2);
+  ASSERT_EQ(first["exchangerecordlist"].asList().size(), 10U);
   std::tm local{};
   const std::time_t now = engine::clock::nowSeconds();
   localtime_r(&now, &local);
@@ -196,13 +197,12 @@ TEST_F(ExchangeRoutesTest, TheRecordsComeTenAPageNewestFirst) {
   std::strftime(day, sizeof day, "%m-%d", &local);
   EXPECT_EQ(first["exchangerecordlist"].asList()[0]["updatetime"].asString().substr(0, 5), day)
       << "the game's clock, as the mail's";
-  engine::clock::useRealTime();
-  ASSERT_EQ(first["exchangerecordlist"].asList().size(), 10U);
   EXPECT_EQ(first["exchangerecordlist"].asList()[0]["orderid"].asString(), newest);
   EXPECT_EQ(first["exchangerecordlist"].asList()[0]["status"].asInt(), 4);
   const Value last = post("/exchangecenter/record", {{"page", "5"}});
   EXPECT_EQ(last["page"].asInt(), 2);
   EXPECT_EQ(last["exchangerecordlist"].asList().size(), 2U);
+  engine::clock::useRealTime();
 }
 
 // Only a failed order is resubmitted, and it is neither charged nor paid again.
