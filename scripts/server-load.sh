@@ -39,7 +39,8 @@ def find(pattern, default="-"):
     match = re.search(pattern, report, re.M)
     return match.group(1) if match else default
 
-done = int(find(r"^Complete requests:\s+(\d+)", "0"))
+# An ab that gave up on a request that was never answered says only how many it had by then.
+done = int(find(r"^Complete requests:\s+(\d+)", find(r"Total of (\d+) requests completed", "0")))
 failed = int(find(r"^Failed requests:\s+(\d+)", "0")) + requests - done
 rate, p50 = find(r"^Requests per second:\s+([\d.]+)"), find(r"^\s+50%\s+(\d+)")
 p99, most = find(r"^\s+99%\s+(\d+)"), find(r"^\s+100%\s+(\d+)")

@@ -1,6 +1,7 @@
 #include "app/AppParts.h"
 
 #include "Net/Socket/ConnectProxy.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Services/AttachedService.h"
 #include "Net/Socket/Services/CompeteService.h"
 #include "Net/Socket/Services/DDZGameService.h"
@@ -30,7 +31,6 @@
 #include "models/session/AccountModel.h"
 #include "models/session/ExperienceModel.h"
 #include "models/session/LocalStorageModel.h"
-#include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/shop/BrokenModel.h"
 #include "models/shop/ExchangeModel.h"

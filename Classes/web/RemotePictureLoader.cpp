@@ -18,7 +18,7 @@ void RemotePictureLoader::clear() {
 void RemotePictureLoader::request(const ImageLoadInfo& asker, const std::string& url, const std::string& placeholder) {
   if (!asker.container) return info("%s::loadImage >>> error: container is nullptr", policy_.logName);
   if (!placeholder.empty()) attachImageToContainer(asker, placeholder);
-  if (url.empty()) return info("%s::loadImage >>> error: image url is empty", policy_.logName);
+  if (url.empty()) return info("%s::loadImage >>> no address: the placeholder stays", policy_.logName);
 
   if (const std::string path = cache_.pathOf(url); engine::files::exists(path)) {
     info("%s::loadImage >>> image exists[path=%s]", policy_.logName, path.c_str());

@@ -4,9 +4,9 @@
 
 #include "Engine/core/Http.h"
 #include "config/BuildConstants.h"
-#include "config/Developer.h"
 #include "config/Settings.h"
 #include "util/WebVariables.h"
+#include "web/Developer.h"
 #include "web/SessionCookies.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/render/DrawState.h"
+#include "Engine/render/DrawingWay.h"
 #include "Engine/render/Texture.h"
 
 namespace engine {
@@ -19,29 +20,9 @@ enum class Blend { Normal, Additive };
 // Collects what the nodes draw into as few OpenGL calls as keep the picture the same.
 class Renderer {
  private:
-  // Each nested mask owns one bit of the stencil.
-  struct Masks {
-    unsigned bitsInUse = 0;
-    unsigned bitsRequired = 0;
-
-    bool operator==(const Masks&) const = default;
-  };
-  // How a mask writes its bit of the stencil, while it is collected.
-  struct Stamp {
-    unsigned bit = 0;
-    unsigned operation = 0;  // Of OpenGL's stencil operations.
-    float threshold = 0;
-
-    bool operator==(const Stamp&) const = default;
-  };
-  // What decides, beside the quad itself, which pixels it changes and how.
-  struct Way {
-    Rect clip;
-    Masks masks;
-    std::optional<Stamp> stamp;
-
-    bool operator==(const Way&) const = default;
-  };
+  using Masks = drawing::Masks;
+  using Stamp = drawing::Stamp;
+  using Way = drawing::Way;
   // What a node's drawing depends on beside the node itself: the state that its parent passes on, the way in which
   // it is drawn, and where the masks around it show anything.
   struct Surroundings {
@@ -97,9 +78,9 @@ class Renderer {
     double hashSeconds = 0;
     double compareSeconds = 0;
     double prepareSeconds = 0;  // Seeing that the pictures drawn are in OpenGL, decoding those that are not.
-    int areas = 0;      // Redrawn; 0 for the whole window.
-    double shown = 0;   // Pixels handed to the window system to show.
-    double showSeconds = 0;  // Showing them, OpenGL's share included.
+    int areas = 0;              // Redrawn; 0 for the whole window.
+    double shown = 0;           // Pixels handed to the window system to show.
+    double showSeconds = 0;     // Showing them, OpenGL's share included.
   };
   // What has been drawn of the window's kept picture since it was last shown, in its pixels from the bottom left.
   struct Drawn {
@@ -115,7 +96,7 @@ class Renderer {
     uint64_t within = 0;     // That of the node around it, among whose quads these stand.
     size_t begin = 0;        // From the first of those.
     size_t count = 0;
-    uint64_t drawing = 0;    // The number of the drawing that collected them.
+    uint64_t drawing = 0;  // The number of the drawing that collected them.
     // Of the nodes' places, among the drawing's, that of the node first, as with the quads.
     size_t placesBegin = 0;
     size_t placeCount = 0;

@@ -94,10 +94,6 @@ class DeadlineStream : public httplib::Stream {
 
 }  // namespace
 
-Listener::Listener() {
-  new_task_queue = [] { return new Workers(MostThreads); };
-}
-
 int Listener::bindTo(const std::string& host, int port) {
   if (port == 0) {
     port = bind_to_any_port(host);
@@ -106,8 +102,65 @@ int Listener::bindTo(const std::string& host, int port) {
   }
   // The library listens with a queue of a few connections only: those beyond it are dropped, and the clients try again
   // only after a second or more.
-  if (port >= 0 && ::listen(svr_sock_, Backlog) != 0) return -1;
+  if (port < 0 || ::listen(svr_sock_, Backlog) != 0) return -1;
+  socket_ = svr_sock_;
   return port;
+}
+
+void Listener::start() {
+  const std::lock_guard lock(mutex_);
+  addDoorkeeper();
+}
+
+// Shutting the socket down wakes every thread at the door; it is closed once none can use it any more.
+void Listener::halt() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (halting_ || socket_ < 0) return;
+    halting_ = true;
+  }
+  ::shutdown(socket_, SHUT_RDWR);
+  for (std::thread& thread : threads_) thread.join();
+  ::close(socket_);
+  svr_sock_ = INVALID_SOCKET;
+}
+
+size_t Listener::threads() const {
+  const std::lock_guard lock(mutex_);
+  return threads_.size();
+}
+
+void Listener::addDoorkeeper() {
+  if (halting_ || threads_.size() >= MostThreads) return;
+  try {
+    threads_.emplace_back([this] { serve(); });
+    ++atTheDoor_;
+  } catch (const std::system_error&) {
+    // No thread could be made: the others take the connections in their turn.
+  }
+}
+
+void Listener::serve() {
+  for (;;) {
+    const int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
+      const std::lock_guard lock(mutex_);
+      --atTheDoor_;
+      return;
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      if (--atTheDoor_ == 0) addDoorkeeper();
+    }
+    process_and_close_socket(connection);
+    const std::lock_guard lock(mutex_);
+    ++atTheDoor_;
+  }
 }
 
 // One request a connection: the client opens another for the next, so no idle connection holds a thread.
@@ -118,53 +171,6 @@ bool Listener::process_and_close_socket(socket_t socket) {
   ::shutdown(socket, SHUT_RDWR);
   ::close(socket);
   return served;
-}
-
-void Workers::enqueue(std::function<void()> job) {
-  std::unique_lock lock(mutex_);
-  jobs_.push_back(std::move(job));
-  if (idle_ > 0 || threads_.size() >= most_) return wake_.notify_one();
-  try {
-    threads_.emplace_back([this] { work(); });
-  } catch (const std::system_error&) {
-    // No thread could be made: the others take the job in their turn, or, with none, the caller does it now.
-    if (!threads_.empty()) return;
-    std::function<void()> now = std::move(jobs_.back());
-    jobs_.pop_back();
-    lock.unlock();
-    now();
-  }
-}
-
-void Workers::shutdown() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  for (std::thread& thread : threads_) {
-    if (thread.joinable()) thread.join();
-  }
-}
-
-size_t Workers::threads() const {
-  const std::lock_guard lock(mutex_);
-  return threads_.size();
-}
-
-void Workers::work() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    ++idle_;
-    wake_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
-    --idle_;
-    if (jobs_.empty()) return;
-    std::function<void()> job = std::move(jobs_.front());
-    jobs_.pop_front();
-    lock.unlock();
-    job();
-    lock.lock();
-  }
 }
 
 }  // namespace server

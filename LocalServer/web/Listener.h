@@ -3,10 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,9 +11,10 @@
 
 namespace server {
 
-// The web API's socket. Many clients may knock at once: the queue of connections waiting to be accepted is long, a
-// connection gets a thread of its own while there are few enough of them, and a request must have come whole within a
-// few seconds, so that clients that send slowly, or not at all, cannot hold up those that are quick.
+// The web API's socket. Many clients may knock at once: the queue of connections waiting to be accepted is long. Each
+// thread accepts a connection and serves it; while it does, another waits at the door, started when none is left
+// there, up to a number of threads, so that clients that send slowly, or never finish, cannot hold up those that are
+// quick. A request must have come whole within a few seconds.
 class Listener : public httplib::Server {
  public:
   static constexpr int Backlog = 1024;
@@ -24,37 +22,28 @@ class Listener : public httplib::Server {
   static constexpr std::chrono::seconds RequestPatience{10};
   static constexpr std::chrono::seconds ReadPatience{5};  // For each part of the request, and of the answer sent.
 
-  Listener();
+  ~Listener() override { halt(); }
 
   // On this loopback address; port 0 takes any free one. The port, or -1.
   int bindTo(const std::string& host, int port);
-
- private:
-  bool process_and_close_socket(socket_t socket) override;
-};
-
-// Threads for the connections, made when all the others are busy, up to a number; the jobs beyond it wait their turn.
-class Workers : public httplib::TaskQueue {
- public:
-  explicit Workers(size_t most) : most_(most) {}
-  ~Workers() override { shutdown(); }
-
-  void enqueue(std::function<void()> job) override;
-  // Finishes the jobs queued, then ends the threads.
-  void shutdown() override;
+  // Serves on threads of its own until halt().
+  void start();
+  // Ends the threads once the requests that they serve are answered.
+  void halt();
 
   size_t threads() const;
 
  private:
-  void work();
+  bool process_and_close_socket(socket_t socket) override;
+  void serve();
+  // With the mutex held: one more thread at the door, unless there are enough.
+  void addDoorkeeper();
 
-  const size_t most_;
+  int socket_ = -1;
   mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
-  size_t idle_ = 0;
-  bool stopping_ = false;
+  size_t atTheDoor_ = 0;
+  bool halting_ = false;
 };
 
 }  // namespace server

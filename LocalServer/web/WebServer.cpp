@@ -108,8 +108,7 @@ WebServer::WebServer(World& world) : world_(world), http_(std::make_unique<Liste
 }
 
 WebServer::~WebServer() {
-  http_->stop();
-  if (listener_.joinable()) listener_.join();
+  http_->halt();
   for (const auto& [path, cut] : cuts_) close(cut.notice);
 }
 
@@ -122,9 +121,7 @@ bool WebServer::start(int port) {
   port = http_->bindTo(Loopback, port);
   if (port < 0) return false;
   world_.webAddress = std::string("http://") + Loopback + ':' + std::to_string(port);
-  listener_ = std::thread([this] { http_->listen_after_bind(); });
-  // Until it runs, it could not be stopped.
-  while (!http_->is_running()) std::this_thread::yield();
+  http_->start();
   return true;
 }
 

@@ -54,7 +54,6 @@ class WebServer {
   std::map<std::string, Cut> cuts_;
   Garbler garbler_;
   std::unique_ptr<Listener> http_;
-  std::thread listener_;
 };
 
 }  // namespace server

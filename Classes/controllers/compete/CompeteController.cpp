@@ -2,8 +2,8 @@
 
 #include "DDZ/DDZFacade.h"
 #include "Engine/core/Log.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Services/CompeteService.h"
-#include "models/session/OnlineModel.h"
 #include "models/table/CompeteModel.h"
 #include "models/user/UserModel.h"
 #include "records/CompeteProgress.h"

@@ -9,6 +9,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/scene/Stage.h"
 #include "Engine/script/ScriptEngine.h"
+#include "Net/Socket/OnlineModel.h"
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "config/BuildConstants.h"
@@ -18,7 +19,6 @@
 #include "hall/attached/LuaHelper.h"
 #include "models/games/AttachedGameModel.h"
 #include "models/session/ExperienceModel.h"
-#include "models/session/OnlineModel.h"
 #include "models/table/CompeteModel.h"
 #include "models/user/UserModel.h"
 #include "records/AttachedGame.h"
@@ -108,6 +108,7 @@ AttachedGameController::AttachedGameController() : BaseController("AttachedGameC
       {"EVT_ATTACHED_GAME_GPRS", [this] { onDownloadGame(downloadRequest_); }},
       {"EVT_ATTACHED_GAME_LAUNCH",
        [this](const engine::Value& launch) { doAttachedGameCheck(launch["type"].asInt(), launch["gameId"].asInt()); }},
+      {"NTF_ATTACHED_MSG", &AttachedGameController::onSocketMessage},
       {"NTF_CLOSE_ATTACHED_GAME", &AttachedGameController::onDestroyGame},
       {"NTF_MY_INFO_TO_AG", &AttachedGameController::onUpdateMyInfo},
       {"EVT_DOWNLOAD_QUICKGAME", &AttachedGameController::doAttachedGameAccessToken},
@@ -312,6 +313,11 @@ void AttachedGameController::startGame(const QVATTACHEDGAMEINFO& game) {
   model.setGameRunning(true);
   luahelper::LuaHelper::getInstance()->executeScriptFile(game.main);
   app->onlineModel->createAttachedChannel();
+}
+
+void AttachedGameController::onSocketMessage(const engine::Value& message) {
+  luahelper::LuaHelper::getInstance()->receiveTcpMsg(
+      {"int", "string"}, {std::to_string(message["msgid"].asInt()), message["msg"].asString()});
 }
 
 void AttachedGameController::onDestroyGame() {

@@ -44,6 +44,8 @@ class AttachedGameController : public BaseController {
   void onAttachedGameAccessTokenComplete(int gameId, const AttachedGameAccessTokenResult& result);
   static void startGame(const QVATTACHEDGAMEINFO& game);
 
+  // From the attached channel: the running script's socket message.
+  static void onSocketMessage(const engine::Value& message);
   void onDestroyGame();
   void onUpdateMyInfo();
 

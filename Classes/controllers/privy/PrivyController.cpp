@@ -4,11 +4,11 @@
 
 #include "Engine/core/Log.h"
 #include "Net/Socket/Channels/Game/GameChannel.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Protocol/MessageIds.h"
 #include "Net/Socket/Services/TableService.h"
 #include "app/Screens.h"
 #include "models/session/LocalStorageModel.h"
-#include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"

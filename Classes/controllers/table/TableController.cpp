@@ -1,9 +1,9 @@
 #include "controllers/table/TableController.h"
 
 #include "Engine/core/Log.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Services/MatchService.h"
 #include "app/Screens.h"
-#include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"

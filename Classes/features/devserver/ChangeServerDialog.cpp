@@ -1,8 +1,8 @@
 #include "features/devserver/ChangeServerDialog.h"
 
-#include "config/Developer.h"
 #include "features/settings/OnOffSwitch.h"
 #include "util/PromptText.h"
+#include "web/Developer.h"
 
 void ChangeServerDialog::initView() {
   initBox({702, 475}, wideScale());

@@ -6,6 +6,7 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/core/Http.h"
+#include "Engine/core/Log.h"
 #include "Engine/render/Image.h"
 #include "Tests/support/LoopbackHttpServer.h"
 #include "Tests/support/StageFixture.h"
@@ -117,6 +118,16 @@ TEST_F(Downloads, AFailingPictureIsTriedThreeTimesAndLeavesThePlaceholder) {
   finishHttpRequests();
   EXPECT_THAT(heard, ElementsAre("A"));
   EXPECT_EQ(local->children().at(0)->size().width, 10);
+
+  // A player without a picture keeps the placeholder, and the log does not call that an error.
+  std::string logged;
+  log::setObserver([&](log::Level, const std::string& line) { logged += line + "\n"; });
+  Node* faceless = container();
+  pictures.loadImage(faceless, "", {}, picture(10, 10), "C");
+  log::setObserver(nullptr);
+  EXPECT_EQ(faceless->children().at(0)->size().width, 10);
+  EXPECT_THAT(logged, testing::AllOf(testing::HasSubstr("no address"), testing::Not(testing::HasSubstr("error"))));
+  EXPECT_THAT(heard, ElementsAre("A"));
 }
 
 // A cached picture that has been damaged on disk, cut short or overwritten, is fetched again instead of hiding the

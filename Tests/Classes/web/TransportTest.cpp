@@ -5,7 +5,7 @@
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "Tests/support/WebFixture.h"
-#include "config/Developer.h"
+#include "web/Developer.h"
 #include "web/results/Login.h"
 #include "web/results/Prop.h"
 #include "web/results/Register.h"

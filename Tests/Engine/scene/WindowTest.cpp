@@ -12,6 +12,7 @@
 #include <X11/Xutil.h>
 
 #include <csignal>
+#include <optional>
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
@@ -61,6 +62,15 @@ class WindowTest : public testing::Test, public TextReceiver {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "XMODIFIERS"})
       unsetenv(name);
   }
+  // A test that stops at a failed assertion leaves its window open: it closes before the display goes, which would
+  // else break the connection under the next test of the process.
+  ~WindowTest() override {
+    stage().close();
+    display_.reset();
+  }
+
+  void startDisplay() { display_.emplace(); }
+  void stopDisplay() { display_.reset(); }
 
   static void sendToWindow(const std::string& commands) {
     ASSERT_EQ(std::system(("xdotool search --sync --name Probe " + commands).c_str()), 0);
@@ -84,6 +94,9 @@ class WindowTest : public testing::Test, public TextReceiver {
   Rect textArea() const override { return {}; }
 
   std::string typed;
+
+ private:
+  std::optional<VirtualDisplay> display_;
 };
 
 TEST_F(WindowTest, TakesRealInputIsResizedMinimisedAndRestoredAndClosesCleanly) {
@@ -93,7 +106,7 @@ TEST_F(WindowTest, TakesRealInputIsResizedMinimisedAndRestoredAndClosesCleanly) 
   stage().step();
   EXPECT_TRUE(RenderTarget({1, 1}, colors::Black).draw(stage().scene()));
   stage().close();
-  const VirtualDisplay display;
+  startDisplay();
   ASSERT_TRUE(stage().open({.title = "Probe", .size = {400, 200}}));
   ASSERT_TRUE(runUntil([] { return std::system("xdotool search --name Probe > /dev/null") == 0; }));
   std::optional<Vec2> touched;
@@ -164,7 +177,7 @@ size_t differingPixels(const Image& a, const Image& b) {
 // On a software rasteriser a change is put on the window alone, rather than the whole surface shown; what the window
 // then shows is still the whole picture, also after it was hidden and shown again.
 TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenExposed) {
-  const VirtualDisplay display;
+  startDisplay();
   constexpr Size WindowSize(400, 200);
   ASSERT_TRUE(stage().open({.title = "Probe", .size = WindowSize}));
   if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
@@ -213,15 +226,14 @@ TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenEx
 // The drawing states that a window's first frame begins to prepare in the frames after it are not prepared in those of
 // a stage opened after the window closes, whose loop each of their calls would wake.
 TEST_F(WindowTest, PreparingTheDrawingStatesEndsWithTheWindow) {
-  {
-    const VirtualDisplay display;
-    ASSERT_TRUE(stage().open({.title = "Probe", .size = {200, 100}}));
-    stage().replaceScene(make<Scene>());
-    stage().step();
-    stage().draw();
-    ASSERT_TRUE(scheduler().hasPosted());
-    stage().close();
-  }
+  startDisplay();
+  ASSERT_TRUE(stage().open({.title = "Probe", .size = {200, 100}}));
+  stage().replaceScene(make<Scene>());
+  stage().step();
+  stage().draw();
+  ASSERT_TRUE(scheduler().hasPosted());
+  stage().close();
+  stopDisplay();
   ASSERT_TRUE(stage().open({.size = {200, 100}, .offscreen = true}));
   renderer().setSurfaceKeepsPicture(false);
   stage().replaceScene(make<Scene>());

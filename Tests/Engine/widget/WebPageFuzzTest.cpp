@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 
 #include "Engine/widget/PageMarkup.h"
@@ -18,9 +18,10 @@ using namespace engine;
 
 namespace {
 
-// Generous for a sanitized build, where a page of the usual kind takes a few milliseconds. Counted in the time this
-// thread ran, so that a busy machine does not stretch it.
-constexpr double MaxSeconds = 10;
+// The time that a page may take, as a multiple of what a plain page takes in the same test: both are counted in the
+// time this thread ran, which a busy machine stretches for the two alike, where it would stretch the one against a
+// fixed number of seconds. The heaviest page here takes 15 to 30 plain pages.
+constexpr double MaxPlainPages = 100;
 constexpr size_t MaxHeldBytes = 200 << 20;
 
 double threadSeconds() {
@@ -148,11 +149,8 @@ size_t heldBytes() {
 }
 
 // Builds and lays out the page, gives it the pictures that it asks for, tiny ones, lays it out again and paints one
-// window of it with what goes over its pictures, within time and memory.
-void expectWithinBounds(const std::string& name, const std::string& html) {
-  const size_t heldBefore = heldBytes();
-  const double start = threadSeconds();
-  WebPage page(html, "http://host/a");
+// window of it with what goes over its pictures.
+std::vector<std::string> showOnce(WebPage& page) {
   page.layOut(853, 480);
   const std::vector<std::string> wanted = page.takeWantedPictures();
   for (const std::string& url : wanted) {
@@ -163,10 +161,36 @@ void expectWithinBounds(const std::string& name, const std::string& html) {
   Image above(1280, 720);
   page.paint(window, {0, 0}, 1.5f, &above);
   page.paint(window, {0, std::max(0.f, page.height() * 1.5f - 720)}, 1.5f, &above);
-  const double seconds = threadSeconds() - start;
-  std::printf("%-24s %6.2f s %8.1f MB\n", name.c_str(), seconds, (heldBytes() - heldBefore) / 1e6);
+  return wanted;
+}
 
-  EXPECT_LT(seconds, MaxSeconds) << name;
+// A page of the usual kind, a few screens of paragraphs and links under a small style sheet, shown as a fuzzed one is:
+// the second time, once what the first page of a process sets up is there.
+double plainPageSeconds() {
+  const std::string plain =
+      "<style>p{margin:3px} a{color:blue} .note{font-size:12px}</style><h1>公告</h1>" +
+      repeated("<p>今天的活动 word <b>加倍</b> <a href='/x'>详情</a></p><p class=note>小字 note</p>", 60);
+  double seconds = 0;
+  for (int time = 0; time < 2; ++time) {
+    const double start = threadSeconds();
+    WebPage page(plain, "http://host/a");
+    showOnce(page);
+    seconds = threadSeconds() - start;
+  }
+  return seconds;
+}
+
+// Shows the page within time and memory.
+void expectWithinBounds(const std::string& name, const std::string& html, double plainSeconds) {
+  const size_t heldBefore = heldBytes();
+  const double start = threadSeconds();
+  WebPage page(html, "http://host/a");
+  const std::vector<std::string> wanted = showOnce(page);
+  const double seconds = threadSeconds() - start;
+  std::printf("%-24s %6.2f s %6.0f plain pages %8.1f MB\n", name.c_str(), seconds, seconds / plainSeconds,
+              (heldBytes() - heldBefore) / 1e6);
+
+  EXPECT_LT(seconds, MaxPlainPages * plainSeconds) << name;
   EXPECT_LT(heldBytes() - heldBefore, MaxHeldBytes) << name;
   size_t characters = 0;
   for (const WebPage::Text& text : page.texts()) characters += text.link.empty() ? text.text.size() : 0;
@@ -176,7 +200,8 @@ void expectWithinBounds(const std::string& name, const std::string& html) {
 }
 
 TEST(WebPageFuzz, HostilePagesStayWithinBounds) {
-  for (const auto& [name, html] : hostilePages()) expectWithinBounds(name, html);
+  const double plainSeconds = plainPageSeconds();
+  for (const auto& [name, html] : hostilePages()) expectWithinBounds(name, html, plainSeconds);
 }
 
 // WEB_FUZZ_PAGES=500 makes a long run of it, WEB_FUZZ_SEED another one.
@@ -185,8 +210,9 @@ TEST(WebPageFuzz, RandomPagesStayWithinBounds) {
   const char* seed = std::getenv("WEB_FUZZ_SEED");
   const int count = pages ? std::atoi(pages) : 10;
   const unsigned first = seed ? static_cast<unsigned>(std::atoi(seed)) : 100;
+  const double plainSeconds = plainPageSeconds();
   for (unsigned i = first; i < first + count; ++i) {
-    expectWithinBounds("seed " + std::to_string(i), randomMarkup(1000 + i % 7 * 3000, i));
+    expectWithinBounds("seed " + std::to_string(i), randomMarkup(1000 + i % 7 * 3000, i), plainSeconds);
   }
 }
 

@@ -1,10 +1,9 @@
 #include "Net/Socket/Channels/AttachedChannel.h"
 
-#include "hall/attached/LuaHelper.h"
+#include "Engine/core/Value.h"
 #include "zudedIvizodez.pb.h"
 
 // The game id stays with the channel: the script knows its own.
 void AttachedChannel::OnAttachedMsg(const AttachedMsg& message) {
-  luahelper::LuaHelper::getInstance()->receiveTcpMsg({"int", "string"},
-                                                     {std::to_string(message.msgid()), message.msg()});
+  dispatchEvent("NTF_ATTACHED_MSG", engine::ValueMap{{"msgid", message.msgid()}, {"msg", message.msg()}});
 }

@@ -4,7 +4,7 @@
 #include "Net/Socket/Services/AttachedService.h"
 #include "util/EventWrapper.h"
 
-// Hands the attached games' socket messages to their scripts, while a game holds its access token.
+// Passes the attached games' socket messages on, as NTF_ATTACHED_MSG, while a game holds its access token.
 class AttachedChannel : public engine::Ref, public AttachedServiceDelegate, public EventWrapper {
  public:
   static AttachedChannel* create() { return engine::make<AttachedChannel>(); }

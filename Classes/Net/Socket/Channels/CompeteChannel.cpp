@@ -6,8 +6,8 @@
 
 #include "DDZ/DDZFacade.h"
 #include "Engine/core/Log.h"
+#include "Net/Socket/OnlineModel.h"
 #include "app/Application.h"
-#include "models/session/OnlineModel.h"
 #include "models/table/CompeteModel.h"
 #include "models/user/UserModel.h"
 #include "util/CWorkQueue.h"

@@ -6,7 +6,6 @@
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "config/Degrees.h"
-#include "config/Developer.h"
 #include "config/DisplayText.h"
 #include "game/GameConfig.h"
 #include "models/table/ChatModel.h"
@@ -29,6 +28,7 @@
 #include "ui/user/Nickname.h"
 #include "ui/widgets/RecordHelpBubble.h"
 #include "util/platform/PlatformFunction.h"
+#include "web/Developer.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "Net/Socket/ConnectProxy.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Tests/support/ControllerFixture.h"
 #include "Tests/support/FakeGameServer.h"
 #include "models/session/LocalStorageModel.h"
-#include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"

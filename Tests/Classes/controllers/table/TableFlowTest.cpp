@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "Net/Socket/ConnectProxy.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Tests/support/ControllerFixture.h"
 #include "Tests/support/FakeGameServer.h"
 #include "controllers/table/GameController.h"
 #include "controllers/table/TableController.h"
 #include "hall/CustomScene.h"
 #include "models/rewards/TaskModel.h"
-#include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"

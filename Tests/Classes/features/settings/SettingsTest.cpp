@@ -4,7 +4,6 @@
 #include "Engine/core/Files.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
-#include "config/Developer.h"
 #include "config/Settings.h"
 #include "features/devserver/ChangeServerDialog.h"
 #include "features/settings/SetBtnLayer.h"
@@ -13,6 +12,7 @@
 #include "models/user/UserModel.h"
 #include "util/MusicUtil.h"
 #include "util/ReaderWriter.h"
+#include "web/Developer.h"
 
 namespace {
 

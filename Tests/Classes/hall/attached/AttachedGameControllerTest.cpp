@@ -6,13 +6,15 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/script/ScriptEngine.h"
+#include "Net/Socket/Channels/AttachedChannel.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Tests/Classes/hall/attached/Zips.h"
 #include "Tests/Engine/script/Globals.h"
 #include "Tests/support/ControllerFixture.h"
 #include "hall/attached/GamePlaces.h"
 #include "hall/attached/LuaHelper.h"
 #include "models/games/AttachedGameModel.h"
-#include "models/session/OnlineModel.h"
+#include "zudedIvizodez.pb.h"
 
 namespace {
 
@@ -121,7 +123,14 @@ TEST_F(AttachedGameControllerTest, ANewGameIsDownloadedCheckedStartedAndTalkedTo
   EXPECT_EQ(model().getAccessToken(), "t0ken");
   EXPECT_EQ(model().getScriptPath(), attached::gamesFolder() + "dice");
   EXPECT_EQ(global("started"), "1");
-  EXPECT_NE(app->onlineModel->getAttachedChannel(), nullptr);
+  ASSERT_NE(app->onlineModel->getAttachedChannel(), nullptr);
+
+  ASSERT_EQ(scripts.executeString("function ReceiveTcpMsg(id, body) heard = id .. ':' .. #body end"), 0);
+  AttachedMsg message;
+  message.set_msgid(7);
+  message.set_msg(std::string("a\0b", 3));
+  app->onlineModel->getAttachedChannel()->OnAttachedMsg(message);
+  EXPECT_EQ(global("heard"), "7:3");
 
   ASSERT_EQ(scripts.executeString("function ReceiveDestroyGame() closed = true end"), 0);
   send("NTF_CLOSE_ATTACHED_GAME");
@@ -211,9 +220,8 @@ TEST_F(AttachedGameControllerTest, WhatAKilledDownloadLeftIsGoneAfterTheNextOne)
   auto now = treeOf(engine::files::writableFolder());
   std::erase_if(now, [](const auto& entry) { return entry.first.starts_with("smallgame/dice/"); });
   EXPECT_EQ(now, untouched);
-  const std::map<std::string, std::string> whole = {{"version.manifest", R"({"version": "2.0"})"},
-                                                    {"src", "/"},
-                                                    {"src/main.lua", "started = (started or 0) + 1"}};
+  const std::map<std::string, std::string> whole = {
+      {"version.manifest", R"({"version": "2.0"})"}, {"src", "/"}, {"src/main.lua", "started = (started or 0) + 1"}};
   EXPECT_EQ(treeOf(games + "dice"), whole);
 }
 

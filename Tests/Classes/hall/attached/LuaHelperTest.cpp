@@ -8,12 +8,12 @@
 #include "Engine/core/Log.h"
 #include "Engine/scene/Layer.h"
 #include "Engine/script/ScriptEngine.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Tests/Engine/script/Globals.h"
 #include "Tests/support/ControllerFixture.h"
 #include "hall/attached/GamePlaces.h"
 #include "hall/attached/LuaHelper.h"
 #include "models/games/AttachedGameModel.h"
-#include "models/session/OnlineModel.h"
 
 namespace {
 

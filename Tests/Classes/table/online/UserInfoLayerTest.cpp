@@ -1,7 +1,6 @@
 // A player's card at an online table, opened as a tap on a seat's head opens it: through the table's pop-up host.
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
-#include "config/Developer.h"
 #include "models/table/ChatModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"
@@ -16,6 +15,7 @@
 #include "table/online/player/ManagerPanel.h"
 #include "table/online/player/UserInfoLayer.h"
 #include "table/popups/MutexLayer.h"
+#include "web/Developer.h"
 
 namespace {
 

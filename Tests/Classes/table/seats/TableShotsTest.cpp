@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Engine/scene/Inspection.h"
 #include "Tests/support/CardText.h"
 #include "Tests/support/TableFixture.h"
@@ -22,6 +24,7 @@
 #include "records/Turn.h"
 #include "table/Game.h"
 #include "table/cards/CardTribute.h"
+#include "table/cards/TouchCard.h"
 #include "table/effects/ExpressionAnimation.h"
 #include "table/prompts/Clock.h"
 #include "table/prompts/ShownPhase.h"
@@ -75,6 +78,34 @@ class TableShots : public TableFixture, public testing::WithParamInterface<Size>
 
   Game* table;
 };
+
+template <class T>
+std::vector<T*> shown(Node* root) {
+  std::vector<T*> found;
+  root->walk([&](Node& node) {
+    if (auto* typed = dynamic_cast<T*>(&node); typed && typed->isShown()) found.push_back(typed);
+  });
+  return found;
+}
+
+// The seat whose head lies nearest to a point of the window.
+int nearestSeat(Vec2 point) {
+  int nearest = LocalSeat;
+  for (const int seat : AllSeats) {
+    if (point.distanceTo(game::GameConfig::posRoles[seat]) < point.distanceTo(game::GameConfig::posRoles[nearest]))
+      nearest = seat;
+  }
+  return nearest;
+}
+
+// The seats nearest to each sight of the target, in the order found.
+std::multiset<int> seatsShowing(const std::string& target, const std::string& picture = "") {
+  std::multiset<int> seats;
+  for (const auto& sight : engine::inspection::find(target)) {
+    if (picture.empty() || sight.description.picture == picture) seats.insert(nearestSeat(sight.box.center()));
+  }
+  return seats;
+}
 
 TEST_P(TableShots, AHandFromDealToBurn) {
   const Cards dealt = cards(Hand33);
@@ -132,6 +163,12 @@ TEST_P(TableShots, SeatsBeforeAndAfterAHand) {
   send("NTF_PREPAY_LEAVE", 101);
   wait(0.5f);
   shot(name("seating"));
+  // Each mark at its own seat: two seats ready, one left empty, one held by the computer, one escaped, one leaving.
+  EXPECT_EQ(seatsShowing("status/sta_ready.png"), (std::multiset<int>{0, 2}));
+  EXPECT_EQ(seatsShowing("空座"), std::multiset<int>{3});
+  EXPECT_EQ(seatsShowing("托管中"), std::multiset<int>{4});
+  EXPECT_EQ(seatsShowing("逃跑"), std::multiset<int>{5});
+  EXPECT_EQ(seatsShowing("离开"), std::multiset<int>{1});
 
   send("SHOW_START");
   wait(1.2f);
@@ -144,6 +181,15 @@ TEST_P(TableShots, SeatsBeforeAndAfterAHand) {
   send("SHOW_GAME_MONEY", ValueMap{{"fromid", 0}, {"toid", 2}, {"money", 800}, {"type", 3}});
   wait(0.6f);
   shot(name("hand_end"));
+  EXPECT_EQ(seatsShowing("革命"), std::multiset<int>{1});
+  EXPECT_EQ(seatsShowing("result/rlt_rank_0.png"), std::multiset<int>{4});
+  EXPECT_EQ(seatsShowing("result/rlt_rank_2.png"), std::multiset<int>{5});
+  EXPECT_TRUE(sees("result/rlt_rank_1.png"));  // On the local seat's bar.
+  EXPECT_EQ(seatsShowing("card/card_blank.png"), (std::multiset<int>{2, 2, 2, 2, 2, 2, 2}))
+      << "the cards left at the end";
+  EXPECT_EQ(seatsShowing("1200", "num/num_add_money.png"), std::multiset<int>{4});
+  EXPECT_EQ(seatsShowing("1200", "num/num_minus_money.png"), std::multiset<int>{1});
+  EXPECT_EQ(seatsShowing("800", "num/num_minus_money.png"), std::multiset<int>{2});
   EXPECT_TRUE(takeErrors().empty());
 }
 
@@ -182,8 +228,20 @@ TEST_P(TableShots, ASixDeckHandAndATribute) {
   send("SHOW_CARD_MOVES", CardMoveVO::create({{2, 0, cards("B")}, {0, 2, cards("3")}}, TributeKind::Point));
   wait(0.3f);
   shot(name("tribute"));
+  // On their way, the cards of the tribute bear its mark: the joker that comes to me, and my 3 that goes back.
+  const auto marks = engine::inspection::find("card/card_tribute.png");
+  const auto isMarked = [&](const char* face) {
+    return std::ranges::any_of(engine::inspection::find(face), [&](const auto& card) {
+      return std::ranges::any_of(marks, [&](const auto& mark) { return mark.box.intersects(card.box); });
+    });
+  };
+  EXPECT_TRUE(isMarked("card/card_value_14_2.png"));
+  EXPECT_TRUE(isMarked("card/card_value_0_1.png"));
   wait(3);
   shot(name("hand51"));
+  // Landed, they are marked no more, and my hand holds the 50 cards left.
+  EXPECT_FALSE(sees("card/card_tribute.png"));
+  EXPECT_EQ(shown<TouchCard>(scene()).size(), 50u);
   EXPECT_TRUE(takeErrors().empty());
 }
 
@@ -218,15 +276,6 @@ std::vector<std::string> coveredBy(const Node* over) {
     }
   }
   return covered;
-}
-
-template <class T>
-std::vector<T*> shown(Node* root) {
-  std::vector<T*> found;
-  root->walk([&](Node& node) {
-    if (auto* typed = dynamic_cast<T*>(&node); typed && typed->isShown()) found.push_back(typed);
-  });
-  return found;
 }
 
 // With every seat's play on the table and a point marked at each, the bubbles that call the points out and each seat's
@@ -338,9 +387,9 @@ TEST_P(TableShots, LongPlaysStayReadable) {
           continue;
         const Rect common = card.box.intersection(other.box);
         if (common.size.width > 3 && common.size.height > 3) {
-          ADD_FAILURE() << length << ": a card at " << card.box.center().x << "," << card.box.center().y
-                        << " covers " << other.description.text << other.description.picture << " at "
-                        << other.box.center().x << "," << other.box.center().y;
+          ADD_FAILURE() << length << ": a card at " << card.box.center().x << "," << card.box.center().y << " covers "
+                        << other.description.text << other.description.picture << " at " << other.box.center().x << ","
+                        << other.box.center().y;
         }
       }
     }

@@ -4,10 +4,10 @@
 
 #include "Engine/core/Log.h"
 #include "Net/Socket/Channels/Game/Seating.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Services/TableService.h"
 #include "game/rules/actors/NetGamer.h"
 #include "game/rules/values/OptionVO.h"
-#include "models/session/OnlineModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"

@@ -2,12 +2,12 @@
 
 #include "Engine/core/Files.h"
 #include "Engine/render/TextureCache.h"
-#include "config/Developer.h"
 #include "features/account/usercenter/UserCenterLayer.h"
 #include "features/account/usercenter/avatar/AvatarDialogs.h"
 #include "records/User.h"
 #include "ui/user/Avatar.h"
 #include "util/platform/PhotoPicker.h"
+#include "web/Developer.h"
 
 namespace {
 

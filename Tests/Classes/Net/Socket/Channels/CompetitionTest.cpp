@@ -9,10 +9,10 @@
 #include "DDZ/models/DDZDeckModel.h"
 #include "DDZ/models/DDZGameModel.h"
 #include "DDZ/models/DDZSeatModel.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Tests/support/ConnectionFixture.h"
 #include "Tests/support/EventRecorder.h"
 #include "ddzProtocol.pb.h"
-#include "models/session/OnlineModel.h"
 #include "models/table/CompeteModel.h"
 #include "records/CommonError.h"
 

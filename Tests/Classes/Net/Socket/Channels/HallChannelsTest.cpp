@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Net/Socket/Channels/HornChannel.h"
+#include "Net/Socket/OnlineModel.h"
 #include "Tests/support/ConnectionFixture.h"
 #include "Tests/support/EventRecorder.h"
 #include "models/rewards/TaskModel.h"
-#include "models/session/OnlineModel.h"
 #include "records/Horn.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "models/session/OnlineModel.h"
+#include "Net/Socket/OnlineModel.h"
 
 #include "DDZ/DDZFacade.h"
 #include "DDZ/models/DDZSeatModel.h"

@@ -1,4 +1,4 @@
-#include "config/Developer.h"
+#include "web/Developer.h"
 
 #include "app/Application.h"
 #include "config/Settings.h"

@@ -1,0 +1,169 @@
+#include "Engine/render/Comparison.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace engine::drawing {
+namespace {
+
+// Whether two items with the same hash, drawn in those ways, are the same.
+bool sameAs(const Item& item, const Way& way, const Item& other, const Way& otherWay) {
+  return item.serial == other.serial && item.revision == other.revision &&
+         item.material.blend == other.material.blend && item.material.gray == other.material.gray &&
+         item.material.shrunk == other.material.shrunk && item.quad == other.quad && way == otherWay;
+}
+
+}  // namespace
+
+// A pixel that no differing quad covers, in either frame, is drawn by the same quads in the same order in both.
+std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, Size world) {
+  // How far ahead a run of added or removed quads is looked for.
+  constexpr size_t MostSkipped = 64;
+  if (!old || frame.hashes.size() != frame.whole.size() || old->hashes.size() != old->whole.size()) {
+    return Redraw{.whole = true};
+  }
+  const auto& now = frame.whole;
+  const auto& before = old->whole;
+  // An item that a node took again from the last drawing is the same as it was there.
+  const auto matches = [&](size_t i, size_t j) __attribute__((always_inline)) {
+    if (now[i].was == j) return true;
+    return frame.hashes[i] == old->hashes[j] &&
+           sameAs(now[i], frame.ways[now[i].way], before[j], old->ways[before[j].way]);
+  };
+  const size_t shorter = std::min(now.size(), before.size());
+  size_t prefix = 0;
+  while (prefix < shorter && matches(prefix, prefix)) ++prefix;
+  size_t suffix = 0;
+  while (suffix < shorter - prefix && matches(now.size() - 1 - suffix, before.size() - 1 - suffix)) ++suffix;
+  // The quads between are matched in order, passing over those that were added or taken away, so that one change
+  // elsewhere in the tree does not make all that lies between the two look changed.
+  Damage damage;
+  // Past this share of the window one pass over everything costs less than several over parts of it.
+  constexpr float MostPartial = 0.6f;
+  const float mostDamage = world.width * world.height * MostPartial;
+  const size_t nowEnd = now.size() - suffix;
+  const size_t beforeEnd = before.size() - suffix;
+  const auto same = [&](size_t i, size_t j) { return i < nowEnd && j < beforeEnd && matches(i, j); };
+  bool indexed = false;
+  addedAt_.clear();
+  size_t i = prefix;
+  size_t j = prefix;
+  // Whether the pair after a changed quad is the same, once compared: the next pair when that quad differs in both.
+  std::optional<bool> sameNext;
+  while (i < nowEnd && j < beforeEnd) {
+    const std::optional<bool> known = std::exchange(sameNext, std::nullopt);
+    if (known ? *known : same(i, j)) {
+      ++i;
+      ++j;
+      continue;
+    }
+    // Either one quad changed, or some were added here, or some taken away; else the one differs in both.
+    size_t added = 0;
+    size_t removed = 0;
+    const bool nextIsSame = same(i + 1, j + 1);
+    if (!nextIsSame) {
+      if (!indexed) {
+        indexed = true;
+        nowAt_.fill(frame.hashes, prefix, nowEnd);
+        beforeAt_.fill(old->hashes, prefix, beforeEnd);
+      }
+      // The nearest of the two, by the place of each hash; a hash that stands twice may hide a match, which then
+      // only costs a larger drawing.
+      const auto ahead = [](const HashPlaces& places, uint64_t hash, size_t from) -> size_t {
+        const std::optional<size_t> at = places.at(hash);
+        return at && *at > from && *at - from <= MostSkipped ? *at - from : 0;
+      };
+      added = ahead(nowAt_, old->hashes[j], i);
+      if (added && !same(i + added, j)) added = 0;
+      removed = ahead(beforeAt_, frame.hashes[i], j);
+      if (removed && !same(i, j + removed)) removed = 0;
+      if (added && removed) (added <= removed ? removed : added) = 0;
+    }
+    if (!added && !removed) {
+      damage.add(now[i++].extent);
+      damage.add(before[j++].extent);
+      sameNext = nextIsSame;
+    }
+    for (; added > 0; --added) addedAt_.push_back(i++);
+    for (; removed > 0; --removed) damage.add(before[j++].extent);
+    // Once so much differs, the rest need not be compared.
+    if (damage.area() > mostDamage) break;
+  }
+  for (; i < nowEnd && damage.area() <= mostDamage; ++i) addedAt_.push_back(i);
+  for (; j < beforeEnd && damage.area() <= mostDamage; ++j) damage.add(before[j].extent);
+  // What was only added on top of the rest, as a dialog's shade and panel over the whole window, is drawn over the kept
+  // picture rather than with all that lies under it.
+  Damage over;
+  onTop_.clear();
+  if (!addedAt_.empty() && damage.area() <= mostDamage && !findOnTop(frame, addedAt_, onTop_, over, damage)) {
+    for (const size_t index : addedAt_) damage.add(now[index].extent);
+    over = {};
+  }
+  if (damage.areas().empty() && over.areas().empty()) return std::nullopt;
+  if (damage.area() > mostDamage) return Redraw{.whole = true};
+  return Redraw{.damage = std::move(damage), .over = std::move(over)};
+}
+
+// A pixel where no quad that was there before is drawn after an added one shows what the kept picture shows with the
+// added quads drawn over it. The masks' bits are clear over all the kept picture, so an added quad can be drawn over it
+// within an added mask, and not within one kept.
+bool Comparison::findOnTop(const Frame& frame, const std::vector<size_t>& added, std::vector<char>& marked,
+                           Damage& over, Damage& damage) {
+  const std::vector<Item>& items = frame.whole;
+  std::vector<char>& isNew = addedMarks_;
+  isNew.assign(items.size(), 0);
+  for (const size_t index : added) isNew[index] = 1;
+  // Of each bit of the stencil, whether the mask that sets it now was added, and whether it is being taken back.
+  struct Mask {
+    bool open = false;
+    bool closing = false;
+    bool added = false;
+  };
+  std::array<Mask, 8> masks{};
+  const auto maskOf = [&](unsigned bit) -> Mask& { return masks[static_cast<size_t>(std::countr_zero(bit)) % 8]; };
+  for (size_t index = 0; index < items.size(); ++index) {
+    const Item& item = items[index];
+    const Way& itemWay = frame.ways[item.way];
+    const bool isAdded = isNew[index];
+    if (const std::optional<Stamp>& stamp = itemWay.stamp) {
+      Mask& mask = maskOf(stamp->bit);
+      const bool zero = stamp->operation == GL_ZERO;
+      if (!mask.open || (mask.closing && !zero)) {
+        mask = {.open = true, .added = isAdded};
+      } else if (mask.added != isAdded) {
+        return false;
+      }
+      mask.closing = zero;
+      continue;
+    }
+    bool alone = false;
+    for (unsigned bits = itemWay.masks.bitsInUse; bits; bits &= bits - 1) {
+      const Mask& mask = maskOf(bits & ~(bits - 1));
+      if (!mask.open || mask.closing || mask.added == isAdded) continue;
+      if (!isAdded) return false;
+      alone = true;
+    }
+    // A quad added within a mask that was there is drawn again with all that lies where it does, the mask included.
+    if (alone) {
+      isNew[index] = 0;
+      damage.add(item.extent);
+    } else if (isAdded) {
+      over.add(item.extent);
+    } else if (std::ranges::any_of(over.areas(), [&](const Extent& area) { return area.overlaps(item.extent); })) {
+      damage.add(item.extent);
+    }
+  }
+  // Drawn as the pieces that show of them.
+  marked.assign(frame.pieceCount(), 0);
+  for (const size_t index : added) {
+    if (!isNew[index]) continue;
+    std::fill(marked.begin() + static_cast<std::ptrdiff_t>(frame.pieceStart(index)),
+              marked.begin() + static_cast<std::ptrdiff_t>(frame.pieceStart(index + 1)), 1);
+  }
+  return true;
+}
+
+}  // namespace engine::drawing

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Engine/render/BatchQueue.h"
+
+// The few rectangles that cover what differs between two frames, which are then drawn again and shown: each costs a
+// pass over what the frame draws, so rectangles that touch, or lie so near that what is between them costs less than
+// another pass, become one, and past a handful the two that grow least together are joined.
+namespace engine::drawing {
+
+class Damage {
+ public:
+  using Extent = BatchQueue::Extent;
+
+  void add(const Extent& extent);
+  const std::vector<Extent>& areas() const { return areas_; }
+  float area() const {
+    if (area_) return *area_;
+    float total = 0;
+    for (const Extent& extent : areas_) total += extent.area();
+    area_ = total;
+    return total;
+  }
+
+  // Each rectangle costs a pass over what the frame draws.
+  static constexpr size_t MostAreas = 6;
+
+ private:
+  static constexpr float Margin = 2;
+
+  // Rectangles so near, with no more than so much between them, are drawn as one, as the words of a text are: what
+  // lies between costs less than another pass.
+  static constexpr float Near = 16;
+  static constexpr float MostBetween = 32 * 32;
+
+  static bool touches(const Extent& a, const Extent& b, float margin = Margin);
+  static bool joins(const Extent& a, const Extent& b);
+  void mergeClosestPair();
+
+  std::vector<Extent> areas_;
+  // Of them all, as last summed in their order: it is asked for after each quad compared.
+  mutable std::optional<float> area_;
+  bool apart_ = true;  // No two rectangles touch, as each added takes in those that it touches.
+};
+
+}  // namespace engine::drawing

@@ -1,0 +1,301 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "Engine/render/BatchQueue.h"
+#include "Engine/render/Comparison.h"
+#include "Engine/render/CoverCut.h"
+#include "Engine/render/Frame.h"
+#include "Engine/render/Framebuffer.h"
+#include "Engine/render/PreparedWays.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/render/Shaders.h"
+#include "Engine/render/Submission.h"
+#include "Engine/render/Upright.h"
+
+// What the renderer holds from one frame to the next, and the steps of a frame over it, each step in a file of its own:
+// collecting the scene's quads (Collection.cpp), leaving out what covers hide (Hidden.cpp) and what the masks let show
+// (Masks.cpp), comparing the frame with the one kept (Comparison.h), queueing what is drawn again (Replay.cpp),
+// sending it to OpenGL (Submission.cpp) and preparing the ways of drawing ahead (PreparedWays.cpp). Renderer.cpp runs
+// them in the order of a frame.
+namespace engine {
+
+struct Renderer::State {
+  using Extent = drawing::Extent;
+  using Quad = drawing::Quad;
+  using Vertex = drawing::Vertex;
+  using Item = drawing::Item;
+  using Frame = drawing::Frame;
+  using Place = drawing::Place;
+  using PartSpan = drawing::PartSpan;
+  using CoverMark = drawing::CoverMark;
+  using Pixels = drawing::Pixels;
+  using Redraw = drawing::Redraw;
+  using Damage = drawing::Damage;
+  template <class Value>
+  using ByPiece = drawing::ByPiece<Value>;
+  static constexpr uint32_t NotKept = drawing::NotKept;
+
+  // The frame's flow (Renderer.cpp).
+  void begin(Size worldSize, const Rect& pixels, Color background);
+  // Decodes the pictures of what was collected that have not been decoded yet.
+  void prepareTextures();
+  // The collected items become the whole ones, each its own piece, as a frame redrawn in parts has them: there the
+  // search of each part leaves out what is hidden in it, and nothing else need be cut. With `hashes`, each is also
+  // given its hash, in the same pass over them.
+  void takeCollected(bool hashes = false);
+  // Hashes what was collected, compares it with the frame kept, or with nothing, and queues what is drawn again. False
+  // when nothing is.
+  bool queueChanges(bool compares);
+  // Adds what the last replay drew to what the window has yet to show.
+  void noteDrawn();
+  // Makes room in the frames' lists for the quads of a busy window, as the renderer starts.
+  void makeRoom();
+
+  // Collecting (Collection.cpp).
+  // A quad drawn from a node whose origin is `origin`, its corners from it as `Item::local` has them.
+  void queueQuad(const BatchQueue::Material& material, const Quad& quad, Vec2 origin, const std::array<Vec2, 4>& local,
+                 bool isPicture);
+  // Of the node being collected: it draws quads in `tint`, before it is premultiplied, or leaves them out as unseen in
+  // it.
+  void noteTint(Color tint);
+  // Of the node being collected: its quads do not follow its origin alone.
+  void fixInPlace();
+  // Collects once more, in the way now, the items collected from `begin` to `end`, as the nodes that drew them would
+  // draw them again where the clip and the masks around them are the same.
+  void collectOnceMore(size_t begin, size_t end);
+  void setWay(const Way& wanted);
+  // The number of the way of drawing among the frame's, the same for equal ways.
+  uint32_t wayNumber();
+  uint32_t numberOf(const Way& wanted);
+  // Where the masks around what is collected now show anything, as kept with a node's collection.
+  Surroundings surroundings(const DrawState& inherited) const;
+  // Around the collection of a window's drawing: nodes that did not change take their quads from the last one's.
+  void startCollection();
+  void finishCollection();
+  // Keeps the pictures of what was collected, whose items the kept frame holds for the next drawing of the window.
+  void keepCollection();
+
+  // What covers hide (Hidden.cpp).
+  // Finds what opaque pictures drawn later hide of the whole items: the frame's cuts, the pieces that show of the items
+  // that are cut, from the last item to the first, none for an item hidden whole.
+  void findCovered();
+  // Takes the results of the last drawing's search for a stretch of its items, from `last` back, that come again from
+  // `index` back in this one. The index of the first item of the stretch.
+  size_t takeCovered(size_t index, size_t last);
+  // Leaves out what they hide over the whole target, or cuts it down to what shows of it, as the frame's pieces.
+  void cutCovered();
+  // Of an item that a node took again from the last drawing, and of its cuts now, from `cut` on, the pieces that were
+  // cut from it there, when they are the same: they are then made alike. Nothing when they differ.
+  template <class Cut>
+  const Item* const* keptPiecesCutAs(const Item& item, Cut cut, Cut end) const;
+  // The pieces that show, within a part of the target, of the items there (`among`, as `piecesIn` finds them) that
+  // opaque pictures drawn later hide in part or whole, by the items' order: none for an item hidden there. True when
+  // one opaque picture covers the whole part, so that what was there before shows nowhere in it.
+  bool hideCoveredIn(const Extent& within, std::span<const uint32_t> among,
+                     std::vector<std::pair<size_t, Extent>>& cuts) const;
+  // The part of the target that an item paints opaque, in whole pixels, if it paints that many pixels.
+  std::optional<Extent> opaqueCover(const Item& item, float leastPixels = 32 * 32, bool evenMasked = false) const;
+  // The part of the target where an item's picture is clear and so changes nothing, in whole pixels.
+  std::optional<Extent> clearHole(const Item& item) const;
+  // Where a part of the texture that an item shows, as `partOf` finds it in what it shows, lies on the target, in whole
+  // pixels. Known as `known` has it, or else found and kept there.
+  std::optional<Extent> placeOfPart(const Item& item, std::optional<Rect> (Texture::*partOf)(const Rect&),
+                                    PartSpan& known) const;
+  std::optional<Extent> inWholePixels(const Extent& extent) const;
+  Extent outToWholePixels(const Extent& extent) const;
+
+  // What the masks let show (Masks.cpp).
+  // Where a mask's picture surely lets what it masks show, in whole pixels.
+  std::optional<Extent> stampCover(const Item& item) const;
+  // Of the items overlapping a part of the target, by their index, where the masks around them surely let them show:
+  // `maskedShown`.
+  void findShownThroughMasks(const Extent& within) const;
+  // A large mask whose pictures surely set its bit over a rectangle: there what it masks is drawn without the stencil
+  // test, which a software rasteriser does far more slowly than it fills plain pixels, and its own pictures need not
+  // set the bit. What it masks is drawn as it would be beyond the rectangle, and its pictures too, in strips out to
+  // where they lie. Only the scissor cuts the pictures up, so that each pixel is worked out as in a drawing of them
+  // whole.
+  struct SparedMask {
+    Extent sure;  // In whole pixels, as the strips are.
+    drawing::Remainder strips;
+  };
+  // The masks that can be spared so, `spared`, and of the items, by their index, the mask that each is or draws
+  // through, `sparedOf`.
+  void findSparedMasks();
+  // Adds to `stencilParts` where within a part of the target the stencil is set or read, in rectangles of whole pixels.
+  void stencilledIn(const Extent& within);
+
+  // Queueing what is drawn again (Replay.cpp).
+  // Turns what was collected into batches, where it is drawn again.
+  void replay(const Redraw& redraw);
+  void replayArea(std::optional<Pixels> area);
+  // Draws the quads marked over the kept picture, leaving out what those marked after them hide.
+  void replayOnTop(const std::vector<char>& onTop, const Damage& over);
+  // The pieces that lie within a part of the target, or those of them that are marked, by their index in their order:
+  // the passes over the part look at those alone.
+  std::span<const uint32_t> piecesIn(const Extent& within, const std::vector<char>* only);
+  // Queues the pieces in `among`, which lie within a part of the target, and what clears the masks' bits after them.
+  void queueItems(const Extent& within, std::span<const uint32_t> among,
+                  const std::vector<std::pair<size_t, Extent>>& cuts);
+  // Queues an item, or a piece of it, that shows within a part of the target: a piece shows the part of the item's quad
+  // that `known`, the quad known upright, gives it.
+  void queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
+                 const Extent& within, const drawing::Upright* known);
+
+  // Sending to OpenGL (Submission.cpp).
+  Pixels toPixels(const Rect& rect) const {
+    const auto pixels = [this](float units) { return static_cast<GLint>(std::lround(units * pixelsPerUnit)); };
+    const GLint left = pixels(rect.left());
+    const GLint bottom = pixels(rect.bottom());
+    return {left, bottom, pixels(rect.right()) - left, pixels(rect.top()) - bottom};
+  }
+  // The whole pixels of the target that an extent touches.
+  Pixels around(const Extent& extent) const;
+  // Decodes the pictures of all that was collected together, and sends it to OpenGL.
+  void send();
+  // Draws the batches queued since `start`, within `area` of the target or over all of it.
+  void submitBatches(size_t start, size_t end, std::optional<Pixels> area);
+  void submit(const BatchQueue::Batch& batch, std::optional<float> threshold);
+  // Draws quads that follow one another from `first`, with the bound texture, shaded as `kind` and blended with what
+  // lies under them or not.
+  void drawQuads(const Vertex& first, int quads, Shaders::Kind kind, float threshold, bool blends, Blend blend);
+  void applyWay(const Way& way, std::optional<Pixels> area);
+  // Clears a mask's bit of the stencil over an extent of whole pixels around its pictures, as drawing them with
+  // GL_ZERO would.
+  void clearStamp(const Way& stamping, const Extent& extent, std::optional<Pixels> area);
+  // Clears the window's surface and draws the bound texture over `place` in it.
+  void coverSurface(Size surface, const Rect& place);
+  // What is sent to OpenGL once the frame has been queued, in order: a part of the target cleared over the kept picture
+  // or before it is drawn again, or batches drawn.
+  struct Command {
+    enum class Kind : uint8_t { ClearStencil, Clear, Draw };
+    Kind kind = Kind::Draw;
+    bool covered = false;        // Of a clear: nothing of the colours that were there shows.
+    std::optional<Pixels> area;  // None for all of the target.
+    Color color;
+    GLint left = 0;  // Of the viewport.
+    GLint bottom = 0;
+    // Of a drawing, the batches; of a clear, the parts where the stencil is cleared, among `stencilParts`.
+    size_t start = 0;
+    size_t end = 0;
+  };
+  void run(const Command& command);
+
+  // Preparing the ways of drawing (PreparedWays.cpp).
+  // Draws out of sight in the next ways that `submitBatches` can draw in, for about so long and in one at least, so
+  // that OpenGL has what each needs ready; no further than a rehearsal has come. False once every way is prepared.
+  bool prepareDrawingStates(double mostSeconds);
+  // Those that may be prepared now: no further than the rehearsal has come, but for the last way that it drew in,
+  // whose code the rasteriser may still be writing to its cache.
+  size_t waysReady() const {
+    const size_t all = drawing::waysToPrepare().size();
+    const size_t rehearsed = rehearsal ? rehearsal->rehearsed.load() : all;
+    return rehearsed == all ? all : rehearsed - std::min<size_t>(rehearsed, 1);
+  }
+  size_t waysPrepared = 0;  // Of `waysToPrepare()`, since the renderer started.
+  std::unique_ptr<drawing::Rehearsal> rehearsal;
+
+  // Whether OpenGL's share is also taken in the thread's CPU time.
+  bool timesCpu = false;
+  std::optional<Shaders> shaders;
+  std::vector<GLushort> indices;
+  RefPtr<Texture> white;
+  int context = 0;
+  int contextsSoFar = 0;
+
+  // A frame's drawing is collected whole, so that its new pictures are decoded at once, also those inside clipping,
+  // and so that it can be compared with the frame before.
+  Frame frame;
+  // The last drawing of the window, as its kept picture shows it while `keptWorld` is set. Its whole items are the
+  // quads as the nodes drew them, before what is hidden was cut away, from which nodes that did not change take theirs
+  // again while `collected` says so.
+  Frame kept;
+  struct Collection {
+    std::vector<RefPtr<Texture>> textures;  // Of the kept items.
+    uint64_t recording = 0;                 // Of the whole drawing; 0 for none.
+    Size world;
+    float pixelsPerUnit = 0;
+
+    void clear() {
+      textures.clear();
+      recording = 0;
+    }
+  };
+  Collection collected;
+  // While a window's drawing is collected, from the outermost node to the one being collected.
+  // Of each, what the nodes inside it look up: its surroundings go back to the node, which hands them over at its end.
+  struct Nesting {
+    uint64_t recording = 0;
+    size_t begin = 0;
+    std::optional<size_t> before;
+    uint64_t recordingBefore = 0;
+    size_t placesBegin = 0;   // Its own place.
+    size_t placesBefore = 0;  // Among those of the last drawing, with `before`.
+    Vec2 origin;
+    bool movable = true;
+    // That of its own content, and whether its own quads cannot take another, as `Collected::retintable` has it: a
+    // channel of it is nought, or one of them is drawn in another.
+    Color tint;
+    bool tintedOtherwise = false;
+  };
+  std::vector<Nesting> collecting;
+  // Where a node's quads and places stood among the last drawing's, if it drew there: found by those of the node
+  // around it, when it was there too, or else where that drawing took them, as of a node moved from another parent.
+  std::optional<std::pair<size_t, size_t>> lastPlaceOf(const Collected& collected, const Nesting& around) const;
+  // The number in this drawing of each way of the last, once it has been asked for.
+  std::vector<std::optional<uint32_t>> waysOfLast;
+  uint64_t recordings = 0;
+  uint64_t flushes = 0;  // Of what had been collected, sent off before the drawing was done.
+  uint64_t drawing = 0;  // The number of the window's drawing being collected, that of the changes that came before it.
+  uint64_t lastDrawing = 0;  // That of the drawing kept, while its quads can be taken again.
+  // Of each of the frame's ways, by its number, the hash that the items drawn in it take in.
+  std::vector<uint64_t> wayHashes;
+  drawing::Comparison comparison;
+  // Of the part of the target being queued, the pieces that lie there, and those cut there.
+  std::vector<uint32_t> inPart;
+  std::vector<std::pair<size_t, Extent>> partCuts;
+  std::optional<Framebuffer> keptPicture;
+  // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
+  std::vector<Pixels> replayed;
+  Drawn drawn;
+  std::optional<bool> readsBgra;
+  // Of the frame being replayed, once asked for.
+  mutable ByPiece<Extent> maskedShown;
+  mutable bool knowsMaskedShown = false;
+  ByPiece<size_t> sparedOf;
+  bool knowsSpared = false;
+  // Of the masks being looked into for `findSparedMasks`, by their bits, the pieces of each.
+  std::array<std::vector<size_t>, 8> maskItems;
+  std::vector<SparedMask> spared;
+  bool surfaceKeeps = false;
+  bool surfaceIsKept = false;  // What the surface shows is `kept`.
+  Rect keptViewport;
+  Size keptWorld;
+  BatchQueue queue;
+  std::vector<Command> commands;
+  std::vector<Pixels> stencilParts;
+  std::vector<size_t> sparedSeen;  // Of `spared`, those whose strips `stencilledIn` has taken.
+  Stats stats;
+  Size world;
+  Rect viewport;
+  Color background;
+  float pixelsPerUnit = 1;
+  Way way;
+  uint32_t lastWay = 0;            // That of the last quad collected.
+  std::optional<uint32_t> wayNow;  // The number of `way`, once asked for.
+  // Where the masks around what is collected show anything. Beyond it nothing is collected, but it is not clipped to,
+  // so that pictures under masks of different places still share their draw calls.
+  Extent shown;
+  Extent clipped;  // The way's clip, out to the pixels that it lets through.
+};
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+#include "Engine/render/RendererState.h"
+
+#include <algorithm>
+
+// Queueing what is drawn again of a frame: all of it, or each part where it differs from the frame kept, cleared first
+// as far as it must be, and what was only added on top, drawn over the kept picture. Each part is queued as the pieces
+// that show in it, in batches of the quads drawn in the same way, and a large blended picture's opaque middle apart.
+namespace engine {
+using namespace drawing;
+
+std::span<const uint32_t> Renderer::State::piecesIn(const Extent& within, const std::vector<char>* only) {
+  // Each piece is written in the next place, which it keeps when it lies there.
+  if (inPart.size() < frame.pieceCount()) inPart.resize(frame.pieceCount());
+  size_t count = 0;
+  for (size_t index = 0; index < frame.pieceCount(); ++index) {
+    inPart[count] = static_cast<uint32_t>(index);
+    count += frame.pieceExtents[index].overlaps(within) && (!only || (*only)[index]);
+  }
+  return {inPart.data(), count};
+}
+
+void Renderer::State::replay(const Redraw& redraw) {
+  replayed.clear();
+  knowsMaskedShown = false;
+  knowsSpared = false;
+  if (redraw.whole) {
+    replayArea(std::nullopt);
+    return;
+  }
+  const Damage& damage = redraw.damage;
+  const Damage& over = redraw.over;
+  // Drawn first, as what is drawn again whole draws them again where it lies.
+  if (!over.areas().empty()) replayOnTop(comparison.onTop(), over);
+  for (const Extent& extent : damage.areas()) {
+    // Out to whole pixels, which may touch a neighbour's edge: they are drawn again as they were.
+    replayed.push_back(around(extent));
+    replayArea(replayed.back());
+  }
+  stats.areas = static_cast<int>(damage.areas().size() + over.areas().size());
+  // Rectangles that cover as many pixels as the window cost more to show one by one than the whole does.
+  double replayedPixels = 0;
+  for (const Pixels& area : replayed) replayedPixels += static_cast<double>(area.width) * area.height;
+  if (replayedPixels >= static_cast<double>(viewport.size.width) * viewport.size.height) replayed.clear();
+}
+
+void Renderer::State::replayOnTop(const std::vector<char>& marked, const Damage& over) {
+  const GLint left = viewport.left();
+  const GLint bottom = viewport.bottom();
+  bool masked = false;
+  for (size_t k = 0; k < frame.stencilled.size() && !masked; ++k) masked = marked[frame.stencilled[k]];
+  for (const Extent& extent : over.areas()) {
+    const Pixels area = around(extent);
+    replayed.push_back(area);
+    stats.pixels += static_cast<double>(area.width) * area.height;
+    // A surface that keeps its colours may not keep its stencil.
+    if (masked) {
+      commands.push_back({.kind = Command::Kind::ClearStencil, .area = area, .left = left, .bottom = bottom});
+    }
+  }
+  const Extent whole{0, 0, world.width, world.height};
+  std::vector<std::pair<size_t, Extent>>& cuts = partCuts;
+  cuts.clear();
+  const std::span<const uint32_t> among = piecesIn(whole, &marked);
+  hideCoveredIn(whole, among, cuts);
+  const size_t start = queue.batches().size();
+  queueItems(whole, among, cuts);
+  commands.push_back({.start = start, .end = queue.batches().size()});
+}
+
+void Renderer::State::replayArea(std::optional<Pixels> area) {
+  const double pixels = area ? static_cast<double>(area->width) * area->height
+                             : static_cast<double>(viewport.size.width) * viewport.size.height;
+  stats.pixels += pixels;
+  const Extent within = area ? Extent{area->x / pixelsPerUnit, area->y / pixelsPerUnit,
+                                      (area->x + area->width) / pixelsPerUnit, (area->y + area->height) / pixelsPerUnit}
+                             : Extent{0, 0, world.width, world.height};
+  // Over a part of the target, what is hidden there is left out, as a part of a picture that covers the whole
+  // window costs as much to draw as all that lies over it. With a software rasteriser a clear costs as much as drawing
+  // a picture, so a part is cleared first only as far as it must be: its colours where no opaque picture covers all of
+  // it, and its stencil only where it is set or read there.
+  std::vector<std::pair<size_t, Extent>>& cuts = partCuts;
+  cuts.clear();
+  const std::span<const uint32_t> among = piecesIn(within, nullptr);
+  const bool covered = area && hideCoveredIn(within, among, cuts);
+  if (!covered) stats.cleared += pixels;
+  const size_t stencilledFrom = stencilParts.size();
+  if (area) {
+    stencilledIn(within);
+    const auto stencilled = stencilParts.begin() + static_cast<std::ptrdiff_t>(stencilledFrom);
+    for (auto part = stencilled; part != stencilParts.end(); ++part) *part = part->intersection(*area);
+    stencilParts.erase(std::remove_if(stencilled, stencilParts.end(),
+                                      [](const Pixels& part) { return part.width <= 0 || part.height <= 0; }),
+                       stencilParts.end());
+  }
+  commands.push_back({.kind = Command::Kind::Clear,
+                      .covered = covered,
+                      .area = area,
+                      .color = background,
+                      .left = static_cast<GLint>(viewport.left()),
+                      .bottom = static_cast<GLint>(viewport.bottom()),
+                      .start = stencilledFrom,
+                      .end = stencilParts.size()});
+  const size_t start = queue.batches().size();
+  queueItems(within, among, cuts);
+  commands.push_back({.area = area, .start = start, .end = queue.batches().size()});
+}
+
+void Renderer::State::queueItems(const Extent& within, std::span<const uint32_t> among,
+                                 const std::vector<std::pair<size_t, Extent>>& cuts) {
+  const auto accessOf = [](const Way& itemWay) {
+    if (itemWay.stamp) return BatchQueue::Access{.colour = false, .writesStencil = itemWay.stamp->bit};
+    return BatchQueue::Access{.readsStencil = itemWay.masks.bitsInUse};
+  };
+  if (!knowsSpared) findSparedMasks();
+  const auto sparedMask = [&](size_t index) -> const SparedMask* {
+    if (sparedOf.empty()) return nullptr;
+    const size_t* found = sparedOf.find(index);
+    return found ? &spared[*found] : nullptr;
+  };
+  // Queues a quad, or a piece of it, where it lies in a part of the target, drawn in a way confined to that part.
+  const auto queueIn = [&](uint32_t wayNumber, const BatchQueue::Material& material, const Quad& quad,
+                           const Extent& lies, const Extent& part, bool tested) {
+    const Extent drawn = lies.intersection(part).intersection(within);
+    if (drawn.right <= drawn.left || drawn.top <= drawn.bottom) return;
+    Way confined = frame.ways[wayNumber];
+    confined.clip =
+        confined.clip.intersection({part.left, part.bottom, part.right - part.left, part.top - part.bottom});
+    if (!tested) confined.masks = {};
+    const BatchQueue::Access access = accessOf(confined);
+    queue.add(material, numberOf(confined), access, quad, lies.intersection(part));
+    const double pixels = drawn.area() * pixelsPerUnit * pixelsPerUnit;
+    stats.painted += pixels;
+    if (access.readsStencil || access.writesStencil) stats.tested += pixels;
+  };
+  // Queues an item, or a piece of it, which shows a part of the item's quad, known as `upright`.
+  const auto queueQuad = [&](size_t index, const std::optional<Extent>& piece, const Upright* upright) {
+    const Item& item = frame.piece(index);
+    const SparedMask* mask = sparedMask(index);
+    if (!mask) {
+      const BatchQueue::Access access = accessOf(frame.ways[item.way]);
+      if (access.readsStencil || access.writesStencil) {
+        stats.tested += (piece ? *piece : item.extent.intersection(within)).area() * pixelsPerUnit * pixelsPerUnit;
+      }
+      queuePart(item, access, piece, within, upright);
+      return;
+    }
+    const Quad quad = piece ? upright->part(*piece) : item.quad;
+    const Extent lies = piece ? *piece : item.extent;
+    // Ways may be added meanwhile.
+    const uint32_t way = item.way;
+    const BatchQueue::Material material = item.material;
+    if (!frame.ways[way].stamp) queueIn(way, material, quad, lies, mask->sure, false);
+    for (const Extent& strip : mask->strips.all()) queueIn(way, material, quad, lies, strip, true);
+  };
+  std::optional<Extent> unstamped;
+  const SparedMask* unstampedMask = nullptr;
+  uint32_t unstampWay = 0;
+  const auto unstamp = [&] {
+    if (!unstamped) return;
+    // Out to whole pixels: the bit is clear beyond the mask's pictures already. Its extent is then what it clears.
+    const Extent whole = outToWholePixels(*unstamped);
+    const BatchQueue::Access access = accessOf(frame.ways[unstampWay]);
+    if (!unstampedMask) queue.addClear(unstampWay, access, whole);
+    for (const Extent& strip : unstampedMask ? unstampedMask->strips.all() : std::span<const Extent>()) {
+      const Extent set = whole.intersection(strip);
+      if (set.right > set.left && set.top > set.bottom) queue.addClear(unstampWay, access, set);
+    }
+    unstamped.reset();
+  };
+  auto cut = cuts.begin();
+  for (const size_t index : among) {
+    const Item& item = frame.piece(index);
+    const Way& itemWay = frame.ways[item.way];
+    // A mask's bit is taken back by clearing it over the mask's pictures, which costs less than drawing them again.
+    if (itemWay.stamp && itemWay.stamp->operation == GL_ZERO) {
+      if (unstamped && unstampWay != item.way) unstamp();
+      if (!unstamped) unstamped = item.extent;
+      unstamped->include(item.extent);
+      unstampedMask = sparedMask(index);
+      unstampWay = item.way;
+      continue;
+    }
+    unstamp();
+    if (cut != cuts.end() && cut->first == index) {
+      // Only a quad that stands upright is cut.
+      const Upright upright = Upright::known(item.quad);
+      for (; cut != cuts.end() && cut->first == index; ++cut) {
+        if (cut->second.area() > 0) queueQuad(index, cut->second, &upright);
+      }
+      continue;
+    }
+    queueQuad(index, std::nullopt, nullptr);
+  }
+  unstamp();
+  queue.seal();
+}
+
+void Renderer::State::queuePart(const Item& item, const BatchQueue::Access& access, const std::optional<Extent>& piece,
+                                const Extent& within, const Upright* known) {
+  // Below this many pixels, the draw call that the opaque middle may take costs more than blending it; and pictures as
+  // small as a card, drawn many together in one draw call, would each break it in three.
+  constexpr float LeastUnblended = 200 * 200;
+  const float pixelsEach = pixelsPerUnit * pixelsPerUnit;
+  const Extent shows = piece ? *piece : item.extent.intersection(within);
+  const float painted = shows.area() * pixelsEach;
+  stats.painted += painted;
+  const BatchQueue::Material& material = item.material;
+  const bool blends = material.blend != Blend::Normal || item.quad[0].tint.a != 255 || !material.texture->isOpaque();
+  std::optional<Extent> middle;
+  if (blends && !frame.ways[item.way].stamp && painted >= LeastUnblended) {
+    if (const std::optional<Extent> opaque = opaqueCover(item, LeastUnblended, true)) {
+      middle = piece ? inWholePixels(piece->intersection(*opaque)) : opaque;
+    }
+  }
+  if (!middle || middle->intersection(within).area() * pixelsEach < LeastUnblended) {
+    queue.add(material, item.way, access, piece ? known->part(*piece) : item.quad, piece ? *piece : item.reach);
+    if (blends) stats.blended += painted;
+    return;
+  }
+  // The opaque middle apart, and around it the rest, each part showing the pixels that the whole would.
+  const Upright upright = known ? *known : Upright::known(item.quad);
+  BatchQueue::Material unblended = material;
+  unblended.opaque = true;
+  queue.add(unblended, item.way, access, upright.part(*middle), *middle);
+  const Remainder around(piece ? *piece : upright.place, *middle);
+  for (const Extent& part : std::span(around.parts.data(), around.count)) {
+    const Extent reach = piece ? part : part.intersection(item.reach);
+    if (reach.right <= reach.left || reach.top <= reach.bottom) continue;
+    queue.add(material, item.way, access, upright.part(part), reach);
+  }
+  stats.blended += painted - middle->intersection(within).area() * pixelsEach;
+}
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+target_compile_definitions(${suite} PRIVATE SOURCE_FOLDER="${PROJECT_SOURCE_DIR}")
