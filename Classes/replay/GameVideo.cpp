@@ -119,7 +119,8 @@ void GameVideo::onEnter() {
   Game::onEnter();
   addEventListener("SHOW_START", [this] { layerResult->removeAllChildren(); });
   addEventListener<ResultVO>("SHOW_GAME_RESULT", [this](const ResultVO& result) { onShowGameResult(result); });
-  scheduleOnce("startGame", 0, [] { dispatchEvent("EVT_PROCESS_START"); });
+  // The seats are filled before the first frame is drawn, so that none shows empty.
+  dispatchEvent("EVT_PROCESS_START");
 }
 
 void GameVideo::onExit() {

@@ -82,7 +82,7 @@ void VideoAbstract::initContent() {
   if (record_.endtime > 0) {
     const std::string span =
         str_format("%s至%s", clockOf(util::TimeUtil::GetDatetimeFromFormatString(record_.playtime)).c_str(),
-                   clockOf(util::TimeUtil::GetBeiJingTMFromData(record_.endtime)).c_str());
+                   clockOf(util::TimeUtil::GetLocalTMFromData(record_.endtime)).c_str());
     add(container, text(span)).at(50 + roomLabel->width() + 20, H - 105).textColor(palette::Mint);
   }
 

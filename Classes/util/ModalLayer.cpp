@@ -1,5 +1,6 @@
 #include "util/ModalLayer.h"
 
+#include "Engine/action/Actions.h"
 #include "Engine/scene/Stage.h"
 
 namespace util {
@@ -14,6 +15,14 @@ bool ModalLayer::initWithColor(engine::Color color, float width, float height) {
   setSize({width, height});
   setTouchEnabled(true);
   return true;
+}
+
+void ModalLayer::leave(engine::Action* animation) {
+  if (leaving_) return;
+  leaving_ = true;
+  for (engine::Node* child : children()) child->setListenersPaused(true);
+  stopAllActions();
+  runAction(engine::act::sequence(animation, engine::act::removeSelf()));
 }
 
 }  // namespace util

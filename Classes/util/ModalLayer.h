@@ -13,6 +13,14 @@ class ModalLayer : public engine::ColorLayer {
   bool initWithColor(engine::Color color);
   // However small the shade, touches are swallowed wherever they fall.
   bool initWithColor(engine::Color color, float width, float height);
+
+  // Plays `animation`, such as a slide out of the window, and then removes the page. Meanwhile it still keeps touches
+  // from what lies beneath it, but nothing on it takes one, and it leaves only once.
+  void leave(engine::Action* animation);
+  bool isLeaving() const { return leaving_; }
+
+ private:
+  bool leaving_ = false;
 };
 
 }  // namespace util

@@ -46,6 +46,8 @@ int64_t TimeUtil::GetBeiJingTimeFromLocal() { return shiftedToBeijing(engine::cl
 
 std::tm TimeUtil::GetBeiJingTMFromData(int64_t unixSeconds) { return localReading(shiftedToBeijing(unixSeconds)); }
 
+std::tm TimeUtil::GetLocalTMFromData(int64_t unixSeconds) { return localReading(unixSeconds); }
+
 std::tm TimeUtil::GetDatetimeFromFormatString(const std::string& text) { return parse(text, "%Y-%m-%d %H:%M:%S"); }
 
 std::tm TimeUtil::StrToTm(const std::string& text) { return parse(text, "%Y-%m-%d"); }

@@ -17,6 +17,8 @@ class TimeUtil {
   static int64_t GetBeiJingTimeFromLocal();
   // A Unix time as it reads in Beijing.
   static std::tm GetBeiJingTMFromData(int64_t unixSeconds);
+  // The broken-down time on the machine's clock, which the servers' times are read by.
+  static std::tm GetLocalTMFromData(int64_t unixSeconds);
 
   // From "2024-02-29 13:05:00", in the device's time zone.
   static std::tm GetDatetimeFromFormatString(const std::string& text);

@@ -1,9 +1,13 @@
 #include "web/RemotePictureLoader.h"
 
+#include <any>
+#include <memory>
+
 #include "Engine/core/Files.h"
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Image.h"
+#include "Engine/render/TextureCache.h"
 #include "Engine/scene/Sprite.h"
 #include "util/EventWrapper.h"
 #include "web/WebProxy.h"
@@ -38,7 +42,15 @@ void RemotePictureLoader::loadNext() {
     const std::string url = std::move(queue_.front());
     queue_.pop_front();
     info("%s::loadNext >>> loading count=%d", policy_.logName, ++running_);
-    engine::http().sendImmediately(WebProxy::makeRequest(url), [this, url](const engine::HttpResponse& response) {
+    // Decoded on the transfer's thread, and only when its header states a size within the allowance.
+    engine::HttpRequest request = WebProxy::makeRequest(url);
+    request.prepare = [](const engine::HttpResponse& response) -> std::any {
+      if (!response.succeeded()) return {};
+      std::optional<engine::Image> picture = engine::Image::decode(response.body, MostPixels);
+      engine::Image::forgetDecoderErrors();
+      return picture ? std::make_shared<engine::Image>(std::move(*picture)) : nullptr;
+    };
+    engine::http().sendImmediately(std::move(request), [this, url](const engine::HttpResponse& response) {
       onLoadComplete(url, response);
       loadNext();
     });
@@ -63,13 +75,17 @@ void RemotePictureLoader::onLoadComplete(const std::string& url, const engine::H
 
 bool RemotePictureLoader::keep(const std::string& url, const engine::HttpResponse& response) const {
   info("%s::onLoadComplete >>> [code=%ld]", policy_.logName, response.status);
-  if (!response.succeeded() || !engine::Image::decode(response.body)) {
+  const auto* picture = std::any_cast<std::shared_ptr<engine::Image>>(&response.prepared);
+  if (!response.succeeded() || !picture || !*picture) {
     info("%s::onLoadComplete >>> failed", policy_.logName);
     return false;
   }
   const std::string path = cache_.pathOf(url);
   info("%s::onLoadComplete >>> [file path=%s]", policy_.logName, path.c_str());
-  return cache_.save(path, response.body);
+  if (!cache_.save(path, response.body)) return false;
+  // Shown from the picture decoded already, rather than decoded again from the file.
+  engine::textures().adopt(path, std::move(**picture));
+  return true;
 }
 
 bool RemotePictureLoader::serve(const ImageLoadInfo& asker, const std::string& path) const {

@@ -18,6 +18,9 @@ struct HttpResponse;
 // who waits for the address. A download that fails for good leaves the containers as they are and sends no event.
 class RemotePictureLoader {
  public:
+  // Of a picture from the web: the photo picker makes head pictures at most 2048 pixels a side.
+  static constexpr size_t MostPixels = 2048 * 2048;
+
   // Releases the waiting containers and forgets the queue. The downloads on their way end unheeded.
   void clear();
 

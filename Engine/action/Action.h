@@ -50,8 +50,9 @@ class Action : public Ref {
 // first step in the next step(). The runner holds no reference to a node: a dying node stops its own actions.
 class ActionRunner {
  public:
-  // On a node that is not on the scene, the action starts paused. A null action is ignored.
-  void run(Node* node, Action* action);
+  // On a node that is not on the scene, the action starts paused. A null action is ignored. An owner is the node whose
+  // callbacks the action calls, where that is not the node that runs it: the owner's clean-up or death stops it.
+  void run(Node* node, Action* action, const Node* owner = nullptr);
 
   void stop(const Node* node, const Action* action);
   // Stops every action of that tag.
@@ -59,6 +60,8 @@ class ActionRunner {
   void stopAll(const Node* node);
   // Stops the actions of a node that is going away, and forgets the node.
   void forget(const Node* node);
+  // Stops the actions that run on other nodes for this owner.
+  void stopOwnedBy(const Node* owner);
 
   Action* findByTag(const Node* node, int tag) const;
   size_t countOf(const Node* node) const;

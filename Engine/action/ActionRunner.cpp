@@ -19,6 +19,7 @@ struct ActionRunner::Run {
   Action::Subject subject;
   RefPtr<Action> action;
   bool paused;
+  const Node* owner;
   Action::Playback playback = nullptr;
   double elapsed = 0;
 
@@ -35,10 +36,18 @@ void ActionRunner::stopIf(const Node* node, Matches matches) {
   });
 }
 
-void ActionRunner::run(Node* node, Action* action) {
+void ActionRunner::run(Node* node, Action* action, const Node* owner) {
   if (!action) return;
-  runs_.push_back(std::make_unique<Run>(Action::Subject{*node}, action, !node->isRunning()));
+  runs_.push_back(std::make_unique<Run>(Action::Subject{*node}, action, !node->isRunning(), owner));
   runsByNode_[node].push_back(runs_.back().get());
+}
+
+// Few nodes own actions of others, and they stop them once, when they go: the runs are searched.
+void ActionRunner::stopOwnedBy(const Node* owner) {
+  for (const auto& run : runs_) {
+    if (!run || run->owner != owner || run->subject.stopped) continue;
+    stopIf(&run->subject.node, [owner](const Run& other) { return other.owner == owner; });
+  }
 }
 
 void ActionRunner::stop(const Node* node, const Action* action) {

@@ -14,8 +14,10 @@
 #include <thread>
 
 #include "Engine/core/Cores.h"
+#include "Engine/core/Log.h"
 #include "Engine/core/Ref.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Threads.h"
 
 namespace engine {
 namespace {
@@ -206,7 +208,12 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   void give(Job job, bool immediate) {
     if (!immediate) {
       update([&] { queue.push_back(std::move(job)); });
-      if (!std::exchange(queueHasWorker, true)) startWorker([this](CURL* curl) { serveQueue(curl); });
+      if (!std::exchange(queueHasWorker, true) && !startWorker([this](CURL* curl) { serveQueue(curl); })) {
+        queueHasWorker = false;
+        std::deque<Job> failed;
+        update([&] { failed = std::exchange(queue, {}); });
+        for (const Job& each : failed) failWithoutThread(each.number);
+      }
       return;
     }
     {
@@ -218,16 +225,36 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
         return;
       }
     }
-    startWorker([this, job = std::move(job)](CURL* curl) { serveImmediately(&job, curl); });
+    const int number = job.number;
+    if (!startWorker([this, job = std::move(job)](CURL* curl) { serveImmediately(&job, curl); }))
+      failWithoutThread(number);
   }
 
-  void startWorker(std::function<void(CURL*)> work) {
+  // False when the system has no room for another thread.
+  bool startWorker(std::function<void(CURL*)> work) {
     update([this] { ++workers; });
-    const cores::Anywhere anywhere;
-    std::thread([self = shared_from_this(), work = std::move(work)] {
-      work(self->share.newHandle().get());
-      self->update([&] { --self->workers; });
-    }).detach();
+    try {
+      const cores::Anywhere anywhere;
+      threads::start([self = shared_from_this(), work = std::move(work)] {
+        work(self->share.newHandle().get());
+        self->update([&] { --self->workers; });
+      }).detach();
+      return true;
+    } catch (const std::system_error& failure) {
+      log::warning("Http >>> cannot start a worker: %s", failure.what());
+      update([this] { --workers; });
+      return false;
+    }
+  }
+
+  // A request that no thread could take fails as a transfer that never got an answer, in the next frame.
+  void failWithoutThread(int number) {
+    HttpResponse response;
+    response.error = "no thread could be started for the transfer";
+    scheduler().post([weak = weak_from_this(), number, response = std::move(response)] {
+      if (const auto self = weak.lock()) self->deliver(number, response);
+    });
+    update([this] { --transferring; });
   }
 
   void serveQueue(CURL* curl) {
@@ -259,7 +286,8 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
       const bool noneWaits = idleWorkers == 0;
       if (noneWaits) ++idleWorkers;
       lock.unlock();
-      if (noneWaits) startWorker([this](CURL* curl) { serveImmediately(nullptr, curl); });
+      if (noneWaits && !startWorker([this](CURL* curl) { serveImmediately(nullptr, curl); }))
+        update([this] { --idleWorkers; });
       run(job, curl, true);
       lock.lock();
     }

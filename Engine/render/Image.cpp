@@ -1,7 +1,9 @@
 #include "Engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
+#include <climits>
 #include <memory>
 
 #include "Engine/render/SdlImages.h"
@@ -9,8 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr int MaxSide = 8192;
 constexpr int JpegQuality = 90;
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
 
 uint32_t readBigEndian(std::string_view bytes, size_t offset, size_t count) {
   uint32_t number = 0;
@@ -18,27 +20,54 @@ uint32_t readBigEndian(std::string_view bytes, size_t offset, size_t count) {
   return number;
 }
 
+// The header chunk comes first, and holds the size.
 std::optional<Size> measurePng(std::string_view bytes) {
+  constexpr size_t HeaderName = 12;
   constexpr size_t WidthOffset = 16;
   constexpr size_t HeightOffset = 20;
-  if (bytes.size() < HeightOffset + 4) return std::nullopt;
+  if (bytes.size() < HeightOffset + 4 || bytes.substr(HeaderName, 4) != "IHDR") return std::nullopt;
   return Size(readBigEndian(bytes, WidthOffset, 4), readBigEndian(bytes, HeightOffset, 4));
 }
 
-// A JPEG file is a chain of segments (0xFF, kind, length); the size stands in the one that starts the frame.
+// The markers that start a frame, of any coding: all of 0xC0 to 0xCF but the tables (C4, CC) and the reserved C8.
+bool startsFrame(uint8_t marker) {
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// A JPEG file is a chain of segments (0xFF, kind, length), which may be padded with 0xFF; the size stands in the one
+// that starts the frame, which comes before the scan.
 std::optional<Size> measureJpeg(std::string_view bytes) {
-  constexpr uint32_t BaselineFrame = 0xFFC0;
-  constexpr uint32_t ProgressiveFrame = 0xFFC2;
-  for (size_t at = 2; at + 9 <= bytes.size(); at += 2 + readBigEndian(bytes, at + 2, 2)) {
-    const uint32_t marker = readBigEndian(bytes, at, 2);
-    if (marker >= BaselineFrame && marker <= ProgressiveFrame) {
+  constexpr uint8_t StartOfScan = 0xDA;
+  size_t at = 2;
+  while (at + 1 < bytes.size()) {
+    if (static_cast<uint8_t>(bytes[at]) != 0xFF) return std::nullopt;
+    const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+    if (marker == 0xFF) {
+      ++at;
+      continue;
+    }
+    // Markers that stand alone: restarts, and the temporary one.
+    if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+      at += 2;
+      continue;
+    }
+    if (marker == StartOfScan || marker == 0xD9 || at + 4 > bytes.size()) return std::nullopt;
+    const uint32_t length = readBigEndian(bytes, at + 2, 2);
+    if (length < 2) return std::nullopt;
+    if (startsFrame(marker)) {
+      if (at + 9 > bytes.size()) return std::nullopt;
       return Size(readBigEndian(bytes, at + 7, 2), readBigEndian(bytes, at + 5, 2));
     }
+    at += 2 + length;
   }
   return std::nullopt;
 }
 
-bool isTooLarge(Size size) { return size.width > MaxSide || size.height > MaxSide; }
+bool isWithin(Size size, size_t mostPixels) {
+  if (!(size.width >= 1 && size.height >= 1 && size.width <= Image::MostSide && size.height <= Image::MostSide))
+    return false;
+  return static_cast<size_t>(size.width) * static_cast<size_t>(size.height) <= mostPixels;
+}
 
 // SDL_image sets its decoders up on first use, which two threads must not do at once.
 void prepareDecoders() { [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
@@ -48,17 +77,30 @@ void prepareDecoders() { [[maybe_unused]] static const int ready = IMG_Init(IMG_
 Image::Image(int width, int height, Color fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
+void Image::forgetDecoderErrors() { SDL_TLSCleanup(); }
+
+bool Image::isPng(std::string_view bytes) { return bytes.starts_with(PngSignature); }
+
+bool Image::isJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
+
 std::optional<Size> Image::measure(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return measurePng(bytes);
-  if (bytes.starts_with("\xFF\xD8")) return measureJpeg(bytes);
+  if (isPng(bytes)) return measurePng(bytes);
+  if (isJpeg(bytes)) return measureJpeg(bytes);
   return std::nullopt;
 }
 
-std::optional<Image> Image::decode(std::string_view bytes) {
-  if (bytes.empty() || isTooLarge(measure(bytes).value_or(Size()))) return std::nullopt;
+// Only the decoder of the format that the file begins with reads it: none of the others that the library has ever
+// sees a file from outside.
+std::optional<Image> Image::decode(std::string_view bytes, size_t mostPixels) {
+  const std::optional<Size> stated = measure(bytes);
+  if (!stated || !isWithin(*stated, mostPixels) || bytes.size() > INT_MAX) return std::nullopt;
   prepareDecoders();
-  const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-  if (!surface || isTooLarge({surface->w, surface->h})) return std::nullopt;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return std::nullopt;
+  const Surface surface(isPng(bytes) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+  SDL_RWclose(source);
+  if (!surface || surface->w != static_cast<int>(stated->width) || surface->h != static_cast<int>(stated->height))
+    return std::nullopt;
   return imageOf(surface.get());
 }
 

@@ -18,10 +18,21 @@ struct Image {
   Image() = default;
   Image(int width, int height, Color fill = colors::Clear);
 
-  // Tells the format by the content. Nothing when the bytes are no picture, or one that is too large to draw.
-  static std::optional<Image> decode(std::string_view bytes);
-  // The size that a PNG or JPEG file states, without decoding it.
+  // The most pixels a side that a picture may have.
+  static constexpr int MostSide = 8192;
+  // At most so many pixels in all: the pictures of the package.
+  static constexpr size_t MostPixels = static_cast<size_t>(MostSide) * MostSide;
+
+  // A PNG or a JPEG file, told by its first bytes: nothing in any other format, or when the size that its header
+  // states is more than so many pixels, or more than MostSide a side, or when it does not decode as its format.
+  static std::optional<Image> decode(std::string_view bytes, size_t mostPixels = MostPixels);
+  // The size that a PNG or JPEG file states in its header, without decoding it; nothing for any other file.
   static std::optional<Size> measure(std::string_view bytes);
+  // The decoders keep the error of a failed decoding for each thread: a thread that draws nothing and is not the
+  // library's own lets go of it once it has decoded, before it may end.
+  static void forgetDecoderErrors();
+  static bool isPng(std::string_view bytes);
+  static bool isJpeg(std::string_view bytes);
 
   Color& at(int column, int row) { return pixels[static_cast<size_t>(row) * width + column]; }
   Color at(int column, int row) const { return pixels[static_cast<size_t>(row) * width + column]; }

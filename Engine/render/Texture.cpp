@@ -22,6 +22,7 @@
 #include "Engine/core/Cores.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Threads.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
 
@@ -83,10 +84,20 @@ class Readers {
     {
       const std::lock_guard lock(mutex_);
       jobs_.push_back(std::move(job));
+      // With no room for another thread, the job waits for those there are; with none, its picture is decoded when
+      // it is drawn, as one never read ahead.
       if (jobs_.size() > idle_ && threads_.size() < wantedThreads()) {
-        const cores::Anywhere anywhere;
-        threads_.emplace_back([this] { run(); });
-        ++idle_;
+        try {
+          const cores::Anywhere anywhere;
+          threads_.push_back(threads::start([this] { run(); }));
+          ++idle_;
+        } catch (const std::system_error& failure) {
+          log::warning("Texture >>> cannot start a reader: %s", failure.what());
+          if (threads_.empty()) {
+            jobs_.pop_back();
+            return;
+          }
+        }
       }
     }
     woken_.notify_one();
@@ -260,12 +271,17 @@ size_t Texture::prepare(std::span<const Use> uses) {
   std::vector<std::jthread> helpers;
   std::optional<cores::Anywhere> anywhere;
   if (threads > 1) anywhere.emplace();
+  // A helper that cannot be started leaves its share to the others and this thread.
   for (size_t i = 1; i < threads; ++i) {
-    helpers.emplace_back([&] {
-      decode();
-      // SDL keeps the error of a failed decoding for each thread, which a thread of our own must let go of.
-      SDL_TLSCleanup();
-    });
+    try {
+      helpers.push_back(threads::startJoined([&] {
+        decode();
+        // SDL keeps the error of a failed decoding for each thread, which a thread of our own must let go of.
+        SDL_TLSCleanup();
+      }));
+    } catch (const std::system_error&) {
+      break;
+    }
   }
   anywhere.reset();
   decode();
@@ -345,9 +361,8 @@ bool Texture::handOverReadAhead() {
   if (clock::isSimulated()) {
     // Each is due so many frames after it was asked for, and the list is in the order asked: those due come first.
     const uint64_t frame = clock::frameCount();
-    const auto later = std::ranges::find_if(readingAhead(), [frame](Texture* texture) {
-      return frame < texture->reading_->dueFrame;
-    });
+    const auto later =
+        std::ranges::find_if(readingAhead(), [frame](Texture* texture) { return frame < texture->reading_->dueFrame; });
     due().assign(readingAhead().begin(), later);
     readingAhead().erase(readingAhead().begin(), later);
   } else if (const uint64_t ended = readingsEnded().load(); ended != immortal<PicturesAhead>().endedWhenLooked) {
@@ -432,11 +447,16 @@ bool Texture::readsFileNow(bool shrunk) const {
 void Texture::readSharperMeanwhile() {
   if (sharper_.valid()) return;
   const cores::Anywhere anywhere;
-  sharper_ = std::async(std::launch::async, [path = fullPath_, halvings = wantedHalvings(), mipmaps = hasMipmaps_] {
-    std::optional<Pixels> pixels = Pixels::make(std::nullopt, path, halvings, mipmaps);
-    SDL_TLSCleanup();
-    return pixels;
-  });
+  // Without a thread for it, the picture stays as it is.
+  try {
+    sharper_ = threads::async([path = fullPath_, halvings = wantedHalvings(), mipmaps = hasMipmaps_] {
+      std::optional<Pixels> pixels = Pixels::make(std::nullopt, path, halvings, mipmaps);
+      SDL_TLSCleanup();
+      return pixels;
+    });
+  } catch (const std::system_error&) {
+    return;
+  }
   sharpening().emplace_back(this);
 }
 

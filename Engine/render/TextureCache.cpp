@@ -8,6 +8,7 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Threads.h"
 #include "Engine/core/ValueFormats.h"
 
 namespace engine {
@@ -28,14 +29,21 @@ std::optional<Image> decodeFile(const std::string& fullPath) {
   return Image::decode(files::read(fullPath).value_or(""));
 }
 
-// Decodes on a thread of its own, and hands the picture over in the first frame after that.
+// Decodes on a thread of its own, and hands the picture over in the first frame after that. When no thread can be
+// had, the picture is not decoded at all.
 class BackgroundDecoder : public Ref {
  public:
   BackgroundDecoder(std::function<std::optional<Image>()> decode, std::function<void(std::optional<Image>)> done)
-      : image_(cores::anywhere([&] { return std::async(std::launch::async, std::move(decode)); })),
-        done_(std::move(done)) {}
+      : done_(std::move(done)) {
+    try {
+      image_ = cores::anywhere([&] { return threads::async(std::move(decode)); });
+    } catch (const std::system_error& failure) {
+      log::warning("Cannot start a thread to decode a picture: %s", failure.what());
+    }
+  }
 
   void deliverWhenReady() {
+    if (!image_.valid()) return done_(std::nullopt);
     if (image_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return done_(image_.get());
     scheduler().post([self = RefPtr(this)] { self->deliverWhenReady(); });
   }
@@ -193,7 +201,14 @@ Texture* TextureCache::downloaded(const std::string& url) const {
   return known == byUrl_.end() ? nullptr : known->second.get();
 }
 
-void TextureCache::decodeDownloaded(const std::string& url, std::string bytes, std::function<void(Texture*)> done) {
+Texture* TextureCache::adopt(const std::string& fullPath, Image image) {
+  RefPtr<Texture>& texture = byFullPath_[fullPath];
+  texture = makeOwned<Texture>(std::move(image), 1.f, fullPath, fullPath);
+  return texture;
+}
+
+void TextureCache::decodeDownloaded(const std::string& url, std::string bytes, size_t mostPixels,
+                                    std::function<void(Texture*)> done) {
   if (Texture* known = downloaded(url)) {
     scheduler().post([texture = RefPtr(known), done = std::move(done)] { done(texture.get()); });
     return;
@@ -201,7 +216,7 @@ void TextureCache::decodeDownloaded(const std::string& url, std::string bytes, s
   auto [waiting, isFirst] = decoding_.try_emplace(url);
   waiting->second.push_back(std::move(done));
   if (!isFirst) return;
-  const auto decode = [bytes = std::move(bytes)] { return Image::decode(bytes); };
+  const auto decode = [bytes = std::move(bytes), mostPixels] { return Image::decode(bytes, mostPixels); };
   decodeLater(decode, [this, url](std::optional<Image> image) {
     RefPtr<Texture> texture;
     if (image) {

@@ -43,8 +43,12 @@ class TextureCache {
   // Null when nobody holds the picture of that address.
   Texture* downloaded(const std::string& url) const;
   // Decodes the bytes on another thread, unless the address's picture is there or on its way already, and calls back
-  // in a later frame, with null when they are no picture. A picture that nobody has taken by then is not kept.
-  void decodeDownloaded(const std::string& url, std::string bytes, std::function<void(Texture*)> done);
+  // in a later frame, with null when they are no picture or one of more pixels than allowed, or when no thread could
+  // be had. A picture that nobody has taken by then is not kept.
+  void decodeDownloaded(const std::string& url, std::string bytes, size_t mostPixels,
+                        std::function<void(Texture*)> done);
+  // Keeps a picture decoded elsewhere as the file's, which load() then gives without reading the file.
+  Texture* adopt(const std::string& fullPath, Image image);
   // Lets go of the address's picture unless somebody else holds it.
   void release(const std::string& url);
 

@@ -39,6 +39,7 @@ Node::Node(Size size) : size_(size) {}
 
 Node::~Node() {
   if (hasRunActions_) actions().forget(this);
+  if (ownsActions_) actions().stopOwnedBy(this);
   for (Node* child : children_) child->parent_ = nullptr;
   for (InputListener* listener : listeners_) listener->owner_ = nullptr;
 }
@@ -313,6 +314,7 @@ void Node::onCleanUp() {
   // Most trees, such as a hand's cards with their marks, never ran anything: they are not walked through.
   if (!treeHasRun_) return;
   stopAllActions();
+  if (ownsActions_) actions().stopOwnedBy(this);
   unscheduleAll();
   if (!children_.empty()) forEachChildNow(sortedChildren(), [](Node* child) { child->onCleanUp(); });
 }
@@ -330,11 +332,16 @@ void Node::resume() {
   scheduler().resume(this);
 }
 
-Action* Node::runAction(Action* action) {
+Action* Node::runAction(Action* action, Node* owner) {
   if (!action) return nullptr;
   hasRunActions_ = true;
   noteTreeRuns();
-  actions().run(this, action);
+  if (owner == this) owner = nullptr;
+  if (owner) {
+    owner->ownsActions_ = true;
+    owner->noteTreeRuns();
+  }
+  actions().run(this, action, owner);
   if (paused_) actions().pause(this);
   return action;
 }

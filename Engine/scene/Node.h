@@ -159,8 +159,10 @@ class Node : public Ref {
   void pause();
   void resume();
 
-  // Actions and timers wait until the node is on the scene.
-  Action* runAction(Action* action);
+  // Actions and timers wait until the node is on the scene. An action whose callbacks reach into another node, such as
+  // a window that moves a page it borrowed, names that node as its owner: it ends when the owner is cleaned up or
+  // destroyed, though this node goes on.
+  Action* runAction(Action* action, Node* owner = nullptr);
   void stopAction(Action* action);
   void stopActionByTag(int tag);
   void stopAllActions();
@@ -280,6 +282,7 @@ class Node : public Ref {
   bool exiting_ = false;
   bool paused_ = true;
   bool hasRunActions_ = false;  // Most nodes never run one: they leave and enter the scene without asking the runner.
+  bool ownsActions_ = false;    // It owns actions that other nodes run.
   bool treeHasRun_ = false;     // Set on those above it too, and on the node that draws it.
   bool listenersPaused_ = false;
   std::optional<bool> gray_;  // Unset: as the parent.

@@ -79,7 +79,7 @@ class Placement {
   Placement&& gray(bool gray = true) && { return set(&Node::setGrayscale, gray); }
   // Passes both colour and opacity on to the children.
   Placement&& cascading() && { return set(&Node::setCascadesColor, true).set(&Node::setCascadesOpacity, true); }
-  Placement&& run(Action* action) && { return set(&Node::runAction, action); }
+  Placement&& run(Action* action) && { return set(&Node::runAction, action, nullptr); }
 
   // For sprites and nine-slices.
   Placement&& flippedX(bool flipped = true) && { return set(&T::setFlippedX, flipped); }

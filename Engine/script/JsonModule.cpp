@@ -9,6 +9,7 @@
 
 #include "Engine/script/DataModules.h"
 #include "Engine/script/Objects.h"
+#include "Engine/script/Protected.h"
 
 namespace engine::script {
 
@@ -17,6 +18,14 @@ namespace {
 constexpr int MaxDepth = 64;
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+// What encode() hands to the protected call that walks the value (see Protected.h).
+struct Encoding {
+  rapidjson::StringBuffer buffer;
+  Writer out{buffer};
+  // The stack indexes of the tables that enclose the one being written, outermost first.
+  int enclosing[MaxDepth + 1] = {};
+};
 
 // 0 when the table is not a list, else its length.
 size_t listLength(lua_State* state, int index) {
@@ -33,8 +42,45 @@ size_t listLength(lua_State* state, int index) {
   return count == lua_objlen(state, index) ? count : 0;
 }
 
-void write(lua_State* state, int index, Writer& out, int depth) {
+void write(lua_State* state, int index, Encoding& encoding, int depth);
+
+void writeTable(lua_State* state, int index, Encoding& encoding, int depth) {
   if (depth > MaxDepth) luaL_error(state, "json.encode: nested too deeply");
+  // A key, a value and a copy of the key for each table being walked, and a little for the calls below.
+  if (!lua_checkstack(state, 8)) luaL_error(state, "json.encode: nested too deeply");
+  for (int outer = 0; outer < depth; ++outer) {
+    if (lua_rawequal(state, encoding.enclosing[outer], index))
+      luaL_error(state, "json.encode: a table that holds itself");
+  }
+  encoding.enclosing[depth] = index;
+  Writer& out = encoding.out;
+  if (const size_t length = listLength(state, index)) {
+    out.StartArray();
+    for (size_t i = 1; i <= length; ++i) {
+      lua_rawgeti(state, index, static_cast<int>(i));
+      write(state, lua_gettop(state), encoding, depth + 1);
+      lua_pop(state, 1);
+    }
+    out.EndArray();
+    return;
+  }
+  out.StartObject();
+  lua_pushnil(state);
+  while (lua_next(state, index)) {
+    lua_pushvalue(state, -2);  // tostring on a copy leaves the key that lua_next walks alone.
+    size_t length = 0;
+    const char* key = lua_tolstring(state, -1, &length);
+    if (!key) luaL_error(state, "json.encode: a key that is not a text or a number");
+    out.Key(key, static_cast<rapidjson::SizeType>(length));
+    lua_pop(state, 1);
+    write(state, lua_gettop(state), encoding, depth + 1);
+    lua_pop(state, 1);
+  }
+  out.EndObject();
+}
+
+void write(lua_State* state, int index, Encoding& encoding, int depth) {
+  Writer& out = encoding.out;
   switch (lua_type(state, index)) {
     case LUA_TNIL: out.Null(); break;
     case LUA_TBOOLEAN: out.Bool(lua_toboolean(state, index)); break;
@@ -53,43 +99,22 @@ void write(lua_State* state, int index, Writer& out, int depth) {
       out.String(text, static_cast<rapidjson::SizeType>(length));
       break;
     }
-    case LUA_TTABLE: {
-      if (const size_t length = listLength(state, index)) {
-        out.StartArray();
-        for (size_t i = 1; i <= length; ++i) {
-          lua_rawgeti(state, index, static_cast<int>(i));
-          write(state, lua_gettop(state), out, depth + 1);
-          lua_pop(state, 1);
-        }
-        out.EndArray();
-        break;
-      }
-      out.StartObject();
-      lua_pushnil(state);
-      while (lua_next(state, index)) {
-        lua_pushvalue(state, -2);  // tostring on a copy leaves the key that lua_next walks alone.
-        size_t length = 0;
-        const char* key = lua_tolstring(state, -1, &length);
-        if (!key) luaL_error(state, "json.encode: a key that is not a text or a number");
-        out.Key(key, static_cast<rapidjson::SizeType>(length));
-        lua_pop(state, 1);
-        write(state, lua_gettop(state), out, depth + 1);
-        lua_pop(state, 1);
-      }
-      out.EndObject();
-      break;
-    }
+    case LUA_TTABLE: writeTable(state, index, encoding, depth); break;
     default: luaL_error(state, "json.encode: cannot encode a %s", luaL_typename(state, index));
   }
 }
 
+// Called protected, with the encoding as a light userdata and the value to encode; gives the text.
+int walk(lua_State* state) {
+  auto& encoding = *static_cast<Encoding*>(lua_touserdata(state, 1));
+  write(state, 2, encoding, 0);
+  lua_pushlstring(state, encoding.buffer.GetString(), encoding.buffer.GetSize());
+  return 1;
+}
+
 int encode(lua_State* state) {
   luaL_checkany(state, 1);
-  rapidjson::StringBuffer buffer;
-  Writer out(buffer);
-  write(state, 1, out, 0);
-  lua_pushlstring(state, buffer.GetString(), buffer.GetSize());
-  return 1;
+  return callWithOwner<Encoding>(state, walk);
 }
 
 void push(lua_State* state, const rapidjson::Value& value) {

@@ -74,7 +74,7 @@ Ref* toRef(lua_State* state, int index) {
 }
 
 void raiseArgumentError(lua_State* state, int index, const char* what) {
-  luaL_argerror(state, index, (std::string("expected ") + what).c_str());
+  luaL_argerror(state, index, lua_pushfstring(state, "expected %s", what));
 }
 
 struct ScriptFunction::Holder {

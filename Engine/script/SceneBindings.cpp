@@ -171,11 +171,11 @@ int nodeStopAllActions(lua_State* state) {
 // node:schedule(name, seconds, function(elapsed)): every so many seconds, 0 for every frame.
 int nodeSchedule(lua_State* state) {
   Node* node = self(state);
-  const std::string name = luaL_checkstring(state, 2);
+  const char* name = luaL_checkstring(state, 2);
   const float interval = std::max(0.f, number(state, 3));
   luaL_checktype(state, 4, LUA_TFUNCTION);
   ScriptFunction function(state, 4);
-  node->schedule("script:" + name, interval, [function](float elapsed) {
+  node->schedule("script:" + std::string(name), interval, [function](float elapsed) {
     callBack(function, [elapsed](lua_State* state) {
       lua_pushnumber(state, elapsed);
       return 1;
@@ -186,11 +186,11 @@ int nodeSchedule(lua_State* state) {
 
 int nodeScheduleOnce(lua_State* state) {
   Node* node = self(state);
-  const std::string name = luaL_checkstring(state, 2);
+  const char* name = luaL_checkstring(state, 2);
   const float delay = std::max(0.f, number(state, 3));
   luaL_checktype(state, 4, LUA_TFUNCTION);
   ScriptFunction function(state, 4);
-  node->scheduleOnce("script:" + name, delay, [function] { callBack(function); });
+  node->scheduleOnce("script:" + std::string(name), delay, [function] { callBack(function); });
   return 0;
 }
 
@@ -343,7 +343,7 @@ int labelSetWrapWidth(lua_State* state) {
 }
 
 int labelSetAlign(lua_State* state) {
-  const std::string align = luaL_checkstring(state, 2);
+  const std::string_view align = luaL_checkstring(state, 2);
   label(state)->setAlign(align == "center" ? Align::Center : align == "right" ? Align::Right : Align::Left);
   return 0;
 }

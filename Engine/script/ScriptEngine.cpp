@@ -3,9 +3,13 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
 
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/script/DataModules.h"
 #include "Engine/script/Objects.h"
 #include "Engine/script/SceneBindings.h"
@@ -34,40 +38,92 @@ void removeFields(lua_State* state, const char* table, std::initializer_list<con
   lua_pop(state, 1);
 }
 
+// The arguments as tostring() gives them, joined on the stack: a script error in a __tostring leaves by a long jump,
+// which must cross no frame that owns anything.
 int printToLog(lua_State* state) {
-  std::string line;
   const int count = lua_gettop(state);
   lua_getglobal(state, "tostring");
   for (int i = 1; i <= count; ++i) {
-    lua_pushvalue(state, -1);
+    lua_pushvalue(state, count + 1);
     lua_pushvalue(state, i);
     lua_call(state, 1, 1);
-    if (const char* text = lua_tostring(state, -1)) line += (i > 1 ? "\t" : "") + std::string(text);
-    lua_pop(state, 1);
+    if (!lua_isstring(state, -1)) {
+      lua_pop(state, 1);
+      lua_pushliteral(state, "");
+    }
+    if (i > 1) {
+      lua_pushliteral(state, "\t");
+      lua_insert(state, -2);
+    }
   }
-  log::info("[LUA] %s", line.c_str());
+  lua_concat(state, lua_gettop(state) - count - 1);
+  log::info("[LUA] %s", lua_tostring(state, -1));
   return 0;
 }
 
+// Built on the stack, since pushing a text may fail for want of memory.
 int traceback(lua_State* state) {
-  std::string trace = lua_isstring(state, 1) ? lua_tostring(state, 1) : "(an error that is not a text)";
+  if (!lua_isstring(state, 1))
+    lua_pushliteral(state, "(an error that is not a text)");
+  else
+    lua_pushvalue(state, 1);
   lua_Debug frame;
   for (int level = 1; level <= TraceDepth && lua_getstack(state, level, &frame); ++level) {
     lua_getinfo(state, "Sln", &frame);
-    trace += "\n\t" + std::string(frame.short_src) + ":" + std::to_string(frame.currentline);
-    if (frame.name) trace += std::string(" in ") + frame.name;
+    lua_pushfstring(state, "\n\t%s:%d", frame.short_src, frame.currentline);
+    if (frame.name) lua_pushfstring(state, " in %s", frame.name);
   }
-  lua_pushstring(state, trace.c_str());
+  lua_concat(state, lua_gettop(state) - 1);
   return 1;
 }
 
-// package.loaders' one searcher for scripts.
+// The string library matches a pattern by recursion, a level for each repeated item or capture, with no limit of its
+// own: a long enough pattern would exhaust the stack. Each matching function is called through this, with the
+// library's function as its upvalue.
+constexpr int MostPatternLevels = 200;
+
+int matchWithinDepth(lua_State* state) {
+  size_t length = 0;
+  const char* pattern = luaL_checklstring(state, 2, &length);
+  const int levels = static_cast<int>(std::count_if(pattern, pattern + length, [](char c) {
+    return c == '?' || c == '*' || c == '-' || c == '+' || c == '(' || c == ')';
+  }));
+  if (levels > MostPatternLevels) return luaL_error(state, "the pattern is too complex");
+  lua_pushvalue(state, lua_upvalueindex(1));
+  lua_insert(state, 1);
+  lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+  return lua_gettop(state);
+}
+
+void guardPatterns(lua_State* state) {
+  lua_getglobal(state, LUA_STRLIBNAME);
+  for (const char* name : {"find", "match", "gmatch", "gsub"}) {
+    lua_getfield(state, -1, name);
+    lua_pushcclosure(state, matchWithinDepth, 1);
+    lua_setfield(state, -2, name);
+  }
+  lua_pop(state, 1);
+}
+
+// A module's name is made of plain names joined by dots: nothing in it can name a folder above or beside the game's.
+bool isPlainModuleName(std::string_view name) {
+  if (name.empty() || name.front() == '.' || name.back() == '.' || name.find("..") != std::string_view::npos)
+    return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+  });
+}
+
+// package.loaders' one searcher for scripts. The path is made on the script's stack, which an error leaves alone.
 int findModule(lua_State* state) {
-  std::string path = luaL_checkstring(state, 1);
-  std::replace(path.begin(), path.end(), '.', '/');
-  path += ".lua";
+  const char* name = luaL_checkstring(state, 1);
+  if (!isPlainModuleName(name)) {
+    lua_pushfstring(state, "\n\t'%s' is not a module name", name);
+    return 1;
+  }
+  const char* path = lua_pushfstring(state, "%s.lua", luaL_gsub(state, name, ".", "/"));
   if (ScriptEngine::shared().loadFile(path, false)) return 1;
-  lua_pushfstring(state, "\n\tno script '%s'", path.c_str());
+  lua_pushfstring(state, "\n\tno script '%s'", path);
   return 1;
 }
 
@@ -79,12 +135,14 @@ void sandbox(lua_State* state) {
   openLibrary(state, luaopen_math, LUA_MATHLIBNAME);
   openLibrary(state, luaopen_os, LUA_OSLIBNAME);
 
-  for (const char* name : {"dofile", "loadfile", "load", "loadstring"}) {
+  // newproxy makes userdata whose collection runs a script function, at any allocation and outside any call.
+  for (const char* name : {"dofile", "loadfile", "load", "loadstring", "newproxy"}) {
     lua_pushnil(state);
     lua_setglobal(state, name);
   }
   lua_pushcfunction(state, printToLog);
   lua_setglobal(state, "print");
+  guardPatterns(state);
   removeFields(state, LUA_OSLIBNAME,
                {"clock", "execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname"});
 
@@ -106,13 +164,33 @@ void sandbox(lua_State* state) {
   lua_pop(state, 3);
 }
 
+// Both followed through their links, so that neither "//" nor ".." nor a link tells another folder than the file's.
 bool isBelow(const std::string& path, const std::string& folder) {
   if (folder.empty()) return false;
-  std::string prefix = folder.ends_with('/') ? folder : folder + "/";
-  return path.starts_with(prefix);
+  std::error_code failure;
+  const std::filesystem::path file = std::filesystem::weakly_canonical(path, failure);
+  if (failure) return false;
+  const std::filesystem::path top = std::filesystem::weakly_canonical(folder, failure);
+  if (failure) return false;
+  const auto [inTop, inFile] = std::mismatch(top.begin(), top.end(), file.begin(), file.end());
+  return inTop == top.end() || (inTop->empty() && std::next(inTop) == top.end());
 }
 
 }  // namespace
+
+// So many instructions between two looks at the count; a stopped script is stopped at its next instruction.
+constexpr int InstructionsBetweenLooks = 10'000;
+
+// Marks a call into the scripts, during which the allowances hold.
+struct ScriptEngine::Guard {
+  explicit Guard(ScriptEngine& engine) : engine(engine) {
+    if (engine.running_++ == 0) engine.instructions_ = 0;
+  }
+  ~Guard() {
+    if (--engine.running_ == 0 && engine.stopping_) engine.stop();
+  }
+  ScriptEngine& engine;
+};
 
 ScriptEngine& ScriptEngine::shared() {
   static ScriptEngine engine;
@@ -124,8 +202,52 @@ lua_State* ScriptEngine::state() {
   return state_;
 }
 
+// Outside a call the engine itself pushes values, which must not fail: only a running script is held to the allowance.
+void* ScriptEngine::allocate(void* engine, void* block, size_t oldSize, size_t newSize) {
+  auto& self = *static_cast<ScriptEngine*>(engine);
+  if (newSize == 0) {
+    std::free(block);
+    self.bytes_ -= oldSize;
+    return nullptr;
+  }
+  if (newSize > oldSize && self.running_ > 0 && self.bytes_ - oldSize + newSize > self.mostBytes_) {
+    if (!self.stopping_) self.stopping_ = Stop::TookTooMuchMemory;
+    return nullptr;
+  }
+  void* moved = std::realloc(block, newSize);
+  if (moved) self.bytes_ = self.bytes_ - oldSize + newSize;
+  return moved;
+}
+
+void ScriptEngine::countInstructions(lua_State* state, lua_Debug*) {
+  ScriptEngine& self = shared();
+  if (self.running_ == 0) return;
+  if (!self.stopping_) {
+    self.instructions_ += static_cast<uint64_t>(lua_gethookcount(state));
+    if (self.instructions_ <= self.mostInstructions_) {
+      if (lua_gethookcount(state) != InstructionsBetweenLooks)
+        lua_sethook(state, countInstructions, LUA_MASKCOUNT, InstructionsBetweenLooks);
+      return;
+    }
+    self.stopping_ = Stop::TookTooLong;
+  }
+  lua_sethook(state, countInstructions, LUA_MASKCOUNT, 1);
+  luaL_error(state,
+             self.stopping_ == Stop::TookTooLong ? "the script ran too long" : "the script took too much memory");
+}
+
+void ScriptEngine::setAllowance(uint64_t instructions, size_t bytes) {
+  mostInstructions_ = instructions;
+  mostBytes_ = bytes;
+}
+
 void ScriptEngine::open() {
-  state_ = luaL_newstate();
+  state_ = lua_newstate(allocate, this);
+  lua_atpanic(state_, [](lua_State* state) {
+    log::error("[LUA ERROR] outside any call: %s", lua_tostring(state, -1));
+    return 0;
+  });
+  lua_sethook(state_, countInstructions, LUA_MASKCOUNT, InstructionsBetweenLooks);
   sandbox(state_);
   openWireModule(state_);
   openJsonModule(state_);
@@ -143,6 +265,9 @@ void ScriptEngine::reset() {
   if (state_) lua_close(std::exchange(state_, nullptr));
   moduleFolders_.clear();
   refused_.clear();
+  stopping_.reset();
+  stop_.reset();
+  bytes_ = 0;
 }
 
 void ScriptEngine::setSeal(std::string key, std::string signature) {
@@ -167,13 +292,23 @@ std::string ScriptEngine::findScript(const std::string& path) const {
   return files::find(path);
 }
 
+// Only a file inside the folders added for modules or the search paths runs, and none of the refused ones.
+bool ScriptEngine::mayRun(const std::string& fullPath) const {
+  const auto below = [&fullPath](const std::string& folder) { return isBelow(fullPath, folder); };
+  if (std::any_of(refused_.begin(), refused_.end(), below)) return false;
+  std::vector<std::string> folders = moduleFolders_;
+  for (const std::string& folder : files::searchPaths())
+    folders.push_back(folder.starts_with('/') ? folder : files::packageFolder() + folder);
+  return std::any_of(folders.begin(), folders.end(), below);
+}
+
 bool ScriptEngine::loadFile(const std::string& path, bool reportMissing) {
   const std::string full = findScript(path);
   if (full.empty()) {
     if (reportMissing) log::warning("[LUA ERROR] no script %s", path.c_str());
     return false;
   }
-  if (std::any_of(refused_.begin(), refused_.end(), [&](const std::string& folder) { return isBelow(full, folder); })) {
+  if (!mayRun(full)) {
     log::warning("[LUA ERROR] %s lies in a folder whose scripts are not run", path.c_str());
     return false;
   }
@@ -194,6 +329,7 @@ bool ScriptEngine::loadFile(const std::string& path, bool reportMissing) {
     return false;
   }
   lua_State* state = this->state();
+  const Guard guard(*this);
   if (luaL_loadbuffer(state, bytes->data(), bytes->size(), ("@" + path).c_str()) != 0) {
     log::warning("[LUA ERROR] %s", lua_tostring(state, -1));
     lua_pop(state, 1);
@@ -204,15 +340,40 @@ bool ScriptEngine::loadFile(const std::string& path, bool reportMissing) {
 
 bool ScriptEngine::call(int arguments, int results) {
   lua_State* state = this->state();
+  if (stop_) {
+    lua_pop(state, arguments + 1);
+    return false;
+  }
   const int function = lua_gettop(state) - arguments;
   lua_pushcfunction(state, traceback);
   lua_insert(state, function);
-  const int status = lua_pcall(state, arguments, results, function);
+  int status = 0;
+  {
+    const Guard guard(*this);
+    status = lua_pcall(state, arguments, results, function);
+  }
   lua_remove(state, function);
-  if (status == 0) return true;
-  log::warning("[LUA ERROR] %s", lua_tostring(state, -1));
-  lua_pop(state, 1);
+  if (status == 0 && !stopping_ && !stop_) return true;
+  if (status == 0) {
+    lua_pop(state, std::max(results, 0));
+  } else {
+    log::warning("[LUA ERROR] %s", lua_tostring(state, -1));
+    lua_pop(state, 1);
+  }
   return false;
+}
+
+// The outermost call ends a stopped script: the handler hears of it in the next frame, outside every script.
+void ScriptEngine::stop() {
+  stop_ = std::exchange(stopping_, std::nullopt);
+  lua_sethook(state_, countInstructions, LUA_MASKCOUNT, InstructionsBetweenLooks);
+  log::warning("[LUA ERROR] the script is stopped: %s",
+               *stop_ == Stop::TookTooLong ? "it ran too long" : "it took too much memory");
+  if (stopped_) {
+    scheduler().post([this, stop = *stop_] {
+      if (stopped_ && stop_ == stop) stopped_(stop);
+    });
+  }
 }
 
 int ScriptEngine::executeFile(const std::string& path) {
@@ -223,6 +384,7 @@ int ScriptEngine::executeFile(const std::string& path) {
 int ScriptEngine::executeString(std::string_view code) {
   if (code.starts_with(CompiledMark)) return 1;
   lua_State* state = this->state();
+  const Guard guard(*this);
   if (luaL_loadbuffer(state, code.data(), code.size(), "=text") != 0) {
     log::warning("[LUA ERROR] %s", lua_tostring(state, -1));
     lua_pop(state, 1);

@@ -1,19 +1,32 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct lua_State;
+struct lua_Debug;
 
 namespace engine::script {
 
 // The one script state of the program, on the main thread. Scripts run in a sandbox: no files, processes or code
 // loaded from text, and of the operating system only the clock. They are found through the engine's search paths, and
-// `require` finds modules the same way ("a.b" is "a/b.lua"), after the folders added for modules.
+// `require` finds modules the same way ("a.b" is "a/b.lua"), after the folders added for modules; a script that lies
+// outside those folders, followed through its links, is not run.
+//
+// A call from the engine into the scripts may run so many instructions, and the state may hold so many bytes while a
+// script runs. A script over either is stopped: its call fails, and so does every later one until reset(), and the
+// handler hears why in the next frame.
 class ScriptEngine {
  public:
+  enum class Stop { TookTooLong, TookTooMuchMemory };
+  static constexpr uint64_t MostInstructions = 50'000'000;
+  static constexpr size_t MostBytes = 64 << 20;
+
   static ScriptEngine& shared();
 
   lua_State* state();
@@ -40,10 +53,20 @@ class ScriptEngine {
   // Forgets a loaded module, so that the next `require` runs it again.
   void unloadModule(const std::string& name);
 
+  void onStopped(std::function<void(Stop)> handler) { stopped_ = std::move(handler); }
+  bool isStopped() const { return stop_.has_value(); }
+  // Tests stop scripts sooner.
+  void setAllowance(uint64_t instructions, size_t bytes);
+
  private:
+  struct Guard;
   ScriptEngine() = default;
   void open();
   std::string findScript(const std::string& path) const;
+  bool mayRun(const std::string& fullPath) const;
+  void stop();
+  static void* allocate(void* engine, void* block, size_t oldSize, size_t newSize);
+  static void countInstructions(lua_State* state, lua_Debug*);
 
   lua_State* state_ = nullptr;
   std::vector<std::function<void(lua_State*)>> bindings_;
@@ -51,6 +74,17 @@ class ScriptEngine {
   std::string signature_;
   std::vector<std::string> refused_;
   std::vector<std::string> moduleFolders_;
+
+  std::function<void(Stop)> stopped_;
+  uint64_t mostInstructions_ = MostInstructions;
+  size_t mostBytes_ = MostBytes;
+  // Calls into the scripts under way, the instructions that the outermost has run, and the bytes that the state holds.
+  int running_ = 0;
+  uint64_t instructions_ = 0;
+  size_t bytes_ = 0;
+  // Set as a script goes over its allowance; from then on every instruction fails, so that no pcall keeps it going.
+  std::optional<Stop> stopping_;
+  std::optional<Stop> stop_;
 };
 
 }  // namespace engine::script

@@ -1,11 +1,14 @@
 #include <lua.hpp>
 
-#include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <string_view>
 
 #include "Engine/script/DataModules.h"
 #include "Engine/script/Objects.h"
+#include "Engine/script/Protected.h"
 
 namespace engine::script {
 
@@ -28,25 +31,45 @@ void putFixed(std::string& out, T value) {
   out.append(bytes, sizeof(T));
 }
 
-uint64_t integerAt(lua_State* state, int index) {
+// The integers that a field of so many bits takes: down to the least signed one, up to the greatest unsigned one.
+// A fraction is cut off, as a cast would; a number outside, or not finite, is refused rather than cast.
+uint64_t integerAt(lua_State* state, int index, int bits) {
   const lua_Number number = luaL_checknumber(state, index);
+  const lua_Number least = -std::ldexp(1.0, bits - 1);
+  const lua_Number beyond = std::ldexp(1.0, bits);
+  if (!(number >= least && number < beyond)) luaL_error(state, "%f is out of range for a %d-bit field", number, bits);
   return number < 0 ? static_cast<uint64_t>(static_cast<int64_t>(number)) : static_cast<uint64_t>(number);
+}
+
+int64_t signedAt(lua_State* state, int index) {
+  const lua_Number number = luaL_checknumber(state, index);
+  const lua_Number beyond = std::ldexp(1.0, 63);
+  if (!(number >= -beyond && number < beyond)) luaL_error(state, "%f is out of range for a sint field", number);
+  return static_cast<int64_t>(number);
+}
+
+float floatAt(lua_State* state, int index) {
+  const lua_Number number = luaL_checknumber(state, index);
+  if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
+    luaL_error(state, "%f is out of range for a float field", number);
+  return static_cast<float>(number);
 }
 
 void encodeOne(lua_State* state, std::string& out, int entry) {
   lua_rawgeti(state, entry, 1);
   lua_rawgeti(state, entry, 2);
   lua_rawgeti(state, entry, 3);
-  const int field = luaL_checkint(state, -3);
-  if (field < 1 || field > (1 << 29) - 1) luaL_error(state, "field number %d out of range", field);
-  const std::string kind = luaL_checkstring(state, -2);
-  auto key = [&](Wire wire) { putVarint(out, static_cast<uint64_t>(field) << 3 | wire); };
+  const lua_Number number = luaL_checknumber(state, -3);
+  if (!(number >= 1 && number < 1 << 29)) luaL_error(state, "field number %f out of range", number);
+  const auto field = static_cast<uint64_t>(number);
+  const std::string_view kind = luaL_checkstring(state, -2);
+  auto key = [&](Wire wire) { putVarint(out, field << 3 | wire); };
   if (kind == "varint") {
     key(Varint);
-    putVarint(out, integerAt(state, -1));
+    putVarint(out, integerAt(state, -1, 64));
   } else if (kind == "sint") {
     key(Varint);
-    const auto value = static_cast<int64_t>(luaL_checknumber(state, -1));
+    const int64_t value = signedAt(state, -1);
     putVarint(out, (static_cast<uint64_t>(value) << 1) ^ static_cast<uint64_t>(value >> 63));
   } else if (kind == "bool") {
     key(Varint);
@@ -59,34 +82,39 @@ void encodeOne(lua_State* state, std::string& out, int entry) {
     out.append(bytes, length);
   } else if (kind == "fixed32") {
     key(Fixed32);
-    putFixed(out, static_cast<uint32_t>(integerAt(state, -1)));
+    putFixed(out, static_cast<uint32_t>(integerAt(state, -1, 32)));
   } else if (kind == "fixed64") {
     key(Fixed64);
-    putFixed(out, integerAt(state, -1));
+    putFixed(out, integerAt(state, -1, 64));
   } else if (kind == "float") {
     key(Fixed32);
-    putFixed(out, static_cast<float>(luaL_checknumber(state, -1)));
+    putFixed(out, floatAt(state, -1));
   } else if (kind == "double") {
     key(Fixed64);
     putFixed(out, static_cast<double>(luaL_checknumber(state, -1)));
   } else {
-    luaL_error(state, "unknown kind '%s'", kind.c_str());
+    luaL_error(state, "unknown kind '%s'", kind.data());
   }
   lua_pop(state, 3);
 }
 
-int encode(lua_State* state) {
-  luaL_checktype(state, 1, LUA_TTABLE);
-  std::string out;
-  const int count = static_cast<int>(lua_objlen(state, 1));
+// Called protected, with the text to write into and the list of fields; gives the bytes.
+int encodeFields(lua_State* state) {
+  std::string& out = *static_cast<std::string*>(lua_touserdata(state, 1));
+  const int count = static_cast<int>(lua_objlen(state, 2));
   for (int i = 1; i <= count; ++i) {
-    lua_rawgeti(state, 1, i);
+    lua_rawgeti(state, 2, i);
     luaL_checktype(state, -1, LUA_TTABLE);
     encodeOne(state, out, lua_gettop(state));
     lua_pop(state, 1);
   }
   lua_pushlstring(state, out.data(), out.size());
   return 1;
+}
+
+int encode(lua_State* state) {
+  luaL_checktype(state, 1, LUA_TTABLE);
+  return callWithOwner<std::string>(state, encodeFields);
 }
 
 class Reader {
@@ -182,7 +210,7 @@ T fixedOf(std::string_view bytes) {
 int number(lua_State* state) {
   size_t length = 0;
   const char* bytes = luaL_checklstring(state, 1, &length);
-  const std::string kind = luaL_checkstring(state, 2);
+  const std::string_view kind = luaL_checkstring(state, 2);
   const bool wide = kind == "fixed64" || kind == "double";
   if (length != (wide ? 8u : 4u)) return luaL_argerror(state, 1, "not the bytes of such a field");
   const std::string_view raw(bytes, length);

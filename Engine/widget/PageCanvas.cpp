@@ -86,8 +86,15 @@ PageCorners PageCorners::within(float left, float top, float right, float bottom
   return inner;
 }
 
-PageCanvas::PageCanvas(Image& image, Vec2 origin, Image* above) : base_(&image), above_(above), origin_(origin) {
-  clips_.push_back({origin.x, origin.y, origin.x + image.width, origin.y + image.height});
+// A fractional origin falls to the pixel that holds it, and the clip to the picture's whole pixels from there, so that
+// the loops below, which round outwards to whole pixels, never step past its last row or column.
+PageCanvas::PageCanvas(Image& image, Vec2 origin, Image* above)
+    : base_(&image),
+      above_(above),
+      left_(static_cast<int>(std::floor(origin.x))),
+      top_(static_cast<int>(std::floor(origin.y))) {
+  clips_.push_back({static_cast<float>(left_), static_cast<float>(top_), static_cast<float>(left_ + image.width),
+                    static_cast<float>(top_ + image.height)});
 }
 
 PageCanvas::PageCanvas(std::vector<PagePicture>& placed, size_t most) : placed_(&placed), mostPlaced_(most) {
@@ -139,8 +146,6 @@ void PageCanvas::ring(const PageBox& outer, const PageCorners& outerCorners, con
   if (!base_ || area.isEmpty() || color.a == 0) return;
   Image& layer = *layerFor(area);
   const bool isOpaque = &layer == base_;
-  const int left = static_cast<int>(origin_.x);
-  const int top = static_cast<int>(origin_.y);
   const bool isSquare = outerCorners.isSquare() && inner.isEmpty();
   for (int row = static_cast<int>(std::floor(area.top)); row < std::ceil(area.bottom); ++row) {
     for (int column = static_cast<int>(std::floor(area.left)); column < std::ceil(area.right); ++column) {
@@ -149,7 +154,7 @@ void PageCanvas::ring(const PageBox& outer, const PageCorners& outerCorners, con
       float covered = isSquare ? overlap(outer.left, outer.right, x) * overlap(outer.top, outer.bottom, y)
                                : coverage(outer, outerCorners, x, y);
       if (!inner.isEmpty() && covered > 0) covered *= 1 - coverage(inner, innerCorners, x, y);
-      blend(layer.at(column - left, row - top), color, covered, isOpaque);
+      blend(layer.at(column - left_, row - top_), color, covered, isOpaque);
     }
   }
 }
@@ -161,11 +166,9 @@ void PageCanvas::ink(const Image& ink, int left, int top, Color color) {
   if (!base_ || area.isEmpty()) return;
   Image& layer = *layerFor(area);
   const bool isOpaque = &layer == base_;
-  const int originX = static_cast<int>(origin_.x);
-  const int originY = static_cast<int>(origin_.y);
   for (int row = static_cast<int>(std::ceil(area.top)); row < static_cast<int>(area.bottom); ++row) {
     for (int column = static_cast<int>(std::ceil(area.left)); column < static_cast<int>(area.right); ++column) {
-      blend(layer.at(column - originX, row - originY), color, ink.at(column - left, row - top).a / 255.f, isOpaque);
+      blend(layer.at(column - left_, row - top_), color, ink.at(column - left, row - top).a / 255.f, isOpaque);
     }
   }
 }

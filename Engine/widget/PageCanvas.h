@@ -80,7 +80,8 @@ class PageCanvas {
 
   Image* base_ = nullptr;
   Image* above_ = nullptr;
-  Vec2 origin_;
+  int left_ = 0;  // The page pixel at the images' top-left corner.
+  int top_ = 0;
   std::vector<PageBox> clips_;
   std::vector<PageBox> covered_;  // By pictures, or by what went above; merged into one box once there are many.
   bool paintedAbove_ = false;

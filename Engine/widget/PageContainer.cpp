@@ -30,6 +30,12 @@ uint64_t glyphKey(char32_t character, int pixelSize, SystemFont::Weight weight) 
          (weight == SystemFont::Weight::Bold ? 1 : 0);
 }
 
+// The layout's numbers are of what a page states, however large: they are clamped before they become a pixel's place,
+// which lies within the page's canvas anyway.
+constexpr float FarthestPixel = 1 << 28;
+
+int pixelOf(float place) { return static_cast<int>(std::clamp(place, -FarthestPixel, FarthestPixel)); }
+
 bool isBorderDrawn(const litehtml::border& side) {
   return side.width > 0 && side.style != litehtml::border_style_none && side.style != litehtml::border_style_hidden;
 }
@@ -137,13 +143,13 @@ void PageContainer::draw_text(litehtml::uint_ptr canvas, const char* text, liteh
   if (!canvasOf(canvas).paintsPixels()) return;
   const Font& shown = fontOf(font);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(shown.size * scale_)));
-  const float baseline = std::round((place.y + shown.ascent) * scale_);
-  float pen = place.x * scale_;
+  const float baseline = std::round((static_cast<float>(place.y) + static_cast<float>(shown.ascent)) * scale_);
+  float pen = static_cast<float>(place.x) * scale_;
   for (std::string_view rest = text; !rest.empty();) {
     const char32_t character = utf8::takeFirst(rest);
     if (const auto& ink = glyph(character, pixelSize, shown.weight)) {
-      canvasOf(canvas).ink(ink->image, static_cast<int>(std::lround(pen)) + ink->left,
-                           static_cast<int>(baseline) - ink->top, colorOf(color));
+      canvasOf(canvas).ink(ink->image, pixelOf(std::round(pen)) + ink->left, pixelOf(baseline) - ink->top,
+                           colorOf(color));
     }
     pen += systemFont(shown.weight).advance(character) * shown.size * scale_;
   }
@@ -192,7 +198,10 @@ void PageContainer::get_image_size(const char* source, const char* baseUrl, lite
 }
 
 PageBox PageContainer::pixels(const litehtml::position& place) const {
-  return {place.x * scale_, place.y * scale_, place.right() * scale_, place.bottom() * scale_};
+  const auto x = static_cast<float>(place.x);
+  const auto y = static_cast<float>(place.y);
+  return {x * scale_, y * scale_, (x + static_cast<float>(place.width)) * scale_,
+          (y + static_cast<float>(place.height)) * scale_};
 }
 
 PageCorners PageContainer::pixels(const litehtml::border_radiuses& radii) const {
@@ -220,17 +229,23 @@ void PageContainer::draw_background(litehtml::uint_ptr canvas, const litehtml::b
                          background.repeat == litehtml::background_repeat_repeat_x;
   const bool downToo = background.repeat == litehtml::background_repeat_repeat ||
                        background.repeat == litehtml::background_repeat_repeat_y;
-  // The first copy at or before the clip's corner, on the grid through the stated position.
-  const auto firstOf = [](int position, int length, int clipStart, bool repeats) {
+  // The first copy at or before the clip's corner, on the grid through the stated position. Counted wide, as the
+  // page's numbers may be near the ends of an int.
+  const auto firstOf = [](int64_t position, int64_t length, int64_t clipStart, bool repeats) {
     return repeats ? position - (position - clipStart + length - 1) / length * length : position;
   };
-  const int firstX = firstOf(background.position_x, size.width, background.clip_box.x, acrossToo);
-  const int firstY = firstOf(background.position_y, size.height, background.clip_box.y, downToo);
+  const litehtml::position& box = background.clip_box;
+  const int64_t firstX = firstOf(background.position_x, size.width, box.x, acrossToo);
+  const int64_t firstY = firstOf(background.position_y, size.height, box.y, downToo);
+  const int64_t right = int64_t{box.x} + box.width;
+  const int64_t bottom = int64_t{box.y} + box.height;
   bool hasRoom = true;
   const PageCorners corners = pixels(background.border_radius);
-  for (int y = firstY; hasRoom && y < background.clip_box.bottom() && (downToo || y == firstY); y += size.height) {
-    for (int x = firstX; hasRoom && x < background.clip_box.right() && (acrossToo || x == firstX); x += size.width) {
-      hasRoom = painter.picture(url, pixels({x, y, size.width, size.height}), clip, corners);
+  for (int64_t y = firstY; hasRoom && y < bottom && (downToo || y == firstY); y += size.height) {
+    for (int64_t x = firstX; hasRoom && x < right && (acrossToo || x == firstX); x += size.width) {
+      const PageBox copy{static_cast<float>(x) * scale_, static_cast<float>(y) * scale_,
+                         static_cast<float>(x + size.width) * scale_, static_cast<float>(y + size.height) * scale_};
+      hasRoom = painter.picture(url, copy, clip, corners);
     }
   }
   painter.popClip();

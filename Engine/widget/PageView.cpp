@@ -170,14 +170,16 @@ void PageView::fetchPictures() {
   }
 }
 
-// A picture that states a size beyond the page's allowance is not decoded at all.
+// A picture that states no size, or one beyond the page's allowance, is not decoded at all.
 void PageView::takeBytes(const std::string& url, const std::string* bytes) {
   if (!bytes) return takePicture(url, nullptr);
   if (Texture* shown = textures().downloaded(url))
     return takePicture(url, shown);  // Another page brought it meanwhile.
   const std::optional<Size> size = Image::measure(*bytes);
-  if (size && !page_->reservePicture(url, *size)) return takePicture(url, nullptr);
-  textures().decodeDownloaded(url, *bytes, [this, url, alive = std::weak_ptr(alive_)](Texture* texture) {
+  if (!size || !page_->reservePicture(url, *size)) return takePicture(url, nullptr);
+  // Decoded only at the size that its header stated and the page set aside.
+  const auto pixels = static_cast<size_t>(size->width) * static_cast<size_t>(size->height);
+  textures().decodeDownloaded(url, *bytes, pixels, [this, url, alive = std::weak_ptr(alive_)](Texture* texture) {
     if (alive.lock()) takePicture(url, texture);
   });
 }

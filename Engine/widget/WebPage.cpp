@@ -82,8 +82,10 @@ std::string escaped(std::string_view text) {
 }
 
 PageBox boxOf(const litehtml::position& place) {
-  return {static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.right()),
-          static_cast<float>(place.bottom())};
+  // Added as floats: the layout's numbers may be near the ends of an int.
+  const auto x = static_cast<float>(place.x);
+  const auto y = static_cast<float>(place.y);
+  return {x, y, x + static_cast<float>(place.width), y + static_cast<float>(place.height)};
 }
 
 PageBox unite(const PageBox& a, const PageBox& b) {

@@ -40,8 +40,6 @@ constexpr int PointOpened = 1;
 constexpr int PointFailed = 0;
 constexpr int NoPoint = -1;
 
-constexpr int BeijingOffsetSeconds = 8 * 3600;
-
 template <class Message>
 Message parsed(const std::string& body) {
   Message message;
@@ -49,10 +47,11 @@ Message parsed(const std::string& body) {
   return message;
 }
 
-std::string beijingTime(int64_t unixSeconds) {
-  const std::time_t shifted = unixSeconds + BeijingOffsetSeconds;
+// On the machine's clock, as the table's clock and the client read every other time.
+std::string localTime(int64_t unixSeconds) {
+  const auto seconds = static_cast<std::time_t>(unixSeconds);
   std::tm parts{};
-  gmtime_r(&shifted, &parts);
+  localtime_r(&seconds, &parts);
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
   return text;
@@ -76,7 +75,7 @@ int outcomeOf(const ResultItem& item, const google::protobuf::RepeatedPtrField<R
     if (tookTop3(items, seats, seat->second % 2)) return Outcome::TookTop3;
     if (tookTop3(items, seats, 1 - seat->second % 2)) return Outcome::LostTop3;
   }
-  return item.score_chg() > 0 ? Outcome::Won : item.score_chg() < 0 ? Outcome::Lost : Outcome::Draw;
+  return item.win_chg() > 0 ? Outcome::Won : item.loss_chg() > 0 ? Outcome::Lost : Outcome::Draw;
 }
 
 std::string deflated(const std::string& bytes) {
@@ -157,7 +156,7 @@ void Recorder::finish(uint32_t resultId, const std::string& resultBody) {
   const std::string id = replays::newReplayId(player);
   const auto me = static_cast<int64_t>(player.id);
   ValueMap record{{"playbackid", id},
-                  {"playtime", beijingTime(startedAt_)},
+                  {"playtime", localTime(startedAt_)},
                   {"endtime", engine::clock::nowSeconds()},
                   {"status", 0},
                   {"currcnt", handInSeries_},

@@ -7,8 +7,10 @@
 #include "Engine/core/Scheduler.h"
 #include "LocalServer/game/FamilyBadge.h"
 #include "LocalServer/game/Wire.h"
+#include "LocalServer/state/Credit.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/state/TimedProps.h"
+#include "LocalServer/web/routes/Profile.h"
 #include "config/Faces.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
@@ -176,7 +178,7 @@ void Table::listenToClient() {
   });
   game_.on<REQTrusteeship>([this](Account& player, const REQTrusteeship& request) {
     constexpr int TakeOver = 0;
-    if (escaped_) return;
+    if (isAway()) return;
     takenOver_ = request.code() == TakeOver;
     NTFTrusteeship notice;
     notice.set_user_id(static_cast<int64_t>(player.id));
@@ -202,12 +204,15 @@ void Table::match(Account& player, const REQMatchTable& request) {
   constexpr int NoSuchRoom = 1;
   constexpr int EscapedHandRuns = 2;
   constexpr int TooPoor = 3;
-  const int code = escaped_ ? EscapedHandRuns : !room ? NoSuchRoom : player.beans < room->money_min ? TooPoor : 0;
+  // A client that still knew of its hand would have rejoined it; one that asks for a table has lost it, as after a
+  // restart, and the hand is played on for him.
+  const int code = escaped_                         ? EscapedHandRuns
+                   : !room                          ? NoSuchRoom
+                   : player.beans < room->money_min ? TooPoor
+                   : playOnLostHand(player)         ? EscapedHandRuns
+                                                    : 0;
   answer.set_code(code);
   if (code != 0) return game_.send(answer);
-  // A client that still knew of its hand would have rejoined it; one that asks for a table has lost it, as after a
-  // restart, and gives it up as though it had escaped.
-  if (playing_ && player_ == &player) payEscape();
   dropHand();
 
   player_ = &player;
@@ -241,12 +246,25 @@ void Table::sendProfile(NTFTableEvent& events, int seat) const {
     profile.set_nick(player_->nick);
     profile.set_face(player_->face);
     profile.set_gender(player_->gender);
+    // As the web side tells his profile: his photo where he has one, else his built-in face.
+    const std::string photo = profile::photoUrlOf(world_, *player_);
+    profile.set_avatar(photo.empty() ? config::getFaceAvatarName(player_->face) : "");
+    profile.set_avatarurl(photo);
     figures.set_nick_name(player_->nick);
     figures.set_moneys(player_->beans);
     figures.set_scores(player_->figure("score"));
     figures.set_games(static_cast<int32_t>(player_->figure("game")));
     figures.set_wins(static_cast<int32_t>(player_->figure("win")));
+    // Losses were once counted under another key, as the web side reads them too.
+    figures.set_losses(static_cast<int32_t>(player_->figure("lose") + player_->figure("loss")));
+    figures.set_draws(static_cast<int32_t>(player_->figure("draw")));
+    figures.set_breaks(static_cast<int32_t>(player_->figure("break")));
+    figures.set_escapes(static_cast<int32_t>(player_->figure("escape")));
     figures.set_charm(static_cast<int32_t>(player_->figure("charm")));
+    const int credit = credit::scoreOf(*player_);
+    figures.set_creditscore(credit);
+    figures.set_creditlevel(credit::levelOf(credit));
+    figures.set_creditdesc(credit::descOf(credit));
   } else {
     profile = computerProfile(seat);
     figures = computerFigures(seat);
@@ -331,7 +349,7 @@ void Table::startHand() {
 void Table::leave() {
   constexpr int HandRunning = 5;
   ACKLeaveGame answer;
-  if (escaped_) return game_.send(answer);
+  if (isAway()) return game_.send(answer);
   if (playing_) {
     answer.set_result_id(HandRunning);
     return game_.send(answer);
@@ -343,7 +361,7 @@ void Table::leave() {
 void Table::escape() {
   ACKEscape answer;
   // A private room may be one that nobody leaves before its hand is over.
-  if (!playing_ || escaped_ || !player_ || !room_ || (privy_ && !privy_->escape)) {
+  if (!playing_ || isAway() || !player_ || !room_ || (privy_ && !privy_->escape)) {
     answer.set_result_id(1);
     return game_.send(answer);
   }
@@ -354,8 +372,23 @@ void Table::escape() {
   game_.send(notice);
   payEscape();
   game_.send(answer);
-  // The computers play on at once, and so does his seat.
-  escaped_ = takenOver_ = true;
+  escaped_ = true;
+  hurryOn();
+}
+
+bool Table::playOnLostHand(const Account& player) {
+  if (!playing_ || player_ != &player || escaped_ || watched_) return false;
+  // Between the hands of a series the last one is settled already, and the series ends with his leaving.
+  if (engine::scheduler().isScheduled(this, "next hand")) return false;
+  if (!std::exchange(lost_, true)) {
+    engine::log::info("the player left his hand: it is played on for him");
+    hurryOn();
+  }
+  return true;
+}
+
+void Table::hurryOn() {
+  takenOver_ = true;
   constexpr float QuickThinking = 0.01F;
   for (const engine::RefPtr<WireComputer>& computer : computers_) {
     if (computer) computer->setSpeed(QuickThinking);
@@ -394,7 +427,7 @@ void Table::forgetTurns() {
 }
 
 void Table::dropHand() {
-  playing_ = escaped_ = takenOver_ = false;
+  playing_ = escaped_ = lost_ = takenOver_ = false;
   forgetTurns();
   engine::scheduler().unscheduleAll(this);
   queued_.clear();
@@ -405,9 +438,9 @@ void Table::dropHand() {
   forgetPrivy();
 }
 
-// The escaped hand has been played out; the one who escaped has paid for it already.
-void Table::endEscapedHand() {
-  engine::log::info("the hand that the player escaped from is over");
+// The hand that went on without him has been played out, and paid for.
+void Table::endHandWithoutHim() {
+  engine::log::info("the hand that the player left is over");
   dropHand();
 }
 
@@ -415,7 +448,7 @@ void Table::endEscapedHand() {
 void Table::rejoin(Account& player) {
   ACKRejoinGame answer;
   constexpr int NothingToRejoin = 4;
-  if (!playing_ || escaped_ || !logic_ || player_ != &player) {
+  if (!playing_ || isAway() || !logic_ || player_ != &player) {
     answer.set_result_id(NothingToRejoin);
     return game_.send(answer);
   }

@@ -79,9 +79,17 @@ class Table : public engine::Ref, public EventWrapper {
   // told nothing more of it.
   void escape();
   void payEscape();
+  // A player who lost his hand, as a restart loses it, and asks for another table finds it played on for him, told
+  // nothing more of it, and settled in full when it ends; until then the answer is that a hand of his still runs.
+  // False when he has no hand in play.
+  bool playOnLostHand(const Account& player);
+  // His seat and the computers play on at once.
+  void hurryOn();
+  // Whether the hand goes on without him, escaped or lost.
+  bool isAway() const { return escaped_ || lost_; }
   void forgetTurns();
   void dropHand();
-  void endEscapedHand();
+  void endHandWithoutHim();
   void rejoin(Account& player);
   void sendBoard();
   std::optional<int> waitingSeat() const;
@@ -105,7 +113,7 @@ class Table : public engine::Ref, public EventWrapper {
   // What the player sees of the hand, which stops when he escapes; a recording of the hand still sees it.
   template <class Message>
   void tell(const Message& message) {
-    escaped_ ? game_.witness(message) : game_.send(message);
+    isAway() ? game_.witness(message) : game_.send(message);
   }
 
   // Statuses of points and burns: TableStatus.cpp.
@@ -205,6 +213,7 @@ class Table : public engine::Ref, public EventWrapper {
   bool takenOver_ = false;
   bool playing_ = false;
   bool escaped_ = false;         // The hand plays on without him.
+  bool lost_ = false;            // The same, to be settled as though he had played it.
   bool returning_ = false;       // The referee hears a returned tribute.
   std::map<int, int> deciding_;  // Seat to the TokenType of its open question.
   // Everybody whom one step asks the same question, for one token.

@@ -79,7 +79,7 @@ void Table::ask(const Question& question, bool newClock) {
     sendToken({userOf(Player)}, type, seconds(question));
   }
   if (!newClock) return;
-  const float wait = escaped_     ? 0
+  const float wait = isAway()     ? 0
                      : takenOver_ ? TakenOverSeconds
                                   : static_cast<float>(seconds(question)) + GraceSeconds;
   engine::scheduler().scheduleOnce(this, "answer", wait, [this](float) { answerForPlayer(); });
@@ -106,7 +106,7 @@ bool Table::playerLeads() const {
   return leader == Unset || leader == Player;
 }
 
-bool Table::acceptsSeq(int seq) const { return question_ && !escaped_ && (seq == tokenSeq_ || seq == AnySeq); }
+bool Table::acceptsSeq(int seq) const { return question_ && !isAway() && (seq == tokenSeq_ || seq == AnySeq); }
 
 bool Table::answerPlay(const Cards& cards) {
   if (!question_ || !question_->isPlay() || cards.empty()) return false;
@@ -198,6 +198,12 @@ void Table::answerForPlayer() {
     constexpr int ChosenForHim = 2;
     answerTributeBack(chosen, takenOver_ ? 0 : ChosenForHim);
     return;
+  }
+  // A seat taken over plays as the computers do; a player whose time ran out passes where he may.
+  if (takenOver_) {
+    const OfflineLogic::ComputerMove move = logic_->computerMove(Player);
+    if (move.give && answerDecline(PlayOption::Give)) return;
+    if (!move.cards.empty() && answerPlay(move.cards)) return;
   }
   if (answerDecline(PlayOption::Pass)) return;
   const OfflineGameState& state = logic_->getState();

@@ -8,6 +8,7 @@
 #include "LocalServer/game/Table.h"
 #include "LocalServer/game/Wire.h"
 #include "LocalServer/state/GuessCards.h"
+#include "game/rules/hand/RuleRank.h"
 #include "game/rules/values/CardMoveVO.h"
 #include "game/rules/values/PlayVO.h"
 #include "game/rules/values/RankVO.h"
@@ -206,12 +207,13 @@ void Table::onResult(const ResultVO& result) {
     question_.reset();
     engine::scheduler().unschedule(this, "answer");
     witnessResult(result);
-    return queue([this] { endEscapedHand(); });
+    return queue([this] { endHandWithoutHim(); });
   }
   google::protobuf::RepeatedPtrField<ResultItem> items;
   int64_t change = 0;
   int playerPlace = 0;
   int playerScore = 0;
+  bool playerWon = false;
   for (int seat : AllSeats) {
     const auto line =
         std::ranges::find_if(result.getResultRanks(), [seat](const auto& rank) { return rank->getSeatID() == seat; });
@@ -239,11 +241,12 @@ void Table::onResult(const ResultVO& result) {
     change = money;
     playerPlace = place(rank.getRank());
     playerScore = rank.getScoreTotal();
+    playerWon = item.win_chg() > 0;
     item.set_is_bust(player_->beans + money <= 0);
     player_->beans += money;
     player_->figures["score"] += rank.getScoreTotal();
     ++player_->figures["game"];
-    ++player_->figures[rank.getScoreTotal() > 0 ? "win" : rank.getScoreTotal() < 0 ? "lose" : "draw"];
+    ++player_->figures[item.win_chg() ? "win" : item.loss_chg() ? "lose" : "draw"];
     countFeats(player_->figures, *model_, Player);
   }
   if (privy_) {
@@ -255,6 +258,7 @@ void Table::onResult(const ResultVO& result) {
     world_.handFinished(*player_, {.room = *room_,
                                    .place = playerPlace,
                                    .score = playerScore,
+                                   .won = playerWon,
                                    .beans = change,
                                    .privyType = privy_ ? privy_->kind : 0,
                                    .scoring = privy_ ? privy_->scoring : 0});
@@ -290,6 +294,11 @@ void Table::onResult(const ResultVO& result) {
   }
   question_.reset();
   engine::scheduler().unschedule(this, "answer");
+  // A hand that he lost is his last of the series.
+  if (lost_) {
+    if (privy_) endPrivyHand();
+    return queue([this] { endHandWithoutHim(); });
+  }
   if (seriesGoesOn) {
     engine::scheduler().scheduleOnce(this, "next hand", SeriesPauseSeconds, [this](float) { startHand(); });
   } else {
@@ -315,9 +324,12 @@ void Table::fillScores(ResultItem& item, const ResultRankVO& rank, int seat) con
   item.set_money_chg(int64_t{rank.getScoreTotal()} * base);
   item.set_deserve_money(int64_t{rank.getScoreTotal()} * base);
   item.set_game_chg(1);
-  item.set_win_chg(rank.getScoreTotal() > 0);
-  item.set_loss_chg(rank.getScoreTotal() < 0);
-  item.set_draw_chg(rank.getScoreTotal() == 0);
+  // As the player's settlement titles it: his team's result, and its mirror for the other team.
+  const int ours = RuleRank::teamResult(Player, model_->getRank());
+  const int outcome = seat % 2 == Player % 2 ? ours : TeamResult::mirrored(ours);
+  item.set_win_chg(outcome == TeamResult::Won || outcome == TeamResult::WonTop3);
+  item.set_loss_chg(outcome == TeamResult::Lost || outcome == TeamResult::LostToTop3);
+  item.set_draw_chg(outcome == TeamResult::Draw);
   for (int card : model_->getDeck(seat)) item.add_left_cards(card);
 }
 
@@ -339,7 +351,7 @@ void Table::witnessResult(const ResultVO& result) {
 // A client that never says that its animation is over does not hold the hand up for long.
 void Table::awaitAnimation(Awaiting what) {
   awaiting_ = what;
-  engine::scheduler().scheduleOnce(this, "animation", escaped_ ? 0 : AnimationSeconds,
+  engine::scheduler().scheduleOnce(this, "animation", isAway() ? 0 : AnimationSeconds,
                                    [this, what](float) { what == Awaiting::DealEnd ? dealShown() : purchaseShown(); });
 }
 

@@ -113,8 +113,9 @@ void Table::listenToPrivy() {
 // pause, so that the seat stands empty for a while; then the hands follow each other while he stays.
 void Table::watchStanding(Account& player, const REQViewerJoinTable& request) {
   std::optional<PrivyRoom> room = PrivyRooms(world_.accounts).find(request.table_id());
-  if (!room || !room->standing || escaped_) return game_.send(answered<ACKViewerJoinTable>(JoinResult::Failed));
-  if (playing_ && player_ == &player) payEscape();
+  if (!room || !room->standing || playOnLostHand(player) || escaped_) {
+    return game_.send(answered<ACKViewerJoinTable>(JoinResult::Failed));
+  }
   dropHand();
   player_ = &player;
   room_ = room->room();
@@ -163,10 +164,9 @@ void Table::startWatchedHand() {
 // The player comes in standing, and sees who else is there: nobody until he sits.
 void Table::joinPrivy(Account& player, const REQPrivyJoinGame& request) {
   std::optional<PrivyRoom> room = PrivyRooms(world_.accounts).find(request.table_id());
-  if (!room || escaped_) return game_.send(answered<ACKPrivyJoinGame>(JoinResult::Failed));
+  // As at a hall table, a hand that the client has lost is played on for him.
+  if (!room || playOnLostHand(player) || escaped_) return game_.send(answered<ACKPrivyJoinGame>(JoinResult::Failed));
   if (room->standing) return game_.send(answered<ACKPrivyJoinGame>(JoinResult::Full));
-  // As at a hall table, a hand that the client has lost is given up.
-  if (playing_ && player_ == &player) payEscape();
   dropHand();
 
   player_ = &player;

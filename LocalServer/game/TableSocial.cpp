@@ -66,7 +66,7 @@ void Table::listenToSocial() {
 // A throw is paid for with the prop, or else with beans; one that cannot be paid for is not made.
 void Table::throwProp(Account& player, const REQUseProp& request) {
   const auto charm = std::ranges::find(throwableProps(), request.prop_id(), &Charm::propId);
-  const bool atTable = request.to_user_id() > 0 && room_ && !escaped_;
+  const bool atTable = request.to_user_id() > 0 && room_ && !isAway();
   if (charm == throwableProps().end() || !atTable) return;
   int64_t& owned = player.prop(request.prop_id());
   if (owned > 0) {

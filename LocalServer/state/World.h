@@ -20,6 +20,7 @@ struct FinishedHand {
   PKROOM room;
   int place = 0;      // 1-6; 0 when he escaped.
   int score = 0;      // The change of his score.
+  bool won = false;   // His team won the hand, as his record counts it.
   int64_t beans = 0;  // The change of his beans, the room's fee included.
   bool escaped = false;
   int privyType = 0;  // A private room's kind (1 beans, 2 practice, 3 duel); 0 at a hall room.

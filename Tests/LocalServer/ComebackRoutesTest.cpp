@@ -101,7 +101,7 @@ TEST_F(ComebackRoutesTest, LoginDaysAndHandsCountUntilTheSeventhDay) {
   EXPECT_EQ(statusOf(third, 2, 204), 0);
   EXPECT_EQ(statusOf(third, 4, 401), 1) << "three days come";
 
-  world->handFinished(player, {.place = 1, .score = 3});
+  world->handFinished(player, {.place = 1, .score = 3, .won = true});
   world->handFinished(player, {.place = 4, .score = -3});
   world->handFinished(player, {.escaped = true});
   const Value counted = info();

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Random.h"
 #include "LocalServer/Server.h"
 #include "LocalServer/state/Families.h"
@@ -19,8 +21,10 @@
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/cards/RuleCardPattern.h"
 #include "game/rules/cards/RuleCardsPower.h"
+#include "game/rules/hand/RuleRank.h"
 #include "game/rules/hints/IntelliPlay.h"
 #include "game/rules/turn/RuleCardsPlay.h"
+#include "game/rules/values/ResultVO.h"
 #include "zudedIvizodez.pb.h"
 
 namespace server {
@@ -124,6 +128,59 @@ struct TableTest : testing::Test {
     }
     EXPECT_EQ(faces.size(), 5u);
     EXPECT_FALSE(faces.contains(""));
+    // His own figures are his record, which the client takes for his.
+    const Account& account = *server->world.accounts.find(me);
+    for (const TableEventItem& item : seating.event_list()) {
+      GoujiGameInfo figures;
+      if (item.event_type() != 14 || !std::cmp_equal(item.user_id(), me) || !figures.ParseFromString(item.pb_buffer()))
+        continue;
+      EXPECT_EQ(figures.games(), account.figure("game"));
+      EXPECT_EQ(figures.wins(), account.figure("win"));
+      EXPECT_EQ(figures.losses(), account.figure("lose"));
+      EXPECT_EQ(figures.draws(), account.figure("draw"));
+      EXPECT_EQ(figures.escapes(), account.figure("escape"));
+    }
+  }
+
+  // He sits down, is dealt, and his connection goes, as when the application is killed.
+  void dropOutOfAHand() {
+    Connection client = logIn();
+    match(client, 101);
+    client.send(REQReady());
+    until(client, messageId<NTFDealCards>);
+  }
+
+  // One hand has been booked in full, neither escaped nor left out, and his beans moved by its record.
+  void expectOneHandSettled(int64_t beansBefore) {
+    const Account& account = *server->world.accounts.find(me);
+    EXPECT_EQ(account.figure("game"), 1);
+    EXPECT_EQ(account.figure("escape"), 0);
+    const std::vector<engine::ValueMap> records = replays::recordsOf(server->world.accounts, account);
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(account.beans, beansBefore + records[0].at("moneychg").asInt64());
+  }
+
+  // Asks for the room until the hand that runs on without him is over, which nothing that he hears tells of; how many
+  // times he was told to wait for it.
+  int refusalsWhileHisHandRuns(Connection& client, int roomId) {
+    constexpr int HandRuns = 2;
+    REQMatchTable request;
+    request.set_roomid(roomId);
+    int refusals = 0;
+    for (int code = HandRuns; code == HandRuns && refusals < 60;) {
+      client.send(request);
+      const std::vector<Frame> frames = until(client, messageId<ACKMatchTable>);
+      for (const Frame& frame : frames) EXPECT_EQ(frame.header.msgId, messageId<ACKMatchTable>) << "told of the hand";
+      code = parsed<ACKMatchTable>(frames.back()).code();
+      if (code == HandRuns) {
+        ++refusals;
+        server->advance(60 * 10);
+      } else {
+        EXPECT_EQ(code, 0);
+      }
+    }
+    EXPECT_LT(refusals, 60) << "the hand never ended";
+    return refusals;
   }
 
   // Plays the hand to its result, or up to the first frame that stops it. The answer to each token is counted by what
@@ -370,6 +427,17 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
       moved |= item.money_chg() != fee;
     }
     EXPECT_EQ(places, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    // Each row counts a win, a loss or a draw by its team's places, as the settlement titles the hand.
+    PerSeat<int> byPlace{};
+    for (int seat : AllSeats) byPlace[seat] = result.result_list(seat).rank() - 1;
+    for (int seat : AllSeats) {
+      const ResultItem& item = result.result_list(seat);
+      const int ours = RuleRank::teamResult(0, byPlace);
+      const int outcome = seat % 2 == 0 ? ours : TeamResult::mirrored(ours);
+      EXPECT_EQ(item.win_chg() + item.loss_chg() + item.draw_chg(), 1);
+      EXPECT_EQ(item.win_chg() == 1, outcome == TeamResult::Won || outcome == TeamResult::WonTop3) << seat;
+      EXPECT_EQ(item.draw_chg() == 1, outcome == TeamResult::Draw) << seat;
+    }
     const NTFTableEvent ended = parsed<NTFTableEvent>(next(client).value());
     EXPECT_EQ(ended.event_list(0).event_type(), 13);
     // The beans come just before the result, which the client reads them for.
@@ -394,6 +462,8 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
   startServer();
   EXPECT_EQ(server->world.accounts.find(me)->beans, beans);
   EXPECT_EQ(server->world.accounts.find(me)->figure("game"), 3);
+  const Account& account = *server->world.accounts.find(me);
+  EXPECT_EQ(account.figure("win") + account.figure("lose") + account.figure("draw"), 3);
 }
 
 // A player who cannot pay the fee and what he lost pays down to 0, the fee first, and his row says so and still adds
@@ -594,27 +664,27 @@ TEST_F(TableTest, ARejoinedBoardShowsEverySeatAsItWas) {
   EXPECT_EQ(playHand(second).result_list_size(), 6);
 }
 
-// A client that restarted knows nothing of its hand and asks for a table: the hand is given up, and a new one plays.
-TEST_F(TableTest, APlayerWhoLostHisHandGivesItUpAndIsSeatedAgain) {
-  Connection first = logIn();
-  match(first, 101);
-  first.send(REQReady());
-  until(first, messageId<NTFDealCards>);
-  first.close();
-
-  Connection second = logIn();
+// A client that restarted knows nothing of its hand and asks for a table: the hand is played on for him, which he is
+// told nothing of, until it is settled in full, neither escaped nor void; then he is seated again and a new one plays.
+TEST_F(TableTest, APlayerWhoLostHisHandFindsItPlayedOnAndSettled) {
+  dropOutOfAHand();
+  Connection client = logIn();
   const int64_t before = server->world.accounts.find(me)->beans;
-  REQMatchTable request;
-  request.set_roomid(101);
-  second.send(request);
-  const std::vector<Frame> frames = until(second, messageId<ACKMatchTable>);
-  EXPECT_EQ(parsed<ACKMatchTable>(frames.back()).code(), 0);
-  const NTFMoneyChange money = parsed<NTFMoneyChange>(firstOf(frames, messageId<NTFMoneyChange>));
-  EXPECT_LT(money.money_chg(), 0);
-  EXPECT_EQ(server->world.accounts.find(me)->beans, before + money.money_chg());
-  until(second, messageId<NTFTableEvent>);
-  second.send(REQReady());
-  EXPECT_EQ(playHand(second).result_list_size(), 6);
+  EXPECT_GT(refusalsWhileHisHandRuns(client, 101), 0);
+  expectOneHandSettled(before);
+  until(client, messageId<NTFTableEvent>);
+  client.send(REQReady());
+  EXPECT_EQ(playHand(client).result_list_size(), 6);
+}
+
+// One who never comes back has his hand played for him all the same, turn by turn as his time runs out, and settled.
+TEST_F(TableTest, AHandThatThePlayerDroppedOutOfIsSettledThoughHeNeverComesBack) {
+  dropOutOfAHand();
+  const int64_t before = server->world.accounts.find(me)->beans;
+  for (int minutes = 0; minutes < 60 && server->world.accounts.find(me)->figure("game") == 0; ++minutes) {
+    server->advance(60 * 60);
+  }
+  expectOneHandSettled(before);
 }
 
 TEST_F(TableTest, TheAutomaticRoomDealsWithoutAReady) {
@@ -682,17 +752,31 @@ TEST_F(TableTest, ATakenOverPlayerIsPlayedForUntilHeTakesBack) {
   client.send(takeOver);
   EXPECT_EQ(parsed<NTFTrusteeship>(until(client, messageId<NTFTrusteeship>).back()).code(), 0);
   client.send(REQReady());
-  // Without a single answer from him, the hand reaches its result.
+  // Without a single answer from him, the hand reaches its result; his seat beats others' plays as a computer's would,
+  // rather than passing whenever it may.
+  constexpr int FollowTokens[] = {6, 7};
   int moves = 0;
+  int followsBeaten = 0;
+  bool follows = false;
   while (std::optional<Frame> frame = next(client)) {
     const uint32_t id = frame->header.msgId;
     if (id == messageId<NTFDealCards>) client.send(REQDealEnd());
     if (id == messageId<NTFBuyCards>) client.send(REQBuyEnd());
-    if (id == messageId<NTFPlayCards>) moves += std::cmp_equal(parsed<NTFPlayCards>(*frame).user_id(), me);
+    if (id == messageId<NTFToken>) {
+      const NTFToken token = parsed<NTFToken>(*frame);
+      if (token.user_id_size() == 1 && std::cmp_equal(token.user_id(0), me)) {
+        follows = std::ranges::count(FollowTokens, token.token_type()) > 0;
+      }
+    }
+    if (id == messageId<NTFPlayCards> && std::cmp_equal(parsed<NTFPlayCards>(*frame).user_id(), me)) {
+      ++moves;
+      followsBeaten += follows;
+    }
     if (id == messageId<NTFPassCards>) moves += std::cmp_equal(parsed<NTFPassCards>(*frame).user_id(), me);
     if (id == messageId<NTFResult>) break;
   }
   EXPECT_GT(moves, 0);
+  EXPECT_GT(followsBeaten, 0);
   takeOver.set_code(1);
   client.send(takeOver);
   EXPECT_EQ(parsed<NTFTrusteeship>(until(client, messageId<NTFTrusteeship>).back()).code(), 1);
@@ -801,24 +885,7 @@ TEST_F(TableTest, AnEscapedHandPlaysOutWithoutHimBeforeHeIsSeatedAgain) {
   const int64_t paid = parsed<NTFMoneyChange>(firstOf(escaped, messageId<NTFMoneyChange>)).money_chg();
   EXPECT_LT(paid, 0);
 
-  constexpr int EscapedHandRuns = 2;
-  REQMatchTable again;
-  again.set_roomid(101);
-  int refusals = 0;
-  for (int code = EscapedHandRuns; code == EscapedHandRuns && refusals < 60;) {
-    client.send(again);
-    const std::vector<Frame> frames = until(client, messageId<ACKMatchTable>);
-    for (const Frame& frame : frames) EXPECT_EQ(frame.header.msgId, messageId<ACKMatchTable>) << "told of the hand";
-    code = parsed<ACKMatchTable>(frames.back()).code();
-    if (code == EscapedHandRuns) {
-      ++refusals;
-      server->advance(60 * 10);
-    } else {
-      EXPECT_EQ(code, 0);
-    }
-  }
-  EXPECT_GT(refusals, 0);
-  EXPECT_LT(refusals, 60) << "the escaped hand never ended";
+  EXPECT_GT(refusalsWhileHisHandRuns(client, 101), 0);
   const Account& account = *server->world.accounts.find(me);
   EXPECT_EQ(account.beans, before + paid);
   EXPECT_EQ(account.figure("game"), 1);
@@ -984,6 +1051,16 @@ namespace {
 // A private room at the player's table: he enters standing, sits where he chooses, and computers take the other seats.
 struct PrivyTableTest : TableTest {
   int makeRoom(PrivyRoom room) { return PrivyRooms(server->world.accounts).create(std::move(room)).number; }
+  // A run of four duels, scored by team.
+  int makeDuel(int fee, int64_t limit) {
+    return makeRoom({.kind = PrivyKind::Duel,
+                     .playType = 1,
+                     .fee = fee,
+                     .games = 4,
+                     .scoring = 1,
+                     .options = "",
+                     .deductLimit = limit});
+  }
 
   void join(Connection& client, int number) {
     REQPrivyJoinGame request;
@@ -1105,8 +1182,20 @@ TEST_F(PrivyTableTest, APracticeRunPlaysForNothingEndsWithItsTotalsAndCloses) {
 }
 
 // In a duel each winner takes the beans of the opponent across from him, never more than the limit nor than the
-// loser has; the player pays the fee besides. The hand's record scores by team, as the room does.
+// loser has; the player pays the fee besides. The hand's record scores by team, as the room does, and is dated on the
+// machine's clock.
 TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
+  // A machine far from Beijing, with summer time.
+  struct InNewYork {
+    InNewYork() {
+      setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+      tzset();
+    }
+    ~InNewYork() {
+      unsetenv("TZ");
+      tzset();
+    }
+  } zone;
   Connection client = logIn();
   constexpr int64_t Beans = 6'000;
   constexpr int Fee = 1'000;
@@ -1114,13 +1203,7 @@ TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
   Account& player = *server->world.accounts.find(me);
   player.beans = Beans;
   server->world.accounts.save(player);
-  const int number = makeRoom({.kind = PrivyKind::Duel,
-                               .playType = 1,
-                               .fee = Fee,
-                               .games = 4,
-                               .scoring = 1,
-                               .options = "",
-                               .deductLimit = Limit});
+  const int number = makeDuel(Fee, Limit);
   const NTFResult result = sitAndPlay(client, number);
   ASSERT_EQ(result.result_list_size(), 6);
   // The lines come in seat order, and he sits at seat 0.
@@ -1143,6 +1226,50 @@ TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
   EXPECT_EQ(records[0].at("scoringmodel").asInt(), 1);
   EXPECT_EQ(records[0].at("moneychg").asInt(), mine.money_chg());
   EXPECT_EQ(records[0].at("roominfo")["privytype"].asInt(), PrivyKind::Duel);
+  // Dated on the machine's clock.
+  std::tm started{};
+  strptime(records[0].at("playtime").asString().c_str(), "%Y-%m-%d %H:%M:%S", &started);
+  started.tm_isdst = -1;
+  const std::time_t read = std::mktime(&started);
+  EXPECT_LE(std::abs(engine::clock::nowSeconds() - read), 600) << records[0].at("playtime").asString();
+}
+
+// A duel that he drops out of, as a kill of the application drops it, is played on for him and settled as a duel, and
+// the room counts the hand. He cannot join a room again until it is over.
+TEST_F(PrivyTableTest, ADuelThatHeDropsOutOfIsPlayedOnAndSettled) {
+  Connection first = logIn();
+  constexpr int Fee = 1'000;
+  const int number = makeDuel(Fee, 20'000);
+  join(first, number);
+  ASSERT_EQ(sitDown(first, 0), 0);
+  computersSitting(first);
+  first.send(REQReady());
+  until(first, messageId<NTFDealCards>);
+  first.close();
+
+  Connection second = logIn();
+  Account& player = *server->world.accounts.find(me);
+  const int64_t before = player.beans;
+  REQPrivyJoinGame again;
+  again.set_user_id(static_cast<int64_t>(me));
+  again.set_session_key("");
+  again.set_client_version(0);
+  again.set_table_id(number);
+  constexpr int Failed = 1;
+  int refusals = 0;
+  while (answerTo<ACKPrivyJoinGame>(second, again) == Failed && refusals < 60) {
+    ++refusals;
+    server->advance(60 * 10);
+  }
+  EXPECT_GT(refusals, 0);
+  EXPECT_LT(refusals, 60) << "the duel never ended";
+  const std::vector<engine::ValueMap> records = replays::recordsOf(server->world.accounts, player);
+  ASSERT_EQ(records.size(), 1U);
+  const int64_t change = records[0].at("moneychg").asInt64();
+  EXPECT_EQ(records[0].at("roominfo")["privytype"].asInt(), PrivyKind::Duel);
+  EXPECT_EQ(player.beans, before + change);
+  EXPECT_EQ(player.figure("escape"), 0);
+  EXPECT_EQ(PrivyRooms(server->world.accounts).find(number)->played, 1);
 }
 
 // The standing room is played by six computers while he watches: he is asked nothing and pays nothing, and the next

@@ -1,8 +1,12 @@
 #include "Engine/core/Clock.h"
+#include "Engine/core/Files.h"
+#include "Engine/render/Image.h"
 #include "LocalServer/state/Credit.h"
 #include "LocalServer/state/TimedProps.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "Tests/LocalServer/WebServerFixture.h"
+#include "Tests/support/HostilePictures.h"
+#include "Tests/support/TemporaryFolder.h"
 #include "config/Faces.h"
 #include "config/Props.h"
 #include "records/Room.h"
@@ -13,6 +17,12 @@ namespace {
 using engine::Value;
 
 using UserCentreRoutesTest = WebServerFixture;
+
+std::string pngOf(const engine::Image& image) {
+  const TemporaryFolder folder;
+  EXPECT_TRUE(image.save(folder.path() + "photo.png"));
+  return engine::files::read(folder.path() + "photo.png").value_or("");
+}
 
 // What the table tells the features of an escape.
 void escape(World& world, Account& player) { world.handFinished(player, {.escaped = true}); }
@@ -90,7 +100,7 @@ TEST_F(UserCentreRoutesTest, MemberFacesAndOwnPhotosAreForMembers) {
   EXPECT_EQ(codeOf("/modify/avatar/internal", {{"avatar", config::getFaceAvatarName(50)}}), 1115);
   EXPECT_EQ(codeOf("/modify/avatar/internal", {{"avatar", "nobody.png"}}), 1114);
 
-  const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, 'x');
+  const std::string png = pngOf(engine::Image(40, 30, engine::colors::Red));
   const auto upload = [&](const std::string& bytes) {
     const auto response = httplib::Client(world->webAddress)
                               .Post("/modify/avatar/custom", {{"Cookie", cookie}}, bytes, "application/octet-stream");
@@ -99,13 +109,23 @@ TEST_F(UserCentreRoutesTest, MemberFacesAndOwnPhotosAreForMembers) {
   EXPECT_EQ(upload(png)["code"].asInt(), 1115);
 
   membership::grantMonths(player, 1);
-  EXPECT_EQ(upload("GIF89a")["code"].asInt(), 1116);
   EXPECT_EQ(upload(std::string("\xff\xd8\xff", 3) + std::string(1 << 20, 'x'))["code"].asInt(), 1116) << "over 1 MB";
-  const Value stored = upload(png);
+  // Only what decodes as the format it begins with, within the size of a photo, is stored.
+  for (const std::string& hostile :
+       {std::string("GIF89a"), hostile::gif(), hostile::jpegSignatureBefore(hostile::svg()), hostile::png(30000, 30000),
+        png.substr(0, png.size() / 2), pngOf(engine::Image(2049, 2048, engine::colors::Red))}) {
+    EXPECT_EQ(upload(hostile)["code"].asInt(), 1116) << hostile.substr(0, 12);
+  }
+  // What is served is the picture made anew: what else the upload held is gone.
+  const Value stored = upload(png + "<script>steal()</script>");
   ASSERT_EQ(stored["code"].asInt(), 0);
   const std::string url = stored["avatarurl"].asString();
   ASSERT_TRUE(url.starts_with(world->webAddress + "/avatars/"));
-  EXPECT_EQ(httplib::Client(world->webAddress).Get(url.substr(world->webAddress.size()))->body, png);
+  const std::string served = httplib::Client(world->webAddress).Get(url.substr(world->webAddress.size()))->body;
+  EXPECT_EQ(served.find("script"), std::string::npos);
+  const std::optional<engine::Image> shown = engine::Image::decode(served);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->pixels, engine::Image(40, 30, engine::colors::Red).pixels);
   // Everyone who asks sees it; a made-up name finds nothing.
   const Value profile = post("/userinfo", {{"u", std::to_string(player.id)}})["users"].asList().at(0);
   EXPECT_EQ(profile["avatarurl"].asString(), url);

@@ -39,7 +39,8 @@ struct WelfareRoutesTest : testing::Test {
     return answer;
   }
   void play(Account& account, int hands, int score = 1) {
-    for (int hand = 0; hand < hands; ++hand) world.handFinished(account, {.place = 1, .score = score});
+    for (int hand = 0; hand < hands; ++hand)
+      world.handFinished(account, {.place = 1, .score = score, .won = score > 0});
   }
   static Value taskOf(const Value& list, int id) {
     for (const Value& task : list["tasks"].asList()) {

@@ -25,7 +25,7 @@ struct Item {
   Node* node = nullptr;
   Kind kind = Kind::Text;
   std::string name;
-  Rect box;  // Of the window, after clipping.
+  Rect box;          // Of the window, after clipping.
   size_t order = 0;  // Of drawing.
 };
 
@@ -46,16 +46,24 @@ const std::vector<Exception> Exceptions = {
     {"bg/bg_black_gradient.png", "",
      "the private tables' strips are backdrops that take touches, under what they carry"},
     {"bg/bg_select_head.png", "", "the offline hall's head is a button whose frame holds the face"},
+    {"bg/bg_pop_score.png", "face/", "the offline hall's record bubble points down at the head that it stands on"},
+    {"bg/bg_pop_score.png", "bg/head_default.png", "the offline hall's record bubble points down at the head"},
+    {"bg/bg_pop_score.png", "button/btn_kdf4.png",
+     "the offline hall's record bubble stands just under the first variant's card: only the clear margins of their "
+     "pictures meet"},
     {"engine::MenuItem", "button/btn_excgift.png",
      "the banner's buttons may reach 25 into the clear edge of the title, whose picker takes touches there"},
     {"icon/offline/40", "\"", "an offline prop's tile is one button, over its name and count"},
     {"icon/offline/40", "button/btn_help_circle.png", "an offline prop's help knob stands in the tile's corner"},
-    {"engine::MenuItem", "\"静音模式\"", "the table settings' silent mode takes taps on its caption through an area of its size"},
+    {"engine::MenuItem", "\"静音模式\"",
+     "the table settings' silent mode takes taps on its caption through an area of its size"},
     {"sign/effect_", "", "the sign-in's rewards carry their day counts on the glowing pictures that take the touch"},
-    {"\"点我开始\"", "imgcache/", "the small games' start tip is a bubble that points at the one game's card from its corner"},
+    {"\"点我开始\"", "imgcache/",
+     "the small games' start tip is a bubble that points at the one game's card from its corner"},
     {"icon/icon_indulge_btn.png", "\"我已阅读并同意\"",
      "the agreement's tick box takes taps over an area wider than its picture, onto the first words of its caption"},
-    {"button/btn_blue.png", "\"获取验证码\"", "the verification code's button carries its caption, laid on it by its row"},
+    {"button/btn_blue.png", "\"获取验证码\"",
+     "the verification code's button carries its caption, laid on it by its row"},
     {"dozez/btn_dozez_", "\"", "the fruit board's type tabs carry their price or countdown, laid on them by the board"},
     {"engine::MenuItem in DozezEnergy", "\"", "the fruit board's energy badge takes taps over its figure"},
     {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
@@ -76,7 +84,7 @@ const std::vector<Overhang> Overhangs = {
 };
 
 bool isHead(const std::string& picture) { return picture.starts_with("face/") || picture == "bg/head_default.png"; }
-bool isCard(const std::string& picture) { return picture == "card/card_blank.png"; }
+bool isCard(const std::string& picture) { return picture == "card/card_blank.png" || picture == "ddz_card_blank.png"; }
 
 // A list cuts what scrolls out of it, and a toast stands over the screen for a moment.
 bool isInside(const Node* node, const char* className) {
@@ -227,10 +235,9 @@ void checkOverlaps() {
     if (isInAList(item.node)) continue;
     const Rect whole = item.node->worldBounds();
     const Rect inside = whole.intersection(window);
-    const bool overhangs = std::ranges::any_of(
-        Overhangs, [&](const Overhang& overhang) {
-          return item.name.find(overhang.part) != std::string::npos && isInside(item.node, overhang.holder);
-        });
+    const bool overhangs = std::ranges::any_of(Overhangs, [&](const Overhang& overhang) {
+      return item.name.find(overhang.part) != std::string::npos && isInside(item.node, overhang.holder);
+    });
     if (!overhangs &&
         (whole.size.width - inside.size.width > Slack || whole.size.height - inside.size.height > Slack)) {
       faults.push_back("off the window: " + item.name + " at " + boxOf(whole));

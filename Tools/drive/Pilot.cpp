@@ -1,6 +1,9 @@
 #include "Tools/drive/Pilot.h"
 
 #include <iostream>
+#include <string>
+
+#include <unistd.h>
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
@@ -29,8 +32,11 @@ constexpr float RestingDistance = 0.5f;
 
 int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / clock::FrameSeconds)); }
 
+// A script from standard input has no name of its own: its shot is named after the drive that read it, the parent of
+// this process, so that runs side by side keep theirs.
 std::filesystem::path failureShotOf(const std::string& script) {
-  const std::string name = script.empty() ? "stdin" : std::filesystem::path(script).stem().string();
+  const std::string name =
+      script.empty() ? "stdin-" + std::to_string(getppid()) : std::filesystem::path(script).stem().string();
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "failures" / (name + ".png");
 }
 

@@ -69,6 +69,7 @@ void DDZOnline::initAnimation() {
   add(layerAnimation, DDZTipLayer::create()).at(0, 0);
 }
 
+// This table puts up no welfare bar of its own: the fruit board and the prize wheel are reached from the hall.
 void DDZOnline::initRozaze() {}
 
 void DDZOnline::initHorn() {

@@ -183,7 +183,9 @@ void MobileFeeRank::setViewInfo() {
     return;
   }
   source_.setRows(rows_);
-  table_ = add(list_, make<engine::TableView>(&source_, TableSize)).at(0, 0);
+  // Under the own row, which stands at the top of the list area.
+  table_ = add(list_, make<engine::TableView>(&source_, TableSize))
+               .at(0, ListSize.height - MyRowSize.height - TableSize.height);
   table_->setDelegate(this);
   table_->reloadData();
 }

@@ -37,6 +37,9 @@ constexpr int DownloadInstalled = 0;
 constexpr int DownloadFailed = -1;
 constexpr int MostPercentBeforeResult = 99;
 constexpr size_t DigestLength = 64;
+// A version answer and a manifest are a few lines; longer ones are not read. Both are parsed without recursion, so
+// that no nesting can exhaust the stack.
+constexpr size_t MostVersionBytes = 64 << 10;
 
 void toastMiddle(const std::string& text) { screens::showToast(text, win::height() / 2 / win::scaleY); }
 
@@ -79,11 +82,13 @@ std::string manifestUrl(const QVATTACHEDGAMEINFO& game) {
 }
 
 std::string installedVersion(const QVATTACHEDGAMEINFO& game) {
-  const std::optional<std::string> text =
-      engine::files::read(attached::gameFolder(game.packagename) + "version.manifest");
+  const std::string path = attached::gameFolder(game.packagename) + "version.manifest";
+  std::error_code failure;
+  if (std::filesystem::file_size(path, failure) > MostVersionBytes || failure) return {};
+  const std::optional<std::string> text = engine::files::read(path);
   if (!text) return {};
   rapidjson::Document manifest;
-  manifest.Parse(text->c_str(), text->size());
+  manifest.Parse<rapidjson::kParseIterativeFlag>(text->c_str(), text->size());
   if (manifest.HasParseError() || !manifest.IsObject() || !manifest.HasMember("version") ||
       !manifest["version"].IsString())
     return {};
@@ -197,7 +202,7 @@ void AttachedGameController::getUpdateManifest(int type, int gameId) {
   screens::showWaiting();
   const QVATTACHEDGAMEINFO game = app->attachedGameModel->getAttachedGameInfo(gameId);
   engine::RefPtr<AttachedGameController> self = this;
-  engine::http().sendImmediately({.url = manifestUrl(game)},
+  engine::http().sendImmediately({.url = manifestUrl(game), .maxBodyBytes = MostVersionBytes},
                                  [self, tag = std::to_string(gameId)](const engine::HttpResponse& response) {
                                    self->onUpdateManifestResponse(tag, response);
                                  });
@@ -208,7 +213,7 @@ void AttachedGameController::onUpdateManifestResponse(const std::string& tag, co
   if (!response.succeeded()) return toastMiddle("获取游戏配置失败, 请求失败！");
   if (response.body.empty()) return toastMiddle("获取游戏配置失败, 响应数据为空！");
   rapidjson::Document reply;
-  reply.Parse(response.body.c_str(), response.body.size());
+  reply.Parse<rapidjson::kParseIterativeFlag>(response.body.c_str(), response.body.size());
   if (reply.HasParseError() || !reply.IsObject()) return toastMiddle("获取游戏配置失败, 数据解析错误！");
   engine::log::info("AttachedGameController::onUpdateManifestResponse >>> %s", response.body.c_str());
   const auto text = [&](const char* key) {

@@ -9,6 +9,7 @@
 #include "controllers/replay/GameVideoLogic.h"
 #include "controllers/replay/ReplayNumber.h"
 #include "game/rules/values/RoleVO.h"
+#include "game/rules/values/UserVO.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameVideoModel.h"
@@ -65,7 +66,11 @@ GameVideoController::GameVideoController() : BaseController("GameVideoController
       {"EVT_PROCESS_ROLLBACK", [this] { doProcessBack(1); }},
       {"EVT_PROCESS_END", &GameVideoController::onEnd},
       {"EVT_PROCESS_RESULT", [this] { logic_->OnShowMsgResult(video().getResultType(), video().getResultVo()); }},
-      {"EVT_PROCESS_SAVERESULT", [this] { logic_->OnSaveMsgResult(); }},
+      {"EVT_PROCESS_SAVERESULT",
+       [this] {
+         logic_->OnSaveMsgSeats();
+         logic_->OnSaveMsgResult();
+       }},
       {"EVT_PROCESS_SLIDE_ADVANCE", [this](const engine::Value& fraction) { doSlide(fraction.asFloat(), true); }},
       {"EVT_PROCESS_SLIDE_ROLLBACK", [this](const engine::Value& fraction) { doSlide(fraction.asFloat(), false); }},
       {"EVT_GET_GAME_VIDEO_LIST", [this] { doGetGameVideoList("NTF_GET_VIDEO_LIST_END"); }},
@@ -183,9 +188,11 @@ void GameVideoController::createRole() {
     const int shown = video().getSeatIdByUserId(user);
     engine::log::info("GameVideoController >>> base on UserId = %" PRIu64 ", SeatId = %d", user, shown);
     dispatchEvent("SHOW_ROLE", RoleVO::create(shown, user));
+    // Each seat shows its player as the table did, from the first frame on.
+    if (user != 0) dispatchEvent("SHOW_USER", UserVO::create(video().getDisplayedInfo(user)));
   }
   updateFrameNum(-1, frameCount());
-  tickOnce(&GameVideoController::startPlayBackVideo, this, 0);
+  startPlayBackVideo();
 }
 
 void GameVideoController::startPlayBackVideo() {

@@ -346,6 +346,14 @@ ResultVO* GameVideoLogic::createResultVO(const google::protobuf::Message& messag
   return nullptr;
 }
 
+void GameVideoLogic::OnSaveMsgSeats() {
+  for (const QVPLAYFRAME& frame : video().getPlayFrame()) {
+    const auto id = static_cast<uint32_t>(frame.msgtype);
+    if (frame.timebase > 0) return;
+    if (id == messageId<NTFTableEvent>) proxy_->OnProcessMsg(id, frame.msgcontent);
+  }
+}
+
 void GameVideoLogic::OnSaveMsgResult() {
   const std::vector<QVPLAYFRAME>& frames = video().getPlayFrame();
   for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {

@@ -104,6 +104,9 @@ class GameVideoLogic : public engine::Ref, public EventWrapper {
   void OnProcessMsg(uint32_t id, const std::string& body) const { proxy_->OnProcessMsg(id, body); }
   // Keeps the replay's last result message in the replay model, to be shown on demand.
   void OnSaveMsgResult();
+  // The players' names, faces and figures that the recording opens with, read before its seats are drawn and its
+  // settlement made; playing the frames reads them again.
+  void OnSaveMsgSeats();
   void OnShowMsgResult(int type, const google::protobuf::Message* message);
 
   // The rank as the table counts it, 0-5, from the wire's 1-6; Unset otherwise.

@@ -488,11 +488,13 @@ void GameController::onLeaveComplete(const Value& answer) {
     case 0:
       destroyGame();
       dispatchEvent("NTF_HIDE_PREPAPE_TIP");
-      clearRoles(0);
       if (countdownLeave_ == CountdownLeave || countdownLeaveKept_ == CountdownLeave) {
+        // The players of the hand stay in their seats, the player in his, until 准备 or 换桌 seats him at the next
+        // table, whose seating replaces them.
         countdownLeave_ = countdownLeaveKept_ = 0;
         return dispatchEvent("SHOW_CHANGE_AND_READY");
       }
+      clearRoles(0);
       if (changeLeave_ == ChangeLeave) {
         changeLeave_ = 0;
         joined_ = false;

@@ -114,6 +114,4 @@ void ExchangeCenterLayer::doMoveToScene() {
   runAction(act::moveTo(SlideSeconds, {0, 0}));
 }
 
-void ExchangeCenterLayer::doBackToScene() {
-  runAction(act::sequence(act::moveTo(SlideSeconds, {0, -win::height()}), act::removeSelf()));
-}
+void ExchangeCenterLayer::doBackToScene() { leave(act::moveTo(SlideSeconds, {0, -win::height()})); }

@@ -185,7 +185,5 @@ void FamilyLayer::doMoveToScene() {
 
 void FamilyLayer::doBackToScene() {
   moving_ = true;
-  stopAllActions();
-  runAction(act::sequence(act::moveTo(SlideSeconds, {0, -win::height()}), act::call([this] { moving_ = false; }),
-                          act::removeSelf()));
+  leave(act::moveTo(SlideSeconds, {0, -win::height()}));
 }

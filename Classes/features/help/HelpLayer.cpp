@@ -215,9 +215,7 @@ void HelpLayer::doMoveToScene() {
   runAction(act::moveTo(SlideSeconds, {0, 0}));
 }
 
-void HelpLayer::doBackToScene() {
-  runAction(act::sequence(act::moveTo(SlideSeconds, {W(), 0}), act::call([this] { removeFromParent(); })));
-}
+void HelpLayer::doBackToScene() { leave(act::moveTo(SlideSeconds, {W(), 0})); }
 
 bool HelpLayer::onTouchBegan(const Touch& touch) {
   if (selected_ == About && channelHotspot_ && channelHotspot_->isShown() &&

@@ -97,6 +97,4 @@ void RankingListLayer::onEnter() {
   ModalLayer::onEnter();
 }
 
-void RankingListLayer::doBackToScene() {
-  runAction(act::sequence(act::moveTo(SlideSeconds, {0, -win::height()}), act::removeSelf()));
-}
+void RankingListLayer::doBackToScene() { leave(act::moveTo(SlideSeconds, {0, -win::height()})); }

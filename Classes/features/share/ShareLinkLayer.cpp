@@ -30,8 +30,11 @@ bool ShareLinkLayer::init() {
   path_ = pictureCache().pathOf(item_.image);
   if (item_.imageType == InlineImage) {
     const std::optional<std::string> bytes = engine::decodeBase64(item_.image);
-    if (bytes && engine::Image::decode(*bytes) && pictureCache().save(path_, *bytes)) {
+    std::optional<engine::Image> picture =
+        bytes ? engine::Image::decode(*bytes, RemotePictureLoader::MostPixels) : std::nullopt;
+    if (picture && pictureCache().save(path_, *bytes)) {
       engine::textures().forget(path_);
+      engine::textures().adopt(path_, std::move(*picture));
       if (item_.displayType != OffersAlbum) createImage(path_);
     }
     return true;

@@ -12,6 +12,7 @@
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Threads.h"
 #include "Engine/core/Zip.h"
 
 namespace {
@@ -104,10 +105,17 @@ void AssetsDownloader::downloadAsync(const std::string& url, const std::string& 
     return;
   }
   engine::http().beginOutsideTransfer();
-  const engine::cores::Anywhere anywhere;
-  std::thread([self = engine::RefPtr<AssetsDownloader>(this), url, storagePath] {
-    self->run(url, storagePath);
-  }).detach();
+  try {
+    const engine::cores::Anywhere anywhere;
+    engine::threads::start([self = engine::RefPtr<AssetsDownloader>(this), url, storagePath] {
+      self->run(url, storagePath);
+    }).detach();
+  } catch (const std::system_error& failure) {
+    engine::log::warning("AssetsDownloader::downloadAsync >>> error: %s", failure.what());
+    engine::http().endOutsideTransfer();
+    engine::RefPtr<AssetsDownloader> self = this;
+    engine::scheduler().post([self] { self->reportResultNow(TRANSFER_FAILED); });
+  }
 }
 
 void AssetsDownloader::run(std::string url, std::string storagePath) {

@@ -4,12 +4,15 @@
 #include <cstdio>
 
 #include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/scene/Layer.h"
 #include "Engine/script/ScriptEngine.h"
 #include "app/Application.h"
+#include "app/Screens.h"
 #include "config/Settings.h"
 #include "models/games/AttachedGameModel.h"
 #include "models/user/UserModel.h"
+#include "util/WindowUtil.h"
 
 namespace luahelper {
 
@@ -42,6 +45,15 @@ void LuaHelper::initialize() {
   scripts.addBindings(registerSystemModules);
   scripts.setSeal(settings::SCRIPT_KEY(), settings::SCRIPT_SIGNATURE());
   toHelper_.registerFunction();
+  // A game whose script went over its allowance is closed, and its state with it: the next game starts afresh.
+  // The word of why shows on the hall, which comes in the next frame.
+  scripts.onStopped([](engine::script::ScriptEngine::Stop stop) {
+    if (isGameRunning()) leaveRunningGame();
+    engine::script::ScriptEngine::shared().reset();
+    const char* why = stop == engine::script::ScriptEngine::Stop::TookTooLong ? "小游戏长时间没有响应，已关闭"
+                                                                              : "小游戏占用内存过多，已关闭";
+    engine::scheduler().post([why] { screens::showToast(why, win::height() / 2 / win::scaleY); });
+  });
 }
 
 int LuaHelper::executeScriptFile(const std::string& path) {

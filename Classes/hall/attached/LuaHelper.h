@@ -76,6 +76,9 @@ class LuaHelper {
   bool initialized_ = false;
 };
 
+// Closes the running game: its scripts, channel and downloads, and its search paths; the hall comes back.
+void leaveRunningGame();
+
 // The script modules of the system: "my" with ImageLoader and WebImageDownloader, and getAttachedGameContainer.
 void registerSystemModules(lua_State* state);
 

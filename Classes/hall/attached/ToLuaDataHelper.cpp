@@ -1,5 +1,7 @@
 #include <lua.hpp>
 
+#include <climits>
+
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/script/ScriptEngine.h"
@@ -36,11 +38,19 @@ std::string textArgument(lua_State* state, int index) {
   return {text, length};
 }
 
+// 0 for a number that no int holds.
+int intArgument(lua_State* state, int index) {
+  const lua_Number number = luaL_optnumber(state, index, 0);
+  return number >= INT_MIN && number <= INT_MAX ? static_cast<int>(number) : 0;
+}
+
+// Every argument is checked before the text is copied: a script error leaves by a long jump, past any copy.
 int sendTcpMessage(lua_State* state) {
-  const int msgId = static_cast<int>(luaL_optnumber(state, 1, 0));
-  const std::string body = textArgument(state, 2);
-  const int gameId = static_cast<int>(luaL_optnumber(state, 3, 0));
-  if (app->attachedService) app->attachedService->sendAttachedMsg(msgId, body, gameId);
+  const int msgId = intArgument(state, 1);
+  const int gameId = intArgument(state, 3);
+  size_t length = 0;
+  const char* body = luaL_optlstring(state, 2, "", &length);
+  if (app->attachedService) app->attachedService->sendAttachedMsg(msgId, std::string(body, length), gameId);
   return 0;
 }
 
@@ -69,25 +79,13 @@ int stopBackgroundMusic(lua_State*) {
   return 0;
 }
 
-// Its main script is forgotten through the interface, so that the next start loads it afresh.
 int leaveAttachedGame(lua_State*) {
-  AttachedGameModel& model = *app->attachedGameModel;
-  model.setGameRunning(false);
-  const std::string main = model.getAttachedGameInfo(model.getRunningGameId()).main;
-  auto& scripts = engine::script::ScriptEngine::shared();
-  scripts.unloadModule(main);
-  std::string module = main.ends_with(".lua") ? main.substr(0, main.size() - 4) : main;
-  std::replace(module.begin(), module.end(), '/', '.');
-  scripts.unloadModule(module);
-  model.resumeSearchPath();
-  app->onlineModel->destroyAttachedChannel();
-  AssetsDownLoaderMgr::getInstance()->stopAllTask();
-  screens::openHall(-1, 0, true);
+  leaveRunningGame();
   return 0;
 }
 
 int payment(lua_State* state) {
-  const auto goods = static_cast<GoodsName>(static_cast<int>(luaL_optnumber(state, 1, 0)));
+  const auto goods = static_cast<GoodsName>(intArgument(state, 1));
   const std::string source =
       lua_type(state, 2) == LUA_TSTRING ? "attachedgame_" + textArgument(state, 2) : "attachedgame_unknown";
   Payment::getInstance()->pay(goods, source);
@@ -237,6 +235,22 @@ void registerGlobals(lua_State* state) {
 }
 
 }  // namespace
+
+// Its main script is forgotten through the interface, so that the next start loads it afresh.
+void leaveRunningGame() {
+  AttachedGameModel& model = *app->attachedGameModel;
+  model.setGameRunning(false);
+  const std::string main = model.getAttachedGameInfo(model.getRunningGameId()).main;
+  auto& scripts = engine::script::ScriptEngine::shared();
+  scripts.unloadModule(main);
+  std::string module = main.ends_with(".lua") ? main.substr(0, main.size() - 4) : main;
+  std::replace(module.begin(), module.end(), '/', '.');
+  scripts.unloadModule(module);
+  model.resumeSearchPath();
+  app->onlineModel->destroyAttachedChannel();
+  AssetsDownLoaderMgr::getInstance()->stopAllTask();
+  screens::openHall(-1, 0, true);
+}
 
 void ToLuaDataHelper::registerFunction() { engine::script::ScriptEngine::shared().addBindings(registerGlobals); }
 

@@ -149,6 +149,7 @@ void CommonSelectLayer::checkOutRoom(int roomType) {
 void CommonSelectLayer::exitSceneAnimation() {
   if (closing_) return;
   closing_ = true;
+  content_->setListenersPaused(true);
   EffectUtil::setEnableRecursiveCascading(content_, true);
   content_->runAction(act::sequence(act::fadeTo(FadeSeconds, 0), act::call([this] { removeFromParent(); })));
 }

@@ -72,8 +72,15 @@ void GameModel::addCards(const Cards& cards) {
   setDeck(hand_.deck);
 }
 
+// A card that the hand holds marked (as a tribute, say) is told by its face alone.
 void GameModel::removeCards(const Cards& cards) {
-  for (int card : cards) eraseLast(hand_.deck, card);
+  for (int card : cards) {
+    if (eraseLast(hand_.deck, card)) continue;
+    const int face = RuleCard::transToCommmons({card}).front();
+    const auto marked = std::find_if(hand_.deck.rbegin(), hand_.deck.rend(),
+                                     [face](int held) { return RuleCard::transToCommmons({held}).front() == face; });
+    if (marked != hand_.deck.rend()) hand_.deck.erase(std::next(marked).base());
+  }
 }
 
 Cards GameModel::getOtherDeck(uint64_t userId) const { return valueOr(hand_.otherDecks, userId); }

@@ -1,7 +1,9 @@
 #include "offline/hall/OfflineInfoBar.h"
 
+#include "app/Application.h"
 #include "config/Degrees.h"
 #include "models/offline/OfflineModel.h"
+#include "models/user/UserModel.h"
 #include "offline/hall/OfflineScoreLayer.h"
 #include "table/seats/RoleHead.h"
 #include "ui/widgets/Battery.h"
@@ -19,6 +21,11 @@ std::string OfflineInfoBar::titleText(int experience) {
   return str_format("%s（%d级）", config::getDegreeName(level).c_str(), level);
 }
 
+int OfflineInfoBar::playerFace() {
+  const int face = app->userModel->getMyDisplayedInfo().face;
+  return face > 0 ? face : OfflineFace;
+}
+
 Vec2 OfflineInfoBar::headPosition() const { return {win::adaptX + 60 * win::scaleX, 42 * win::scaleY}; }
 
 bool OfflineInfoBar::init() {
@@ -29,8 +36,12 @@ bool OfflineInfoBar::init() {
   add(this, nineSlice("bg/bg_9b9ea3.png", {win::width(), 40 * sy})).anchor(0, 0.5f).at(0, barY).opacity(128);
 
   RoleHead* head = add(this, RoleHead::create([this] { onClickHead(); })).at(headPosition()).scale(fit * 0.67f);
-  head->setFaceId(OfflineFace);
-  bubble_ = add(this, sprite("bg/bg_pop_score.png")).at(headPosition()).scale(0).opacity(0);
+  head->setFaceId(playerFace());
+  // The bubble over the head opens the record as the head does.
+  MenuItem* bubble = menuItem(sprite("bg/bg_pop_score.png"),
+                              place(sprite("bg/bg_pop_score.png")).color(palette::Pressed), [this] { onClickHead(); });
+  add(this, menuAtOrigin({bubble}));
+  bubble_ = place(bubble).at(headPosition()).scale(0).opacity(0).cascading().get();
 
   const float titleX = win::adaptX + 125 * sx;
   level_ =

@@ -12,6 +12,8 @@ class OfflineInfoBar : public Layer, public EventWrapper {
   void onEnter() override;
   void onExit() override;
 
+  // The player's own face, as the hall shows it; a guest's first face before he has logged in.
+  static int playerFace();
   // "高手（5级）", from the offline experience.
   static std::string titleText(int experience);
 
@@ -22,5 +24,5 @@ class OfflineInfoBar : public Layer, public EventWrapper {
 
   RefPtr<Label> level_;
   RefPtr<Label> experience_;
-  RefPtr<Sprite> bubble_;
+  RefPtr<Node> bubble_;
 };

@@ -20,23 +20,24 @@ constexpr uint64_t OfflineUserId = 99'999'999;
 constexpr int HighestComputerScore = 2500;
 constexpr int DealSeconds = 2;
 
-QVDISPLAYEDINFO describe(int seat, uint64_t userId, std::string nick, const OfflineModel& model) {
+QVDISPLAYEDINFO describe(int seat, uint64_t userId, std::string nick, const OfflineModel& model, int playerFace) {
   QVDISPLAYEDINFO info;
   info.id = userId;
   info.nick = std::move(nick);
-  info.face = seat + 1;
+  // The computers take the first faces that are not the player's.
+  info.face = seat == 0 ? playerFace : seat >= playerFace ? seat + 1 : seat;
   info.score = seat == 0 ? model.getScore().score : RandomUtil::RandomNumber(0, HighestComputerScore);
   return info;
 }
 
-PerSeat<QVDISPLAYEDINFO> drawPlayers(const OfflineModel& model) {
+PerSeat<QVDISPLAYEDINFO> drawPlayers(const OfflineModel& model, int playerFace) {
   constexpr int Names = config::getTotalSysNames();
   const int drawn = RandomUtil::RandomNumber(0, Names);
-  PerSeat<QVDISPLAYEDINFO> players{describe(0, OfflineUserId, relativeSeatName(0), model)};
+  PerSeat<QVDISPLAYEDINFO> players{describe(0, OfflineUserId, relativeSeatName(0), model, playerFace)};
   for (int seat : seatsAfter(0)) {
     const int name = (drawn + seat) % Names;
     // A computer's id is the number of its name, but the id 0 would be an empty seat.
-    players[seat] = describe(seat, name == 0 ? Names : name, config::getSysName(name), model);
+    players[seat] = describe(seat, name == 0 ? Names : name, config::getSysName(name), model, playerFace);
   }
   return players;
 }
@@ -44,13 +45,14 @@ PerSeat<QVDISPLAYEDINFO> drawPlayers(const OfflineModel& model) {
 }  // namespace
 
 void OfflineLogic::initGamer() {
-  const PerSeat<QVDISPLAYEDINFO> players = setup_.players ? *setup_.players : drawPlayers(model_);
+  const PerSeat<QVDISPLAYEDINFO> players = setup_.players ? *setup_.players : drawPlayers(model_, setup_.playerFace);
   for (int seat : AllSeats) seatGamer(seat, players[seat]);
 }
 
 void OfflineLogic::restoreGamer() {
   for (int seat : AllSeats) {
-    seatGamer(seat, describe(seat, game_.series.user_id[seat], game_.series.nick_name[seat], model_));
+    seatGamer(seat,
+              describe(seat, game_.series.user_id[seat], game_.series.nick_name[seat], model_, setup_.playerFace));
   }
   gamers_[Player]->setDeckSwitchEnabled(!model_.getDeckSwitched());
 }

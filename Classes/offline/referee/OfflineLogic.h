@@ -34,6 +34,13 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
   int getCurProcess() const { return game_.process; }
   const OfflineGameState& getState() const { return game_; }
 
+  // What a computer in the seat would do on its turn to play: the cards, or none and a give way, or none to pass.
+  struct ComputerMove {
+    Cards cards;
+    bool give = false;
+  };
+  ComputerMove computerMove(int seat) const;
+
  protected:
   using Record = OfflineGameState::Record;
 
@@ -186,8 +193,6 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
   void listenForPlay();
   void updatePlayToken();
   void onAIPlay(int seat);
-  void onAIPlayDefault(int seat);
-  void onAIBeatDefault(int seat);
   AITable viewForComputer() const;
   void onPlay(int seat, const Cards& cards);
   void onEmptyPlay(int seat);
@@ -221,6 +226,8 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
   bool isBurning(int seat) const;
   bool isGokiChallenge() const { return game_.is_goki_mode && game_.is_goki_pattern; }
   void updateBurnables();
+  // Who may burn the standing play once `seat` gave way to it.
+  void selectBurnersAfterGive(int seat);
   void withdrawBurnRights();
   void clearBurnable();
   void burnSelectBegin(bool give);

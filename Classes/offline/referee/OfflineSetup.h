@@ -12,6 +12,8 @@ struct OfflineSetup {
   OfflineModel* model = OfflineModel::getInstance();
   // Who sits where; by default the offline player and five computers with drawn names.
   std::optional<PerSeat<QVDISPLAYEDINFO>> players;
+  // The offline player's face by default.
+  int playerFace = 1;
   // Makes the actor of seat 0; by default a LocalGamer. With an AIGamer the table plays itself.
   std::function<Gamer*()> createPlayer;
   // Makes the actor of a computer seat; by default an AIGamer.

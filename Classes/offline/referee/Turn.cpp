@@ -66,27 +66,29 @@ void OfflineLogic::updatePlayToken() {
 
 void OfflineLogic::onAIPlay(int seat) {
   if (seat != game_.current_id) return;
-  if (variant_.computerGives && contains(game_.option_enable, PlayOption::Give)) return onGive(seat);
-  if (game_.played_id == Unset || game_.played_id == seat) return onAIPlayDefault(seat);
-  onAIBeatDefault(seat);
-}
-
-void OfflineLogic::onAIPlayDefault(int seat) {
-  const Cards& hand = model_.getDeck(seat);
-  Cards cards;
-  if (seat == game_.burn_id) cards = AIRuleDefaultOption::playDefaultBurn(hand, model_.getSameCount(seat));
-  // A burner that has run out of jokers still has to lead something.
-  if (cards.empty()) cards = AIRuleDefaultOption::playDefault(seat, game_.round_max, hand, viewForComputer());
-  onPlay(seat, cards);
-}
-
-void OfflineLogic::onAIBeatDefault(int seat) {
-  const Cards& hand = model_.getDeck(seat);
-  AIRuleDefaultOption::Move move =
-      AIRuleDefaultOption::beatDefault(seat, game_.played_id, game_.round_max, hand, viewForComputer());
-  if (move.give && contains(game_.option_enable, PlayOption::Give)) return onGive(seat);
-  if (!move.give && !move.cards.empty()) return onPlay(seat, move.cards);
+  const bool leads = game_.played_id == Unset || game_.played_id == seat;
+  const ComputerMove move = computerMove(seat);
+  if (move.give) return onGive(seat);
+  if (leads || !move.cards.empty()) return onPlay(seat, move.cards);
   onPass(seat);
+}
+
+OfflineLogic::ComputerMove OfflineLogic::computerMove(int seat) const {
+  if (!isSeat(seat)) return {};
+  if (variant_.computerGives && contains(game_.option_enable, PlayOption::Give)) return {.give = true};
+  const Cards& hand = model_.getDeck(seat);
+  if (game_.played_id == Unset || game_.played_id == seat) {
+    Cards cards;
+    if (seat == game_.burn_id) cards = AIRuleDefaultOption::playDefaultBurn(hand, model_.getSameCount(seat));
+    // A burner that has run out of jokers still has to lead something.
+    if (cards.empty()) cards = AIRuleDefaultOption::playDefault(seat, game_.round_max, hand, viewForComputer());
+    return {.cards = cards};
+  }
+  const AIRuleDefaultOption::Move move =
+      AIRuleDefaultOption::beatDefault(seat, game_.played_id, game_.round_max, hand, viewForComputer());
+  if (move.give && contains(game_.option_enable, PlayOption::Give)) return {.give = true};
+  if (!move.give && !move.cards.empty()) return {.cards = move.cards};
+  return {};
 }
 
 AITable OfflineLogic::viewForComputer() const {
@@ -170,9 +172,17 @@ void OfflineLogic::onGive(int seat) {
   passTurn(seat, PlayOption::Give);
 }
 
-// The two seats behind the giver may take the goki play over by burning it, unless they still hold 4s.
 void OfflineLogic::onGiveGoki(int seat) {
+  selectBurnersAfterGive(seat);
+  if (game_.burn_selected_id.empty()) return passTurn(seat, PlayOption::Give);
+  burnSelectBegin(true);
+}
+
+// The two seats behind the giver may take the goki play over by burning it, unless they still hold 4s; nobody may
+// once the seat that made it has left the hand.
+void OfflineLogic::selectBurnersAfterGive(int seat) {
   game_.burn_selected_id.clear();
+  if (!isSeat(game_.played_id) || !game_.is_operable[game_.played_id]) return;
   for (int next : {seatAfter(seat, 1), seatAfter(seat, 2)}) {
     if (!game_.stands(next, Option::MayAct) || !game_.has_door[next] || !game_.is_burnable[next]) continue;
     if (holdsFour(model_, next)) {
@@ -182,8 +192,6 @@ void OfflineLogic::onGiveGoki(int seat) {
       game_.burn_selected_id.push_back(next);
     }
   }
-  if (game_.burn_selected_id.empty()) return passTurn(seat, PlayOption::Give);
-  burnSelectBegin(true);
 }
 
 void OfflineLogic::passTurn(int seat, int action) {

@@ -12,6 +12,7 @@
 #include "models/table/GameVideoModel.h"
 #include "offline/OfflineScene.h"
 #include "offline/dialogs/OfflinePropUseDialog.h"
+#include "offline/hall/OfflineInfoBar.h"
 #include "offline/hall/OfflineScoreLayer.h"
 #include "offline/props/OfflinePropLayer.h"
 #include "offline/referee/OfflineLogic.h"
@@ -134,8 +135,8 @@ void GameOffline::initMenuHelpAndSetting(Menu* menu) {
   MenuItem* help = add(menu, createMenuItem("button/btn_help.png", [this] { onMenuCall(Help); }))
                        .at(game::GameConfig::posRoles[2].x, win::height() - 60 * win::scaleY);
   RefPtr<MenuItem> setting = add(menu, createMenuItem("button/btn_setting.png", [this] { onMenuCall(Setting); }))
-                                .at(help->x() - 100 * win::scaleX, help->y())
-                                .get();
+                                 .at(help->x() - 100 * win::scaleX, help->y())
+                                 .get();
   if (setting) keepTopPlayBefore([setting] { return setting->worldBounds().left(); });
 }
 
@@ -190,7 +191,7 @@ void GameOffline::onExit() {
 
 void GameOffline::initLogic() {
   if (logic_) return;
-  logic_ = OfflineLogic::create(playType_);
+  logic_ = OfflineLogic::create(playType_, {.playerFace = OfflineInfoBar::playerFace()});
   if (OfflineModel::getInstance()->isFinished()) {
     logic_->start();
   } else {

@@ -25,6 +25,8 @@ constexpr float BackButtonReach = 50;
 constexpr float TopSeatReach = 125;
 constexpr float TopMargin = 12;
 constexpr float CountFontSize = 20;
+// A count of two digits is narrowed to stand under its rank, clear of its neighbours.
+constexpr float CountWidth = Pitch - 5;
 
 float gapLeft() { return game::GameConfig::posRoles[4].x + BackButtonReach * win::scaleFit; }
 
@@ -126,6 +128,8 @@ void MemoryCardView::onUpdateData() {
   for (int value = 0; value < Values; ++value) {
     if (auto* count = numbers_->childByTag<Label>(value)) {
       count->setText(str_format("%d", static_cast<int>(remaining.count(value))));
+      const float width = count->size().width;
+      count->setScaleX(width > CountWidth ? CountWidth / width : 1);
     }
   }
 }

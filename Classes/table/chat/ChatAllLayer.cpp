@@ -86,17 +86,19 @@ void ChatAllLayer::onHornClicked() {
   swapLayer();
 }
 
-// The front page tips away, goes behind and comes back.
+// The front page tips away, goes behind and comes back. The horn page is borrowed and outlives this window, which owns
+// the action: closing the window ends it.
 void ChatAllLayer::swapLayer() {
   if (swapping_ || !front_) return;
   swapping_ = true;
   chat_->setVipMenuVisible(false);
   const float scale = win::scaleFit * win::scaleExtra;
-  front_->runAction(act::sequence(
+  Action* flip = act::sequence(
       act::spawn(act::moveTo(FlipOutSeconds, FlipPoint * scale), act::rotateTo(FlipOutSeconds, FlipDegrees)),
       act::call([this] { onSwapZOrder(); }),
       act::spawn(act::moveTo(FlipBackSeconds, {0, 0}), act::rotateTo(FlipBackSeconds, 0)),
-      act::call([this] { onActionEnd(); })));
+      act::call([this] { onActionEnd(); }));
+  front_->runAction(flip, this);
 }
 
 void ChatAllLayer::onSwapZOrder() {

@@ -93,6 +93,10 @@ class GameOnline : public Game {
   void onMoneyNotEnough(const Value& shortfall);
   // Takes the kept draw of Mammon off the table, with the model's marks of a run and of a minimised draw.
   void removeMammonDialog();
+  // The magic bean's offer waits while the settlement or the Mammon board is open, so that neither hides the other
+  // nor takes its taps.
+  void showMagicBeanWhenClear();
+  bool isOfferHeldBack() const;
   // A short tip at the window's centre, which fades in and out and goes.
   void showFloatingTip(int look, const std::string& text, float staySeconds);
 

@@ -22,6 +22,7 @@
 #include "table/online/player/UserInfoLayer.h"
 #include "table/settlement/ResultAllLayer.h"
 #include "table/settlement/ResultDigestLayer.h"
+#include "table/settlement/ResultLayer.h"
 #include "ui/dialogs/CommonDialog.h"
 #include "ui/dialogs/leaving/PrepayDialog.h"
 #include "ui/dialogs/notices/DegreeTipDialog.h"
@@ -82,7 +83,7 @@ void GameOnline::listenToDialogs() {
        }},
       {"SHOW_LESS_WIN_DIALOG", [this](const Value& offer) { screens::showLessWin(layerDialog, offer); }},
       {"NTF_MONEY_NOT_ENOUGH", [this](const Value& shortfall) { onMoneyNotEnough(shortfall); }},
-      {"SHOW_MAGICBEAN_DIALOG", [this] { screens::showMagicBean(layerDialog); }},
+      {"SHOW_MAGICBEAN_DIALOG", [this] { showMagicBeanWhenClear(); }},
       {"NTF_FIRSTCHARGE_DIALOG", [this] { screens::showFirstCharge(layerDialog, "首充即赠"); }},
       {"NTF_BUY_SHOPVIPNUM_ITEM", [this](const Value& order) { screens::showBuyVip(layerDialog, order); }},
       {"NTF_BUY_SHOPVIP_FAILED",
@@ -172,6 +173,25 @@ void GameOnline::removeMammonDialog() {
   app->mammonModel->setMammonHide(false);
   mammonDialog_->removeFromParent();
   mammonDialog_ = nullptr;
+}
+
+bool GameOnline::isOfferHeldBack() const {
+  const auto* settlement = dynamic_cast<const ResultLayer*>(resultLayer_.get());
+  const bool settlementShown =
+      settlement ? settlement->isShownOrComing() : resultLayer_ && resultLayer_->parent() && resultLayer_->isVisible();
+  const bool mammonShown = mammonDialog_ && mammonDialog_->parent() && !app->mammonModel->getMammonHide();
+  return settlementShown || mammonShown;
+}
+
+void GameOnline::showMagicBeanWhenClear() {
+  constexpr float CheckSeconds = 0.5f;
+  unschedule("magic bean");
+  if (!isOfferHeldBack()) return screens::showMagicBean(layerDialog);
+  schedule("magic bean", CheckSeconds, [this](float) {
+    if (isOfferHeldBack()) return;
+    unschedule("magic bean");
+    screens::showMagicBean(layerDialog);
+  });
 }
 
 // While the first purchase's bonus is open, that is the offer; otherwise the pack that lets him in.

@@ -31,6 +31,8 @@ namespace {
 
 constexpr int TopSeat = 3;
 constexpr float NameCut = 140;
+// The player's own seat stands in the middle of the foot, with room for a whole name.
+constexpr float LocalNameCut = 260;
 constexpr float WideName = 130;
 // A long name keeps its outer end this far from the middle of the head, and runs towards the table.
 constexpr float WideNameEnd = 60;
@@ -108,7 +110,7 @@ void Role::initView() {
 
   effects_ = add(this, AnimRole::create(seat()));
   name_ = add(this, UserShowPanel::create(relativeSeatName(seat()), 0, 26, colors::White, true)).at(0, NameY);
-  name_->setNickCutSize(NameCut);
+  name_->setNickCutSize(seat() == LocalSeat ? LocalNameCut : NameCut);
   name_->updateColor(even ? colors::White : OddSeatName);
   memberCircle_ = add(this, RoleCircle::create());
   badge_ = add(this, RoleBadge::create());
@@ -270,9 +272,7 @@ void Role::setHideRemain() {
 
 namespace {
 // The distance from the middle of the window to where the lower seats' plays start.
-float lowerPlayStart() {
-  return win::width() / 2 - game::GameConfig::posRoles[5].x - WingPlayAt.x * win::scaleFit;
-}
+float lowerPlayStart() { return win::width() / 2 - game::GameConfig::posRoles[5].x - WingPlayAt.x * win::scaleFit; }
 }  // namespace
 
 float Role::myPlayReach() { return (lowerPlayStart() - seatmarks::CountGap * win::scaleFit) * MyPlayShare; }
@@ -329,8 +329,8 @@ void Role::showCardNumAnim(float width, int count) {
   for (const Node* holder : {optionHolder_.get(), maxHolder_.get()}) {
     for (const Node* play : holder->children()) playHeight = std::max(playHeight, play->height() * play->scale());
   }
-  const float marksEnd = (lessTenMark_->x() - countAnimHolder_->x()) * toward + lessTenMark_->width() / 2 +
-                         seatmarks::CountGap;
+  const float marksEnd =
+      (lessTenMark_->x() - countAnimHolder_->x()) * toward + lessTenMark_->width() / 2 + seatmarks::CountGap;
   const bool top = seat() == TopSeat;
   const Vec2 place = fitsBeyond ? Vec2(beyond, PlayAboveCount)
                      : top      ? Vec2(width, PlayAboveCount)
@@ -440,8 +440,7 @@ void Role::updateNick() {
   const uint64_t id = role_->getUserID();
   const bool details = app->gameModel->isDetailEnabled();
   if (id != 0 && details && (online() || replaying())) {
-    const std::string nick =
-        replaying() ? app->gameVideoModel->getDisplayedInfo(id).nick : app->userModel->getNick(id);
+    const std::string nick = replaying() ? app->gameVideoModel->getDisplayedInfo(id).nick : app->userModel->getNick(id);
     name_->updateAll(nick, app->userShowInfoModel->getUserNickType(id), app->userShowInfoModel->getUserNickColor(id));
     const QVUSERSHOWINFO info = app->userShowInfoModel->findUserShowInfo(id);
     if (online()) showFamily(info);

@@ -76,6 +76,8 @@ bool RoleBar::init() {
       .at(0, barLine());
   beburnHolder_ = add(this, make<Sprite>()).at(W / 2, 0);
   headHolder_ = add(this, make<Sprite>()).scale(fit).at(game::GameConfig::posRoles[LocalSeat]);
+  // A replay's control bar lies over the middle seat: its head waits in the corner.
+  if (app->gameVideoModel->isVideoGame()) place(headHolder_).scale(0.67f * fit).at(cornerHead());
   const float batteryX = ax() + (W - 2 * ax()) - 42 * sx();
   add(this, Battery::create()).scale(fit).at(batteryX, barLine());
   add(this, CurrentTime::create(26)).scale(fit).at(batteryX - 65 * fit, barLine());
@@ -315,6 +317,11 @@ void RoleBar::resetNickName() {
     place(nickname_).cascading().opacity(0).run(act::fadeIn(0.8f));
   } else if (app->gameVideoModel->isVideoGame() && !app->gameModel->isDetailEnabled()) {
     nickname_->updateAll(str_format("%d号", app->gameVideoModel->getMySeatId()), 1, colors::White);
+  } else if (app->gameVideoModel->isVideoGame()) {
+    // The viewed player is named as the table named him.
+    const uint64_t viewed = app->gameVideoModel->getMyUserId();
+    nickname_->updateAll(app->gameVideoModel->getDisplayedInfo(viewed).nick, 1,
+                         getNickColor(app->userShowInfoModel->findUserShowInfo(viewed)));
   }
 }
 

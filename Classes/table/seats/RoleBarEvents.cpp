@@ -166,19 +166,21 @@ void RoleBar::onStart(Event* event) {
   }
   setVisible(true);
 
-  headHolder_->stopAllActions();
-  headHolder_->setScale(win::scaleFit);
-  const Vec2 corner(win::adaptX + 60 * win::scaleX, 42 * win::scaleY);
-  headHolder_->runAction(act::sequence(
-      act::spawn(act::scaleTo(HeadGlideSeconds, 0.67f * win::scaleFit), act::moveTo(HeadGlideSeconds, corner)),
-      act::call([this] { resetHeadPosition(); })));
-
   if (event->hasPayload()) {
     const bool match = event->value()["match"].asInt() != 0;
     degreeLabel_->setVisible(match);
     experienceLabel_->setVisible(match);
   }
   if (nickname_ && !watching()) nickname_->updateNick("");
+
+  headHolder_->stopAllActions();
+  // A replay's control bar lies where the head would glide from: there it starts in its corner.
+  if (app->gameVideoModel->isVideoGame()) return resetHeadPosition();
+  headHolder_->setScale(win::scaleFit);
+  const Vec2 corner(win::adaptX + 60 * win::scaleX, 42 * win::scaleY);
+  headHolder_->runAction(act::sequence(
+      act::spawn(act::scaleTo(HeadGlideSeconds, 0.67f * win::scaleFit), act::moveTo(HeadGlideSeconds, corner)),
+      act::call([this] { resetHeadPosition(); })));
 }
 
 void RoleBar::onShowRole(const RoleVO& role) {

@@ -19,8 +19,8 @@
 #include "models/user/ViewerModel.h"
 #include "records/RoomType.h"
 #include "records/TableStatus.h"
-#include "table/settlement/LimitPrompt.h"
 #include "table/seats/RoleBar.h"
+#include "table/settlement/LimitPrompt.h"
 #include "table/settlement/ResultCells.h"
 #include "ui/user/Nickname.h"
 #include "ui/widgets/LabelButton.h"
@@ -120,6 +120,7 @@ void ResultLayer::onExit() {
 
 void ResultLayer::delayShow() {
   unschedule(&ResultLayer::prepareAhead);
+  shownOnce_ = true;
   setVisible(true);
 }
 

@@ -23,6 +23,8 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   bool init(ResultVO* result);
 
   bool isTributing() const { return seriesRunning_; }
+  // On the table, shown or about to show after its short delay.
+  bool isShownOrComing() const { return parent() && (!shownOnce_ || isVisible()); }
   // The name cell of one rank.
   Nickname* getNickName(const ResultRankVO& rank, Vec2 position, Vec2 anchor) const;
   // Opens the explanation of a capped win for the row that the sender's tag names.
@@ -33,6 +35,7 @@ class ResultLayer : public ColorLayer, public EventWrapper {
   bool onTouchBegan(const Touch& touch) override { return isVisible(); }
 
  private:
+  bool shownOnce_ = false;
   // The panel.
   void initView();
   void initResultContent();

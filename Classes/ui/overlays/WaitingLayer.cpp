@@ -21,11 +21,44 @@ void WaitingLayer::show(float timeoutSeconds, engine::Ref* target, std::function
   showOnScene(this, TopZ);
 
   // A one-shot timer is gone before its call, so the handler may show the overlay again with a new time-out.
-  if (timeoutSeconds > 0 && held && handler) scheduleOnce("timeout", timeoutSeconds, [held, handler] { handler(); });
+  if (timeoutSeconds > 0 && held && handler) {
+    scheduleOnce("timeout", timeoutSeconds, [held, handler] { handler(); });
+  } else {
+    scheduleOnce("timeout", LongestSeconds, [this] { hide(); });
+  }
+  schedule("page", 0, [this](float) { watchPage(); });
+}
+
+namespace {
+
+// The topmost page that keeps touches from what lies beneath it, other than `shade`.
+Node* topmostPage(Node& holder, const Node* shade) {
+  const std::vector<Node*> children = holder.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (*child == shade || !(*child)->isVisible()) continue;
+    if ((*child)->isBarrier()) return *child;
+    if (Node* page = topmostPage(**child, shade)) return page;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void WaitingLayer::watchPage() {
+  if (!pageKnown_) {
+    pageKnown_ = true;
+    if (parent()) page_ = topmostPage(*parent(), this);
+    if (!page_) unschedule("page");
+  } else if (!page_->isRunning()) {
+    hide();
+  }
 }
 
 void WaitingLayer::hide() {
   unschedule("timeout");
+  unschedule("page");
+  page_ = nullptr;
+  pageKnown_ = false;
   removeFromParent();
 }
 

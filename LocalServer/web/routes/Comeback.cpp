@@ -230,7 +230,7 @@ void countHand(World& world, Account& player, const FinishedHand& hand) {
   State state = stateOf(player);
   if (!runs(state, membership::today())) return;
   ++state.counted[HandsPlayed];
-  if (hand.score > 0) ++state.counted[HandsWon];
+  if (hand.won) ++state.counted[HandsWon];
   if (hand.place == 1) ++state.counted[FirstPlaces];
   keep(player, state);
   if (!world.accounts.save(player)) engine::log::error("the comeback tasks' count is not kept");

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
+#include "Engine/render/Image.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "LocalServer/web/routes/Profile.h"
@@ -20,6 +22,7 @@ constexpr int64_t NickWaitSeconds = 7 * 24 * 3600;
 constexpr int NickCostCoins = 20;
 constexpr size_t LongestNickBytes = 30;  // Five Chinese characters take 15.
 constexpr size_t LargestPhoto = 1 << 20;
+constexpr size_t LargestPhotoPixels = 2048 * 2048;  // As the photo picker makes them.
 constexpr int Genders = 3;
 
 constexpr int BadNick = 1110;
@@ -91,10 +94,6 @@ ValueMap modifyFace(Call& call) {
   return {{"avatar", avatar}, {"avatarurl", ""}};
 }
 
-bool isPicture(const std::string& bytes) {
-  return bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.starts_with("\xff\xd8\xff");
-}
-
 std::string photoFile(const World& world, uint64_t id, int64_t serial) {
   return world.dataFolder + "/avatars/" + std::to_string(id) + "-" + std::to_string(serial);
 }
@@ -102,13 +101,24 @@ std::string photoFile(const World& world, uint64_t id, int64_t serial) {
 ValueMap uploadPhoto(Call& call) {
   Account& player = *call.player;
   if (!isMember(player)) return refusal(MembersOnly, "会员才能上传自定义头像");
-  if (call.body.empty() || call.body.size() > LargestPhoto || !isPicture(call.body)) {
-    return refusal(BadPhoto, "请上传不超过1MB的PNG或JPEG图片");
-  }
+  // The server's threads are not the picture library's: what it kept for this one goes with the request.
+  const struct ForgetErrors {
+    ~ForgetErrors() { engine::Image::forgetDecoderErrors(); }
+  } forgetErrors;
+  // Kept only as what it decodes to, in the format that it begins with: nothing else that the upload held is served.
+  const std::optional<engine::Image> photo =
+      call.body.size() > LargestPhoto ? std::nullopt : engine::Image::decode(call.body, LargestPhotoPixels);
+  if (!photo) return refusal(BadPhoto, "请上传不超过1MB的PNG或JPEG图片");
   ValueMap state = stateOf(player);
   const int64_t serial = state["photo"].asInt64() + 1;
   engine::files::makeFolder(call.world.dataFolder + "/avatars");
-  if (!engine::files::write(photoFile(call.world, player.id, serial), call.body)) {
+  const std::string file = photoFile(call.world, player.id, serial);
+  const std::string encoded = file + (engine::Image::isJpeg(call.body) ? ".jpg" : ".png");
+  std::error_code failure;
+  const bool saved = photo->save(encoded);
+  if (saved) std::filesystem::rename(encoded, file, failure);
+  if (!saved || failure) {
+    std::filesystem::remove(encoded, failure);
     return refusal(BadPhoto, "头像保存失败，请稍后再试");
   }
   state["photo"] = serial;

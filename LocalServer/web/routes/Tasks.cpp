@@ -169,7 +169,7 @@ void countHand(World&, Account& player, const FinishedHand& hand) {
   if (hand.escaped) return;
   Day day = dayOf(player);
   ++day.played;
-  if (hand.score > 0) ++day.won;
+  if (hand.won) ++day.won;
   save(player, day);
 }
 

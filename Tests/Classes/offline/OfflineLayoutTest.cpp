@@ -3,6 +3,7 @@
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/values/CardMoveVO.h"
 #include "game/rules/values/PlayVO.h"
+#include "models/offline/MemoryCardData.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/OfflineScene.h"
 #include "offline/table/GameOffline.h"
@@ -75,8 +76,8 @@ TEST_P(OfflineLayout, Table) {
     if (sight.description.picture != "card/card_blank.png") continue;
     ++cards;
     for (const char* counter : {"bg/bg_memory_card.png", "icon/offline/406.png", "bg/bg_people_num.png"})
-      EXPECT_FALSE(sight.box.intersects(find(counter)->worldBounds())) << "a card at " << sight.box.left() << " under "
-                                                                       << counter;
+      EXPECT_FALSE(sight.box.intersects(find(counter)->worldBounds()))
+          << "a card at " << sight.box.left() << " under " << counter;
   }
   EXPECT_GE(cards, 20);
   wait(15);
@@ -133,8 +134,8 @@ TEST_P(OfflineLayout, ALongTopPlayEndsBeforeTheCornerButtons) {
     if (!card && !sight.description.picture.starts_with("anim/cardnum/")) continue;
     cards += card;
     for (const char* button : {"button/btn_setting.png", "button/btn_help.png"})
-      EXPECT_FALSE(sight.box.intersects(find(button)->worldBounds())) << sight.description.picture << " at "
-                                                                      << sight.box.left() << " under " << button;
+      EXPECT_FALSE(sight.box.intersects(find(button)->worldBounds()))
+          << sight.description.picture << " at " << sight.box.left() << " under " << button;
   }
   EXPECT_GE(cards, 30);
 }
@@ -154,6 +155,37 @@ TEST_P(OfflineLayout, ThePropButtonLeavesACardBoughtOnTheRightInSight) {
   ASSERT_TRUE(card && tile);
   EXPECT_FALSE(card->worldBounds().intersects(tile->worldBounds()));
   EXPECT_GE(tile->worldBounds().left(), win::width() / 2);
+}
+
+// With the counter on, six decks count up to 24 of a rank: each count stands apart from its neighbours, under its
+// own rank of the strip. The jokers here count nothing.
+TEST_P(OfflineLayout, TheCounterKeepsTwoDigitCountsApart) {
+  OfflineModel::getInstance()->loadData();
+  OfflineModel::getInstance()->setPropSelected(offlineprop::CardCounter, true);
+  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
+  step(2);
+  // Twelve of each rank from 3 to 2 in each of two hands.
+  PerSeat<Cards> hands{};
+  for (int hand = 0; hand < 2; ++hand) {
+    for (int value = CardValue::Three; value <= CardValue::Two; ++value) {
+      for (int copy = 0; copy < 12; ++copy) hands[hand].push_back(RuleCard::createCardID(CardType::Spades, value));
+    }
+  }
+  MemoryCardData::getInstance()->setUnseen(hands, {});
+  step(2);
+  const Node* strip = find("bg/bg_memory_card.png");
+  ASSERT_NE(strip, nullptr);
+  std::vector<Rect> counts;
+  for (const auto& sight : engine::inspection::sights()) {
+    const std::string& text = sight.description.text;
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) continue;
+    if (strip->worldBounds().contains(sight.box.origin)) counts.push_back(sight.box);
+  }
+  ASSERT_EQ(counts.size(), 15U);
+  std::ranges::sort(counts, {}, [](const Rect& box) { return box.left(); });
+  for (size_t i = 1; i < counts.size(); ++i) {
+    EXPECT_GE(counts[i].left() - counts[i - 1].right(), 2 * strip->scaleX()) << "count " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OfflineLayout,

@@ -5,6 +5,7 @@
 #include "ui/overlays/ProgressBar.h"
 #include "ui/overlays/SaveImage.h"
 #include "ui/overlays/WaitingLayer.h"
+#include "util/ModalLayer.h"
 
 namespace {
 
@@ -73,6 +74,50 @@ TEST_F(DialogBasesTest, TheWaitingOverlayEndsWithItsScene) {
   EXPECT_FALSE(waiting->isWaiting());
   waiting->show();
   wait(2);
+}
+
+// The page beneath the overlay is the one that asked, once the dialog whose button sent the request has closed: its
+// leaving takes the overlay down, as its answer no longer can. Nor is any overlay up for longer than a request takes.
+TEST_F(DialogBasesTest, TheWaitingOverlayGoesWithItsPageOrAfterTheLongestRequest) {
+  auto* page = show(engine::create<util::ModalLayer>());
+  auto* dialog = show(engine::create<util::ModalLayer>());
+  waiting->show();
+  dialog->removeFromParent();
+  wait(1);
+  EXPECT_TRUE(waiting->isWaiting());
+  page->removeFromParent();
+  step();
+  EXPECT_FALSE(waiting->isWaiting());
+
+  waiting->show("请稍候");
+  wait(WaitingLayer::LongestSeconds - 1);
+  EXPECT_TRUE(waiting->isWaiting());
+  wait(2);
+  EXPECT_FALSE(waiting->isWaiting());
+}
+
+// While it slides away a page takes no taps, nor lets them through to the dialog beneath, and it leaves only once.
+TEST_F(DialogBasesTest, APageThatIsLeavingTakesNoTaps) {
+  showMessage("提 示");
+  const RefPtr<util::ModalLayer> page = show(engine::create<util::ModalLayer>());
+  bool tapped = false;
+  Node* button =
+      add(add(page.get(), menuAtOrigin()), menuItem(sprite("button/btn_x.png"), nullptr, [&] { tapped = true; }))
+          .at(win::center());
+  tap(button);
+  ASSERT_TRUE(tapped);
+  tapped = false;
+  page->leave(act::moveBy(0.5f, {0, -100}));
+  page->leave(act::moveBy(0.5f, {0, -100}));
+  step();
+  tap(button);
+  tap("确 定");
+  EXPECT_FALSE(tapped);
+  EXPECT_FALSE(recorder.saw("CONFIRMED"));
+  wait(1);
+  EXPECT_EQ(page->parent(), nullptr);
+  EXPECT_EQ(page->position().y, -100);
+  EXPECT_TRUE(shows("提 示"));
 }
 
 struct Form : BaseEditDialog {

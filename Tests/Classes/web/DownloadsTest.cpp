@@ -8,6 +8,7 @@
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Image.h"
+#include "Tests/support/HostilePictures.h"
 #include "Tests/support/LoopbackHttpServer.h"
 #include "Tests/support/StageFixture.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -128,6 +129,28 @@ TEST_F(Downloads, AFailingPictureIsTriedThreeTimesAndLeavesThePlaceholder) {
   EXPECT_EQ(faceless->children().at(0)->size().width, 10);
   EXPECT_THAT(logged, testing::AllOf(testing::HasSubstr("no address"), testing::Not(testing::HasSubstr("error"))));
   EXPECT_THAT(heard, ElementsAre("A"));
+}
+
+// A head picture comes from any server: only a PNG or JPEG within the allowance is shown, and none is decoded on the
+// frames' thread.
+TEST_F(Downloads, AHostileHeadPictureLeavesThePlaceholder) {
+  const std::string large = files::read(picture(2049, 2048)).value();
+  for (const std::string& bytes : {hostile::svg(), hostile::jpegSignatureBefore(hostile::svg()), hostile::gif(),
+                                   hostile::bmp(), hostile::jpeg(0xC9, 30000, 30000), large}) {
+    server.reply("/face", bytes);
+    Node* node = container();
+    pictures.loadImage(node, server.url("/face"), {}, picture(10, 10), "A");
+    finishHttpRequests();
+    EXPECT_THAT(heard, IsEmpty());
+    ASSERT_EQ(node->childCount(), 1);
+    EXPECT_EQ(node->children().at(0)->size().width, 10);
+  }
+  server.reply("/face", files::read(picture(2048, 2048)).value());
+  Node* node = container();
+  pictures.loadImage(node, server.url("/face"), {}, picture(10, 10), "A");
+  finishHttpRequests();
+  EXPECT_THAT(heard, ElementsAre("A"));
+  EXPECT_EQ(node->children().at(0)->size().width, 2048);
 }
 
 // A cached picture that has been damaged on disk, cut short or overwritten, is fetched again instead of hiding the

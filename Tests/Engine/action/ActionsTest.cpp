@@ -108,6 +108,32 @@ TEST_F(Actions, WaitOffTheSceneAndDieWithTheirNode) {
   EXPECT_EQ(notes, "ab");
 }
 
+// A window that moves a page it borrowed, one that outlives it, names itself the owner of that action: closing the
+// window, or destroying it without a clean-up, ends the action, though the page had left the window before it (and
+// its actions waited), and the page runs nothing more for it when it is shown again elsewhere.
+TEST_F(Actions, EndWithTheOwnerThatTheyCallBackInto) {
+  const RefPtr<Node> page = group();
+  for (const bool cleanUp : {true, false}) {
+    Node* window = show(group());
+    window->addChild(page);
+    page->removeFromParent();
+    page->runAction(act::sequence(act::delay(0.1f), note('a'), act::moveBy(0.1f, {10, 0}), note('b')), window);
+    page->runAction(act::sequence(act::delay(0.1f), note('c')));
+    window->removeFromParent(cleanUp);
+    wait(0.5f);
+    show(page.get());
+    wait(0.5f);
+    EXPECT_EQ(notes, "c") << cleanUp;
+    EXPECT_EQ(page->actionCount(), 0);
+    page->removeFromParent();
+    notes.clear();
+  }
+  Node* window = show(group());
+  node->runAction(act::sequence(note('a'), act::delay(0.1f), note('b')), window);
+  wait(0.5f);
+  EXPECT_EQ(notes, "ab");
+}
+
 TEST_F(Actions, OneActionServesSeveralNodesAndStopsOnEach) {
   Node* other = show(group());
   Action* move = act::moveBy(1, {60, 0})->setTag(4);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Threads.h"
 #include "Tests/support/LoopbackHttpServer.h"
 
 using namespace engine;
@@ -66,7 +67,8 @@ TEST(Http, AnAnswerIsPreparedOnTheWorkerAndReachesTheCallbackWithIt) {
   const auto preparing = [main](const HttpResponse& response) {
     return std::any(std::pair(std::this_thread::get_id() != main, response.succeeded() ? response.body : "failed"));
   };
-  for (const auto& [url, made] : {std::pair(server.url("/"), "answer"), std::pair(std::string("file:///x"), "failed")}) {
+  for (const auto& [url, made] :
+       {std::pair(server.url("/"), "answer"), std::pair(std::string("file:///x"), "failed")}) {
     const HttpResponse response = fetch({.url = url, .prepare = preparing});
     const auto [offMain, seen] = std::any_cast<std::pair<bool, std::string>>(response.prepared);
     EXPECT_TRUE(offMain);
@@ -113,7 +115,8 @@ TEST(Http, ImmediateRequestsRunSideBySideAndAWorkerThatIsDoneTakesTheNext) {
 TEST(Http, AWorkerThatTakesTheLastWaitingPlaceLeavesAnotherWaiting) {
   const auto threadIds = [] {
     std::set<std::string> ids;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ids.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+      ids.insert(entry.path().filename());
     return ids;
   };
   const auto preparedOn = [](const HttpResponse&) { return std::any(std::to_string(gettid())); };
@@ -180,4 +183,38 @@ TEST(Http, HeldRequestsLeaveWhenHandedOverOrWaitedFor) {
   client.shutDown();
   client.waitForTransfers();
   EXPECT_THAT(server.paths(), UnorderedElementsAre("/queued", "/immediate", "/waited"));
+}
+
+// With no room for another thread, each request that needed one fails as a transfer that got no answer; the program
+// goes on, and so do the requests once threads can be had again.
+TEST(Http, ARequestThatNoThreadCanTakeFailsAlone) {
+  LoopbackHttpServer server;
+  server.replyToOthers("answer");
+  HttpClient client;
+  std::vector<HttpResponse> answers;
+  const auto keep = [&answers](const HttpResponse& response) { answers.push_back(response); };
+  const auto finish = [&] {
+    client.waitForTransfers();
+    scheduler().runPosted();
+  };
+  threads::refusesStarts() = true;
+  for (int i = 0; i < 3; ++i) {
+    client.sendImmediately({.url = server.url("/immediate")}, keep);
+    client.send({.url = server.url("/queued")}, keep);
+  }
+  finish();
+  threads::refusesStarts() = false;
+  ASSERT_EQ(answers.size(), 6u);
+  for (const HttpResponse& answer : answers) {
+    EXPECT_FALSE(answer.succeeded());
+    EXPECT_THAT(answer.error, HasSubstr("thread"));
+  }
+  EXPECT_THAT(server.paths(), IsEmpty());
+
+  answers.clear();
+  client.sendImmediately({.url = server.url("/immediate")}, keep);
+  client.send({.url = server.url("/queued")}, keep);
+  finish();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].body + answers[1].body, "answeranswer");
 }

@@ -3,6 +3,7 @@
 
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/script/ScriptEngine.h"
 #include "Engine/script/Sealing.h"
 #include "Tests/Engine/script/Globals.h"
@@ -150,6 +151,144 @@ TEST_F(ScriptEngineTest, ConvertsJson) {
   EXPECT_EQ(global("encoded"), R"([3,4]{"name":"a\"b"})");
   EXPECT_EQ(global("damaged"), "nil");
   EXPECT_EQ(global("deep"), "nil");
+}
+
+TEST_F(ScriptEngineTest, EncodesJsonOfAnyDepthItMayAndRefusesTheRest) {
+  EXPECT_EQ(scripts.executeString(R"(
+    local json = require('json')
+    local function nested(depth)
+      local top = {}
+      local at = top
+      for _ = 1, depth do at.next = {} at = at.next end
+      return top
+    end
+    sixty = #json.encode(nested(60))
+    local ok, why = pcall(json.encode, nested(100))
+    deep = tostring(ok) .. ' ' .. why
+    local self = {1, 2}
+    self[3] = self
+    ok, why = pcall(json.encode, {list = self})
+    held = tostring(ok) .. ' ' .. why
+    local shared = {1}
+    twice = json.encode({shared, shared})
+  )"),
+            0);
+  EXPECT_EQ(global("sixty"), "542");
+  EXPECT_THAT(global("deep"), HasSubstr("false json.encode: nested too deeply"));
+  EXPECT_THAT(global("held"), HasSubstr("false json.encode: a table that holds itself"));
+  EXPECT_EQ(global("twice"), "[[1],[1]]");
+}
+
+// Each number that the field cannot hold is refused rather than cast; those at the edges of its range are kept.
+TEST_F(ScriptEngineTest, RefusesNumbersThatAWireFieldCannotHold) {
+  EXPECT_EQ(scripts.executeString(R"(
+    local pb = require('pb')
+    local refused = {}
+    for _, field in ipairs{{1, 'varint', 1/0}, {1, 'varint', -1e300}, {1, 'varint', 2^64}, {1, 'varint', 0/0},
+                           {1, 'sint', 2^63}, {1, 'sint', -1/0}, {1, 'fixed32', 2^32}, {1, 'fixed32', -2^31 - 1},
+                           {1, 'fixed64', -1e300}, {1, 'float', 1e300}, {2^40, 'varint', 1}, {1/0, 'bool', true}} do
+      local ok = pcall(pb.encode, {field})
+      if ok then refused[#refused + 1] = field[2] .. ' ' .. tostring(field[3]) end
+    end
+    cast = table.concat(refused, ', ')
+    local edges = pb.fields(pb.encode{{1, 'varint', -2^63}, {2, 'sint', -2^63}, {3, 'fixed32', -1},
+                                      {4, 'varint', 2^64 - 2048}, {5, 'float', 1/0}})
+    kept = table.concat({edges[1], edges[2], pb.number(edges[3], 'fixed32'), edges[4],
+                         pb.number(edges[5], 'float')}, ' ')
+  )"),
+            0);
+  EXPECT_EQ(global("cast"), "");
+  EXPECT_EQ(global("kept"), "9.2233720368548e+18 1.844674407371e+19 4294967295 1.844674407371e+19 inf");
+}
+
+TEST_F(ScriptEngineTest, RequiresOnlyPlainModuleNamesFromTheGamesFolders) {
+  TemporaryFolder outside;
+  ASSERT_TRUE(files::write(outside.path() + "evil.lua", "escaped = true"));
+  write("game/rules.lua", "return 'rules'");
+  write("update/src/fetched.lua", "escaped = true");
+  scripts.setRefusedFolders({folder.path() + "update"});
+  files::setSearchPaths({folder.path(), folder.path() + "/update//src/"});
+  // Dots become slashes: ".tmp.x.evil" would be "/tmp/x/evil.lua", and "..tmp.x.evil" "//tmp/x/evil.lua".
+  std::string dotted = outside.path() + "evil";
+  std::replace(dotted.begin(), dotted.end(), '/', '.');
+  for (const std::string& name : {outside.path() + "evil", dotted, "." + dotted, std::string("../../evil"),
+                                  std::string("game..rules"), std::string("fetched")}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(scripts.executeString("require('" + name + "')"), 0);
+  }
+  EXPECT_NE(scripts.executeFile(outside.path() + "evil.lua"), 0);
+  EXPECT_EQ(global("escaped"), "nil");
+  EXPECT_EQ(scripts.executeString("found = require('game.rules')"), 0);
+  EXPECT_EQ(global("found"), "rules");
+}
+
+TEST_F(ScriptEngineTest, MatchesNoPatternDeeperThanTheStackAllows) {
+  EXPECT_EQ(scripts.executeString(R"(
+    local long = string.rep('a', 1e6)
+    local ok, why = pcall(string.find, long, string.rep('a?', 1e6))
+    deep = tostring(ok) .. ' ' .. why
+    usual = table.concat({string.match('key=value', '(%w+)=(%w+)')}, ' ') .. ' ' .. ('a-b'):gsub('-', '+')
+  )"),
+            0);
+  EXPECT_THAT(global("deep"), HasSubstr("false"));
+  EXPECT_THAT(global("deep"), HasSubstr("the pattern is too complex"));
+  EXPECT_EQ(global("usual"), "key value a+b");
+}
+
+struct ScriptAllowanceTest : ScriptEngineTest {
+  ScriptAllowanceTest() {
+    scripts.onStopped([this](ScriptEngine::Stop stop) { stops.push_back(stop); });
+  }
+  ~ScriptAllowanceTest() override {
+    scripts.onStopped(nullptr);
+    scripts.setAllowance(ScriptEngine::MostInstructions, ScriptEngine::MostBytes);
+  }
+  static void nextFrame() { stepWithoutStage(); }
+
+  std::vector<ScriptEngine::Stop> stops;
+};
+
+// Nothing that a script does keeps it going past its allowance: not a loop, not a pcall around it, not a coroutine.
+TEST_F(ScriptAllowanceTest, StopsAScriptThatRunsTooLong) {
+  scripts.setAllowance(2'000'000, ScriptEngine::MostBytes);
+  for (const char* endless : {"while true do end", "while true do pcall(function() while true do end end) end",
+                              "local co = coroutine.wrap(function() while true do end end) while true do pcall(co) end",
+                              "function again() return pcall(again) end while true do again() end"}) {
+    SCOPED_TRACE(endless);
+    EXPECT_NE(scripts.executeString(endless), 0);
+    EXPECT_TRUE(scripts.isStopped());
+    EXPECT_NE(scripts.executeString("after = 1"), 0) << "a stopped script runs no more";
+    nextFrame();
+    EXPECT_THAT(stops, testing::ElementsAre(ScriptEngine::Stop::TookTooLong));
+    stops.clear();
+    scripts.reset();
+  }
+  EXPECT_THAT(logged, HasSubstr("ran too long"));
+  // Each call has the whole allowance: many short ones run however long they take together.
+  EXPECT_EQ(scripts.executeString("function count(n) for i = 1, n do end end"), 0);
+  for (int i = 0; i < 20; ++i) {
+    lua_getglobal(scripts.state(), "count");
+    lua_pushnumber(scripts.state(), 300'000);
+    ASSERT_TRUE(scripts.call(1, 0));
+  }
+  EXPECT_FALSE(scripts.isStopped());
+}
+
+TEST_F(ScriptAllowanceTest, StopsAScriptThatTakesTooMuchMemory) {
+  scripts.setAllowance(ScriptEngine::MostInstructions, 8 << 20);
+  for (const char* greedy :
+       {"local t = {} while true do t[#t + 1] = string.rep('x', 1000) .. #t end",
+        "local t = {} while true do pcall(function() t[#t + 1] = {} end) end", "local s = string.rep('x', 1e7)"}) {
+    SCOPED_TRACE(greedy);
+    EXPECT_NE(scripts.executeString(greedy), 0);
+    nextFrame();
+    EXPECT_THAT(stops, testing::ElementsAre(ScriptEngine::Stop::TookTooMuchMemory));
+    stops.clear();
+    scripts.reset();
+  }
+  // The state is as usable as before.
+  EXPECT_EQ(scripts.executeString("small = #string.rep('x', 1e6)"), 0);
+  EXPECT_EQ(global("small"), "1000000");
 }
 
 }  // namespace

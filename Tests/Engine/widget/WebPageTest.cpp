@@ -41,6 +41,24 @@ TEST(WebPages, PaintBoxesWithTheirCornersAndBorders) {
   EXPECT_TRUE(hasBullet);
 }
 
+// A page scrolled to a fractional point is painted on the picture's own pixels, to its last row and column and not
+// beyond; a point above or left of the page shows the paper there.
+TEST(WebPages, PaintWithinThePictureFromAnyOrigin) {
+  WebPage page(R"(<body style="margin:0"><div style="background:#ff0000; width:400px; height:900px"></div>)",
+               "http://host/");
+  page.layOut(300, 200);
+  for (const Vec2 origin : {Vec2(0.5f, 0.5f), Vec2(0, 1119.75f), Vec2(7.25f, 300.5f), Vec2(-0.5f, -0.5f)}) {
+    Image image(200, 120);
+    page.paint(image, origin, Scale);
+    const Color corner = origin.x < 0 ? palette::Paper : colors::Red;
+    EXPECT_EQ(image.at(0, 0), corner) << origin.x << "," << origin.y;
+    EXPECT_EQ(image.at(1, 1), colors::Red) << origin.x << "," << origin.y;
+    for (const auto& [column, row] : {std::pair{199, 1}, {1, 119}, {199, 119}}) {
+      EXPECT_EQ(image.at(column, row), colors::Red) << origin.x << "," << origin.y << " at " << column << "," << row;
+    }
+  }
+}
+
 TEST(WebPages, PaintTextInItsColourAndWeight) {
   const auto inkOf = [](const char* html) {
     WebPage page(html, "http://host/");
@@ -93,6 +111,32 @@ TEST(WebPages, TakePicturesOnlyFromTheWebAndWithinTheirAllowance) {
   const auto both = pageWith({{"http://host/a.png", picture}, {"http://host/big.png", huge}});
   EXPECT_EQ(textTop(*both), textTop(*small)) << "one beyond the allowance takes none";
   EXPECT_FALSE(both->reservePicture("http://host/b.png", {2048, 2048})) << "nor do those after it that add up";
+}
+
+// Lengths of any size that a style may state: laid out and painted, none overflows a number on the way (which the
+// sanitizer reports), and the text that they surround still shows.
+TEST(WebPages, LayOutAndPaintStylesOfAnyLength) {
+  const char* const lengths[] = {"2147483647px",           "-2147483648px", "1e30px", "-1e30px",
+                                 "99999999999999999999em", "3.4e38pt",      "1e308px"};
+  const char* const properties[] = {
+      "margin-left",         "margin-top",      "padding-top",      "width",         "height", "font-size",
+      "line-height",         "text-indent",     "border-top-width", "border-radius", "left",   "top",
+      "background-position", "background-size", "letter-spacing"};
+  for (const char* length : lengths) {
+    std::string style;
+    for (const char* property : properties) style += std::string(property) + ":" + length + ";";
+    SCOPED_TRACE(style);
+    WebPage page("<body style='margin:0'><p>前面</p><div style='position:relative; background:#f00 url(/a.png); " +
+                     style + "'>中间<img src='/b.png' style='" + style + "'></div><p style='" + style +
+                     "'>后面</p><ul><li style='" + style + "'>一</li></ul>",
+                 "http://host/");
+    page.layOut(300, 200);
+    for (const std::string& url : page.takeWantedPictures()) {
+      if (page.reservePicture(url, {10, 10})) page.setPicture(url, Size(10, 10));
+    }
+    painted(page);
+    EXPECT_FALSE(page.texts().empty());
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Engine/scene/Placing.h"
 #include "Engine/widget/PlainButton.h"
 #include "Engine/widget/WebPage.h"
+#include "Tests/support/HostilePictures.h"
 #include "Tests/support/StageFixture.h"
 
 using namespace engine;
@@ -64,6 +65,22 @@ class WebViews : public StageFixture {
     // 17.6 MB decoded, beyond a page's allowance.
     server.Get("/huge",
                [](auto&, auto& response) { response.set_content("<img src='/huge.png'><p>下面</p>", "text/html"); });
+    // Pictures that state sizes of gigabytes in few bytes, of formats that pages may not show or in frames of any kind.
+    server.Get("/hostile", [](auto&, auto& response) {
+      response.set_content(
+          "<img src='/svg'><img src='/jpegsvg'><img src='/bmp'><img src='/gif'><img src='/c9'><img src='/ca'>"
+          "<img src='/red.png'><p>下面</p>",
+          "text/html");
+    });
+    for (const auto& [path, bytes] :
+         std::vector<std::pair<std::string, std::string>>{{"/svg", hostile::svg()},
+                                                          {"/jpegsvg", hostile::jpegSignatureBefore(hostile::svg())},
+                                                          {"/bmp", hostile::bmp()},
+                                                          {"/gif", hostile::gif()},
+                                                          {"/c9", hostile::jpeg(0xC9, 30000, 30000)},
+                                                          {"/ca", hostile::jpeg(0xCA, 30000, 30000)}}) {
+      server.Get(path, [bytes](auto&, auto& response) { response.set_content(bytes, "image/png"); });
+    }
     server.Get("/huge.png", [this](auto&, auto& response) {
       response.set_content(pngOf(Image(2100, 2100, colors::Red)), "image/png");
       hugeServed = true;
@@ -189,6 +206,15 @@ TEST_F(WebViews, RefuseAPictureBeyondThePagesAllowance) {
   step(3);
   EXPECT_EQ(find("下面")->worldBounds().top(), top);
   EXPECT_EQ(textures().downloaded(home + "huge.png"), nullptr);
+}
+
+TEST_F(WebViews, ShowNoPictureThatIsNotAPngOrJpegOfItsStatedSize) {
+  EXPECT_GT(loadPictures(view, "hostile"), 150) << "the page's one true picture takes its room";
+  finishLoading();
+  for (const char* path : {"svg", "jpegsvg", "bmp", "gif", "c9", "ca"}) {
+    EXPECT_EQ(textures().downloaded(home + path), nullptr) << path;
+  }
+  EXPECT_NE(textures().downloaded(home + "red.png"), nullptr);
 }
 
 // What the page paints over a picture shows over it, and a picture shows only inside the box that clips it and

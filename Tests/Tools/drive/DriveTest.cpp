@@ -14,10 +14,12 @@ namespace {
 // Runs the real program. That its commands reach the screens is what the journeys show.
 class DriveTest : public testing::Test {
  protected:
-  int drive(const std::string& script) {
+  // From standard input where `piped`.
+  int drive(const std::string& script, bool piped = false) {
     files::write(folder.path() + "test.journey", script);
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("drive");
-    const int status = std::system(("cd '" + folder.path() + "' && '" + program + "' test.journey >out 2>&1").c_str());
+    const std::string input = piped ? "' <test.journey" : "' test.journey";
+    const int status = std::system(("cd '" + folder.path() + "' && '" + program + input + " >out 2>&1").c_str());
     output = files::read(folder.path() + "out").value_or("");
     return WEXITSTATUS(status);
   }
@@ -64,6 +66,19 @@ TEST_F(DriveTest, AFailedStepEndsTheScriptAndNamesItsLine) {
     EXPECT_THAT(output, HasSubstr("test.journey:2 (" + line + ")"));
   }
   EXPECT_FALSE(files::exists(folder.path() + "late.png"));
+}
+
+TEST_F(DriveTest, ScriptsFromStandardInputKeepTheirOwnFailureShots) {
+  std::vector<std::string> shots;
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(drive("options --no-server --size 640x360\nsee 没有这句话\n", true), 1);
+    const size_t at = output.find("Screenshot: ");
+    ASSERT_NE(at, std::string::npos) << output;
+    shots.push_back(output.substr(at + 12, output.find('\n', at) - at - 12));
+    EXPECT_TRUE(files::exists(shots.back())) << shots.back();
+  }
+  EXPECT_NE(shots[0], shots[1]);
+  for (const std::string& shot : shots) std::filesystem::remove(shot);
 }
 
 TEST_F(DriveTest, AScriptThatIncludesItselfFails) {

@@ -4,6 +4,7 @@
 
 #include "DDZ/rules/DDZCards.h"
 #include "DDZ/table/cards/DDZCards.h"
+#include "DDZ/table/hand/DDZDeckLayer.h"
 #include "Engine/action/Actions.h"
 #include "Engine/scene/Placing.h"
 #include "util/MusicUtil.h"
@@ -30,7 +31,8 @@ long DealOrder::next() {
 void DDZBackgroundLayer::init() { add(this, sprite("ddz/bg/bg_gradient.jpg")).at(win::center()).scale(win::scaleY); }
 
 void DDZAnimDeal::init() {
-  container_ = add(this, make<Sprite>()).at(win::width() / 2, 42 * win::scaleY).scale(win::scaleFit * win::scaleExtra);
+  const DDZDeckLayer::Placing hand = DDZDeckLayer::handPlacing();
+  container_ = add(this, make<Sprite>()).at(hand.middle).scale(hand.scale);
 }
 
 void DDZAnimDeal::onEnter() {

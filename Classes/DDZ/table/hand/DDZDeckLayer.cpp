@@ -25,9 +25,29 @@ bool holds(const Cards& cards, int card) { return std::ranges::find(cards, card)
 
 }  // namespace
 
+DDZDeckLayer::Placing DDZDeckLayer::handPlacing() {
+  // The head's middle and half its frame, and the chat button's right margin and width, as the seats and the menu
+  // place them.
+  constexpr float HeadX = 71;
+  constexpr float HeadHalf = 54;
+  constexpr float ChatMargin = 5;
+  constexpr float ChatWidth = 74;
+  constexpr float Clearance = 6;
+  const float full = win::scaleFit * win::scaleExtra;
+  const float left = win::adaptX + HeadX * win::scaleX + (HeadHalf + Clearance) * full;
+  const float right = win::adaptX + win::sizeAdapt.width - ChatMargin * win::scaleX - (ChatWidth + Clearance) * full;
+  const float widest = CardWidth + Spread;
+  Placing placing{{win::width() / 2, 42 * win::scaleY}, full};
+  if (placing.middle.x - widest * full / 2 >= left && placing.middle.x + widest * full / 2 <= right) return placing;
+  placing.scale = std::min(full, (right - left) / widest);
+  placing.middle.x = (left + right) / 2;
+  return placing;
+}
+
 void DDZDeckLayer::init() {
   rules_ = RuleEngine::create();
-  container_ = add(this, make<Sprite>()).at(win::width() / 2, 42 * win::scaleY).scale(win::scaleFit * win::scaleExtra);
+  const Placing hand = handPlacing();
+  container_ = add(this, make<Sprite>()).at(hand.middle).scale(hand.scale);
 }
 
 void DDZDeckLayer::onEnter() {

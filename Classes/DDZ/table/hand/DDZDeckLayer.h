@@ -20,6 +20,14 @@ class DDZDeckLayer : public engine::Layer, public EventWrapper {
   static constexpr float CardWidth = 141;
   static constexpr float SlideDeadZone = 20;
 
+  // Where the hand's middle stands and how large it is drawn: between the player's head in the lower left corner and
+  // the chat button in the lower right, smaller where a full hand would reach under them.
+  struct Placing {
+    engine::Vec2 middle;
+    float scale = 1;
+  };
+  static Placing handPlacing();
+
   static DDZDeckLayer* create() { return engine::create<DDZDeckLayer>(); }
   void init();
   void onEnter() override;

@@ -84,9 +84,12 @@ void DDZRole::initView() {
   add(this, frame_.get()).at(0, rise);
   landlord_ = add(this, make<Sprite>()).at(0, rise);
 
-  // The plate lies under the name; at the window's edge it cannot reach out beyond the head.
-  if (seat_ != 0) add(this, sprite("ddz/bg/bg_role_nickname.png")).flippedX(direction_ > 0).at(0, -84);
-  name_ = add(this, UserShowPanel::create("", 0, 24, colors::White, false)).at(0, seat_ == 0 ? -84 + rise : -84);
+  // The plate lies under the name, wider than the head: it stands a little towards the table, clear of the window's
+  // edge.
+  constexpr float PlateInset = 12;
+  const float plateX = seat_ == 0 ? 0 : PlateInset * static_cast<float>(direction_);
+  if (seat_ != 0) add(this, sprite("ddz/bg/bg_role_nickname.png")).flippedX(direction_ > 0).at(plateX, -84);
+  name_ = add(this, UserShowPanel::create("", 0, 24, colors::White, false)).at(plateX, seat_ == 0 ? -84 + rise : -84);
   if (Label* probe = label("WWWWW", 24)) name_->setNickCutSize(probe->size().width);
   if (seat_ == 0) place(name_).hidden();
 

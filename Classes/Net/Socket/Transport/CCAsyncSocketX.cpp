@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Engine/core/Cores.h"
+#include "Engine/core/Threads.h"
 #include "Net/Socket/Transport/CCAsyncSocketXWorkerThreadContext.h"
 
 void CCAsyncSocketX::Connect(const std::string& host, uint16_t port) {
@@ -11,8 +12,13 @@ void CCAsyncSocketX::Connect(const std::string& host, uint16_t port) {
   std::signal(SIGPIPE, SIG_IGN);
   worker_ = std::make_shared<CCAsyncSocketXWorkerThreadContext>(*this);
   // Detached, because resolving and connecting cannot be interrupted and nobody should wait for them.
-  const engine::cores::Anywhere anywhere;
-  std::thread([worker = worker_, host, port] { worker->Run(host, port); }).detach();
+  // With no room for the thread, the socket stays idle, as one whose connection failed.
+  try {
+    const engine::cores::Anywhere anywhere;
+    engine::threads::start([worker = worker_, host, port] { worker->Run(host, port); }).detach();
+  } catch (const std::system_error&) {
+    worker_.reset();
+  }
 }
 
 void CCAsyncSocketX::Close() {

@@ -219,6 +219,4 @@ void ShopLayer::updatePropLayer() {
   if (tab_ == Props) displayTagContent(Props);
 }
 
-void ShopLayer::doBackToScene() {
-  runAction(act::sequence(act::moveTo(SlideSeconds, {0, -win::height()}), act::removeSelf()));
-}
+void ShopLayer::doBackToScene() { leave(act::moveTo(SlideSeconds, {0, -win::height()})); }

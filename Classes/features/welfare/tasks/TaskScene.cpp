@@ -174,8 +174,4 @@ void TaskScene::onTaskFinish(int code) {
 
 void TaskScene::updateMoney() { money_->updateMoney(app->userModel->getMyDisplayedInfo().money); }
 
-void TaskScene::doBackToScene() {
-  if (std::exchange(closing_, true)) return;
-  stopAllActions();
-  runAction(act::sequence(act::moveTo(SlideSeconds, {0, -H()}), act::call([this] { removeFromParent(); })));
-}
+void TaskScene::doBackToScene() { leave(act::moveTo(SlideSeconds, {0, -H()})); }

@@ -41,5 +41,4 @@ class TaskScene : public util::ModalLayer, public EventWrapper {
   int selected_ = -1;
   RefPtr<MoneyCom> money_;
   std::map<int, RefPtr<MenuItem>> buttons_;
-  bool closing_ = false;
 };

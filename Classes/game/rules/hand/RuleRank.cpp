@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/rules/values/ResultVO.h"
 #include "records/SeatStatus.h"
 #include "records/Unset.h"
 
@@ -72,6 +73,18 @@ PerSeat<int> RuleRank::updateRemainRank(int seat, const PerSeat<int>& rank_out, 
 bool RuleRank::isTop3(int seat, const PerSeat<int>& rank) {
   const auto inTop3 = [&](int member) { return holdsPlaceUpTo(ThirdPlace, member, rank); };
   return isSeat(seat) && inTop3(seat) && std::ranges::all_of(partnersOf(seat), inTop3);
+}
+
+int RuleRank::teamResult(int seat, const PerSeat<int>& rank) {
+  if (!isSeat(seat)) return TeamResult::Draw;
+  if (isTop3(seat, rank)) return TeamResult::WonTop3;
+  if (isTop3(oppositeOf(seat), rank)) return TeamResult::LostToTop3;
+  constexpr PerSeat<int> PlaceScores{4, 2, 0, 0, -2, -4};
+  int sum = 0;
+  for (const int member : {seat, partnersOf(seat)[0], partnersOf(seat)[1]}) {
+    if (isSeat(rank[member])) sum += PlaceScores[rank[member]];
+  }
+  return sum > 0 ? TeamResult::Won : sum < 0 ? TeamResult::Lost : TeamResult::Draw;
 }
 
 int RuleRank::seatWithPlace(int place, const PerSeat<int>& rank) {

@@ -15,6 +15,10 @@ class RuleRank {
 
   // The seat's team holds the first three places.
   static bool isTop3(int seat, const PerSeat<int>& rank);
+  // How the hand went for the seat's team, a TeamResult: a team that holds the first three places sweeps; otherwise
+  // its places count 4, 2, 0, 0, -2 and -4 from the first, and their sum wins, draws or loses. The settlement's title
+  // and the players' records both follow it, the other team's result being the mirror of this one.
+  static int teamResult(int seat, const PerSeat<int>& rank);
   // Unset when nobody holds the place.
   static int seatWithPlace(int place, const PerSeat<int>& rank);
 };

@@ -12,6 +12,16 @@ inline constexpr int Lost = 1;
 inline constexpr int Draw = 2;
 inline constexpr int WonTop3 = 3;
 inline constexpr int LostToTop3 = 4;
+// What the other team's result is.
+constexpr int mirrored(int result) {
+  switch (result) {
+    case Won: return Lost;
+    case Lost: return Won;
+    case WonTop3: return LostToTop3;
+    case LostToTop3: return WonTop3;
+    default: return result;
+  }
+}
 }  // namespace TeamResult
 
 // The result of a hand; the payload of "SHOW_GAME_RESULT".

@@ -91,7 +91,7 @@ void GameMenuOption::initBarExtras() {
   const PKROOM room = app->roomModel->getCurrentRoomInfo();
   AmuletDoublePropButton* props = add(bar_, AmuletDoublePropButton::create())
                                       .anchor(anchors::TopLeft)
-                                      .at(win::adaptX, win::height() - 92 * win::scaleY)
+                                      .at(win::adaptX + 10 * fit, win::height() - 92 * win::scaleY)
                                       .scale(fit)
                                       .visible(room.roomtype != kMobileFeeRoomType);
   welfare_ = screens::createTableWelfare();

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "models/table/GameVideoModel.h"
 #include "records/Seat.h"
 #include "replay/CopyReportInfoLayer.h"
+#include "replay/VideoAbstract.h"
 #include "web/FileLoader.h"
 #include "zudedIvizodez.pb.h"
 
@@ -284,6 +286,20 @@ TEST_F(GameVideoTest, TheCopiedReportNamesItsReplayAndReadsBack) {
     EXPECT_EQ(tribute, text.find("进贡第2局") != std::string::npos);
     EXPECT_EQ(replay_number::getVideoOtherId(text), "100001_3_7");
   }
+}
+
+// The hand's start comes as a text and its end as a time; both read on the machine's clock, here far from Beijing.
+TEST_F(GameVideoTest, TheSummaryReadsTheHandsStartAndEndOnOneClock) {
+  setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+  tzset();
+  std::tm ended{.tm_sec = 30, .tm_min = 59, .tm_hour = 17, .tm_mday = 31, .tm_mon = 11, .tm_year = 126, .tm_isdst = -1};
+  QVPLAYBACKCONFIG record{.playtime = "2026-12-31 17:44:00", .endtime = static_cast<int>(std::mktime(&ended))};
+  show(VideoAbstract::create(record));
+  step(2);
+  const testing::AssertionResult shown = shows("17:44:00至17:59:30");
+  unsetenv("TZ");
+  tzset();
+  EXPECT_TRUE(shown);
 }
 
 // The list's answer may come in the very frame of the request, and only a hall that is on the screen hears it.

@@ -211,6 +211,7 @@ TEST_F(TableFlow, ASeatOffersReadyAndTheCountdownLeavesTheTableButNotTheScene) {
   EXPECT_TRUE(recorder.saw("SHOW_CHANGE_AND_READY"));
   EXPECT_TRUE(atOnlineTable());
   EXPECT_EQ(app->onlineModel->getGameChannel(), nullptr);
+  EXPECT_FALSE(recorder.saw("CLEAR_ROLE")) << "the hand's players stay in their seats until the next table";
 
   // A ready press now asks for a new table in the same room.
   dispatch("EVT_GAME_READY");

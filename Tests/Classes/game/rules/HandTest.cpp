@@ -141,6 +141,24 @@ TEST_F(Ranking, GivesEverySeatAPlaceOfItsOwn) {
   EXPECT_EQ(RuleRank::updateRemainRank(0, {0, 3, 3, U, U, U}, Nobody, {0, 1, 1, 0, 0, 0}), (Six{0, 5, 3, 1, 2, 4}));
 }
 
+// Seats 0, 2 and 4 are a team. The first place alone does not win: 4 + 0 - 4 is a draw.
+TEST_F(Ranking, ATeamWinsByItsPlacesOrByTheFirstThree) {
+  struct Case {
+    Six places;
+    int forSeat0;
+    int forSeat1;
+  };
+  for (const Case& hand : {Case{{0, 1, 3, 2, 5, 4}, TeamResult::Draw, TeamResult::Draw},
+                           Case{{0, 1, 2, 3, 4, 5}, TeamResult::Won, TeamResult::Lost},
+                           Case{{5, 0, 3, 1, 4, 2}, TeamResult::LostToTop3, TeamResult::WonTop3},
+                           Case{{0, 3, 1, 4, 2, 5}, TeamResult::WonTop3, TeamResult::LostToTop3},
+                           Case{{1, 0, 4, 2, 5, 3}, TeamResult::Lost, TeamResult::Won}}) {
+    EXPECT_EQ(RuleRank::teamResult(0, hand.places), hand.forSeat0);
+    EXPECT_EQ(RuleRank::teamResult(4, hand.places), hand.forSeat0);
+    EXPECT_EQ(RuleRank::teamResult(1, hand.places), hand.forSeat1);
+  }
+}
+
 TEST_F(Ranking, TotalsCountTheTeamScoreOnce) {
   ResultVO::Ranks lines;
   for (int seat : AllSeats) {

@@ -11,6 +11,7 @@
 #include "Tests/Classes/hall/attached/Zips.h"
 #include "Tests/Engine/script/Globals.h"
 #include "Tests/support/ControllerFixture.h"
+#include "hall/Home.h"
 #include "hall/attached/GamePlaces.h"
 #include "hall/attached/LuaHelper.h"
 #include "models/games/AttachedGameModel.h"
@@ -236,6 +237,59 @@ TEST_F(AttachedGameControllerTest, OnMobileDataTheLastRequestWaitsForConsent) {
   finishDownload();
   EXPECT_EQ(server.requests("/dice.zip").size(), 1u);
   EXPECT_TRUE(server.requests("/other.zip").empty());
+}
+
+// A listed game's scripts are the server's to choose: one that never ends, or that takes memory without end, is
+// stopped, the game closed with a word of why, the hall shown again, and the next game starts afresh.
+TEST_F(AttachedGameControllerTest, AGameThatRunsTooLongOrTakesTooMuchIsClosed) {
+  struct Case {
+    const char* main;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"started = 1 while true do end", "小游戏长时间没有响应，已关闭"},
+      {"started = 1 local t = {} while true do pcall(function() t[#t + 1] = string.rep('x', 4096) .. #t end) end",
+       "小游戏占用内存过多，已关闭"},
+  };
+  server.reply(Version, R"({"code": 0, "packageUrl": "x", "version": "2.0"})");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.main);
+    install("2.0");
+    engine::files::write(attached::gameFolder("dice") + "src/main.lua", test.main);
+    scene()->removeAllChildren();
+    launch();
+    step(2);
+    EXPECT_TRUE(sees(test.told));
+    EXPECT_FALSE(model().isGameRunning());
+    bool home = false;
+    scene()->walk([&home](engine::Node& node) { home = home || dynamic_cast<Home*>(&node); });
+    EXPECT_TRUE(home);
+    EXPECT_EQ(global("started"), "nil") << "the stopped game's state is gone";
+    wait(4);
+  }
+  install("2.0");
+  launch();
+  EXPECT_EQ(global("started"), "1");
+}
+
+// Neither the version service nor the installed manifest can nest its way past the stack.
+TEST_F(AttachedGameControllerTest, ADeeplyNestedVersionIsNoVersion) {
+  const std::string nested(5'000'000, '[');
+  server.reply(Version, nested);
+  launch();
+  EXPECT_TRUE(sees("获取游戏配置失败, 请求失败！")) << "longer than a version answer may be";
+  wait(4);
+
+  server.reply(Version, "[" + std::string(60'000, '[') + "]");
+  launch();
+  EXPECT_TRUE(sees("获取游戏配置失败, 数据解析错误！"));
+  wait(4);
+
+  install("2.0");
+  engine::files::write(attached::gameFolder("dice") + "version.manifest", std::string(50'000, '[') + "{}");
+  server.reply(Version, R"({"code": 0, "packageUrl": "x", "version": "2.0"})");
+  launch();
+  EXPECT_EQ(recorder.last("EVT_ATTACHED_GAME_DOWNLOAD")["url"].asString(), "x");
 }
 
 }  // namespace

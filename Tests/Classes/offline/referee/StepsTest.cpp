@@ -27,6 +27,7 @@ class TableUnderTest : public OfflineLogic {
   using OfflineLogic::declare;
   using OfflineLogic::onBuyItem;
   using OfflineLogic::prepareBuy;
+  using OfflineLogic::selectBurnersAfterGive;
   using OfflineLogic::updateBurnables;
   using OfflineLogic::updatePlayToken;
   OfflineGameState& game() { return game_; }
@@ -77,6 +78,7 @@ TEST_F(OfflineSteps, DeclaringKeepsTheBarOfASeatWhoseAnswerComesAfterIt) {
   EXPECT_EQ(model.getDeclare(0), DeclareState::NotAllowed);
 }
 
+// Neither when the play is made, nor when a seat behind it gives way to it.
 TEST_F(OfflineSteps, BurningIsNotOfferedOnThePlayOfASeatThatHasFallen) {
   OfflineGameState& game = table->game();
   game.played_id = 1;
@@ -85,9 +87,13 @@ TEST_F(OfflineSteps, BurningIsNotOfferedOnThePlayOfASeatThatHasFallen) {
   model.setDeck(2, cards("BB"));
   table->updateBurnables();
   EXPECT_EQ(game.burn_selected_id, std::vector{2});
+  table->selectBurnersAfterGive(2);
+  EXPECT_EQ(game.burn_selected_id, (std::vector{3, 4}));
 
   game.is_operable[1] = false;
   table->updateBurnables();
+  EXPECT_TRUE(game.burn_selected_id.empty());
+  table->selectBurnersAfterGive(2);
   EXPECT_TRUE(game.burn_selected_id.empty());
 }
 

@@ -25,8 +25,9 @@ namespace {
 
 // The private tables whose figures a hand does not change.
 constexpr int FriendlyPrivyType = 2;
-// Rooms whose winnings are not added to my totals.
-constexpr int NoTotalsRoomTypes[]{99, 98};
+// Rooms whose winnings are not added to my totals: a private table's. The daily match's hands cost beans and score as
+// any room's do, and the leave dialog tells them.
+constexpr int NoTotalsRoomTypes[]{99};
 
 constexpr int Bust = 1;
 constexpr int FirstPlayToken = 19;

@@ -5,6 +5,7 @@
 
 #include "Engine/core/Log.h"
 #include "app/Application.h"
+#include "game/rules/hand/RuleRank.h"
 #include "game/rules/values/PlayVO.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/GameTableModel.h"
@@ -26,13 +27,6 @@ constexpr int Bust = 1;
 
 int localRank(int serverRank) { return serverRank >= 1 && serverRank <= SeatCount ? serverRank - 1 : Unset; }
 
-int rankScore(int rank) {
-  constexpr std::array Scores{4, 2, 0, 0, -2, -4};
-  return isSeat(rank) ? Scores[rank] : 0;
-}
-
-bool isTopHalf(int rank) { return rank >= 0 && rank <= 2; }
-
 bool isScoreMode() {
   if (app->roomModel->getCurrentRoomInfo().roomtype != PrivyRoomType) return false;
   const int type = app->privyModel->getPlayConfig().privytype;
@@ -41,33 +35,14 @@ bool isScoreMode() {
 
 }  // namespace
 
+// Side A is the first three lines, side B the last three; the rule is the one that the server books by.
 int getResultType(const ResultVO::Ranks& ranks, int side) {
   if (ranks.size() < SeatCount) return TeamResult::Draw;
-  int topOfA = 0;
-  int topOfB = 0;
-  int sum = 0;
-  for (int n = 0; n < 3; ++n) {
-    const int rank = ranks[n]->getRank();
-    topOfA += isTopHalf(rank);
-    if (!isTopHalf(rank) && isTopHalf(ranks[n + 3]->getRank())) ++topOfB;
-    sum += rankScore(rank);
-  }
-  int a = TeamResult::Draw;
-  int b = TeamResult::Draw;
-  if (topOfA == 3) {
-    a = TeamResult::WonTop3;
-    b = TeamResult::LostToTop3;
-  } else if (topOfB == 3) {
-    a = TeamResult::LostToTop3;
-    b = TeamResult::WonTop3;
-  } else if (sum > 0) {
-    a = TeamResult::Won;
-    b = TeamResult::Lost;
-  } else if (sum < 0) {
-    a = TeamResult::Lost;
-    b = TeamResult::Won;
-  }
-  return (side & 1) ? b : a;
+  constexpr PerSeat<int> SeatOfLine{0, 2, 4, 1, 3, 5};
+  PerSeat<int> places = everySeat(Unset);
+  for (int n = 0; n < SeatCount; ++n) places[SeatOfLine[n]] = ranks[n]->getRank();
+  const int sideA = RuleRank::teamResult(0, places);
+  return (side & 1) ? TeamResult::mirrored(sideA) : sideA;
 }
 
 ResultSeating onlineSeating() {
