@@ -5,11 +5,17 @@
 #include "DDZ/DDZFacade.h"
 #include "DDZ/table/DDZOnline.h"
 #include "DDZ/table/result/DDZResultLayer.h"
+#include "Engine/animation/ArmatureLibrary.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "config/OnlineParams.h"
 #include "config/Props.h"
+#include "config/Settings.h"
+#include "models/games/DozezModel.h"
+#include "models/games/RozazeModel.h"
 #include "models/table/CompeteModel.h"
+#include "util/WindowUtil.h"
 
 namespace {
 
@@ -116,6 +122,36 @@ TEST_F(DDZScreens, AResultThatANewHandOvertakesIsNotShown) {
   EventWrapper::dispatchEvent("NTF_COMPETE_RESULT");
   wait(2.1f);
   EXPECT_TRUE(shows("ddz/result/bg_result_end.png"));
+}
+
+// The welfare bar holds the fruit board and the prize wheel while the bet features are on; the side games grow out of
+// it, and it steps out of the picture of a result that is shared. Without a button it stays away.
+TEST_F(DDZScreens, TheWelfareBarStandsTopRightAndStepsAsideWhileTheResultIsShared) {
+  engine::armatures().load({"anim/gj_gdfl.png", "anim/gj_gdfl.plist", "anim/gj_gdfl.json"});
+  settings::set("bet_level", "1");
+  show(DDZOnline::create());
+  step();
+  EXPECT_FALSE(sees("gj_gdfl"));
+  EventWrapper::dispatchEvent("DDZ_NTF_RLT_SHARE_FINISH");
+  step();
+  EXPECT_FALSE(sees("gj_gdfl")) << "no button to show";
+
+  settings::set("bet_level", "0");
+  app->onlineParams->initialize();
+  app->onlineParams->setReview(false);
+  show(DDZOnline::create());
+  step();
+  EXPECT_TRUE(sees("gj_gdfl"));
+  const engine::Vec2 bar = app->rozazeModel->getRozazeButtonPos();
+  EXPECT_EQ(app->dozezModel->getButtonPos(), bar);
+  EXPECT_GT(bar.x, win::width() / 2);
+  EXPECT_GT(bar.y, win::height() / 2);
+  EventWrapper::dispatchEvent("DDZ_NTF_RLT_SHARE_START");
+  step();
+  EXPECT_FALSE(sees("gj_gdfl"));
+  EventWrapper::dispatchEvent("DDZ_NTF_RLT_SHARE_FINISH");
+  step();
+  EXPECT_TRUE(sees("gj_gdfl"));
 }
 
 }  // namespace
