@@ -168,6 +168,19 @@ TEST(Package, BeanPacksAreHeapsThatDiffer) {
   }
 }
 
+// The competition's podium shows the first prize as the largest pile of beans, the third as the smallest.
+TEST(Package, ThePodiumsBeanPilesGrowWithThePrize) {
+  std::vector<size_t> piles;
+  for (const int place : {1, 2, 3}) {
+    const std::optional<engine::Image> pile = decoded("icon/icon_cmperank_dou" + std::to_string(place) + ".png");
+    ASSERT_TRUE(pile) << place;
+    piles.push_back(opaquePixels(*pile));
+  }
+  EXPECT_GT(piles[2], 0u);
+  EXPECT_GT(piles[1], piles[2]);
+  EXPECT_GT(piles[0], piles[1]);
+}
+
 using PackageOnStage = StageFixture;
 
 TEST_F(PackageOnStage, TheEngineReadsEverySheetFontParticleSystemAndArmature) {
