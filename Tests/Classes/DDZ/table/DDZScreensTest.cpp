@@ -35,7 +35,7 @@ QVCMPEPROC stage(int id, int type, int enter, int rise) {
 class DDZScreens : public ViewFixture {
  protected:
   // A competition of six stages, 96 players down to 3, with prizes for the first, and for fourth place on.
-  DDZScreens() {
+  explicit DDZScreens(engine::Size window = {1280, 720}) : ViewFixture(window) {
     QVCMPEINFO info;
     info.competeid = 5;
     info.title = "斗地主大奖赛";
@@ -92,6 +92,31 @@ TEST_F(DDZScreens, TheFinalPageCongratulatesAndAnEliminationComesToItAfterFourSe
   EXPECT_TRUE(shows(config::getPropIconFile(1001)));
   shot("ddz_result_final");
 }
+
+class DDZFinalPageInWindow : public DDZScreens, public testing::WithParamInterface<engine::Size> {
+ protected:
+  DDZFinalPageInWindow() : DDZScreens(GetParam()) {}
+};
+
+// The share and play-again buttons stand on the final page's panel, on every shape of window.
+TEST_P(DDZFinalPageInWindow, TheButtonsLieOnThePanel) {
+  resultAfter(6, 3, 1);
+  const engine::Node* panel = find("ddz/result/bg_result_end.png");
+  ASSERT_TRUE(panel);
+  const engine::Rect box = panel->worldBounds();
+  for (const char* button : {"ddz/button/btn_opt_blue.png", "ddz/button/btn_opt_yellow.png"}) {
+    const engine::Node* found = find(button);
+    ASSERT_TRUE(found) << button;
+    const engine::Rect on = found->worldBounds();
+    EXPECT_GE(on.bottom(), box.bottom()) << button;
+    EXPECT_LE(on.top(), box.top()) << button;
+    EXPECT_GE(on.left(), box.left()) << button;
+    EXPECT_LE(on.right(), box.right()) << button;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DDZFinalPageInWindow,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
 TEST_F(DDZScreens, TheWaitingRoomCountsTheTablesStillPlaying) {
   app->competeModel->setSchedule({3, 1, false, false});
