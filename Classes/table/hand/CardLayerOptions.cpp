@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Engine/scene/SpriteFrame.h"
 #include "app/Application.h"
 #include "game/GameConfig.h"
 #include "game/rules/hand/RuleTribute.h"
@@ -7,7 +8,6 @@
 #include "game/rules/turn/RuleCardsPlay.h"
 #include "game/rules/values/PlayVO.h"
 #include "game/rules/values/TokenVO.h"
-#include "hall/HallKit.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameVideoModel.h"
 #include "models/table/RoomModel.h"
@@ -88,7 +88,8 @@ float buttonLine(float buttonHeight) { return std::max(306 * win::scaleY, DeckLa
 }  // namespace
 
 float CardLayer::turnButtonsTop() {
-  const float height = pictureSize(PlayPicture).height;
+  const engine::SpriteFrame* button = engine::SpriteFrame::fromFile(PlayPicture);
+  const float height = button ? button->size().height : 0;
   return buttonLine(height) + height / 2 * win::scaleFit;
 }
 

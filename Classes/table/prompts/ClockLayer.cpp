@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Engine/core/Log.h"
+#include "Engine/scene/SpriteFrame.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/TokenVO.h"
-#include "hall/HallKit.h"
 #include "table/Game.h"
 #include "table/hand/CardLayer.h"
 #include "table/prompts/ShownPhase.h"
@@ -51,7 +51,8 @@ Vec2 ClockLayer::getPosition(int seat) {
   constexpr PerSeat<Vec2> FromSeat{{{}, {-235, -14}, {-210, -45}, {-175, -20}, {210, -45}, {235, -14}}};
   if (seat == LocalSeat || !isSeat(seat)) {
     constexpr float Gap = 8;
-    const Size face = pictureSize(Clock::FacePicture) * LocalClockScale;
+    const engine::SpriteFrame* picture = engine::SpriteFrame::fromFile(Clock::FacePicture);
+    const Size face = (picture ? picture->size() : Size()) * LocalClockScale;
     const float left = win::width() / 2 - Role::myPlayReach();
     return {left + face.width / 2 * win::scaleFit,
             CardLayer::turnButtonsTop() + (Gap + face.height / 2) * win::scaleFit};
