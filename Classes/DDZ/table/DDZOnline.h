@@ -10,6 +10,7 @@ class DDZCardLayer;
 class DDZRoleLayer;
 class DDZAnimDeal;
 class DDZClockLayer;
+class WelfareEntry;
 
 // The competition's Dou Di Zhu table. The main scene keeps it behind the hall from the application on, and brings it
 // forward when a hand or a stage begins; it fills the frame's layers with the views of the table and answers the
@@ -39,6 +40,8 @@ class DDZOnline : public DDZGame, public EventWrapper {
   void listen();
   void clearBetweenHands();
   void showExpressionPanel(const engine::Value& target);
+  void listenToWelfare();
+  void showWelfareIfAny();
   void leave();
   void remove();
 
@@ -49,4 +52,7 @@ class DDZOnline : public DDZGame, public EventWrapper {
   engine::RefPtr<engine::Node> horn_;
   // Decoded as the table is made, for the frames that first show them.
   std::vector<engine::RefPtr<engine::Texture>> preloaded_;
+  // The welfare bar; `welfareNode_` keeps it.
+  WelfareEntry* welfare_ = nullptr;
+  engine::RefPtr<engine::Node> welfareNode_;
 };
