@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "Engine/core/Clock.h"
 #include "app/Application.h"
 #include "hall/HallKit.h"
 #include "models/rewards/ExclusiveGiftModel.h"
@@ -9,6 +10,7 @@
 #include "models/session/RemoteModel.h"
 #include "models/social/MailModel.h"
 #include "ui/widgets/LabelButton.h"
+#include "util/TimeUtil.h"
 #include "util/platform/AppUpdate.h"
 
 namespace {
@@ -43,8 +45,14 @@ Sprite* addDot(Node* button, bool shown) {
   return add(button, sprite("bg/bg_tip_update.png")).scale(DotScale).at(position).visible(shown);
 }
 
+// The day that the sign-in board shows: the server's, once the sign-in state has come, else the game's clock.
 int dayOfMonth() {
-  const std::time_t now = std::time(nullptr);
+  const std::string time = app->signModel->getSignDataInfo().time;
+  if (!time.empty()) {
+    const std::tm told = util::TimeUtil::GetDatetimeFromFormatString(time);
+    if (told.tm_mday >= 1 && told.tm_mday <= 31) return told.tm_mday;
+  }
+  const std::time_t now = engine::clock::nowSeconds();
   std::tm local{};
   localtime_r(&now, &local);
   return local.tm_mday;
@@ -113,7 +121,10 @@ bool NavBannerPanel::init() {
 
 void NavBannerPanel::onEnter() {
   Node::onEnter();
-  addEventListener("NTF_SIGNINFO_UPDATE", [this] { updateLabelNewStatus(); });
+  addEventListener("NTF_SIGNINFO_UPDATE", [this] {
+    updateLabelNewStatus();
+    updateSignLabel();
+  });
   addEventListener("NTF_MAIL_UPDATE_COUNT", [this](Event* event) { updateMailCount(event); });
   addEventListener("NTF_EXCLUSIVEGIFT_UPDATE", [this] { updateExcGiftStatus(); });
   addEventListener("NTF_SIGN_UPDATE_DATA", [this] { updateSignLabel(); });

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "Engine/core/Clock.h"
 #include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
@@ -143,8 +144,9 @@ void setOrders(Account& player, ValueList orders) {
 constexpr const char* WholeTime = "%Y-%m-%d %H:%M:%S";
 constexpr const char* ShortTime = "%m-%d %H:%M";
 
+// On the game's clock, as the mail's and the replays' times are.
 std::string now(const char* format) {
-  const std::time_t seconds = std::time(nullptr);
+  const std::time_t seconds = engine::clock::nowSeconds();
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[24];
