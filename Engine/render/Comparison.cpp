@@ -46,21 +46,16 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
   const float mostDamage = world.width * world.height * MostPartial;
   const size_t nowEnd = now.size() - suffix;
   const size_t beforeEnd = before.size() - suffix;
-  // What the items that are the same at the end of both hide is the same in both. A mask's picture is not left out:
-  // it decides what shows of others.
-  if (covers && nowEnd == now.size()) covers = nullptr;
-  if (covers) covers->startFrom(nowEnd);
-  int hidden = 0;
-  const auto hides = [&](const Frame& of, const Item& item) {
-    if (!covers || of.ways[item.way].stamp || !covers->hide(item.extent)) return false;
-    ++hidden;
-    return true;
-  };
-  const auto differs = [&](const Frame& of, const Item& item) {
-    if (!hides(of, item)) damage.add(item.extent);
-  };
-  const auto addedHere = [&](size_t index) {
-    if (!hides(frame, now[index])) addedAt_.push_back(index);
+  // What differs is noted first, and what the opaque pictures the same in both frames hide of it is left out once all
+  // of those are known.
+  differing_.clear();
+  isSame_.assign(now.size(), 0);
+  std::fill_n(isSame_.begin(), prefix, 1);
+  std::fill(isSame_.begin() + static_cast<std::ptrdiff_t>(nowEnd), isSame_.end(), 1);
+  // A quad whose pixels lie where the items of `now` from `at` on are drawn: those of them that are the same in both
+  // are drawn over it in both. A mask's picture is never left out, as it decides what shows of others.
+  const auto differs = [&](const Frame& of, const Item& item, size_t at, size_t added = NotAdded) {
+    differing_.push_back({.extent = item.extent, .at = at, .added = added, .mayHide = !of.ways[item.way].stamp});
   };
   const auto same = [&](size_t i, size_t j) { return i < nowEnd && j < beforeEnd && matches(i, j); };
   bool indexed = false;
@@ -72,7 +67,7 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
   while (i < nowEnd && j < beforeEnd) {
     const std::optional<bool> known = std::exchange(sameNext, std::nullopt);
     if (known ? *known : same(i, j)) {
-      ++i;
+      isSame_[i++] = 1;
       ++j;
       continue;
     }
@@ -99,17 +94,25 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
       if (added && removed) (added <= removed ? removed : added) = 0;
     }
     if (!added && !removed) {
-      differs(frame, now[i++]);
-      differs(*old, before[j++]);
+      differs(frame, now[i], i);
+      differs(*old, before[j++], i);
+      ++i;
       sameNext = nextIsSame;
     }
-    for (; added > 0; --added) addedHere(i++);
-    for (; removed > 0; --removed) differs(*old, before[j++]);
-    // Once so much differs, the rest need not be compared.
-    if (damage.area() > mostDamage) break;
+    for (; added > 0; --added, ++i) differs(frame, now[i], i, i);
+    for (; removed > 0; --removed) differs(*old, before[j++], i);
   }
-  for (; i < nowEnd && damage.area() <= mostDamage; ++i) addedHere(i);
-  for (; j < beforeEnd && damage.area() <= mostDamage; ++j) differs(*old, before[j]);
+  for (; i < nowEnd; ++i) differs(frame, now[i], i, i);
+  for (; j < beforeEnd; ++j) differs(*old, before[j], i);
+  const int hidden = covers && !differing_.empty() ? leaveOutHidden(frame, *covers) : 0;
+  for (const Differing& each : differing_) {
+    if (each.hidden) continue;
+    if (each.added != NotAdded) {
+      addedAt_.push_back(each.added);
+    } else {
+      damage.add(each.extent);
+    }
+  }
   // What was only added on top of the rest, as a dialog's shade and panel over the whole window, is drawn over the kept
   // picture rather than with all that lies under it.
   Damage over;
@@ -118,10 +121,34 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
     for (const size_t index : addedAt_) damage.add(now[index].extent);
     over = {};
   }
-  if (damage.areas().empty() && over.areas().empty())
+  if (damage.areas().empty() && over.areas().empty()) {
     return hidden ? std::optional(Redraw{.hidden = hidden}) : std::nullopt;
+  }
   if (damage.area() > mostDamage) return Redraw{.whole = true};
   return Redraw{.damage = std::move(damage), .over = std::move(over), .hidden = hidden};
+}
+
+// Of the items that are the same in both frames, the opaque ones are drawn over what differs before them in both.
+int Comparison::leaveOutHidden(const Frame& frame, Covers& covers) {
+  const auto first = std::ranges::min_element(differing_, {}, [](const Differing& each) { return each.at; });
+  coverAt_.clear();
+  coverPlaces_.clear();
+  for (size_t index = first->at; index < frame.whole.size(); ++index) {
+    if (!isSame_[index]) continue;
+    if (const std::optional<Extent> place = covers.placeOf(frame.whole[index])) {
+      coverAt_.push_back(index);
+      coverPlaces_.push_back(*place);
+    }
+  }
+  int hidden = 0;
+  for (Differing& each : differing_) {
+    if (!each.mayHide) continue;
+    const auto from = static_cast<size_t>(std::ranges::lower_bound(coverAt_, each.at) - coverAt_.begin());
+    if (from == coverAt_.size()) continue;
+    each.hidden = covers.hide(std::span(coverPlaces_).subspan(from), each.extent);
+    hidden += each.hidden;
+  }
+  return hidden;
 }
 
 // A pixel where no quad that was there before is drawn after an added one shows what the kept picture shows with the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Engine/render/Damage.h"
@@ -10,7 +11,8 @@
 // The comparison of a frame with the one kept, whose picture the window shows: the quads of both are matched in order
 // by their hashes, passing over runs added or taken away, and where they differ the few rectangles that cover both
 // frames' quads there are drawn again. What was only added on top of the rest, as a dialog over the window, is drawn
-// over the kept picture rather than with all that lies under it.
+// over the kept picture rather than with all that lies under it. A quad that differs where opaque pictures the same in
+// both are drawn over it is left out, as the hall's loops under a screen are.
 namespace engine::drawing {
 
 // What is drawn again of a frame: all of the target, or the parts where it differs from the frame kept and the quads
@@ -22,14 +24,14 @@ struct Redraw {
   int hidden = 0;  // Of the quads that differ, those left out as covers hide them.
 };
 
-// Opaque pictures drawn last in a frame, over all that differs, and the same in the frame kept: where they hide a quad
-// that differs, the window shows the same as before, as over the loops of a screen that another covers.
+// The opaque pictures of a frame that are the same in the frame kept: what they hide of a quad that differs, drawn
+// before them in both, the window shows as it did, as under a screen that covers the hall's loops.
 class Covers {
  public:
-  // They are the items of the frame from `from` on.
-  virtual void startFrom(size_t from) = 0;
-  // Whether they hide all the pixels that a quad of that extent would draw.
-  virtual bool hide(const Extent& extent) = 0;
+  // The part of an item that hides whatever is drawn before it, if it is worth looking at.
+  virtual std::optional<Extent> placeOf(const Item& item) = 0;
+  // Whether such parts, together, hide all the pixels that a quad of that extent would draw.
+  virtual bool hide(std::span<const Extent> places, const Extent& extent) = 0;
 
  protected:
   ~Covers() = default;
@@ -39,7 +41,7 @@ class Comparison {
  public:
   // Where `now`, over a world of that size, differs from `before`, whose items those of `now` that were taken again
   // from it name (`Item::was`); all of the target without it, or when either has not been hashed. Nothing when nothing
-  // differs. What `covers` hide, of the items before those that are the same at the end of both, is left out.
+  // differs. What `covers` hide of what differs is left out.
   std::optional<Redraw> compare(const Frame& now, const Frame* before, Size world, Covers* covers = nullptr);
   // Of the last comparison, by the index of the pieces of `now`, those drawn over the kept picture.
   const std::vector<char>& onTop() const { return onTop_; }
@@ -51,6 +53,19 @@ class Comparison {
   // drawn of them in `onTop`. False when none can, as when a quad that was there lies within an added mask.
   bool findOnTop(const Frame& frame, const std::vector<size_t>& added, std::vector<char>& onTop, Damage& over,
                  Damage& damage);
+  // Marks what differs that is hidden, and tells how much.
+  int leaveOutHidden(const Frame& frame, Covers& covers);
+
+  static constexpr size_t NotAdded = ~size_t{0};
+  // A quad of either frame that differs, and where it stands among the items of `now`: those from `at` on that are the
+  // same in both are drawn over it. An added one's index.
+  struct Differing {
+    Extent extent;
+    size_t at = 0;
+    size_t added = NotAdded;
+    bool mayHide = true;
+    bool hidden = false;
+  };
 
   // Where each hash stands among the items compared, this frame's and the kept one's.
   HashPlaces nowAt_;
@@ -59,6 +74,12 @@ class Comparison {
   std::vector<size_t> addedAt_;
   std::vector<char> onTop_;
   std::vector<char> addedMarks_;  // Room for `findOnTop`, kept from one frame to the next.
+  // Room for the last comparison: what differs, which items of `now` are the same in both, and of those from the first
+  // difference on, the opaque ones, with their places.
+  std::vector<Differing> differing_;
+  std::vector<char> isSame_;
+  std::vector<size_t> coverAt_;
+  std::vector<Extent> coverPlaces_;
 };
 
 }  // namespace engine::drawing

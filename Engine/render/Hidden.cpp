@@ -6,7 +6,8 @@
 // Leaving out what opaque pictures drawn later hide: over the whole target, each item is cut down to the pieces that
 // show of it, the search taking from the last drawing what it found for a stretch of the same items; within a part
 // drawn again, the same for what lies there. Where a picture is opaque or clear is found from its texture's map of
-// them and kept with the item, so that a quad that only moved finds it again.
+// them and kept with the item, so that a quad that only moved finds it again. A comparison also asks whether such
+// pictures, the same in both frames, hide a quad that differs under them, which then need not be drawn again.
 namespace engine {
 using namespace drawing;
 
@@ -138,20 +139,7 @@ BatchQueue::Extent Renderer::State::outToWholePixels(const Extent& extent) const
           std::ceil(extent.top * pixelsPerUnit) / pixelsPerUnit};
 }
 
-void Renderer::State::EndCovers::startFrom(size_t start) {
-  from = start;
-  found = false;
-}
-
-bool Renderer::State::EndCovers::hide(const Extent& extent) {
-  if (!found) {
-    found = true;
-    places.clear();
-    const std::vector<Item>& items = state.frame.whole;
-    for (size_t index = from; index < items.size(); ++index) {
-      if (const std::optional<Extent> cover = state.opaqueCover(items[index])) places.push_back(*cover);
-    }
-  }
+bool Renderer::State::OpaqueCovers::hide(std::span<const Extent> places, const Extent& extent) {
   // The pixels that a part drawn again over the quad would draw, out to whole ones.
   const Pixels pixels = state.around(extent);
   if (pixels.width <= 0 || pixels.height <= 0) return true;

@@ -127,7 +127,7 @@ bool Renderer::State::queueChanges(bool compares) {
   std::optional<Redraw> redraw;
   {
     const Stopwatch stopwatch(stats.compareSeconds);
-    redraw = comparison.compare(frame, compares ? &kept : nullptr, world, &endCovers);
+    redraw = comparison.compare(frame, compares ? &kept : nullptr, world, &opaqueCovers);
   }
   if (!redraw) return false;
   // Where all that differs is hidden, the window shows what it did: nothing is drawn, and what changed may rest.

@@ -260,21 +260,18 @@ struct Renderer::State {
   // Of each of the frame's ways, by its number, the hash that the items drawn in it take in.
   std::vector<uint64_t> wayHashes;
   drawing::Comparison comparison;
-  // The opaque places of the items at the end of the frame that the comparison looks under for what need not be drawn
-  // again (Hidden.cpp). They are found once asked for.
-  struct EndCovers final : drawing::Covers {
-    explicit EndCovers(const State& state) : state(state) {}
-    void startFrom(size_t from) override;
-    bool hide(const Extent& extent) override;
+  // The opaque parts of the frame's items that the comparison looks under for what need not be drawn again
+  // (Hidden.cpp).
+  struct OpaqueCovers final : drawing::Covers {
+    explicit OpaqueCovers(const State& state) : state(state) {}
+    std::optional<Extent> placeOf(const Item& item) override { return state.opaqueCover(item); }
+    bool hide(std::span<const Extent> places, const Extent& extent) override;
 
     const State& state;
-    size_t from = 0;
-    bool found = false;
-    std::vector<Extent> places;
     drawing::AllPieces pieces;
     drawing::AllPieces left;
   };
-  EndCovers endCovers{*this};
+  OpaqueCovers opaqueCovers{*this};
   // Of the part of the target being queued, the pieces that lie there, and those cut there.
   std::vector<uint32_t> inPart;
   std::vector<std::pair<size_t, Extent>> partCuts;

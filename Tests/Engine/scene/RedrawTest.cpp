@@ -300,9 +300,9 @@ TEST_P(RedrawTest, AMovementDrawsEveryFrameAndAnEndlessLoopAtItsOwnRate) {
 }
 
 // Endless loops wholly under an opaque picture change nothing that shows: once it is up, they draw no frame, however
-// they turn, fade or blink, and however much of the window they change under a screen, and the window shows what a
-// whole drawing does. A loop beside it still draws at its own rate, and one under a picture that lets anything through,
-// or once the cover is gone, draws again.
+// they turn, fade or blink, and however much of the window they change under a screen, and a loop over the picture
+// draws only its own place; the window shows what a whole drawing does. A loop beside it still draws at its own rate,
+// and one under a picture that lets anything through, or once the cover is gone, draws again.
 TEST_P(RedrawTest, LoopsUnderAnOpaqueScreenDrawNoFrame) {
   Node* fading = add(scene(), square(colors::Green, 20)).at(60, 60);
   fading->runAction(act::forever(act::sequence(act::fadeOut(0.5f), act::fadeIn(0.5f))));
@@ -314,6 +314,14 @@ TEST_P(RedrawTest, LoopsUnderAnOpaqueScreenDrawNoFrame) {
   EXPECT_EQ(framesDrawnIn(1), 1);
   EXPECT_EQ(framesDrawnIn(120), 0);
   expectTheWholePicture("loops under a panel");
+  // A sparkle of the panel's own draws at its rate, and only its own place, though it is drawn after all the panel.
+  Node* sparkle = add(panel, square(colors::White, 4)).at(40, 40);
+  sparkle->runAction(act::forever(act::rotateBy(1, 360)));
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(framesDrawnIn(60), Stage::LoopsPerSecond);
+  EXPECT_LE(renderer().stats().pixels, 10 * 10);
+  expectTheWholePicture("a sparkle over loops under a panel");
+  sparkle->removeFromParent();
 
   Node* beside = add(scene(), square(colors::Blue, 10)).at(200, 40);
   beside->runAction(act::forever(act::rotateBy(1, 360)));
