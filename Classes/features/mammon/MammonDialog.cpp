@@ -129,9 +129,10 @@ void MammonDialog::initView() {
   root_ = add(this, group()).at(model()->getMammonButtonPos()).scale(0);
   background_ = add(root_, sprite("mammon/mammon_bg.png")).at(52, 15);
   add(root_, sprite("mammon/mammon_figure.png")).at(-325, -115);
-  // The bubble stands over the figure, within the board's width of the window's middle, clear of the seats' heads.
-  bubble_ = add(root_, nineSlice("bg/bg_deep_pop_edge.png", {274, 140}, {22, 33, 20, 20})).at(-325, 179);
-  tip_ = add(root_, label("", 28)).at(-320, 179).wrap(8 * 28, Align::Left);
+  // The bubble stands over the figure, narrow enough to keep clear of the seats' heads beside the board, its tail on
+  // the envelope.
+  bubble_ = add(root_, nineSlice("bg/bg_deep_pop_edge.png", {218, 150}, {22, 33, 20, 20})).at(-281, 179);
+  tip_ = add(root_, label("", 28)).at(-276, 179).wrap(6 * 28, Align::Left);
   auto* close = LabelButton::createClickedGrayButton("button/btn_green_close.png", [this] { onClose(); });
   add(root_, menuAtOrigin({close}));
   place(close).at(430, 280);

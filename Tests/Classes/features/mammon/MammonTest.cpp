@@ -9,6 +9,7 @@
 #include "features/mammon/MammonDialog.h"
 #include "features/mammon/MammonRecordDialog.h"
 #include "features/mammon/MammonRun.h"
+#include "game/GameConfig.h"
 #include "models/games/MammonModel.h"
 #include "records/Mammon.h"
 
@@ -170,6 +171,27 @@ TEST_F(MammonDialogTest, TheHelpAndTheRecordsLinkStandClearOfTheDrawAndInsideThe
   EXPECT_LE(link.right(), outer.right() - edge);
   EXPECT_GE(link.bottom(), outer.bottom() + edge);
   EXPECT_LE(link.top(), outer.top() - edge);
+}
+
+// In the narrowest window the board's bubble keeps off the heads of the seats beside the board.
+class MammonBoardIn4To3 : public ViewFixture {
+ protected:
+  MammonBoardIn4To3() : ViewFixture({1024, 768}) {}
+};
+
+TEST_F(MammonBoardIn4To3, TheBubbleLeavesTheSeatsHeadsInSight) {
+  MammonDialog* board = show(MammonDialog::create({{.type = 1, .depositmoney = 100, .cost = 100}}, {}));
+  board->extendRootNode();
+  wait(0.5f);
+  const Node* bubble = find("bg/bg_deep_pop_edge.png");
+  ASSERT_NE(bubble, nullptr);
+  constexpr float HeadSide = 105;
+  const float side = HeadSide * win::scaleFit;
+  for (const int seat : {1, 2, 4, 5}) {
+    const Rect head(game::GameConfig::posRoles[seat] - Vec2{side / 2, side / 2}, {side, side});
+    const Rect common = head.intersection(bubble->worldBounds());
+    EXPECT_TRUE(common.size.width <= 3 || common.size.height <= 3) << "seat " << seat;
+  }
 }
 
 TEST(MammonItemPictures, FramesAndTitlesByGradeAndCount) {
