@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -145,6 +146,9 @@ int Listener::bindTo(const std::string& host, int port) {
   // The library listens with a queue of a few connections only: those beyond it are dropped, and the clients try again
   // only after a second or more.
   if (port < 0 || ::listen(svr_sock_, Backlog) != 0) return -1;
+  // A connection is handed over once its request has begun to come: none of the threads waits for it.
+  const int deferSeconds = static_cast<int>(ReadPatience.count());
+  setsockopt(svr_sock_, IPPROTO_TCP, TCP_DEFER_ACCEPT, &deferSeconds, sizeof deferSeconds);
   socklen_t length = sizeof local_;
   if (getsockname(svr_sock_, reinterpret_cast<sockaddr*>(&local_), &length) != 0) return -1;
   socket_ = svr_sock_;

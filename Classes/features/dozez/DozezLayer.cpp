@@ -11,6 +11,7 @@
 #include "records/Unset.h"
 #include "ui/amounts/CurrencyBar.h"
 #include "ui/overlays/ShieldLayer.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/MusicUtil.h"
 #include "util/platform/PlatformFunction.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr Color BoardShade{0, 0, 0, 178};
+// In the board's units: the cabinet's rim runs at 286 and its right side at 500; the top cells reach 227.
+constexpr Vec2 HoursAt{168, 256};
+constexpr Vec2 HelpAt{466, 256};
 constexpr Color Pressed{166, 166, 166};
 constexpr int FreeType = DozezModel::FreeType;
 constexpr int DefaultType = 3;
@@ -122,11 +126,12 @@ void DozezLayer::initView() {
 }
 
 void DozezLayer::initMenu() {
-  title_ = add(board_, label("", 24)).anchor(anchors::Left).at(180, 270);
+  // The opening hours and the help stand in the cabinet's top right corner, under its rim and clear of the title.
+  title_ = add(board_, label("", 24)).anchor(anchors::Left).at(HoursAt);
   add(board_, menuAtOrigin({place(LabelButton::createClickedGrayButton("dozez/btn_dozez_help.png", [] {
                               playClick();
                               dispatchEvent("NTF_DOZEZ_HELP_LAYER");
-                            })).at(200, 310)}));
+                            })).at(HelpAt)}));
 }
 
 void DozezLayer::initAutoMenu() {
@@ -213,11 +218,7 @@ void DozezLayer::initInfoBar() {
       .at(width - win::adaptXV2 - recordsWidth - 42 * sx, 0)
       .visible(!app->dozezModel->getProbabilityUrl().empty());
   const Vec2 corner{width - win::adaptXV2 - 50 * win::scaleFitV2, win::height() - 50 * win::scaleFitV2};
-  add(menu, LabelButton::createClickedGrayButton(
-                "dozez/btn_dozez_close.png", [this] { onClose(); }, true))
-      .scale(win::scaleFitV2)
-      .at(corner)
-      .visible(!inTable_);
+  add(menu, closing::button([this] { onClose(); })).scale(win::scaleFitV2).at(corner).visible(!inTable_);
   add(menu, LabelButton::createClickedGrayButton(
                 "dozez/btn_dozez_hide.png", [this] { onHidden(); }, true))
       .scale(win::scaleFitV2)
