@@ -15,6 +15,7 @@
 #include "LocalServer/state/Families.h"
 #include "LocalServer/state/Outbox.h"
 #include "LocalServer/state/ReplayStore.h"
+#include "LocalServer/state/Rooms.h"
 #include "config/Props.h"
 #include "zudedIvizodez.pb.h"
 
@@ -94,8 +95,11 @@ void Remote::obeyNext() {
       {"tickets", &Remote::tickets},
       {"silver", &Remote::silver},
       {"later", &Remote::later},
+      {"hands", &Remote::hands},
       {"family-day", &Remote::familyDay},
       {"family-points", &Remote::familyPoints},
+      {"compete-area", &Remote::competeArea},
+      {"smallgame-version", &Remote::smallGameVersion},
       {"ddz", &Remote::ddz},
       {"garble", &Remote::garble},
       {"cut", &Remote::cut}};
@@ -267,6 +271,20 @@ std::string Remote::later(std::istream& order) {
   return Done;
 }
 
+// Hands that the logged-in player has played out at the first hall room, drawn, for the features that count them, as
+// though the table had told them of each.
+std::string Remote::hands(std::istream& order) {
+  const auto count = next<int>(order);
+  if (count < 1) return "!expected a number of hands";
+  const std::lock_guard lock(server_.world.mutex);
+  Account* player = server_.game.player();
+  if (!player) return "!no player has logged in";
+  if (server_.table->playing()) return "!the player is in a hand";
+  const FinishedHand drawn{.room = rooms().front(), .place = 4};
+  for (int i = 0; i < count; ++i) server_.world.handFinished(*player, drawn);
+  return server_.world.accounts.save(*player) ? Done : "!the account was not saved";
+}
+
 // A Dou Di Zhu table of the player and two computers, which deals hand after hand until the player leaves it, as a
 // competition's table does once its hall has seated him.
 std::string Remote::ddz(std::istream&) {
@@ -306,6 +324,23 @@ std::string Remote::familyDay(std::istream& order) {
   const auto seconds = next<int64_t>(order);
   if (seconds < 1) return "!a day lasts at least a second";
   server_.world.familyDay = seconds;
+  return Done;
+}
+
+std::string Remote::competeArea(std::istream& order) {
+  const auto state = next<std::string>(order);
+  if (state != "on" && state != "off") return "!expected on or off";
+  const std::lock_guard lock(server_.world.mutex);
+  server_.world.smallGameCompetitions = state == "on";
+  return Done;
+}
+
+// The small games come out anew at this version: their packages and the version service say so from now on.
+std::string Remote::smallGameVersion(std::istream& order) {
+  const auto version = next<std::string>(order);
+  if (version.empty()) return "!expected a version";
+  const std::lock_guard lock(server_.world.mutex);
+  server_.world.smallGameVersion = version;
   return Done;
 }
 

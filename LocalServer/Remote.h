@@ -56,8 +56,11 @@ class Remote {
   std::string silver(std::istream& order);
   std::string familyPoints(std::istream& order);
   std::string later(std::istream& order);
+  std::string hands(std::istream& order);
   std::string ddz(std::istream& order);
   std::string familyDay(std::istream& order);
+  std::string competeArea(std::istream& order);
+  std::string smallGameVersion(std::istream& order);
   std::string garble(std::istream& order);
   std::string cut(std::istream& order);
 

@@ -85,8 +85,9 @@ void showGuessCardAward(engine::Node* host, uint64_t amount, int mul, const std:
 void openHall(int mode, int tip, bool animate);
 // "玩法说明" of a play type, as a table's rules option shows it: in the table's pop-up host, or over the running scene.
 void showPlayRules(int playType, engine::Node* host = nullptr);
-// The welfare buttons of a Gouji table's menu.
+// The welfare buttons of a Gouji table's menu, and those of the Dou Di Zhu table.
 WelfareEntry* createTableWelfare();
+WelfareEntry* createDDZWelfare();
 // The banner that drops with each award, for a scene other than the hall's.
 engine::Node* createAwardLayer();
 // The rules of the private table that the player is at, in the table's pop-up host.

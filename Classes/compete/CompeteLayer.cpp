@@ -11,6 +11,8 @@
 #include "config/DisplayText.h"
 #include "features/horn/HornPopLayer.h"
 #include "hall/HallKit.h"
+#include "hall/attached/AttachedCompeteList.h"
+#include "models/games/AttachedGameModel.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/table/CompeteModel.h"
 #include "models/user/MemberModel.h"
@@ -155,8 +157,8 @@ void CompeteLayer::onEnter() {
   // The refresh of the competition under way answers with this alone.
   addEventListener("NTF_COMPETE_REFRESHCONF", hideWaiting);
   addEventListener("NTF_ATTACHED_COMPETE_LIST", [this] {
-    // The attached games' own competition area has no view in this version: the tab stays empty.
-    showTab(CompeteTab, nullptr, false);
+    const auto games = app->attachedGameModel->getAttachedGameList(ATTACHEDGAMETYPE::Compete);
+    showTab(CompeteTab, AttachedCompeteList::create(games), false);
   });
   addEventListener("NTF_MOBILEFEE_INFO_BEGIN", showWaiting);
   addEventListener("NTF_MOBILEFEE_INFO_FAILED", [this](Event* event) { onMobileFeeInfoFailed(event->value()); });

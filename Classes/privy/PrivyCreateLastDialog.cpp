@@ -7,6 +7,7 @@
 #include "models/table/PrivyModel.h"
 #include "models/user/UserModel.h"
 #include "privy/PrivyRoomCard.h"
+#include "ui/widgets/CloseButton.h"
 
 void PrivyCreateLastDialog::initView() {
   last_ = app->localStorageModel->getRecordPrivyInfo();
@@ -62,7 +63,7 @@ void DuelCreateDialog::initView() {
       label(str_format("（上限%s豆）", config::getCalculateMoney(static_cast<uint64_t>(duel.deductlimit)).c_str()), 26))
       .at(size.width / 2, 300 - 2 * first->height() - 20);
   add(container, label(str_format("房费：%d", duel.cost), 24)).at(size.width / 2, 144);
-  MenuItem* close = LabelButton::createClickedGrayButton("button/btn_activity_close.png", [this] { onClose(nullptr); });
+  MenuItem* close = closing::button([this] { onClose(nullptr); });
   LabelButton* create = LabelButton::create(LabelButtonStyle::Green, "创建房间", 287, [] {
     playClick();
     dispatchEvent("EVT_PRIVY_DUEL", CreateDuel);

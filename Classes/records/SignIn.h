@@ -20,6 +20,7 @@ struct QVSIGNINFO {
   int resignleftday = 0;  // Late sign-ins still allowed.
   int maxreward = 0;
   std::string time;
+  int firstday = 1;             // The first day of the month that counts: days before the account are not missed.
   std::vector<int> signdetail;  // The calendar.
   std::vector<QVSIGNMONEY> moneylist;
 };

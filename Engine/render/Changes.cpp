@@ -10,6 +10,7 @@ Noted noted = Noted::Anything;
 int loopsUnderWay = 0;
 int offSceneUnderWay = 0;
 uint64_t drawingsStarted = 0;
+bool unseen = false;
 
 }  // namespace
 
@@ -24,6 +25,10 @@ Noted take() { return std::exchange(noted, Noted::Nothing); }
 uint64_t nextDrawing() { return drawingsStarted + 1; }
 
 void startDrawing() { ++drawingsStarted; }
+
+void noteUnseen(bool isUnseen) { unseen = isUnseen; }
+
+bool lastWereUnseen() { return unseen; }
 
 InLoop::InLoop() { ++loopsUnderWay; }
 

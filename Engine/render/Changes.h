@@ -20,6 +20,12 @@ uint64_t nextDrawing();
 // Starts the next drawing: changes noted from now on come after it.
 void startDrawing();
 
+// Of the last drawing that found what it collected to differ from what the window shows: whether all of that lay wholly
+// under opaque pictures drawn over it, so that nothing was drawn. What changes there, as the loops of a screen that
+// another covers, need not be stepped on the loops' beat.
+void noteUnseen(bool unseen);
+bool lastWereUnseen();
+
 // While one lives, notes come from an animation that loops for ever, which the stage draws at a rate of its own.
 class InLoop {
  public:

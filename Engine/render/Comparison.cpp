@@ -22,6 +22,7 @@ bool sameAs(const Item& item, const Way& way, const Item& other, const Way& othe
 std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, Size world) {
   // How far ahead a run of added or removed quads is looked for.
   constexpr size_t MostSkipped = 64;
+  unchangedFrom_ = frame.whole.size();
   if (!old || frame.hashes.size() != frame.whole.size() || old->hashes.size() != old->whole.size()) {
     return Redraw{.whole = true};
   }
@@ -45,6 +46,7 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
   constexpr float MostPartial = 0.6f;
   const float mostDamage = world.width * world.height * MostPartial;
   const size_t nowEnd = now.size() - suffix;
+  unchangedFrom_ = nowEnd;
   const size_t beforeEnd = before.size() - suffix;
   const auto same = [&](size_t i, size_t j) { return i < nowEnd && j < beforeEnd && matches(i, j); };
   bool indexed = false;

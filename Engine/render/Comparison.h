@@ -29,6 +29,9 @@ class Comparison {
   std::optional<Redraw> compare(const Frame& now, const Frame* before, Size world);
   // Of the last comparison, by the index of the pieces of `now`, those drawn over the kept picture.
   const std::vector<char>& onTop() const { return onTop_; }
+  // Of the last comparison that found differences, the first of the items of `now` from which on all are the same as
+  // the last ones of `before`, drawn over every difference in both.
+  size_t unchangedFrom() const { return unchangedFrom_; }
 
  private:
   // Of the quads added since the kept frame, by their index among the whole ones, those that can be drawn over the kept
@@ -45,6 +48,7 @@ class Comparison {
   std::vector<size_t> addedAt_;
   std::vector<char> onTop_;
   std::vector<char> addedMarks_;  // Room for `findOnTop`, kept from one frame to the next.
+  size_t unchangedFrom_ = 0;
 };
 
 }  // namespace engine::drawing

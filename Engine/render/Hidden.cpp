@@ -10,6 +10,13 @@
 namespace engine {
 using namespace drawing;
 
+namespace {
+
+// Of an area looked into for what covers it, no more pieces than fit in the room of a small rectangle's cuts.
+constexpr size_t MostHiddenPieces = 24 * 4;
+
+}  // namespace
+
 bool Renderer::State::hideCoveredIn(const Extent& within, std::span<const uint32_t> among,
                                     std::vector<std::pair<size_t, Extent>>& cuts) const {
   // In a small part, most of the covers over an item are near it, and small pictures hide much together, as the cards
@@ -129,6 +136,53 @@ BatchQueue::Extent Renderer::State::outToWholePixels(const Extent& extent) const
           std::floor(extent.bottom * pixelsPerUnit) / pixelsPerUnit,
           std::ceil(extent.right * pixelsPerUnit) / pixelsPerUnit,
           std::ceil(extent.top * pixelsPerUnit) / pixelsPerUnit};
+}
+
+int Renderer::State::leaveOutHidden(Redraw& redraw) const {
+  const std::vector<Item>& items = frame.whole;
+  const size_t from = comparison.unchangedFrom();
+  if (redraw.whole || from >= items.size()) return 0;
+  const std::vector<Extent>& areas = redraw.damage.areas();
+  AllPieces pieces;
+  AllPieces left;
+  // Whether the opaque pictures drawn over every difference cover the pixels that an area would draw again, out to
+  // whole ones as it is drawn, together: a screen's backdrop may be a few pictures side by side.
+  const auto isHidden = [&](const Extent& area) {
+    const Pixels pixels = around(area);
+    const Extent drawn{pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit, (pixels.x + pixels.width) / pixelsPerUnit,
+                       (pixels.y + pixels.height) / pixelsPerUnit};
+    pieces.assign(drawn);
+    for (size_t index = from; index < items.size() && !pieces.empty(); ++index) {
+      const Item& item = items[index];
+      if (!item.extent.overlaps(drawn)) continue;
+      const std::optional<Extent> cover = opaqueCover(item);
+      if (!cover || !cover->overlaps(drawn)) continue;
+      left.clear();
+      for (const Extent& piece : pieces) {
+        if (!piece.overlaps(*cover)) {
+          left.push(piece);
+          continue;
+        }
+        const Remainder rest(piece, *cover);
+        // Past the room for pieces, the area is taken as showing.
+        if (left.size() + rest.count > MostHiddenPieces) return false;
+        left.append(rest.all());
+      }
+      pieces.assign(left);
+    }
+    return pieces.empty();
+  };
+  Damage shows;
+  int hidden = 0;
+  for (const Extent& area : areas) {
+    if (isHidden(area)) {
+      ++hidden;
+    } else {
+      shows.add(area);
+    }
+  }
+  if (hidden) redraw.damage = std::move(shows);
+  return hidden;
 }
 
 // Drawn over the whole target, an item is batched and drawn as the pieces that show of it.

@@ -130,6 +130,10 @@ bool Renderer::State::queueChanges(bool compares) {
     redraw = comparison.compare(frame, compares ? &kept : nullptr, world);
   }
   if (!redraw) return false;
+  const bool hid = leaveOutHidden(*redraw);
+  const bool unseen = !redraw->whole && redraw->damage.areas().empty() && redraw->over.areas().empty();
+  changes::noteUnseen(hid && unseen);
+  if (unseen) return false;
   // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
   if (redraw->whole) {
     const Stopwatch stopwatch(stats.cutSeconds);

@@ -93,6 +93,9 @@ struct Renderer::State {
   size_t takeCovered(size_t index, size_t last);
   // Leaves out what they hide over the whole target, or cuts it down to what shows of it, as the frame's pieces.
   void cutCovered();
+  // Takes from a redraw the areas that an opaque picture, the same in both frames and drawn over every difference in
+  // both, covers whole: the window shows the same there. How many.
+  int leaveOutHidden(Redraw& redraw) const;
   // Of an item that a node took again from the last drawing, and of its cuts now, from `cut` on, the pieces that were
   // cut from it there, when they are the same: they are then made alike. Nothing when they differ.
   template <class Cut>

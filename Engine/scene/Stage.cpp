@@ -172,8 +172,10 @@ int Stage::framesToRest() const {
     frames = std::min(frames, static_cast<int>(*due.soonestSeconds / clock::FrameSeconds + 1e-3));
   }
   // Calls made in every frame that change nothing, and endless loops, are stepped in bursts, on the beat on which the
-  // loops are drawn, however long ago something was last drawn.
-  if (due.everyFrame || actionsNeed == ActionRunner::Need::Loops || noted == changes::Noted::Loop) {
+  // loops are drawn, however long ago something was last drawn; loops that only change what an opaque screen hides,
+  // at the most that the stage rests.
+  if (!changes::lastWereUnseen() &&
+      (due.everyFrame || actionsNeed == ActionRunner::Need::Loops || noted == changes::Noted::Loop)) {
     const auto sinceLooked = static_cast<int>((frame - lookedInFrame_) % LoopFrames);
     frames = std::min(frames, LoopFrames - sinceLooked);
   }

@@ -25,7 +25,7 @@ void notify(const std::function<void(const std::string&)>& handler, std::string 
 }
 
 void openInBrowser(const std::string& url) {
-  if (!isHttpUrl(url) || clock::isSimulated()) return;
+  if (clock::isSimulated()) return log::warning("No browser is started on a simulated clock: %s", url.c_str());
   if (SDL_OpenURL(url.c_str()) != 0) log::warning("Cannot open the browser: %s", SDL_GetError());
 }
 
@@ -109,7 +109,12 @@ void WebView::addTitleBar() {
   else
     add(titleBar_, nineSlice(barPicture_, titleBar_->size())).anchor(anchors::BottomLeft);
   title_ = add(titleBar_, label("", 30)).centered().color(palette::Mint);
-  add(titleBar_, plainButton("在浏览器中打开", {200, 44}, palette::Green, [this] { openInBrowser(url_); }))
+  add(titleBar_, plainButton("在浏览器中打开", {200, 44}, palette::Green,
+                             [this] {
+                               if (!isHttpUrl(url_)) return;
+                               if (handlers_.openOutside) return handlers_.openOutside(url_);
+                               openInBrowser(url_);
+                             }))
       .anchor(anchors::Right)
       .atFraction(anchors::Right, -20);
 }

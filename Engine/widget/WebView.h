@@ -26,6 +26,8 @@ class WebView : public Node {
     std::function<void(const std::string& url)> failed;
     std::function<void(const std::string& url)> scriptCalled;  // A link of the script scheme was tapped.
     std::function<void()> backPressed;                         // The back button; the back key is left to the owner.
+    // The page's address, to open outside; without it the system's browser is asked, and a failure only logged.
+    std::function<void(const std::string& url)> openOutside;
   };
 
   explicit WebView(Size size);

@@ -8,8 +8,10 @@
 #include "LocalServer/game/FamilyBadge.h"
 #include "LocalServer/game/Wire.h"
 #include "LocalServer/state/Credit.h"
+#include "LocalServer/state/Nameplates.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/state/TimedProps.h"
+#include "LocalServer/web/routes/Membership.h"
 #include "LocalServer/web/routes/Profile.h"
 #include "config/Faces.h"
 #include "models/offline/OfflineModel.h"
@@ -272,7 +274,14 @@ void Table::sendProfile(NTFTableEvent& events, int seat) const {
   *events.add_event_list() = event(TableEvent::Profile, user, wireSeat(seat), profile);
   *events.add_event_list() = event(TableEvent::Figures, user, wireSeat(seat), figures);
   UserShow shown;
-  if (user == player_->id) fillFamilyBadge(world_, user, *shown.mutable_family());
+  if (user == player_->id) {
+    fillFamilyBadge(world_, user, *shown.mutable_family());
+    if (membership::isCurrent(membership::stateOf(*player_), membership::today())) {
+      shown.add_nameplatelist()->set_id(nameplates::Honour);
+    }
+  } else if (const std::optional<int> plate = nameplates::ofComputer(user - computerId(0))) {
+    shown.add_nameplatelist()->set_id(*plate);
+  }
   *events.add_event_list() = event(TableEvent::Display, user, wireSeat(seat), shown);
 }
 

@@ -106,6 +106,8 @@ class Table : public engine::Ref, public EventWrapper {
   void onStep(engine::Event* event);
   void onPlayed(const PlayVO& play);
   void onResult(const ResultVO& result);
+  // After the result, which shows him broke, the relief for a player whom the hand left unable to afford any room.
+  void giveRelief();
   void fillScores(ResultItem& item, const ResultRankVO& rank, int seat) const;
   void witnessResult(const ResultVO& result);
   void sendHand();

@@ -8,6 +8,7 @@
 #include "LocalServer/game/Table.h"
 #include "LocalServer/game/Wire.h"
 #include "LocalServer/state/GuessCards.h"
+#include "LocalServer/web/routes/Relief.h"
 #include "game/rules/hand/RuleRank.h"
 #include "game/rules/values/CardMoveVO.h"
 #include "game/rules/values/PlayVO.h"
@@ -292,6 +293,7 @@ void Table::onResult(const ResultVO& result) {
     *ended.add_event_list() = event(TableEvent::GameEnd, player_->id, wireSeat(Player));
     tell(ended);
   }
+  if (!watched_ && !privy_) giveRelief();
   question_.reset();
   engine::scheduler().unschedule(this, "answer");
   // A hand that he lost is his last of the series.
@@ -306,6 +308,25 @@ void Table::onResult(const ResultVO& result) {
     awaiting_ = Awaiting::Ready;
     if (privy_) endPrivyHand();
   }
+}
+
+void Table::giveRelief() {
+  if (!relief::isBroke(*player_)) return;
+  relief::noteBust(*player_);
+  const std::optional<relief::Grant> given = relief::grant(*player_);
+  if (!world_.accounts.save(*player_)) engine::log::error("a relief is not kept");
+  if (!given) return;
+  NTFMoneyChange money;
+  money.set_user_id(static_cast<int64_t>(player_->id));
+  money.set_money_chg(static_cast<int32_t>(given->beans));
+  money.set_curr_money(player_->beans);
+  tell(money);
+  NTFFreeCharge notice;
+  notice.set_user_id(static_cast<int64_t>(player_->id));
+  notice.set_money_chg(static_cast<int32_t>(given->beans));
+  notice.set_count_th(given->times);
+  notice.set_count_all(given->timesPerDay);
+  tell(notice);
 }
 
 // What a line of the result says apart from the beans that the player paid.

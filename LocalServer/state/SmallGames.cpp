@@ -56,13 +56,19 @@ std::string scratchZip() {
 
 std::string smallGamesFolder() { return engine::files::packageFolder() + "../smallgames/"; }
 
-SmallGame packSmallGame(const std::string& folder, const std::string& scriptKey, const std::string& scriptSignature) {
+SmallGame packSmallGame(const std::string& folder, const std::string& scriptKey, const std::string& scriptSignature,
+                        const std::string& version) {
   namespace fs = std::filesystem;
   const std::string packagename = fs::path(folder).filename().string();
-  const std::optional<std::string> manifest = engine::files::read(folder + "/version.manifest");
+  std::optional<std::string> manifest = engine::files::read(folder + "/version.manifest");
   if (!manifest) {
     engine::log::error("the small game in %s has no version.manifest", folder.c_str());
     return {};
+  }
+  if (!version.empty()) {
+    engine::ValueMap fields = engine::parseJson(*manifest).asMap();
+    fields["version"] = version;
+    manifest = engine::toJson(fields);
   }
   const bool sealing = !scriptKey.empty() && !scriptSignature.empty();
   const std::string zipPath = scratchZip();
@@ -108,12 +114,13 @@ const std::vector<SmallGame>& smallGames(World& world) {
   static std::mutex mutex;
   static std::map<std::string, std::vector<SmallGame>> packedBySettings;
   const std::lock_guard lock(mutex);
-  const std::string settings = world.scriptKey + '\n' + world.scriptSignature;
+  const std::string settings = world.scriptKey + '\n' + world.scriptSignature + '\n' + world.smallGameVersion;
   auto found = packedBySettings.find(settings);
   if (found != packedBySettings.end()) return found->second;
   std::vector<SmallGame>& games = packedBySettings[settings];
   for (const Game& entry : Catalogue) {
-    SmallGame game = packSmallGame(smallGamesFolder() + entry.packagename, world.scriptKey, world.scriptSignature);
+    SmallGame game = packSmallGame(smallGamesFolder() + entry.packagename, world.scriptKey, world.scriptSignature,
+                                   world.smallGameVersion);
     if (game.zip.empty()) continue;
     game.id = entry.id;
     game.name = entry.name;

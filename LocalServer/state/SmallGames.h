@@ -20,10 +20,13 @@ struct SmallGame {
   std::string icon;  // PNG
 };
 
-// The games below the folder, one sub-folder each, packed with the world's script settings on first use.
+// The games below the folder, one sub-folder each, packed with the world's script settings and at its version for
+// them on first use.
 const std::vector<SmallGame>& smallGames(World& world);
-// Packs one game's folder: version.manifest, src/ and res/. Empty on failure, which is logged.
-SmallGame packSmallGame(const std::string& folder, const std::string& scriptKey, const std::string& scriptSignature);
+// Packs one game's folder: version.manifest, src/ and res/. Empty on failure, which is logged. A `version` other than
+// "" stands in the packed manifest for the folder's.
+SmallGame packSmallGame(const std::string& folder, const std::string& scriptKey, const std::string& scriptSignature,
+                        const std::string& version = "");
 // Where the build puts the games: beside the resource package.
 std::string smallGamesFolder();
 

@@ -48,6 +48,10 @@ struct World {
   WrongTries wrongTries;  // Of the passwords at the login, in memory only.
   // The length of a day for the family's timers (a dissolution, a change of owner, the week), shortened for journeys.
   int64_t familyDay = 86400;
+  // Whether the small games have a competition area beside the Dou Di Zhu competitions; closed unless turned on.
+  bool smallGameCompetitions = false;
+  // The version at which the small games are served, for a new one to come out; "" for their own.
+  std::string smallGameVersion;
 
   std::vector<HandListener> afterHand;
   // Sends a frame to this player's game connection; dropped while he is not connected. Set by the game side.

@@ -29,7 +29,8 @@ TEST_F(ActivityRoutesTest, TheCentrePopsUpOnTheDaysFirstLoginAndOnEveryTap) {
     newestNotice = std::max(newestNotice, entry["id"].asInt());
   }
   EXPECT_EQ(notices, 2);
-  EXPECT_EQ(first["popupid"].asInt(), newestNotice);
+  EXPECT_EQ(first["popupid"].asInt(), newestNotice) << "the login's pop-up shows the newest notice";
+  EXPECT_EQ(centre("0")["popupid"].asInt(), 0) << "a tap on the door opens on the activities";
   EXPECT_EQ(first["activityinfo"].asList().size(), 6U);
   EXPECT_EQ(first["hallshowinfo"].asList().size(), 2U);
 }

@@ -32,10 +32,30 @@ struct ComebackRoutesTest : WebServerFixture {
   static int statusOf(const Value& answer, int type, int id) {
     return taskOf(answer, type, id)["rewardstatus"].asInt();
   }
+  // A guest who played once and comes back after a week away.
+  Account& returningGuest() {
+    logInAsGuest();
+    engine::clock::advanceFrame(7 * Day);
+    return logInAsGuest();
+  }
 };
 
+TEST_F(ComebackRoutesTest, OnlyAPlayerBackFromAnAbsenceHasIt) {
+  logInAsGuest();
+  EXPECT_EQ(info()["code"].asInt(), 4100) << "a new player";
+  engine::clock::advanceFrame(6 * Day);
+  logInAsGuest();
+  EXPECT_EQ(info("0")["code"].asInt(), 4100) << "six days away are no absence";
+  engine::clock::advanceFrame(7 * Day);
+  logInAsGuest();
+  const Value back = info();
+  EXPECT_EQ(back["code"].asInt(), 0);
+  EXPECT_EQ(back["popstatus"].asInt(), 1);
+  EXPECT_EQ(back["begintime"].asString().substr(11), "00:00:00");
+}
+
 TEST_F(ComebackRoutesTest, TheGiftIsClaimedOnceAndItsBeansAreKept) {
-  const Account& player = logInAsGuest();
+  const Account& player = returningGuest();
   const uint64_t id = player.id;
   const int64_t beans = player.beans;
   const Value first = info();
@@ -60,7 +80,7 @@ TEST_F(ComebackRoutesTest, TheGiftIsClaimedOnceAndItsBeansAreKept) {
 }
 
 TEST_F(ComebackRoutesTest, ClaimsNotDueOrUnknownAreRefused) {
-  logInAsGuest();
+  returningGuest();
   info();
   for (const auto& [type, id, code] :
        {std::tuple{2, 202, 4102}, {3, 301, 4102}, {4, 401, 4102}, {2, 301, 4101}, {9, 101, 4101}}) {
@@ -70,7 +90,7 @@ TEST_F(ComebackRoutesTest, ClaimsNotDueOrUnknownAreRefused) {
 }
 
 TEST_F(ComebackRoutesTest, LoginDaysAndHandsCountUntilTheSeventhDay) {
-  Account& player = logInAsGuest();
+  Account& player = returningGuest();
   info();
   EXPECT_EQ(taskOf(info(), 2, 201)["extratag"].asInt(), 1) << "the first day is today";
   engine::clock::advanceFrame(Day);

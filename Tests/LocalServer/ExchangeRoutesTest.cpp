@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <ctime>
+
+#include "Engine/core/Clock.h"
 #include "Tests/LocalServer/WebServerFixture.h"
 #include "config/Props.h"
 
@@ -174,6 +177,7 @@ TEST_F(ExchangeRoutesTest, BeanGoodsChargeBeansAndPayAtOnce) {
 
 // Ten a page, newest first, and a page beyond the last gives the last.
 TEST_F(ExchangeRoutesTest, TheRecordsComeTenAPageNewestFirst) {
+  engine::clock::simulate(1'715'745'600'000);  // May 2024.
   Account& player = logInAsGuest();
   EXPECT_EQ(post("/exchangecenter/record")["exchangerecordlist"].asList().size(), 0U);
   const Value list = post("/exchangecenter/ticket/cfg");
@@ -186,11 +190,19 @@ TEST_F(ExchangeRoutesTest, TheRecordsComeTenAPageNewestFirst) {
   const Value first = post("/exchangecenter/record", {{"page", "1"}});
   EXPECT_EQ(first["totalpage"].asInt(), 2);
   ASSERT_EQ(first["exchangerecordlist"].asList().size(), 10U);
+  std::tm local{};
+  const std::time_t now = engine::clock::nowSeconds();
+  localtime_r(&now, &local);
+  char day[8];
+  std::strftime(day, sizeof day, "%m-%d", &local);
+  EXPECT_EQ(first["exchangerecordlist"].asList()[0]["updatetime"].asString().substr(0, 5), day)
+      << "the game's clock, as the mail's";
   EXPECT_EQ(first["exchangerecordlist"].asList()[0]["orderid"].asString(), newest);
   EXPECT_EQ(first["exchangerecordlist"].asList()[0]["status"].asInt(), 4);
   const Value last = post("/exchangecenter/record", {{"page", "5"}});
   EXPECT_EQ(last["page"].asInt(), 2);
   EXPECT_EQ(last["exchangerecordlist"].asList().size(), 2U);
+  engine::clock::useRealTime();
 }
 
 // Only a failed order is resubmitted, and it is neither charged nor paid again.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/ValueFormats.h"
 #include "LocalServer/web/WebServer.h"
 #include "LocalServer/web/routes/Membership.h"
@@ -187,6 +188,51 @@ TEST_F(MemberRoutesTest, AMemberGetsMoreRelief) {
   const Value relief = post("/freecharge");
   EXPECT_EQ(relief["presentmoney"].asInt64(), 3000 + vip::figureOf(1, vip::ReliefBonus).money);
   EXPECT_EQ(relief["totaltimes"].asInt(), 5 + vip::figureOf(1, vip::ReliefBonus).times);
+}
+
+// The seven days' trial is offered to one who has never been a member; a trial, or a membership bought, ends the offer.
+TEST_F(MemberRoutesTest, TheWeekTrialIsOfferedOnlyToOneWhoNeverWasAMember) {
+  EXPECT_TRUE(post("/vip/config")["isweekexper"].asBool());
+  vip::startTrial(*player);
+  EXPECT_FALSE(post("/vip/config")["isweekexper"].asBool());
+  Account& other = *world.accounts.find(post("/guestlogin/v2", {{"deviceid", "e"}})["id"].asInt());
+  vip::grantMonths(other, 1);
+  vip::State lapsed = vip::stateOf(other);
+  lapsed.endDay = vip::today() - 1;
+  vip::save(other, lapsed);
+  EXPECT_FALSE(post("/vip/config")["isweekexper"].asBool()) << "a lapsed member was one";
+}
+
+// A member wears the honour plate while his membership runs.
+TEST_F(MemberRoutesTest, AMemberWearsTheHonourNameplate) {
+  EXPECT_TRUE(post("/nameplate/info")["nameplateinfo"].asList().empty());
+  vip::grantMonths(*player, 1);
+  const Value worn = post("/nameplate/info");
+  ASSERT_EQ(worn["nameplateinfo"].asList().size(), 1u);
+  EXPECT_EQ(worn["nameplateinfo"].asList().front()["id"].asInt(), 1201);
+}
+
+// The chest stays two days from the first sight of it, with the seconds left; the map has no limit.
+TEST_F(MemberRoutesTest, TheSecretChestCountsDownFromTheFirstSightAndTheMapStays) {
+  // The clock stops at the login's time, within the cookie's life, and moves only as the test moves it.
+  engine::clock::simulate(engine::clock::nowMillis());
+  const Value first = post("/secret/task");
+  ASSERT_EQ(first["taskinfolist"].asList().size(), 2u);
+  const Value& chest = first["taskinfolist"].asList()[0];
+  EXPECT_EQ(chest["duration"].asInt64(), 2 * 86400);
+  EXPECT_GT(chest["weight"].asInt(), first["taskinfolist"].asList()[1]["weight"].asInt());
+  EXPECT_LT(first["taskinfolist"].asList()[1]["duration"].asInt64(), 0) << "no limit: 0 would have run out";
+  const auto fetched =
+      httplib::Client(world.webAddress).Get(chest["iconurl"].asString().substr(world.webAddress.size()));
+  ASSERT_TRUE(fetched);
+  EXPECT_EQ(fetched->status, 200) << "its picture is served";
+
+  engine::clock::simulate(engine::clock::nowMillis() + 86400 * 1000);
+  EXPECT_EQ(post("/secret/task")["taskinfolist"].asList()[0]["duration"].asInt64(), 86400);
+  engine::clock::simulate(engine::clock::nowMillis() + 86400 * 1000);
+  const Value later = post("/secret/task");
+  ASSERT_EQ(later["taskinfolist"].asList().size(), 1u);
+  EXPECT_LT(later["taskinfolist"].asList()[0]["duration"].asInt64(), 0);
 }
 
 }  // namespace

@@ -55,8 +55,17 @@ TEST_F(OfferRoutesTest, TheMagicBeanRunsOnceADayAndAddsToItsPack) {
   EXPECT_EQ(player.beans, late + 100000);
 }
 
+// Broke is what the last hand left him, whatever relief came after it; the next hand that leaves him with enough ends
+// the offer.
 TEST_F(OfferRoutesTest, OnlyABrokePlayerWhoNeverPaidGetsTheBankruptOffer) {
   Account& player = logInAsGuest();
+  const PKROOM room = rooms().front();
+  player.beans = 0;
+  world->handFinished(player, {.room = room, .place = 6, .score = -4, .beans = -room.cost});
+  player.beans = 3000;
+  EXPECT_EQ(post("/firstcharge/bankrupt/check")["popup"].asInt(), 1) << "relieved";
+  world->handFinished(player, {.room = room, .place = 1, .score = 4, .beans = 400});
+  EXPECT_EQ(post("/firstcharge/bankrupt/check")["popup"].asInt(), 0);
   player.beans = 0;
   const Value offer = post("/firstcharge/bankrupt/check");
   EXPECT_EQ(offer["popup"].asInt(), 1);

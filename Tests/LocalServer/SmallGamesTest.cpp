@@ -38,6 +38,14 @@ TEST(SmallGamePackage, HoldsItsOneFolderWithScriptsSealedForTheClient) {
   const std::string opened = engine::script::open(main, "qwertyu", "GJSEALED").value_or("");
   EXPECT_EQ(opened, engine::files::read(folder.path() + "plain/caidaxiao/src/main.lua"));
   EXPECT_TRUE(engine::files::exists(folder.path() + "sealed/caidaxiao/res/cdx/btn_big.png"));
+
+  // A new version comes out with its manifest.
+  const SmallGame newer = packSmallGame(smallGamesFolder() + "caidaxiao", "", "", "1.0.1");
+  EXPECT_EQ(newer.version, "1.0.1");
+  engine::files::write(folder.path() + "n.zip", newer.zip);
+  ASSERT_TRUE(engine::unzip(folder.path() + "n.zip", folder.path() + "newer/"));
+  EXPECT_THAT(engine::files::read(folder.path() + "newer/caidaxiao/version.manifest").value_or(""),
+              testing::HasSubstr("\"1.0.1\""));
 }
 
 // The game's messages, as its scripts write them.

@@ -467,8 +467,10 @@ TEST_F(TableTest, AHandOfEachPlayTypeEndsInAResultAndItsBeansOutliveTheServer) {
 }
 
 // A player who cannot pay the fee and what he lost pays down to 0, the fee first, and his row says so and still adds
-// up to what he paid. The fee of both rooms is 50; the seeded hand of the first is a draw, of the second a loss.
+// up to what he paid. The fee of both rooms is 50; the seeded hand of the first is a draw, of the second a loss. After
+// the result, which shows him broke, comes the day's relief.
 TEST_F(TableTest, APlayerWhoCannotPayGoesBrokeAndHisRowAddsUpToWhatHePaid) {
+  int reliefs = 0;
   struct Case {
     int room;
     int64_t beans;
@@ -491,8 +493,21 @@ TEST_F(TableTest, APlayerWhoCannotPayGoesBrokeAndHisRowAddsUpToWhatHePaid) {
     EXPECT_EQ(mine.is_bust(), 1);
     EXPECT_EQ(mine.money_group_chg() + mine.money_point_chg() + mine.money_burn_chg() + mine.money_stifle_chg(),
               broke.feePaid - broke.beans);
-    EXPECT_EQ(server->world.accounts.find(me)->beans, 0);
+    std::optional<NTFMoneyChange> relieved;
+    while (std::optional<Frame> frame = next(client)) {
+      if (frame->header.msgId == messageId<NTFMoneyChange>) relieved = parsed<NTFMoneyChange>(*frame);
+      if (frame->header.msgId != messageId<NTFFreeCharge>) continue;
+      const NTFFreeCharge notice = parsed<NTFFreeCharge>(*frame);
+      EXPECT_EQ(notice.money_chg(), 3000);
+      EXPECT_EQ(notice.count_th(), ++reliefs);
+      EXPECT_EQ(notice.count_all(), 5);
+      break;
+    }
+    ASSERT_TRUE(relieved) << "the beans of the relief come before its notice";
+    EXPECT_EQ(relieved->curr_money(), 3000);
+    EXPECT_EQ(server->world.accounts.find(me)->beans, 3000);
   }
+  EXPECT_EQ(reliefs, 2);
 }
 
 TEST_F(TableTest, ASeriesPlaysItsHandsWithTributesBetweenThemAndEndsWithOneResult) {

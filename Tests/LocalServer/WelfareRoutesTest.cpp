@@ -4,6 +4,7 @@
 
 #include "Engine/core/Clock.h"
 #include "LocalServer/web/Call.h"
+#include "LocalServer/web/routes/Welfare.h"
 #include "Tests/support/TemporaryFolder.h"
 #include "config/Props.h"
 
@@ -152,6 +153,18 @@ TEST_F(WelfareRoutesTest, AReSignTakesACardForTheLatestMissedDayWithinTheAllowan
   EXPECT_EQ(info["signinfo"]["signdetail"].asList().size(), 5u);
   EXPECT_EQ(info["signinfo"]["resignleftday"].asInt(), 0);
   EXPECT_EQ(info["signinfo"]["maxreward"].asInt(), 1) << "the five days reached the first box";
+}
+
+TEST_F(WelfareRoutesTest, DaysBeforeTheAccountExistedAreNotMissed) {
+  Account& me = player();
+  welfare::noteVisit(me, engine::clock::nowSeconds() / Day);  // Its first login, on the 2nd.
+  EXPECT_EQ(ask(me, "/signinfo/v2")["signinfo"]["firstday"].asInt(), 2);
+  ask(me, "/sign/v2");
+  engine::clock::advanceFrame(2 * Day);
+  ask(me, "/sign/v2");  // The 4th: only the 3rd is missed.
+  me.prop(prop::SignInCard) = 5;
+  EXPECT_EQ(ask(me, "/retroactive/v2")["signday"].asInt(), 3);
+  EXPECT_EQ(ask(me, "/retroactive/v2")["code"].asInt(), 2602) << "the 1st came before the account";
 }
 
 TEST_F(WelfareRoutesTest, AnInvitationCodeIsAnotherAccountsNumberEnteredOnce) {

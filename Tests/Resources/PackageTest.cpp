@@ -125,6 +125,62 @@ TEST(Package, EachVariantHasOneColourInTheHallAndTheOfflineChooser) {
   }
 }
 
+// The emoji whose pictures carry English words, a dollar sign or another country's building: a calendar that reads
+// "JUL", a money bag marked "$", a Japanese castle, and the eye that stood for a microblog.
+TEST(Package, NoPictureShowsForeignWordsOrSigns) {
+  const std::vector<std::string> foreign = {"📅", "🗓", "💰", "💵", "💲", "🏯", "🏰", "👁"};
+  for (const auto& file : fs::directory_iterator(fs::path(SOURCE_FOLDER) / "Resources")) {
+    if (file.path().extension() != ".art") continue;
+    std::ifstream lines(file.path());
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+      ++number;
+      for (const std::string& sign : foreign) {
+        EXPECT_EQ(line.find(sign), line.npos) << file.path().filename().string() << ":" << number << " " << sign;
+      }
+    }
+  }
+}
+
+std::optional<engine::Image> decoded(const std::string& path) {
+  return engine::Image::decode(engine::files::read(path).value_or(""));
+}
+
+// How much of a picture is opaque.
+size_t opaquePixels(const engine::Image& image) {
+  return std::ranges::count_if(image.pixels, [](const engine::Color& pixel) { return pixel.a >= 128; });
+}
+
+// The shop's bean packs, from 5万 to 1000万, are heaps of more and more beans, no two alike.
+TEST(Package, BeanPacksAreHeapsThatDiffer) {
+  const int packs[] = {2001, 2002, 2003, 2004, 2005, 2006, 2008, 2009};
+  std::vector<engine::Image> heaps;
+  for (const int pack : packs) {
+    std::optional<engine::Image> heap = decoded("icon/shop/" + std::to_string(pack) + ".png");
+    ASSERT_TRUE(heap) << pack;
+    ASSERT_GT(opaquePixels(*heap), 0u) << pack;
+    heaps.push_back(std::move(*heap));
+  }
+  for (size_t i = 0; i < heaps.size(); ++i) {
+    for (size_t j = i + 1; j < heaps.size(); ++j) {
+      EXPECT_FALSE(heaps[i].pixels == heaps[j].pixels) << packs[i] << " and " << packs[j] << " are one picture";
+    }
+  }
+}
+
+// The competition's podium shows the first prize as the largest pile of beans, the third as the smallest.
+TEST(Package, ThePodiumsBeanPilesGrowWithThePrize) {
+  std::vector<size_t> piles;
+  for (const int place : {1, 2, 3}) {
+    const std::optional<engine::Image> pile = decoded("icon/icon_cmperank_dou" + std::to_string(place) + ".png");
+    ASSERT_TRUE(pile) << place;
+    piles.push_back(opaquePixels(*pile));
+  }
+  EXPECT_GT(piles[2], 0u);
+  EXPECT_GT(piles[1], piles[2]);
+  EXPECT_GT(piles[0], piles[1]);
+}
+
 using PackageOnStage = StageFixture;
 
 TEST_F(PackageOnStage, TheEngineReadsEverySheetFontParticleSystemAndArmature) {

@@ -19,6 +19,9 @@ class ViewFixture : public StageFixture, public AppHarness {
   testing::AssertionResult shows(const std::string& target) const;
   // Steps until every HTTP request, and any that its answer causes, has been answered.
   void settleHttp();
+  // Holds when every portrait in the scene is cut round: at the corners of its square, inset by a tenth, the screen is
+  // the same with the portrait hidden, and in its middle it is not.
+  testing::AssertionResult facesAreRound();
   // Saves the screen as NAME.png in the folder that the environment variable GOUJI_SHOTS names, if it is set.
   void shot(const std::string& name);
 };

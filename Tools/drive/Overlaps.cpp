@@ -66,6 +66,7 @@ const std::vector<Exception> Exceptions = {
      "the verification code's button carries its caption, laid on it by its row"},
     {"dozez/btn_dozez_", "\"", "the fruit board's type tabs carry their price or countdown, laid on them by the board"},
     {"engine::MenuItem in DozezEnergy", "\"", "the fruit board's energy badge takes taps over its figure"},
+    {"button/btn_friend.png", "\"", "the table's team button carries the count of those at the table on its corner"},
     {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
     {"\"客官稍等，精彩内容马上就来...\"", "",
      "the waiting text lies under the page, a picture or a web page, which covers it once it comes"},

@@ -17,11 +17,14 @@
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "controllers/EventRoute.h"
+#include "models/games/DozezModel.h"
+#include "models/games/RozazeModel.h"
 #include "models/table/GameModel.h"
 #include "records/EventInfo.h"
 #include "records/Shop.h"
 #include "table/effects/ExpressionAnimation.h"
 #include "ui/dialogs/rewards/GetRewardDialog.h"
+#include "ui/widgets/WelfareEntry.h"
 #include "util/MusicUtil.h"
 #include "util/WindowUtil.h"
 
@@ -69,8 +72,15 @@ void DDZOnline::initAnimation() {
   add(layerAnimation, DDZTipLayer::create()).at(0, 0);
 }
 
-// This table puts up no welfare bar of its own: the fruit board and the prize wheel are reached from the hall.
-void DDZOnline::initRozaze() {}
+// The welfare bar in the top right corner, where the side games grow out of and shrink into.
+void DDZOnline::initRozaze() {
+  welfare_ = screens::createDDZWelfare();
+  if (!welfare_) return;
+  const Vec2 position{win::adaptX + win::sizeAdapt.width - 170 * win::scaleFit, win::height() - 60 * win::scaleY};
+  welfareNode_ = add(layerRozaze, welfare_->entryNode()).scale(win::scaleFit * win::scaleExtra).at(position);
+  app->rozazeModel->setRozazeButtonPos(position);
+  app->dozezModel->setButtonPos(position);
+}
 
 void DDZOnline::initHorn() {
   std::vector<int> skipped;
@@ -84,6 +94,7 @@ void DDZOnline::initExpresstion() { add(layerAnimation, ExpressionAnimation::cre
 void DDZOnline::onEnter() {
   DDZGame::onEnter();
   listen();
+  listenToWelfare();
   // Behind the hall the table hears no back key.
   listenToBackKey([this] {
     if (isShown()) leave();
@@ -126,6 +137,19 @@ void DDZOnline::showExpressionPanel(const Value& target) {
   DDZCIExpPanel::setTargetUserID(static_cast<uint64_t>(target["userId"].asInt64()));
   panel->updateData();
   panel->setScale(f);
+}
+
+void DDZOnline::showWelfareIfAny() { welfareNode_->setVisible(welfare_->isShowWelfare()); }
+
+void DDZOnline::listenToWelfare() {
+  if (!welfare_) return;
+  for (const char* pop : {"NTF_MAMMON_HIDE", "NTF_HIDDEN_ROZAZE", "NTF_DOZEZ_HIDDEN_POP"}) {
+    addEventListener(pop, [this](Event* event) { welfare_->showPopText(event->asString()); });
+  }
+  addEventListener("NTF_WELFAREBUTTON_UPDATE", [this] { showWelfareIfAny(); });
+  addEventListener("DDZ_NTF_RLT_SHARE_FINISH", [this] { showWelfareIfAny(); });
+  // Out of the picture of the result that is being shared.
+  addEventListener("DDZ_NTF_RLT_SHARE_START", [this] { welfareNode_->setVisible(false); });
 }
 
 void DDZOnline::listen() {

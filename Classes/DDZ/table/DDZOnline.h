@@ -7,6 +7,7 @@ class DDZCardLayer;
 class DDZRoleLayer;
 class DDZAnimDeal;
 class DDZClockLayer;
+class WelfareEntry;
 
 // The competition's Dou Di Zhu table. The main scene keeps it behind the hall from the application on, and brings it
 // forward when a hand or a stage begins; it fills the frame's layers with the views of the table and answers the
@@ -34,6 +35,8 @@ class DDZOnline : public DDZGame, public EventWrapper {
   void listen();
   void clearBetweenHands();
   void showExpressionPanel(const engine::Value& target);
+  void listenToWelfare();
+  void showWelfareIfAny();
   void leave();
   void remove();
 
@@ -42,4 +45,7 @@ class DDZOnline : public DDZGame, public EventWrapper {
   engine::RefPtr<DDZAnimDeal> deal_;
   engine::RefPtr<DDZClockLayer> clock_;
   engine::RefPtr<engine::Node> horn_;
+  // The welfare bar; `welfareNode_` keeps it.
+  WelfareEntry* welfare_ = nullptr;
+  engine::RefPtr<engine::Node> welfareNode_;
 };

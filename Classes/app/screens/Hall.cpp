@@ -21,12 +21,27 @@ void showPlayRules(int playType, engine::Node* host) {
   }
 }
 
-WelfareEntry* createTableWelfare() {
+namespace {
+
+// At both tables the panel opens below the bar, its box reaching left of the arrow.
+MoreWelfare* tableWelfare(int place) {
   constexpr float BoxX = 45;
   MoreWelfare* welfare = MoreWelfare::create(BoxX, 0, false);
-  if (!welfare) return nullptr;
-  welfare->updatePanelView(MoreWelfare::GoujiTable);
-  welfare->updateMenuView();
+  if (welfare) welfare->updatePanelView(place);
+  return welfare;
+}
+
+}  // namespace
+
+WelfareEntry* createTableWelfare() {
+  MoreWelfare* welfare = tableWelfare(MoreWelfare::GoujiTable);
+  if (welfare) welfare->updateMenuView();
+  return welfare;
+}
+
+WelfareEntry* createDDZWelfare() {
+  MoreWelfare* welfare = tableWelfare(MoreWelfare::DDZTable);
+  if (welfare) welfare->updateDDZMenu();
   return welfare;
 }
 

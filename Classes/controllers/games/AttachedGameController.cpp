@@ -230,7 +230,11 @@ void AttachedGameController::onUpdateManifestResponse(const std::string& tag, co
   if (!app->attachedGameModel->isValidGameId(gameId)) return toastMiddle("获取游戏配置失败, 无效的请求");
   const QVATTACHEDGAMEINFO game = app->attachedGameModel->getAttachedGameInfo(gameId);
   const bool installed = engine::files::exists(attached::gameFolder(game.packagename) + "version.manifest");
-  if (installed && installedVersion(game) == text("version")) return doAttachedGameAccessToken(gameId);
+  const std::string version = installed ? installedVersion(game) : "";
+  if (installed && version == text("version")) return doAttachedGameAccessToken(gameId);
+  // A game installed at another version asks first whether to update, and the dialog downloads the package of the
+  // game's record; one whose manifest cannot be read is downloaded again at once.
+  if (!version.empty()) return dispatchEvent("NTF_ATTACHED_GAME_UPDATE", gameId);
   dispatchEvent("EVT_ATTACHED_GAME_DOWNLOAD", engine::ValueMap{{"gameid", gameId}, {"url", text("packageUrl")}});
 }
 

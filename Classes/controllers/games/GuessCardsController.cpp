@@ -1,6 +1,7 @@
 #include "controllers/games/GuessCardsController.h"
 
 #include "config/Props.h"
+#include "controllers/rewards/RewardTotals.h"
 #include "models/games/GuessCardsModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/shop/MagicBeanModel.h"
@@ -62,6 +63,7 @@ void GuessCardsController::onGuessCheck() const {
 
 void GuessCardsController::doGuess(const QVGUESSINPUT& input) {
   const auto placed = [](const GuessCardsInputResult& result) {
+    rewards::applyTotals(result.props);
     app->guessCardsModel->setNextGuessInfo(result);
     app->guessCardsModel->setNextGuessCard(result);
     dispatchEvent("NTF_GUESS_CARDS_STATE");

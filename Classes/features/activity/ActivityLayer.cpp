@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "features/activity/ActivityRow.h"
 #include "records/Unset.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/platform/PlatformFunction.h"
@@ -93,12 +94,11 @@ MenuItem* ActivityLayer::createButton(const std::string& unselected, const std::
 void ActivityLayer::initMenu() {
   slider_ = add(background_, sprite("icon/icon_activity_sliding.png")).at(ActivityTabX, TabY);
   Menu* menu = add(background_, menuAtOrigin());
-  add(menu, LabelButton::createClickedGrayButton("button/btn_activity_close.png",
-                                                 [this] {
-                                                   playClick();
-                                                   PlatformFunction::reportClickEvent("大厅-活动-关闭-点击");
-                                                   onCloseLayer();
-                                                 }))
+  add(menu, closing::button([this] {
+        playClick();
+        PlatformFunction::reportClickEvent("大厅-活动-关闭-点击");
+        onCloseLayer();
+      }))
       .at(867, 492);
   activityTab_ =
       add(menu, createButton("txt/txt_activity_unselect.png", "txt/txt_activity_select.png", ActivityModel::Activity))

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr Size PaneSize{660, 410};
-constexpr Color TitleBrown{244, 165, 60};
+// Dark enough to read on the cream of the list.
+constexpr Color TitleBrown{140, 70, 20};
 constexpr Color TitleRed{188, 0, 0};
 constexpr float FadeSeconds = 0.3F;
 constexpr float RiseUnits = 20;
@@ -36,7 +37,7 @@ void ReturnActivitySprite::updataView(int index, const QVRETURNMENUITEM& row) {
   index_ = index;
   row_ = row;
   normal_->removeAllChildren();
-  add(normal_, label(row.title, 26)).color(TitleBrown).opacity(127).at(90, normal_->height() / 2);
+  add(normal_, label(row.title, 26)).color(TitleBrown).at(90, normal_->height() / 2);
   if (selected_) {
     selected_->removeAllChildren();
     add(selected_, label(row.title, 26)).color(TitleRed).at(90, selected_->height() / 2);

@@ -5,6 +5,7 @@
 #include "models/shop/ExchangeModel.h"
 #include "models/user/PropsDataModel.h"
 #include "records/Task.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -34,9 +35,7 @@ Vec2 ExchangeBox::initBox(Size size, const std::string& title, float lineWidth) 
 
 void ExchangeBox::addCloseButton() {
   const Size size = box_->size();
-  add(body_, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { close(); }))
-      .at(size.width / 2 - 10, size.height / 2 - 10)
-      .z(4);
+  add(body_, closing::button([this] { close(); })).at(size.width / 2 - 10, size.height / 2 - 10).z(4);
 }
 
 void ExchangeBox::onEnter() {

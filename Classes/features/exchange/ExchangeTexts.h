@@ -22,4 +22,11 @@ inline std::string captioned(const char* caption, int costType, int amount) {
   return cost.empty() ? cost : caption + cost;
 }
 
+// What is left of a good: "不限量" for one that never runs out, "已兑完" when none is left.
+inline std::string stockOf(bool unlimited, int countLeft) {
+  if (unlimited) return "不限量";
+  if (countLeft <= 0) return "已兑完";
+  return util::str_format("剩余：%d", countLeft);
+}
+
 }  // namespace exchange

@@ -22,11 +22,7 @@ constexpr int Columns = 3;
 constexpr Color Pressed{166, 166, 166};
 constexpr float Gap = 6;  // Between the refresh button and the grid.
 
-std::string stockOf(const EXCHANGECONFIG& goods) {
-  if (goods.unlimited) return "不限量";
-  if (goods.countleft == 0) return "已兑完";
-  return str_format("剩余：%d", goods.countleft);
-}
+std::string stockOf(const EXCHANGECONFIG& goods) { return exchange::stockOf(goods.unlimited, goods.countleft); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "features/exchange/MoneyExchangeLayer.h"
 
 #include "app/Application.h"
-#include "config/DisplayText.h"
 #include "features/exchange/ExchangeTexts.h"
 #include "models/shop/ExchangeModel.h"
 #include "models/shop/ShopModel.h"
@@ -125,9 +124,9 @@ Node* MoneyExchangeLayer::createMoneyExchangeLayerItem(const EXCHANGECONFIG& goo
   text(goods.goodsdesc, 24, colors::White, 220 * sx, 40 * sy);
   text(exchange::captioned("价格：", goods.costtype, goods.costamount), 24, colors::White, width / 2 - 60 * sx,
        80 * sy);
-  text(str_format("剩余：%d", goods.countleft), 24, colors::White, width / 2 - 60 * sx, 40 * sy);
+  text(exchange::stockOf(goods.unlimited, goods.countleft), 24, colors::White, width / 2 - 60 * sx, 40 * sy);
 
-  const bool soldOut = !goods.unlimited && goods.countleft == 0;
+  const bool soldOut = !goods.unlimited && goods.countleft <= 0;
   Menu* menu = add(row, ScrollViewMenu::create(scroll_.get())).at(0, 0);
   MenuItem* button =
       add(menu, LabelButton::createDisabledButton(LabelButtonStyle::Green, soldOut ? "已兑完" : "立即兑换", 250,
@@ -139,11 +138,10 @@ Node* MoneyExchangeLayer::createMoneyExchangeLayerItem(const EXCHANGECONFIG& goo
   return row;
 }
 
-// The threshold ignores the cost type, and the balance is the server's to check.
+// Every good asks before it spends, as a ticket good does; the balance is the server's to check.
 void MoneyExchangeLayer::menuCallBack(int index) {
   playClick();
   if (index < 0 || index >= std::ssize(goods_)) return;
   const EXCHANGECONFIG goods = goods_[static_cast<size_t>(index)];
-  if (goods.costamount > config::getMoneyConfirmNum()) return dispatchEvent("NTF_MONEY_EXCHANGE_COMFIRM", &goods);
-  dispatchEvent("EVT_MONEY_EXCHANGE", goods.goodsid);
+  dispatchEvent("NTF_MONEY_EXCHANGE_COMFIRM", &goods);
 }

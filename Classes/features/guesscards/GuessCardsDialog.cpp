@@ -22,6 +22,8 @@ constexpr Color TabText{20, 188, 155};
 constexpr Color Greyed{166, 166, 166};
 constexpr float ColumnStep = 150;
 constexpr int PerRow = 3;
+constexpr float GroupWidth = 450;
+constexpr float OptionGap = 12;  // The least room between two options of a row.
 
 Label* part(const std::string& text, Color colour) { return place(label(text, 24)).textColor(colour).get(); }
 
@@ -60,8 +62,8 @@ bool GuessCardRadioButton::init(int kind, const std::vector<GUESSRADIOINFO>& opt
     return look;
   };
   Menu* menu = add(this, menuAtOrigin());
-  const int rows = (static_cast<int>(options.size()) + PerRow - 1) / PerRow;
   float itemHeight = 0;
+  float widest = 0;
   std::vector<MenuItem*> items;
   for (const GUESSRADIOINFO& option : options) {
     const bool chosen = option.value == selected_;
@@ -71,17 +73,23 @@ bool GuessCardRadioButton::init(int kind, const std::vector<GUESSRADIOINFO>& opt
     item->setCallback([this, item, value] { onClickValue(item, value, true); });
     item->setAnchor({0, 1});
     itemHeight = std::max(itemHeight, item->height());
+    widest = std::max(widest, item->width());
     add(menu, item);
     items.push_back(item);
     if (!enabled) item->setEnabled(false);
     if (!enabled && !chosen) item->setDisabledLook(face(option.text, false, true));
   }
+  // Three to a row, or all on one when they fit there, so that none is left alone on a line.
+  const int count = static_cast<int>(items.size());
+  const bool oneRow = count > PerRow && static_cast<float>(count) * (widest + OptionGap) <= GroupWidth;
+  const int perRow = oneRow ? count : PerRow;
+  const float step = oneRow ? GroupWidth / static_cast<float>(count) : ColumnStep;
+  const int rows = (count + perRow - 1) / perRow;
   const float height = static_cast<float>(rows) * itemHeight + static_cast<float>(std::max(rows - 1, 0)) * 10;
-  setSize({450, height});
-  for (size_t k = 0; k < items.size(); ++k) {
-    const int column = static_cast<int>(k) % PerRow;
-    const int line = static_cast<int>(k) / PerRow;
-    place(items[k]).at(static_cast<float>(column) * ColumnStep, height - static_cast<float>(line) * (itemHeight + 10));
+  setSize({GroupWidth, height});
+  for (int k = 0; k < count; ++k) {
+    place(items[static_cast<size_t>(k)])
+        .at(static_cast<float>(k % perRow) * step, height - static_cast<float>(k / perRow) * (itemHeight + 10));
   }
   if (!enabled) {
     value_ = selected_;

@@ -276,7 +276,7 @@ void SetLayer::menuCall(int tag) {
     case Login: dispatchEvent("EVT_AUTO_LOGIN"); return close();
     case Upgrade: dispatchEvent("NTF_LOGIN_RELATED_DIALOG", 3); return setVisible(false);
     case SwitchAccount:
-      app->localStorageModel->setCheckPolicy(false);
+      app->localStorageModel->untickPolicy();
       dispatchEvent("NTF_SELECTLOGIN_PANEL");
       return close();
     case AccountSafety: dispatchEvent("NTF_SHOW_ACCOUNT_SAFE_DIALOG"); return close();

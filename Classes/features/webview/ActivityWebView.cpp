@@ -6,6 +6,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/ValueFormats.h"
 #include "Engine/widget/WebView.h"
+#include "controllers/links/WebPage.h"
 #include "ui/overlays/LoadingLayer.h"
 #include "util/MusicUtil.h"
 
@@ -110,6 +111,8 @@ void ActivityWebView::displayContent() {
           },
       .scriptCalled = [this](const std::string& calledUrl) { onCallBack(calledUrl); },
       .backPressed = [this] { onMenuBack(); },
+      // The platform says when it cannot open one.
+      .openOutside = [](const std::string& pageUrl) { links::openInBrowser(pageUrl); },
   });
   webView_->load(url_);
 }

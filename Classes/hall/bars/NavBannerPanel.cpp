@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "Engine/core/Clock.h"
 #include "app/Application.h"
 #include "hall/HallKit.h"
 #include "models/rewards/ExclusiveGiftModel.h"
@@ -9,6 +10,7 @@
 #include "models/session/RemoteModel.h"
 #include "models/social/MailModel.h"
 #include "ui/widgets/LabelButton.h"
+#include "util/TimeUtil.h"
 #include "util/platform/AppUpdate.h"
 
 namespace {
@@ -23,9 +25,12 @@ const NavBtnInfo Entries[] = {
 const NavBtnInfo More{"bg/bg_icon_topmore1.png", "", "更多", NavButton::TopMore, 1, false};
 
 constexpr float CellPadding = 30;
-constexpr float DotScale = 0.6f;
-// The sign-in's day stands on the disc at the foot of its picture, under the red dot.
-constexpr float SignDayY = 17;
+// Each button is a disc above its caption. Its red dot stands over the picture's upper right corner, on the disc's
+// rim, and the sign-in's day is written in the middle of its disc.
+constexpr float DiscCentreBelowTop = 19;
+constexpr float DotScale = 0.5f;
+constexpr Vec2 DotBelowTopRight{1, 2};
+constexpr float SignDaySize = 18;
 constexpr float MailCheckSeconds = 60;
 constexpr const char* MailCheck = "mail";
 
@@ -35,12 +40,19 @@ bool hasGiftNews() {
   return app->exclusiveGiftModel->getDisplay() && app->exclusiveGiftModel->getExclusiveGiftConfig().rewardvalid;
 }
 
-Sprite* addDot(Node* button, Vec2 position, bool shown) {
+Sprite* addDot(Node* button, bool shown) {
+  const Vec2 position{button->width() - DotBelowTopRight.x, button->height() - DotBelowTopRight.y};
   return add(button, sprite("bg/bg_tip_update.png")).scale(DotScale).at(position).visible(shown);
 }
 
+// The day that the sign-in board shows: the server's, once the sign-in state has come, else the game's clock.
 int dayOfMonth() {
-  const std::time_t now = std::time(nullptr);
+  const std::string time = app->signModel->getSignDataInfo().time;
+  if (!time.empty()) {
+    const std::tm told = util::TimeUtil::GetDatetimeFromFormatString(time);
+    if (told.tm_mday >= 1 && told.tm_mday <= 31) return told.tm_mday;
+  }
+  const std::time_t now = engine::clock::nowSeconds();
   std::tm local{};
   localtime_r(&now, &local);
   return local.tm_mday;
@@ -58,6 +70,7 @@ std::vector<NavBtnInfo> NavBannerPanel::getBtnInfo() {
   return entries;
 }
 
+// The buttons, laid from the right edge, may reach 25 units into the title's picture, whose plaque leaves more clear.
 int NavBannerPanel::getMaxBtnNum(int entries, float windowWidth, float sx, float fe, float f, float titleWidth,
                                  float cellWidth) {
   const float room = windowWidth / 2 - f * titleWidth / 2 + 25 * f;
@@ -108,7 +121,10 @@ bool NavBannerPanel::init() {
 
 void NavBannerPanel::onEnter() {
   Node::onEnter();
-  addEventListener("NTF_SIGNINFO_UPDATE", [this] { updateLabelNewStatus(); });
+  addEventListener("NTF_SIGNINFO_UPDATE", [this] {
+    updateLabelNewStatus();
+    updateSignLabel();
+  });
   addEventListener("NTF_MAIL_UPDATE_COUNT", [this](Event* event) { updateMailCount(event); });
   addEventListener("NTF_EXCLUSIVEGIFT_UPDATE", [this] { updateExcGiftStatus(); });
   addEventListener("NTF_SIGN_UPDATE_DATA", [this] { updateSignLabel(); });
@@ -175,29 +191,28 @@ void NavBannerPanel::updateTopMenu() {
     if (!button) continue;
     place(button).scale(a).tag(id).at(firstX + step * static_cast<float>(i), y);
     menu->addChild(button);
-    const float h = button->height();
     switch (id) {
       case NavButton::Mail:
         mailButton_ = button;
         mailHome_ = button->position();
-        mailDot_ = addDot(button, {24, h - 25}, hasMailNews());
+        mailDot_ = addDot(button, hasMailNews());
         if (mailDot_->isVisible()) shakeMail(0.1f);
         break;
       case NavButton::TopMore:
         moreButton_ = button;
-        moreDot_ = addDot(button, {24, h - 25}, getMoreMenuNews());
+        moreDot_ = addDot(button, getMoreMenuNews());
         break;
       case NavButton::ExclusiveGift:
         giftButton_ = button;
-        giftDot_ = addDot(button, {28, h - 33.5f}, hasGiftNews());
+        giftDot_ = addDot(button, hasGiftNews());
         break;
       case NavButton::SignIn:
-        signDate_ = add(button, label(str_format("%02d", dayOfMonth()), 26))
+        signDate_ = add(button, label(str_format("%02d", dayOfMonth()), SignDaySize))
                         .color(palette::Mint)
-                        .at(button->width() / 2, SignDayY);
-        signDot_ = addDot(button, {24, h - 25}, false);
+                        .at(button->width() / 2, button->height() - DiscCentreBelowTop);
+        signDot_ = addDot(button, false);
         break;
-      case NavButton::Settings: addDot(button, {24, h - 25}, AppUpdate::getInstance()->hasUpdate()); break;
+      case NavButton::Settings: addDot(button, AppUpdate::getInstance()->hasUpdate()); break;
     }
     if (i > 0) {
       add(this, nineSlice("bg/bg_div_line.png", {4, 52}))

@@ -19,7 +19,11 @@ void Home::listenToRewards() {
          hideWaiting();
          dispatchEvent("NTF_SHOW_SIGN");
        }},
-      {"NTF_SHOW_SIGN", [this] { layers_.signLayer->addChild(SignDialog::create()); }},
+      // The login's own request and a tap on the door may both answer: one board is enough.
+      {"NTF_SHOW_SIGN",
+       [this] {
+         if (layers_.signLayer->childCount() == 0) layers_.signLayer->addChild(SignDialog::create());
+       }},
       {"NTF_GET_FREE_MONEY_INFO_BEGIN", onWaiting},
       {"NTF_GET_FREE_MONEY_INFO_FAILED", finishWithMessage},
       {"NTF_SHARE_FEE_MONEY_SUCCESS", [](bool shared) { toast(shared ? "分享成功" : ""); }},

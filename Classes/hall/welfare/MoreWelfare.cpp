@@ -16,7 +16,6 @@
 #include "hall/HallKit.h"
 #include "hall/welfare/SecretButton.h"
 #include "hall/welfare/WelfarePop.h"
-#include "ui/widgets/PopOutBox.h"
 #include "models/games/GuessCardsModel.h"
 #include "models/games/MammonModel.h"
 #include "models/games/MoreGameModel.h"
@@ -31,6 +30,7 @@
 #include "models/user/MemberModel.h"
 #include "records/RoomType.h"
 #include "records/Unset.h"
+#include "ui/widgets/PopOutBox.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void MoreWelfare::rebuild() {
 }
 
 // The buttons that this version can draw, heaviest first. The prize wheel's entry stands beside the fruit board's
-// while the bet features are on.
+// while the bet features are on, at every place.
 std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
   std::vector<Button> buttons;
   const bool trial = app->memberModel->getShowTryOut();
@@ -177,6 +177,7 @@ std::vector<MoreWelfare::Button> MoreWelfare::buttonsOf(int place) const {
     }
   } else if (place == DDZTable && bet) {
     buttons.push_back({Dozez, PlainWeight});
+    buttons.push_back({Rozaze, PlainWeight});
   }
   return sortedByWeight(buttons);
 }
@@ -246,6 +247,8 @@ void MoreWelfare::updateMenuView() {
       createItemByType(Experience, buttons.empty() ? 0 : -step, y, menuNode_);
       ++buttonCount_;
     }
+  } else if (buttons.size() >= 2) {
+    moreButton();
   } else if (buttons.size() == 1) {
     createItemByType(buttons[0].type, 0, y, menuNode_);
   }

@@ -40,7 +40,8 @@ bool SecretButton::init() {
                        .at(ButtonSize.width / 2, 0);
   add(container, menuAtOrigin({item}));
   if (secondsLeft_ >= 1) {
-    countdown_ = add(container, label("00:00", 18)).at(ButtonSize.width / 2, -8);
+    // On the button, under its picture, where the container's (50, -8) falls.
+    countdown_ = add(item, label("00:00", 18)).at(icon.width / 2, -8);
     tick();
     schedule(Countdown, 1, [this](float) { tick(); });
   }

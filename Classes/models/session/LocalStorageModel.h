@@ -75,6 +75,8 @@ class LocalStorageModel : public Model {
   // True once the policy is accepted and the application holds the permissions that it needs.
   bool getCheckPolicy() const;
   void setCheckPolicy(bool accepted);
+  // Unticks the login panel's agreement box for this run only: the consent given stays stored for the next start.
+  void untickPolicy() { checkPolicy_ = false; }
   // Only ever rises.
   int getPolicyVersion() const { return policyVersion_; }
   void setPolicyVersion(int version);

@@ -172,8 +172,16 @@ void TipLayer::onEnter() {
   addEventListener("SHOW_TRIBUTE_SCHEDULE", &TipLayer::showSchedule);
   addEventListener("SHOW_MOBILEFEE_SCHEDULE", &TipLayer::updateMobileFeeSchedule);
   addEventListener("SWITCH_DECK", &TipLayer::clearView);
-  addEventListener("NTF_SHOW_WATCH_TIP", [this] { viewerTip_->setVisible(true); });
-  addEventListener("NTF_HIDE_WATCH_TIP", [this] { viewerTip_->setVisible(false); });
+  const auto setting = [this](bool& flag, bool value) {
+    return [this, &flag, value] {
+      flag = value;
+      updateViewerTip();
+    };
+  };
+  addEventListener("NTF_SHOW_WATCH_TIP", setting(watchTipWanted_, true));
+  addEventListener("NTF_HIDE_WATCH_TIP", setting(watchTipWanted_, false));
+  addEventListener("SHOW_DEAL_ANIM", setting(dealing_, true));
+  addEventListener("SHOW_DEAL_ANIM_FINISH", setting(dealing_, false));
   addEventListener("NTF_FIRST_PLAY", &TipLayer::onFirstPlay);
   addEventListener("NTF_SHOW_BURNTIP", [this] { burnTip_->setVisible(true); });
   addEventListener("NTF_HIDE_BURNTIP", [this] { burnTip_->setVisible(false); });

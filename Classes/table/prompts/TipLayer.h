@@ -24,8 +24,8 @@ class TipLayer : public Layer, public EventWrapper {
   void onFirstPlay();
   void clearView();
   void preloadGlyphs();
-  // Works out where the phase's plate and the dark band are opaque and where clear, in the frames that draw nothing once
-  // the table has read them ahead: else the frame that first shows one would.
+  // Works out where the phase's plate and the dark band are opaque and where clear, in the frames that draw nothing
+  // once the table has read them ahead: else the frame that first shows one would.
   void learnPicturesAhead();
 
   // Counts the phase's seconds down to the right of a line that is centred on a banner.
@@ -44,6 +44,10 @@ class TipLayer : public Layer, public EventWrapper {
   int countLeft_ = 0;
   RefPtr<Tip> phaseTip_;
   RefPtr<TipViewer> viewerTip_;
+  // The watcher's band is asked for, and steps aside while the watched seat's hand is dealt, which it would cover.
+  bool watchTipWanted_ = false;
+  bool dealing_ = false;
+  void updateViewerTip() { viewerTip_->setVisible(watchTipWanted_ && !dealing_); }
   RefPtr<Node> gokiInvalid_;
   RefPtr<Node> patternUndefined_;
   RefPtr<Node> unbeatable_;

@@ -21,13 +21,14 @@ constexpr int SloganCount = 2;
 
 std::string signedText(int64_t value) { return str_format(value > 0 ? "+%lld" : "%lld", (long long)value); }
 
-// A player's portrait at the size of a seat's head, times `scale`.
-Avatar* portrait(const QVDISPLAYEDINFO& info, float scale) {
+// A player's portrait cut round in its white ring, at the size of a seat's head, times `scale`.
+Node* portrait(const QVDISPLAYEDINFO& info, float scale) {
   constexpr float HeadSize = 105;
-  Avatar* avatar = Avatar::create(info.avatar, info.avatarurl);
-  const float width = avatar->size().width > 0 ? avatar->size().width : HeadSize;
-  avatar->setScale(scale * HeadSize / width);
-  return avatar;
+  Node* head = group();
+  add(head, roundFace(info.avatar, info.avatarurl, HeadSize));
+  add(head, sprite("bg/bg_role_circle.png"));
+  head->setScale(scale);
+  return head;
 }
 
 QVCOMMONVIPINFO memberInfo(uint64_t user, const std::string& nick, const QVUSERSHOWINFO& show) {

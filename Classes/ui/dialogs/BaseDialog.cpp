@@ -1,5 +1,6 @@
 #include "ui/dialogs/BaseDialog.h"
 
+#include "ui/widgets/CloseButton.h"
 #include "util/EffectUtil.h"
 
 namespace {
@@ -52,8 +53,7 @@ void BaseDialog::initLine(const std::string& picture, float width, float topOffs
 
 void BaseDialog::initMenu() {
   const auto close = [this](MenuItem* sender) { onClose(sender); };
-  add(container, LabelButton::createClickedGrayButton("button/btn_x.png", close, true))
-      .atFraction(anchors::TopRight, -10, -10);
+  add(container, closing::button(close)).atFraction(anchors::TopRight, -10, -10);
 }
 
 void BaseDialog::initKey() {

@@ -20,3 +20,6 @@ class Avatar : public Node {
  private:
   RefPtr<Node> face_;
 };
+
+// A portrait cut round to a disc `width` across, for a ring laid over it. Anchored at its centre.
+Node* roundFace(const std::string& faceName, const std::string& imgUrl, float width);

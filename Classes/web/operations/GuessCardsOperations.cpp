@@ -20,6 +20,11 @@ static void read(JsonView json, QVGUESSINFO& info) {
 
 static void read(JsonView json, GuessCardsInfoResult& result) { json("cfg", result.items); }
 
+static void read(JsonView json, GuessCardsInputResult& result) {
+  read(json, static_cast<QVNEXTGUESSCARD&>(result));
+  json("proplist", result.props, CommonParser::PropNumKeys{"propid", "propnum"});
+}
+
 using GuessCardsInfoCommand = Command<"/guesscard/info", GuessCardsInfoResult>;
 using GuessCardsInputCommand = Command<"/guesscard/guess", GuessCardsInputResult>;
 

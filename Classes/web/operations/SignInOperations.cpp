@@ -10,7 +10,7 @@ static void read(JsonView json, QVSIGNMONEY& step) {
 static void read(JsonView json, QVSIGNINFO& info) {
   json["limitinfo"]("limit", info.limit, isTrueLiteral)("desc", info.limitdesc);
   json["signinfo"]("signdays", info.signdays)("resignleftday", info.resignleftday)("maxreward", info.maxreward);
-  json["signinfo"]("time", info.time)("signdetail", info.signdetail);
+  json["signinfo"]("time", info.time)("signdetail", info.signdetail)("firstday", info.firstday);
   json("moneylist", info.moneylist);
 }
 

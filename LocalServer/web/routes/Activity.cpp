@@ -66,9 +66,10 @@ int64_t today() {
   return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
+constexpr int AfterLogin = 1;
+
 // A tap always opens the centre; the call after a login opens it only once a day.
 bool popsUp(Call& call) {
-  constexpr int AfterLogin = 1;
   if (call.number("ispopup") != AfterLogin) return true;
   engine::Value& stored = call.player->features[Feature];
   if (stored["popupday"].asInt64() == today()) return false;
@@ -98,8 +99,9 @@ ValueMap centre(Call& call) {
     item.insert({{"title", banner.title}, {"url", pictureUrl(call, banner.picture)}, {"showlevel", 0}});
     banners.push_back(item);
   }
-  return {
-      {"popup", popsUp(call) ? 1 : 0}, {"popupid", newestNotice}, {"activityinfo", entries}, {"hallshowinfo", banners}};
+  // The login's pop-up shows the newest notice; the 活动 door opens on the activities.
+  const int popUpId = call.number("ispopup") == AfterLogin ? newestNotice : 0;
+  return {{"popup", popsUp(call) ? 1 : 0}, {"popupid", popUpId}, {"activityinfo", entries}, {"hallshowinfo", banners}};
 }
 
 }  // namespace

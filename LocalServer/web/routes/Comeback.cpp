@@ -1,12 +1,14 @@
-// The comeback activity: seven days from the player's first visit to it, four groups of rewards. A gift at once; a
-// login day for each day on which he came; three tasks counted from the hands that he finishes at the tables; and a
-// trial membership card once he has come on three days. Each reward is claimed once; afterwards the activity is over.
+// The comeback activity: seven days from the day on which the player came back after an absence, four groups of
+// rewards. A gift at once; a login day for each day on which he came; three tasks counted from the hands that he
+// finishes at the tables; and a trial membership card once he has come on three days. Each reward is claimed once;
+// afterwards the activity is over.
 
 #include <map>
 
 #include "Engine/core/Log.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
+#include "LocalServer/web/routes/Welfare.h"
 #include "config/Props.h"
 
 namespace server {
@@ -166,7 +168,8 @@ ValueMap info(Call& call) {
   Account& player = *call.player;
   State state = stateOf(player);
   const int64_t today = membership::today();
-  if (state.firstDay < 0) state.firstDay = today;
+  // The activity is for a player who comes back after an absence: it starts on the day of his return.
+  if (state.firstDay < 0) state.firstDay = welfare::visitsOf(player).back;
   const bool afterLogin = call.number("islogin") == 1;
   if (!runs(state, today)) return refusal(ActivityOver, afterLogin ? "" : "回归活动已经结束了");
   if (std::ranges::find(state.daysCome, today) == state.daysCome.end()) state.daysCome.push_back(today);

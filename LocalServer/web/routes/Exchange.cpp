@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "Engine/core/Clock.h"
 #include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
@@ -143,8 +144,9 @@ void setOrders(Account& player, ValueList orders) {
 constexpr const char* WholeTime = "%Y-%m-%d %H:%M:%S";
 constexpr const char* ShortTime = "%m-%d %H:%M";
 
+// On the game's clock, as the mail's and the replays' times are.
 std::string now(const char* format) {
-  const std::time_t seconds = std::time(nullptr);
+  const std::time_t seconds = engine::clock::nowSeconds();
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[24];
@@ -296,20 +298,6 @@ ValueMap recentExchanges(Call& call) {
   return {{"records", records}};
 }
 
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 // The code that an order of a code shows: made from the order's page key, so that it stays the same.
 std::string codeOfOrder(const std::string& key) {
   std::string code = "YY";
@@ -319,9 +307,9 @@ std::string codeOfOrder(const std::string& key) {
 }
 
 std::string orderPageHtml(const engine::Value& order, const std::string& key) {
-  const std::string facts = "<table><tr><th>兑换内容</th><td>" + escaped(order["goodsname"].asString()) +
-                            "</td></tr><tr><th>兑换编号</th><td>" + escaped(order["orderid"].asString()) +
-                            "</td></tr><tr><th>兑换时间</th><td>" + escaped(order["createtime"].asString()) +
+  const std::string facts = "<table><tr><th>兑换内容</th><td>" + htmlEscaped(order["goodsname"].asString()) +
+                            "</td></tr><tr><th>兑换编号</th><td>" + htmlEscaped(order["orderid"].asString()) +
+                            "</td></tr><tr><th>兑换时间</th><td>" + htmlEscaped(order["createtime"].asString()) +
                             "</td></tr></table>";
   if (order["goodstype"].asInt() == ACode) {
     return pageMarkup("兑换码使用方法", facts + "<h2>您的兑换码</h2><p class=\"note\">" + codeOfOrder(key) +

@@ -82,7 +82,8 @@ ValueMap placeGuess(Call& call) {
          .guessedgames = 0,
          .totalgames = static_cast<int>(games)};
   guess::keep(player, bet);
-  return {{"guesscardtype", bet.guesscardtype}, {"schedule", scheduleOf(bet)}};
+  const ValueList paid{ValueMap{{"propid", prop::SilverTicket}, {"propnum", tickets}, {"propchg", -stake * games}}};
+  return {{"guesscardtype", bet.guesscardtype}, {"schedule", scheduleOf(bet)}, {"proplist", paid}};
 }
 
 // The chance of every item, from the same table that the deals are checked by.

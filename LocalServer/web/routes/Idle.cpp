@@ -1,6 +1,9 @@
-// The paths of features that this server does not have. The client asks many of them after every login and complains
-// about any failure, so they succeed with nothing in the answer. One a line: a feature that gets its routes takes its
-// lines out.
+// The paths that no screen of the client asks for, or that belong to what this server does not have: the payment
+// channels of other platforms, the maintenance tools, the older way of using a prop ("/resign", which no screen sends),
+// the report of a promotion, the mobile-fee prizes' records and their delivery (the client can ask for them, yet no
+// screen does), and the good comment (its app market is never there on a desktop). The client may still send some of
+// them and complains about any failure, so they succeed with nothing in the answer. One a line: a feature that gets
+// its routes takes its lines out.
 
 #include "LocalServer/web/Call.h"
 
@@ -9,7 +12,6 @@ namespace {
 
 // clang-format off
 constexpr const char* PlayerPaths[] = {
-    "/address/cfg",
     "/alipay/getorder",
     "/alipay/wap/getorder",
     "/appstore/deliver",
@@ -22,13 +24,9 @@ constexpr const char* PlayerPaths[] = {
     "/mobilefee/deliver",
     "/mobilefee/rewardrecord",
     "/mobilefee/rewardrecord2",
-    "/nameplate/info",
     "/pp/getorder",
     "/promotion/report",
     "/resign",
-    "/secret/task",
-    "/share/bankrupt/cfg",
-    "/share/bankrupt/reward",
     "/universal/getorder",
 };
 // clang-format on

@@ -23,6 +23,7 @@ constexpr int SessionLost = -101;
 ValueMap welcome(Call& call, Account& account) {
   Accounts& accounts = call.world.accounts;
   call.player = &account;
+  welfare::noteVisit(account, membership::today());
   call.newCookie = accounts.issueToken(account, tokens::Cookie);
 
   ValueMap reply = profileOf(call.world, account);

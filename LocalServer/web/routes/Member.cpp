@@ -54,6 +54,8 @@ ValueMap configuration(Call& call) {
           {"maxvipshowlevel", 0},
           {"vippoint", points},
           {"haveaward", state.awardWeek == vip::weekOf(vip::today())},
+          // The seven days' trial of the free-bean list, for one who has never been a member of any kind.
+          {"isweekexper", state.endDay < 0 && !state.wasTrial},
           {"detail", levels}};
 }
 

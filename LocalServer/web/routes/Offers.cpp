@@ -92,18 +92,23 @@ ValueMap magicBeanInfo(Call& call) {
   return {{"status", 1}, {"validtime", left}, {"description", "购买10万豆再多送5万豆！"}};
 }
 
+// For one who has never paid, while he is broke or the last hand left him so: the day's relief that followed it
+// does not make him rich.
 ValueMap brokeCheck(Call& call) {
   Account& player = *call.player;
-  if (payments::hasPaid(player) || player.beans >= lowestRoom()) return {{"popup", 0}};
+  const bool broke = player.beans < lowestRoom() || stateOf(player)["brokeByLastHand"].asBool();
+  if (payments::hasPaid(player) || !broke) return {{"popup", 0}};
   startOffer(player, "broke", GOODS_BEANS_5, BrokeBonus);
   return {{"popup", 1}, {"presentnum", BrokeBonus}, {"starttime", clockOf(now())}};
 }
 
-// The last hand at a table, as the afterHand listener kept it: how many beans a win fell short by.
+// The last hand at a table, as the afterHand listener kept it: how many beans a win fell short by, and whether it
+// left him broke.
 void keepLastHand(World&, Account& player, const FinishedHand& hand) {
   const int64_t deserved = int64_t{hand.score} * hand.room.base_point - hand.room.cost;
   ValueMap state = stateOf(player);
   state["lessWon"] = hand.score > 0 && hand.beans < deserved ? deserved - hand.beans : 0;
+  state["brokeByLastHand"] = player.beans < lowestRoom();
   player.features[Feature] = state;
 }
 

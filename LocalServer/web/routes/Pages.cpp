@@ -149,6 +149,20 @@ Page memberPage() {
 
 std::string pageMarkup(const std::string& title, const std::string& body) { return html({title, "", body}); }
 
+std::string htmlEscaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 void addPages(Routes& routes) {
   routes.pages["/contract"] = html(Contract);
   routes.pages["/privacy"] = html(Privacy);

@@ -5,6 +5,7 @@
 #include "Engine/core/Clock.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
+#include "LocalServer/web/routes/Relief.h"
 
 namespace server {
 namespace {
@@ -85,23 +86,34 @@ ValueMap quickEnter(Call& call) {
   return enter(*call.player, cheapest == rooms().end() ? nullptr : &*cheapest);
 }
 
-ValueMap relief(Call& call) {
-  constexpr int SecondsPerDay = 86400;
-  Account& player = *call.player;
-  const int64_t today = engine::clock::nowSeconds() / SecondsPerDay;
-  if (std::exchange(player.reliefDay, today) != today) player.reliefTimes = 0;
-  if (player.beans >= rooms().front().money_min) return refusal(NoRelief, "您的豆子还够用");
-  // A member gets more of it.
-  const membership::Figure bonus = membership::privilegeOf(player, membership::ReliefBonus);
-  const int timesPerDay = ReliefsPerDay + bonus.times;
-  if (player.reliefTimes >= timesPerDay) return refusal(NoRelief, "今天的救济已经领完");
-
-  const int64_t beans = ReliefBeans + bonus.money;
-  player.beans += beans;
-  return {{"presentmoney", beans}, {"times", ++player.reliefTimes}, {"totaltimes", timesPerDay}};
+ValueMap dailyRelief(Call& call) {
+  if (!relief::isBroke(*call.player)) return refusal(NoRelief, "您的豆子还够用");
+  const std::optional<relief::Grant> given = relief::grant(*call.player);
+  if (!given) return refusal(NoRelief, "今天的救济已经领完");
+  return {{"presentmoney", given->beans}, {"times", given->times}, {"totaltimes", given->timesPerDay}};
 }
 
 }  // namespace
+
+namespace relief {
+
+bool isBroke(const Account& player) { return player.beans < rooms().front().money_min; }
+
+std::optional<Grant> grant(Account& player) {
+  constexpr int SecondsPerDay = 86400;
+  const int64_t today = engine::clock::nowSeconds() / SecondsPerDay;
+  if (std::exchange(player.reliefDay, today) != today) player.reliefTimes = 0;
+  if (!isBroke(player)) return std::nullopt;
+  // A member gets more of it.
+  const membership::Figure bonus = membership::privilegeOf(player, membership::ReliefBonus);
+  const int timesPerDay = ReliefsPerDay + bonus.times;
+  if (player.reliefTimes >= timesPerDay) return std::nullopt;
+  const int64_t beans = ReliefBeans + bonus.money;
+  player.beans += beans;
+  return Grant{.beans = beans, .times = ++player.reliefTimes, .timesPerDay = timesPerDay};
+}
+
+}  // namespace relief
 
 void addRoomRoutes(Routes& routes) {
   routes.forPlayer["/roominfo"] = roomList;
@@ -109,7 +121,7 @@ void addRoomRoutes(Routes& routes) {
     return enter(*call.player, findRoom(static_cast<int>(call.number("roomid"))));
   };
   routes.forPlayer["/quickenterroom/v2"] = quickEnter;
-  routes.forPlayer["/freecharge"] = relief;
+  routes.forPlayer["/freecharge"] = dailyRelief;
 }
 
 }  // namespace server

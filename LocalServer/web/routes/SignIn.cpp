@@ -113,6 +113,15 @@ ValueList propsOf(const std::map<int, int64_t>& props) {
   return list;
 }
 
+// The first day of this month that the player could sign: days before his account existed are not missed.
+int firstDayOf(const Account& account, const Date& today) {
+  const int64_t first = welfare::visitsOf(account).first;
+  if (first < 0) return 1;
+  const Date began = dateOf(first);
+  if (monthKey(began) != monthKey(today)) return monthKey(began) > monthKey(today) ? today.day : 1;
+  return std::clamp(began.day, 1, today.day);
+}
+
 ValueMap infoOf(const Account& account) {
   const Date today = dateOf(vip::today());
   const Month month = monthOf(account, today);
@@ -127,6 +136,7 @@ ValueMap infoOf(const Account& account) {
                                 {"resignleftday", std::max(ResignsPerMonth - month.resigned, 0)},
                                 {"maxreward", month.maxReward},
                                 {"time", timeText()},
+                                {"firstday", firstDayOf(account, today)},
                                 {"signdetail", days}}},
           {"moneylist", money}};
 }
@@ -177,7 +187,7 @@ ValueMap resign(Call& call) {
   const Date today = dateOf(vip::today());
   Month month = monthOf(player, today);
   int missed = 0;
-  for (int day = today.day - 1; day >= 1 && missed == 0; --day) {
+  for (int day = today.day - 1; day >= firstDayOf(player, today) && missed == 0; --day) {
     if (!hasSigned(month, day)) missed = day;
   }
   if (missed == 0) return refusal(NothingMissed, "当前没有漏签");
@@ -201,6 +211,24 @@ bool hasSignedToday(const Account& account) {
 }
 
 int64_t signInBeans(const Account&) { return DailyBeans; }
+
+Visits visitsOf(const Account& account) {
+  const auto stored = account.features.find("visits");
+  if (stored == account.features.end()) return {};
+  const engine::Value& value = stored->second;
+  return {.first = value["first"].asInt64(), .last = value["last"].asInt64(), .back = value["back"].asInt64()};
+}
+
+void noteVisit(Account& account, int64_t day) {
+  Visits visits = visitsOf(account);
+  if (visits.first < 0) {
+    visits = {.first = day, .last = day, .back = -1};
+  } else if (day != visits.last) {
+    if (day - visits.last >= AbsenceDays) visits.back = day;
+    visits.last = day;
+  }
+  account.features["visits"] = ValueMap{{"first", visits.first}, {"last", visits.last}, {"back", visits.back}};
+}
 
 }  // namespace welfare
 

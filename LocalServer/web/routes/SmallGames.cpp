@@ -1,5 +1,5 @@
-// The small games of the hall: their list, the check before a start, the player's access token, the version service
-// behind each game's updateurl, and the packages and icons.
+// The small games of the hall, and of the competition area while it is open: their list, the check before a start, the
+// player's access token, the version service behind each game's updateurl, and the packages and icons.
 
 #include "LocalServer/state/SmallGames.h"
 #include "LocalServer/web/Call.h"
@@ -10,6 +10,7 @@ namespace {
 constexpr const char* FileFolder = "/smallgame/files/";
 constexpr const char* VersionPath = "/smallgame/version";
 constexpr int HallList = 1;
+constexpr int CompetitionList = 2;
 constexpr int NotListed = 1;
 constexpr int ManifestIncomplete = 1;
 constexpr int AppTooOld = 2;
@@ -40,7 +41,8 @@ engine::Value record(World& world, const SmallGame& game) {
 
 ValueMap list(Call& call) {
   ValueList games;
-  if (call.number("type") == HallList) {
+  const int64_t type = call.number("type");
+  if (type == HallList || (type == CompetitionList && call.world.smallGameCompetitions)) {
     for (const SmallGame& game : smallGames(call.world)) games.push_back(record(call.world, game));
   }
   return {{"smallgame", games}};

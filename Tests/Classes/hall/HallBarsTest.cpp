@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "Engine/core/Files.h"
+#include "Engine/render/Image.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "hall/HallKit.h"
+#include "hall/bars/NavBannerHome.h"
 #include "hall/bars/NavBannerPanel.h"
 #include "hall/bars/NavButtons.h"
-#include "models/rewards/SignModel.h"
-#include "models/session/RemoteModel.h"
 #include "hall/bars/NavModulePanel.h"
 #include "hall/rooms/RoomSelectLayer.h"
+#include "models/rewards/ExclusiveGiftModel.h"
+#include "models/rewards/SignModel.h"
+#include "models/session/RemoteModel.h"
 
 namespace {
 
@@ -78,7 +83,7 @@ class TopBarLook : public ViewFixture, public testing::WithParamInterface<engine
   TopBarLook() : ViewFixture(GetParam()) {}
 };
 
-// The sign-in's red dot, while today's is not done, leaves the day of the month and the caption on its picture clear.
+// The sign-in's red dot, while today's is not done, leaves the day of the month on its picture clear.
 TEST_P(TopBarLook, TheSignInsDotLeavesTheDayClear) {
   app->remoteModel->setOnline(true);
   app->signModel->setSignDataInfo({});
@@ -103,14 +108,89 @@ TEST_P(TopBarLook, TheSignInsDotLeavesTheDayClear) {
   const engine::Rect common = dot->worldBounds().intersection(day->worldBounds());
   EXPECT_TRUE(common.size.width <= 2 || common.size.height <= 2)
       << "the dot at " << dot->worldBounds().center().y << " and the day at " << day->worldBounds().center().y;
+  // The dot may stand out over the picture's corner, as far as the gap to the neighbouring divider allows; the day
+  // stays on the picture.
   const engine::Rect picture = button->worldBounds();
-  for (const Node* part : {dot, day}) {
+  const float unit = picture.size.width / button->width();
+  const engine::Rect window{{0, 0}, {GetParam().width, GetParam().height}};
+  const engine::Rect cell{picture.origin - engine::Vec2{10 * unit, 10 * unit},
+                          {picture.size.width + 20 * unit, picture.size.height + 20 * unit}};
+  for (const auto& [part, room] : {std::pair{dot, cell.intersection(window)}, std::pair{day, picture}}) {
     const engine::Rect box = part->worldBounds();
-    EXPECT_TRUE(box.left() >= picture.left() - 1 && box.right() <= picture.right() + 1 &&
-                box.bottom() >= picture.bottom() - 1 && box.top() <= picture.top() + 1)
-        << "beyond the picture: " << part->describe().picture << part->describe().text;
+    EXPECT_TRUE(box.left() >= room.left() - 1 && box.right() <= room.right() + 1 && box.bottom() >= room.bottom() - 1 &&
+                box.top() <= room.top() + 1)
+        << "beyond its room: " << part->describe().picture << part->describe().text;
   }
   shot(str_format("top_bar_%dx%d", int(GetParam().width), int(GetParam().height)));
+}
+
+// The buttons of the home banner's bar, and the title's frame between the two halves of the banner.
+struct HomeBanner {
+  std::vector<const Node*> buttons;
+  const Node* title = nullptr;
+};
+
+HomeBanner findBanner(const Node& banner) {
+  HomeBanner found;
+  const_cast<Node&>(banner).walk([&](Node& node) {
+    if (dynamic_cast<engine::MenuItem*>(&node) && node.tag() >= NavButton::Settings &&
+        node.tag() <= NavButton::TopMore && node.tag() != NavButton::Help) {
+      found.buttons.push_back(&node);
+    }
+    if (node.describe().picture == "bg/bg_title_bg.png") found.title = &node;
+  });
+  return found;
+}
+
+// Where the title's picture is opaque, across its middle row.
+engine::Rect plaqueOf(const Node& title) {
+  const std::optional<engine::Image> image =
+      engine::Image::decode(engine::files::read("bg/bg_title_bg.png").value_or(""));
+  const engine::Rect box = title.worldBounds();
+  if (!image) return box;
+  int left = image->width, right = -1;
+  for (int column = 0; column < image->width; ++column) {
+    if (image->at(column, image->height / 2).a < 128) continue;
+    left = std::min(left, column);
+    right = column;
+  }
+  const float perPixel = box.size.width / static_cast<float>(image->width);
+  return {{box.left() + left * perPixel, box.bottom()}, {(right + 1 - left) * perPixel, box.size.height}};
+}
+
+const Node* dotOf(const Node& button) {
+  for (const Node* child : button.children()) {
+    if (child->describe().picture == "bg/bg_tip_update.png") return child;
+  }
+  return nullptr;
+}
+
+// No button of the bar lies on the title's frame, and each red dot, shown or not, sits at the same place on its
+// button: on the upper right of the disc, above the caption.
+TEST_P(TopBarLook, ButtonsClearTheTitleAndCarryTheirDotsAlike) {
+  app->exclusiveGiftModel->setDisplay(true);
+  NavBannerHome* banner = show(NavBannerHome::create());
+  step();
+  const HomeBanner found = findBanner(*banner);
+  ASSERT_NE(found.title, nullptr);
+  ASSERT_GE(found.buttons.size(), 3u);
+  const engine::Rect title = plaqueOf(*found.title);
+  std::optional<engine::Vec2> dotFromCorner;
+  for (const Node* button : found.buttons) {
+    const engine::Rect box = button->worldBounds();
+    EXPECT_GE(box.left(), title.right()) << "button " << button->tag() << " lies on the title's frame";
+    const Node* dot = dotOf(*button);
+    ASSERT_NE(dot, nullptr) << "button " << button->tag();
+    const engine::Vec2 offset = dot->worldBounds().center() - engine::Vec2{box.right(), box.top()};
+    if (!dotFromCorner) dotFromCorner = offset;
+    EXPECT_NEAR(offset.x, dotFromCorner->x, 0.5f) << "button " << button->tag();
+    EXPECT_NEAR(offset.y, dotFromCorner->y, 0.5f) << "button " << button->tag();
+  }
+  for (const NavBtnInfo& entry : NavBannerPanel::getBtnInfo()) {
+    EXPECT_TRUE(pictureSize(entry.picture) == pictureSize("bg/bg_icon_mail.png"))
+        << entry.picture << " is not laid out as its neighbours";
+  }
+  shot(str_format("home_banner_%dx%d", int(GetParam().width), int(GetParam().height)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TopBarLook,

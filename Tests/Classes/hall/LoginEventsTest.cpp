@@ -90,7 +90,7 @@ TEST_F(LoginEventsTest, TheLoginsPopUpsOpenInTheHallThatReplacesTheOldOne) {
   step(3);
   settleHttp();
   wait(0.5f);
-  EXPECT_TRUE(sees("button/btn_activity_close.png"));
+  EXPECT_TRUE(sees("txt/txt_activity_select.png"));
 }
 
 }  // namespace

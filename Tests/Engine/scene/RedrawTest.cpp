@@ -299,6 +299,39 @@ TEST_P(RedrawTest, AMovementDrawsEveryFrameAndAnEndlessLoopAtItsOwnRate) {
   expectTheWholePicture("a frame of a loop");
 }
 
+// Endless loops wholly under an opaque picture change nothing that shows: once it is up, they draw no frame, however
+// they turn or fade, and the window shows what a whole drawing does. A loop beside it still draws at its own rate, and
+// one under a picture that lets anything through, or once the cover is gone, draws again.
+TEST_P(RedrawTest, LoopsUnderAnOpaqueScreenDrawNoFrame) {
+  Node* fading = add(scene(), square(colors::Green, 20)).at(60, 60);
+  fading->runAction(act::forever(act::sequence(act::fadeOut(0.5f), act::fadeIn(0.5f))));
+  Node* turning = add(fading, square(colors::Red, 10)).at(10, 10);
+  turning->runAction(act::forever(act::rotateBy(1, 360)));
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(framesDrawnIn(60), Stage::LoopsPerSecond);
+  Node* panel = add(scene(), square(colors::Gray, 60)).at(60, 60);
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(framesDrawnIn(120), 0);
+  expectTheWholePicture("loops under a panel");
+
+  Node* beside = add(scene(), square(colors::Blue, 10)).at(200, 40);
+  beside->runAction(act::forever(act::rotateBy(1, 360)));
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(framesDrawnIn(60), Stage::LoopsPerSecond);
+  beside->removeFromParent();
+  // A screen over the whole window, and then a panel that lets the loops show through a little.
+  Node* screen =
+      add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(240, 160, colors::Gray))))).anchor(0, 0);
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(framesDrawnIn(120), 0);
+  expectTheWholePicture("loops under a screen");
+  screen->removeFromParent();
+  panel->setOpacity(250);
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(framesDrawnIn(60), Stage::LoopsPerSecond);
+  expectTheWholePicture("loops under a panel that lets them through");
+}
+
 // Our share of a frame is the drawing thread's CPU time: a step that waits moves the wall clock, not that.
 TEST_P(RedrawTest, OurCpuShareLeavesOutWaitsAndIsNeverAboveTheWallShare) {
   constexpr auto Nap = std::chrono::milliseconds(2);

@@ -103,15 +103,22 @@ void paintVoucher(Canvas& canvas, const Arguments& arguments) {
   });
 }
 
-// A pyramid of one icon: the more rows, the richer.
+// A pyramid of one icon: the more rows, the richer. `count=` takes so many from the full pyramid's bottom up, leaving
+// the places nearest its top empty, so that heaps of one height still differ.
 void paintHeap(Canvas& canvas, const Arguments& arguments) {
   const Box& box = canvas.box();
   const int rows = std::max(1.0, arguments.number("rows", 3));
+  const int full = rows * (rows + 1) / 2;
+  const int missing = full - std::clamp(static_cast<int>(arguments.number("count", full)), 1, full);
   constexpr double kAcross = 0.68, kDown = 0.45;
   const double side = std::min(box.width / (1.1 + kAcross * (rows - 1)), box.height / (1.1 + kDown * (rows - 1)));
   Dice dice(rows);
-  for (int row = 0; row < rows; ++row) {
+  for (int row = 0, skipped = 0; row < rows; ++row) {
     for (int place = 0; place <= row; ++place) {
+      if (skipped < missing) {
+        ++skipped;
+        continue;
+      }
       const Point centre = box.centre() + Point{kAcross * (place - row / 2.0), kDown * (row - (rows - 1) / 2.0)} * side;
       canvas.transformed(centre, dice.between(-22, 22), {1, 1},
                          [&] { drawIcon(canvas, arguments.text("icon"), Box::around(centre, side)); });

@@ -44,6 +44,11 @@ DDZDeckLayer::Placing DDZDeckLayer::handPlacing() {
   return placing;
 }
 
+engine::Rect DDZDeckLayer::Placing::fullHand() const {
+  const float width = (CardWidth + Spread) * scale;
+  return {middle.x - width / 2, middle.y, width, CardHeight * scale};
+}
+
 void DDZDeckLayer::init() {
   rules_ = RuleEngine::create();
   const Placing hand = handPlacing();

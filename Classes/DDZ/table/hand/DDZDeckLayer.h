@@ -18,6 +18,7 @@ class DDZDeckLayer : public engine::Layer, public EventWrapper {
   static constexpr float Spread = 855;  // From the first card to the last of a full hand.
   static constexpr float MaxStep = 53.4375f;
   static constexpr float CardWidth = 141;
+  static constexpr float CardHeight = 173;
   static constexpr float SlideDeadZone = 20;
 
   // Where the hand's middle stands and how large it is drawn: between the player's head in the lower left corner and
@@ -25,6 +26,8 @@ class DDZDeckLayer : public engine::Layer, public EventWrapper {
   struct Placing {
     engine::Vec2 middle;
     float scale = 1;
+    // What a full hand covers of the window, its cards down.
+    engine::Rect fullHand() const;
   };
   static Placing handPlacing();
 

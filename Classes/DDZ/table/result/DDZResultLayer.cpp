@@ -305,6 +305,9 @@ Node* DDZResultLayer::createProp(int propId, int64_t count) {
 }
 
 void DDZResultLayer::showResult(int rank) {
+  // The two lines stand clear above the place's figure, whose large glyphs of the first three places reach up.
+  constexpr float FirstLine = 134;
+  constexpr float SecondLine = 89;
   container_->removeAllChildren();
   place(back_).visible(true);
   add(container_, sprite("ddz/result/bg_result_end.png")).at(0, 50);
@@ -323,12 +326,12 @@ void DDZResultLayer::showResult(int rank) {
   const std::string nick = app->userModel->getMyUserInfo().nick;
   const std::string title = info_.title.empty() ? "斗地主比赛" : info_.title;
   if (rewards.empty()) {
-    add(container_, label(nick, 34)).at(0, 130).textColor(Ink);
+    add(container_, label(nick, 34)).at(0, FirstLine).textColor(Ink);
     add(container_, label("报名下一场继续加油吧", 34)).at(0, -130).textColor(Ink);
   } else {
-    add(container_, label(str_format("恭喜%s", nick.c_str()), 34)).at(0, 130).textColor(Ink);
+    add(container_, label(str_format("恭喜%s", nick.c_str()), 34)).at(0, FirstLine).textColor(Ink);
   }
-  add(container_, label(str_format("在【%s】中获得", title.c_str()), 34)).at(0, 85).textColor(Ink);
+  add(container_, label(str_format("在【%s】中获得", title.c_str()), 34)).at(0, SecondLine).textColor(Ink);
   AtlasLabel* figure = rank >= 1 && rank <= 3
                            ? atlasLabel(std::to_string(rank), "ddz/num/num_rank123.png", {53, 70}, '1')
                            : atlasLabel(std::to_string(rank), "ddz/result/num_rank.png", {39, 51});

@@ -7,6 +7,7 @@
 #include "DDZ/controllers/DDZGameConfig.h"
 #include "DDZ/models/DDZDeckModel.h"
 #include "DDZ/models/DDZGameModel.h"
+#include "DDZ/table/hand/DDZDeckLayer.h"
 #include "Engine/action/Actions.h"
 #include "Engine/animation/Armature.h"
 #include "Engine/core/Log.h"
@@ -30,6 +31,14 @@ constexpr float Head = 95;
 constexpr float OwnHead = 105;
 constexpr int Shade = 153;
 constexpr float ClearPlaysAfter = 10;
+// A side seat's plays stand on this line, beginning this far towards the table.
+constexpr float PlaysBottom = -50;
+constexpr float PlaysInset = 123;
+// A result's figure rises so far after it has grown, and keeps this far from what it stands beside.
+constexpr float FigureRise = 20;
+constexpr float FigureGap = 6;
+// Past the end of a side seat's name plate.
+constexpr float FigureInset = 95;
 constexpr const char* RoundHead = "bg/head_default.png";
 
 // Widened first: the lowest int has no negation of its own size.
@@ -65,7 +74,7 @@ void DDZRole::initView() {
     const float y = 130 * win::scaleY + 143 * fit * win::scaleExtra - 3 * win::scaleY;
     place(option_).at((win::width() / 2 - at.x) / fit, (y - at.y) / fit);
   } else {
-    place(option_).at(123 * d, -50);
+    place(option_).at(PlaysInset * d, PlaysBottom);
   }
 
   head_ = add(this, group({Head, Head})).anchor(0.5f, 0.5f).at(0, 2 + rise);
@@ -101,7 +110,7 @@ void DDZRole::initView() {
   if (remain_)
     remainLabel_ =
         add(remain_, atlasLabel("17", "ddz/num/num_remain.png", {16, 20})).anchor(anchors::Center).centered();
-  result_ = add(this, make<Sprite>()).at(77 * d, seat_ == 0 ? 37 + rise : -37);
+  result_ = add(this, make<Sprite>());
   warning_ = add(this, make<Sprite>()).at(115 * d, -85).hidden();
 
   listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); }});
@@ -303,8 +312,8 @@ void DDZRole::showResultScore(int score) {
   const char* strip = score >= 0 ? "ddz/num/num_result_add.png" : "ddz/num/num_result_less.png";
   AtlasLabel* figure = add(result_, atlasLabel(":" + std::to_string(std::abs(score)), strip, {39, 64})).scale(0);
   if (!figure) return;
-  place(figure).anchor(anchors::Center).at(figure->size().width / 2 * static_cast<float>(direction_), 0);
-  figure->runAction(act::sequence(act::scaleTo(0.2f, win::scaleExtra), act::moveBy(1, {0, 20}), act::delay(2),
+  place(figure).anchor(anchors::Center).at(resultFigureAt(figure->size() * win::scaleExtra));
+  figure->runAction(act::sequence(act::scaleTo(0.2f, win::scaleExtra), act::moveBy(1, {0, FigureRise}), act::delay(2),
                                   act::fadeOut(0.5f), act::removeSelf()));
   scheduleOnce("clear plays", ClearPlaysAfter, [this] {
     clearOption();
@@ -313,6 +322,27 @@ void DDZRole::showResultScore(int score) {
       dispatchEvent("DDZ_NTF_SHOW_DECK", &none);
     }
   });
+}
+
+// The middle of a result's figure of the given size as it starts, in the seat's units, so that neither it nor its
+// rise covers a head or a card: a side seat's hangs under its plays, towards the table from its name; the player's
+// stands over his head, pushed towards the window's edge to keep clear of his hand, or over the end of his hand when
+// it is too wide to stand beside it.
+Vec2 DDZRole::resultFigureAt(Size shown) const {
+  if (seat_ != 0) {
+    const float d = static_cast<float>(direction_);
+    return {d * (FigureInset + shown.width / 2), PlaysBottom - FigureGap - FigureRise - shown.height / 2};
+  }
+  const float fit = win::scaleFit;
+  const Vec2 at = DDZGameConfig::posRoles[0];
+  const Rect hand = DDZDeckLayer::handPlacing().fullHand();
+  const float right = (hand.left() - at.x) / fit - FigureGap;
+  const float left = -at.x / fit + FigureGap;
+  const float overHead = frame_->size().height + FigureGap + shown.height / 2;
+  const float half = shown.width / 2;
+  if (half <= right) return {0, overHead};
+  if (right - shown.width >= left) return {right - half, overHead};
+  return {-frame_->size().width / 2 + half, (hand.top() - at.y) / fit + FigureGap + shown.height / 2};
 }
 
 void DDZRole::onGameResult() {

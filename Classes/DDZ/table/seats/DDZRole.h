@@ -48,6 +48,7 @@ class DDZRole : public engine::Sprite, public EventWrapper {
   void onNewHand();
   void clearMarks();
   bool onTouchBegan(const engine::Touch& touch);
+  engine::Vec2 resultFigureAt(engine::Size shown) const;
 
   int seat_;
   int direction_;

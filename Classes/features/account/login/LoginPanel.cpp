@@ -34,6 +34,8 @@ constexpr const char* AgreeFirst = "请同意并勾选下方沐禾游戏用户�
 constexpr float ButtonWidth = 270;
 constexpr float LeastGap = 25;
 constexpr float RowPitch = 100;
+constexpr float TopBarHeight = 58;
+constexpr float LogoShare = 0.8f;
 
 // How many buttons a row holds, and the space between them, on this window.
 struct RowLayout {
@@ -100,6 +102,16 @@ void LoginPanel::initMiddle() {
   const float height = RowPitch * fit * (rows - 1) + 200 * fit;
   if (background_) background_->setSize({win::width(), height});
   updateTop(height);
+  addLogo(height + TopBarHeight * fit);
+}
+
+// The game's name and emblem in the middle of the landscape above the panel, as large as leaves a margin around it.
+void LoginPanel::addLogo(float panelTop) {
+  Sprite* logo = add(this, sprite("logo/bg_logo_icon.png")).get();
+  if (!logo) return;
+  const float room = win::height() - panelTop;
+  const float scale = std::min(win::scaleFit, LogoShare * room / logo->height());
+  place(logo).scale(scale).at(win::width() / 2, panelTop + room / 2);
 }
 
 Node* LoginPanel::createTip(const std::string& text) {
@@ -135,11 +147,11 @@ void LoginPanel::updateTop(float panelHeight) {
   }
 
   topBar_->removeAllChildren();
-  NineSlice* bar = add(topBar_, nineSlice("bg/bg_login_panel_top.png", {}, {20, 0, 1, 58}))
+  NineSlice* bar = add(topBar_, nineSlice("bg/bg_login_panel_top.png", {}, {20, 0, 1, TopBarHeight}))
                        .anchor(anchors::BottomLeft)
                        .at(0, panelHeight)
                        .scale(fit);
-  if (bar) bar->setSize({barWidth, 58});
+  if (bar) bar->setSize({barWidth, TopBarHeight});
   add(topBar_, menuAtOrigin({offline, feedback}));
 }
 

@@ -30,6 +30,7 @@ class LoginPanel : public util::ModalLayer, public EventWrapper {
   void initView();
   void initMiddle();
   void updateTop(float panelHeight);
+  void addLogo(float panelTop);
   void initBottom();
   static Node* createTip(const std::string& text);
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Size DialogSize{694, 540};
 constexpr float AgreementY = 145;
+// The prompt to tick the box stands over it, inside the box, between it and the code's row.
+constexpr float HintY = AgreementY + 20;
 
 }  // namespace
 
@@ -76,7 +78,7 @@ void PassAccountDialog::onMenuNext() {
     return dispatchEvent(verifyEvent_, ValueMap{{"telnum", mobile_}, {"password", password_}, {"code", code_}});
   }
   hintAnchor_->removeAllChildren();
-  add(hintAnchor_, CheckBoxPop::create("请勾选", false)).anchor(anchors::TopRight);
+  add(hintAnchor_, CheckBoxPop::create("请勾选", false)).anchor(anchors::BottomLeft);
 }
 
 void PassAccountDialog::toggleAgreement() {
@@ -112,7 +114,7 @@ void RegisterDialog::initContent() {
       .anchor(anchors::Right)
       .at(DialogSize.width - 30, 75);
 
-  addAgreementBox({56, AgreementY}, {61, 148}, {41, 138});
+  addAgreementBox({56, AgreementY}, {61, 148}, {38, HintY});
   Label* agree = add(container, label("我已阅读并同意", 20)).anchor(anchors::Left).at(79, AgreementY);
   MenuItem* contract =
       add(container, policy::createLink(policy::ContractTitle, 20, [this] { onMenuClick(UserAgreement); }))
@@ -135,7 +137,7 @@ void RegisterDialog::onMenuClick(BUTTON button) {
 }
 
 void UpgradeDialog::initContent() {
-  addAgreementBox({98, AgreementY}, {103, 148}, {135, 138});
+  addAgreementBox({98, AgreementY}, {103, 148}, {80, HintY});
   add(container, label("我已阅读并同意", 26)).anchor(anchors::Left).at(128, AgreementY);
   add(container, policy::createBookLink(policy::ContractTitle, 26,
                                         [] {

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr const char* Idle = "获取验证码";
+constexpr float Margin = 12;  // On each side of the text, inside the button.
 
 }  // namespace
 
@@ -16,6 +17,7 @@ bool CodeButton::init() {
   setAnchor(anchors::Center);
   button_->setPosition(size().width / 2, size().height / 2);
   label_ = add(this, label(Idle, 24)).at(size().width / 2, size().height / 2 + 2).get();
+  updateGetGodeLabel();
   return true;
 }
 
@@ -38,8 +40,11 @@ void CodeButton::onUpdateTimeBySecond() {
   if (countdown_ <= 0) end();
 }
 
+// The countdown's text is longer than the button's own: it shrinks to stay on it.
 void CodeButton::updateGetGodeLabel() {
   label_->setText(countdown_ < 1 ? Idle : str_format("重新获取(%ds)", countdown_));
+  const float room = size().width - 2 * Margin;
+  label_->setScale(label_->width() > room ? room / label_->width() : 1.0f);
 }
 
 void CodeButton::onEnter() {

@@ -7,6 +7,7 @@
 #include "features/family/FamilyRequests.h"
 #include "models/shop/ShopModel.h"
 #include "models/social/FamilyModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr Size RootSize{875, 540};
 constexpr Size ContainerSize{875, 530};
 constexpr Size CardSize{250, 183};
+constexpr float NameWidth = 122;  // From the picture to the card's right edge.
 constexpr Size GridSize{810, 380};
 constexpr float CopperWidth = 134;
 constexpr float TouchSlop = 10;
@@ -47,7 +49,9 @@ void FamilyShopItem::init() {
   add(this, nineSlice("bg/bg_family_copper.png", {228, 43})).anchor(anchors::Bottom).at(125, 15);
   add(this, nineSlice("bg/bg_family_prop.png", {95, 95})).at(67, 118);
   add(this, sprite(propPicture(item_.iconid))).scale(0.6f).at(67, 118);
-  add(this, label(item_.productname, 24)).color(palette::Figure).wrap(100).anchor(anchors::TopLeft).at(115, 160);
+  // The name keeps to one line beside the picture, smaller when it is long.
+  Label* name = add(this, label(item_.productname, 24)).color(palette::Figure).anchor(anchors::TopLeft).at(115, 160);
+  if (name->width() > NameWidth) name->setScale(NameWidth / name->width());
   add(this, label(str_format("库存：%d", item_.leftnum), 22)).anchor(anchors::Left).at(115, 86);
   // A locked card's cover bears the level where the price would show.
   available_ = myFamilyLevel() >= item_.minfamilylevel;
@@ -71,7 +75,9 @@ void FamilyShopItem::addCover(bool soldOut) {
     add(cover, sprite("txt/txt_early.png")).at(middle, 60);
     return;
   }
-  add(cover, sprite("icon/family/icon_family_lock.png")).at(middle, cover->height() / 2 + 7);
+  // On the prop's picture, clear of the name and the stock.
+  const Vec2 corner = cover->position() - Vec2(cover->width() / 2, cover->height() / 2);
+  add(cover, sprite("icon/family/icon_family_lock.png")).at(Vec2(67, 118) - corner);
   add(cover, label(str_format("%d级家族解锁", item_.minfamilylevel), 26)).color({0, 255, 216}).at(middle, 35);
 }
 
@@ -140,9 +146,7 @@ void FamilyShopLayer::initView() {
   add(root_, label("道具可以用铜板来兑换，没有铜板的快去兑换吧", 20))
       .color(palette::Figure)
       .at(RootSize.width / 2, items_.size() < 7 ? 60 : 50);
-  add(container_, LabelButton::createClickedGrayButton(
-                      "button/btn_activity_close.png", [this](MenuItem* sender) { onClose(sender); }, true))
-      .at(c.width - 35, c.height - 10);
+  add(container_, closing::button([this](MenuItem* sender) { onClose(sender); })).at(c.width - 35, c.height - 10);
   MenuItem* exchange = menuItem(createExchangeCopper(false), createExchangeCopper(true), [] {
     playClick();
     familyrequests::send(CopperRates);

@@ -7,6 +7,7 @@
 #include "features/family/FamilyRequests.h"
 #include "features/family/logic/FamilyFigures.h"
 #include "models/social/FamilyModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -98,8 +99,7 @@ void FamilyWelfareDialog::initMenu() {
                            .at(thisWeek->width() + 32, 467);
   selectedTab_ = week_ == FamilyModel::LastWeek ? lastWeek : thisWeek;
   selectedTab_->setEnabled(false);
-  MenuItem* close = LabelButton::createClickedGrayButton(
-      "button/btn_activity_close.png", [this](MenuItem* sender) { onMenuClick(sender, Close); }, true);
+  MenuItem* close = closing::button([this](MenuItem* sender) { onMenuClick(sender, Close); });
   add(container_, close).at(background_->width() - 35, background_->height() - 5);
 }
 

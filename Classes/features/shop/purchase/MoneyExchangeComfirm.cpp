@@ -35,14 +35,19 @@ void MoneyExchangeComfirm::initView() {
         .anchor(anchors::Left)
         .at(first->bounds().left(), DialogSize.height - 240);
   } else {
+    // The cost on one line and the question on the next, both centred.
     add(container,
-        label(str_format("本次购买需花费%llu豆，您确认要购买吗？", static_cast<unsigned long long>(beans_)), 30))
-        .wrap(TextWidth)
+        label(str_format("本次购买需花费%llu豆，\n您确认要购买吗？", static_cast<unsigned long long>(beans_)), 30))
+        .align(engine::Align::Center)
         .at(DialogSize.width / 2, DialogSize.height - 210);
   }
   initMenu();
-  add(container, LabelButton::create(Green, mode_ == Exchange ? "立即兑换" : "立即购买", 300, [this] { onExchange(); }))
-      .at(DialogSize.width / 2, 70);
+  const auto cancel = [this] {
+    playClick();
+    removeFromParent();
+  };
+  addButtons({{"取 消", Green, cancel}, {mode_ == Exchange ? "立即兑换" : "立即购买", Gold, [this] { onExchange(); }}},
+             70, 240, 60);
   initKey();
 }
 

@@ -24,6 +24,8 @@ bool MoneyLayer::init() {
 void MoneyLayer::onEnter() {
   Layer::onEnter();
   addEventListener("EVT_GET_MEMBER_INFO_FINISH", [this] { updateView(); });
+  // The first purchase's bonus is promised only while it may still be had.
+  addEventListener("NTF_FIRSTCHARGE_STATUS_CHANGE", [this] { updateView(); });
 }
 
 std::string MoneyLayer::memberBonusText() {

@@ -19,6 +19,7 @@ namespace {
 
 constexpr Size CardSize{900, 580};
 constexpr Size ShareCardSize{880, 567};
+constexpr float FaceWidth = 210;
 constexpr Color Pressed{166, 166, 166};
 constexpr int InviteShareKind = 11;
 constexpr int NotInvited = 0;
@@ -316,8 +317,7 @@ bool InviteShareLayer::init() {
 
   const QVUSERINFO me = app->userModel->getMyUserInfo();
   const QVDISPLAYEDINFO shown = app->userModel->getMyDisplayedInfo();
-  Avatar* avatar = add(card_.get(), Avatar::create(shown.avatar, shown.avatarurl)).at(210, 385).get();
-  if (avatar->width() > 0) avatar->setScale(210 / avatar->width());
+  add(card_.get(), roundFace(shown.avatar, shown.avatarurl, FaceWidth)).at(210, 385);
   add(card_.get(), sprite("bg/head_shield_frame.png")).at(210, 385);
   Label* nick = label(shown.nick, 30);
   nick->setColor(app->memberModel->getMemberNickColor());

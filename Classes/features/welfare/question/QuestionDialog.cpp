@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "config/Props.h"
 #include "models/rewards/QuestionModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "util/MusicUtil.h"
 
 namespace {
@@ -41,9 +42,7 @@ void QuestionDialog::initBackground() {
 }
 
 void QuestionDialog::initMenu() {
-  add(container.get(), LabelButton::createClickedGrayButton(
-                           "button/btn_activity_close.png", [this](MenuItem* sender) { onClose(sender); }, true))
-      .at(659, 437);
+  add(container.get(), closing::button([this](MenuItem* sender) { onClose(sender); })).at(659, 437);
 }
 
 void QuestionDialog::addQuestion() {

@@ -105,6 +105,13 @@ std::pair<float, int> SignDialog::progressOf(int f, int days) {
   return {687 + 12, 4};
 }
 
+// The days before today that were not signed, from the first that counts.
+int SignDialog::missedDays(int today, int firstDay, const std::vector<int>& signedDays) {
+  const int first = std::clamp(firstDay, 1, std::max(today, 1));
+  const auto before = std::ranges::count_if(signedDays, [&](int day) { return day >= first && day < today; });
+  return std::max(today - first - static_cast<int>(before), 0);
+}
+
 std::pair<std::vector<SIGNLABELDEF>, bool> SignDialog::resignLine(int missed, int left) {
   if (missed < 1 || left < 1) return {{}, false};
   if (left >= missed) return {{{"目前有", White}, {str_format("%d", missed), Figure}, {"天漏签", White}}, true};
@@ -266,15 +273,16 @@ void SignDialog::buildResignView(Node* board) {
       "购买>", [this] { onMenuClick(BuyCards); }, Link, 24, false, false, 0, false);
   add(menu, buyCards).anchor(anchors::Right).at(BoardSize.width - 10, BoardSize.height - 55);
 
-  const int missed = today_ - static_cast<int>(info_.signdetail.size());
+  const int missed = missedDays(today_, info_.firstday, info_.signdetail);
   const int left = info_.resignleftday;
   const auto [pieces, offered] = resignLine(missed, left);
   const float y = BoardSize.height - 85;
   if (!pieces.empty()) {
     add(board, line(pieces)).anchor(anchors::Left).at(x, y);
   } else {
+    // Two lines, hanging below the first line's so as not to meet it.
     const char* text = missed < 1 ? "当前没有漏签，真是棒棒\n的，继续加油！" : "您当月可补签次数用完不\n能补签了。";
-    add(board, label(text, 24)).align(engine::Align::Left).anchor(anchors::Left).at(x, y);
+    add(board, label(text, 24)).align(engine::Align::Left).anchor(anchors::TopLeft).at(x, BoardSize.height - 72);
   }
   MenuItem* resign =
       add(menu, LabelButton::createDisabledButton(LabelButtonStyle::Blue, "补签", 300, [this] { onMenuClick(Resign); }))

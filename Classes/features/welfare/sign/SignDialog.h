@@ -38,6 +38,8 @@ class SignDialog : public BaseDialog, public EventWrapper {
   static std::pair<float, int> progressOf(int f, int days);
   // The second line of the re-sign board, empty when nothing may be re-signed, and whether re-signing is offered.
   static std::pair<std::vector<SIGNLABELDEF>, bool> resignLine(int missed, int left);
+  // The days before today left unsigned, counted from the first day that the account could sign.
+  static int missedDays(int today, int firstDay, const std::vector<int>& signedDays);
 
  protected:
   void initView() override;

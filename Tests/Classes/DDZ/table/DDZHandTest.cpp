@@ -21,12 +21,14 @@
 #include "DDZ/table/seats/DDZRoleLayer.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
+#include "util/Format.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
+using util::str_format;
 
 // Cards by their faces, "5 5 5 7"; equal faces get suits 1, 2…; "X" and "D" are the jokers.
 Cards cards(const std::string& faces) {
@@ -216,5 +218,61 @@ TEST_F(DDZHandView, AfterABoardEverySideSeatShowsItsCountPassedOrNot) {
   EXPECT_TRUE(shows("9"));
   EXPECT_NE(roles->getSearIdByUserId(300), -1);
 }
+
+// The end of a hand on every shape of window: the player lost as the landlord with a full hand left, the right-hand
+// farmer still holds twelve cards, the left-hand one went out.
+class DDZHandEnd : public ViewFixture, public testing::WithParamInterface<engine::Size> {
+ protected:
+  DDZHandEnd() : ViewFixture(GetParam()) {
+    DDZFacade::initialize();
+    show(DDZCardLayer::create());
+    show(DDZRoleLayer::create());
+    gddz->seatModel->setMyUserId(100);
+    for (const auto& [seat, user] : {std::pair{0, 100}, {1, 200}, {2, 300}})
+      gddz->seatModel->setRealSeatUser(seat, user);
+    DDZCARDS mine{100, cards("2 2 A A K K Q Q J J 10 10 9 9 8 8 7 7 6 6")};
+    EventWrapper::dispatchEvent("DDZ_NTF_SHOW_DECK", &mine);
+    gddz->deckModel->setDeck(200, cards("A K Q J 10 9 8 7 6 5 4 3"));
+    gddz->deckModel->setDeck(300, {});
+    gddz->gameModel->setResult({{100, -128}, {200, 64}, {300, 64}}, 0);
+    EventWrapper::dispatchEvent("DDZ_NTF_RESULT");
+  }
+  ~DDZHandEnd() override { DDZFacade::finalize(); }
+
+  // The boxes of what shows the picture.
+  std::vector<engine::Rect> boxesOf(const std::string& picture) const {
+    std::vector<engine::Rect> boxes;
+    scene()->walk([&](engine::Node& node) {
+      if (node.isShown() && node.describe().picture.starts_with(picture)) boxes.push_back(node.worldBounds());
+    });
+    return boxes;
+  }
+};
+
+TEST_P(DDZHandEnd, TheSideSeatsTurnUpWhatTheyHoldAndTheFiguresStandClearOfCardsAndHeads) {
+  // The player's twenty cards in his hand and the right-hand farmer's twelve on the table.
+  EXPECT_EQ(boxesOf("ddz_card_blank.png").size(), 32u);
+  for (const float seconds : {0.3f, 1.0f}) {
+    wait(seconds);
+    const std::vector<engine::Rect> figures = boxesOf("ddz/num/num_result_");
+    ASSERT_EQ(figures.size(), 3u);
+    std::vector<engine::Rect> others = boxesOf("ddz_card_blank.png");
+    for (const engine::Rect& head : boxesOf("ddz/bg/head_bg.png")) others.push_back(head);
+    for (const engine::Rect& figure : figures) {
+      EXPECT_GE(figure.left(), 0);
+      EXPECT_LE(figure.right(), GetParam().width);
+      for (const engine::Rect& other : others) {
+        const engine::Rect common = figure.intersection(other);
+        EXPECT_TRUE(common.size.width < 1 || common.size.height < 1)
+            << "a figure at " << figure.center().x << "," << figure.center().y << " on a card or head at "
+            << other.center().x << "," << other.center().y;
+      }
+    }
+  }
+  shot(str_format("ddz_hand_end_%dx%d", int(GetParam().width), int(GetParam().height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DDZHandEnd,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
 }  // namespace

@@ -5,11 +5,17 @@
 #include "DDZ/DDZFacade.h"
 #include "DDZ/table/DDZOnline.h"
 #include "DDZ/table/result/DDZResultLayer.h"
+#include "Engine/animation/ArmatureLibrary.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "config/OnlineParams.h"
 #include "config/Props.h"
+#include "config/Settings.h"
+#include "models/games/DozezModel.h"
+#include "models/games/RozazeModel.h"
 #include "models/table/CompeteModel.h"
+#include "util/WindowUtil.h"
 
 namespace {
 
@@ -29,7 +35,7 @@ QVCMPEPROC stage(int id, int type, int enter, int rise) {
 class DDZScreens : public ViewFixture {
  protected:
   // A competition of six stages, 96 players down to 3, with prizes for the first, and for fourth place on.
-  DDZScreens() {
+  explicit DDZScreens(engine::Size window = {1280, 720}) : ViewFixture(window) {
     QVCMPEINFO info;
     info.competeid = 5;
     info.title = "斗地主大奖赛";
@@ -87,6 +93,31 @@ TEST_F(DDZScreens, TheFinalPageCongratulatesAndAnEliminationComesToItAfterFourSe
   shot("ddz_result_final");
 }
 
+class DDZFinalPageInWindow : public DDZScreens, public testing::WithParamInterface<engine::Size> {
+ protected:
+  DDZFinalPageInWindow() : DDZScreens(GetParam()) {}
+};
+
+// The share and play-again buttons stand on the final page's panel, on every shape of window.
+TEST_P(DDZFinalPageInWindow, TheButtonsLieOnThePanel) {
+  resultAfter(6, 3, 1);
+  const engine::Node* panel = find("ddz/result/bg_result_end.png");
+  ASSERT_TRUE(panel);
+  const engine::Rect box = panel->worldBounds();
+  for (const char* button : {"ddz/button/btn_opt_blue.png", "ddz/button/btn_opt_yellow.png"}) {
+    const engine::Node* found = find(button);
+    ASSERT_TRUE(found) << button;
+    const engine::Rect on = found->worldBounds();
+    EXPECT_GE(on.bottom(), box.bottom()) << button;
+    EXPECT_LE(on.top(), box.top()) << button;
+    EXPECT_GE(on.left(), box.left()) << button;
+    EXPECT_LE(on.right(), box.right()) << button;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DDZFinalPageInWindow,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
 TEST_F(DDZScreens, TheWaitingRoomCountsTheTablesStillPlaying) {
   app->competeModel->setSchedule({3, 1, false, false});
   app->competeModel->setTableCount(1);
@@ -116,6 +147,36 @@ TEST_F(DDZScreens, AResultThatANewHandOvertakesIsNotShown) {
   EventWrapper::dispatchEvent("NTF_COMPETE_RESULT");
   wait(2.1f);
   EXPECT_TRUE(shows("ddz/result/bg_result_end.png"));
+}
+
+// The welfare bar holds the fruit board and the prize wheel while the bet features are on; the side games grow out of
+// it, and it steps out of the picture of a result that is shared. Without a button it stays away.
+TEST_F(DDZScreens, TheWelfareBarStandsTopRightAndStepsAsideWhileTheResultIsShared) {
+  engine::armatures().load({"anim/gj_gdfl.png", "anim/gj_gdfl.plist", "anim/gj_gdfl.json"});
+  settings::set("bet_level", "1");
+  show(DDZOnline::create());
+  step();
+  EXPECT_FALSE(sees("gj_gdfl"));
+  EventWrapper::dispatchEvent("DDZ_NTF_RLT_SHARE_FINISH");
+  step();
+  EXPECT_FALSE(sees("gj_gdfl")) << "no button to show";
+
+  settings::set("bet_level", "0");
+  app->onlineParams->initialize();
+  app->onlineParams->setReview(false);
+  show(DDZOnline::create());
+  step();
+  EXPECT_TRUE(sees("gj_gdfl"));
+  const engine::Vec2 bar = app->rozazeModel->getRozazeButtonPos();
+  EXPECT_EQ(app->dozezModel->getButtonPos(), bar);
+  EXPECT_GT(bar.x, win::width() / 2);
+  EXPECT_GT(bar.y, win::height() / 2);
+  EventWrapper::dispatchEvent("DDZ_NTF_RLT_SHARE_START");
+  step();
+  EXPECT_FALSE(sees("gj_gdfl"));
+  EventWrapper::dispatchEvent("DDZ_NTF_RLT_SHARE_FINISH");
+  step();
+  EXPECT_TRUE(sees("gj_gdfl"));
 }
 
 }  // namespace

@@ -117,4 +117,32 @@ TEST_F(LoginPanelTest, APausedLoginClosesIt) {
   EXPECT_FALSE(sees("button/btn_login_guest.png"));
 }
 
+class LoginPanelLook : public ViewFixture, public testing::WithParamInterface<engine::Size> {
+ protected:
+  LoginPanelLook() : ViewFixture(GetParam()) { settings::set("account_level", "0"); }
+};
+
+// The landscape above the panel holds the game's name and emblem, whole, clear of the panel's buttons and its bar,
+// and large enough to greet the player.
+TEST_P(LoginPanelLook, TheGamesNameStandsAboveThePanel) {
+  show(LoginPanel::create());
+  const Node* logo = find("logo/bg_logo_icon.png");
+  ASSERT_NE(logo, nullptr);
+  const Rect box = logo->worldBounds();
+  const Rect window{{0, 0}, GetParam()};
+  EXPECT_TRUE(window.intersection(box) == box) << "the logo runs off the window";
+  float panelTop = 0;
+  for (const char* part : {"button/btn_login_common.png", "button/btn_login_guest.png", "联系客服"}) {
+    const Node* node = find(part);
+    ASSERT_NE(node, nullptr) << part;
+    panelTop = std::max(panelTop, node->worldBounds().top());
+  }
+  EXPECT_GE(box.bottom(), panelTop);
+  EXPECT_GE(box.size.height, 0.5f * (GetParam().height - panelTop));
+  shot(str_format("login_%dx%d", int(GetParam().width), int(GetParam().height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LoginPanelLook,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
 }  // namespace

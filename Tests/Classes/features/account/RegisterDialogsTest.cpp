@@ -2,6 +2,7 @@
 #include "features/account/realname/IdentityChecks.h"
 #include "features/account/realname/RealNameBaseDialog.h"
 #include "features/account/register/PassAccountDialog.h"
+#include "ui/overlays/WaitingLayer.h"
 
 namespace {
 
@@ -71,6 +72,33 @@ TEST_F(RegisterDialogsTest, NextAsksForTheTickAndThenSendsTheForm) {
   EXPECT_EQ(form["code"].asString(), "123456");
   EventWrapper::dispatchEvent("NTF_ACCOUNT_RELANAME_DIALOG", ValueMap{{"telnum", "13812345678"}, {"type", 1}});
   EXPECT_FALSE(dialog->isRunning());
+}
+
+// The prompt to tick the box stands inside the form, clear of its rows, and the countdown stays on its button.
+TEST_F(RegisterDialogsTest, ThePromptAndTheCountdownStayInsideTheirFrames) {
+  const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.bottom() >= outer.bottom() &&
+           inner.top() <= outer.top();
+  };
+  for (const bool upgrade : {false, true}) {
+    SCOPED_TRACE(upgrade);
+    const RefPtr<PassAccountDialog> dialog =
+        upgrade ? RefPtr<PassAccountDialog>(open(UpgradeDialog::create())) : open(RegisterDialog::create());
+    fill("13812345678", "secret1", "123456");
+    tap("获取验证码");
+    WaitingLayer::sharedInstance()->hide();
+    tap("下一步");
+    wait(1.1f);
+    const engine::Node* hint = find("请勾选");
+    ASSERT_TRUE(hint);
+    const engine::Rect bubble = hint->parent()->worldBounds();
+    EXPECT_TRUE(inside(bubble, find("bg/dg_bg.png")->worldBounds()));
+    EXPECT_FALSE(bubble.intersects(find("*验证码：")->worldBounds()));
+    EXPECT_FALSE(bubble.intersects(find("icon/icon_indulge_btn.png")->worldBounds()));
+    EXPECT_TRUE(inside(find("重新获取(59s)")->worldBounds(), find("button/btn_blue.png")->worldBounds()));
+    dialog->removeFromParent();
+    wait(0.1f);
+  }
 }
 
 TEST_F(RegisterDialogsTest, ARefusedCodeRequestLeavesTheWaitRunning) {

@@ -86,7 +86,8 @@ TEST_F(ExchangeCenterTest, EveryWayOutClosesTheCentre) {
 }
 
 // Up to the threshold a good goes at once; above it, whatever it is priced in, it asks first; sold out sends nothing.
-TEST_F(ExchangeCenterTest, TheBeanTabExchangesOrAsksFirst) {
+// Every good asks before it spends, whatever its price; one that never runs out says so and can be had.
+TEST_F(ExchangeCenterTest, TheBeanTabAsksBeforeEveryExchange) {
   app->exchangeModel->setMoneyExchangeCfg(
       {beanGoods("a", 100000, 3), beanGoods("b", 100001, 0, true), beanGoods("c", 10, 0)});
   const auto& asked = recorder.collect<EXCHANGECONFIG>("NTF_MONEY_EXCHANGE_COMFIRM");
@@ -95,10 +96,12 @@ TEST_F(ExchangeCenterTest, TheBeanTabExchangesOrAsksFirst) {
   EventWrapper::dispatchEvent("NTF_MONEY_EXCHANGE_CONFIG_FINISH", MoneyExchangeLayer::FirstLoad);
   EXPECT_TRUE(shows("价格：100000游戏豆"));
   EXPECT_TRUE(shows("剩余：3"));
+  EXPECT_TRUE(shows("不限量"));
+  EXPECT_FALSE(sees("剩余：0"));
   const Rect first = find("好礼a")->worldBounds();
   EXPECT_GT(first.bottom(), find("好礼b")->worldBounds().top());
   tap("已兑完");
-  EXPECT_FALSE(recorder.saw("EVT_MONEY_EXCHANGE"));
+  EXPECT_TRUE(asked.empty());
 
   const auto pressRowOf = [this](const std::string& name) {
     const float y = find(name)->worldBounds().center().y;
@@ -107,11 +110,11 @@ TEST_F(ExchangeCenterTest, TheBeanTabExchangesOrAsksFirst) {
     }
   };
   pressRowOf("好礼a");
-  EXPECT_EQ(recorder.last("EVT_MONEY_EXCHANGE").asString(), "a");
-  EXPECT_TRUE(asked.empty());
   pressRowOf("好礼b");
-  ASSERT_EQ(asked.size(), 1U);
-  EXPECT_EQ(asked[0].goodsid, "b");
+  EXPECT_FALSE(recorder.saw("EVT_MONEY_EXCHANGE")) << "nothing is spent before the question";
+  ASSERT_EQ(asked.size(), 2U);
+  EXPECT_EQ(asked[0].goodsid, "a");
+  EXPECT_EQ(asked[1].goodsid, "b");
   shot("exchange_bean_tab");
 }
 

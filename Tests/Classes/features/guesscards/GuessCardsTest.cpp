@@ -151,6 +151,9 @@ TEST_F(GuessCardsTest, TheHallDialogSendsTheFirstOptionsUnlessOthersArePicked) {
   show(GuessCardsDialog::create());
   wait(0.5f);
   EXPECT_TRUE(shows("生效玩法：开点发4、大王2杀1"));
+  // The four stakes fit on one line: none is left alone on a second.
+  EXPECT_FLOAT_EQ(find("100")->worldBounds().center().y, find("10")->worldBounds().center().y);
+  EXPECT_LT(find("50")->worldBounds().right(), find("100")->worldBounds().left());
   const std::vector<QVGUESSINPUT>& sent = recorder.collect<QVGUESSINPUT>("EVT_GUESS_CARDS_INPUT");
   tap("立即投入");
   ASSERT_EQ(sent.size(), 1U);

@@ -43,6 +43,13 @@ TEST_F(InviteTest, CollectingTurnsTheButtonAndNoPacketLeadsToTheShareCard) {
   EXPECT_EQ(panel->parent(), nullptr);
 }
 
+// The share card's portrait lies inside its ring, with no square corners beyond it.
+TEST_F(InviteTest, TheShareCardsPortraitIsRound) {
+  show(build<InviteShareLayer>());
+  step();
+  EXPECT_TRUE(facesAreRound());
+}
+
 TEST_F(InviteTest, ALoyalPlayerClaimsWithoutACode) {
   app->inviteModel->setInviteStatus(0);
   app->inviteModel->setVerifyStatus(4);

@@ -30,13 +30,17 @@ TEST(SignCalendar, TheNextBoxIsMarkedWhereSigningOnEveryDayWouldReachIt) {
     int last, streak, days, given;
     Mark mark;
   } cases[] = {
-      {12, 3, 30, 0, Mark{{1, 14}}},  {12, 12, 31, 2, Mark{{3, 15}}},
+      {12, 3, 30, 0, Mark{{1, 14}}},
+      {12, 12, 31, 2, Mark{{3, 15}}},
       {25, 20, 31, 3, std::nullopt},  // The streak began on the 6th: no month box.
-      {20, 20, 31, 3, Mark{{4, 31}}}, {12, 0, 31, 0, std::nullopt},
+      {20, 20, 31, 3, Mark{{4, 31}}},
+      {12, 0, 31, 0, std::nullopt},
       {28, 2, 30, 0, std::nullopt},  // Box 1 would fall after the month; the month box needs a streak from the 1st.
       {5, 5, 31, 4, std::nullopt},
       // Days that a spoilt answer may bring.
-      {INT_MIN, 1, 30, 0, Mark{{4, 30}}}, {INT_MIN, 14, 30, 0, Mark{{4, 30}}}, {INT_MAX, 1, 30, 0, std::nullopt},
+      {INT_MIN, 1, 30, 0, Mark{{4, 30}}},
+      {INT_MIN, 14, 30, 0, Mark{{4, 30}}},
+      {INT_MAX, 1, 30, 0, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SignDialog::nextBox(c.last, c.streak, c.days, c.given), c.mark) << c.last << " " << c.streak;
@@ -62,6 +66,15 @@ TEST(SignCalendar, TheReSignBoardSaysWhatMayBeReSigned) {
   EXPECT_EQ(joined(SignDialog::resignLine(2, 2).first), "目前有2天漏签");
   EXPECT_FALSE(SignDialog::resignLine(0, 3).second) << "nothing missed";
   EXPECT_FALSE(SignDialog::resignLine(2, 0).second) << "no allowance left";
+}
+
+TEST(SignCalendar, DaysBeforeTheAccountAreNotMissed) {
+  EXPECT_EQ(SignDialog::missedDays(10, 1, {1, 2, 3, 4, 5, 6, 9, 10}), 2);
+  EXPECT_EQ(SignDialog::missedDays(10, 1, {1, 2, 3, 4, 5, 6, 9}), 2) << "today is not missed before it is signed";
+  EXPECT_EQ(SignDialog::missedDays(30, 30, {30}), 0) << "an account made today";
+  EXPECT_EQ(SignDialog::missedDays(30, 28, {30}), 2);
+  EXPECT_EQ(SignDialog::missedDays(5, 0, {}), 4) << "a first day out of range counts from the 1st";
+  EXPECT_EQ(SignDialog::missedDays(5, 99, {}), 0);
 }
 
 using SignBoardTest = ViewFixture;

@@ -138,7 +138,8 @@ TEST_F(AttachedGameControllerTest, ANewGameIsDownloadedCheckedStartedAndTalkedTo
   EXPECT_EQ(global("closed"), "true");
 }
 
-TEST_F(AttachedGameControllerTest, TheInstalledVersionStartsAtOnceAndAnyOtherDownloadsAgain) {
+// Another version of an installed game is offered as an update, with the dialog that downloads it.
+TEST_F(AttachedGameControllerTest, TheInstalledVersionStartsAtOnceAndAnyOtherIsOfferedAsAnUpdate) {
   install("2.0");
   server.reply(Version, R"({"code": 0, "packageUrl": "x", "version": "2.0"})");
   launch();
@@ -149,7 +150,8 @@ TEST_F(AttachedGameControllerTest, TheInstalledVersionStartsAtOnceAndAnyOtherDow
   model().setGameRunning(false);
   install("3.0");
   launch();
-  EXPECT_EQ(recorder.last("EVT_ATTACHED_GAME_DOWNLOAD")["url"].asString(), "x");
+  EXPECT_FALSE(recorder.saw("EVT_ATTACHED_GAME_DOWNLOAD"));
+  EXPECT_EQ(recorder.last("NTF_ATTACHED_GAME_UPDATE").asInt(), Game);
 }
 
 TEST_F(AttachedGameControllerTest, AVersionServiceThatFailsShowsWhyAndStartsNothing) {

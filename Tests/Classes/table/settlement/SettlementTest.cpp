@@ -1,3 +1,6 @@
+#include "Engine/render/GlyphAtlas.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/render/TextureCache.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
 #include "config/OnlineParams.h"
@@ -7,9 +10,6 @@
 #include "models/user/UserModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/RoomType.h"
-#include "Engine/render/GlyphAtlas.h"
-#include "Engine/render/Renderer.h"
-#include "Engine/render/TextureCache.h"
 #include "table/BackgroundLayer.h"
 #include "table/Game.h"
 #include "table/seats/RoleBar.h"
@@ -100,7 +100,8 @@ TEST_F(Settlement, AnOnlineSettlementIsDecodedWhenTheTableOpens) {
   // The table around it has drawn before.
   show(engine::colorBlock(colors::Black, {10, 10}));
   engine::stage().draw();
-  const std::vector<RefPtr<engine::Texture>> kept = engine::textures().preload(Game::picturesOfAHand(), Game::picturesShownSmall());
+  const std::vector<RefPtr<engine::Texture>> kept =
+      engine::textures().preload(Game::picturesOfAHand(), Game::picturesShownSmall());
   step(engine::Texture::ReadAheadFrames);
   for (const int kind : {TeamResult::Won, TeamResult::LostToTop3}) {
     ResultLayer* layer = open(makeResult(SixRows, kind));
@@ -324,6 +325,13 @@ TEST_F(Settlement, TheSharePosterClosesOnATouchOrWhenTheShareEnds) {
   EXPECT_TRUE(shows("150"));
   send("NTF_CLOSE_RLT_SHARE");
   EXPECT_FALSE(sees("bg/bg_result_share_win.jpg"));
+}
+
+// The poster's portrait of the player is cut round in its ring.
+TEST_F(Settlement, ThePostersPortraitIsRound) {
+  show(ResultShareLayer::create(makeResult(), {}));
+  step();
+  EXPECT_TRUE(facesAreRound());
 }
 
 class SettlementInWindow : public Settlement, public testing::WithParamInterface<engine::Size> {
