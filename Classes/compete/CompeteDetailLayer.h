@@ -5,8 +5,8 @@
 #include "ui/View.h"
 #include "util/ModalLayer.h"
 
-// The rules and details of one competition, as a column of titled paragraphs that scrolls when it is long. A touch
-// that begins and ends outside it, or the back key, closes it.
+// The rules and details of one competition, as a column of titled paragraphs that scrolls when it is long, in a frame
+// with its title and a cross. The cross, a touch that begins and ends outside the frame, or the back key, closes it.
 class CompeteDetailLayer : public util::ModalLayer {
  public:
   static CompeteDetailLayer* create(int competeId);
@@ -21,6 +21,7 @@ class CompeteDetailLayer : public util::ModalLayer {
  private:
   static Node* getParagraph(const std::string& headline, const std::string& text);
 
+  RefPtr<Node> frame_;
   RefPtr<Node> content_;
   bool touchBeganInside_ = false;
   bool scrolls_ = false;

@@ -19,10 +19,9 @@ bool sameAs(const Item& item, const Way& way, const Item& other, const Way& othe
 }  // namespace
 
 // A pixel that no differing quad covers, in either frame, is drawn by the same quads in the same order in both.
-std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, Size world) {
+std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, Size world, Covers* covers) {
   // How far ahead a run of added or removed quads is looked for.
   constexpr size_t MostSkipped = 64;
-  unchangedFrom_ = frame.whole.size();
   if (!old || frame.hashes.size() != frame.whole.size() || old->hashes.size() != old->whole.size()) {
     return Redraw{.whole = true};
   }
@@ -46,8 +45,23 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
   constexpr float MostPartial = 0.6f;
   const float mostDamage = world.width * world.height * MostPartial;
   const size_t nowEnd = now.size() - suffix;
-  unchangedFrom_ = nowEnd;
   const size_t beforeEnd = before.size() - suffix;
+  // What the items that are the same at the end of both hide is the same in both. A mask's picture is not left out:
+  // it decides what shows of others.
+  if (covers && nowEnd == now.size()) covers = nullptr;
+  if (covers) covers->startFrom(nowEnd);
+  int hidden = 0;
+  const auto hides = [&](const Frame& of, const Item& item) {
+    if (!covers || of.ways[item.way].stamp || !covers->hide(item.extent)) return false;
+    ++hidden;
+    return true;
+  };
+  const auto differs = [&](const Frame& of, const Item& item) {
+    if (!hides(of, item)) damage.add(item.extent);
+  };
+  const auto addedHere = [&](size_t index) {
+    if (!hides(frame, now[index])) addedAt_.push_back(index);
+  };
   const auto same = [&](size_t i, size_t j) { return i < nowEnd && j < beforeEnd && matches(i, j); };
   bool indexed = false;
   addedAt_.clear();
@@ -85,17 +99,17 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
       if (added && removed) (added <= removed ? removed : added) = 0;
     }
     if (!added && !removed) {
-      damage.add(now[i++].extent);
-      damage.add(before[j++].extent);
+      differs(frame, now[i++]);
+      differs(*old, before[j++]);
       sameNext = nextIsSame;
     }
-    for (; added > 0; --added) addedAt_.push_back(i++);
-    for (; removed > 0; --removed) damage.add(before[j++].extent);
+    for (; added > 0; --added) addedHere(i++);
+    for (; removed > 0; --removed) differs(*old, before[j++]);
     // Once so much differs, the rest need not be compared.
     if (damage.area() > mostDamage) break;
   }
-  for (; i < nowEnd && damage.area() <= mostDamage; ++i) addedAt_.push_back(i);
-  for (; j < beforeEnd && damage.area() <= mostDamage; ++j) damage.add(before[j].extent);
+  for (; i < nowEnd && damage.area() <= mostDamage; ++i) addedHere(i);
+  for (; j < beforeEnd && damage.area() <= mostDamage; ++j) differs(*old, before[j]);
   // What was only added on top of the rest, as a dialog's shade and panel over the whole window, is drawn over the kept
   // picture rather than with all that lies under it.
   Damage over;
@@ -104,9 +118,10 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
     for (const size_t index : addedAt_) damage.add(now[index].extent);
     over = {};
   }
-  if (damage.areas().empty() && over.areas().empty()) return std::nullopt;
+  if (damage.areas().empty() && over.areas().empty())
+    return hidden ? std::optional(Redraw{.hidden = hidden}) : std::nullopt;
   if (damage.area() > mostDamage) return Redraw{.whole = true};
-  return Redraw{.damage = std::move(damage), .over = std::move(over)};
+  return Redraw{.damage = std::move(damage), .over = std::move(over), .hidden = hidden};
 }
 
 // A pixel where no quad that was there before is drawn after an added one shows what the kept picture shows with the

@@ -19,19 +19,30 @@ struct Redraw {
   bool whole = false;
   Damage damage;
   Damage over;
+  int hidden = 0;  // Of the quads that differ, those left out as covers hide them.
+};
+
+// Opaque pictures drawn last in a frame, over all that differs, and the same in the frame kept: where they hide a quad
+// that differs, the window shows the same as before, as over the loops of a screen that another covers.
+class Covers {
+ public:
+  // They are the items of the frame from `from` on.
+  virtual void startFrom(size_t from) = 0;
+  // Whether they hide all the pixels that a quad of that extent would draw.
+  virtual bool hide(const Extent& extent) = 0;
+
+ protected:
+  ~Covers() = default;
 };
 
 class Comparison {
  public:
   // Where `now`, over a world of that size, differs from `before`, whose items those of `now` that were taken again
   // from it name (`Item::was`); all of the target without it, or when either has not been hashed. Nothing when nothing
-  // differs.
-  std::optional<Redraw> compare(const Frame& now, const Frame* before, Size world);
+  // differs. What `covers` hide, of the items before those that are the same at the end of both, is left out.
+  std::optional<Redraw> compare(const Frame& now, const Frame* before, Size world, Covers* covers = nullptr);
   // Of the last comparison, by the index of the pieces of `now`, those drawn over the kept picture.
   const std::vector<char>& onTop() const { return onTop_; }
-  // Of the last comparison that found differences, the first of the items of `now` from which on all are the same as
-  // the last ones of `before`, drawn over every difference in both.
-  size_t unchangedFrom() const { return unchangedFrom_; }
 
  private:
   // Of the quads added since the kept frame, by their index among the whole ones, those that can be drawn over the kept
@@ -48,7 +59,6 @@ class Comparison {
   std::vector<size_t> addedAt_;
   std::vector<char> onTop_;
   std::vector<char> addedMarks_;  // Room for `findOnTop`, kept from one frame to the next.
-  size_t unchangedFrom_ = 0;
 };
 
 }  // namespace engine::drawing

@@ -138,51 +138,46 @@ BatchQueue::Extent Renderer::State::outToWholePixels(const Extent& extent) const
           std::ceil(extent.top * pixelsPerUnit) / pixelsPerUnit};
 }
 
-int Renderer::State::leaveOutHidden(Redraw& redraw) const {
-  const std::vector<Item>& items = frame.whole;
-  const size_t from = comparison.unchangedFrom();
-  if (redraw.whole || from >= items.size()) return 0;
-  const std::vector<Extent>& areas = redraw.damage.areas();
-  AllPieces pieces;
-  AllPieces left;
-  // Whether the opaque pictures drawn over every difference cover the pixels that an area would draw again, out to
-  // whole ones as it is drawn, together: a screen's backdrop may be a few pictures side by side.
-  const auto isHidden = [&](const Extent& area) {
-    const Pixels pixels = around(area);
-    const Extent drawn{pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit, (pixels.x + pixels.width) / pixelsPerUnit,
-                       (pixels.y + pixels.height) / pixelsPerUnit};
-    pieces.assign(drawn);
-    for (size_t index = from; index < items.size() && !pieces.empty(); ++index) {
-      const Item& item = items[index];
-      if (!item.extent.overlaps(drawn)) continue;
-      const std::optional<Extent> cover = opaqueCover(item);
-      if (!cover || !cover->overlaps(drawn)) continue;
-      left.clear();
-      for (const Extent& piece : pieces) {
-        if (!piece.overlaps(*cover)) {
-          left.push(piece);
-          continue;
-        }
-        const Remainder rest(piece, *cover);
-        // Past the room for pieces, the area is taken as showing.
-        if (left.size() + rest.count > MostHiddenPieces) return false;
-        left.append(rest.all());
-      }
-      pieces.assign(left);
-    }
-    return pieces.empty();
-  };
-  Damage shows;
-  int hidden = 0;
-  for (const Extent& area : areas) {
-    if (isHidden(area)) {
-      ++hidden;
-    } else {
-      shows.add(area);
+void Renderer::State::EndCovers::startFrom(size_t start) {
+  from = start;
+  found = false;
+}
+
+bool Renderer::State::EndCovers::hide(const Extent& extent) {
+  if (!found) {
+    found = true;
+    places.clear();
+    const std::vector<Item>& items = state.frame.whole;
+    for (size_t index = from; index < items.size(); ++index) {
+      if (const std::optional<Extent> cover = state.opaqueCover(items[index])) places.push_back(*cover);
     }
   }
-  if (hidden) redraw.damage = std::move(shows);
-  return hidden;
+  // The pixels that a part drawn again over the quad would draw, out to whole ones.
+  const Pixels pixels = state.around(extent);
+  if (pixels.width <= 0 || pixels.height <= 0) return true;
+  const float perUnit = state.pixelsPerUnit;
+  const Extent drawn{pixels.x / perUnit, pixels.y / perUnit, (pixels.x + pixels.width) / perUnit,
+                     (pixels.y + pixels.height) / perUnit};
+  if (std::ranges::any_of(places, [&](const Extent& place) { return place.contains(drawn); })) return true;
+  // Several may hide it together: a screen's backdrop may be a few pictures side by side.
+  pieces.assign(drawn);
+  for (const Extent& place : places) {
+    if (!place.overlaps(drawn)) continue;
+    left.clear();
+    for (const Extent& piece : pieces) {
+      if (!piece.overlaps(place)) {
+        left.push(piece);
+        continue;
+      }
+      const Remainder rest(piece, place);
+      // Past the room for pieces, the quad is taken as showing.
+      if (left.size() + rest.count > MostHiddenPieces) return false;
+      left.append(rest.all());
+    }
+    pieces.assign(left);
+    if (pieces.empty()) return true;
+  }
+  return false;
 }
 
 // Drawn over the whole target, an item is batched and drawn as the pieces that show of it.

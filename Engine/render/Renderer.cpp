@@ -127,12 +127,12 @@ bool Renderer::State::queueChanges(bool compares) {
   std::optional<Redraw> redraw;
   {
     const Stopwatch stopwatch(stats.compareSeconds);
-    redraw = comparison.compare(frame, compares ? &kept : nullptr, world);
+    redraw = comparison.compare(frame, compares ? &kept : nullptr, world, &endCovers);
   }
   if (!redraw) return false;
-  const bool hid = leaveOutHidden(*redraw);
+  // Where all that differs is hidden, the window shows what it did: nothing is drawn, and what changed may rest.
   const bool unseen = !redraw->whole && redraw->damage.areas().empty() && redraw->over.areas().empty();
-  changes::noteUnseen(hid && unseen);
+  changes::noteUnseen(unseen);
   if (unseen) return false;
   // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
   if (redraw->whole) {

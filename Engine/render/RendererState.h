@@ -93,9 +93,6 @@ struct Renderer::State {
   size_t takeCovered(size_t index, size_t last);
   // Leaves out what they hide over the whole target, or cuts it down to what shows of it, as the frame's pieces.
   void cutCovered();
-  // Takes from a redraw the areas that an opaque picture, the same in both frames and drawn over every difference in
-  // both, covers whole: the window shows the same there. How many.
-  int leaveOutHidden(Redraw& redraw) const;
   // Of an item that a node took again from the last drawing, and of its cuts now, from `cut` on, the pieces that were
   // cut from it there, when they are the same: they are then made alike. Nothing when they differ.
   template <class Cut>
@@ -263,6 +260,21 @@ struct Renderer::State {
   // Of each of the frame's ways, by its number, the hash that the items drawn in it take in.
   std::vector<uint64_t> wayHashes;
   drawing::Comparison comparison;
+  // The opaque places of the items at the end of the frame that the comparison looks under for what need not be drawn
+  // again (Hidden.cpp). They are found once asked for.
+  struct EndCovers final : drawing::Covers {
+    explicit EndCovers(const State& state) : state(state) {}
+    void startFrom(size_t from) override;
+    bool hide(const Extent& extent) override;
+
+    const State& state;
+    size_t from = 0;
+    bool found = false;
+    std::vector<Extent> places;
+    drawing::AllPieces pieces;
+    drawing::AllPieces left;
+  };
+  EndCovers endCovers{*this};
   // Of the part of the target being queued, the pieces that lie there, and those cut there.
   std::vector<uint32_t> inPart;
   std::vector<std::pair<size_t, Extent>> partCuts;

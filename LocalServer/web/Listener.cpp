@@ -2,8 +2,10 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,18 +33,24 @@ void describe(const sockaddr_storage& address, std::string& ip, int& port) {
 }
 
 // One connection, read through a buffer. Reading stops at the request's deadline however the bytes trickle in;
-// each wait for more, and each write, is bounded as well.
+// each wait for more, and each write, is bounded as well. Each call first tries without waiting and waits only when
+// the socket is not ready. The head of the answer is held back and goes out with the first part of its body, in one
+// packet where it fits, so that the client is woken once for a small answer.
 class DeadlineStream : public httplib::Stream {
  public:
-  DeadlineStream(int socket, Clock::time_point readBy) : socket_(socket), readBy_(readBy) {}
+  DeadlineStream(int socket, const sockaddr_storage& peer, const sockaddr_storage& local, Clock::time_point readBy)
+      : socket_(socket), peer_(peer), local_(local), readBy_(readBy) {}
 
   bool is_readable() const override { return start_ < end_ || waitFor(POLLIN, readWait()); }
   bool is_writable() const override { return waitFor(POLLOUT, Listener::ReadPatience); }
 
   ssize_t read(char* bytes, size_t size) override {
     if (start_ == end_) {
-      if (!waitFor(POLLIN, readWait())) return -1;
-      const ssize_t count = recv(socket_, buffer_.data(), buffer_.size(), 0);
+      ssize_t count = recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+      if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        if (!waitFor(POLLIN, readWait())) return -1;
+        count = recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+      }
       if (count <= 0) return count;
       start_ = 0;
       end_ = static_cast<size_t>(count);
@@ -53,21 +61,39 @@ class DeadlineStream : public httplib::Stream {
     return static_cast<ssize_t>(taken);
   }
 
+  // The first write is the answer's head: it waits for the body, or for finish().
   ssize_t write(const char* bytes, size_t size) override {
-    if (!is_writable()) return -1;
-    return send(socket_, bytes, size, MSG_NOSIGNAL);
+    if (!headTaken_) {
+      headTaken_ = true;
+      head_.assign(bytes, size);
+      return static_cast<ssize_t>(size);
+    }
+    iovec parts[] = {{head_.data(), head_.size()}, {const_cast<char*>(bytes), size}};
+    const ssize_t sent = sendParts(head_.empty() ? parts + 1 : parts, head_.empty() ? 1 : 2);
+    if (sent < 0) return -1;
+    const auto taken = static_cast<size_t>(sent);
+    if (taken < head_.size()) {
+      head_.erase(0, taken);
+      return 0;
+    }
+    const size_t ofBody = taken - head_.size();
+    head_.clear();
+    return static_cast<ssize_t>(ofBody);
   }
 
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) describe(address, ip, port);
+  // Sends what is still held back: the head of an answer without a body.
+  bool finish() {
+    while (!head_.empty()) {
+      iovec part{head_.data(), head_.size()};
+      const ssize_t sent = sendParts(&part, 1);
+      if (sent < 0) return false;
+      head_.erase(0, static_cast<size_t>(sent));
+    }
+    return true;
   }
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) describe(address, ip, port);
-  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(peer_, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { describe(local_, ip, port); }
   socket_t socket() const override { return socket_; }
 
  private:
@@ -85,11 +111,28 @@ class DeadlineStream : public httplib::Stream {
     }
   }
 
+  // What the socket took of the parts, waiting for room at most the patience; -1 when it took nothing in that time.
+  ssize_t sendParts(iovec* parts, size_t count) {
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = count;
+    for (;;) {
+      const ssize_t sent = sendmsg(socket_, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (sent >= 0) return sent;
+      if (errno == EINTR) continue;
+      if ((errno != EAGAIN && errno != EWOULDBLOCK) || !is_writable()) return -1;
+    }
+  }
+
   int socket_;
+  sockaddr_storage peer_;
+  sockaddr_storage local_;  // The listener's own: it listens on one address.
   Clock::time_point readBy_;
   std::array<char, 4096> buffer_{};
   size_t start_ = 0;
   size_t end_ = 0;
+  bool headTaken_ = false;
+  std::string head_;
 };
 
 }  // namespace
@@ -103,6 +146,11 @@ int Listener::bindTo(const std::string& host, int port) {
   // The library listens with a queue of a few connections only: those beyond it are dropped, and the clients try again
   // only after a second or more.
   if (port < 0 || ::listen(svr_sock_, Backlog) != 0) return -1;
+  // A connection is handed over once its request has begun to come: none of the threads waits for it.
+  const int deferSeconds = static_cast<int>(ReadPatience.count());
+  setsockopt(svr_sock_, IPPROTO_TCP, TCP_DEFER_ACCEPT, &deferSeconds, sizeof deferSeconds);
+  socklen_t length = sizeof local_;
+  if (getsockname(svr_sock_, reinterpret_cast<sockaddr*>(&local_), &length) != 0) return -1;
   socket_ = svr_sock_;
   return port;
 }
@@ -142,7 +190,9 @@ void Listener::addDoorkeeper() {
 
 void Listener::serve() {
   for (;;) {
-    const int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    const int connection = accept4(socket_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
     if (connection < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
@@ -157,20 +207,28 @@ void Listener::serve() {
       const std::lock_guard lock(mutex_);
       if (--atTheDoor_ == 0) addDoorkeeper();
     }
-    process_and_close_socket(connection);
+    serveOne(connection, peer);
     const std::lock_guard lock(mutex_);
     ++atTheDoor_;
   }
 }
 
-// One request a connection: the client opens another for the next, so no idle connection holds a thread.
 bool Listener::process_and_close_socket(socket_t socket) {
-  DeadlineStream stream(socket, Clock::now() + RequestPatience);
+  sockaddr_storage peer{};
+  socklen_t length = sizeof peer;
+  getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length);
+  return serveOne(socket, peer);
+}
+
+// One request a connection: the client opens another for the next, so no idle connection holds a thread.
+bool Listener::serveOne(int socket, const sockaddr_storage& peer) {
+  DeadlineStream stream(socket, peer, local_, Clock::now() + RequestPatience);
   bool closed = false;
   const bool served = process_request(stream, true, closed, nullptr);
+  const bool sent = stream.finish();
   ::shutdown(socket, SHUT_RDWR);
   ::close(socket);
-  return served;
+  return served && sent;
 }
 
 }  // namespace server

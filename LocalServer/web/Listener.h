@@ -1,6 +1,7 @@
 #pragma once
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstddef>
@@ -35,11 +36,13 @@ class Listener : public httplib::Server {
 
  private:
   bool process_and_close_socket(socket_t socket) override;
+  bool serveOne(int socket, const sockaddr_storage& peer);
   void serve();
   // With the mutex held: one more thread at the door, unless there are enough.
   void addDoorkeeper();
 
   int socket_ = -1;
+  sockaddr_storage local_{};
   mutable std::mutex mutex_;
   std::vector<std::thread> threads_;
   size_t atTheDoor_ = 0;

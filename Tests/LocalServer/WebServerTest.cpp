@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <array>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -44,6 +46,47 @@ TEST(ListenerTest, QueuesManyClientsThatKnockAtOnce) {
   }
   EXPECT_EQ(connected, clients.size());
   for (const pollfd& client : clients) close(client.fd);
+}
+
+// An answer much longer than the socket takes at once comes whole and in order to a client that reads it late, and
+// one with nothing but its head comes too.
+TEST(ListenerTest, SendsLongAnswersWholeAndHeadsAlone) {
+  Listener listener;
+  std::string body(24 << 20, '\0');
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i * 7 % 26);
+  listener.Get("/long", [&body](const httplib::Request&, httplib::Response& response) {
+    response.set_content(body, "application/octet-stream");
+  });
+  listener.Get("/empty", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
+  const int port = listener.bindTo(Loopback, 0);
+  ASSERT_GT(port, 0);
+  listener.start();
+
+  const auto fetch = [port](const std::string& path) {
+    const int client = knock(port);
+    pollfd connected{client, POLLOUT, 0};
+    poll(&connected, 1, 1000);
+    const std::string request = "GET " + path + " HTTP/1.1\r\nHost: here\r\n\r\n";
+    EXPECT_EQ(send(client, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+    // The server finds the socket full before the client reads anything.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::string answer;
+    std::array<char, 1 << 16> chunk{};
+    for (pollfd readable{client, POLLIN, 0}; poll(&readable, 1, 3000) > 0;) {
+      const ssize_t count = recv(client, chunk.data(), chunk.size(), 0);
+      if (count <= 0) break;
+      answer.append(chunk.data(), static_cast<size_t>(count));
+    }
+    close(client);
+    return answer;
+  };
+  const std::string answer = fetch("/long");
+  const size_t start = answer.find("\r\n\r\n");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_THAT(answer.substr(0, start), ::testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_TRUE(answer.compare(start + 4, std::string::npos, body) == 0) << answer.size() - start - 4 << " bytes";
+  EXPECT_THAT(fetch("/empty"), ::testing::StartsWith("HTTP/1.1 204"));
+  listener.halt();
 }
 
 // Clients that send their requests slowly, or never finish them, hold up no one else.

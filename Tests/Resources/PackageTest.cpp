@@ -168,13 +168,14 @@ TEST(Package, BeanPacksAreHeapsThatDiffer) {
   }
 }
 
-// The competition's podium shows the first prize as the largest pile of beans, the third as the smallest.
+// The competition's podium shows the first prize as the largest pile of beans, the third as the smallest. The beans
+// are counted without the glow behind them, which is brightest behind the first.
 TEST(Package, ThePodiumsBeanPilesGrowWithThePrize) {
   std::vector<size_t> piles;
   for (const int place : {1, 2, 3}) {
     const std::optional<engine::Image> pile = decoded("icon/icon_cmperank_dou" + std::to_string(place) + ".png");
     ASSERT_TRUE(pile) << place;
-    piles.push_back(opaquePixels(*pile));
+    piles.push_back(std::ranges::count_if(pile->pixels, [](const engine::Color& pixel) { return pixel.a >= 250; }));
   }
   EXPECT_GT(piles[2], 0u);
   EXPECT_GT(piles[1], piles[2]);

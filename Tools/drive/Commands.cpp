@@ -148,6 +148,7 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
      [](Pilot& pilot, Argument frames) {
        printPictures(pilot, frames.empty() ? DefaultStatsFrames : std::max(1, static_cast<int>(number(frames))));
      }},
+    {"idle", [](Pilot& pilot, Argument seconds) { printIdle(pilot, std::max(1.f, number(seconds))); }},
     {"scenes", scenes},
     {"overlaps", [](Pilot&, Argument) { checkOverlaps(); }},
     {"send", send},

@@ -17,6 +17,9 @@ void play(Pilot& pilot, int turns);
 void printStats(Pilot& pilot, int frames, bool listsWorst);
 // Steps so many frames as `printStats` does, and prints a hash of the window's kept picture after each one drawn.
 void printPictures(Pilot& pilot, int frames);
+// Runs the stage's own loop for so many seconds of wall time and prints the process's CPU time in cores, with that of a
+// loop that shows a bare frame once a second, measured after it.
+void printIdle(Pilot& pilot, double seconds);
 // Lists the texts, buttons, heads and cards that overlap or run off the window, and fails when there are any.
 void checkOverlaps();
 

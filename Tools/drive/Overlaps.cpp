@@ -66,6 +66,8 @@ const std::vector<Exception> Exceptions = {
      "the verification code's button carries its caption, laid on it by its row"},
     {"dozez/btn_dozez_", "\"", "the fruit board's type tabs carry their price or countdown, laid on them by the board"},
     {"engine::MenuItem in DozezEnergy", "\"", "the fruit board's energy badge takes taps over its figure"},
+    {"button/btn_cancel_take_over.png", "card/card_blank.png",
+     "a seat taken over has its hand greyed and untouchable, and the button that takes the seat back stands on it"},
     {"button/btn_friend.png", "\"", "the table's team button carries the count of those at the table on its corner"},
     {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
     {"\"客官稍等，精彩内容马上就来...\"", "",

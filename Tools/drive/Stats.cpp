@@ -1,8 +1,15 @@
+#include <sys/resource.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/scene/FrameTiming.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
@@ -38,6 +45,24 @@ long statusMegabytes(std::string_view field) {
   return 0;
 }
 
+// The CPU time of the whole process, every thread of it: the rasteriser's among them.
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Of so many seconds of wall time from now on, the process's CPU time in cores.
+template <class Run>
+double coresWhile(double seconds, Run run) {
+  const double cpuBefore = processCpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  run(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return (processCpuSeconds() - cpuBefore) / wall;
+}
+
 }  // namespace
 
 namespace {
@@ -52,7 +77,8 @@ void printWorst(const std::vector<std::pair<int, FrameTiming>>& drawn) {
     std::vector<size_t> order(drawn.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, std::greater<>(), [&](size_t i) { return drawn[i].second.*share; });
-    worst.insert(worst.end(), order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(count, order.size())));
+    worst.insert(worst.end(), order.begin(),
+                 order.begin() + static_cast<std::ptrdiff_t>(std::min(count, order.size())));
   }
   std::ranges::sort(worst);
   const auto [first, last] = std::ranges::unique(worst);
@@ -153,6 +179,47 @@ void printPictures(Pilot& pilot, int frames) {
     std::printf("picture frame=%d hash=%016llx\n", i, static_cast<unsigned long long>(hash));
   }
   std::printf("pictures drawn=%d hash=%016llx\n", drew, static_cast<unsigned long long>(all));
+}
+
+void printIdle(Pilot& pilot, double seconds) {
+  pilot.waitForNetwork();
+  stage().draw();
+  const uint64_t wakes = stage().wakes();
+  const uint64_t drawn = stage().framesDrawn();
+  // The stage's own loop, paced by the wall clock, until a thread of ours ends it.
+  const double cores = coresWhile(seconds, [](std::chrono::steady_clock::time_point end) {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool running = true;
+    std::thread timer([&] {
+      std::unique_lock lock(mutex);
+      if (ended.wait_until(lock, end, [&] { return !running; })) return;
+      scheduler().post([] { stage().quit(); });
+    });
+    stage().run();
+    {
+      const std::lock_guard lock(mutex);
+      running = false;
+    }
+    ended.notify_one();
+    timer.join();
+  });
+  const bool quitByTimer = stage().isQuitting();
+  stage().cancelQuit();
+  if (!quitByTimer) throw Failure("the window was closed");
+  const auto perSecond = [&](uint64_t count) { return static_cast<double>(count) / seconds; };
+  const double drawnPerSecond = perSecond(stage().framesDrawn() - drawn);
+  const double wakesPerSecond = perSecond(stage().wakes() - wakes);
+  // The same window showing a bare frame once a second, the most that a still screen may draw, in the same run.
+  const double bareCores = coresWhile(seconds, [](std::chrono::steady_clock::time_point end) {
+    for (auto next = std::chrono::steady_clock::now(); next < end; next += std::chrono::seconds(1)) {
+      std::this_thread::sleep_until(next);
+      timeBareFrame();
+    }
+  });
+  stage().draw();
+  std::printf("idle seconds=%.0f core=%.4f drawn_per_s=%.2f wakes_per_s=%.2f bare_core=%.4f\n", seconds, cores,
+              drawnPerSecond, wakesPerSecond, bareCores);
 }
 
 }  // namespace drive

@@ -1,5 +1,8 @@
 #include "DDZ/table/DDZOnline.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "DDZ/DDZFacade.h"
 #include "DDZ/controllers/DDZGameConfig.h"
 #include "DDZ/models/DDZGameModel.h"
@@ -13,9 +16,11 @@
 #include "DDZ/table/seats/DDZRoleLayer.h"
 #include "DDZ/table/thrown/DDZCIExpPanel.h"
 #include "DDZ/table/widgets/DDZGameMenuLayer.h"
+#include "Engine/render/TextureCache.h"
 #include "Engine/scene/Placing.h"
 #include "app/Application.h"
 #include "app/Screens.h"
+#include "config/Faces.h"
 #include "controllers/EventRoute.h"
 #include "models/games/DozezModel.h"
 #include "models/games/RozazeModel.h"
@@ -39,11 +44,85 @@ constexpr int HornWidth = 850;
 constexpr float ResultDelay = 2;
 constexpr float HeadHalf = 47.5f;
 
+// What a hand shows of the table, decoded as the table is made behind the hall rather than in the frame that first
+// shows one: the seats and their bar, the clock and the buttons of a turn, the seats' answers, the marks of the lord
+// and the cards left, the notices over the hand and the animations of the start and of the big plays.
+// clang-format off
+constexpr const char* PicturesOfAHand[] = {
+    "ddz/bg/bg_role_bar_score.png", "ddz/txt/txt_integral.png", "ddz/txt/txt_rank.png", "ddz/num/num_times.png",
+    "ddz/txt/txt_times.png", "bg/bg_battery_frame.png", "bg/bg_battery_full.png", "bg/head_default.png",
+    "bg/bg_avatar.png", "ddz/bg/head_bg.png", "ddz/icon/icon_takeover.png", "ddz/bg/bg_role_nickname.png",
+    "ddz/icon/icon_score.png", "ddz/bg/bg_remain.png", "ddz/num/num_remain.png", "ddz/icon/icon_load.png",
+    "ddz/num/num_result_add.png", "ddz/num/num_result_less.png", "ddz/bg/bg_clock.png", "ddz/bg/bg_clock_hammer.png",
+    "ddz/num/num_clock.png", "ddz/button/btn_opt_blue.png", "ddz/button/btn_opt_yellow.png",
+    "ddz/txt/txt_opt_score1.png", "ddz/txt/txt_opt_score2.png", "ddz/txt/txt_opt_score3.png",
+    "ddz/txt/txt_opt_bujiao.png", "ddz/txt/txt_opt_pass.png", "ddz/txt/txt_opt_prompt.png", "ddz/txt/txt_opt_play.png",
+    "ddz/txt/txt_opt_unplay.png", "ddz/txt/txt_unfollow.png", "ddz/txt/txt_opt_untakeover.png",
+    "ddz/txt/txt_takeover.png", "ddz/txt/txt_pass.png", "ddz/txt/txt_jdz_0.png", "ddz/txt/txt_jdz_1.png",
+    "ddz/txt/txt_jdz_2.png", "ddz/txt/txt_jdz_3.png", "ddz/txt/txt_auto_play.png", "ddz/txt/txt_pattern_undefined.png",
+    "ddz/button/btn_game_back.png", "ddz/button/btn_chat_normal.png", "ddz/button/btn_chat_pressed.png",
+    "ddz/bg/bg_start_anim.png", "ddz/txt/txt_start_final.png", "ddz/txt/txt_start_score.png",
+    "ddz/num/num_start_score.png", "ddz/txt/txt_start_di.png", "ddz/num/num_start_game.png", "ddz/txt/txt_start_ju.png",
+    "ddz/txt/txt_start_qian.png", "ddz/num/num_start_rank.png", "ddz/txt/txt_start_mingjinji.png",
+    "ddz/anim/anim_txt_plane.png", "ddz/anim/anim_spring.png", "ddz/anim/anim_unspring.png",
+    "ddz/anim/anim_spring_petals.png", "ddz/anim/anim_rocket.png", "ddz/icon/icon_bomb.png", "anim/effect.png",
+};
+// clang-format on
+// Those shown small too: the cards, at their size in the hand and small at the seats, with the marks of the lord's
+// cards, the seats' scores, and the animations, which swell from small.
+constexpr const char* PicturesOfAHandShownSmall[] = {
+    "ddz/card/ddz_card.png",        "ddz/icon/icon_card_dz.png", "ddz/icon/icon_card_lord.png",
+    "ddz/num/num_score.png",        "ddz/anim/bisaikaishi.png",  "ddz/anim/shunzi.png",
+    "ddz/anim/liandui.png",         "ddz/anim/feijidonghua.png", "ddz/anim/baozha.png",
+    "ddz/anim/wangzha.png",         "ddz/anim/jingbaodeng.png",  "ddz/anim/anim_rocket_light.png",
+    "ddz/num/num_mulit_yellow.png",
+};
+// The stretched plates.
+constexpr const char* StretchedPicturesOfAHand[] = {"ddz/bg/bg_deck_bottom.png", "ddz/bg/bg_role_battery.png",
+                                                    "bg/bg_000000.png"};
+// The backdrop, as tall as the window.
+constexpr const char* Backdrop[] = {"ddz/bg/bg_gradient.jpg"};
+// The built-in faces, one of which each seat shows as its head, which is no larger than the player's own.
+constexpr float LargestHead = 105;
+
+std::vector<std::string> builtInFaces() {
+  std::vector<std::string> faces;
+  for (int i = 0; i < config::getCommonFaceTotal(); ++i) faces.push_back(config::getCommonFaceName(i));
+  for (int i = 0; i < config::getMonthVIPFaceTotal(); ++i) {
+    faces.push_back(config::getMonthVIPFaceName(config::FirstMonthFace + i));
+  }
+  for (int i = 0; i < config::getYearVIPFaceTotal(); ++i) {
+    faces.push_back(config::getYearVIPFaceName(config::FirstYearFace + i));
+  }
+  return faces;
+}
+
 }  // namespace
 
 DDZOnline* DDZOnline::create() {
   DDZOnline* table = make<DDZOnline>();
   return table->init() ? table : nullptr;
+}
+
+bool DDZOnline::init() {
+  const auto preload = [this](std::span<const char* const> pictures, std::span<const char* const> shownSmall,
+                              TextureCache::Detail detail, float scale) {
+    std::ranges::move(textures().preload(pictures, shownSmall, detail, scale), std::back_inserter(preloaded_));
+  };
+  // Whole, for the animations that swell past their size; the cards first, which the deal shows at once.
+  preload({}, PicturesOfAHandShownSmall, TextureCache::Detail::Whole, 1);
+  preload(PicturesOfAHand, {}, TextureCache::Detail::Whole, 1);
+  preload(StretchedPicturesOfAHand, {}, TextureCache::Detail::Whole, 1);
+  preload(Backdrop, {}, TextureCache::Detail::AsTheWindowShows, win::scaleY);
+  // The seats and their faces are told as the hand begins, with the table already shown.
+  const std::vector<std::string> faces = builtInFaces();
+  std::vector<const char*> facePaths;
+  for (const std::string& face : faces) facePaths.push_back(face.c_str());
+  if (const Texture* face = facePaths.empty() ? nullptr : textures().load(facePaths.front())) {
+    const float width = face->size().width;
+    if (width > 0) preload({}, facePaths, TextureCache::Detail::AsTheWindowShows, LargestHead * win::scaleFit / width);
+  }
+  return DDZGame::init();
 }
 
 DDZOnline::~DDZOnline() { removeAllEventListeners(); }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "DDZ/table/DDZGame.h"
 #include "Engine/core/Value.h"
+#include "Engine/render/Texture.h"
 
 class DDZCardLayer;
 class DDZRoleLayer;
@@ -17,6 +20,8 @@ class DDZOnline : public DDZGame, public EventWrapper {
   static DDZOnline* create();
   ~DDZOnline() override;
 
+  // Reads ahead what a hand shows, then builds the table.
+  bool init();
   void onEnter() override;
   void onExit() override;
 
@@ -45,6 +50,8 @@ class DDZOnline : public DDZGame, public EventWrapper {
   engine::RefPtr<DDZAnimDeal> deal_;
   engine::RefPtr<DDZClockLayer> clock_;
   engine::RefPtr<engine::Node> horn_;
+  // Decoded as the table is made, for the frames that first show them.
+  std::vector<engine::RefPtr<engine::Texture>> preloaded_;
   // The welfare bar; `welfareNode_` keeps it.
   WelfareEntry* welfare_ = nullptr;
   engine::RefPtr<engine::Node> welfareNode_;

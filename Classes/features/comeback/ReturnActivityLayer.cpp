@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "features/comeback/ReturnTaskPanel.h"
 #include "models/rewards/ActivityModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/TimeUtil.h"
@@ -98,9 +99,7 @@ void ReturnActivityLayer::initView() {
   const Size size = background_->size();
   paneHolder_ = add(background_, group(PaneSize)).anchor(anchors::BottomRight).at(size.width - 90, 20);
   Menu* menu = add(background_, menuAtOrigin()).z(4);
-  add(menu, LabelButton::createClickedGrayButton("returnactivity/btn_return_close.png",
-                                                 [this](MenuItem* sender) { onMenuClose(sender); }))
-      .at(size.width - 90, size.height - 50);
+  add(menu, closing::button([this](MenuItem* sender) { onMenuClose(sender); })).at(size.width - 90, size.height - 50);
   initData();
   initTable();
   updateView();

@@ -7,6 +7,7 @@
 #include "config/DisplayText.h"
 #include "config/Props.h"
 #include "models/games/DozezModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "util/RichTextUtil.h"
 #include "util/Sums.h"
 
@@ -45,9 +46,7 @@ void addDozezTitle(Node* container, Size size, const std::string& words, float w
   add(container, sprite("dozez/icon_dozez_decorate_right.png"))
       .anchor(anchors::Left)
       .at(size.width / 2 + half + rightGap, wordsY);
-  add(container,
-      menuAtOrigin({place(LabelButton::createClickedGrayButton("dozez/btn_dozez_close.png", std::move(onClose), true))
-                        .at(size.width - 44, wordsY)}));
+  add(container, menuAtOrigin({place(closing::button(std::move(onClose))).at(size.width - 44, wordsY)}));
 }
 
 DozezBoxLayer::Slots DozezBoxLayer::prizeSlots(int count) {

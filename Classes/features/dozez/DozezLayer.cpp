@@ -11,6 +11,7 @@
 #include "records/Unset.h"
 #include "ui/amounts/CurrencyBar.h"
 #include "ui/overlays/ShieldLayer.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/MusicUtil.h"
 #include "util/platform/PlatformFunction.h"
@@ -213,11 +214,7 @@ void DozezLayer::initInfoBar() {
       .at(width - win::adaptXV2 - recordsWidth - 42 * sx, 0)
       .visible(!app->dozezModel->getProbabilityUrl().empty());
   const Vec2 corner{width - win::adaptXV2 - 50 * win::scaleFitV2, win::height() - 50 * win::scaleFitV2};
-  add(menu, LabelButton::createClickedGrayButton(
-                "dozez/btn_dozez_close.png", [this] { onClose(); }, true))
-      .scale(win::scaleFitV2)
-      .at(corner)
-      .visible(!inTable_);
+  add(menu, closing::button([this] { onClose(); })).scale(win::scaleFitV2).at(corner).visible(!inTable_);
   add(menu, LabelButton::createClickedGrayButton(
                 "dozez/btn_dozez_hide.png", [this] { onHidden(); }, true))
       .scale(win::scaleFitV2)

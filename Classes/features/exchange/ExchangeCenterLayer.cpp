@@ -19,7 +19,7 @@ constexpr float FrameWidth = 194;
 constexpr int BackTag = 1001;
 
 // Each with the name that its click report gives.
-const std::vector<TabBanner::Tab> Tabs{{"兑换券\n兑换", "兑换券"}, {"游戏豆\n兑换", "游戏豆"}, {"兑换\n记录", "兑换"}};
+const std::vector<TabBanner::Tab> Tabs{{"兑换券兑换", "兑换券"}, {"游戏豆兑换", "游戏豆"}, {"兑换记录", "兑换"}};
 
 }  // namespace
 

@@ -40,6 +40,7 @@ void ExchangeBox::addCloseButton() {
 
 void ExchangeBox::onEnter() {
   ModalLayer::onEnter();
+  closing::keepClear(this);
   EffectUtil::doDialogEntrance(this, Shade.a, body_);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "models/social/FamilyModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "util/EffectUtil.h"
 #include "web/ImageLoader.h"
 
@@ -55,9 +56,7 @@ void FamilyHelpDialog::initView() {
                         act::moveBy(0.05F, {-5, 0}), act::delay(5))));
   add(container_, label("客官稍等，精彩内容马上就来...", 26)).at(W / 2, 230).color(palette::Mint);
   Menu* menu = add(container_, menuAtOrigin());
-  add(menu, LabelButton::createClickedGrayButton(
-                "button/btn_x.png", [this] { onClose(); }, true))
-      .at(930, 585);
+  add(menu, closing::button([this] { onClose(); })).at(930, 585);
 
   scroll_ = add(container_, make<engine::ScrollView>(HelpArea)).at(0, 30);
   scroll_->setContentSize(HelpArea);

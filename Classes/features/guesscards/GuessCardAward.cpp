@@ -12,6 +12,7 @@
 #include "table/hand/DeckLayer.h"
 #include "ui/overlays/SaveImage.h"
 #include "ui/user/Avatar.h"
+#include "ui/widgets/CloseButton.h"
 #include "util/CWorkQueue.h"
 #include "util/MusicUtil.h"
 
@@ -90,9 +91,7 @@ void GuessCardAward::initView() {
   show->setBoneDisplay("wenzi", name);
   show->setBoneDisplay("shuzi", getMoneyNode(amount_));
   save_ = menuItem(createSaveButton(false), createSaveButton(true), [this] { onMenuCall(Save); });
-  close_ = menuItem(sprite("returnactivity/btn_return_close.png"),
-                    place(sprite("returnactivity/btn_return_close.png")).color(Pressed).get(),
-                    [this] { onMenuCall(Close); });
+  close_ = closing::button([this] { onMenuCall(Close); });
   add(root_, menuAtOrigin({save_.get(), close_.get()}));
   place(save_).at(0, -253).tag(Save).hidden();
   place(close_).at(337, 267).tag(Close).hidden();

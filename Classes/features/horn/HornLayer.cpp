@@ -19,6 +19,7 @@
 #include "ui/dialogs/notices/StorePolicyNotice.h"
 #include "ui/overlays/ShieldLayer.h"
 #include "ui/richtext/RichTextScrollPanel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/SelectMenuPanel.h"
 #include "ui/widgets/TipSprite.h"
@@ -112,7 +113,7 @@ void HornLayer::initView() {
   add(content_, nineSlice("bg/dg_bg.png", {820, 520}));
   Menu* menu = add(content_, menuAtOrigin()).z(2);
   menu->setPosition({0, 0});
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onClose(); })).at(395, 245);
+  add(menu, closing::button([this] { onClose(); })).at(395, 245);
   initBg();
   initEditBox();
   initDisableCustom();

@@ -34,6 +34,10 @@ constexpr int GhostOpacity[mammon::Ghosts] = {204, 153, 89};
 constexpr Vec2 RopeTop{626, 570};
 constexpr float RopeBelowTop = 38;
 constexpr float TierGap = 8;
+constexpr Size DrawSize{282, 67};
+constexpr float DrawY = 85;
+constexpr float HelpGap = 8;
+constexpr Vec2 RecordAt{578, 40};
 
 const char* const OpeningTips[] = {"结算赢的豆拜财神，存满即可开启大奖！", "每局赢豆拜一拜，中奖不见怪！",
                                    "每天拜一拜，早晚高富帅", "只有赢豆才能拜财神哦！", "存入银票越多，开奖越大。"};
@@ -125,8 +129,10 @@ void MammonDialog::initView() {
   root_ = add(this, group()).at(model()->getMammonButtonPos()).scale(0);
   background_ = add(root_, sprite("mammon/mammon_bg.png")).at(52, 15);
   add(root_, sprite("mammon/mammon_figure.png")).at(-325, -115);
-  bubble_ = add(root_, nineSlice("bg/bg_deep_pop_edge.png", {274, 140}, {22, 33, 20, 20})).at(-382, 179);
-  tip_ = add(root_, label("", 28)).at(-377, 179).wrap(8 * 28, Align::Left);
+  // The bubble stands over the figure, narrow enough to keep clear of the seats' heads beside the board, its tail on
+  // the envelope.
+  bubble_ = add(root_, nineSlice("bg/bg_deep_pop_edge.png", {218, 150}, {22, 33, 20, 20})).at(-281, 179);
+  tip_ = add(root_, label("", 28)).at(-276, 179).wrap(6 * 28, Align::Left);
   auto* close = LabelButton::createClickedGrayButton("button/btn_green_close.png", [this] { onClose(); });
   add(root_, menuAtOrigin({close}));
   place(close).at(430, 280);
@@ -139,10 +145,11 @@ void MammonDialog::initView() {
   updateFg(selectedTier_);
   initTierButtons(bg);
 
+  // Inside the board's lower right corner, under the grades' rope.
   auto* record = LabelButton::createLabelButton(
       "最近记录", [this] { onRecord(); }, palette::Mint, 26, false, false, 0, false);
   add(bg, menuAtOrigin({record}));
-  place(record).at(580, 10);
+  place(record).at(RecordAt);
 
   const QVMAMMONCONFIG& first = configs_.front();
   setTip(first.depositmoney < first.cost || first.cost < 1 ? pick(OpeningTips) : ReadyTip);
@@ -187,17 +194,18 @@ void MammonDialog::initProgress() {
   Sprite* progress = add(bg, sprite("mammon/mammon_progress_bg.png")).at(334, 38);
   if (!progress) return;
   const Size size = progress->size();
-  NineSlice* normal = nineSlice("mammon/mammon_btn_draw.png", {282, 67});
-  NineSlice* pressed = nineSlice("mammon/mammon_btn_draw.png", {282, 67});
+  NineSlice* normal = nineSlice("mammon/mammon_btn_draw.png", DrawSize);
+  NineSlice* pressed = nineSlice("mammon/mammon_btn_draw.png", DrawSize);
   if (pressed) pressed->setColor(ButtonPressed);
-  drawButton_ = menuItem(normal, pressed, nineSlice("mammon/mammon_btn_draw.png", {282, 67}), [this] { onDraw(); });
+  drawButton_ = menuItem(normal, pressed, nineSlice("mammon/mammon_btn_draw.png", DrawSize), [this] { onDraw(); });
   add(progress, menuAtOrigin({drawButton_.get()}));
-  place(drawButton_).at(size.width / 2, 85);
+  place(drawButton_).at(size.width / 2, DrawY);
   fee_ = add(drawButton_, sprite("mammon/mammon_txt_fee.png")).centered();
   drawCount_ = add(drawButton_, atlasLabel("", "mammon/mammon_txt_num.png", {26, 32})).centered();
+  // Beside the draw button, at its right end.
   auto* help = LabelButton::createClickedGrayButton("mammon/mammon_btn_help.png", [this] { onHelp(); });
   add(progress, menuAtOrigin({help}));
-  place(help).at(size.width - 10, size.height - 10);
+  place(help).at(size.width / 2 + DrawSize.width / 2 + HelpGap + help->width() / 2, DrawY);
   Sprite* barPicture = sprite("mammon/mammon_progress_bar.png");
   progressWidth_ = FullBar;
   bar_ = add(progress, nineSlice("mammon/mammon_progress_bar.png", {FullBar, BarHeight})).anchor(0, 0.5f).at(24, 32);

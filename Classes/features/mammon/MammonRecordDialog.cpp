@@ -8,10 +8,13 @@
 namespace {
 
 constexpr Size DialogSize{720, 680};
-constexpr Size ListSize{660, 610};
-constexpr Size CellSize{660, 120};
-constexpr Color Body{41, 143, 131};
-constexpr Color Strip{21, 116, 102};
+constexpr Size WellSize{660, 560};
+constexpr Vec2 WellBottom{360, 30};
+constexpr float ListInset = 20;
+constexpr Size ListSize{WellSize.width - 2 * ListInset, WellSize.height - 2 * ListInset};
+constexpr Size CellSize{ListSize.width, 120};
+constexpr float TextInset = 20;
+constexpr int RuleOpacity = 70;
 constexpr int DepositRecord = 1;
 constexpr const char* Grades[] = {"初级", "中级", "高级"};
 
@@ -40,28 +43,24 @@ std::string MammonRecordDialog::awardText(const QVMAMMONRECORDINFO& record) {
   return text;
 }
 
+// The standard deep panel under its title, and the records in a well of their own.
 void MammonRecordDialog::initView() {
-  initBox(DialogSize, win::scaleFitV2, "bg/bg_ffffff.png");
-  initTitle("拜财神记录", 36, 35);
+  initBox(DialogSize, win::scaleFitV2);
+  initTitle("拜财神记录");
   initMenu();
   initKey();
   initContent();
 }
 
-void MammonRecordDialog::initBg(const std::string& picture, Size size) {
-  add(container, nineSlice(picture, size)).anchor(anchors::BottomLeft).color(Body);
-  add(container, nineSlice(picture, {size.width, 70}))
-      .anchor(anchors::Top)
-      .at(size.width / 2, size.height)
-      .color(Strip);
-}
-
 void MammonRecordDialog::initContent() {
+  add(container, nineSlice("bg/bg_gray_round.png", WellSize)).anchor(anchors::Bottom).at(WellBottom);
   if (records_.empty()) {
-    add(container, label("暂时没有拜财神记录哦", 28)).centered(0, -35);
+    add(container, label("暂时没有拜财神记录哦", 28)).at(WellBottom + Vec2{0, WellSize.height / 2});
     return;
   }
-  add(container, MammonRecordList::create(records_, ListSize)).anchor(0, 0).at(30, 0);
+  add(container, MammonRecordList::create(records_, ListSize))
+      .anchor(0, 0)
+      .at(WellBottom.x - ListSize.width / 2, WellBottom.y + ListInset);
 }
 
 bool MammonRecordList::init() {
@@ -69,8 +68,8 @@ bool MammonRecordList::init() {
   table_ = add(this, make<engine::TableView>(this, size_)).at(0, 0);
   table_->setDelegate(this);
   table_->reloadData();
-  SlideModule* slide =
-      add(this, SlideModule::create("", "icon/icon_slide.png", size_.height - 20, table_.get())).at(680, 305);
+  SlideModule* slide = add(this, SlideModule::create("", "icon/icon_slide.png", size_.height - 20, table_.get()))
+                           .at(size_.width + ListInset / 2, size_.height / 2);
   slide->setSlideView(-table_->minOffset().y, 60, size_.height / 2, 150);
   return true;
 }
@@ -91,18 +90,20 @@ void MammonRecordCell::setData(const QVMAMMONRECORDINFO& record) {
 }
 
 void MammonRecordCell::drawRecordItem() {
-  add(this, nineSlice("bg/bg_ffffff.png", {CellSize.width, 2})).at(330, 2).color(Strip);
-  add(this, label(record_.time, 26)).anchor(anchors::Left).at(0, 80);
+  const float right = CellSize.width - TextInset;
+  add(this, nineSlice("bg/bg_ffffff.png", {CellSize.width - 2 * TextInset, 2}))
+      .at(CellSize.width / 2, 2)
+      .color(palette::Mint)
+      .opacity(RuleOpacity);
+  add(this, label(record_.time, 26)).anchor(anchors::Left).at(TextInset, 80);
   add(this, label(str_format("当前存量：%lld", static_cast<long long>(record_.depositmoney)), 26))
       .anchor(anchors::Left)
-      .at(0, 40)
+      .at(TextInset, 40)
       .textColor(palette::Mint);
   const std::string award = MammonRecordDialog::awardText(record_);
   add(this, label(MammonRecordDialog::actionText(record_), 26))
       .anchor(anchors::Right)
-      .at(CellSize.width, award.empty() ? 60 : 80)
+      .at(right, award.empty() ? 60 : 80)
       .textColor(palette::Figure);
-  if (!award.empty()) {
-    add(this, label(award, 26)).anchor(anchors::Right).at(CellSize.width, 40).textColor(palette::Figure);
-  }
+  if (!award.empty()) add(this, label(award, 26)).anchor(anchors::Right).at(right, 40).textColor(palette::Figure);
 }

@@ -19,7 +19,6 @@ class MammonRecordDialog : public BaseDialog {
 
  private:
   void initView() override;
-  void initBg(const std::string& picture, Size size) override;
   void initContent();
 
   std::vector<QVMAMMONRECORDINFO> records_;

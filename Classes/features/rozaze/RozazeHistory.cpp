@@ -7,6 +7,7 @@
 #include "models/games/RozazeModel.h"
 #include "records/Unset.h"
 #include "ui/scroll/SlideModule.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 
 namespace {
@@ -35,11 +36,10 @@ bool RozazeHistoryLayer::init() {
   add(box, nineSlice("rozaze/bg_history_content.png", {740, 635})).at(0, -37);
   content_ = add(this, make<Layer>()).at(0, 0);
   Menu* menu = add(box, menuAtOrigin());
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png",
-                                                 [this] {
-                                                   playClick();
-                                                   removeFromParent();
-                                                 }))
+  add(menu, closing::button([this] {
+        playClick();
+        removeFromParent();
+      }))
       .scale(win::scaleExtra)
       .at(360, 345);
   MenuItem* records = add(menu, createTagButton(Records)).at(-245, 314);

@@ -19,6 +19,7 @@
 #include "ui/amounts/CurrencyBar.h"
 #include "ui/overlays/ShieldLayer.h"
 #include "ui/richtext/SingleLine.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/MusicUtil.h"
 #include "util/PromptText.h"
@@ -149,9 +150,7 @@ void RozazeLayer::initNotice() {
 }
 
 void RozazeLayer::initMenuCommon() {
-  close_ = add(add(closeLayer_, menuAtOrigin()).get(), LabelButton::createClickedGrayButton(
-                                                           "rozaze/btn_x.png", [this] { onClose(); }, true))
-               .at(447, 225);
+  close_ = add(add(closeLayer_, menuAtOrigin()).get(), closing::button([this] { onClose(); })).at(447, 225);
 }
 
 void RozazeLayer::enableHiddable() {

@@ -9,6 +9,7 @@
 #include "models/user/UserModel.h"
 #include "records/Dialog.h"
 #include "ui/user/Avatar.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/MusicUtil.h"
@@ -112,7 +113,7 @@ bool SetLayer::init() {
   add(content_, nineSlice("bg/bg_00887d.png", {2, 270})).anchor(anchors::Top).at(430, 420);
   initView();
   Menu* menu = add(content_, menuAtOrigin()).z(10);
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { menuClose(); })).at(850, 520);
+  add(menu, closing::button([this] { menuClose(); })).at(850, 520);
   listenToBackKey([this] {
     PlatformFunction::reportClickEvent("大厅-设置-安卓物理返回键-关闭-点击");
     close();

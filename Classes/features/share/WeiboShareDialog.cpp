@@ -5,6 +5,7 @@
 #include "config/Settings.h"
 #include "models/user/UserModel.h"
 #include "records/Share.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/MusicUtil.h"
@@ -29,11 +30,10 @@ bool WeiboShareDialog::init() {
                  .get();
   initView();
   Menu* close = add(content_.get(), menuAtOrigin()).z(2);
-  add(close, LabelButton::createClickedGrayButton("button/btn_x.png",
-                                                  [this] {
-                                                    click();
-                                                    this->close();
-                                                  }))
+  add(close, closing::button([this] {
+        click();
+        this->close();
+      }))
       .at(ContentSize.width - 10, ContentSize.height - 10);
   listenToBackKey([this] { this->close(); });
   return true;

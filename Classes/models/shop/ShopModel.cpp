@@ -175,6 +175,13 @@ ShopItemExtraInfo ShopModel::getShopItemExtraInfo(int goods) {
   return {};
 }
 
+int ShopModel::getPackIcon(int goods) {
+  for (const Package& package : Packages) {
+    if (package.content.goods == goods) return package.icon;
+  }
+  return 0;
+}
+
 std::vector<QVATTACHEDGAMESHOPINFO> ShopModel::getAttachedGameShopInfo(const Items& items) {
   std::vector<QVATTACHEDGAMESHOPINFO> entries;
   for (const QVSHOPITEMINFO& item : items) {

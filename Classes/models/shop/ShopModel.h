@@ -69,6 +69,8 @@ class ShopModel : public Model {
   // The icon itself when there is a picture of it, else the generic one.
   static int getSupportedIcon(int icon);
   static ShopItemExtraInfo getShopItemExtraInfo(int goods);
+  // The shop's picture of the pack that sells these goods, or 0 for goods that no pack sells.
+  static int getPackIcon(int goods);
   static std::vector<QVATTACHEDGAMESHOPINFO> getAttachedGameShopInfo(const Items& items);
 
   // The screen from which the last purchase started.

@@ -43,7 +43,10 @@ CardLayer::CardLayer() {
   hand_ = add(this, DeckLayer::create());
   const auto cancelTakeOver = [] { dispatchEvent("EVT_CANCEL_TAKE_OVER"); };
   cancelTakeOverMenu_ = add(this, pictureButton("button/btn_cancel_take_over.png", 80, cancelTakeOver)).hidden();
+  // In two lines, so that it keeps clear of the turn's clock at its left.
+  constexpr float WarningWidth = 12 * 26;
   takeOverWarning_ = add(this, label("长时间托管将按逃跑处理，会被扣除大量游戏豆。", 26))
+                         .wrap(WarningWidth, Align::Center)
                          .at(win::center() + win::point(0, -50))
                          .scale(win::scaleFit)
                          .hidden();

@@ -29,6 +29,8 @@ class CardLayer : public Layer, public EventWrapper {
   };
 
   static CardLayer* create() { return make<CardLayer>(); }
+  // The top of the row of a turn's buttons, in points.
+  static float turnButtonsTop();
   CardLayer();
 
   void onEnter() override;

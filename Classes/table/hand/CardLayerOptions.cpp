@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Engine/scene/SpriteFrame.h"
 #include "app/Application.h"
 #include "game/GameConfig.h"
 #include "game/rules/hand/RuleTribute.h"
@@ -85,6 +86,12 @@ float buttonSpacing(float buttonWidth, int buttons) {
 float buttonLine(float buttonHeight) { return std::max(306 * win::scaleY, DeckLayer::clearOfHand(buttonHeight)); }
 
 }  // namespace
+
+float CardLayer::turnButtonsTop() {
+  const engine::SpriteFrame* button = engine::SpriteFrame::fromFile(PlayPicture);
+  const float height = button ? button->size().height : 0;
+  return buttonLine(height) + height / 2 * win::scaleFit;
+}
 
 void CardLayer::listenToTurns() {
   addEventListener("SHOW_TOKEN", &CardLayer::onToken);

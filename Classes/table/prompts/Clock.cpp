@@ -15,7 +15,7 @@ constexpr const char* Word = "出牌";
 
 Clock::Clock() {
   setCascadesOpacity(true);
-  face_ = add(this, sprite("bg/bg_clock.png"));
+  face_ = add(this, sprite(FacePicture));
   label_ = add(this, label("", DigitsFontSize)).at(DialCenter).textColor(palette::Figure);
 }
 

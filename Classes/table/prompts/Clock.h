@@ -11,6 +11,8 @@ class Clock : public Sprite {
     bool blinkAtEnd = false;  // Instead of hiding.
   };
 
+  static constexpr const char* FacePicture = "bg/bg_clock.png";
+
   static Clock* create() { return make<Clock>(); }
   Clock();
   // Rasterises ahead what the clocks shown at this scale write, their seconds and "出牌".

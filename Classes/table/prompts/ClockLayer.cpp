@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "Engine/core/Log.h"
+#include "Engine/scene/SpriteFrame.h"
 #include "game/GameConfig.h"
 #include "game/rules/values/TokenVO.h"
 #include "table/Game.h"
+#include "table/hand/CardLayer.h"
 #include "table/prompts/ShownPhase.h"
-#include "table/seats/RoleBar.h"
+#include "table/seats/Role.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ constexpr float StakesHalfHeight = 18;
 constexpr float OverStakes = 4;
 constexpr float ReadyClockY = 416;
 constexpr float LowerSeatClockScale = 0.55f;
-constexpr PerSeat<float> SeatClockScale{{RoleBar::ClockScale, LowerSeatClockScale, 1, 1, 1, LowerSeatClockScale}};
+constexpr float LocalClockScale = 0.8f;
+constexpr PerSeat<float> SeatClockScale{{LocalClockScale, LowerSeatClockScale, 1, 1, 1, LowerSeatClockScale}};
 
 // From tribute back to burn, some seat has a decision to make.
 bool isSomebodysTurn(const QVPROCESS& process) {
@@ -41,10 +44,19 @@ bool bringsItsOwnClock(int tokenType) {
 
 // Each clock stands beside its seat's head, clear of the seat's plays, which lie beside the head towards the middle,
 // and of the count of cards left beside the head: the top seat's left of its head, the upper seats' under their
-// plays, and the lower seats', smaller, between their plays and the hand.
+// plays, and the lower seats', smaller, between their plays and the hand. The local seat's stands over the left end of
+// the turn's buttons, in the room of its own play, which its arrival clears: by the hand, where it reads as no
+// neighbour's, and clear of the lower seats' plays however long.
 Vec2 ClockLayer::getPosition(int seat) {
   constexpr PerSeat<Vec2> FromSeat{{{}, {-235, -14}, {-210, -45}, {-175, -20}, {210, -45}, {235, -14}}};
-  if (seat == LocalSeat || !isSeat(seat)) return RoleBar::clockPosition();
+  if (seat == LocalSeat || !isSeat(seat)) {
+    constexpr float Gap = 8;
+    const engine::SpriteFrame* picture = engine::SpriteFrame::fromFile(Clock::FacePicture);
+    const Size face = (picture ? picture->size() : Size()) * LocalClockScale;
+    const float left = win::width() / 2 - Role::myPlayReach();
+    return {left + face.width / 2 * win::scaleFit,
+            CardLayer::turnButtonsTop() + (Gap + face.height / 2) * win::scaleFit};
+  }
   return game::GameConfig::posRoles[seat] + win::point(FromSeat[seat].x, FromSeat[seat].y);
 }
 
@@ -52,7 +64,7 @@ void ClockLayer::onEnter() {
   Layer::onEnter();
   // The ready clock's scale, and the seats'.
   Clock::preloadGlyphs(win::scaleFit);
-  for (const float scale : {RoleBar::ClockScale, LowerSeatClockScale}) Clock::preloadGlyphs(scale * win::scaleFit);
+  for (const float scale : {LocalClockScale, LowerSeatClockScale}) Clock::preloadGlyphs(scale * win::scaleFit);
   addEventListener("SHOW_PROCESS", &ClockLayer::onProcess);
   addEventListener("SHOW_VIDEO_PROCESS", &ClockLayer::onVideoProcess);
   addEventListener("SHOW_TOKEN", &ClockLayer::onToken);

@@ -36,6 +36,7 @@ constexpr float ThumbStep = 38;
 constexpr float ThumbScale = 0.75f;
 // The play stands over the stakes line under the logo, clear of it.
 constexpr float PlayY = 179;
+constexpr float AnswerScale = 1.2f;
 // The heights of the holders of a play and of its count's flash, in the window's units.
 constexpr float PlayLine = 287;
 constexpr float CountY = 350;
@@ -55,14 +56,13 @@ Vec2 cornerHead() { return {ax() + 60 * sx(), 42 * sy()}; }
 constexpr float BubbleScale = 0.8f;
 constexpr float BubbleHalfHeight = 60 * BubbleScale / 2;
 constexpr float BubbleBottom = 48;
-constexpr float ClockBottom = BubbleBottom + 2 * BubbleHalfHeight + 4;
 bool watching() { return app->viewerModel->isWatching(); }
 
 }  // namespace
 
 float RoleBar::stripTop() { return StripHeight * sy(); }
 
-Vec2 RoleBar::clockPosition() { return cornerHead() + win::fit(0, ClockBottom + 104 * ClockScale / 2); }
+Vec2 RoleBar::cornerHeadCentre() { return cornerHead(); }
 
 bool RoleBar::init() {
   app->gameModel->setExpSwitch(false);
@@ -173,6 +173,7 @@ void RoleBar::updateView() {
 
 void RoleBar::showOption(Node* picture, bool max) {
   optionHolder_->removeAllChildren();
+  answer_ = nullptr;
   if (!picture) return;
   maxHolder_->removeAllChildren();
   add(max ? maxHolder_.get() : optionHolder_.get(), picture);
@@ -190,15 +191,20 @@ void RoleBar::onGived() {
   util::MusicUtil::PlayEffectMusic("music/sfx_give.mp3");
 }
 
-// The holder stands where the top row of a large hand reaches: the word is lifted clear of the cards.
 void RoleBar::showAnswer(const std::string& picture) {
-  constexpr float AnswerScale = 1.2f;
   Sprite* answer = place(sprite(picture)).scale(AnswerScale);
-  if (answer) {
-    const float clear = DeckLayer::clearOfHand(answer->height() * AnswerScale);
-    answer->setY(std::max(0.f, (clear - optionHolder_->y()) / win::scaleFit));
-  }
   showOption(answer, false);
+  answer_ = answer;
+  placeAnswer();
+}
+
+// The holder stands where the top row of a large hand reaches: the word is lifted clear of the cards. While the seat is
+// taken over the warning about it stands there, and the word stands where a play would.
+void RoleBar::placeAnswer() {
+  if (!answer_) return;
+  if (takenOver_) return answer_->setY(PlayY);
+  const float clear = DeckLayer::clearOfHand(answer_->height() * AnswerScale);
+  answer_->setY(std::max(0.f, (clear - optionHolder_->y()) / win::scaleFit));
 }
 
 void RoleBar::onPlayed(const Cards& ids, bool wantDoor, int sets) {

@@ -22,12 +22,10 @@ class RoleStatus;
 class RoleBar : public Layer, public EventWrapper {
  public:
   static RoleBar* create() { return build<RoleBar>(); }
-  // The local seat's clock stands over the head in the bar's corner, above the room that the seat's bubble takes,
-  // so that it covers neither the play type nor the stakes under the logo.
-  static Vec2 clockPosition();
+  // The centre of the player's head in the bar's corner.
+  static Vec2 cornerHeadCentre();
   // The top of the strip along the window's foot, in points.
   static float stripTop();
-  static constexpr float ClockScale = 0.8f;
   bool init();
 
   void onEnter() override;
@@ -40,6 +38,7 @@ class RoleBar : public Layer, public EventWrapper {
   void onCovered();
   void onGived();
   void showAnswer(const std::string& picture);
+  void placeAnswer();
   void onPlayed(const Cards& ids, bool wantDoor, int sets);
   // The play centred on the holder; null without cards.
   static Node* createThumbs(const Cards& ids, bool wantDoor, int sets);
@@ -99,4 +98,7 @@ class RoleBar : public Layer, public EventWrapper {
   std::vector<RoleStatus*> statusRow_;
   bool naturalPointPending_ = false;
   bool dealFinished_ = true;
+  // The word that answers the turn, while it shows, and whether the seat is taken over.
+  RefPtr<Sprite> answer_;
+  bool takenOver_ = false;
 };

@@ -131,6 +131,13 @@ void RoleBar::listenToPlays() {
   addEventListener("SHOW_CARD_GIVED", [this](Event* event) {
     if (isMe(event)) onGived();
   });
+  for (const auto& [event, takenOver] :
+       {std::pair{"SHOW_TAKE_OVER", true}, std::pair{"SHOW_CANCEL_TAKE_OVER", false}}) {
+    addEventListener(event, [this, takenOver] {
+      takenOver_ = takenOver;
+      placeAnswer();
+    });
+  }
   addEventListener("SHOW_ROUND_CLEAR", [this](Event* event) {
     if (!isMe(event)) optionHolder_->removeAllChildren();
   });

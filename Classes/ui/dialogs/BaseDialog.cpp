@@ -78,6 +78,7 @@ void BaseDialog::onClose(MenuItem* sender) {
 
 void BaseDialog::onEnter() {
   ModalLayer::onEnter();
+  closing::keepClear(this);
   enterSceneAnimation();
 }
 

@@ -7,9 +7,13 @@
 namespace closing {
 
 inline constexpr const char* CrossPicture = "button/btn_x.png";
+// The name that the crosses bear, by which a window finds those of the windows beneath it.
+inline constexpr const char* CrossName = "closing.cross";
 
-inline MenuItem* button(MenuCallback callback) {
-  return LabelButton::createClickedGrayButton(CrossPicture, std::move(callback), true);
-}
+MenuItem* button(MenuCallback callback);
+
+// A window that opens over another moves its cross to the left along its top edge, where it no longer lies on a cross
+// of a window beneath, so that each stays its own. Called as the window enters the scene, before it rises into place.
+void keepClear(Node* window);
 
 }  // namespace closing

@@ -28,8 +28,11 @@ class TabBanner {
   // Moves the frame under a tab and disables its item, so that it shows its white face; enables the previous one.
   void select(int tab);
 
- private:
+  // A tab's face: its label on one line, mint while it may be chosen and white while it is the current one. Every bar
+  // of tabs at the top of a screen uses it.
   static Node* face(const std::string& text, Color color, Size size);
+
+ private:
 
   RefPtr<Layer> content_;
   RefPtr<Menu> menu_;

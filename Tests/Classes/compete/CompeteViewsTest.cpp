@@ -232,6 +232,24 @@ TEST_F(CompeteViews, TheDetailsScrollWhenLongAndCloseOnATouchOutsideThem) {
   EXPECT_FALSE(sees("【第1条】"));
 }
 
+TEST_F(CompeteViews, TheDetailsStandInAFrameWithATitleAndACrossThatClosesThem) {
+  QVCMPEINFO info = competition({2});
+  info.content = {{"比赛规则", "满6人开赛。"}};
+  app->competeModel->setInfos({info});
+  show(CompeteDetailLayer::create(7));
+  EXPECT_TRUE(shows("比赛详情"));
+  const engine::Node* frame = find("bg/dg_bg.png");
+  const engine::Node* paper = find("bg/bg_9_f3e2c1.png");
+  ASSERT_TRUE(frame && paper);
+  const engine::Rect outer = frame->worldBounds();
+  const engine::Rect inner = paper->worldBounds();
+  EXPECT_TRUE(outer.left() < inner.left() && inner.right() < outer.right() && outer.bottom() < inner.bottom() &&
+              inner.top() < outer.top());
+  tap("button/btn_x.png");
+  EXPECT_FALSE(sees("【比赛规则】"));
+  EXPECT_FALSE(sees("比赛详情"));
+}
+
 TEST_F(CompeteViews, RecordRowsAreStripedAndSayWhenNothingWasWon) {
   app->competeModel->setRecords(
       {{.rank = 1, .title = "斗地主免费赛", .time = "2026-12-28", .rewardlist = {{Beans, 5000, 1, "豆"}}},

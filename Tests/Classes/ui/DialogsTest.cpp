@@ -272,6 +272,15 @@ TEST_F(DialogsTest, TheEscapeWarningNamesOnlyWhatItCosts) {
   }
 }
 
+// The quick purchase of a room's shortfall shows the heap of the pack that it offers.
+TEST_F(DialogsTest, TheShortfallsOfferShowsItsOwnPack) {
+  show(MoneyNotEnough::create(5000, false, 100));
+  wait(0.5f);
+  EXPECT_TRUE(shows("5万豆=5元"));
+  EXPECT_TRUE(shows("icon/shop/2001.png"));
+  EXPECT_FALSE(sees("icon/shop/2003.png")) << "the 20万 pack's heap beside the 5万 pack";
+}
+
 TEST_F(DialogsTest, TheExitDialogOffersTheNearestTask) {
   app->localStorageModel->setCheckPolicy(true);
   app->remoteModel->setOnline(true);

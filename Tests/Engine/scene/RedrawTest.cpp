@@ -300,8 +300,9 @@ TEST_P(RedrawTest, AMovementDrawsEveryFrameAndAnEndlessLoopAtItsOwnRate) {
 }
 
 // Endless loops wholly under an opaque picture change nothing that shows: once it is up, they draw no frame, however
-// they turn or fade, and the window shows what a whole drawing does. A loop beside it still draws at its own rate, and
-// one under a picture that lets anything through, or once the cover is gone, draws again.
+// they turn, fade or blink, and however much of the window they change under a screen, and the window shows what a
+// whole drawing does. A loop beside it still draws at its own rate, and one under a picture that lets anything through,
+// or once the cover is gone, draws again.
 TEST_P(RedrawTest, LoopsUnderAnOpaqueScreenDrawNoFrame) {
   Node* fading = add(scene(), square(colors::Green, 20)).at(60, 60);
   fading->runAction(act::forever(act::sequence(act::fadeOut(0.5f), act::fadeIn(0.5f))));
@@ -319,13 +320,18 @@ TEST_P(RedrawTest, LoopsUnderAnOpaqueScreenDrawNoFrame) {
   EXPECT_EQ(framesDrawnIn(1), 1);
   EXPECT_EQ(framesDrawnIn(60), Stage::LoopsPerSecond);
   beside->removeFromParent();
-  // A screen over the whole window, and then a panel that lets the loops show through a little.
+  // A screen over the whole window, over loops that change most of it and one that comes and goes, and then a panel
+  // that lets the loops show through a little.
+  Node* wide = add(scene(), square(colors::Blue, 200)).at(120, 80);
+  wide->runAction(act::forever(act::sequence(act::fadeTo(0.5f, 100), act::fadeTo(0.5f, 255))));
+  Node* blinking = add(scene(), square(colors::Red, 20)).at(20, 140);
+  blinking->runAction(act::forever(act::sequence(act::hide(), act::delay(0.3f), act::show(), act::delay(0.3f))));
   Node* screen =
       add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(240, 160, colors::Gray))))).anchor(0, 0);
   EXPECT_EQ(framesDrawnIn(1), 1);
   EXPECT_EQ(framesDrawnIn(120), 0);
   expectTheWholePicture("loops under a screen");
-  screen->removeFromParent();
+  for (Node* gone : {screen, wide, blinking}) gone->removeFromParent();
   panel->setOpacity(250);
   EXPECT_EQ(framesDrawnIn(1), 1);
   EXPECT_EQ(framesDrawnIn(60), Stage::LoopsPerSecond);

@@ -12,6 +12,7 @@
 #include "models/user/UserModel.h"
 #include "records/HallStart.h"
 #include "records/User.h"
+#include "ui/widgets/CloseButton.h"
 #include "util/platform/PlatformFunction.h"
 
 using enum LabelButtonStyle;
@@ -86,8 +87,7 @@ void ExperienceProcessDialog::initView() {
   initBox({690, 500}, wideScale());
   const float timeBottom = initTextContent();
   initEditContent(66, timeBottom - 43);
-  add(container,
-      LabelButton::createClickedGrayButton("button/btn_x.png", [this](MenuItem* sender) { onClose(sender); }))
+  add(container, closing::button([this](MenuItem* sender) { onClose(sender); }))
       .atFraction(anchors::TopRight, -10, -10)
       .anchor(anchors::TopRight);
   LabelButton* submit = LabelButton::create(Green, "提交信息", 250, [this] { onMenuSubmit(); });

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "features/account/switch/AccountCell.h"
 #include "models/session/LocalStorageModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/PromptText.h"
@@ -36,7 +37,7 @@ void SwitchAccountDialog::initView() {
   hint_ = add(content_, label("向左滑动可删除账号！", 24)).anchor(anchors::TopLeft).color(palette::Figure).hidden();
   accounts_.empty() ? initTipInfo() : initScrollView();
 
-  MenuItem* close = LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onMenuClose(); });
+  MenuItem* close = closing::button([this] { onMenuClose(); });
   add(content_, menuAtOrigin({place(createOtherMenuItem()).at(BoxSize.width / 2, 70), place(close).at(685, 525)})).z(4);
 }
 

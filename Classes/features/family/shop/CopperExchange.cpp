@@ -13,6 +13,7 @@
 #include "models/social/FamilyModel.h"
 #include "ui/dialogs/offers/Purchases.h"
 #include "ui/scroll/ScrollViewMenu.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -54,12 +55,11 @@ bool FamilyExchangeCopper::init() {
   totalLabel_ = add(box_, label("可兑换0铜板", 28)).color(palette::Figure).at(205, 40);
   scroll_ = add(box_, make<engine::ScrollView>(Size(730, 370))).anchor(anchors::BottomLeft).at(30, 80);
   popups_ = add(box_, group());
-  add(box_, LabelButton::createClickedGrayButton("button/btn_x.png",
-                                                 [this] {
-                                                   playClick();
-                                                   removeFromParent();
-                                                 }))
-      .at(740, 540);
+  add(box_, closing::button([this] {
+        playClick();
+        removeFromParent();
+      }))
+      .at(w - 10, h - 10);
   add(box_, LabelButton::create(Green, "确认兑换", 250, [this] { onConfirm(); })).scale(0.8f).at(610, 40);
   add(box_, LabelButton::createClickedGrayButton("guesscards/btn_help.png", [this] { onHelp(); }))
       .anchor(anchors::Left)
@@ -161,6 +161,7 @@ void FamilyExchangeCopper::onHelp() {
 
 void FamilyExchangeCopper::onEnter() {
   ModalLayer::onEnter();
+  closing::keepClear(this);
   familyrequests::listenToFinish(*this, [this](FamilyOperation code) {
     if (code == ExchangeForCopper) {
       toast("兑换成功");
@@ -260,12 +261,11 @@ bool CopperNotEnough::init(const std::string& message) {
   add(container_, nineSlice("icon/set/line.png", {544, 8})).at(340, 378 - 35);
   add(container_, label(message, 32)).at(340, 227);
   initView();
-  add(container_, LabelButton::createClickedGrayButton("button/btn_x.png",
-                                                       [this] {
-                                                         playClick();
-                                                         removeFromParent();
-                                                       }))
-      .at(670, 444);
+  add(container_, closing::button([this] {
+        playClick();
+        removeFromParent();
+      }))
+      .at(PromptSize.width - 10, PromptSize.height - 10);
   return true;
 }
 
@@ -286,6 +286,7 @@ void CopperNotEnough::menuCall(int tag) {
 
 void CopperNotEnough::onEnter() {
   ModalLayer::onEnter();
+  closing::keepClear(this);
   EffectUtil::doDialogEntrance(this, Shade.a, container_);
 }
 

@@ -6,6 +6,7 @@
 #include "features/family/logic/FamilyFigures.h"
 #include "models/shop/ShopModel.h"
 #include "models/social/FamilyModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/InputChecks.h"
@@ -25,11 +26,10 @@ bool FamilyPropExchange::init() {
   container_ = add(this, nineSlice("bg/dg_bg.png", BoxSize)).at(win::center()).scale(scale);
   add(container_, label("兑换", 36)).at(BoxSize.width / 2, BoxSize.height - 50);
   initView();
-  add(container_, LabelButton::createClickedGrayButton("button/btn_x.png",
-                                                       [this] {
-                                                         playClick();
-                                                         removeFromParent();
-                                                       }))
+  add(container_, closing::button([this] {
+        playClick();
+        removeFromParent();
+      }))
       .at(BoxSize.width - 10, BoxSize.height - 10)
       .z(4);
   return true;

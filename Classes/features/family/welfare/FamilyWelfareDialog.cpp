@@ -25,6 +25,7 @@ constexpr int Claimed = 2;
 constexpr float WideTotal = 672;
 // The hall's code of the explanation picture.
 constexpr int HelpPictureCode = 18;
+constexpr const char* LockedVeil = "bg/bg_reward_locked.png";
 
 const char* const ProgressPicture = "bg/bg_family_progress.png";
 
@@ -212,7 +213,7 @@ Node* FamilyWelfareDialog::createRewardSprite(const std::vector<QVPROPNUM>& rewa
     add(node, sprite(config::getPropIconFile(prop::Unknown))).scale(0.6f).at(w / 2, 57);
   }
   if (!reached) {
-    add(node, sprite("bg/bg_circle_ffffff.png")).scale(0.7f).opacity(90).centered();
+    add(node, sprite(LockedVeil)).scale(0.7f).centered();
     add(node, sprite("icon/icon_lock.png")).scale(0.7f).centered();
   }
   Label* times = label("×", 20);
@@ -230,7 +231,7 @@ Node* FamilyWelfareDialog::createExtraNode() {
   const float w = node->width();
   const float h = node->height();
   add(node, frame).centered();
-  Sprite* lock = add(node, sprite("bg/bg_circle_ffffff.png")).opacity(153).at(w / 2, h - 148);
+  Sprite* lock = add(node, sprite(LockedVeil)).at(w / 2, h - 148);
   if (lock) add(lock, sprite("icon/icon_lock.png")).centered();
   NineSlice* bar = add(node, nineSlice(ProgressPicture, {155, 26}, {25, 0, 2, 26})).at(w / 2, h - 233);
   if (bar) bar->setSourceRect({0, 0, 51, 26});

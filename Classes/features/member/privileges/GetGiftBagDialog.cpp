@@ -7,6 +7,7 @@
 #include "features/member/trial/BecomeMember.h"
 #include "models/user/MemberModel.h"
 #include "ui/overlays/WaitingLayer.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/PromptText.h"
@@ -83,9 +84,7 @@ void GetGiftBagDialog::initView(bool levelGiven) {
   claim_ = add(container_, LabelButton::createDisabledButton(Green, "领取", 210, [this] { onMenuCall(Claim); }))
                .at(245, -210);
   const Size box = background ? background->size() : BagSize;
-  add(container_, LabelButton::createClickedGrayButton(
-                      "button/btn_x.png", [this] { onMenuCall(Close); }, true))
-      .at(box.width / 2 - 10, box.height / 2 - 10);
+  add(container_, closing::button([this] { onMenuCall(Close); })).at(box.width / 2 - 10, box.height / 2 - 10);
 }
 
 void GetGiftBagDialog::initContent() {

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "hall/HallKit.h"
 #include "models/user/MemberModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -217,8 +218,7 @@ void MemberPrivilegeDialog::initView() {
   initData();
   initPrivilegeItem();
 
-  add(panel_, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onClose(); }))
-      .at(PanelSize.width - 10, PanelSize.height - 10);
+  add(panel_, closing::button([this] { onClose(); })).at(PanelSize.width - 10, PanelSize.height - 10);
   LabelButton* buy = LabelButton::create(Green, "购买会员", 300, [this] { onShopBuy(); });
   if (buy) add(panel_, buy).at(PanelSize.width / 2, 20 + buy->height() / 2);
 }

@@ -10,6 +10,7 @@
 #include "models/user/MemberModel.h"
 #include "ui/dialogs/offers/Purchases.h"
 #include "ui/user/MemberNameplateNode.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -55,7 +56,7 @@ bool VipGradeDialog::init() {
   title_ = add(background_, label("", 36)).color(palette::Mint);
   setDialogType(Growth);
   Menu* menu = add(background_, menuAtOrigin()).z(10);
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onMenuClose(); })).at(940, 630);
+  add(menu, closing::button([this] { onMenuClose(); })).at(940, 630);
   listenToBackKey([this] { removeFromParent(); });
   initView();
   return true;

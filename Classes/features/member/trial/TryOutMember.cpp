@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "hall/HallKit.h"
 #include "models/user/MemberModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 
 namespace {
@@ -73,8 +74,7 @@ void TryOutMember::initView() {
   collect_ =
       add(container_, LabelButton::createDisabledButton("button/btn_tryout_receive.png", [this] { onMenuCall(); }))
           .at(0, -135);
-  add(container_, LabelButton::createClickedGrayButton("button/btn_tryout_close.png", [this] { onMenuClose(); }))
-      .at(268, 155);
+  add(container_, closing::button([this] { onMenuClose(); })).at(268, 155);
 
   add(container_, nineSlice("bg/bg_black_gradient.png", {620, 40})).at(0, -315);
   const std::string footer = info_.hasreward

@@ -5,6 +5,7 @@
 #include "hall/HallKit.h"
 #include "models/shop/MagicBeanModel.h"
 #include "models/table/GameModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "util/payment/Payment.h"
 #include "util/platform/PlatformFunction.h"
 
@@ -34,9 +35,7 @@ void MagicBeanDialog::initView() {
       add(container, label("(" + clockText(secondsLeft()), 26)).textColor(Red).anchor(anchors::Left).at(456, 173);
   add(container, label(" 内购买有效)", 26)).textColor(Red).anchor(anchors::Left).at(countdown_->bounds().right(), 173);
   Menu* menu = add(container, menuAtOrigin());
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this](MenuItem* sender) { onClose(sender); }))
-      .anchor(anchors::BottomLeft)
-      .at(750, 380);
+  add(menu, closing::button([this](MenuItem* sender) { onClose(sender); })).anchor(anchors::BottomLeft).at(750, 380);
   add(menu, LabelButton::createClickedGrayButton("pay/magicbean_buy_button.png", [this] { onBuy(); }))
       .anchor(anchors::Bottom)
       .at(564, 63);

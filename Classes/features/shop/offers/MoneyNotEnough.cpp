@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "config/DisplayText.h"
 #include "models/session/RemoteModel.h"
+#include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/PrivyModel.h"
 #include "util/payment/Payment.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr Size DialogSize{696, 411};
 constexpr Size OfferSize{605, 126};
 enum Tag { Buy = 0, Watch = 1 };
+// The 20万 pack's heap, for goods that no pack of the shop sells.
+constexpr int DefaultPackIcon = 2003;
 
 }  // namespace
 
@@ -58,7 +61,9 @@ void MoneyNotEnough::initBuyContainer() {
       .anchor(anchors::TopRight)
       .at(OfferSize.width - 25, OfferSize.height)
       .visible(app->remoteModel->hasFirstChargeChance());
-  add(offer_, sprite("icon/shop/2003.png")).at(143, 8 + OfferSize.height / 2);
+  const int icon = ShopModel::getPackIcon(goods_);
+  add(offer_, sprite(str_format("icon/shop/%d.png", icon != 0 ? icon : DefaultPackIcon)))
+      .at(143, 8 + OfferSize.height / 2);
   const GoodsInfo& pack = config::goods[goods_];
   add(offer_, label(str_format("%s=%.0f元", pack.name.c_str(), pack.price / 100.0), 32))
       .textColor(palette::Figure)

@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "models/session/LocalStorageModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/payment/PaymentPlatformAndroid.h"
@@ -65,7 +66,7 @@ bool PayTypeLayer::init() {
   frame_ = add(panel_, nineSlice("pay/bg_pay_item_selected.png")).hidden();
 
   Menu* menu = add(panel_, menuAtOrigin());
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onClose(); })).at(417, 265);
+  add(menu, closing::button([this] { onClose(); })).at(417, 265);
   add(menu, make<MenuItem>(createButtonPay(false), createButtonPay(true), nullptr, [this] { onPay(); })).at(0, -140);
   listenToBackKey([this] { removeFromParent(); });
   initView();

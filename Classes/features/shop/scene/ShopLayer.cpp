@@ -21,7 +21,7 @@ constexpr float RowHeight = 132;
 constexpr float SlideSeconds = 0.3f;
 constexpr int InShop = 2;
 // The member tab shows an icon in place of its label.
-const std::vector<TabBanner::Tab> Tabs{{"游戏豆", "游戏豆"}, {"沐禾币", "沐禾币"}, {"", "会员"}, {"道具", "道具"}};
+const std::vector<TabBanner::Tab> Tabs{{"游戏豆", "游戏豆"}, {"沐禾币", "沐禾币"}, {"会员", "会员"}, {"道具", "道具"}};
 
 void toastNotReady() {
   toast("商品正在抓紧准备中，请稍后再来");
@@ -61,9 +61,6 @@ void ShopLayer::initView() {
   const float height = win::height();
   banner_.emplace(this, 160, Tabs, [this](int tab) { onTagMenuCall(tab); });
   const float y = banner_->y();
-  const Vec2 membersAt = banner_->item(Members)->position();
-  vipIcon_ = add(this, sprite("icon/icon_vip.png")).scale(f).at(membersAt);
-  vipIconSelected_ = add(this, sprite("icon/icon_vip_select.png")).scale(f).at(membersAt).hidden();
 
   const float sideHeight = height - 106 * f;
   NineSlice* left = add(this, nineSlice("bg/bg_shop_frame.png")).anchor(anchors::BottomLeft).at(0, 0);
@@ -130,8 +127,6 @@ void ShopLayer::displayTagContent(int tab) {
   for (Node* child : tabLayers_[tab]->children()) {
     if (auto* scroll = dynamic_cast<engine::ScrollView*>(child)) scroll->scrollToStart();
   }
-  vipIcon_->setVisible(tab != Members);
-  vipIconSelected_->setVisible(tab == Members);
 }
 
 void ShopLayer::onTagMenuCall(int tab) {

@@ -42,7 +42,5 @@ class ShopLayer : public util::ModalLayer, public EventWrapper {
   std::array<RefPtr<Node>, TabCount> tabLayers_;
   RefPtr<Label> coinLabel_;
   RefPtr<MoneyCom> beans_;
-  RefPtr<Sprite> vipIcon_;
-  RefPtr<Sprite> vipIconSelected_;
   RefPtr<MenuItem> help_;
 };

@@ -6,6 +6,7 @@
 #include "config/Props.h"
 #include "models/shop/ShopModel.h"
 #include "models/user/MemberModel.h"
+#include "ui/widgets/CloseButton.h"
 
 using enum LabelButtonStyle;
 
@@ -40,8 +41,7 @@ void ShopVipFirstDialog::initView() {
       .z(4);
   Menu* menu = add(container, menuAtOrigin()).z(4);
   add(menu, LabelButton::create(Green, "购买会员", 230, [this] { onMenuCall(); })).anchor(anchors::Right).at(720, 75);
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this](MenuItem* sender) { onClose(sender); }))
-      .at(750, 540);
+  add(menu, closing::button([this](MenuItem* sender) { onClose(sender); })).at(750, 540);
   UpdateMoney();
   UpdateProp();
   initKey();

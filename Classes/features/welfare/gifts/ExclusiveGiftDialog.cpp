@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "config/Props.h"
 #include "models/rewards/ExclusiveGiftModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/MusicUtil.h"
@@ -40,7 +41,7 @@ bool ExclusiveGiftDialog::init(const std::string& text, const std::string& event
         .at(x, 225);
   }
   Menu* menu = add(panel_.get(), menuAtOrigin());
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onMenuClose(); })).at(780, 528);
+  add(menu, closing::button([this] { onMenuClose(); })).at(780, 528);
   buttons_ = add(panel_.get(), group()).get();
   updateMenu(text, event);
   listenToBackKey([this] {

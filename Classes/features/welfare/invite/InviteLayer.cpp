@@ -10,6 +10,7 @@
 #include "models/user/UserModel.h"
 #include "ui/user/Avatar.h"
 #include "ui/user/MemberNameplateNode.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/MusicUtil.h"
@@ -123,7 +124,7 @@ bool InviteLayer::init() {
           .get();
   inputButton_->setVisible(mayEnterCode());
   inputButton_->setEnabled(mayEnterCode());
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onButtonClick(Close); })).at(885, 565);
+  add(menu, closing::button([this] { onButtonClick(Close); })).at(885, 565);
   listenToBackKey([this] { onButtonClick(Close); });
   return true;
 }
@@ -347,7 +348,7 @@ bool InviteShareLayer::init() {
                                   }))
         .at(210, 60);
   }
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { close(); })).at(865, 552);
+  add(menu, closing::button([this] { close(); })).at(865, 552);
 
   hint_ = add(card_.get(), label("长按识别二维码，一起领红包", 22)).at(670, 465).hidden().get();
   if (profile::isMoreGameEnabled()) {

@@ -8,6 +8,7 @@
 #include "records/Task.h"
 #include "ui/amounts/MoneyCom.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/MusicUtil.h"
 #include "util/platform/PlatformFunction.h"
 
@@ -21,12 +22,6 @@ constexpr Size FrameSize{194, 100};
 float W() { return win::width(); }
 float H() { return win::height(); }
 float fit() { return win::scaleFit; }
-
-Node* tabFace(const std::string& text, Color color, Size size) {
-  Node* face = group(size);
-  add(face, label(text, 32)).centered().color(color).outline(color, 1).scale(fit());
-  return face;
-}
 
 }  // namespace
 
@@ -54,7 +49,7 @@ void TaskScene::initView() {
   Menu* menu = add(this, menuAtOrigin()).z(1);
   float right = W() - 12 * fit();
   for (const int tab : {MemberTasks, GameTasks, FreeBeans}) {
-    const float width = (FrameSize.width - 14 + (tab == MemberTasks ? 40 : 0)) * fit();
+    const float width = (FrameSize.width - 14) * fit();
     buttons_[tab] = add(menu, createTab(tab, width)).tag(tab).at(right - width / 2, y).get();
     right -= width;
   }
@@ -83,17 +78,8 @@ MenuItem* TaskScene::createTab(int tab, float width) {
   const Size size{width, (FrameSize.height - 14) * fit()};
   const std::string name = tab == MemberTasks ? "会员任务" : tab == GameTasks ? "游戏任务" : "免费领豆";
   const auto call = [this, tab, name] { onMenuCall(tab, name); };
-  if (tab == MemberTasks) {
-    const auto picture = [&size](const char* path) {
-      Node* face = group(size);
-      add(face, sprite(path)).scale(fit()).centered();
-      return face;
-    };
-    return menuItem(picture("txt/txt_viptask_normal.png"), picture("txt/txt_viptask_select.png"),
-                    picture("txt/txt_viptask_select.png"), call);
-  }
-  return menuItem(tabFace(name, palette::Mint, size), tabFace(name, colors::White, size),
-                  tabFace(name, colors::White, size), call);
+  return menuItem(TabBanner::face(name, palette::Mint, size), TabBanner::face(name, colors::White, size),
+                  TabBanner::face(name, colors::White, size), call);
 }
 
 void TaskScene::onMenuCall(int tab, const std::string& name) {

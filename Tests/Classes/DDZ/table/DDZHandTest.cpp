@@ -13,14 +13,22 @@
 #include "DDZ/models/DDZGameModel.h"
 #include "DDZ/models/DDZSeatModel.h"
 #include "DDZ/rules/RuleEngine.h"
+#include "DDZ/table/DDZOnline.h"
 #include "DDZ/table/anim/DDZAnimDeal.h"
 #include "DDZ/table/anim/DDZShowAnimLayer.h"
 #include "DDZ/table/hand/DDZCardLayer.h"
 #include "DDZ/table/hand/DDZDeckLayer.h"
 #include "DDZ/table/hand/DDZSelection.h"
 #include "DDZ/table/seats/DDZRoleLayer.h"
+#include "Engine/core/Clock.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/render/Texture.h"
+#include "Engine/scene/Placing.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
+#include "config/Faces.h"
+#include "models/user/UserModel.h"
 #include "util/Format.h"
 
 namespace {
@@ -217,6 +225,78 @@ TEST_F(DDZHandView, AfterABoardEverySideSeatShowsItsCountPassedOrNot) {
   EXPECT_TRUE(shows("12"));
   EXPECT_TRUE(shows("9"));
   EXPECT_NE(roles->getSearIdByUserId(300), -1);
+}
+
+// The table reads ahead, as it is made behind the hall, what a hand shows: no frame of a hand decodes a picture, from
+// the seats with their faces and the start's animation through the deal, the bidding, the lord's cards and the plays
+// with their animations to the spring at its end.
+class DDZTableView : public ViewFixture {
+ protected:
+  DDZTableView() {
+    DDZFacade::initialize();
+    app->userModel->setMyUserId(Me);
+    gddz->seatModel->setMyUserId(Me);
+    for (const auto& [user, face] : {std::pair{Me, config::getCommonAvatarName(3)},
+                                     {Right, config::getMonthVIPAvatarName(config::FirstMonthFace + 2)},
+                                     {Left, config::getYearVIPAvatarName(config::FirstYearFace + 4)}}) {
+      app->userModel->addTableUser(user, 0, 0);
+      QVUSERINFO info;
+      info.id = user;
+      info.avatar = face;
+      info.nick = "玩家" + std::to_string(user);
+      app->userModel->updateUserInfo(info);
+    }
+  }
+  ~DDZTableView() override { DDZFacade::finalize(); }
+
+  // Tells the table's controller what the server told, and lets two seconds go by.
+  template <class Record>
+  void tell(const char* event, Record record) {
+    EventWrapper::dispatchEvent(event, &record);
+    twoSeconds();
+  }
+  void tell(const char* event, engine::Payload payload = {}) {
+    EventWrapper::dispatchEvent(event, std::move(payload));
+    twoSeconds();
+  }
+  void twoSeconds() {
+    for (int frame = 0; frame < 2 / engine::clock::FrameSeconds; ++frame) {
+      if (framesDrawnIn(1) == 1) decoded += engine::renderer().stats().decoded;
+    }
+  }
+
+  static constexpr uint64_t Me = 100, Right = 200, Left = 300;
+  int decoded = 0;
+};
+
+TEST_F(DDZTableView, NoFrameOfAHandDecodesAPicture) {
+  // Made behind the hall, which has drawn long before, and brought forward when the hand begins.
+  engine::Node* hall = show(engine::colorBlock(engine::colors::Black, scene()->size()));
+  framesDrawnIn(1);
+  DDZOnline* table = show(DDZOnline::create());
+  table->setVisible(false);
+  framesDrawnIn(engine::Texture::ReadAheadFrames + 1);
+  hall->removeFromParent();
+  table->setVisible(true);
+  for (const auto& [seat, user] : {std::pair{0, Me}, {1, Right}, {2, Left}})
+    gddz->seatModel->setRealSeatUser(seat, user);
+  tell("DDZ_EVT_GAME_START");
+  EXPECT_TRUE(shows(config::getYearVIPFaceName(config::FirstYearFace + 4)));
+  tell("DDZ_EVT_DECK", DDZCARDS{Me, cards("D X 2 2 A K K Q J 10 9 9 8 7 7 6 3")});
+  tell("DDZ_EVT_TOKEN", DDZTOKEN{DDZTOKEN::CallLord, 15, Me});
+  tell("DDZ_EVT_JDZ", DDZBID{Me, 0});
+  tell("DDZ_EVT_JDZ", DDZBID{Right, 3});
+  tell("DDZ_EVT_LAST3", engine::ValueList{41, 52, 63});
+  tell("DDZ_EVT_LORD", DDZSEAT{Right, 1, 1});
+  tell("DDZ_EVT_CARD_PLAYED", DDZCARDS{Right, cards("3 4 5 6 7 8")});
+  tell("DDZ_EVT_TOKEN", DDZTOKEN{DDZTOKEN::Follow, 15, Me});
+  tell("DDZ_EVT_CARD_PASSED", DDZSEAT{Me, 0, 0});
+  tell("DDZ_EVT_CARD_PLAYED", DDZCARDS{Left, cards("4 4 5 5 6 6")});
+  tell("DDZ_EVT_CARD_PLAYED", DDZCARDS{Right, cards("8 8 8 9 9 9 3 4")});
+  tell("DDZ_EVT_CARD_PLAYED", DDZCARDS{Left, cards("5 5 5 5")});
+  tell("DDZ_EVT_CARD_PLAYED", DDZCARDS{Me, cards("D X")});
+  tell("DDZ_EVT_RESULT", DDZRESULT{{}, 2});
+  EXPECT_EQ(decoded, 0);
 }
 
 // The end of a hand on every shape of window: the player lost as the landlord with a full hand left, the right-hand

@@ -36,15 +36,15 @@ TEST_F(ExchangeCenterTest, TheTabsShowTheirLayersAndTheRecordsLeadBack) {
   ExchangeCenterLayer* centre = open();
   EXPECT_EQ(centre->currentTab(), ExchangeCenterLayer::Tickets);
   EXPECT_TRUE(sees("button/btn_exchange_renovate.png"));
-  tap("游戏豆\n兑换");
+  tap("游戏豆兑换");
   EXPECT_EQ(centre->currentTab(), ExchangeCenterLayer::Beans);
   EXPECT_FALSE(sees("button/btn_exchange_renovate.png"));
   step();
   EXPECT_TRUE(recorder.saw("EVT_MONEY_EXCHANGE_CONFIG"));
-  tap("兑换\n记录");
+  tap("兑换记录");
   step();
   EXPECT_TRUE(recorder.saw("EVT_GET_EXCHANG_REWARD_INFO"));
-  tap("兑换\n记录");
+  tap("兑换记录");
   EXPECT_EQ(recorder.count("EVT_GET_EXCHANG_REWARD_INFO"), 1);  // The shown tab is not pressed again.
 
   app->exchangeModel->setExchangeRewardInfo({}, 1, 1);
@@ -52,7 +52,7 @@ TEST_F(ExchangeCenterTest, TheTabsShowTheirLayersAndTheRecordsLeadBack) {
   tap("我要兑换");
   EXPECT_EQ(centre->currentTab(), ExchangeCenterLayer::Tickets);
   EXPECT_TRUE(recorder.saw("EVT_REF_EXCHANG_CONFIG"));  // The ticket tab reloads on a later visit.
-  tap("游戏豆\n兑换");
+  tap("游戏豆兑换");
   step();
   EXPECT_EQ(recorder.count("EVT_MONEY_EXCHANGE_CONFIG"), 1);
   EXPECT_EQ(recorder.count("EVT_REF_MONEY_EXCHANGE_CONFIG"), 1);

@@ -369,6 +369,35 @@ TEST_F(FamilyDialogs, WelfareOpensOnLastWeekWhileItsRewardWaits) {
   EXPECT_TRUE(sees("button/btn_familywelfare_set.png"));
 }
 
+int brightness(engine::Color colour) { return colour.r + colour.g + colour.b; }
+
+// A step not reached yet is dimmed under its lock, never washed pale: the same reward shows darker there than on a
+// step that is reached.
+TEST_F(FamilyDialogs, ARewardNotReachedIsDimmedUnderItsLock) {
+  for (const int type : {1, 2}) {
+    QVFAMILYWELFARE welfare = week(type, 0);
+    welfare.welfarepoint = 4000;
+    app->familyModel->setFamilyWelfareInfo(welfare);
+  }
+  open(FamilyWelfareDialog::create());
+  wait(0.5f);
+  std::vector<Node*> rewards;
+  scene()->walk([&](Node& node) {
+    if (node.describe().picture == "icon/icon_family_money.png" && node.isShown()) rewards.push_back(&node);
+  });
+  ASSERT_EQ(rewards.size(), 4u);
+  std::ranges::sort(rewards, {}, [](const Node* node) { return node->worldBounds().center().x; });
+  const auto lookAt = [&](const Node* reward) {
+    const engine::Rect box = reward->worldBounds();
+    const engine::Vec2 point = box.center() - engine::Vec2{box.size.width * 0.25f, box.size.height * 0.1f};
+    return pixel(int(point.x), int(point.y));
+  };
+  const engine::Color reached = lookAt(rewards[1]), locked = lookAt(rewards[2]);
+  EXPECT_LT(brightness(locked), brightness(reached) - 60)
+      << "reached " << int(reached.r) << "," << int(reached.g) << "," << int(reached.b) << " locked " << int(locked.r)
+      << "," << int(locked.g) << "," << int(locked.b);
+}
+
 TEST_F(FamilyDialogs, TheSendButtonWaitsOutItsCoolDown) {
   app->familyRecruitModel->setFamilyHornCfg(
       {.content = "每天打牌", .contact = "abc123", .template_ = "招人：{content}，联系{contact}"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Tests/support/ControllerFixture.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
@@ -7,6 +9,7 @@
 #include "features/mammon/MammonDialog.h"
 #include "features/mammon/MammonRecordDialog.h"
 #include "features/mammon/MammonRun.h"
+#include "game/GameConfig.h"
 #include "models/games/MammonModel.h"
 #include "records/Mammon.h"
 
@@ -151,6 +154,46 @@ TEST_F(MammonDialogTest, ADepositBelowTheCostGreysTheDrawAndAGradeChangesTheRing
   EXPECT_FALSE(shows("x600"));
 }
 
+// The help knob stands beside the draw button rather than on it, and the records' link inside the board's frame.
+TEST_F(MammonDialogTest, TheHelpAndTheRecordsLinkStandClearOfTheDrawAndInsideTheBoard) {
+  const Node* help = find("mammon/mammon_btn_help.png");
+  const Node* draw = find("mammon/mammon_btn_draw.png");
+  const Node* records = find("最近记录");
+  const Node* board = find("mammon/mammon_bg.png");
+  ASSERT_TRUE(help && draw && records && board);
+  const Rect common = help->worldBounds().intersection(draw->worldBounds());
+  EXPECT_TRUE(common.size.width <= 0 || common.size.height <= 0);
+  constexpr float Frame = 12;  // The gilt edge and the corner's curve.
+  const Rect outer = board->worldBounds();
+  const Rect link = records->worldBounds();
+  const float edge = Frame * win::scaleFit;
+  EXPECT_GE(link.left(), outer.left() + edge);
+  EXPECT_LE(link.right(), outer.right() - edge);
+  EXPECT_GE(link.bottom(), outer.bottom() + edge);
+  EXPECT_LE(link.top(), outer.top() - edge);
+}
+
+// In the narrowest window the board's bubble keeps off the heads of the seats beside the board.
+class MammonBoardIn4To3 : public ViewFixture {
+ protected:
+  MammonBoardIn4To3() : ViewFixture({1024, 768}) {}
+};
+
+TEST_F(MammonBoardIn4To3, TheBubbleLeavesTheSeatsHeadsInSight) {
+  MammonDialog* board = show(MammonDialog::create({{.type = 1, .depositmoney = 100, .cost = 100}}, {}));
+  board->extendRootNode();
+  wait(0.5f);
+  const Node* bubble = find("bg/bg_deep_pop_edge.png");
+  ASSERT_NE(bubble, nullptr);
+  constexpr float HeadSide = 105;
+  const float side = HeadSide * win::scaleFit;
+  for (const int seat : {1, 2, 4, 5}) {
+    const Rect head(game::GameConfig::posRoles[seat] - Vec2{side / 2, side / 2}, {side, side});
+    const Rect common = head.intersection(bubble->worldBounds());
+    EXPECT_TRUE(common.size.width <= 3 || common.size.height <= 3) << "seat " << seat;
+  }
+}
+
 TEST(MammonItemPictures, FramesAndTitlesByGradeAndCount) {
   EXPECT_EQ(MammonItem::framePicture(1, 2), "mammon/mammon_item_brown.png");
   EXPECT_EQ(MammonItem::framePicture(2, 2), "mammon/mammon_item_purple.png");
@@ -187,6 +230,35 @@ TEST_F(MammonRecordsTest, TheDialogListsTheModelsRecordsOrSaysThereAreNone) {
   EXPECT_TRUE(shows("存入500银票"));
   EXPECT_TRUE(shows("当前存量：1500"));
   EXPECT_TRUE(shows("使用初级拜一拜"));
+}
+
+// The rows' white, mint and yellow words read clearly on what lies behind them.
+TEST_F(MammonRecordsTest, TheRowsStandOutFromTheirPanel) {
+  app->mammonModel->setMammonRecordInfo({{.type = 1, .num = 500, .depositmoney = 1500, .time = "2026-01-02 10:00:00"}});
+  show(MammonRecordDialog::create());
+  wait(0.5f);
+  const auto luminance = [](engine::Color color) {
+    const auto linear = [](int channel) {
+      const double c = channel / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+  };
+  const auto contrast = [&](engine::Color a, engine::Color b) {
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+  };
+  for (const auto& [text, color] :
+       {std::pair{"当前存量：1500", palette::Mint}, std::pair{"存入500银票", palette::Figure},
+        std::pair{"2026-01-02 10:00:00", colors::White}}) {
+    const Node* shown = find(text);
+    ASSERT_NE(shown, nullptr) << text;
+    const Rect box = shown->worldBounds();
+    // Just beside the words, where the row's ground shows.
+    const engine::Color ground = pixel(static_cast<int>(box.left()) - 4, static_cast<int>(box.center().y));
+    EXPECT_GE(contrast(ground, color), 4.5) << text;
+  }
 }
 
 }  // namespace

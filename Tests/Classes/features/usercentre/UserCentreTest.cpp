@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "config/Props.h"
 #include "features/account/usercenter/UserCenterLayer.h"
+#include "features/account/usercenter/avatar/SetFaceDialog.h"
 #include "features/account/usercenter/credit/CreditGauge.h"
 #include "features/account/usercenter/info/UserCenterNickButton.h"
 #include "features/account/usercenter/props/PropsGrid.h"
@@ -187,5 +188,37 @@ TEST_F(UserCentreTest, ThePropsLeftWhileTheyWaitTakeTheOverlayAlong) {
   step();
   EXPECT_FALSE(sees("bg/bg_loading.png"));
 }
+
+class FacePickerLook : public ViewFixture, public testing::WithParamInterface<engine::Size> {
+ protected:
+  FacePickerLook() : ViewFixture(GetParam()) {}
+};
+
+// The picker's tabs stand out at its left, the member tab with its badge, and its close button at its top right: all of
+// them lie inside the window.
+TEST_P(FacePickerLook, ItsTabsBadgeAndCloseButtonLieInTheWindow) {
+  show(SetFaceDialog::create(SetFaceDialog::Common));
+  step();
+  const engine::Rect window{{0, 0}, GetParam()};
+  int seen = 0;
+  scene()->walk([&](Node& node) {
+    const std::string picture = node.describe().picture;
+    if (!node.isShown() || (picture != "icon/icon_face_VIP.png" && picture != "button/btn_x.png" &&
+                            picture != "button/btn_share_fg.png" && picture != "button/btn_share_bg.png")) {
+      return;
+    }
+    ++seen;
+    const engine::Rect box = node.worldBounds();
+    EXPECT_TRUE(box.left() >= -0.5f && box.bottom() >= -0.5f && box.right() <= window.right() + 0.5f &&
+                box.top() <= window.top() + 0.5f)
+        << picture << " runs off the window at " << box.left() << "," << box.bottom() << " to " << box.right() << ","
+        << box.top();
+  });
+  EXPECT_GE(seen, 4);
+  shot(str_format("face_picker_%dx%d", int(GetParam().width), int(GetParam().height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FacePickerLook,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_P(HandInWindow, TheRecordButtonStandsClearOfAFullHand) {
   const Node* task = find("task/gameTaskBtn.png");
   ASSERT_NE(task, nullptr);
   // The corner head is 0.67 of a seat's head, 105 across.
-  const float cornerHeadRight = RoleBar::clockPosition().x + 105 * 0.67f / 2 * win::scaleFit;
+  const float cornerHeadRight = RoleBar::cornerHeadCentre().x + 105 * 0.67f / 2 * win::scaleFit;
   ASSERT_NE(button, nullptr);
   const Rect window({}, win::sizeDevice);
   const Rect spot = button->worldBounds();

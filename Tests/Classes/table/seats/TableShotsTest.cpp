@@ -316,6 +316,61 @@ TEST_P(TableShots, BubblesAndClocksCoverNothingThatAPlayerReads) {
   }
 }
 
+// My turn's clock stands just over my buttons, where it reads as mine rather than a neighbour's, and covers nothing.
+TEST_P(TableShots, MyClockStandsOverMyButtons) {
+  send("SHOW_START");
+  wait(1.2f);
+  hold(Hand33);
+  send("SHOW_CARD_PLAYED", PlayVO::create(5, cards("QQQQQQQQQQQQQ")));
+  turn();
+  const QVPROCESS mine{Phase::Play, 10, LocalSeat, true};
+  send("SHOW_PROCESS", &mine);
+  wait(0.5f);
+  shot(name("my_clock"));
+  pixel(0, 0);
+  const std::vector<Clock*> clocks = shown<Clock>(scene());
+  ASSERT_EQ(clocks.size(), 1U);
+  EXPECT_THAT(coveredBy(clocks.front()), testing::IsEmpty());
+  const Node* first = find("button/btn_give.png");
+  const Node* last = find("button/btn_play.png");
+  ASSERT_TRUE(first && last);
+  const Rect clock = find(Clock::FacePicture)->worldBounds();
+  const float above = clock.bottom() - first->worldBounds().top();
+  EXPECT_GE(above, 0);
+  EXPECT_LE(above, 30 * win::scaleFit);
+  EXPECT_GE(clock.left(), first->worldBounds().left());
+  EXPECT_LE(clock.right(), last->worldBounds().right());
+}
+
+// While my seat is taken over, the warning about it stands apart from my seat's answer, given before or after the
+// take-over, and from my turn's clock.
+TEST_P(TableShots, TakenOverTheWarningStandsApartFromMyAnswerAndMyClock) {
+  send("SHOW_START");
+  wait(1.2f);
+  hold(Hand33);
+  const auto clearOfTheWarning = [&](const char* picture, const char* moment) {
+    wait(0.5f);
+    shot(name(moment));
+    pixel(0, 0);
+    const auto warning = engine::inspection::find("长时间托管将按逃跑处理，会被扣除大量游戏豆。");
+    ASSERT_EQ(warning.size(), 1U) << moment;
+    const Node* node = find(picture);
+    ASSERT_NE(node, nullptr) << moment;
+    const Rect common = node->worldBounds().intersection(warning.front().box);
+    EXPECT_TRUE(common.size.width <= 3 || common.size.height <= 3) << moment;
+  };
+  send("SHOW_CARD_PASSED", LocalSeat);
+  send("SHOW_TAKE_OVER");
+  clearOfTheWarning("txt/txt_pass.png", "taken_over_after_passing");
+  send("SHOW_CANCEL_TAKE_OVER");
+  send("SHOW_TAKE_OVER");
+  send("SHOW_CARD_PASSED", LocalSeat);
+  clearOfTheWarning("txt/txt_pass.png", "taken_over_passing");
+  const QVPROCESS mine{Phase::Play, 10, LocalSeat, true};
+  send("SHOW_PROCESS", &mine);
+  clearOfTheWarning(Clock::FacePicture, "taken_over_clock");
+}
+
 // While the seats choose whether to burn the top seat's play, the clock of each seat that may burn covers nothing
 // that a player reads: those of the four wing seats at once after a seat gave way, and mine with my buttons to burn
 // or not.

@@ -20,6 +20,13 @@ constexpr Color Current = palette::Figure;
 constexpr Color Other{0, 255, 0};
 constexpr int FirstMonthFace = 50;
 constexpr int FirstYearFace = 80;
+// The tabs' right edges lie so far inside the panel, and the member tab's badge so far along it.
+constexpr float TabOverlap = 6;
+constexpr float BadgeX = 10;
+constexpr float CrossInset = 10;
+constexpr float EdgeMargin = 6;
+constexpr const char* VipBadge = "icon/icon_face_VIP.png";
+constexpr const char* CloseButton = "button/btn_x.png";
 
 // One look of a tab: the front or the back picture, stretched in its middle.
 NineSlice* tabLook(bool front, bool pressed) {
@@ -27,6 +34,11 @@ NineSlice* tabLook(bool front, bool pressed) {
   if (look) look->setSourceRect(TabSource);
   if (look && pressed) look->setColor(palette::Pressed);
   return look;
+}
+
+Size sizeOf(const char* picture) {
+  const Sprite* shown = sprite(picture);
+  return shown ? shown->size() : Size{};
 }
 
 std::vector<int> faceIds(int first, int count) {
@@ -52,17 +64,26 @@ bool SetFaceDialog::init(int type) {
 
 void SetFaceDialog::initContainer() {
   const float scale = win::scaleFit * win::scaleExtra;
-  panel_ = add(this, nineSlice("bg/dg_bg.png", PanelSize))
-               .scale(scale)
-               .cascading()
-               .at(win::width() / 2 + 15 * win::scaleX, win::height() / 2);
+  panel_ =
+      add(this, nineSlice("bg/dg_bg.png", PanelSize)).scale(scale).cascading().at(panelX(scale), win::height() / 2);
   memberLayer_ = add(panel_, group(PanelSize));
   commonLayer_ = add(panel_, group(PanelSize));
   top_ = add(this, group()).scale(scale).at(0, 0);
-  Sprite* cross = sprite("button/btn_x.png");
-  add(panel_, menuAtOrigin({place(menuItem(cross, sprite("button/btn_x.png"), [this] { onCloseDialog(); }))
-                                .at(PanelSize.width - 10, PanelSize.height - 10)
+  Sprite* cross = sprite(CloseButton);
+  add(panel_, menuAtOrigin({place(menuItem(cross, sprite(CloseButton), [this] { onCloseDialog(); }))
+                                .at(PanelSize.width - CrossInset, PanelSize.height - CrossInset)
                                 .get()}));
+}
+
+// A little right of the middle, as far as keeps the tabs and their badge, which stand out at the panel's left, and the
+// close button at its top right, inside the window.
+float SetFaceDialog::panelX(float scale) {
+  const Size badge = sizeOf(VipBadge), cross = sizeOf(CloseButton);
+  const float leftReach = std::max(TabSize.width - TabOverlap, TabSize.width - TabOverlap - BadgeX + badge.width / 2);
+  const float rightReach = cross.width / 2 - CrossInset;
+  const float least = EdgeMargin + (PanelSize.width / 2 + leftReach) * scale;
+  const float most = win::width() - EdgeMargin - (PanelSize.width / 2 + rightReach) * scale;
+  return std::max(least, std::min(win::width() / 2 + 15 * win::scaleX, most));
 }
 
 void SetFaceDialog::SetMenuItem() {
@@ -70,12 +91,12 @@ void SetFaceDialog::SetMenuItem() {
   commonTab_ = add(menu, menuItem(tabLook(true, false), tabLook(false, true), tabLook(true, false),
                                   [this] { onTouchTab(Common); }))
                    .anchor(1, 0.5F)
-                   .at(6, PanelSize.height - 40 - 96);
+                   .at(TabOverlap, PanelSize.height - 40 - 96);
   memberTab_ = add(menu, menuItem(tabLook(true, false), tabLook(false, true), tabLook(true, false),
                                   [this] { onTouchTab(Member); }))
                    .anchor(1, 0.5F)
-                   .at(6, commonTab_->y() - 45 - 192);
-  add(memberTab_, sprite("icon/icon_face_VIP.png")).at(10, 192).z(4);
+                   .at(TabOverlap, commonTab_->y() - 45 - 192);
+  add(memberTab_, sprite(VipBadge)).at(BadgeX, 192).z(4);
   const auto caption = [&](const char* text, MenuItem* tab) {
     return add(panel_, label(text, 30)).at(tab->x() - tab->width() / 2 + 2, tab->y()).z(5).get();
   };

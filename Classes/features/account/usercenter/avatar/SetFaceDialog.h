@@ -32,6 +32,7 @@ class SetFaceDialog : public util::ModalLayer, public EventWrapper, public PageS
 
  private:
   void initContainer();
+  static float panelX(float scale);
   void SetMenuItem();
   void initCommonLayer();
   void initVIPLayer();

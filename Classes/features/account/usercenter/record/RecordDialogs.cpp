@@ -6,6 +6,7 @@
 #include "records/DisplayedInfo.h"
 #include "table/seats/RoleStatus.h"
 #include "ui/user/Avatar.h"
+#include "ui/widgets/CloseButton.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void RecordDialog::initView() {
   add(menu, LabelButton::createClickedGrayButton("button/btn_privy_guide.png", [this] { onMenuCall(Help); }))
       .anchor(anchors::Left)
       .at(title->bounds().right() + 20, 330);
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onMenuCall(Close); })).at(630, 410);
+  add(menu, closing::button([this] { onMenuCall(Close); })).at(630, 410);
 
   Node* grid = add(panel_, group()).at(320, 215);
   for (float y : {85.0F, 29.0F, -27.0F, -83.0F, -139.0F, -195.0F})

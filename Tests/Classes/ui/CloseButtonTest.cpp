@@ -1,0 +1,53 @@
+#include "Tests/support/ViewFixture.h"
+#include "features/exchange/ExchangeCodeDialog.h"
+#include "features/family/shop/CopperExchange.h"
+#include "features/family/shop/FamilyShopLayer.h"
+#include "features/welfare/sign/SignDialog.h"
+#include "ui/widgets/CloseButton.h"
+
+namespace {
+
+void collectCrosses(engine::Node* node, std::vector<engine::Node*>& crosses) {
+  if (!node->isVisible()) return;
+  if (node->name() == closing::CrossName) crosses.push_back(node);
+  for (engine::Node* child : node->children()) collectCrosses(child, crosses);
+}
+
+struct Stack {
+  const char* name;
+  std::function<engine::Node*()> beneath;
+  std::function<engine::Node*()> above;
+};
+
+const Stack Stacks[] = {
+    {"exchange code over sign-in", [] { return SignDialog::create(); }, [] { return ExchangeCodeDialog::create(); }},
+    {"copper over family shop", [] { return FamilyShopLayer::create(); }, [] { return FamilyExchangeCopper::create(); }},
+};
+
+struct CrossesTest : ViewFixture, testing::WithParamInterface<engine::Size> {
+  CrossesTest() : ViewFixture(GetParam()) {}
+};
+
+// A window opened over another keeps its cross apart from the one beneath, once both have risen into place.
+TEST_P(CrossesTest, StackedWindowsKeepTheirCrossesApart) {
+  for (const Stack& stack : Stacks) {
+    engine::Node* beneath = show(stack.beneath());
+    wait(1);
+    engine::Node* above = show(stack.above());
+    wait(1);
+    std::vector<engine::Node*> crosses;
+    collectCrosses(scene(), crosses);
+    ASSERT_EQ(crosses.size(), 2U) << stack.name;
+    const engine::Rect first = crosses[0]->worldBounds();
+    const engine::Rect second = crosses[1]->worldBounds();
+    EXPECT_FALSE(first.intersects(second)) << stack.name;
+    EXPECT_GT(first.size.width, 0) << stack.name;
+    above->removeFromParent();
+    beneath->removeFromParent();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CrossesTest,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
+}  // namespace
