@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controllers/EventRoute.h"
@@ -58,6 +60,12 @@ class Home : public Layer, public EventWrapper {
   void createLoginRelatedDialog(std::optional<int> which);
   void onLoginFinish();
   void delayShowLoginSucceed();
+  // The pop-ups that a login brings wait while its greeting card is up, so that none lies under the card or fades in
+  // with another; then each opens after the one before it has settled, those of the layers beneath the dialogs' last,
+  // so that they rise under what already stands over them.
+  void openAfterGreeting(std::function<void()> show, bool beneath = false);
+  void onGreetingGone();
+  bool isGreeting() const;
 
   // events/AccountEvents.cpp
   void listenToAccounts();
@@ -117,5 +125,6 @@ class Home : public Layer, public EventWrapper {
   EventWrapper familyDialogs_;       // Beside the family window's own rows of the same events.
   RefPtr<ProgressBar> downloadBar_;  // While a new version downloads.
   std::vector<RefPtr<engine::Texture>> nextScreens_;
-  bool asksForReplays_ = false;  // Once its listeners hear the answer.
+  bool asksForReplays_ = false;                                        // Once its listeners hear the answer.
+  std::vector<std::pair<bool, std::function<void()>>> afterGreeting_;  // Whether beneath, and the opening.
 };

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr Color BoardShade{0, 0, 0, 178};
+// In the board's units: the cabinet's rim runs at 286 and its right side at 500; the top cells reach 227.
+constexpr Vec2 HoursAt{168, 256};
+constexpr Vec2 HelpAt{466, 256};
 constexpr Color Pressed{166, 166, 166};
 constexpr int FreeType = DozezModel::FreeType;
 constexpr int DefaultType = 3;
@@ -123,11 +126,12 @@ void DozezLayer::initView() {
 }
 
 void DozezLayer::initMenu() {
-  title_ = add(board_, label("", 24)).anchor(anchors::Left).at(180, 270);
+  // The opening hours and the help stand in the cabinet's top right corner, under its rim and clear of the title.
+  title_ = add(board_, label("", 24)).anchor(anchors::Left).at(HoursAt);
   add(board_, menuAtOrigin({place(LabelButton::createClickedGrayButton("dozez/btn_dozez_help.png", [] {
                               playClick();
                               dispatchEvent("NTF_DOZEZ_HELP_LAYER");
-                            })).at(200, 310)}));
+                            })).at(HelpAt)}));
 }
 
 void DozezLayer::initAutoMenu() {

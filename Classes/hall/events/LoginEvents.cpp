@@ -53,6 +53,7 @@ void Home::listenToLogin() {
          showLoginDialog("");
        }},
       {"NTF_SHOW_LOGIN_SUCCEED", [this] { layers_.tipLayer->addChild(LoginSuccessDialog::create()); }},
+      {LoginSuccessDialog::GoneEvent, [this] { onGreetingGone(); }},
       {"NTF_LOGIN_RELATED_DIALOG", [this](std::optional<int> which) { createLoginRelatedDialog(which); }},
       {"NTF_SHOW_SWITCH_ACCOUNT_DIALOG", [this](std::optional<int> which) { createLoginRelatedDialog(which); }},
       {"NTF_SHOW_FEEDBACK_DIALOG", [this](int index) { open(LoginFeedBackDialog::create(index)); }},
@@ -68,6 +69,33 @@ void Home::listenToLogin() {
       {"NTF_SHOW_COMMON_TIP_DIALOG", [this](int id) { open(CommonTipDialog::create(id)); }},
       {"EVT_COMMON_ERROR_DIALOG", [this](const std::string& text) { open(ErrorDialog::create(text)); }},
   });
+}
+
+bool Home::isGreeting() const {
+  return std::ranges::any_of(layers_.tipLayer->children(), [](Node* child) {
+    return dynamic_cast<LoginSuccessDialog*>(child) != nullptr && child->isRunning();
+  });
+}
+
+void Home::openAfterGreeting(std::function<void()> show, bool beneath) {
+  if (!isGreeting() && afterGreeting_.empty()) return show();
+  afterGreeting_.emplace_back(beneath, std::move(show));
+}
+
+void Home::onGreetingGone() {
+  auto waiting = std::exchange(afterGreeting_, {});
+  std::ranges::stable_partition(waiting, [](const auto& entry) { return !entry.first; });
+  // A dialog fades in for 0.3 seconds; the next waits until it stands.
+  constexpr float SettleSeconds = 0.35F;
+  float at = 0;
+  for (auto& [beneath, show] : waiting) {
+    if (at == 0) {
+      show();
+    } else {
+      runAction(act::after(at, std::move(show)));
+    }
+    at += SettleSeconds;
+  }
 }
 
 void Home::onLoginFailed(const Value& failure) {

@@ -13,8 +13,13 @@ void Home::listenToNotices() {
        [this](std::optional<int> type) {
          layers_.rankLayer->addChild(RankingListLayer::create(type.value_or(rank::Score)));
        }},
-      {"NTF_SHOW_ACTIVITY", [this] { open(ActivityLayer::create()); }},
-      {"NTF_RETURN_ACTIVITY", [this] { open(ReturnActivityLayer::create()); }},
+      // Each is made as it is asked for, from the data of that moment, though it may open later.
+      {"NTF_SHOW_ACTIVITY",
+       [this] { openAfterGreeting([this, layer = RefPtr<Node>(ActivityLayer::create())] { open(layer.get()); }); }},
+      {"NTF_RETURN_ACTIVITY",
+       [this] {
+         openAfterGreeting([this, layer = RefPtr<Node>(ReturnActivityLayer::create())] { open(layer.get()); });
+       }},
       {"NTF_MAIL_UPDATE_LIST", [this] { open(MailListLayer::create()); }},
       {"NTF_MAIL_DETAIL", [this](const QVMAIL& mail) { open(MailDetailLayer::create(mail)); }},
       {"NTF_MAIL_CLEAR_ALL", [this] { open(MailClearAllDialog::create()); }},

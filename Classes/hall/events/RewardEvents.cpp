@@ -22,7 +22,11 @@ void Home::listenToRewards() {
       // The login's own request and a tap on the door may both answer: one board is enough.
       {"NTF_SHOW_SIGN",
        [this] {
-         if (layers_.signLayer->childCount() == 0) layers_.signLayer->addChild(SignDialog::create());
+         openAfterGreeting(
+             [this] {
+               if (layers_.signLayer->childCount() == 0) layers_.signLayer->addChild(SignDialog::create());
+             },
+             true);
        }},
       {"NTF_GET_FREE_MONEY_INFO_BEGIN", onWaiting},
       {"NTF_GET_FREE_MONEY_INFO_FAILED", finishWithMessage},

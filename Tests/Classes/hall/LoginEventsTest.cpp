@@ -89,7 +89,8 @@ TEST_F(LoginEventsTest, TheLoginsPopUpsOpenInTheHallThatReplacesTheOldOne) {
   });
   step(3);
   settleHttp();
-  wait(0.5f);
+  // They wait for the greeting card's two seconds.
+  wait(3);
   EXPECT_TRUE(sees("txt/txt_activity_select.png"));
 }
 

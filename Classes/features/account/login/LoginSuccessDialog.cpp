@@ -67,7 +67,9 @@ void LoginSuccessDialog::onUpdateUserInfo() {
                         app->memberModel->getMaxShowLevel());
 }
 
-void LoginSuccessDialog::delayRemove() { runAction(act::sequence({act::delay(ShownSeconds), act::removeSelf()})); }
+void LoginSuccessDialog::delayRemove() {
+  runAction(act::sequence({act::delay(ShownSeconds), act::call([] { dispatchEvent(GoneEvent); }), act::removeSelf()}));
+}
 
 void LoginSuccessDialog::onEnter() {
   ModalLayer::onEnter();

@@ -10,6 +10,8 @@ class VIPNickname;
 class LoginSuccessDialog : public util::ModalLayer, public EventWrapper {
  public:
   static LoginSuccessDialog* create() { return build<LoginSuccessDialog>(); }
+  // Sent as the card leaves, after its two seconds.
+  static constexpr const char* GoneEvent = "NTF_LOGIN_SUCCEED_GONE";
   bool init();
 
   void onEnter() override;

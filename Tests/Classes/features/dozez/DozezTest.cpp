@@ -93,6 +93,25 @@ TEST_F(DozezBoardTest, OpensOnThePendingTypeAndShowsItsPrices) {
   shot("dozez_board");
 }
 
+// The opening hours and the help lie inside the cabinet, under its rim, and off the title's ribbon, at every shape.
+TEST_F(DozezBoardTest, TheHoursAndTheHelpStandInsideTheCabinet) {
+  app->dozezModel->setDozezTime("每日 00:00-24:00 开放");
+  show(DozezLayer::create(false));
+  wait(1);
+  const engine::Node* cabinet = find("dozez/Ani_dozez_bg/cabinet.png");
+  const engine::Node* ribbon = find("dozez/Ani_dozez_bg/title.png");
+  ASSERT_TRUE(cabinet && ribbon);
+  const engine::Rect inside = cabinet->worldBounds();
+  for (const char* target : {"每日 00:00-24:00 开放", "dozez/btn_dozez_help.png"}) {
+    const engine::Node* node = find(target);
+    ASSERT_TRUE(node) << target;
+    const engine::Rect box = node->worldBounds();
+    EXPECT_LE(box.top(), inside.top() - 4) << target;
+    EXPECT_LE(box.right(), inside.right()) << target;
+    EXPECT_FALSE(box.intersects(ribbon->worldBounds())) << target;
+  }
+}
+
 // The server may answer with a cell that the board does not show; the light still ends and pays.
 TEST_F(DozezBoardTest, ALightOfACellNotOnTheBoardGoesOnAsAfterItsEffect) {
   show(DozezLayer::create(false));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "Engine/scene/Inspection.h"
@@ -15,6 +16,8 @@
 #include "game/rules/values/TokenVO.h"
 #include "game/rules/values/UserVO.h"
 #include "models/table/GameModel.h"
+#include "models/table/RoomModel.h"
+#include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
 #include "models/user/UserShowInfoModel.h"
 #include "records/OnlineHand.h"
@@ -26,6 +29,8 @@
 #include "table/cards/CardTribute.h"
 #include "table/cards/TouchCard.h"
 #include "table/effects/ExpressionAnimation.h"
+#include "table/online/menu/AmuletDoublePropButton.h"
+#include "table/online/menu/GameMenu.h"
 #include "table/prompts/Clock.h"
 #include "table/prompts/ShownPhase.h"
 #include "table/seats/Role.h"
@@ -407,6 +412,54 @@ TEST_P(TableShots, BurnClocksCoverNothingThatAPlayerReads) {
   ASSERT_TRUE(sees("button/btn_burn_yes.png"));
   ASSERT_EQ(myClock.size(), 1U);
   EXPECT_THAT(coveredBy(myClock.front()), testing::IsEmpty());
+}
+
+// At a table online, with a double-score card and an amulet running, their timers stand wholly inside the window, a
+// little clear of its edge. My own name at my seat is shown whole where it fits, as a guest's does; one too long for
+// the foot is cut, inside the window.
+TEST_P(TableShots, MyTimedPropsAndMyNameStayWhole) {
+  app->gameModel->setOnlineGame(true);
+  app->gameModel->setAntiCheat(GameModel::AllDetails, 0);
+  app->roomModel->setCurrentRoom({.roomid = 7, .roomtype = 1, .playtype = 1});
+  app->propsDataModel->setIntExpInfo(
+      {{.id = AmuletDoublePropButton::DoubleScoreCard, .num = 1, .type = 2, .time_left = 5430},
+       {.id = AmuletDoublePropButton::Amulet, .num = 1, .type = 2, .time_left = 630}});
+  show(GameMenu::create());
+  const Rect window({}, engine::Size(GetParam()));
+  // How far a box stands inside the window from its nearest edge; less than 0 where the edge cuts it.
+  const auto inset = [&](const Rect& box) {
+    return std::min({box.left() - window.left(), window.right() - box.right(), box.bottom() - window.bottom(),
+                     window.top() - box.top()});
+  };
+  for (const auto& [nick, whole] : {std::pair{"游客100001", true}, {"游客一二三四五六七八九十甲乙丙丁", false}}) {
+    QVUSERINFO me;
+    me.id = 100;
+    me.nick = nick;
+    me.face = 1;
+    app->userModel->addTableUser(me.id, LocalSeat, 1);
+    app->userModel->updateUserInfo(me);
+    send("SHOW_USER", UserVO::create(app->userModel->getDisplayedInfo(me.id)));
+    wait(1.5f);
+    shot(name(whole ? "my_props_and_name" : "my_long_name"));
+    EXPECT_EQ(!engine::inspection::find(nick).empty(), whole) << nick;
+    const auto cut = engine::inspection::find("...");
+    EXPECT_EQ(cut.empty(), whole) << nick;
+    for (const auto& text : cut) EXPECT_GE(inset(text.node->worldBounds()), -1) << nick;
+  }
+  EXPECT_TRUE(shows("1时30分"));
+  EXPECT_TRUE(shows("10分"));
+  const std::vector<AmuletDoublePropButton*> props = shown<AmuletDoublePropButton>(scene());
+  ASSERT_EQ(props.size(), 1U);
+  int parts = 0;
+  for (const auto& part : engine::inspection::sights()) {
+    const auto& [text, picture] = part.description;
+    if (!isWithin(part.node, props.front()) || (text.empty() && picture.empty())) continue;
+    ++parts;
+    const Rect box = part.node->worldBounds();
+    EXPECT_GE(inset(box), 4 * win::scaleFit) << text << picture << " at " << box.left() << "," << box.bottom();
+  }
+  EXPECT_GE(parts, 4) << "the icons and times of both props";
+  app->gameModel->setOnlineGame(false);
 }
 
 // Which seat a node belongs to: a seat's view, the seat bar, or none.
