@@ -17,6 +17,7 @@ namespace {
 enum Kind { PlayHands = 1, WinHands = 2, AlsoPlayHands = 7, PlayRoom = 8, PlayMore = 10, Dozez = 12, OtherGame = 101 };
 constexpr int NotLoggedInPrompt = 0;
 constexpr int CloseScene = 5;
+constexpr float CountInset = 6;  // Between a reward's count and the sides of its box.
 constexpr float FullBar = 180;
 constexpr Color Progress{20, 188, 155};
 constexpr Rect BarInsets{19, 20, 1, 1};
@@ -140,7 +141,10 @@ Node* GameTaskCell::createRewardPannel(const std::vector<TASKREWARD>& rewards, i
     if (!back) return;
     add(panel, back).anchor(anchors::Left).at(x, 0);
     add(back, sprite(icon)).scale(iconScale).at(back->width() / 2, back->height() / 2 + 9);
-    add(back, label(count, 22)).color(palette::Figure).at(back->width() / 2, 13);
+    // The count keeps inside its box, smaller when it is long.
+    Label* amount = add(back, label(count, 22)).color(palette::Figure).at(back->width() / 2, 13);
+    const float room = back->width() - 2 * CountInset;
+    if (amount && amount->width() > room) amount->setScale(room / amount->width());
     x += back->width() + 10;
     height = std::max(height, back->height());
   };

@@ -4,6 +4,7 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "config/DisplayText.h"
+#include "config/Props.h"
 #include "config/Settings.h"
 #include "features/welfare/freebeans/GetMoneyInfo.h"
 #include "features/welfare/freebeans/GetMoneyLayer.h"
@@ -80,6 +81,21 @@ TEST_F(TasksTest, ARowGoesFromItsButtonToClaimingToTheDoneMark) {
   EventWrapper::dispatchEvent("NTF_TASK_FINISH", 0);
   EXPECT_EQ(scene->selectedTab(), TaskScene::GameTasks);
   EXPECT_FALSE(shows("领取奖励"));
+}
+
+// The widest count of a reward stays inside its box.
+TEST_F(TasksTest, ARewardsCountKeepsInsideItsBox) {
+  TASKITEM task = taskOf(1, 0, 5);
+  task.rewards = {{prop::Beans, 99999}};
+  app->taskModel->setData({task}, 0);
+  TaskScene* scene = show(TaskScene::create());
+  scene->displayTagContent(TaskScene::GameTasks);
+  wait(0.5F);
+  const engine::Node* count = find(GameTaskCell::countText(99999));
+  ASSERT_TRUE(count && count->parent());
+  const engine::Rect box = count->parent()->worldBounds();
+  EXPECT_GE(count->worldBounds().left(), box.left());
+  EXPECT_LE(count->worldBounds().right(), box.right());
 }
 
 TEST_F(TasksTest, OnlyANonMemberSeesTheMemberOffer) {
