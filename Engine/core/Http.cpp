@@ -235,10 +235,10 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
     update([this] { ++workers; });
     try {
       const cores::Anywhere anywhere;
-      threads::start([self = shared_from_this(), work = std::move(work)] {
+      threads::startDetached([self = shared_from_this(), work = std::move(work)] {
         work(self->share.newHandle().get());
         self->update([&] { --self->workers; });
-      }).detach();
+      });
       return true;
     } catch (const std::system_error& failure) {
       log::warning("Http >>> cannot start a worker: %s", failure.what());

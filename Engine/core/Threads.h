@@ -1,9 +1,13 @@
 #pragma once
 
+#include <pthread.h>
+
 #include <atomic>
 #include <future>
+#include <memory>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 // Starting threads. The system may have no room for another (its limit of threads, or of address space): a start then
@@ -27,6 +31,30 @@ template <class Work>
 std::thread start(Work&& work) {
   throwIfRefused();
   return std::thread(std::forward<Work>(work));
+}
+
+// A thread that nobody joins, detached as it starts. The sanitizers see only that: one detached afterwards is to them a
+// thread that ended unjoined, whose record keeps its id. Once the system gives that id to a later thread, the leak
+// check looks for that thread's pointers on the ended one's stack and reports what only the later thread holds as
+// leaked.
+template <class Work>
+void startDetached(Work&& work) {
+  throwIfRefused();
+  using Task = std::decay_t<Work>;
+  auto task = std::make_unique<Task>(std::forward<Work>(work));
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+  pthread_t thread;
+  const auto run = [](void* started) noexcept -> void* {
+    const std::unique_ptr<Task> owned(static_cast<Task*>(started));
+    (*owned)();
+    return nullptr;
+  };
+  const int failed = pthread_create(&thread, &attributes, run, task.get());
+  pthread_attr_destroy(&attributes);
+  if (failed != 0) throw std::system_error(failed, std::generic_category(), "no thread can be started");
+  static_cast<void>(task.release());
 }
 
 template <class Work>

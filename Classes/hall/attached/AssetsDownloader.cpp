@@ -107,9 +107,9 @@ void AssetsDownloader::downloadAsync(const std::string& url, const std::string& 
   engine::http().beginOutsideTransfer();
   try {
     const engine::cores::Anywhere anywhere;
-    engine::threads::start([self = engine::RefPtr<AssetsDownloader>(this), url, storagePath] {
+    engine::threads::startDetached([self = engine::RefPtr<AssetsDownloader>(this), url, storagePath] {
       self->run(url, storagePath);
-    }).detach();
+    });
   } catch (const std::system_error& failure) {
     engine::log::warning("AssetsDownloader::downloadAsync >>> error: %s", failure.what());
     engine::http().endOutsideTransfer();

@@ -15,7 +15,7 @@ void CCAsyncSocketX::Connect(const std::string& host, uint16_t port) {
   // With no room for the thread, the socket stays idle, as one whose connection failed.
   try {
     const engine::cores::Anywhere anywhere;
-    engine::threads::start([worker = worker_, host, port] { worker->Run(host, port); }).detach();
+    engine::threads::startDetached([worker = worker_, host, port] { worker->Run(host, port); });
   } catch (const std::system_error&) {
     worker_.reset();
   }
