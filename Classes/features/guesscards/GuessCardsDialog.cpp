@@ -18,6 +18,7 @@ namespace {
 
 constexpr Size DialogSize{690, 470};
 constexpr Size TabSize{70, 155};
+constexpr float TabRail = 90;  // The strip of the frame, left of the body, that holds the tabs.
 constexpr Color TabText{20, 188, 155};
 constexpr Color Greyed{166, 166, 166};
 constexpr float ColumnStep = 150;
@@ -124,7 +125,16 @@ void GuessCardsDialog::onExit() {
 }
 
 void GuessCardsDialog::initView() {
-  initBox(DialogSize, wideScale());
+  for (const QVGUESSINFO& config : app->guessCardsModel->getGuessInfos()) configs_.push_back(config);
+  // With a tab for each count of decks, the frame widens to the left to hold them, and the whole stays centred.
+  const bool tabbed = configs_.size() == 2;
+  initBox(DialogSize, wideScale(), tabbed ? "" : "bg/dg_bg.png");
+  if (tabbed) {
+    add(container, nineSlice("bg/dg_bg.png", {DialogSize.width + TabRail, DialogSize.height}))
+        .anchor(anchors::BottomLeft)
+        .at(-TabRail, 0);
+    container->setPosition(win::center() + Vec2{TabRail * containerScale / 2, 0});
+  }
   initTitle("猜手牌", 36);
   initLine("icon/set/line.png", 560, 95);
   initMenu();
@@ -134,7 +144,6 @@ void GuessCardsDialog::initView() {
     *area = add(container, group());
   }
   playType_ = app->localStorageModel->getRecordPlayType();
-  for (const QVGUESSINFO& config : app->guessCardsModel->getGuessInfos()) configs_.push_back(config);
   if (!configs_.empty()) initTabMenu();
   updateChip();
   initBtnRecord();
@@ -157,7 +166,7 @@ void GuessCardsDialog::initTabMenu() {
                                 tabFace("button/btn_share_fg.png", tab.text, colors::White, false), nullptr);
       const int type = tab.type;
       item->setCallback([this, type](MenuItem* sender) { onTouchTab(sender, type); });
-      add(menu, item).anchor(anchors::TopRight).at(6, tab.y);
+      add(menu, item).anchor(anchors::TopRight).at(-(TabRail - TabSize.width) / 2, tab.y);
       item->setEnabled(type != current_.guesscardtype);
       tabs_.emplace_back(type, item);
     }

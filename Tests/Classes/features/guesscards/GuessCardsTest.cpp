@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "config/Props.h"
@@ -181,6 +182,36 @@ TEST_F(GuessCardsTest, ARunningGuessInTheHallLeadsToTheTables) {
   tap("前往游戏");
   EXPECT_EQ(recorder.last("EVT_QUICK_ENTER").asInt(), 1);
 }
+
+// With four decks and six, a tab for each stands inside the frame, left of what it switches, at every window shape.
+struct GuessCardsTabs : ViewFixture, testing::WithParamInterface<Size> {
+  GuessCardsTabs() : ViewFixture(GetParam()) {
+    QVGUESSINFO six = fourDecks();
+    six.guesscardtype = GuessCardsModel::SixDecks;
+    app->guessCardsModel->setGuessInfos({fourDecks(), six});
+  }
+};
+
+TEST_P(GuessCardsTabs, StandInsideTheFrameLeftOfTheBody) {
+  show(GuessCardsDialog::create());
+  wait(0.5f);
+  shot(str_format("guess-tabs-%.0f", GetParam().width));
+  const auto frames = engine::inspection::find("bg/dg_bg.png");
+  ASSERT_EQ(frames.size(), 1U);
+  const Rect frame = frames[0].box;
+  EXPECT_NEAR(frame.center().x, win::width() / 2, 1);
+  std::vector<engine::inspection::Sight> tabs = engine::inspection::find("button/btn_share_bg.png");
+  for (const auto& chosen : engine::inspection::find("button/btn_share_fg.png")) tabs.push_back(chosen);
+  ASSERT_EQ(tabs.size(), 2U);
+  for (const auto& tab : tabs) {
+    EXPECT_GT(tab.box.left(), frame.left());
+    EXPECT_LT(tab.box.top(), frame.top());
+    EXPECT_LT(tab.box.right(), find("icon/icon_chip_small.png")->worldBounds().left());
+    EXPECT_LT(tab.box.right(), find("投入：")->worldBounds().left());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GuessCardsTabs, testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2340, 1080}));
 
 }  // namespace
 
