@@ -21,6 +21,10 @@ namespace {
 constexpr Size BoxSize{950, 640};
 constexpr float BarWidth = 300;
 constexpr Color Aqua{0, 255, 216};
+constexpr Color OnTrack{96, 60, 16};  // The progress figures, dark on the cream track.
+constexpr float ThresholdRise = 24;
+constexpr float ChartTop = 395;      // In the dialog's points: the chart's upper edge.
+constexpr float ThresholdRoom = 16;  // A figure's half height and a margin under that edge.
 constexpr int MembersPageOfShop = 2;
 constexpr int InShop = 2;
 
@@ -98,7 +102,7 @@ void VipGradeDialog::initView() {
                             .anchor(anchors::Left)
                             .at(right, 490);
   progressBar_ = add(background_, stretchedAcross("bg/fg_progress.png")).anchor(anchors::Left).at(right, 490).hidden();
-  progressText_ = add(background_, label("", 26)).at(right + BarWidth / 2, 490);
+  progressText_ = add(background_, label("", 26)).at(right + BarWidth / 2, 490).color(OnTrack);
 
   if (member.getMyMemberType() != MemberModel::YearMember) {
     add(background_, label(str_format("开通年会员每日成长值+%d", member.getYearGrowingPoint()), 26))
@@ -111,6 +115,17 @@ void VipGradeDialog::initView() {
       .color(Aqua);
   const int levels = member.getMaxPointShowLevel();
   add(background_, sprite(chartPicture(levels))).at(475, 230);
+  // Each level's mark on the chart, with the growth points that reach it.
+  const int marked = std::min(levels, static_cast<int>(markersOf(levels).size()));
+  for (int level = 1; level <= marked; ++level) {
+    const Vec2 at = markerPosition(levels, level);
+    add(background_, sprite("member/icon_level_dot.png")).at(at);
+    // Above its mark, or under it where the chart's edge leaves no room above: the line only rises to the right.
+    const bool above = at.y + ThresholdRise <= ChartTop - ThresholdRoom;
+    add(background_, label(std::to_string(member.getMemberGrowingPoint(level)), 20))
+        .at(above ? at + Vec2{0, ThresholdRise} : at - Vec2{0, ThresholdRise})
+        .color(palette::Mint);
+  }
   updataDisplay();
 
   if (member.getIsMyMember()) {

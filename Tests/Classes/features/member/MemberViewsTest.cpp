@@ -1,4 +1,7 @@
+#include <cmath>
 #include <ctime>
+
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "config/Faces.h"
@@ -173,6 +176,39 @@ TEST_F(MemberViewsTest, TheMarkerStaysOnItsChart) {
   shot("member_grade");
   EXPECT_TRUE(sees("会员等级"));
   EXPECT_FALSE(sees("开通年会员")) << "a year member is offered nothing";
+}
+
+// Every level of the chart has its mark and the growth points that reach it, inside the chart; the progress figures
+// read clearly on their cream track.
+TEST_F(MemberViewsTest, TheChartMarksEachThresholdAndTheProgressReads) {
+  becomeMember(MemberModel::MonthMember, 4);
+  show(VipGradeDialog::create());
+  wait(0.4f);
+  const Node* chart = find("bg/bg_vip_grade_9.png");
+  ASSERT_NE(chart, nullptr);
+  const Rect area = chart->worldBounds();
+  EXPECT_EQ(engine::inspection::find("member/icon_level_dot.png").size(), 9u);
+  for (int level = 1; level <= 9; ++level) {
+    const Node* threshold = find(std::to_string((level - 1) * 100));
+    ASSERT_NE(threshold, nullptr) << level;
+    const Rect box = threshold->worldBounds();
+    EXPECT_TRUE(box.left() >= area.left() && box.right() <= area.right() && box.bottom() >= area.bottom() &&
+                box.top() <= area.top())
+        << level;
+  }
+  const auto luminance = [](engine::Color color) {
+    const auto linear = [](int channel) {
+      const double c = channel / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+  };
+  const auto* progress = dynamic_cast<const Label*>(find("400/400"));
+  ASSERT_NE(progress, nullptr);
+  const Rect box = progress->worldBounds();
+  const double track = luminance(pixel(static_cast<int>(box.left()) - 4, static_cast<int>(box.center().y)));
+  const double text = luminance(progress->displayedColor());
+  EXPECT_GE((std::max(track, text) + 0.05) / (std::min(track, text) + 0.05), 4.5);
 }
 
 TEST_F(MemberViewsTest, TheEntryOffersWhatFollowsTheMembership) {
