@@ -1,5 +1,7 @@
 #include "features/exchange/ExchangeRecordLayer.h"
 
+#include <algorithm>
+
 #include "app/Application.h"
 #include "models/shop/ExchangeModel.h"
 #include "ui/overlays/WaitingLayer.h"
@@ -11,6 +13,14 @@ constexpr float ListWidth = 960;
 constexpr float ListHeight = 550;
 constexpr float TableHeight = 530;
 constexpr float HeaderHeight = 80;
+// The deep panel reaches a little above the header; the well stands just around the rows and grows with them.
+constexpr float FrameRise = 4;
+constexpr float WellPad = 8;
+constexpr float WellInset = 16;
+constexpr float FramePad = 14;
+constexpr float RowHeight = 100;
+constexpr float TableBottom = 10;
+constexpr int RuleOpacity = 70;
 constexpr float Columns[] = {100, 410, 685};
 constexpr float ArrowSeconds = 0.1f;
 constexpr int StatusTag = 1;
@@ -100,8 +110,10 @@ ExchangeRecordViewCell* ExchangeRecordViewCell::create(int index, Size cellSize,
 bool ExchangeRecordViewCell::init(int index, Size cellSize, const EXCHANGEREWARDVO& record) {
   setSize(cellSize);
   sprite_ = add(this, ExchangeRecordSprite::create(index, cellSize, record)).centered();
-  add(this, nineSlice("bg/bg_085e52.png", {cellSize.width - 40 * win::scaleX, 2 * win::scaleY}))
-      .at(cellSize.width / 2, 0);
+  add(this, nineSlice("bg/bg_ffffff.png", {cellSize.width - 40 * win::scaleX, 2 * win::scaleY}))
+      .at(cellSize.width / 2, 0)
+      .color(palette::Mint)
+      .opacity(RuleOpacity);
   return true;
 }
 
@@ -127,14 +139,21 @@ bool ExchangeRecordLayer::init() {
 
   const Size list{ListWidth * sx, ListHeight * sy};
   panel_ = add(this, group(list)).anchor(anchors::Bottom).at(width / 2, 10 * sy).hidden();
-  add(panel_, nineSlice("bg/bg_0a7466.png", list)).anchor(anchors::BottomLeft).at(0, 0);
-  NineSlice* header = add(panel_, nineSlice("bg/bg_07685b.png", {ListWidth * sx, HeaderHeight * sy}))
-                          .anchor(anchors::BottomLeft)
-                          .at(0, list.height);
+  // The standard deep panel, the headers on it over their columns, and the rows in a well of their own.
+  frame_ = add(panel_, nineSlice("bg/dg_bg.png", list))
+               .anchor(anchors::Top)
+               .at(list.width / 2, (ListHeight + HeaderHeight + FrameRise) * sy);
+  well_ = add(panel_, nineSlice("bg/bg_gray_round.png", list))
+              .anchor(anchors::Top)
+              .at(list.width / 2, (TableBottom + TableHeight + WellPad) * sy);
   const char* const heads[] = {"兑换时间", "商品", "状态"};
   for (size_t i = 0; i < std::size(heads); ++i) {
-    add(header, label(heads[i], 30)).scale(f).textColor(palette::Figure).at(Columns[i] * sx, HeaderHeight * sy / 2);
+    add(panel_, label(heads[i], 30))
+        .scale(f)
+        .textColor(palette::Figure)
+        .at(Columns[i] * sx, (ListHeight + HeaderHeight / 2) * sy);
   }
+  fitPanel();
   // Before the table, whose first load tells the arrows.
   previous_ = LabelButton::createDisabledButton("button/btn_paging.png", [this] { onMenuCall(Previous); });
   next_ = LabelButton::createDisabledButton("button/btn_paging.png", [this] { onMenuCall(Next); });
@@ -143,7 +162,7 @@ bool ExchangeRecordLayer::init() {
   const float arrowX = width - arrow.width / 2 - 20 * f;
   place(previous_.get()).scale(f).at(arrowX, TableHeight * sy - arrow.height * f / 2 - 5 * f).hidden();
   place(next_.get()).scale(f).rotation(180).at(arrowX, 20 * f + arrow.height * f / 2).hidden();
-  Node* holder = add(panel_, group()).at(0, 10 * sy);
+  Node* holder = add(panel_, group()).at(0, TableBottom * sy);
   table_ = add(holder, make<engine::TableView>(this, Size{ListWidth * sx, TableHeight * sy})).at(0, 0);
   table_->setDelegate(this);
   table_->reloadData();
@@ -172,7 +191,20 @@ void ExchangeRecordLayer::copyRecords() {
   records_ = app->exchangeModel->getExchangeRewardInfo();
   page_ = app->exchangeModel->getCurRewardsPage();
   totalPages_ = app->exchangeModel->getTotalRewardPage();
-  cellSize_ = {ListWidth * win::scaleX, 100 * win::scaleY};
+  cellSize_ = {ListWidth * win::scaleX, RowHeight * win::scaleY};
+  fitPanel();
+}
+
+// The well holds the rows there are, a whole table's at most, and the panel holds the well: no empty slab below a
+// short list.
+void ExchangeRecordLayer::fitPanel() {
+  const float sy = win::scaleY;
+  const float rows = std::clamp(static_cast<float>(records_.size()), 1.f, TableHeight / RowHeight) * RowHeight;
+  const float wellTop = well_->y();
+  const float wellBottom = (TableBottom + TableHeight - rows - WellPad) * sy;
+  well_->setSize({panel_->width() - 2 * WellInset * win::scaleFit, wellTop - wellBottom});
+  const float frameBottom = wellBottom - FramePad * sy;
+  frame_->setSize({panel_->width(), frame_->y() - frameBottom});
 }
 
 void ExchangeRecordLayer::onRecordsLoaded() {

@@ -64,12 +64,15 @@ class ExchangeRecordLayer : public Layer,
   void onRecordsLoaded();
   void onUpateRecoredIteam();
   void copyRecords();
+  void fitPanel();
   void setVisibleItem();
   void showArrow(MenuItem* arrow);
   void onMenuCall(int which);
   void onExchangeCall();
 
   RefPtr<Node> panel_;
+  RefPtr<NineSlice> frame_;
+  RefPtr<NineSlice> well_;
   std::vector<EXCHANGEREWARDVO> records_;
   RefPtr<engine::TableView> table_;
   Size cellSize_;

@@ -11,7 +11,10 @@ namespace {
 std::vector<EXCHANGEREWARDVO> orders(int count) {
   std::vector<EXCHANGEREWARDVO> list;
   for (int i = 0; i < count; ++i) {
-    list.push_back({.orderid = str_format("7-%d", i), .status = 1 + i % 7, .goodsname = str_format("好礼%d", i)});
+    list.push_back({.orderid = str_format("7-%d", i),
+                    .status = 1 + i % 7,
+                    .goodsname = str_format("好礼%d", i),
+                    .updatetime = str_format("12-2%d 08:00", i % 10)});
   }
   return list;
 }
@@ -80,6 +83,42 @@ TEST_F(ExchangeOrdersTest, ThePagingArrowsShowOnlyWhereThereIsAPage) {
   ASSERT_FALSE(arrows(1).empty());
   tap(arrows(1)[0].box.center());
   EXPECT_EQ(recorder.last("EVT_GET_EXCHANG_REWARD_INFO").asInt(), 2);
+}
+
+// The rows lie in a well on the deep panel, each word under its column's header, and the well ends just below the last
+// row of a short list instead of leaving the panel empty; a long list fills it without running out of the panel.
+TEST_F(ExchangeOrdersTest, TheRowsStandInAWellUnderTheirHeaders) {
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.bottom() >= outer.bottom() &&
+           inner.top() <= outer.top();
+  };
+  for (const int count : {2, 9}) {
+    records(count, 1, 1);
+    const Node* well = find("bg/bg_gray_round.png");
+    const Node* frame = find("bg/dg_bg.png");
+    ASSERT_TRUE(well && frame) << count;
+    const Rect hollow = well->worldBounds();
+    EXPECT_TRUE(inside(hollow, frame->worldBounds())) << count;
+    const Node* time = find("12-20 08:00");
+    const Node* goods = find("好礼0");
+    const Node* status = find("待处理");
+    ASSERT_TRUE(time && goods && status) << count;
+    for (const auto& [head, cell] :
+         {std::pair{"兑换时间", time}, std::pair{"商品", goods}, std::pair{"状态", status}}) {
+      const Node* header = find(head);
+      ASSERT_NE(header, nullptr) << head;
+      EXPECT_NEAR(header->worldBounds().center().x, cell->worldBounds().center().x, 2) << head;
+      EXPECT_GE(header->worldBounds().bottom(), hollow.top()) << head;
+      EXPECT_LE(header->worldBounds().top(), frame->worldBounds().top()) << head;
+      EXPECT_TRUE(inside(cell->worldBounds(), hollow)) << head;
+    }
+    if (count == 2) {
+      const Node* last = find("好礼1");
+      ASSERT_NE(last, nullptr);
+      EXPECT_LE(last->worldBounds().center().y - hollow.bottom(), 100 * win::scaleY);
+      EXPECT_GE(last->worldBounds().bottom(), hollow.bottom());
+    }
+  }
 }
 
 TEST_F(ExchangeOrdersTest, NoOrdersLeadToTheGoods) {
