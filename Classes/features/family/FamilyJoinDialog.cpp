@@ -1,5 +1,7 @@
 #include "features/family/FamilyJoinDialog.h"
 
+#include <algorithm>
+
 #include "app/Application.h"
 #include "features/family/FamilyRequests.h"
 #include "models/social/FamilyModel.h"
@@ -14,10 +16,10 @@ namespace {
 
 constexpr Size Box{702, 475};
 constexpr float RowHeight = 37.5F;
+constexpr float InfoTop = 364;  // Of the chosen family's rows, beside the list.
+constexpr float InfoGap = 11;
 
-Label* leftLabel(const std::string& text, float fontSize, Vec2 anchor = anchors::Left) {
-  return place(label(text, fontSize)).anchor(anchor);
-}
+Label* leftLabel(const std::string& text, float fontSize) { return place(label(text, fontSize)).anchor(anchors::Left); }
 
 VIPNickname* ownerName(const QVFAMILYINFO& info, int fontSize) {
   VIPNickname* nick = VIPNickname::create(fontSize, true, 0);
@@ -75,17 +77,23 @@ void FamilyJoinDialog::updateSingle(const QVFAMILYINFO& info) {
 void FamilyJoinDialog::updateMultiple(const QVFAMILYINFO& info) {
   chosen_ = info;
   info_->removeAllChildren();
-  add(info_, leftLabel(str_format("家族名称：%s", info.name.c_str()), 26, anchors::BottomLeft)).at(0, 334);
-  add(info_, leftLabel(str_format("家族编号：%d", info.id), 26, anchors::BottomLeft)).at(0, 292);
-  add(info_, leftLabel("创建人：", 26, anchors::BottomLeft)).at(0, 250);
-  add(info_, ownerName(info, 26)).anchor(anchors::BottomLeft).at(105, 250);
-  add(info_, leftLabel("家族勋章：", 26, anchors::BottomLeft)).at(0, 208);
-  add(info_, FamilyIcon::create(info.short_, info.familylevel, info.badgetype, FamilyIcon::Normal, false))
-      .anchor(anchors::BottomLeft)
-      .scale(0.6F)
-      .at(128, 205);
-  add(info_, leftLabel(str_format("家族成员：%d／%d", info.membercnt, info.maxcnt), 26, anchors::BottomLeft))
-      .at(0, 166);
+  // Rows from the top down, each as high as what it holds: the badge is taller than a line of text.
+  float top = InfoTop;
+  const auto addRow = [&](Node* caption, Node* value = nullptr, float valueX = 0) {
+    const float height = std::max(caption->height(), value ? value->height() * value->scaleY() : 0);
+    const float middle = top - height / 2;
+    add(info_, caption).anchor(anchors::Left).at(0, middle);
+    if (value) add(info_, value).anchor(anchors::Left).at(valueX, middle);
+    top -= height + InfoGap;
+  };
+  addRow(label(str_format("家族名称：%s", info.name.c_str()), 26));
+  addRow(label(str_format("家族编号：%d", info.id), 26));
+  addRow(label("创建人：", 26), ownerName(info, 26), 105);
+  addRow(
+      label("家族勋章：", 26),
+      place(FamilyIcon::create(info.short_, info.familylevel, info.badgetype, FamilyIcon::Normal, false)).scale(0.6F),
+      128);
+  addRow(label(str_format("家族成员：%d／%d", info.membercnt, info.maxcnt), 26));
 }
 
 engine::TableViewCell* FamilyJoinDialog::tableCellAtIndex(engine::TableView* table, int index) {

@@ -25,7 +25,8 @@ using enum LabelButtonStyle;
 namespace {
 
 constexpr float CardX = -235;
-constexpr Size NoticeSize{458, 300};
+// Its top stays clear of the shop, welfare and log buttons above it, captions included.
+constexpr Size NoticeSize{458, 280};
 constexpr int MostNoticeWidth = 60;
 constexpr int DissolvingStatus = 1;
 constexpr int ChangingOwnerStatus = 3;
@@ -140,10 +141,11 @@ void FamilyMineView::initButtons() {
 void FamilyMineView::createNotice(const std::string& text) {
   noticeHolder_->removeAllChildren();
   add(noticeHolder_, nineSlice("bg/bg_set_game.png", NoticeSize)).anchor(anchors::BottomLeft).opacity(127);
-  NineSlice* line = add(noticeHolder_, nineSlice("bg/bg_share_line.png")).anchor(anchors::Bottom).at(229, 213);
+  const float top = NoticeSize.height;
+  NineSlice* line = add(noticeHolder_, nineSlice("bg/bg_share_line.png")).anchor(anchors::Bottom).at(229, top - 87);
   if (line) line->setSize({378, line->height()});
-  add(noticeHolder_, label("家族公告", 36)).anchor(anchors::Top).at(229, 266).color(palette::Mint);
-  add(noticeHolder_, label(text, 30)).anchor(anchors::Top).at(229, 180).wrap(360);
+  add(noticeHolder_, label("家族公告", 36)).anchor(anchors::Top).at(229, top - 34).color(palette::Mint);
+  add(noticeHolder_, label(text, 30)).anchor(anchors::Top).at(229, top - 120).wrap(360);
 }
 
 void FamilyMineView::initMemberActions() {
@@ -204,7 +206,7 @@ void FamilyMineView::initLeaderMenus() {
                                                                    playClick();
                                                                    editNotice();
                                                                  }))
-                      .at(310, 77)
+                      .at(310, 57)
                       .visible(family_.status == 0 && customChat);
 }
 

@@ -178,6 +178,26 @@ TEST_F(FamilyWindow, TheOwnerSeesHisMenusAndAFullFamilyTakesNoInvitation) {
   EXPECT_EQ(codes(hallCodes_), (std::vector<int>{static_cast<int>(FamilyOperation::Dissolve)}));
 }
 
+// The shop, welfare and log buttons carry their captions at their foot: they stand clear of the notice's frame, and
+// what the frame holds stands inside it.
+TEST_F(FamilyWindow, TheNoticeFrameStandsClearOfTheButtonsAboveIt) {
+  inFamily(FamilyModel::Owner);
+  openPage(FamilyMineView::create());
+  const Rect frame = find("bg/bg_set_game.png")->worldBounds();
+  for (const char* button :
+       {"button/btn_family_shop.png", "button/btn_family_welfare.png", "button/btn_family_log.png"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(sees(button));
+    EXPECT_GT(find(button)->worldBounds().bottom(), frame.top());
+  }
+  for (const char* inside : {"家族公告", "今晚八点家族赛", "bg/bg_share_line.png"}) {
+    SCOPED_TRACE(inside);
+    const Rect box = find(inside)->worldBounds();
+    EXPECT_LT(box.top(), frame.top());
+    EXPECT_GT(box.bottom(), frame.bottom());
+  }
+}
+
 TEST(FamilyNotice, TheRulesComeInTheirOrder) {
   const std::string thirty = "三十个汉字三十个汉字三十个汉字三十个汉字三十个汉字三十个汉字";
   const struct {
