@@ -105,9 +105,10 @@ void GameVideoLogic::OnNTFEscape(const NTFEscape& message) {
   dispatchEvent(rollingBack() ? "HIDE_ESCAPE_TAG" : "SHOW_ESCAPE_TAG", user);
 }
 
-// A replay shows the beans of its recorded settlement; a change told during the hand moved the live balances, which
-// playing it back must not move again.
-void GameVideoLogic::OnNTFMoneyChg(const NTFMoneyChg&) {}
+void GameVideoLogic::OnNTFMoneyChg(const NTFMoneyChg&) {
+  // A replay shows the beans of its recorded settlement; a change told during the hand moved the live balances, which
+  // playing it back must not move again.
+}
 
 // The watcher's own count of a thrown prop stays as it is.
 void GameVideoLogic::OnNTFProp(const NTFUseProp& message) {
