@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -13,6 +15,7 @@
 #include "Engine/action/Actions.h"
 #include "Engine/core/Clock.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Threads.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/FrameTiming.h"
@@ -22,6 +25,7 @@
 #include "Engine/scene/Window.h"
 #include "Engine/widget/ScrollView.h"
 #include "Tests/Engine/scene/Mirroring.h"
+#include "Tests/support/OwnIds.h"
 #include "Tests/support/StageFixture.h"
 
 using namespace engine;
@@ -344,6 +348,28 @@ TEST_P(RedrawTest, LoopsUnderAnOpaqueScreenDrawNoFrame) {
   EXPECT_EQ(framesDrawnIn(1), 1);
   EXPECT_EQ(framesDrawnIn(60), Stage::LoopsPerSecond);
   expectTheWholePicture("loops under a panel that lets them through");
+}
+
+// Of a loop that a panel covers in part, as the hall's pages beside a dialog, only what shows of it is drawn again;
+// and panels that meet at a fraction of a pixel hide together what lies under both, as the rows of a list do.
+TEST_P(RedrawTest, ALoopPartlyUnderAPanelDrawsOnlyWhatShowsOfIt) {
+  Node* pages = add(scene(), square(colors::Green, 80)).at(60, 80);
+  pages->runAction(act::forever(act::sequence(act::moveBy(0.5f, {6, 0}), act::moveBy(0.5f, {-6, 0}))));
+  Node* panel = add(scene(), square(colors::Gray, 200)).at(130, 80);
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(framesDrawnIn(60), Stage::LoopsPerSecond);
+  // The strip left of the panel, 10 pixels wide, not the pages' 80.
+  EXPECT_LE(renderer().stats().pixels, 12 * 82);
+  expectTheWholePicture("pages beside a panel");
+  for (Node* gone : {pages, panel}) gone->removeFromParent();
+
+  Node* turning = add(scene(), square(colors::Red, 16)).at(60.4f, 80);
+  turning->runAction(act::forever(act::rotateBy(1, 360)));
+  add(scene(), square(colors::Gray, 60)).at(30.4f, 80);
+  add(scene(), square(colors::Blue, 60)).at(90.4f, 80);
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(framesDrawnIn(120), 0);
+  expectTheWholePicture("a loop under panels that meet inside a pixel");
 }
 
 // Our share of a frame is the drawing thread's CPU time: a step that waits moves the wall clock, not that.
@@ -1173,6 +1199,39 @@ TEST_P(RedrawTest, PreparingFollowsTheRehearsalOfTheDrawingStates) {
   step();
   EXPECT_TRUE(stage().drawChanges());
   expectTheWholePicture("the rehearsal and a move");
+}
+
+// The rehearsal's thread, once ended, hides no later thread that the system gives its id from the leak check.
+TEST_P(RedrawTest, TheRehearsalsThreadThatEndedHidesNoLaterThreadFromTheLeakCheck) {
+  if (GetParam()) GTEST_SKIP() << "where the surface keeps the picture, nothing is prepared";
+  if (!leakCheckIsBuiltIn()) GTEST_SKIP() << "the leak check is not built in";
+  if (runsInOwnIds()) {
+    std::atomic<pid_t> rehearser = 0;
+    renderer().rehearseDrawingStates([&rehearser] { rehearser = gettid(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while ((rehearser == 0 || !threadIsGone(rehearser)) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(rehearser != 0 && threadIsGone(rehearser)) << "the rehearsal did not end";
+    expectTheLeakCheckToSeeALaterThreadWithTheIdOf(rehearser);
+    return;
+  }
+  const CopyOfTest copy = runThisTestInOwnIds();
+  if (copy == CopyOfTest::NoNamespace) GTEST_SKIP() << "no namespace of process ids can be made here";
+  EXPECT_EQ(copy, CopyOfTest::Passed);
+}
+
+// Without a thread for the rehearsal, preparing goes on alone.
+TEST_P(RedrawTest, PreparingGoesOnWhereNoThreadCanRehearse) {
+  if (GetParam()) GTEST_SKIP() << "where the surface keeps the picture, nothing is prepared";
+  threads::refusesStarts() = true;
+  renderer().rehearseDrawingStates([] {});
+  threads::refusesStarts() = false;
+  EXPECT_FALSE(renderer().waitsForRehearsal());
+  int calls = 0;
+  while (renderer().prepareDrawingStates(1) && calls < 1000) ++calls;
+  EXPECT_FALSE(renderer().prepareDrawingStates(1));
+  step();
+  expectTheWholePicture("preparing alone");
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptBy, RedrawTest, testing::Bool(),
