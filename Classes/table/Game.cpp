@@ -89,6 +89,8 @@ constexpr const char* SheetsOfTheBigPlays[] = {
     "anim/water_down.png", "anim/ice_break.png", "anim/anim_shaopai_game.png", "anim/anim_fireLose.png",
     "anim/anim_djs.png",
 };
+constexpr float SheetsOfTheBigPlaysDelay = 1;
+const engine::TimerKey BigPlaysTimer = "bigPlaysSheets";
 // The settings that the table's menu opens, and their dividing lines, which are stretched.
 constexpr const char* PicturesOfTheSettings[] = {
     "bg/bg_set_game.png", "bg/bg_set_shield.png", "icon/set/bg_off.png", "icon/set/bg_on.png", "icon/set/icon_on.png",
@@ -113,11 +115,14 @@ bool Game::init() {
   preload({}, PicturesShownSmall, engine::TextureCache::Detail::Whole);
   preload(PicturesOfAHand, {}, engine::TextureCache::Detail::Whole);
   preload(PicturesOfThePlays, PicturesOfThePlaysShownSmall);
-  preload(SheetsOfTheBigPlays, {}, engine::TextureCache::Detail::AsTheWindowShows, win::scaleFit);
   preload(PicturesOfTheSettings, {}, engine::TextureCache::Detail::AsTheWindowShows, win::scaleFit);
   preload(StretchedPicturesOfTheSettings, {}, engine::TextureCache::Detail::Whole);
   initView();
   listenToBackKey([this] { onExitGame(); });
+  // After the rest, which the deal shows, has been read: no big play comes before the deal has ended.
+  scheduleOnce(BigPlaysTimer, SheetsOfTheBigPlaysDelay, [this] {
+    preload(SheetsOfTheBigPlays, {}, engine::TextureCache::Detail::AsTheWindowShows, win::scaleFit);
+  });
   return true;
 }
 
