@@ -180,7 +180,10 @@ int Stage::framesToRest() const {
   }
   if (paused_) return MostRestingFrames;
   const ActionRunner::Need actionsNeed = actions().need();
-  if (actionsNeed == ActionRunner::Need::EveryFrame) return 1;
+  // What changes only where an opaque screen hides it, as the hall's carousel turning under a dialog, need not be
+  // stepped frame by frame: once it shows, the next drawing says so.
+  const bool unseen = changes::lastWereUnseen();
+  if (actionsNeed == ActionRunner::Need::EveryFrame && !unseen) return 1;
   const Scheduler::Due due = scheduler().due();
   int frames = MostRestingFrames;
   if (due.soonestSeconds) {
@@ -188,9 +191,11 @@ int Stage::framesToRest() const {
   }
   // Calls made in every frame that change nothing, and endless loops, are stepped in bursts, on the beat on which the
   // loops are drawn, however long ago something was last drawn; loops that only change what an opaque screen hides,
-  // at the most that the stage rests.
-  if (!changes::lastWereUnseen() &&
-      (due.everyFrame || actionsNeed == ActionRunner::Need::Loops || noted == changes::Noted::Loop)) {
+  // at the most that the stage rests, and movements there on the beat.
+  const bool onBeat = unseen ? actionsNeed == ActionRunner::Need::EveryFrame
+                             : due.everyFrame || actionsNeed == ActionRunner::Need::Loops ||
+                                   noted == changes::Noted::Loop;
+  if (onBeat) {
     const auto sinceLooked = static_cast<int>((frame - lookedInFrame_) % LoopFrames);
     frames = std::min(frames, LoopFrames - sinceLooked);
   }
