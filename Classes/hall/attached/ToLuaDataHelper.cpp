@@ -250,6 +250,12 @@ void leaveRunningGame() {
   app->onlineModel->destroyAttachedChannel();
   AssetsDownLoaderMgr::getInstance()->stopAllTask();
   screens::openHall(-1, 0, true);
+  // What the game's scripts made goes with their state, its board and pictures too, rather than staying held by the
+  // functions that it left in the state until the next game replaces them. Closed once no script runs: the game may
+  // be leaving from one of its own calls.
+  engine::scheduler().post([] {
+    if (!app->attachedGameModel->isGameRunning()) engine::script::ScriptEngine::shared().reset();
+  });
 }
 
 void ToLuaDataHelper::registerFunction() { engine::script::ScriptEngine::shared().addBindings(registerGlobals); }
