@@ -31,6 +31,11 @@ constexpr int LoopFrames = 60 / Stage::LoopsPerSecond;
 constexpr int HeldFrames = 30;
 // Even with nothing due, the stage looks around now and then.
 constexpr int MostRestingFrames = 60;
+// Pictures that no screen shows are let go of once they have gone unshown so long: a screen that closes and opens
+// again, or one that takes another's place over a few frames, finds them still there. They are looked for about so
+// often, in frames that are stepped anyway.
+constexpr int64_t UnshownPictureMillis = 5000;
+constexpr int64_t UnshownPictureLookMillis = 1000;
 
 // Tells how many frames are due, so that the game runs at 60 Hz whatever the display's rate.
 class FramePacer {
@@ -225,9 +230,11 @@ void Stage::step() {
   const bool switches = nextScene_;
   if (switches) switchScene();
   drainAutoreleasePool();
-  if (switches) {
-    renderer().forgetCollected();
-    textures().dropUnused();
+  if (switches) renderer().forgetCollected();
+  const int64_t now = clock::nowMillis();
+  if (switches || now - droppedAtMillis_ >= UnshownPictureLookMillis) {
+    droppedAtMillis_ = now;
+    textures().dropUnused(sheets().idleReferences(), switches ? 0 : UnshownPictureMillis);
   }
   stepping_ = false;
 }
