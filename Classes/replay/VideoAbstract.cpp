@@ -46,9 +46,8 @@ Label* text(const std::string& words) { return place(label(words, 26)).anchor(an
 
 void VideoAbstract::initView() {
   initBox(DialogSize);
-  initTitle("本局摘要", 36, 50);
+  initTitle("本局摘要", 50);
   initFigure(200, 50);
-  initLine("icon/set/line.png", 640, 80);
   initMenu();
   initKey();
   initContent();

@@ -92,8 +92,7 @@ void FamilyHelpDialog::onClose() {
 
 void FamilyInstructionDialog::initView() {
   initBox(InstructionBox, wideScale());
-  initTitle("家族", 36, 58);
-  initLine("icon/set/line.png", 539, 93);
+  initTitle("家族", 58);
   initMenu();
   scroll_ = add(container, make<engine::ScrollView>(InstructionArea)).anchor(anchors::BottomLeft).at(50, 20);
   scroll_->setContentSize(InstructionArea);

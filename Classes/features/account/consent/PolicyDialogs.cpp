@@ -26,9 +26,8 @@ void addRun(Node* parent, Vec2 topLeft, std::initializer_list<std::pair<const ch
 void PolicyDialog::initView() {
   const Frame shape = frame();
   initBox(shape.size, wideScale());
-  initTitle(shape.title, 36, 50);
+  initTitle(shape.title, 50);
   initFigure(shape.figureOffsetX, 50);
-  initLine("icon/set/line.png", dialogSize.width - shape.lineShortening, shape.lineFromTop);
   initContent();
   initMenu();
   initKey();

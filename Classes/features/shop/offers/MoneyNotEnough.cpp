@@ -22,7 +22,7 @@ constexpr int DefaultPackIcon = 2003;
 
 void MoneyNotEnough::initView() {
   initBox(DialogSize, wideScale());
-  initTitle("豆不够哦", 36, 48);
+  initTitle("豆不够哦", 48);
   initMenu();
   initKey();
   initContent();

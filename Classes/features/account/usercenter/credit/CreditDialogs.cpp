@@ -101,8 +101,7 @@ Node* CreditRecordDialog::createItemNode(const std::string& date, const std::str
 
 void CreditRuleDialog::initView() {
   initBox({780, 500}, wideScale());
-  initTitle("信用分规则", 36, 60);
-  initLine("icon/set/line.png", dialogSize.width - 160, 95);
+  initTitle("信用分规则");
   initMenu();
   initKey();
   content_ = group({700, 360});
@@ -134,7 +133,6 @@ void CreditLowDialog::initView() {
   const float w = dialogSize.width;
   const float h = dialogSize.height;
   titleBetweenShapes(container, "提示", h - 68, 150);
-  initLine("icon/set/line.png", w - 140, 95);
   initMenu();
   initKey();
   add(container, fittedLabel(text_, 26, 520)).at(w / 2, h / 2 + 20);

@@ -29,7 +29,6 @@ bool ConfirmModifyDialog::init(const std::string& nick, int coin) {
 void ConfirmModifyDialog::initView() {
   initBox(DialogSize);
   initTitle("提示");
-  initLine("icon/set/line.png", DialogSize.width - 160, 95);
   initMenu();
   initKey();
 }
@@ -69,7 +68,6 @@ void ConfirmModifyDialog::onClickModify() {
 void WechatModifyDialog::initView() {
   initBox(DialogSize);
   initTitle("更新信息");
-  initLine("icon/set/line.png", DialogSize.width - 160, 95);
   initMenu();
   initKey();
   initCustom();
