@@ -1,5 +1,7 @@
 #include "ui/dialogs/DialogFrame.h"
 
+#include <algorithm>
+
 #include "ui/widgets/CloseButton.h"
 
 namespace framing {
@@ -12,6 +14,8 @@ constexpr const char* Line = "icon/set/line.png";
 constexpr float LineHeight = 8;
 // The cross's middle, in from the box's top-right corner.
 constexpr Vec2 CrossInset{10, 10};
+// The share of the window's height that a box may take.
+constexpr float HeightShare = 0.88F;
 
 void placeOrnaments(Label* title) {
   title->removeAllChildren();
@@ -22,6 +26,11 @@ void placeOrnaments(Label* title) {
 }
 
 }  // namespace
+
+float fitScale(Size size, float scale) {
+  if (size.height <= 0) return scale;
+  return std::min(scale, HeightShare * win::height() / size.height);
+}
 
 NineSlice* panel(Node* box) {
   return add(box, nineSlice(Panel, box->size())).anchor(anchors::BottomLeft).at(0, 0).name(PanelName);

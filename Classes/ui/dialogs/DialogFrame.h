@@ -22,6 +22,9 @@ inline constexpr float LineBelow = 35;
 inline constexpr float LineInset = 80;
 inline constexpr float OrnamentGap = 54;
 
+// `scale`, or less where a box of `size` would leave too little room above and below it in the window for the cross.
+float fitScale(Size size, float scale);
+
 // The panel over the whole box.
 NineSlice* panel(Node* box);
 // The title, its ornaments and, unless the box holds something there, its line. An empty text makes the title's

@@ -11,12 +11,8 @@ constexpr float SideRoom = 8;
 
 Node* TabBanner::face(const std::string& text, Color color, Size size, float scale) {
   Node* face = group(size);
-  Label* caption = add(face, label(text, FontSize))
-                       .align(Align::Center)
-                       .textColor(color)
-                       .outline(color)
-                       .name(FaceName)
-                       .centered();
+  Label* caption =
+      add(face, label(text, FontSize)).align(Align::Center).textColor(color).outline(color).name(FaceName).centered();
   const float room = size.width - 2 * SideRoom * scale;
   if (caption->width() * scale > room && room > 0) scale = room / caption->width();
   caption->setScale(scale);
@@ -52,11 +48,10 @@ TabBanner::TabBanner(Node* screen, float tabWidth, const std::vector<Tab>& tabs,
   for (int tab = last; tab >= 0; --tab) {
     const float x = width - 12 * f - (size.width + 14 * f) / 2 - static_cast<float>(last - tab) * size.width;
     const std::string& text = tabs[static_cast<size_t>(tab)].text;
-    items_[static_cast<size_t>(tab)] =
-        add(menu_, TabBanner::tab(text, size, [onTab, tab] { onTab(tab); }))
-            .tag(tab)
-            .name(tabs[static_cast<size_t>(tab)].name)
-            .at(x, y_);
+    items_[static_cast<size_t>(tab)] = add(menu_, TabBanner::tab(text, size, [onTab, tab] { onTab(tab); }))
+                                           .tag(tab)
+                                           .name(tabs[static_cast<size_t>(tab)].name)
+                                           .at(x, y_);
   }
 }
 
@@ -74,8 +69,9 @@ TabStrip::TabStrip(Node* box, Vec2 corner, Size size, const std::vector<std::str
   Menu* menu = add(box, menuAtOrigin());
   for (size_t tab = 0; tab < texts.size(); ++tab) {
     const Vec2 middle = corner + Vec2{size.width * (static_cast<float>(tab) + 0.5F), size.height / 2};
-    items_.emplace_back(
-        add(menu, TabBanner::tab(texts[tab], size, [onTab, tab] { onTab(static_cast<int>(tab)); }, 1)).at(middle));
+    items_.emplace_back(add(menu, TabBanner::tab(
+                                      texts[tab], size, [onTab, tab] { onTab(static_cast<int>(tab)); }, 1))
+                            .at(middle));
   }
 }
 

@@ -39,7 +39,6 @@ class TabBanner {
   static Node* face(const std::string& text, Color color, Size size, float scale = win::scaleFit);
 
  private:
-
   RefPtr<Layer> content_;
   RefPtr<Menu> menu_;
   RefPtr<NineSlice> frame_;

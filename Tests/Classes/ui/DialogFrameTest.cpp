@@ -1,13 +1,16 @@
 #include "Tests/support/ViewFixture.h"
 #include "config/Props.h"
+#include "features/activity/ActivityLayer.h"
 #include "features/exchange/ExchangeCodeDialog.h"
 #include "features/family/shop/FamilyShopLayer.h"
 #include "features/family/welfare/FamilyWelfareDialog.h"
 #include "features/guesscards/GuessCardsDialog.h"
 #include "features/mail/MailListLayer.h"
+#include "features/settings/SetLayer.h"
 #include "features/shop/purchase/BuyCommonDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
 #include "features/welfare/question/QuestionDialog.h"
+#include "features/welfare/sign/SignDialog.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/CloseButton.h"
 
@@ -49,6 +52,9 @@ const Framed Dialogs[] = {
     {"weekly question", [] { return QuestionDialog::create(); }, "每周一答"},
     {"family shop", [] { return FamilyShopLayer::create(); }, "家族商城"},
     {"family welfare", [] { return FamilyWelfareDialog::create(); }, "家族福利"},
+    {"activity centre", [] { return ActivityLayer::create(); }, "活动中心"},
+    {"settings", [] { return build<SetLayer>(); }, "设置"},
+    {"sign-in", [] { return SignDialog::create(); }, "每日签到"},
 };
 
 struct DialogFrameTest : ViewFixture, testing::WithParamInterface<engine::Size> {

@@ -126,7 +126,10 @@ bool FamilyShopLayer::init() {
 void FamilyShopLayer::initData() { items_ = app->familyModel->sortExhcangeConfig(); }
 
 void FamilyShopLayer::initView() {
-  root_ = add(this, group(RootSize)).anchor(anchors::Center).at(win::center()).scale(win::scaleFit * win::scaleExtra);
+  root_ = add(this, group(RootSize))
+              .anchor(anchors::Center)
+              .at(win::center())
+              .scale(framing::fitScale(RootSize, win::scaleFit * win::scaleExtra));
   const Size c = ContainerSize;
   container_ = add(root_, group(c)).anchor(anchors::Center).centered();
   framing::panel(container_);

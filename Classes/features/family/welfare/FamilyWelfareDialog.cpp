@@ -68,7 +68,7 @@ void FamilyWelfareDialog::initData() {
 void FamilyWelfareDialog::initView() {
   container_ = add(this, group(DialogSize))
                    .anchor(anchors::Center)
-                   .scale(win::scaleFitV2)
+                   .scale(framing::fitScale(DialogSize, win::scaleFitV2))
                    .at(win::width() / 2, win::height() / 2 - 20 * win::scaleY);
   framing::panel(container_);
   framing::title(container_, "家族福利");
