@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "Desktop/SettingsFiles.h"
 #include "Engine/core/Cores.h"
 #include "Engine/core/Log.h"
@@ -22,7 +24,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
   return pointers;
 }
 
-pid_t spawn(std::vector<std::string> arguments, int input, int output) {
+pid_t spawnProcess(std::vector<std::string> arguments, int input, int output) {
   // The key is a secret, and a command line is there for every user to read.
   std::vector<std::string> environment{"GOUJI_CONFIG_KEY=" + settings::CONFIG_KEY(),
                                        "GOUJI_SCRIPT_KEY=" + settings::SCRIPT_KEY(),
@@ -50,22 +52,34 @@ std::string readLine(int input) {
 }  // namespace
 
 LocalServerProcess::~LocalServerProcess() {
+  if (answer_ >= 0) close(answer_);
   if (lifeline_ >= 0) close(lifeline_);
   if (child_ > 0) waitpid(child_, nullptr, 0);
 }
 
-bool LocalServerProcess::start(const std::string& dataFolder, const std::vector<std::string>& extraArguments) {
+void LocalServerProcess::spawn(const std::string& dataFolder, const std::vector<std::string>& extraArguments) {
   std::vector<std::string> arguments{besideProgram("gouji-server"), "--child", "--data", dataFolder + "server"};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
 
   int lifeline[2], answer[2];
-  if (pipe2(lifeline, O_CLOEXEC) == 0 && pipe2(answer, O_CLOEXEC) == 0) {
-    child_ = spawn(arguments, lifeline[Read], answer[Write]);
-    lifeline_ = lifeline[Write];
+  if (pipe2(lifeline, O_CLOEXEC) != 0) return;
+  if (pipe2(answer, O_CLOEXEC) != 0) {
     close(lifeline[Read]);
-    close(answer[Write]);
-    address_ = readLine(answer[Read]);
-    close(answer[Read]);
+    close(lifeline[Write]);
+    return;
+  }
+  child_ = spawnProcess(arguments, lifeline[Read], answer[Write]);
+  lifeline_ = lifeline[Write];
+  answer_ = answer[Read];
+  close(lifeline[Read]);
+  close(answer[Write]);
+}
+
+bool LocalServerProcess::listening() {
+  if (std::exchange(answered_, true)) return !address_.empty();
+  if (answer_ >= 0) {
+    address_ = readLine(answer_);
+    close(std::exchange(answer_, -1));
   }
   if (address_.empty()) engine::log::warning("the local server did not start; only the offline game is open");
   return !address_.empty();

@@ -15,14 +15,24 @@ class LocalServerProcess {
   LocalServerProcess(const LocalServerProcess&) = delete;
   ~LocalServerProcess();
 
-  // Returns once the server listens. False, with a logged warning, when it did not come up.
-  bool start(const std::string& dataFolder, const std::vector<std::string>& extraArguments = {});
-  // "http://127.0.0.1:port"
+  // Starts the server and returns at once: it comes up meanwhile, and listening() waits for it.
+  void spawn(const std::string& dataFolder, const std::vector<std::string>& extraArguments = {});
+  // Returns once the server listens. False, with a logged warning, when it did not come up or was not spawned.
+  bool listening();
+  // Both, one after the other.
+  bool start(const std::string& dataFolder, const std::vector<std::string>& extraArguments = {}) {
+    spawn(dataFolder, extraArguments);
+    return listening();
+  }
+  // "http://127.0.0.1:port", once listening() has returned true.
   const std::string& address() const { return address_; }
 
  private:
   pid_t child_ = -1;
   int lifeline_ = -1;
+  // Where the server writes its address once it listens, until that has been read.
+  int answer_ = -1;
+  bool answered_ = false;
   std::string address_;
 };
 

@@ -58,16 +58,16 @@ bool Session::start() {
   engine::log::setTerminalLevel(options_.verbose ? engine::log::Level::Info : engine::log::Level::Warning);
   const engine::StageOptions window{
       .title = AppDelegate::WindowTitle, .size = options_.size, .offscreen = options_.headless && !options_.window};
-  if (!applySettings(options_) || !openDataFolder() || !engine::stage().open(window)) return false;
-  if (!options_.noServer && !settings::isSet("server_host")) startLocalServer();
+  if (!applySettings(options_) || !openDataFolder()) return false;
+  // The local server comes up while the window opens.
+  const bool serves = !options_.noServer && !settings::isSet("server_host");
+  if (serves) server_.spawn(dataFolder_);
+  if (!engine::stage().open(window)) return false;
+  if (serves && server_.listening()) settings::set("server_host", server_.address());
   if (!launch()) return false;
   // A window drawn as a player sees it; off screen the frames are stepped as fast as they go, alongside others.
   if (!window.offscreen) engine::cores::keepThisThreadOnItsCore();
   return true;
-}
-
-void Session::startLocalServer() {
-  if (server_.start(dataFolder_)) settings::set("server_host", server_.address());
 }
 
 bool Session::openDataFolder() {

@@ -25,7 +25,6 @@ class Session {
 
  private:
   bool openDataFolder();
-  void startLocalServer();
   bool launch();
 
   LaunchOptions options_;

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -174,11 +175,14 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<Job> queue;
-  // Immediate requests handed to a worker that is waiting for one, which is woken alone.
-  std::deque<Job> handedOver;
-  std::condition_variable handing;
-  // Workers that wait for an immediate request, less the requests handed over that none has taken yet.
-  int idleWorkers = 0;
+  // Where a worker of immediate requests waits for its next one: a request is handed to one of them by name, and only
+  // that worker is woken for it.
+  struct Place {
+    std::optional<Job> job;
+    std::condition_variable woken;
+  };
+  // The places of the workers that wait, the last to wait at the back. The worker and its place leave together.
+  std::vector<std::shared_ptr<Place>> waiting;
   int transferring = 0;
   std::atomic<int> outside{0};
   int workers = 0;
@@ -217,17 +221,31 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
       return;
     }
     {
+      // To the last to wait, whose thread is the likeliest to be warm.
       const std::lock_guard lock(mutex);
-      if (idleWorkers > 0) {
-        --idleWorkers;
-        handedOver.push_back(std::move(job));
-        handing.notify_one();
+      if (!waiting.empty()) {
+        const std::shared_ptr<Place> place = std::move(waiting.back());
+        waiting.pop_back();
+        place->job = std::move(job);
+        place->woken.notify_one();
         return;
       }
     }
     const int number = job.number;
-    if (!startWorker([this, job = std::move(job)](CURL* curl) { serveImmediately(&job, curl); }))
+    if (!startWorker(
+            [this, job = std::move(job)](CURL* curl) { serveImmediately(&job, std::make_shared<Place>(), curl); }))
       failWithoutThread(number);
+  }
+
+  // A worker to wait in `place`, which already waits among the others. A request handed to it while no thread could be
+  // started for it fails.
+  void startWaitingWorker(const std::shared_ptr<Place>& place) {
+    if (startWorker([this, place](CURL* curl) { serveImmediately(nullptr, place, curl); })) return;
+    std::optional<Job> orphan;
+    update([&] {
+      if (std::erase(waiting, place) == 0) orphan = std::exchange(place->job, std::nullopt);
+    });
+    if (orphan) failWithoutThread(orphan->number);
   }
 
   // False when the system has no room for another thread.
@@ -269,33 +287,32 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
     }
   }
 
-  // After its request, a worker of immediate requests waits a while for the next, so that a burst of them starts no
-  // thread each. A request is handed only to a worker that waits, never to one that is busy. One worker always waits
-  // once one has run: the last to wait stays, and one that takes the request of the last waiting place starts another
-  // to wait in it, so that the main thread, which hands the requests over, seldom has to start a thread (which costs it
-  // more than the rest of a frame).
-  void serveImmediately(const Job* first, CURL* curl) {
-    if (first) run(*first, curl, true);
+  // After its request, a worker of immediate requests waits a while in its place for the next, so that a burst of them
+  // starts no thread each. A request is handed only to a worker that waits, never to one that is busy, and only that
+  // worker takes it. One worker always waits once one has run: the last to wait stays, and one that is handed the
+  // request of the last waiting place puts another place in its stead and starts a worker to wait there, so that the
+  // main thread, which hands the requests over, seldom has to start a thread (which costs it more than the rest of a
+  // frame).
+  void serveImmediately(const Job* first, const std::shared_ptr<Place>& place, CURL* curl) {
+    if (first) run(*first, curl, place);
     std::unique_lock lock(mutex);
     while (true) {
-      const bool handed = handing.wait_for(lock, IdleWorkerLinger, [this] { return abandoned || !handedOver.empty(); });
-      if (abandoned || (!handed && idleWorkers > 1)) break;
+      const bool handed = place->woken.wait_for(lock, IdleWorkerLinger, [&] { return abandoned || place->job; });
+      if (abandoned || (!handed && waiting.size() > 1)) break;
       if (!handed) continue;
-      const Job job = std::move(handedOver.front());
-      handedOver.pop_front();
-      const bool noneWaits = idleWorkers == 0;
-      if (noneWaits) ++idleWorkers;
+      const Job job = std::move(*std::exchange(place->job, std::nullopt));
+      std::shared_ptr<Place> stead;
+      if (waiting.empty()) waiting.push_back(stead = std::make_shared<Place>());
       lock.unlock();
-      if (noneWaits && !startWorker([this](CURL* curl) { serveImmediately(nullptr, curl); }))
-        update([this] { --idleWorkers; });
-      run(job, curl, true);
+      if (stead) startWaitingWorker(stead);
+      run(job, curl, place);
       lock.lock();
     }
-    --idleWorkers;
+    std::erase(waiting, place);
   }
 
-  // A worker that waits for more after this request counts itself as waiting as soon as it is done with it.
-  void run(const Job& job, CURL* curl, bool waitsForMore = false) {
+  // A worker that waits for more after this request takes its place among those waiting as soon as it is done with it.
+  void run(const Job& job, CURL* curl, const std::shared_ptr<Place>& waitsIn = nullptr) {
     Transfer transfer(job.request, abandoned);
     HttpResponse response = transfer.perform(curl);
     if (job.request.prepare) response.prepared = job.request.prepare(response);
@@ -306,7 +323,7 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
     });
     update([&] {
       --transferring;
-      if (waitsForMore) ++idleWorkers;
+      if (waitsIn) waiting.push_back(waitsIn);
     });
   }
 
@@ -336,8 +353,8 @@ void HttpClient::shutDown() {
     state_->transferring -= static_cast<int>(state_->held.size());
     state_->held.clear();
     state_->abandoned = true;
+    for (const auto& place : state_->waiting) place->woken.notify_one();
   });
-  state_->handing.notify_all();
   state_->waitUntilZero(state_->workers);
   state_->callbacks.clear();
 }

@@ -34,7 +34,7 @@ std::thread start(Work&& work) {
 }
 
 // A thread that nobody joins, detached as it starts. The sanitizers see only that: one detached afterwards is to them a
-// thread that ended unjoined, whose record keeps its id. Once the system gives that id to a later thread, the leak
+// thread that ended unjoined, whose record keeps its id, and so, with the sanitizers of this build, is one joined. Once the system gives that id to a later thread, the leak
 // check looks for that thread's pointers on the ended one's stack and reports what only the later thread holds as
 // leaked.
 template <class Work>

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <span>
 
+#include "Engine/core/Threads.h"
 #include "Engine/render/Framebuffer.h"
 #include "Engine/render/RendererState.h"
 #include "Engine/render/Submission.h"
@@ -178,32 +179,45 @@ void drawWay(const WayToPrepare& way, Shaders& shaders, Size world, const GLusho
   glDeleteTextures(1, &texture);
 }
 
-Rehearsal::Rehearsal(std::unique_ptr<ThreadContext> context, std::function<void()> eachRehearsed)
-    : thread([this, context = std::move(context), eachRehearsed = std::move(eachRehearsed)](std::stop_token stop) {
-        const sched_param none{};
-        pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
-        const std::vector<WayToPrepare>& ways = waysToPrepare();
-        if (context->makeCurrent()) {
-          {
-            Shaders shaders;
-            const std::vector<GLushort> indices = makeQuadIndices();
-            const Framebuffer scratch(PreparingSide, PreparingSide);
-            if (shaders.isReady() && scratch.isUsable()) {
-              glViewport(0, 0, PreparingSide, PreparingSide);
-              const Size world(PreparingSide, PreparingSide);
-              for (size_t next = 0; next < ways.size() && !stop.stop_requested(); ++next) {
-                drawWay(ways[next], shaders, world, indices.data());
-                glFinish();
-                rehearsed.store(next + 1);
-                eachRehearsed();
-              }
-            }
+Rehearsal::Rehearsal(std::unique_ptr<ThreadContext> context, std::function<void()> eachRehearsed) {
+  std::promise<void> ending;
+  ended_ = ending.get_future();
+  threads::startDetached([this, stop = stopping_.get_token(), ending = std::move(ending), context = std::move(context),
+                          eachRehearsed = std::move(eachRehearsed)]() mutable {
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+    const std::vector<WayToPrepare>& ways = waysToPrepare();
+    if (context->makeCurrent()) {
+      {
+        Shaders shaders;
+        const std::vector<GLushort> indices = makeQuadIndices();
+        const Framebuffer scratch(PreparingSide, PreparingSide);
+        if (shaders.isReady() && scratch.isUsable()) {
+          glViewport(0, 0, PreparingSide, PreparingSide);
+          const Size world(PreparingSide, PreparingSide);
+          for (size_t next = 0; next < ways.size() && !stop.stop_requested(); ++next) {
+            drawWay(ways[next], shaders, world, indices.data());
+            glFinish();
+            rehearsed.store(next + 1);
+            eachRehearsed();
           }
-          context->letGo();
         }
-        // Whatever stopped it, the window's context goes on without it.
-        if (rehearsed.exchange(ways.size()) < ways.size() && !stop.stop_requested()) eachRehearsed();
-      }) {}
+      }
+      context->letGo();
+    }
+    // Whatever stopped it, the window's context goes on without it.
+    if (rehearsed.exchange(ways.size()) < ways.size() && !stop.stop_requested()) eachRehearsed();
+    // What the renderer waits for goes first.
+    context.reset();
+    eachRehearsed = nullptr;
+    ending.set_value();
+  });
+}
+
+Rehearsal::~Rehearsal() {
+  stopping_.request_stop();
+  ended_.wait();
+}
 
 }  // namespace drawing
 

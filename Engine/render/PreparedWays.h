@@ -4,8 +4,9 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
-#include <thread>
+#include <stop_token>
 #include <vector>
 
 #include "Engine/core/Geometry.h"
@@ -48,11 +49,21 @@ void drawWay(const WayToPrepare& way, Shaders& shaders, Size world, const GLusho
 // Draws in every way, in their order, in a context of its own on a thread of its own, so that a software rasteriser
 // makes each way's code there and keeps it in its cache, where the window's context finds it: with the cache cold,
 // the code of one way takes a few tens of milliseconds to make, which on the drawing thread would hold up a frame.
+// The thread starts detached, as one that is joined keeps its record in the sanitizers' leak check once it has ended,
+// like one that nobody joins, and a later thread that the system gives its id is then not looked at.
 struct Rehearsal {
+  // Throws std::system_error when no thread can be started.
   Rehearsal(std::unique_ptr<ThreadContext> context, std::function<void()> eachRehearsed);
+  // Stops the thread, and returns once it has let go of its context and of `eachRehearsed`.
+  ~Rehearsal();
+  Rehearsal(const Rehearsal&) = delete;
+  Rehearsal& operator=(const Rehearsal&) = delete;
 
   std::atomic<size_t> rehearsed = 0;  // Of `waysToPrepare()`, in order; all of them once it has stopped.
-  std::jthread thread;
+
+ private:
+  std::stop_source stopping_;
+  std::future<void> ended_;
 };
 
 }  // namespace engine::drawing

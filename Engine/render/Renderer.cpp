@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 #include "Engine/core/Cores.h"
+#include "Engine/core/Log.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/FrameTiming.h"
 #include "Engine/render/GlyphAtlas.h"
@@ -302,7 +304,12 @@ void Renderer::rehearseDrawingStates(std::function<void()> eachRehearsed) {
   state.rehearsal.reset();
   if (std::unique_ptr<ThreadContext> context = ThreadContext::likeCurrent()) {
     const cores::Anywhere anywhere;
-    state.rehearsal = std::make_unique<Rehearsal>(std::move(context), std::move(eachRehearsed));
+    try {
+      state.rehearsal = std::make_unique<Rehearsal>(std::move(context), std::move(eachRehearsed));
+    } catch (const std::system_error& failure) {
+      // Preparing then goes on alone.
+      log::warning("Renderer >>> cannot start the rehearsal: %s", failure.what());
+    }
   }
 }
 

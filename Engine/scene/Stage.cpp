@@ -1,6 +1,7 @@
 #include "Engine/scene/Stage.h"
 
 #include <chrono>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Threads.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/SystemFont.h"
@@ -117,7 +119,15 @@ bool Stage::open(const StageOptions& options) {
   // The frames' lines go to the writer together once each frame is drawn.
   log::holdLinesOfThisThread();
   Texture::setFrameDraws([this] { return drawsThisFrame(); });
-  return options.offscreen || (systemFont().load() && prepareToDraw());
+  if (options.offscreen) return true;
+  // The font is found and opened while the window opens, or before it where no thread can be had for it.
+  std::future<bool> font;
+  try {
+    font = threads::async([] { return systemFont().load(); });
+  } catch (const std::system_error&) {
+  }
+  const bool drawable = prepareToDraw();
+  return (font.valid() ? font.get() : systemFont().load()) && drawable;
 }
 
 void Stage::close() {

@@ -2,3 +2,9 @@
 add_test(NAME desktop.start_failures COMMAND ${PROJECT_SOURCE_DIR}/scripts/start-failures.sh
                                              $<TARGET_FILE:gouji>)
 set_tests_properties(desktop.start_failures PROPERTIES LABELS Desktop)
+
+# Where the program restarts for the heaps' large pages, it does so before the game's libraries are loaded, so that they
+# are loaded once: the program itself needs none of them.
+add_test(NAME desktop.program_needs_no_game_library
+         COMMAND sh -c "ldd \"$0\" && ! ldd \"$0\" | grep -E 'libgouji|SDL|GL'" $<TARGET_FILE:gouji>)
+set_tests_properties(desktop.program_needs_no_game_library PROPERTIES LABELS Desktop)

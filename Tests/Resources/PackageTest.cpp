@@ -182,6 +182,23 @@ TEST(Package, ThePodiumsBeanPilesGrowWithThePrize) {
   EXPECT_GT(piles[0], piles[1]);
 }
 
+// The fruit board's type buttons each show their fruit beside the name, red, purple and orange, whether chosen or not.
+TEST(Package, TheFruitBoardsTypesShowTheirFruit) {
+  using Colour = bool (*)(const engine::Color&);
+  const Colour fruits[] = {
+      [](const engine::Color& c) { return c.r > 180 && c.g < 90 && c.b < 90; },
+      [](const engine::Color& c) { return c.b > 100 && c.r > 90 && c.g + 40 < std::min(c.r, c.b); },
+      [](const engine::Color& c) { return c.r > 220 && c.g > 110 && c.g < 190 && c.b < 80; }};
+  for (const char* look : {"normal", "select"}) {
+    for (int type = 1; type <= 3; ++type) {
+      const std::string path = "dozez/txt_" + std::string(look) + "_fruit_" + std::to_string(type) + ".png";
+      const std::optional<engine::Image> button = decoded(path);
+      ASSERT_TRUE(button) << path;
+      EXPECT_GT(std::ranges::count_if(button->pixels, fruits[type - 1]), 300) << path;
+    }
+  }
+}
+
 using PackageOnStage = StageFixture;
 
 TEST_F(PackageOnStage, TheEngineReadsEverySheetFontParticleSystemAndArmature) {

@@ -19,10 +19,15 @@
 namespace {
 
 constexpr Color BoardShade{0, 0, 0, 178};
-// In the board's units: the cabinet's rim runs at 286 and its right side at 500; the top cells reach 227.
+// In the board's units: the cabinet's rim runs at 286, its foot at -314 and its right side at 500; the top cells reach
+// 227.
+constexpr float CabinetFoot = -314;
 constexpr Vec2 HoursAt{168, 256};
 constexpr Vec2 HelpAt{466, 256};
 constexpr Color Pressed{166, 166, 166};
+// Over the shade, the strip at the window's foot hides what lies beneath it, so that the currencies stand on a dark
+// ground and not on the buttons of the hall or the table.
+constexpr uint8_t StripOpacity = 240;
 constexpr int FreeType = DozezModel::FreeType;
 constexpr int DefaultType = 3;
 constexpr size_t MostMultiples = 3;
@@ -80,7 +85,8 @@ float DozezLayer::cellX(int count, int i) {
 
 std::string DozezLayer::costText(const QVBENKOINFO& info, int type, int multiple) {
   if (info.costnum > 0) {
-    return str_format("%lld", static_cast<long long>(info.costnum) * multiple) + config::getPropName(info.costid) + "/次";
+    return str_format("%lld", static_cast<long long>(info.costnum) * multiple) + config::getPropName(info.costid) +
+           "/次";
   }
   if (type == FreeType && info.timeleft > 0) return str_format("%02d:%02d", info.timeleft / 60, info.timeleft % 60);
   return "免费";
@@ -201,7 +207,13 @@ void DozezLayer::initInfoBar() {
   const float width = win::width();
   const float sx = win::scaleXV2;
   const float sy = win::scaleYV2;
-  add(barLayer_, nineSlice("bg/bg_000000.png", {width, 40 * sy})).anchor(0, 0).at(0, 0).opacity(102);
+  // Where the board leaves more than the strip's own height below it, as on a 4:3 window, the strip rises to the
+  // cabinet's foot.
+  const float foot = win::center().y + CabinetFoot * win::scaleFitV2;
+  add(barLayer_, nineSlice("bg/bg_000000.png", {width, std::max(40 * sy, foot)}))
+      .anchor(0, 0)
+      .at(0, 0)
+      .opacity(StripOpacity);
   currencies_ =
       add(barLayer_, CurrencyBar::create({165, 135, 160, 160}, win::scaleFitV2, sx, [this](int type) { onBuy(type); }))
           .at(win::adaptXV2 + 23 * sx, 20 * sy);

@@ -1,10 +1,19 @@
 #include "Engine/core/Http.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <any>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -29,6 +38,76 @@ HttpResponse fetch(HttpRequest request) {
   finishHttpRequests();
   return answer;
 }
+
+std::set<std::string> threadIds() {
+  std::set<std::string> ids;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ids.insert(entry.path().filename());
+  return ids;
+}
+
+// As the system lists it: 'R' when running, 'S' when asleep.
+char threadState(const std::string& id) {
+  std::ifstream stat("/proc/self/task/" + id + "/stat");
+  const std::string line(std::istreambuf_iterator<char>(stat), {});
+  const size_t nameEnd = line.rfind(')');
+  return nameEnd != std::string::npos && nameEnd + 2 < line.size() ? line[nameEnd + 2] : '?';
+}
+
+// Holds the given threads of this process in a signal handler, where they do nothing else, until each is let go.
+class ThreadStall {
+ public:
+  explicit ThreadStall(const std::vector<pid_t>& threads) {
+    struct sigaction action {};
+    action.sa_handler = &ThreadStall::hold;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGUSR2, &action, &previous_);
+    count_ = std::min(threads.size(), Most);
+    for (size_t i = 0; i < count_; ++i) {
+      held_[i] = true;
+      ids_[i] = threads[i];
+    }
+    for (size_t i = 0; i < count_; ++i) syscall(SYS_tgkill, getpid(), threads[i], SIGUSR2);
+    while (inside_ < static_cast<int>(count_)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~ThreadStall() {
+    letGoAll();
+    while (inside_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sigaction(SIGUSR2, &previous_, nullptr);
+    for (auto& id : ids_) id = 0;
+  }
+
+  void letGo(pid_t thread) {
+    for (size_t i = 0; i < count_; ++i) {
+      if (ids_[i] == thread) held_[i] = false;
+    }
+  }
+  void letGoAll() {
+    for (auto& held : held_) held = false;
+  }
+
+ private:
+  static constexpr size_t Most = 8;
+
+  static void hold(int) {
+    const int savedErrno = errno;
+    const auto self = static_cast<pid_t>(syscall(SYS_gettid));
+    for (size_t i = 0; i < Most; ++i) {
+      if (ids_[i] != self) continue;
+      ++inside_;
+      const timespec pause{0, 1'000'000};
+      while (held_[i]) nanosleep(&pause, nullptr);
+      --inside_;
+    }
+    errno = savedErrno;
+  }
+
+  static inline std::array<std::atomic<pid_t>, Most> ids_{};
+  static inline std::array<std::atomic<bool>, Most> held_{};
+  static inline std::atomic<int> inside_{0};
+  size_t count_ = 0;
+  struct sigaction previous_ {};
+};
 
 }  // namespace
 
@@ -110,15 +189,63 @@ TEST(Http, ImmediateRequestsRunSideBySideAndAWorkerThatIsDoneTakesTheNext) {
   for (size_t i = 2; i < 4; ++i) EXPECT_GE(answers[i].second, 2) << i;
 }
 
+// A worker that starts to wait in the last waiting place, while the workers handed requests before it have yet to
+// wake, takes none of theirs: each request is served by the worker it was handed to.
+TEST(Http, EachRequestHandedToAWaitingWorkerIsServedByIt) {
+  constexpr size_t Workers = 3;
+  LoopbackHttpServer server;
+  server.replyToOthers("answer");
+  std::vector<pid_t> servedBy;
+  const auto preparedOn = [](const HttpResponse&) { return std::any(gettid()); };
+  const auto keep = [&servedBy](const HttpResponse& response) {
+    servedBy.push_back(std::any_cast<pid_t>(response.prepared));
+  };
+  // Rounds, for a loaded machine that is slow to run the started worker before the others are let go.
+  for (size_t round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    HttpClient client;
+    const auto finish = [&] {
+      client.waitForTransfers();
+      scheduler().runPosted();
+    };
+    // As many workers as requests held side by side, each then waiting for another.
+    servedBy.clear();
+    server.hold("/held");
+    for (size_t i = 0; i < Workers; ++i)
+      client.sendImmediately({.url = server.url("/held"), .prepare = preparedOn}, keep);
+    ASSERT_TRUE(server.waitForRequests((2 * round + 1) * Workers));
+    server.release("/held");
+    finish();
+    const std::set<pid_t> waiting(servedBy.begin(), servedBy.end());
+    ASSERT_EQ(waiting.size(), Workers);
+    servedBy.clear();
+
+    // Each is handed a request while it cannot wake. One is let go, takes the last waiting place and starts a worker
+    // to wait in it, and the others wake only once that one has chosen, which it has once it sleeps: in its wait, or
+    // in the transfer of a request that it should not have taken.
+    const std::set<std::string> before = threadIds();
+    ThreadStall stall(std::vector(waiting.begin(), waiting.end()));
+    for (size_t i = 0; i < Workers; ++i)
+      client.sendImmediately({.url = server.url("/next"), .prepare = preparedOn}, keep);
+    stall.letGo(*waiting.begin());
+    ASSERT_TRUE(server.waitForRequests((2 * round + 1) * Workers + 1));
+    const auto startedWorkerSleeps = [&] {
+      return std::ranges::any_of(threadIds(),
+                                 [&](const std::string& id) { return !before.contains(id) && threadState(id) == 'S'; });
+    };
+    for (int i = 0; i < 5000 && !startedWorkerSleeps(); ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(startedWorkerSleeps());
+    std::this_thread::sleep_for(50ms);
+    stall.letGoAll();
+    finish();
+    ASSERT_EQ(servedBy.size(), Workers);
+    for (const pid_t worker : servedBy) EXPECT_TRUE(waiting.contains(worker)) << "served by the worker started after";
+  }
+}
+
 // Starting a thread costs the frame that sends a request more than the rest of that frame, so the main thread should
 // find a worker waiting whenever one has run before.
 TEST(Http, AWorkerThatTakesTheLastWaitingPlaceLeavesAnotherWaiting) {
-  const auto threadIds = [] {
-    std::set<std::string> ids;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
-      ids.insert(entry.path().filename());
-    return ids;
-  };
   const auto preparedOn = [](const HttpResponse&) { return std::any(std::to_string(gettid())); };
   LoopbackHttpServer server;
   server.replyToOthers("answer");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -13,6 +15,7 @@
 #include "Engine/action/Actions.h"
 #include "Engine/core/Clock.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Threads.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/FrameTiming.h"
@@ -22,6 +25,7 @@
 #include "Engine/scene/Window.h"
 #include "Engine/widget/ScrollView.h"
 #include "Tests/Engine/scene/Mirroring.h"
+#include "Tests/support/OwnIds.h"
 #include "Tests/support/StageFixture.h"
 
 using namespace engine;
@@ -1173,6 +1177,39 @@ TEST_P(RedrawTest, PreparingFollowsTheRehearsalOfTheDrawingStates) {
   step();
   EXPECT_TRUE(stage().drawChanges());
   expectTheWholePicture("the rehearsal and a move");
+}
+
+// The rehearsal's thread, once ended, hides no later thread that the system gives its id from the leak check.
+TEST_P(RedrawTest, TheRehearsalsThreadThatEndedHidesNoLaterThreadFromTheLeakCheck) {
+  if (GetParam()) GTEST_SKIP() << "where the surface keeps the picture, nothing is prepared";
+  if (!leakCheckIsBuiltIn()) GTEST_SKIP() << "the leak check is not built in";
+  if (runsInOwnIds()) {
+    std::atomic<pid_t> rehearser = 0;
+    renderer().rehearseDrawingStates([&rehearser] { rehearser = gettid(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while ((rehearser == 0 || !threadIsGone(rehearser)) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(rehearser != 0 && threadIsGone(rehearser)) << "the rehearsal did not end";
+    expectTheLeakCheckToSeeALaterThreadWithTheIdOf(rehearser);
+    return;
+  }
+  const CopyOfTest copy = runThisTestInOwnIds();
+  if (copy == CopyOfTest::NoNamespace) GTEST_SKIP() << "no namespace of process ids can be made here";
+  EXPECT_EQ(copy, CopyOfTest::Passed);
+}
+
+// Without a thread for the rehearsal, preparing goes on alone.
+TEST_P(RedrawTest, PreparingGoesOnWhereNoThreadCanRehearse) {
+  if (GetParam()) GTEST_SKIP() << "where the surface keeps the picture, nothing is prepared";
+  threads::refusesStarts() = true;
+  renderer().rehearseDrawingStates([] {});
+  threads::refusesStarts() = false;
+  EXPECT_FALSE(renderer().waitsForRehearsal());
+  int calls = 0;
+  while (renderer().prepareDrawingStates(1) && calls < 1000) ++calls;
+  EXPECT_FALSE(renderer().prepareDrawingStates(1));
+  step();
+  expectTheWholePicture("preparing alone");
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptBy, RedrawTest, testing::Bool(),

@@ -15,23 +15,32 @@
 namespace {
 
 constexpr PayType NoMethod = PayType::Deveza;
-constexpr Color Orange{244, 165, 60};
-constexpr Color Red{255, 0, 0};
 constexpr Color Note{166, 166, 166};
-constexpr Color MethodName{63, 159, 228};
+constexpr Color Struck{166, 166, 166};
+constexpr Color Footnote{150, 205, 196};
+// The panel, in its own units from its middle: the title between two ornaments over a rule, the goods and their price,
+// the tiles of the methods, the note and the button close under them, and the reminder at the foot.
+constexpr Size PanelSize{850, 520};
+constexpr float TitleY = 206;
+constexpr float TitleSize = 34;
+constexpr float ColonBlank = 0.6f;
+constexpr float OrnamentGap = 62;
+constexpr float RuleY = 174;
+constexpr float RuleWidth = 700;
+constexpr float GoodsY = 128;
+constexpr float TilesY = 12;
+constexpr float NoteY = -86;
+constexpr float PayY = -150;
+constexpr float PayWidth = 310;
+// The skin of the gold text buttons, for the main action.
+constexpr const char* GoldButton = "button/btn_round_border_3.png";
+constexpr float FootY = -226;
 constexpr float TileRow = 796;
 constexpr float TileGap = 14;
 constexpr float TileStep = 15;
 constexpr float FadeSeconds = 0.3f;
 constexpr float RiseUnits = 20;
 constexpr int TopMost = 2147483647;
-
-Label* orange(const std::string& text, float size) {
-  Label* made = label(text, size);
-  made->setTextColor(Orange);
-  made->setOutline(Orange, 1);
-  return made;
-}
 
 std::string yuan(double amount) { return str_format("%.2f元", amount); }
 
@@ -51,33 +60,37 @@ int PayTypeLayer::badgeDigits(float discount) {
 bool PayTypeLayer::init() {
   if (!ModalLayer::init()) return false;
   panel_ = add(this, group()).at(win::center()).scale(win::scaleFit).cascading();
-  add(panel_, nineSlice("bg/bg_15ae67.png", {850, 550}));
-  add(panel_, nineSlice("bg/bg_fefeff.png", {850, 410}));
-  add(panel_, orange("购买：", 26)).anchor(anchors::Left).at(-390, 170);
-  name_ = add(panel_, orange("10000豆", 34)).anchor(anchors::Left).at(-310, 170);
-  add(panel_, orange("价格：", 26)).anchor(anchors::Left).at(5, 170);
-  price_ = add(panel_, orange("", 34)).anchor(anchors::Left).at(85, 170);
-  discounted_ = add(panel_, label("", 34)).textColor(Red).outline(Red).anchor(anchors::Left).at(85, 170);
-  strike_ = add(panel_, nineSlice("pay/red_line.png")).at(85, 170).hidden();
-  add(panel_, label("请选择支付方式：", 26)).anchor(anchors::Left).at(-390, 240);
-  add(panel_, label("适度娱乐，理性消费", 26)).at(0, -240);
-  note_ = add(panel_, label("", 22)).textColor(Note).anchor(anchors::Left).at(-390, -70);
+  add(panel_, nineSlice("bg/dg_bg.png", PanelSize));
+  // The title's closing colon leaves most of its cell blank: the ink, without that blank, stands in the middle.
+  Label* title = add(panel_, label("请选择支付方式：", TitleSize)).color(palette::Mint).get();
+  const float blank = TitleSize * ColonBlank;
+  const float ink = title->width() - blank;
+  title->setPosition({blank / 2, TitleY});
+  add(panel_, sprite("bg/bg_shape_right.png")).at(ink / 2 + OrnamentGap, TitleY);
+  add(panel_, sprite("bg/bg_shape_left.png")).at(-ink / 2 - OrnamentGap, TitleY);
+  add(panel_, nineSlice("icon/set/line.png", {RuleWidth, 8})).at(0, RuleY);
+  add(panel_, label("购买：", 26)).anchor(anchors::Left).at(-390, GoodsY);
+  name_ = add(panel_, label("10000豆", 34)).textColor(palette::Figure).anchor(anchors::Left).at(-310, GoodsY);
+  add(panel_, label("价格：", 26)).anchor(anchors::Left).at(5, GoodsY);
+  price_ = add(panel_, label("", 34)).textColor(palette::Figure).anchor(anchors::Left).at(85, GoodsY);
+  discounted_ = add(panel_, label("", 34)).textColor(palette::Figure).anchor(anchors::Left).at(85, GoodsY);
+  strike_ = add(panel_, nineSlice("pay/red_line.png")).at(85, GoodsY).hidden();
+  add(panel_, label("适度娱乐，理性消费", 22)).textColor(Footnote).at(0, FootY);
+  note_ = add(panel_, label("", 22)).textColor(Note).anchor(anchors::Left).at(-390, NoteY);
   tiles_ = add(panel_, group());
   frame_ = add(panel_, nineSlice("pay/bg_pay_item_selected.png")).hidden();
 
   Menu* menu = add(panel_, menuAtOrigin());
-  add(menu, closing::button([this] { onClose(); })).at(417, 265);
-  add(menu, make<MenuItem>(createButtonPay(false), createButtonPay(true), nullptr, [this] { onPay(); })).at(0, -140);
+  add(menu, closing::button([this] { onClose(); })).at(PanelSize.width / 2 - 10, PanelSize.height / 2 - 10);
+  add(menu, make<MenuItem>(createButtonPay(false), createButtonPay(true), nullptr, [this] { onPay(); })).at(0, PayY);
   listenToBackKey([this] { removeFromParent(); });
   initView();
   return true;
 }
 
 Node* PayTypeLayer::createButtonPay(bool pressed) {
-  NineSlice* face = nineSlice("bg/bg_ffc30f.png", {310, 80});
-  add(face, label("确认支付", 36)).centered();
-  if (pressed) place(face).cascading().color(palette::Pressed);
-  return face;
+  return LabelButton::createButtonSprite(GoldButton, "确认支付", PayWidth, 36,
+                                         pressed ? palette::Pressed : colors::White);
 }
 
 void PayTypeLayer::show(GoodsName goods, const std::string& scene) {
@@ -122,7 +135,7 @@ void PayTypeLayer::initView() {
     MenuItem* tile = add(menu, make<MenuItem>(createPaySprite(width, method, pack.discountable, false),
                                               createPaySprite(width, method, pack.discountable, true), nullptr,
                                               [this, number](MenuItem* sender) { onPayTypeSelected(sender, number); }))
-                         .at(width / 2 - 391 + static_cast<float>(i) * (width + TileStep), 75);
+                         .at(width / 2 - 391 + static_cast<float>(i) * (width + TileStep), TilesY);
     if (number == method_) frame_->setPosition(tile->position());
   }
   if (method_ != NoMethod) updateSelected();
@@ -137,7 +150,7 @@ Node* PayTypeLayer::createPaySprite(float width, const PayTypeInfo& method, bool
   // The name stands inside the tile, under the method's picture, so that a tap on it chooses the method.
   Node* icon = add(face, group()).centered(0, 15).get();
   ImageLoader::getInstance()->loadImage(icon, method.iconUrl);
-  add(face, label(method.name, 24)).textColor(MethodName).centered(0, -52);
+  add(face, label(method.name, 24)).centered(0, -52);
   const int digits = discountable ? badgeDigits(getPayDiscount(method.method)) : 0;
   if (digits > 0) {
     Sprite* badge = add(face, sprite("pay/bg_pay_discount.png")).get();
@@ -162,6 +175,7 @@ void PayTypeLayer::updateSelected() {
   const bool cheaper = discount < 1;
   discounted_->setText(yuan(config::goods[goods_].price / 100.0 * discount));
   discounted_->setVisible(cheaper);
+  price_->setTextColor(cheaper ? Struck : palette::Figure);
   discounted_->setPosition({price_->position().x + price_->width() + 20, price_->position().y});
   strike_->setVisible(cheaper);
   const float pw = price_->width();

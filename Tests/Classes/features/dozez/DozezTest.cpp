@@ -50,7 +50,7 @@ TEST(DozezGeometry, PrizesOfABoxShareTheStripAndScrollWhenTheyOverflowIt) {
 // A board of type 2 with one row of three cells and one box.
 class DozezBoardTest : public ViewFixture {
  protected:
-  DozezBoardTest() {
+  explicit DozezBoardTest(engine::Size size = {1280, 720}) : ViewFixture(size) {
     QVBENKOCONFIG board{.type = 2};
     board.info = {.energy = 5, .costid = prop::SilverTicket, .costnum = 2, .multiplelist = {1, 2, 5}};
     board.info.boxinfolist = {{1, 0}};
@@ -111,6 +111,30 @@ TEST_F(DozezBoardTest, TheHoursAndTheHelpStandInsideTheCabinet) {
     EXPECT_FALSE(box.intersects(ribbon->worldBounds())) << target;
   }
 }
+
+// Below the cabinet, down to the window's foot, what lies under the board (here a white ground for the hall) stays
+// hidden: on a 4:3 window the strip of the currencies rises to the cabinet, and everywhere it is dark.
+struct DozezBoardShapes : DozezBoardTest, testing::WithParamInterface<engine::Size> {
+  DozezBoardShapes() : DozezBoardTest(GetParam()) {}
+};
+
+TEST_P(DozezBoardShapes, NothingOfTheHallShowsBelowTheCabinet) {
+  show(engine::make<engine::ColorLayer>(engine::colors::White));
+  show(DozezLayer::create(false));
+  wait(1);
+  const engine::Node* cabinet = find("dozez/Ani_dozez_bg/cabinet.png");
+  ASSERT_TRUE(cabinet);
+  const float foot = cabinet->worldBounds().bottom();
+  // Right of the currencies and left of the records.
+  const int x = static_cast<int>(GetParam().width * 0.7f);
+  for (const float y : {3.f, foot / 2, foot - 3}) {
+    const engine::Color seen = pixel(x, static_cast<int>(y));
+    EXPECT_LT(std::max({seen.r, seen.g, seen.b}), 30) << "at " << x << "," << y << " below the foot at " << foot;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DozezBoardShapes,
+                         testing::Values(engine::Size(1024, 768), engine::Size(1920, 1080), engine::Size(2340, 1080)));
 
 // The server may answer with a cell that the board does not show; the light still ends and pays.
 TEST_F(DozezBoardTest, ALightOfACellNotOnTheBoardGoesOnAsAfterItsEffect) {

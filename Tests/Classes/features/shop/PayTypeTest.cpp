@@ -1,3 +1,4 @@
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "features/shop/pay/PayTypeLayer.h"
@@ -50,6 +51,28 @@ TEST_F(PayTypeLayerTest, ADiscountThatIsNoFractionOfThePriceIsNone) {
     picker->removeFromParent();
   }
   config::payDiscounts.clear();
+}
+
+// The picker is one of the hall's deep dialogs, not a white form: the ground beside its button is dark, and its parts
+// follow one another down the panel with no empty band between them, and none touching the next.
+TEST_F(PayTypeLayerTest, ItsPartsStandCloseOnADeepGround) {
+  PayTypeLayer* picker = PayTypeLayer::getInstance();
+  picker->show(GOODS_BEANS_10, "maingame_shop");
+  wait(1);
+  const engine::Node* goods = find("购买：");
+  const engine::Node* tile = find("pay/bg_pay_item_selected.png");
+  const engine::Node* caption = find("确认支付");
+  const engine::Node* foot = find("适度娱乐，理性消费");
+  ASSERT_TRUE(goods && tile && caption && caption->parent() && foot);
+  const engine::Rect button = caption->parent()->worldBounds();
+  const float unit = win::scaleFit;
+  EXPECT_GE(goods->worldBounds().bottom() - tile->worldBounds().top(), 8 * unit);
+  EXPECT_LE(tile->worldBounds().bottom() - button.top(), 60 * unit);
+  EXPECT_LE(button.bottom() - foot->worldBounds().top(), 60 * unit);
+
+  const engine::Color ground = pixel(static_cast<int>(button.left() - 60 * unit), static_cast<int>(button.center().y));
+  EXPECT_LT(static_cast<int>(std::max({ground.r, ground.g, ground.b})), 90);
+  picker->removeFromParent();
 }
 
 }  // namespace
