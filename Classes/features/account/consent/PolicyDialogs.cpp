@@ -27,16 +27,9 @@ void PolicyDialog::initView() {
   const Frame shape = frame();
   initBox(shape.size, wideScale());
   initTitle(shape.title, 50);
-  initFigure(shape.figureOffsetX, 50);
   initContent();
   initMenu();
   initKey();
-}
-
-void PolicyDialog::initFigure(float offsetX, float offsetFromTop) {
-  const float y = dialogSize.height - offsetFromTop;
-  add(container, sprite("bg/bg_shape_right.png")).at(dialogSize.width / 2 + offsetX, y);
-  add(container, sprite("bg/bg_shape_left.png")).at(dialogSize.width / 2 - offsetX, y);
 }
 
 void PolicyDialog::initContent() {

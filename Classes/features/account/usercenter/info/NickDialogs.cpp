@@ -35,9 +35,6 @@ void ConfirmModifyDialog::initView() {
 
 void ConfirmModifyDialog::initCustomView(const std::string& nick, int coin) {
   const float w = dialogSize.width;
-  const float h = dialogSize.height;
-  add(container, sprite("bg/bg_shape_left.png")).at(156, h - 67);
-  add(container, sprite("bg/bg_shape_right.png")).at(w - 156, h - 67);
   auto* text = make<engine::RichText>();
   text->addText("将花费", colors::White, 32);
   text->addText(str_format("%d沐禾币", coin), palette::Figure, 32);
