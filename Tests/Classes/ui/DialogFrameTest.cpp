@@ -1,6 +1,7 @@
 #include "Tests/support/ViewFixture.h"
 #include "config/Props.h"
 #include "features/activity/ActivityLayer.h"
+#include "features/comeback/ReturnActivityLayer.h"
 #include "features/exchange/ExchangeCodeDialog.h"
 #include "features/family/shop/FamilyShopLayer.h"
 #include "features/family/welfare/FamilyWelfareDialog.h"
@@ -55,6 +56,7 @@ const Framed Dialogs[] = {
     {"activity centre", [] { return ActivityLayer::create(); }, "活动中心"},
     {"settings", [] { return build<SetLayer>(); }, "设置"},
     {"sign-in", [] { return SignDialog::create(); }, "每日签到"},
+    {"comeback", [] { return ReturnActivityLayer::create(); }, "回归有豪礼"},
 };
 
 struct DialogFrameTest : ViewFixture, testing::WithParamInterface<engine::Size> {
