@@ -16,10 +16,10 @@
 #include "records/SelectMenu.h"
 #include "records/Shop.h"
 #include "records/Unset.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/notices/StorePolicyNotice.h"
 #include "ui/overlays/ShieldLayer.h"
 #include "ui/richtext/RichTextScrollPanel.h"
-#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/SelectMenuPanel.h"
 #include "ui/widgets/TipSprite.h"
@@ -31,6 +31,7 @@
 
 namespace {
 
+constexpr Size FrameSize{820, 520};
 constexpr int OwnWords = 1;
 constexpr int TemplateWords = 18;
 constexpr int NotEnoughHorns = 1;
@@ -110,10 +111,9 @@ bool HornLayer::init() {
 
 void HornLayer::initView() {
   content_ = add(this, group()).at(win::center()).scale(win::scaleFit * win::scaleExtra);
-  add(content_, nineSlice("bg/dg_bg.png", {820, 520}));
-  Menu* menu = add(content_, menuAtOrigin()).z(2);
-  menu->setPosition({0, 0});
-  add(menu, closing::button([this] { onClose(); })).at(395, 245);
+  frame_ = add(content_, group(FrameSize)).anchor(anchors::Center).at(0, 0);
+  framing::panel(frame_);
+  framing::cross(frame_, [this] { onClose(); });
   initBg();
   initEditBox();
   initDisableCustom();
@@ -132,7 +132,7 @@ void HornLayer::initView() {
 }
 
 void HornClassifiedLayer::initBg() {
-  add(content_, label("游戏消息", 36)).at(0, 210).color(palette::Mint);
+  framing::title(frame_, "游戏消息", 50);
   add(content_, nineSlice("bg/bg_gray_round.png", {790, 418})).at(0, -38);
 }
 

@@ -6,7 +6,11 @@
 #include "features/family/shop/FamilyShopLayer.h"
 #include "features/family/welfare/FamilyWelfareDialog.h"
 #include "features/guesscards/GuessCardsDialog.h"
+#include "features/horn/HornLayer.h"
 #include "features/mail/MailListLayer.h"
+#include "features/member/privileges/GetGiftBagDialog.h"
+#include "features/member/privileges/MemberPrivilegeDialog.h"
+#include "features/member/privileges/VipGradeDialog.h"
 #include "features/settings/SetLayer.h"
 #include "features/shop/purchase/BuyCommonDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
@@ -57,6 +61,10 @@ const Framed Dialogs[] = {
     {"settings", [] { return build<SetLayer>(); }, "设置"},
     {"sign-in", [] { return SignDialog::create(); }, "每日签到"},
     {"comeback", [] { return ReturnActivityLayer::create(); }, "回归有豪礼"},
+    {"horn", [] { return HornClassifiedLayer::getInstance(); }, "游戏消息"},
+    {"member privileges", [] { return MemberPrivilegeDialog::create(); }, "会员特权"},
+    {"member gift bag", [] { return GetGiftBagDialog::create(); }, "会员礼包"},
+    {"member levels", [] { return VipGradeDialog::create(); }, "我的成长值"},
 };
 
 struct DialogFrameTest : ViewFixture, testing::WithParamInterface<engine::Size> {
