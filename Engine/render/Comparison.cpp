@@ -107,7 +107,10 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
   const int hidden = covers && !differing_.empty() ? leaveOutHidden(frame, *covers) : 0;
   for (const Differing& each : differing_) {
     if (each.hidden) continue;
-    if (each.added != NotAdded) {
+    // What shows of one that covers hide in part, added or not, is drawn again with all that lies there.
+    if (each.shownCount > 0) {
+      for (uint32_t k = 0; k < each.shownCount; ++k) damage.add(shown_[each.shownBegin + k]);
+    } else if (each.added != NotAdded) {
       addedAt_.push_back(each.added);
     } else {
       damage.add(each.extent);
@@ -140,13 +143,21 @@ int Comparison::leaveOutHidden(const Frame& frame, Covers& covers) {
       coverPlaces_.push_back(*place);
     }
   }
+  shown_.clear();
   int hidden = 0;
   for (Differing& each : differing_) {
     if (!each.mayHide) continue;
     const auto from = static_cast<size_t>(std::ranges::lower_bound(coverAt_, each.at) - coverAt_.begin());
     if (from == coverAt_.size()) continue;
-    each.hidden = covers.hide(std::span(coverPlaces_).subspan(from), each.extent);
+    const std::optional<std::span<const Extent>> shows =
+        covers.showing(std::span(coverPlaces_).subspan(from), each.extent);
+    if (!shows) continue;
+    each.hidden = shows->empty();
     hidden += each.hidden;
+    if (each.hidden) continue;
+    each.shownBegin = static_cast<uint32_t>(shown_.size());
+    each.shownCount = static_cast<uint32_t>(shows->size());
+    shown_.insert(shown_.end(), shows->begin(), shows->end());
   }
   return hidden;
 }
@@ -196,8 +207,12 @@ bool Comparison::findOnTop(const Frame& frame, const std::vector<size_t>& added,
       damage.add(item.extent);
     } else if (isAdded) {
       over.add(item.extent);
-    } else if (std::ranges::any_of(over.areas(), [&](const Extent& area) { return area.overlaps(item.extent); })) {
-      damage.add(item.extent);
+    } else {
+      // Only where the added quads lie does what was drawn over them need drawing again: a shade over the whole
+      // window, drawn after a glow that comes and goes under it, is drawn again over the glow alone.
+      for (const Extent& area : over.areas()) {
+        if (area.overlaps(item.extent)) damage.add(area.intersection(item.extent));
+      }
     }
   }
   // Drawn as the pieces that show of them.

@@ -12,7 +12,8 @@
 // by their hashes, passing over runs added or taken away, and where they differ the few rectangles that cover both
 // frames' quads there are drawn again. What was only added on top of the rest, as a dialog over the window, is drawn
 // over the kept picture rather than with all that lies under it. A quad that differs where opaque pictures the same in
-// both are drawn over it is left out, as the hall's loops under a screen are.
+// both are drawn over it is left out, as the hall's loops under a screen are, and where they hide part of it, only what
+// shows of it is drawn again.
 namespace engine::drawing {
 
 // What is drawn again of a frame: all of the target, or the parts where it differs from the frame kept and the quads
@@ -30,8 +31,9 @@ class Covers {
  public:
   // The part of an item that hides whatever is drawn before it, if it is worth looking at.
   virtual std::optional<Extent> placeOf(const Item& item) = 0;
-  // Whether such parts, together, hide all the pixels that a quad of that extent would draw.
-  virtual bool hide(std::span<const Extent> places, const Extent& extent) = 0;
+  // What such parts, together, leave to show of the pixels that a quad of that extent would draw, in a few
+  // rectangles: none when they hide all of it. Nothing when they hide none of it, or leave it in too many pieces.
+  virtual std::optional<std::span<const Extent>> showing(std::span<const Extent> places, const Extent& extent) = 0;
 
  protected:
   ~Covers() = default;
@@ -65,6 +67,9 @@ class Comparison {
     size_t added = NotAdded;
     bool mayHide = true;
     bool hidden = false;
+    // Where covers hide part of it, the pieces of it that show, among `shown_`, which are drawn again in its place.
+    uint32_t shownBegin = 0;
+    uint32_t shownCount = 0;
   };
 
   // Where each hash stands among the items compared, this frame's and the kept one's.
@@ -80,6 +85,7 @@ class Comparison {
   std::vector<char> isSame_;
   std::vector<size_t> coverAt_;
   std::vector<Extent> coverPlaces_;
+  std::vector<Extent> shown_;
 };
 
 }  // namespace engine::drawing

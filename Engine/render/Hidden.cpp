@@ -6,8 +6,8 @@
 // Leaving out what opaque pictures drawn later hide: over the whole target, each item is cut down to the pieces that
 // show of it, the search taking from the last drawing what it found for a stretch of the same items; within a part
 // drawn again, the same for what lies there. Where a picture is opaque or clear is found from its texture's map of
-// them and kept with the item, so that a quad that only moved finds it again. A comparison also asks whether such
-// pictures, the same in both frames, hide a quad that differs under them, which then need not be drawn again.
+// them and kept with the item, so that a quad that only moved finds it again. A comparison also asks what such
+// pictures, the same in both frames, leave to show of a quad that differs under them: only that is drawn again.
 namespace engine {
 using namespace drawing;
 
@@ -124,10 +124,12 @@ std::optional<BatchQueue::Extent> Renderer::State::placeOfPart(const Item& item,
 }
 
 std::optional<BatchQueue::Extent> Renderer::State::inWholePixels(const Extent& extent) const {
-  // In to whole pixels, so that no pixel's centre lies on a cut.
-  const Extent inside{
-      std::ceil(extent.left * pixelsPerUnit) / pixelsPerUnit, std::ceil(extent.bottom * pixelsPerUnit) / pixelsPerUnit,
-      std::floor(extent.right * pixelsPerUnit) / pixelsPerUnit, std::floor(extent.top * pixelsPerUnit) / pixelsPerUnit};
+  // The whole pixels whose centres lie inside, which are those that a quad over it paints there: two covers side by
+  // side at a fraction of a pixel leave no row between them that neither hides. A centre on an edge is left out, as the
+  // quad beyond that edge may take it.
+  const auto first = [this](float units) { return (std::floor(units * pixelsPerUnit - 0.5f) + 1) / pixelsPerUnit; };
+  const auto end = [this](float units) { return std::ceil(units * pixelsPerUnit - 0.5f) / pixelsPerUnit; };
+  const Extent inside{first(extent.left), first(extent.bottom), end(extent.right), end(extent.top)};
   if (inside.right <= inside.left || inside.top <= inside.bottom) return std::nullopt;
   return inside;
 }
@@ -139,16 +141,22 @@ BatchQueue::Extent Renderer::State::outToWholePixels(const Extent& extent) const
           std::ceil(extent.top * pixelsPerUnit) / pixelsPerUnit};
 }
 
-bool Renderer::State::OpaqueCovers::hide(std::span<const Extent> places, const Extent& extent) {
+std::optional<std::span<const BatchQueue::Extent>> Renderer::State::OpaqueCovers::showing(
+    std::span<const Extent> places, const Extent& extent) {
+  // Past so many pieces, the quad's own place is drawn again, which costs fewer passes over the frame.
+  constexpr size_t MostShown = 4;
   // The pixels that a part drawn again over the quad would draw, out to whole ones.
   const Pixels pixels = state.around(extent);
-  if (pixels.width <= 0 || pixels.height <= 0) return true;
+  if (pixels.width <= 0 || pixels.height <= 0) return std::span<const Extent>();
   const float perUnit = state.pixelsPerUnit;
   const Extent drawn{pixels.x / perUnit, pixels.y / perUnit, (pixels.x + pixels.width) / perUnit,
                      (pixels.y + pixels.height) / perUnit};
-  if (std::ranges::any_of(places, [&](const Extent& place) { return place.contains(drawn); })) return true;
+  if (std::ranges::any_of(places, [&](const Extent& place) { return place.contains(drawn); })) {
+    return std::span<const Extent>();
+  }
   // Several may hide it together: a screen's backdrop may be a few pictures side by side.
   pieces.assign(drawn);
+  bool cut = false;
   for (const Extent& place : places) {
     if (!place.overlaps(drawn)) continue;
     left.clear();
@@ -157,15 +165,19 @@ bool Renderer::State::OpaqueCovers::hide(std::span<const Extent> places, const E
         left.push(piece);
         continue;
       }
+      cut = true;
       const Remainder rest(piece, place);
       // Past the room for pieces, the quad is taken as showing.
-      if (left.size() + rest.count > MostHiddenPieces) return false;
+      if (left.size() + rest.count > MostHiddenPieces) return std::nullopt;
       left.append(rest.all());
     }
     pieces.assign(left);
-    if (pieces.empty()) return true;
+    if (pieces.empty()) return std::span<const Extent>();
   }
-  return false;
+  if (!cut) return std::nullopt;
+  pieces.join();
+  if (pieces.size() > MostShown) return std::nullopt;
+  return std::span<const Extent>(pieces);
 }
 
 // Drawn over the whole target, an item is batched and drawn as the pieces that show of it.

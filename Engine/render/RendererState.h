@@ -265,7 +265,7 @@ struct Renderer::State {
   struct OpaqueCovers final : drawing::Covers {
     explicit OpaqueCovers(const State& state) : state(state) {}
     std::optional<Extent> placeOf(const Item& item) override { return state.opaqueCover(item); }
-    bool hide(std::span<const Extent> places, const Extent& extent) override;
+    std::optional<std::span<const Extent>> showing(std::span<const Extent> places, const Extent& extent) override;
 
     const State& state;
     drawing::AllPieces pieces;

@@ -93,13 +93,14 @@ TEST(ComparisonTest, ACardTakenOutOrPutInCostsItsOwnPlaceAlone) {
   ASSERT_TRUE(redraw);
   EXPECT_THAT(redraw->damage.areas(), ElementsAre(table()[4].place));
 
-  // One put in under the next card is drawn over the kept picture, and that card again over it.
+  // One put in under the next card is drawn over the kept picture, and that card again where it lies over it alone,
+  // as a shade over the whole window is over a glow that comes and goes under it.
   std::vector<Drawn> more = table();
   more.insert(more.begin() + 4, {box(270, 120, 300, 150), 55});
   redraw = comparison.compare(frameOf(more), &before, World);
   ASSERT_TRUE(redraw);
   EXPECT_THAT(redraw->over.areas(), ElementsAre(box(270, 120, 300, 150)));
-  EXPECT_THAT(redraw->damage.areas(), ElementsAre(table()[4].place));
+  EXPECT_THAT(redraw->damage.areas(), ElementsAre(table()[4].place.intersection(box(270, 120, 300, 150))));
 }
 
 // What is only added on top, as a dialog over the table, is drawn over the kept picture, and marked so.

@@ -350,6 +350,28 @@ TEST_P(RedrawTest, LoopsUnderAnOpaqueScreenDrawNoFrame) {
   expectTheWholePicture("loops under a panel that lets them through");
 }
 
+// Of a loop that a panel covers in part, as the hall's pages beside a dialog, only what shows of it is drawn again;
+// and panels that meet at a fraction of a pixel hide together what lies under both, as the rows of a list do.
+TEST_P(RedrawTest, ALoopPartlyUnderAPanelDrawsOnlyWhatShowsOfIt) {
+  Node* pages = add(scene(), square(colors::Green, 80)).at(60, 80);
+  pages->runAction(act::forever(act::sequence(act::moveBy(0.5f, {6, 0}), act::moveBy(0.5f, {-6, 0}))));
+  Node* panel = add(scene(), square(colors::Gray, 200)).at(130, 80);
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(framesDrawnIn(60), Stage::LoopsPerSecond);
+  // The strip left of the panel, 10 pixels wide, not the pages' 80.
+  EXPECT_LE(renderer().stats().pixels, 12 * 82);
+  expectTheWholePicture("pages beside a panel");
+  for (Node* gone : {pages, panel}) gone->removeFromParent();
+
+  Node* turning = add(scene(), square(colors::Red, 16)).at(60.4f, 80);
+  turning->runAction(act::forever(act::rotateBy(1, 360)));
+  add(scene(), square(colors::Gray, 60)).at(30.4f, 80);
+  add(scene(), square(colors::Blue, 60)).at(90.4f, 80);
+  EXPECT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(framesDrawnIn(120), 0);
+  expectTheWholePicture("a loop under panels that meet inside a pixel");
+}
+
 // Our share of a frame is the drawing thread's CPU time: a step that waits moves the wall clock, not that.
 TEST_P(RedrawTest, OurCpuShareLeavesOutWaitsAndIsNeverAboveTheWallShare) {
   constexpr auto Nap = std::chrono::milliseconds(2);
