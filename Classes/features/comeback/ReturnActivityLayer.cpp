@@ -19,7 +19,8 @@ constexpr Size PaneSize{660, 410};
 constexpr float FadeSeconds = 0.3F;
 constexpr float RiseUnits = 20;
 constexpr Size ButtonSize{100, 100};
-constexpr float WindowShare = 0.98F;
+// Room left on both sides for the cross, which stands out of the frame's corner.
+constexpr float CrossRoom = 80;
 
 void close(ReturnActivityLayer* layer) { layer->removeFromParent(); }
 
@@ -90,7 +91,7 @@ bool ReturnActivityLayer::init() {
 
 void ReturnActivityLayer::initView() {
   // Wider than the design's 1024 units, it is kept within a narrow window.
-  const float widest = WindowShare * win::width() / FrameSize.width;
+  const float widest = win::width() / (FrameSize.width + CrossRoom);
   background_ = add(this, group(FrameSize))
                     .anchor(anchors::Center)
                     .scale(std::min(framing::fitScale(FrameSize, win::scaleFit * win::scaleExtra), widest))

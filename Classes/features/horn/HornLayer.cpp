@@ -113,7 +113,6 @@ void HornLayer::initView() {
   content_ = add(this, group()).at(win::center()).scale(win::scaleFit * win::scaleExtra);
   frame_ = add(content_, group(FrameSize)).anchor(anchors::Center).at(0, 0);
   framing::panel(frame_);
-  framing::cross(frame_, [this] { onClose(); });
   initBg();
   initEditBox();
   initDisableCustom();
@@ -126,6 +125,7 @@ void HornLayer::initView() {
     playerShield_->setInsets({picture.width / 2, picture.height / 2, 0, 0});
   }
   createQuickHornCtn();
+  framing::crossOver(frame_, [this] { onClose(); })->parent()->setZ(2);
   tipNode_ = add(content_, group());
   costNode_ = add(content_, group());
   stateNode_ = add(content_, group()).z(1);

@@ -56,6 +56,11 @@ MenuItem* cross(Node* box, MenuCallback onClose) {
   return add(box, closing::button(std::move(onClose))).at(size.width - CrossInset.x, size.height - CrossInset.y);
 }
 
+MenuItem* crossOver(Node* box, MenuCallback onClose) {
+  Node* over = add(box->parent(), group(box->size())).anchor(box->anchor()).at(box->position()).z(box->z());
+  return cross(over, std::move(onClose));
+}
+
 Node* frame(Node* parent, Size size, const std::string& text, MenuCallback onClose, Vec2 position) {
   Node* box = add(parent, group(size)).anchor(anchors::Center).at(position);
   panel(box);

@@ -33,6 +33,9 @@ Label* title(Node* box, const std::string& text, float top = TitleTop, bool line
 // Sets a title made by title() anew, its ornaments following its width.
 void retitle(Label* title, const std::string& text);
 MenuItem* cross(Node* box, MenuCallback onClose);
+// The cross of a box whose content stands beside it in the box's parent: on a clear node over the box, added after
+// that content, so that nothing of it takes the cross's touches.
+MenuItem* crossOver(Node* box, MenuCallback onClose);
 
 // A box of `size`, centred on `parent` at `position`, with the panel, the title and the cross.
 Node* frame(Node* parent, Size size, const std::string& text, MenuCallback onClose, Vec2 position);

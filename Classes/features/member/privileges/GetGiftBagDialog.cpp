@@ -86,7 +86,7 @@ void GetGiftBagDialog::initView(bool levelGiven) {
 
   claim_ = add(container_, LabelButton::createDisabledButton(Green, "领取", 210, [this] { onMenuCall(Claim); }))
                .at(245, -210);
-  framing::cross(frame, [this] { onMenuCall(Close); });
+  framing::crossOver(frame, [this] { onMenuCall(Close); });
 }
 
 void GetGiftBagDialog::initContent() {
