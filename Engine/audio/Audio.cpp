@@ -2,14 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
-#if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>
-#endif
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 #include "Engine/core/Clock.h"
@@ -32,9 +30,56 @@ constexpr int Endlessly = -1;
 enum class Device { Untried, Open, Absent };
 enum class Track { Stopped, Playing, Paused };
 
+// The sound library, loaded as the device is first opened: loaded with the program, it and the dozen libraries of the
+// formats that it reads would make every start some 10 ms longer, before any sound is wanted.
+struct MixerLibrary {
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_Quit) Quit = nullptr;
+  decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+  decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+  decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+  decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+  decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+  decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+  decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_Pause) Pause = nullptr;
+  decltype(&Mix_Resume) Resume = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+
+  // False, with the system's reason in SDL's error, when the library or one of its functions is missing.
+  bool load() {
+    void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY);
+    const auto find = [library](auto& function, const char* name) {
+      function =
+          library ? reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name)) : nullptr;
+      return function != nullptr;
+    };
+    const bool found = find(OpenAudio, "Mix_OpenAudio") && find(AllocateChannels, "Mix_AllocateChannels") &&
+                       find(CloseAudio, "Mix_CloseAudio") && find(Quit, "Mix_Quit") && find(LoadMUS, "Mix_LoadMUS") &&
+                       find(FreeMusic, "Mix_FreeMusic") && find(PlayMusic, "Mix_PlayMusic") &&
+                       find(PauseMusic, "Mix_PauseMusic") && find(ResumeMusic, "Mix_ResumeMusic") &&
+                       find(PlayingMusic, "Mix_PlayingMusic") && find(VolumeMusic, "Mix_VolumeMusic") &&
+                       find(LoadWAV, "Mix_LoadWAV") && find(FreeChunk, "Mix_FreeChunk") &&
+                       find(PlayChannel, "Mix_PlayChannel") && find(HaltChannel, "Mix_HaltChannel") &&
+                       find(Pause, "Mix_Pause") && find(Resume, "Mix_Resume") && find(Volume, "Mix_Volume");
+    const char* const reason = found ? nullptr : dlerror();
+    if (!found) SDL_SetError("%s", reason ? reason : "the sound library is incomplete");
+    return found;
+  }
+};
+
+// Only once the device is open.
+MixerLibrary& mix() { return immortal<MixerLibrary>(); }
+
 struct Free {
-  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+  void operator()(Mix_Music* music) const { mix().FreeMusic(music); }
+  void operator()(Mix_Chunk* chunk) const { mix().FreeChunk(chunk); }
 };
 
 struct Mixer {
@@ -57,8 +102,8 @@ bool isOpen() { return mixer().device == Device::Open; }
 
 void applyVolumes() {
   if (!isOpen()) return;
-  Mix_VolumeMusic(static_cast<int>(mixer().musicVolume * MIX_MAX_VOLUME));
-  Mix_Volume(AllChannels, static_cast<int>(mixer().effectsVolume * MIX_MAX_VOLUME));
+  mix().VolumeMusic(static_cast<int>(mixer().musicVolume * MIX_MAX_VOLUME));
+  mix().Volume(AllChannels, static_cast<int>(mixer().effectsVolume * MIX_MAX_VOLUME));
 }
 
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -85,10 +130,11 @@ bool openDevice() {
   quietenSoundLibrary();
   // The sound library mixes on a thread of its own.
   const cores::Anywhere anywhere;
-  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (started && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
+  static const bool loaded = mix().load();
+  const bool started = loaded && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (started && mix().OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
     mixer().device = Device::Open;
-    Mix_AllocateChannels(ChannelCount);
+    mix().AllocateChannels(ChannelCount);
     applyVolumes();
   } else {
     mixer().device = Device::Absent;
@@ -122,7 +168,7 @@ void reportUnreadable(const std::string& path) { log::warning("Cannot play %s: %
 Mix_Chunk* loadEffect(const std::string& fullPath) {
   const auto [entry, isNew] = mixer().effects.try_emplace(fullPath);
   if (isNew) {
-    entry->second.reset(Mix_LoadWAV(fullPath.c_str()));
+    entry->second.reset(mix().LoadWAV(fullPath.c_str()));
     if (!entry->second) reportUnreadable(fullPath);
   }
   return entry->second.get();
@@ -138,8 +184,8 @@ void playMusic(const std::string& path, bool loop) {
   if (fullPath.empty()) return;
   mixer().track = Track::Playing;
   if (!openDevice()) return;
-  mixer().music.reset(Mix_LoadMUS(fullPath.c_str()));
-  if (!mixer().music || Mix_PlayMusic(mixer().music.get(), loop ? Endlessly : 1) != 0) reportUnreadable(path);
+  mixer().music.reset(mix().LoadMUS(fullPath.c_str()));
+  if (!mixer().music || mix().PlayMusic(mixer().music.get(), loop ? Endlessly : 1) != 0) reportUnreadable(path);
 }
 
 void stopMusic() {
@@ -150,23 +196,23 @@ void stopMusic() {
 void pauseMusic() {
   if (mixer().track != Track::Playing) return;
   mixer().track = Track::Paused;
-  if (isOpen()) Mix_PauseMusic();
+  if (isOpen()) mix().PauseMusic();
 }
 
 void resumeMusic() {
   if (mixer().track != Track::Paused) return;
   mixer().track = Track::Playing;
-  if (isOpen()) Mix_ResumeMusic();
+  if (isOpen()) mix().ResumeMusic();
 }
 
-bool isMusicPlaying() { return mixer().track == Track::Playing && (!isOpen() || Mix_PlayingMusic()); }
+bool isMusicPlaying() { return mixer().track == Track::Playing && (!isOpen() || mix().PlayingMusic()); }
 
 unsigned playEffect(const std::string& path, bool loop) {
   const std::string& fullPath = findKnownSound(path);
   if (fullPath.empty()) return 0;
   const unsigned id = ++mixer().lastEffect;
   if (Mix_Chunk* effect = openDevice() ? loadEffect(fullPath) : nullptr) {
-    const int channel = Mix_PlayChannel(FirstFreeChannel, effect, loop ? Endlessly : 0);
+    const int channel = mix().PlayChannel(FirstFreeChannel, effect, loop ? Endlessly : 0);
     if (channel >= 0) mixer().effectOnChannel[channel] = id;
   }
   return id;
@@ -175,20 +221,20 @@ unsigned playEffect(const std::string& path, bool loop) {
 void stopEffect(unsigned id) {
   if (!isOpen()) return;
   for (int channel = 0; channel < ChannelCount; ++channel) {
-    if (mixer().effectOnChannel[channel] == id) Mix_HaltChannel(channel);
+    if (mixer().effectOnChannel[channel] == id) mix().HaltChannel(channel);
   }
 }
 
 void stopEffects() {
-  if (isOpen()) Mix_HaltChannel(AllChannels);
+  if (isOpen()) mix().HaltChannel(AllChannels);
 }
 
 void pauseEffects() {
-  if (isOpen()) Mix_Pause(AllChannels);
+  if (isOpen()) mix().Pause(AllChannels);
 }
 
 void resumeEffects() {
-  if (isOpen()) Mix_Resume(AllChannels);
+  if (isOpen()) mix().Resume(AllChannels);
 }
 
 void setMusicVolume(float volume) {
@@ -209,8 +255,8 @@ void shutDown() {
   stopMusic();
   mixer().effects.clear();
   if (isOpen()) {
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().CloseAudio();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   mixer().device = Device::Untried;

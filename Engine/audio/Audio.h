@@ -2,9 +2,9 @@
 
 #include <string>
 
-// One music track and any number of effects. The device is opened by the first sound; without one, or on a simulated
-// clock, everything is silent. A missing file is a logged error either way. A sound's file is looked up once while
-// the folders searched stay as they are. Main thread only.
+// One music track and any number of effects. The device is opened, and the sound library loaded, by the first sound;
+// without one, or on a simulated clock, everything is silent. A missing file is a logged error either way. A sound's
+// file is looked up once while the folders searched stay as they are. Main thread only.
 namespace engine::audio {
 
 // Looks a sound's file up now, so that playing it later asks the disk nothing.

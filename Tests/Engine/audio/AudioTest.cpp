@@ -50,6 +50,20 @@ TEST(Audio, BehavesAlikeWithAndWithoutADevice) {
   }
 }
 
+// The sound library, with those of the formats that it reads, is loaded to play the first sound, not with the program.
+TEST(Audio, LoadsTheSoundLibraryForTheFirstSound) {
+  constexpr const char* Library = "libSDL2_mixer-2.0.so.0";
+  EXPECT_EQ(dlopen(Library, RTLD_LAZY | RTLD_NOLOAD), nullptr);
+  const TemporaryFolder folder;
+  files::write(folder.path() + "sound.wav", silence());
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_NE(audio::playEffect(folder.path() + "sound.wav"), 0u);
+  void* const loaded = dlopen(Library, RTLD_LAZY | RTLD_NOLOAD);
+  EXPECT_NE(loaded, nullptr);
+  if (loaded) dlclose(loaded);
+  audio::shutDown();
+}
+
 // An effect is looked up on disk once, but a missing one each time, and anew where the folders searched change.
 TEST(Audio, FindsAnEffectAsTheFoldersSearchedNowHoldIt) {
   const TemporaryFolder first;
