@@ -1,9 +1,12 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "features/account/usercenter/UserCenterLayer.h"
 #include "features/activity/ActivityLayer.h"
 #include "features/comeback/ReturnActivityLayer.h"
 #include "features/exchange/ExchangeCenterLayer.h"
+#include "features/family/FamilyLayer.h"
 #include "features/family/welfare/FamilyWelfareDialog.h"
+#include "features/rank/RankInfoLayer.h"
 #include "features/shop/scene/ShopLayer.h"
 #include "features/welfare/tasks/TaskScene.h"
 #include "models/rewards/ActivityModel.h"
@@ -56,6 +59,9 @@ const Bar Bars[] = {
     {"activity centre", [] { return ActivityLayer::create(); }, 2},
     {"family welfare", [] { return FamilyWelfareDialog::create(); }, 2},
     {"comeback", comeback, 3},
+    {"ranks", [] { return RankingListLayer::create(1); }, 2},
+    {"user centre", [] { return UserCenterLayer::create(0); }, 4},
+    {"family", [] { return FamilyLayer::create(); }, 3},
 };
 
 struct TabFaceTest : ViewFixture, testing::WithParamInterface<engine::Size> {
