@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Walks at random over the hall's screens for so many minutes of wall time and prints, after each stretch of the
-# walk, the resident memory of the game then: a line `walk t_s= rss_mb= peak_rss_mb=` each time, then one line over
-# the whole walk and one over all but its first minutes (`after_s=`), each with the minimum, median and maximum.
+# walk, the resident memory of the game then and what the texture cache's pictures take of it: a line
+# `walk t_s= rss_mb= peak_rss_mb= pictures_mb=` each time, then one line over the whole walk and one over all but its
+# first minutes (`after_s=`), each with the minimum, median and maximum.
 #
 #   scripts/memory-walk.sh [MINUTES] [SEED] [DRIVE]
 #
@@ -28,7 +29,8 @@ while IFS= read -r line <&"${walk[0]}"; do
   now=$(($(date +%s) - start))
   rss=$(sed -E 's/.* rss_mb=([0-9]+).*/\1/' <<<"$line")
   peak=$(sed -E 's/.* peak_rss_mb=([0-9]+).*/\1/' <<<"$line")
-  echo "walk t_s=$now rss_mb=$rss peak_rss_mb=$peak"
+  pictures=$(sed -E 's/.* pictures_mb=([0-9]+).*/\1/' <<<"$line")
+  echo "walk t_s=$now rss_mb=$rss peak_rss_mb=$peak pictures_mb=$pictures"
   samples+=("$now $rss")
   if ((now >= minutes * 60)); then break; fi
   printf 'monkey 300\nstats 10\n' >&"${walk[1]}"

@@ -8,8 +8,16 @@
 #
 #   scripts/server-load.sh [ROUNDS] [SERVER] [DRIVE]
 #
-# Needs ab (apache2-utils) and python3. The reference is the 404 of an unknown path on the same server, in the same
-# rounds.
+# Needs ab (apache2-utils), python3 and a C compiler. Each round begins with the reference: a server of a few lines
+# whose four threads answer each connection at once and close it, on the same processors as the server, loaded in the
+# same way.
+# What the reference waits is what the load and the machine cost, as ab is one thread; a route is slow where it stands
+# above the reference of its own round. The server's own cost, its CPU time over the rounds divided by the requests,
+# closes each part; then each route's minimum, median and maximum over the rounds.
+#
+# On a shared machine the measured processes keep to processors of their own: ab to LOAD_CPUS, the servers to
+# SERVER_CPUS (taskset lists; by default the last processor, and the four before it), and with PRIORITY they run at
+# that nice value, which below 0 needs root: builds that share the processors then take what the load leaves.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-5}
@@ -17,15 +25,78 @@ server=${2:-$root/build/release/gouji-server}
 drive=${3:-$root/build/release/drive}
 requests=5000 concurrency=200 slow=14 idle=16
 routes=(/roominfo /guestlogin/v2 /version/config /no/such/path)
+processors=$(nproc)
+if ((processors >= 8)); then
+  load_cpus=${LOAD_CPUS:-$((processors - 1))}
+  server_cpus=${SERVER_CPUS:-$((processors - 5))-$((processors - 2))}
+else
+  load_cpus=${LOAD_CPUS:-0-$((processors - 1))}
+  server_cpus=${SERVER_CPUS:-0-$((processors - 1))}
+fi
+priority=${PRIORITY:-}
 
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
-"$server" --data "$work/server" >"$work/address" 2>"$work/server.log" &
-pids+=($!)
-for _ in {1..100}; do [[ -s $work/address ]] && break; sleep 0.1; done
-address=$(head -n 1 "$work/address")
+# Put before a command, they run it on the processors of the load or of the servers, at the priority asked for.
+at_nice=(${priority:+nice -n "$priority"})
+as_load=(taskset -c "$load_cpus" "${at_nice[@]}")
+as_server=(taskset -c "$server_cpus" "${at_nice[@]}")
+
+cat >"$work/reference.c" <<'END'
+#define _GNU_SOURCE
+#include <netinet/in.h>
+#include <pthread.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
+static int listening;
+static void* serve(void* unused) {
+  static const char answer[] = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
+                               "Connection: close\r\n\r\n{}";
+  for (char request[4096];;) {
+    int connection = accept(listening, NULL, NULL);
+    if (connection < 0) continue;
+    for (size_t got = 0; got < sizeof request;) {
+      ssize_t count = read(connection, request + got, sizeof request - got);
+      if (count <= 0 || memmem(request, got += (size_t)count, "\r\n\r\n", 4)) break;
+    }
+    if (write(connection, answer, sizeof answer - 1) < 0) perror("write");
+    close(connection);
+  }
+  return unused;
+}
+int main(void) {
+  struct sockaddr_in address = {.sin_family = AF_INET, .sin_addr.s_addr = htonl(INADDR_LOOPBACK)};
+  socklen_t length = sizeof address;
+  listening = socket(AF_INET, SOCK_STREAM, 0);
+  if (bind(listening, (struct sockaddr*)&address, length) || listen(listening, 1024) ||
+      getsockname(listening, (struct sockaddr*)&address, &length))
+    return 1;
+  printf("http://127.0.0.1:%d\n", ntohs(address.sin_port));
+  fflush(stdout);
+  pthread_t threads[3];
+  for (int i = 0; i < 3; ++i) pthread_create(&threads[i], NULL, serve, NULL);
+  serve(NULL);
+}
+END
+"${CC:-cc}" -O2 -pthread -o "$work/reference" "$work/reference.c"
+
+# start NAME COMMAND...: starts a server on the servers' processors, and gives the address that it prints.
+start() {
+  local name=$1
+  shift
+  "${as_server[@]}" "$@" >"$work/$name.address" 2>"$work/$name.log" &
+  pids+=($!)
+  for _ in {1..100}; do [[ -s $work/$name.address ]] && break; sleep 0.1; done
+}
+start server "$server" --data "$work/server"
+server_pid=${pids[-1]}
+start reference "$work/reference"
+address=$(head -n 1 "$work/server.address")
+reference=$(head -n 1 "$work/reference.address")
 web_port=${address##*:}
 game_port=$(curl -s -d deviceid=load "$address/guestlogin/v2" |
   python3 -c 'import json, sys; print(json.load(sys.stdin)["connsvrd"]["port"])')
@@ -85,22 +156,59 @@ while True:
             idly[n] = opened(game)
 END
 
-# load ROUND BESIDE: a line for each route.
-load() {
-  local route report
-  for route in "${routes[@]}"; do
-    report=$(ab -q -r -s 30 -n "$requests" -c "$concurrency" "$address$route" 2>&1 || true)
-    REPORT=$report python3 "$work/summary.py" "$route" "$1" "$2" "$requests"
-  done
+# measure LABEL ROUND BESIDE URL: a line for one route.
+measure() {
+  local report
+  report=$("${as_load[@]}" ab -q -r -s 30 -n "$requests" -c "$concurrency" "$4" 2>&1 || true)
+  REPORT=$report python3 "$work/summary.py" "$1" "$2" "$3" "$requests" | tee -a "$work/results"
 }
 
-printf '%-16s %5s %-9s %8s %7s %7s %8s %7s\n' route round beside req/s p50_ms p99_ms most_ms failed
-for round in $(seq "$rounds"); do load "$round" nothing; done
+# load ROUND BESIDE: the reference, then a line for each route.
+load() {
+  local route
+  measure reference "$1" "$2" "$reference/"
+  for route in "${routes[@]}"; do measure "$route" "$1" "$2" "$address$route"; done
+}
 
-python3 "$work/beside.py" "$web_port" "$game_port" "$slow" "$idle" &
+# The server's processor time so far, in clock ticks.
+ticks() { awk '{ print $14 + $15 }' "/proc/$server_pid/stat"; }
+# spent SINCE BESIDE: what each request cost the server since that count of ticks.
+spent() {
+  local requests_made=$((rounds * ${#routes[@]} * requests))
+  echo "server CPU per request, $2: $((($(ticks) - $1) * 1000000 / $(getconf CLK_TCK) / requests_made)) us" \
+    "(machine load $(cut -d ' ' -f 1-3 /proc/loadavg))"
+}
+
+echo "ab on processors $load_cpus, the servers on $server_cpus${priority:+, at nice $priority};" \
+  "machine load $(cut -d ' ' -f 1-3 /proc/loadavg)"
+printf '%-16s %5s %-9s %8s %7s %7s %8s %7s\n' route round beside req/s p50_ms p99_ms most_ms failed
+before=$(ticks)
+for round in $(seq "$rounds"); do load "$round" nothing; done
+spent "$before" nothing
+
+"${as_load[@]}" python3 "$work/beside.py" "$web_port" "$game_port" "$slow" "$idle" &
 pids+=($!)
 sleep 3
+before=$(ticks)
 for round in $(seq "$rounds"); do load "$round" slow+idle; done
+spent "$before" slow+idle
+
+# Over the rounds: each route's p99, minimum, median and maximum, the rounds within 50 ms, and the requests failed.
+python3 - "$work/results" <<'END'
+import collections, statistics, sys
+rows = collections.defaultdict(list)
+failed = collections.Counter()
+for line in open(sys.argv[1]):
+    route, _, beside, _, _, p99, _, lost = line.split()[:8]
+    if p99 != "-":
+        rows[route, beside].append(int(p99))
+    failed[route, beside] += int(lost)
+print(f"{'route':<16} {'beside':<9} p99_ms min/median/max  within_50ms  failed")
+for (route, beside), p99s in rows.items():
+    figures = f"{min(p99s)}/{statistics.median(p99s):g}/{max(p99s)}"
+    within = sum(p <= 50 for p in p99s)
+    print(f"{route:<16} {beside:<9} {figures:<20} {within:>4}/{len(p99s):<6} {failed[route, beside]:>7}")
+END
 
 cat >"$work/login.steps" <<'END'
 tap 同 意

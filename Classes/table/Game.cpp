@@ -14,8 +14,8 @@
 #include "table/popups/MutexLayer.h"
 #include "table/prompts/ClockLayer.h"
 #include "table/prompts/TipLayer.h"
-#include "table/seats/RoleBar.h"
 #include "table/seats/Role.h"
+#include "table/seats/RoleBar.h"
 #include "table/seats/RoleLayer.h"
 #include "util/MusicUtil.h"
 
@@ -82,6 +82,15 @@ constexpr const char* PicturesOfThePlaysShownSmall[] = {
     "result/rlt_rank_4.png", "result/rlt_rank_5.png", "card/bg_card_tribute.png", "card/tributecard_rjoker.png",
     "card/tributecard_bjoker.png",
 };
+// The sheets of the big plays' animations, of a seat's burning and of the clock's last seconds: the hall has let go of
+// their pixels, and a play would otherwise decode them in its own frames.
+constexpr const char* SheetsOfTheBigPlays[] = {
+    "anim/spark_red.png", "anim/snow.png", "anim/fire.png", "anim/burn_circle.png", "anim/pail.png",
+    "anim/water_down.png", "anim/ice_break.png", "anim/anim_shaopai_game.png", "anim/anim_fireLose.png",
+    "anim/anim_djs.png",
+};
+constexpr float SheetsOfTheBigPlaysDelay = 1;
+const engine::TimerKey BigPlaysTimer = "bigPlaysSheets";
 // The settings that the table's menu opens, and their dividing lines, which are stretched.
 constexpr const char* PicturesOfTheSettings[] = {
     "bg/bg_set_game.png", "bg/bg_set_shield.png", "icon/set/bg_off.png", "icon/set/bg_on.png", "icon/set/icon_on.png",
@@ -110,6 +119,10 @@ bool Game::init() {
   preload(StretchedPicturesOfTheSettings, {}, engine::TextureCache::Detail::Whole);
   initView();
   listenToBackKey([this] { onExitGame(); });
+  // After the rest, which the deal shows, has been read: no big play comes before the deal has ended.
+  scheduleOnce(BigPlaysTimer, SheetsOfTheBigPlaysDelay, [this] {
+    preload(SheetsOfTheBigPlays, {}, engine::TextureCache::Detail::AsTheWindowShows, win::scaleFit);
+  });
   return true;
 }
 

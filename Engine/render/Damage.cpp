@@ -35,7 +35,9 @@ void Damage::add(const Extent& extent) {
     }
   }
   areas_.push_back(grown);
-  if (areas_.size() > MostAreas) mergeClosestPair();
+  if (areas_.size() > FewAreas) {
+    mergeClosestPair(areas_.size() > MostAreas ? std::numeric_limits<float>::infinity() : MostJoinedBetween);
+  }
 }
 
 bool Damage::touches(const Extent& a, const Extent& b, float margin) {
@@ -44,14 +46,14 @@ bool Damage::touches(const Extent& a, const Extent& b, float margin) {
 }
 
 bool Damage::joins(const Extent& a, const Extent& b) {
-  if (touches(a, b)) return true;
+  // Touching is not enough: a row of lamps that touches a glow under one end of it would take in all beneath the row.
   if (!touches(a, b, Near)) return false;
   Extent both = a;
   both.include(b);
   return both.area() - a.area() - b.area() <= MostBetween;
 }
 
-void Damage::mergeClosestPair() {
+bool Damage::mergeClosestPair(float mostBetween) {
   size_t best = 0;
   size_t bestOther = 1;
   float leastGrowth = std::numeric_limits<float>::infinity();
@@ -63,6 +65,7 @@ void Damage::mergeClosestPair() {
       if (growth < leastGrowth) std::tie(leastGrowth, best, bestOther) = std::tuple(growth, i, j);
     }
   }
+  if (leastGrowth > mostBetween) return false;
   areas_[best].include(areas_[bestOther]);
   areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(bestOther));
   // The pair taken together may now touch another.
@@ -70,6 +73,7 @@ void Damage::mergeClosestPair() {
   for (size_t i = 0; i < areas_.size(); ++i) {
     for (size_t j = i + 1; j < areas_.size(); ++j) apart_ = apart_ && !joins(areas_[i], areas_[j]);
   }
+  return true;
 }
 
 }  // namespace engine::drawing

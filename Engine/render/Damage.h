@@ -7,7 +7,9 @@
 
 // The few rectangles that cover what differs between two frames, which are then drawn again and shown: each costs a
 // pass over what the frame draws, so rectangles that touch, or lie so near that what is between them costs less than
-// another pass, become one, and past a handful the two that grow least together are joined.
+// another pass, become one, and past a handful the two that grow least together are joined, while what lies between
+// them is little. Small ones far apart, as the lamps along a board's rim and a glow at the window's foot, stay apart
+// up to a limit, as drawing all that lies between them costs far more than the passes.
 namespace engine::drawing {
 
 class Damage {
@@ -25,19 +27,21 @@ class Damage {
   }
 
   // Each rectangle costs a pass over what the frame draws.
-  static constexpr size_t MostAreas = 6;
+  static constexpr size_t FewAreas = 6;
+  static constexpr size_t MostAreas = 24;
 
  private:
-  static constexpr float Margin = 2;
-
-  // Rectangles so near, with no more than so much between them, are drawn as one, as the words of a text are: what
-  // lies between costs less than another pass.
+  // Rectangles that touch or lie so near, with no more than so much between them, are drawn as one, as the words of
+  // a text are: what lies between costs less than another pass.
   static constexpr float Near = 16;
   static constexpr float MostBetween = 32 * 32;
+  // Past a few rectangles, two are joined while no more than this lies between them.
+  static constexpr float MostJoinedBetween = 64 * 64;
 
-  static bool touches(const Extent& a, const Extent& b, float margin = Margin);
+  static bool touches(const Extent& a, const Extent& b, float margin);
   static bool joins(const Extent& a, const Extent& b);
-  void mergeClosestPair();
+  // Joins the two that grow least together, where no more than `mostBetween` then lies between them. Whether it did.
+  bool mergeClosestPair(float mostBetween);
 
   std::vector<Extent> areas_;
   // Of them all, as last summed in their order: it is asked for after each quad compared.

@@ -170,7 +170,7 @@ void Renderer::State::takeCollected(bool hashes) {
 
 void Renderer::State::noteDrawn() {
   // Past so many rectangles, showing them one by one costs more than showing the whole.
-  constexpr size_t MostShown = 12;
+  constexpr size_t MostShown = 32;
   if (replayed.empty() || drawn.areas.size() + replayed.size() > MostShown) {
     drawn = {.whole = true};
     return;

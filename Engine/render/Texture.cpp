@@ -424,6 +424,35 @@ void Texture::sendToOpenGL() {
   if (renderer().context() && (needsUploading() || isReady_)) upload();
 }
 
+bool Texture::unload() {
+  if (fullPath_.empty()) return false;
+  if (reading_) dropReadAhead();
+  std::erase(sending(), this);
+  if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
+  handle_ = 0;
+  context_ = 0;
+  storedSize_ = {};
+  halvings_ = 0;
+  hasMipmaps_ = usesMipmaps_ = false;
+  image_.reset();
+  mipmaps_.clear();
+  isReady_ = madeMipmaps_ = false;
+  madeHalvings_ = 0;
+  return true;
+}
+
+size_t Texture::bytesHeld() const {
+  const auto bytesOf = [](const Image& image) { return image.pixels.size() * sizeof(Color); };
+  size_t bytes = 0;
+  // OpenGL's mipmaps take a third as much again.
+  if (!needsUploading()) {
+    bytes += static_cast<size_t>(storedSize_.width * storedSize_.height) * sizeof(Color) * (hasMipmaps_ ? 4 : 3) / 3;
+  }
+  if (image_) bytes += bytesOf(*image_);
+  for (const Image& mipmap : mipmaps_) bytes += bytesOf(mipmap);
+  return bytes;
+}
+
 bool Texture::needsUploading() const { return context_ != renderer().context(); }
 
 // Making mipmaps in OpenGL costs a software renderer much more than reading the file again and making them here.

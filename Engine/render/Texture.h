@@ -86,6 +86,12 @@ class Texture : public Ref {
 
   // Hands the picture to OpenGL now rather than when it is first drawn, if OpenGL has been started.
   void sendToOpenGL();
+  // Lets go of the pixels, in OpenGL and in memory, of a picture that has a file to read them from again: the next
+  // drawing decodes it, or the next reading ahead. What it has learnt of where it is opaque stays. False, with nothing
+  // let go of, for one decoded in memory.
+  bool unload();
+  // What its pixels take, in OpenGL and in memory, beside the picture read ahead for it.
+  size_t bytesHeld() const;
 
   // Tells which of two textures was bound last.
   uint64_t lastBound() const { return lastBound_; }

@@ -145,29 +145,64 @@ void TextureCache::forget(const std::string& path) {
   byFullPath_.erase(path.starts_with('/') ? path : files::find(path));
 }
 
-void TextureCache::dropUnused() {
+void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idleReferences, int64_t unusedMillis) {
+  const int64_t now = clock::nowMillis();
+  std::unordered_map<const Texture*, int64_t> unusedSince;
   std::vector<Texture*> unused;
   for (const auto& [path, texture] : byFullPath_) {
-    if (texture->referenceCount() == 1 && texture->lastBound() > 0) unused.push_back(texture);
+    const auto idle = idleReferences.find(texture);
+    const int cached = 1 + (idle == idleReferences.end() ? 0 : idle->second);
+    if (texture->referenceCount() != cached) continue;
+    const auto known = unusedSince_.find(texture);
+    const int64_t since = known == unusedSince_.end() ? now : known->second;
+    unusedSince.emplace(texture, since);
+    // Another cache keeps the texture itself, and only its pixels can go.
+    const bool goes = cached == 1 || texture->bytesHeld() > 0;
+    if (goes && now - since >= unusedMillis) unused.push_back(texture);
   }
+  unusedSince_ = std::move(unusedSince);
+
   std::ranges::sort(unused, std::greater(), &Texture::lastBound);
-  std::unordered_set<Texture*> kept;
+  std::unordered_set<const Texture*> gone;
   size_t bytes = 0;
   for (Texture* texture : unused) {
-    bytes += static_cast<size_t>(texture->sizeInOpenGL().width * texture->sizeInOpenGL().height) * sizeof(Color);
-    if (bytes > KeptUnusedBytes) break;
-    kept.insert(texture);
+    if (texture->lastBound() > 0) {
+      bytes += texture->bytesHeld();
+      if (bytes <= KeptUnusedBytes) continue;
+    }
+    gone.insert(texture);
   }
   std::erase_if(byFullPath_, [&](const auto& entry) {
-    return entry.second->referenceCount() == 1 && !kept.contains(entry.second.get());
+    Texture* texture = entry.second.get();
+    if (!gone.contains(texture)) return false;
+    if (texture->referenceCount() > 1) {
+      texture->unload();
+      return false;
+    }
+    unusedSince_.erase(texture);
+    return true;
   });
   std::erase_if(byUrl_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+TextureCache::Holding TextureCache::holding() const {
+  Holding holding;
+  for (const auto& some : {&byFullPath_, &byUrl_}) {
+    for (const auto& [key, texture] : *some) {
+      const size_t bytes = texture->bytesHeld();
+      if (bytes == 0) continue;
+      ++holding.textures;
+      holding.bytes += bytes;
+    }
+  }
+  return holding;
 }
 
 void TextureCache::clear() {
   Texture::stopReadingAhead();
   byFullPath_.clear();
   byUrl_.clear();
+  unusedSince_.clear();
   decoding_.clear();
   measuredPackage_.clear();
 }

@@ -34,8 +34,17 @@ class TextureCache {
   // The next load reads the file again.
   void forget(const std::string& path);
   // Lets go of the textures that nobody else holds, but for those drawn last, up to a few screens' worth: the next
-  // screens are likely to draw them again. Downloaded pictures that nobody holds go too.
-  void dropUnused();
+  // screens are likely to draw them again. Downloaded pictures that nobody holds go too. `idleReferences` tells, of
+  // some textures, how many references to them other caches hold without showing them, as the frames of a loaded sheet
+  // do: the pixels of such a texture are let go of, and read from its file again when it is drawn. With `unusedMillis`,
+  // only those that have gone unused for so long on the clock go.
+  void dropUnused(const std::unordered_map<const Texture*, int>& idleReferences = {}, int64_t unusedMillis = 0);
+  // The textures whose pixels are held, in OpenGL or in memory, and the bytes those take.
+  struct Holding {
+    size_t textures = 0;
+    size_t bytes = 0;
+  };
+  Holding holding() const;
   void clear();
 
   // Pictures that came from elsewhere, such as a page's, keyed by their address. One that several views show is
@@ -60,6 +69,8 @@ class TextureCache {
 
   std::unordered_map<std::string, RefPtr<Texture>> byFullPath_;
   std::unordered_map<std::string, RefPtr<Texture>> byUrl_;
+  // Since when, on the clock, those that nobody uses have gone unused.
+  std::unordered_map<const Texture*, int64_t> unusedSince_;
   std::unordered_map<std::string, std::vector<std::function<void(Texture*)>>> decoding_;  // Those waiting, by address.
   std::string measuredPackage_;
   float packagePixelsPerUnit_ = 1;

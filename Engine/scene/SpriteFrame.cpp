@@ -55,6 +55,18 @@ bool SheetCache::learnParts(const std::string& listPath, int most) {
   return false;
 }
 
+std::unordered_map<const Texture*, int> SheetCache::idleReferences() const {
+  std::unordered_map<const Texture*, int> idle;
+  for (const auto& [listPath, sheet] : sheets_) {
+    for (const RefPtr<SpriteFrame>& frame : sheet) {
+      // Held by its sheet, and by the frames by name unless another sheet's frame of that name took its place there.
+      const int cached = find(frame->name()) == frame.get() ? 2 : 1;
+      if (frame->referenceCount() == cached) ++idle[frame->texture()];
+    }
+  }
+  return idle;
+}
+
 void SheetCache::unload(const std::string& listPath) {
   const auto sheet = sheets_.extract(listPath);
   if (!sheet) return;

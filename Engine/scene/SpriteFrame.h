@@ -47,6 +47,10 @@ class SheetCache {
   // stopped there, or while the sheet's picture is still being read ahead.
   bool learnParts(const std::string& listPath, int most);
 
+  // For each texture of the loaded sheets, how many of its frames nobody but this cache holds: the references to the
+  // texture that the cache holds without showing it.
+  std::unordered_map<const Texture*, int> idleReferences() const;
+
  private:
   std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
   std::unordered_map<std::string, std::vector<RefPtr<SpriteFrame>>> sheets_;

@@ -31,6 +31,11 @@ constexpr int LoopFrames = 60 / Stage::LoopsPerSecond;
 constexpr int HeldFrames = 30;
 // Even with nothing due, the stage looks around now and then.
 constexpr int MostRestingFrames = 60;
+// Pictures that no screen shows are let go of once they have gone unshown so long: a screen that closes and opens
+// again, or one that takes another's place over a few frames, finds them still there. They are looked for about so
+// often, in frames that are stepped anyway.
+constexpr int64_t UnshownPictureMillis = 5000;
+constexpr int64_t UnshownPictureLookMillis = 1000;
 
 // Tells how many frames are due, so that the game runs at 60 Hz whatever the display's rate.
 class FramePacer {
@@ -175,7 +180,10 @@ int Stage::framesToRest() const {
   }
   if (paused_) return MostRestingFrames;
   const ActionRunner::Need actionsNeed = actions().need();
-  if (actionsNeed == ActionRunner::Need::EveryFrame) return 1;
+  // What changes only where an opaque screen hides it, as the hall's carousel turning under a dialog, need not be
+  // stepped frame by frame: once it shows, the next drawing says so.
+  const bool unseen = changes::lastWereUnseen();
+  if (actionsNeed == ActionRunner::Need::EveryFrame && !unseen) return 1;
   const Scheduler::Due due = scheduler().due();
   int frames = MostRestingFrames;
   if (due.soonestSeconds) {
@@ -183,9 +191,11 @@ int Stage::framesToRest() const {
   }
   // Calls made in every frame that change nothing, and endless loops, are stepped in bursts, on the beat on which the
   // loops are drawn, however long ago something was last drawn; loops that only change what an opaque screen hides,
-  // at the most that the stage rests.
-  if (!changes::lastWereUnseen() &&
-      (due.everyFrame || actionsNeed == ActionRunner::Need::Loops || noted == changes::Noted::Loop)) {
+  // at the most that the stage rests, and movements there on the beat.
+  const bool onBeat = unseen ? actionsNeed == ActionRunner::Need::EveryFrame
+                             : due.everyFrame || actionsNeed == ActionRunner::Need::Loops ||
+                                   noted == changes::Noted::Loop;
+  if (onBeat) {
     const auto sinceLooked = static_cast<int>((frame - lookedInFrame_) % LoopFrames);
     frames = std::min(frames, LoopFrames - sinceLooked);
   }
@@ -220,9 +230,11 @@ void Stage::step() {
   const bool switches = nextScene_;
   if (switches) switchScene();
   drainAutoreleasePool();
-  if (switches) {
-    renderer().forgetCollected();
-    textures().dropUnused();
+  if (switches) renderer().forgetCollected();
+  const int64_t now = clock::nowMillis();
+  if (switches || now - droppedAtMillis_ >= UnshownPictureLookMillis) {
+    droppedAtMillis_ = now;
+    textures().dropUnused(sheets().idleReferences(), switches ? 0 : UnshownPictureMillis);
   }
   stepping_ = false;
 }

@@ -109,6 +109,7 @@ class Stage {
   uint64_t wakes_ = 0;
   uint64_t lookedInFrame_ = 0;
   uint64_t movedInFrame_ = 0;
+  int64_t droppedAtMillis_ = 0;
 };
 
 Stage& stage();

@@ -30,6 +30,8 @@ struct Call {
   std::string client;
   // The world's mutex as the route holds it; null where nothing else can run meanwhile.
   std::unique_lock<std::mutex>* lock = nullptr;
+  // Told before what is slow begins, so that the web server can give other requests a thread meanwhile.
+  void (*beforeSlowWork)() = nullptr;
 
   // Empty, or 0, when the parameter is absent.
   std::string text(const std::string& name) const;
@@ -45,6 +47,7 @@ struct Call {
         if (lock) lock->lock();
       }
     };
+    if (beforeSlowWork) beforeSlowWork();
     if (lock) lock->unlock();
     const Relock relock{lock};
     return work();

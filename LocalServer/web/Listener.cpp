@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -17,6 +18,16 @@ namespace server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The listener whose thread this is.
+thread_local Listener* serving = nullptr;
+
+// As many as the processors that this process may run on, within bounds.
+size_t keptAtTheDoor() {
+  cpu_set_t allowed;
+  const size_t processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+  return std::clamp(processors, Listener::FewestAtTheDoor, Listener::MostAtTheDoor);
+}
 
 void describe(const sockaddr_storage& address, std::string& ip, int& port) {
   std::array<char, INET6_ADDRSTRLEN> text{};
@@ -102,8 +113,11 @@ class DeadlineStream : public httplib::Stream {
     return std::clamp<std::chrono::milliseconds>(left, std::chrono::milliseconds(0), Listener::ReadPatience);
   }
 
+  // The thread hands its place at the door over before it waits.
   bool waitFor(short events, std::chrono::milliseconds patience) const {
     pollfd watched{socket_, events, 0};
+    if (poll(&watched, 1, 0) > 0) return (watched.revents & (events | POLLHUP | POLLERR)) != 0;
+    Listener::holdsUpThisThread();
     for (;;) {
       const int ready = poll(&watched, 1, static_cast<int>(patience.count()));
       if (ready > 0) return (watched.revents & (events | POLLHUP | POLLERR)) != 0;
@@ -157,7 +171,7 @@ int Listener::bindTo(const std::string& host, int port) {
 
 void Listener::start() {
   const std::lock_guard lock(mutex_);
-  addDoorkeeper();
+  for (size_t kept = keptAtTheDoor(); kept > 0; --kept) addDoorkeeper();
 }
 
 // Shutting the socket down wakes every thread at the door; it is closed once none can use it any more.
@@ -188,7 +202,18 @@ void Listener::addDoorkeeper() {
   }
 }
 
+void Listener::holdsUpThisThread() {
+  if (serving) serving->handOverTheDoor();
+}
+
+void Listener::handOverTheDoor() {
+  if (atTheDoor_ > 0) return;
+  const std::lock_guard lock(mutex_);
+  if (atTheDoor_ == 0) addDoorkeeper();
+}
+
 void Listener::serve() {
+  serving = this;
   for (;;) {
     sockaddr_storage peer{};
     socklen_t length = sizeof peer;
@@ -199,16 +224,11 @@ void Listener::serve() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         continue;
       }
-      const std::lock_guard lock(mutex_);
       --atTheDoor_;
       return;
     }
-    {
-      const std::lock_guard lock(mutex_);
-      if (--atTheDoor_ == 0) addDoorkeeper();
-    }
+    --atTheDoor_;
     serveOne(connection, peer);
-    const std::lock_guard lock(mutex_);
     ++atTheDoor_;
   }
 }

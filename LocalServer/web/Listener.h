@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <mutex>
@@ -13,13 +14,18 @@
 namespace server {
 
 // The web API's socket. Many clients may knock at once: the queue of connections waiting to be accepted is long. Each
-// thread accepts a connection and serves it; while it does, another waits at the door, started when none is left
-// there, up to a number of threads, so that clients that send slowly, or never finish, cannot hold up those that are
-// quick. A request must have come whole within a few seconds.
+// thread accepts a connection and serves it. A few wait at the door from the start, as many as there are processors to
+// run them: quick requests need no more, and more threads would only take turns on the processors, each holding up
+// the others, the world's mutex among them. A thread that has to wait for its client, or that starts work which takes
+// long, hands its place at the door to a thread started then if none is left there, up to a number of threads, so that
+// clients that send slowly, or never finish, cannot hold up those that are quick. A request must have come whole within
+// a few seconds.
 class Listener : public httplib::Server {
  public:
   static constexpr int Backlog = 1024;
   static constexpr size_t MostThreads = 64;
+  static constexpr size_t FewestAtTheDoor = 2;
+  static constexpr size_t MostAtTheDoor = 8;
   static constexpr std::chrono::seconds RequestPatience{10};
   static constexpr std::chrono::seconds ReadPatience{5};  // For each part of the request, and of the answer sent.
 
@@ -34,18 +40,23 @@ class Listener : public httplib::Server {
 
   size_t threads() const;
 
+  // Called on a thread of the listener before it waits for its client or does what takes long: another takes its
+  // place at the door if none is left there. Nothing on any other thread.
+  static void holdsUpThisThread();
+
  private:
   bool process_and_close_socket(socket_t socket) override;
   bool serveOne(int socket, const sockaddr_storage& peer);
   void serve();
   // With the mutex held: one more thread at the door, unless there are enough.
   void addDoorkeeper();
+  void handOverTheDoor();
 
   int socket_ = -1;
   sockaddr_storage local_{};
   mutable std::mutex mutex_;
   std::vector<std::thread> threads_;
-  size_t atTheDoor_ = 0;
+  std::atomic<size_t> atTheDoor_ = 0;
   bool halting_ = false;
 };
 

@@ -41,6 +41,7 @@ void cutShort(httplib::Response& response, std::string body, size_t bytes, int n
       [shared, stop, notice](size_t offset, size_t length, httplib::DataSink& sink) {
         if (offset < stop) return sink.write(shared->data() + offset, std::min(length, stop - offset));
         send(notice, "cut", 3, MSG_NOSIGNAL);
+        Listener::holdsUpThisThread();
         std::this_thread::sleep_for(CutHold);
         return false;
       },
@@ -171,6 +172,7 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
     call.body = request.body;
     call.client = request.remote_addr;
     call.lock = &lock;
+    call.beforeSlowWork = &Listener::holdsUpThisThread;
     std::string body = garbler_.body(answer(path, call));
     if (const auto cut = cuts_.find(path); cut != cuts_.end() && !body.empty()) {
       cutShort(response, std::move(body), cut->second.bytes, cut->second.notice, Json);

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -86,6 +87,65 @@ TEST(ListenerTest, SendsLongAnswersWholeAndHeadsAlone) {
   EXPECT_THAT(answer.substr(0, start), ::testing::StartsWith("HTTP/1.1 200"));
   EXPECT_TRUE(answer.compare(start + 4, std::string::npos, body) == 0) << answer.size() - start - 4 << " bytes";
   EXPECT_THAT(fetch("/empty"), ::testing::StartsWith("HTTP/1.1 204"));
+  listener.halt();
+}
+
+// Sends a whole request, and gives the status line of the answer.
+std::string statusOf(int client, const std::string& path) {
+  pollfd connected{client, POLLOUT, 0};
+  poll(&connected, 1, 1000);
+  const std::string request = "GET " + path + " HTTP/1.1\r\nHost: here\r\n\r\n";
+  send(client, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string answer;
+  std::array<char, 4096> chunk{};
+  for (pollfd readable{client, POLLIN, 0}; poll(&readable, 1, 10000) > 0;) {
+    const ssize_t count = recv(client, chunk.data(), chunk.size(), 0);
+    if (count <= 0) break;
+    answer.append(chunk.data(), static_cast<size_t>(count));
+  }
+  close(client);
+  return answer.substr(0, answer.find("\r\n"));
+}
+
+// Many quick clients at once are served by the threads waiting at the door from the start, however long each takes
+// with its answer, as more threads would only take turns on the processors. One that holds up its thread with work
+// that takes long, as a password's hash does, hands its place at the door to another.
+TEST(ListenerTest, QuickClientsAreServedByTheThreadsAtTheDoorAndSlowWorkHandsItsPlaceOn) {
+  Listener listener;
+  listener.Get("/quick", [](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    response.set_content("{}", "application/json");
+  });
+  listener.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+    Listener::holdsUpThisThread();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    response.set_content("{}", "application/json");
+  });
+  const int port = listener.bindTo(Loopback, 0);
+  ASSERT_GT(port, 0);
+  listener.start();
+  const size_t atFirst = listener.threads();
+  EXPECT_GE(atFirst, Listener::FewestAtTheDoor);
+  EXPECT_LE(atFirst, Listener::MostAtTheDoor);
+
+  std::vector<std::thread> clients;
+  std::atomic<int> answered = 0;
+  for (int n = 0; n < 100; ++n) {
+    clients.emplace_back([&] { answered += statusOf(knock(port), "/quick") == "HTTP/1.1 200 OK"; });
+  }
+  for (std::thread& client : clients) client.join();
+  EXPECT_EQ(answered, 100);
+  EXPECT_EQ(listener.threads(), atFirst);
+
+  clients.clear();
+  for (size_t n = 0; n < Listener::MostAtTheDoor + 2; ++n) {
+    clients.emplace_back([port] { statusOf(knock(port), "/slow"); });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(statusOf(knock(port), "/quick"), "HTTP/1.1 200 OK");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500)) << "waited for the slow ones";
+  for (std::thread& client : clients) client.join();
   listener.halt();
 }
 

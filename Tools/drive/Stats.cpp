@@ -10,6 +10,7 @@
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/render/TextureCache.h"
 #include "Engine/scene/FrameTiming.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
@@ -148,11 +149,12 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
       "frame_ms_p99=%.2f bare_ms_p50=%.2f undrawn_cpu_ms_max=%.3f end_cpu_ms_max=%.3f draw_calls=%d decoded=%d "
       "glyphs=%d nodes=%d "
       "rss_mb=%ld "
-      "peak_rss_mb=%ld\n",
+      "peak_rss_mb=%ld pictures=%zu pictures_mb=%zu\n",
       static_cast<double>(own.size()) / (frames * clock::FrameSeconds), percentileMillis(cpu, 50),
       percentileMillis(cpu, 99), percentileMillis(own, 50), percentileMillis(own, 99), percentileMillis(total, 50),
       percentileMillis(total, 99), percentileMillis(bare, 50), undrawnCpu * 1000, endCpu * 1000, drawCalls, decoded,
-      glyphs, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"));
+      glyphs, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"), textures().holding().textures,
+      textures().holding().bytes >> 20);
 }
 
 void printPictures(Pilot& pilot, int frames) {

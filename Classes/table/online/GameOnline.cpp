@@ -86,6 +86,11 @@ constexpr const char* StretchedPicturesOfTheChatAndGuessing[] = {
     "bg/bg_modify_userinfo.png", "bg/bg_scale9_green_guess.png", "bg/bg_guess_content.png",
     "bg/bg_scale9_select_chip.png",
 };
+// The sheets of the expressions that the seats throw at each other.
+constexpr const char* SheetsOfTheThrownExpressions[] = {
+    "intexp/thumb1.png", "intexp/bomb2.png", "intexp/slipper.png",
+    "intexp/rose.png",   "intexp/chook.png", "intexp/knife.png",
+};
 // clang-format on
 
 bool isPrivateTable() { return app->roomModel->getCurrentRoomInfo().roomtype == PrivateRoomType; }
@@ -122,6 +127,7 @@ bool GameOnline::init(bool autoMatch) {
   preload(PicturesOfTheChatAndGuessing, {}, engine::TextureCache::Detail::AsTheWindowShows,
           win::scaleFit * win::scaleExtra);
   preload(StretchedPicturesOfTheChatAndGuessing, {}, engine::TextureCache::Detail::Whole);
+  preload(SheetsOfTheThrownExpressions, {}, engine::TextureCache::Detail::AsTheWindowShows, win::scaleFit);
   return true;
 }
 

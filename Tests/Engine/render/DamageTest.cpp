@@ -21,8 +21,8 @@ float summed(const std::vector<Extent>& areas) {
 
 }  // namespace
 
-// Rectangles far apart stay apart; one inside another adds nothing; one that touches another, or lies so near that
-// little lies between, takes it in; an empty one is no damage.
+// Rectangles far apart stay apart; one inside another adds nothing; one that touches another, or lies so near, takes
+// it in where little lies between; an empty one is no damage.
 TEST(DamageTest, JoinsWhatTouchesOrLiesNearAndKeepsWhatLiesApart) {
   Damage damage;
   damage.add(box(0, 0, 10, 10));
@@ -39,6 +39,13 @@ TEST(DamageTest, JoinsWhatTouchesOrLiesNearAndKeepsWhatLiesApart) {
   // Near, but so large that what lies between would cost more than another pass.
   damage.add(box(0, 25, 100, 60));
   EXPECT_EQ(damage.areas().size(), 3u);
+
+  // Touching, but along a short stretch of a long row, as a glow under the end of a row of lamps: all beneath the row
+  // would be drawn.
+  Damage row;
+  row.add(box(0, 12, 200, 20));
+  row.add(box(10, 0, 40, 12));
+  EXPECT_EQ(row.areas().size(), 2u);
 }
 
 // However many rectangles come, and in whatever order, a few cover every one of them, and the area is their sum.
@@ -67,14 +74,33 @@ TEST(DamageTest, AFewRectanglesCoverAllThatWasAdded) {
 // Once the closest pair has been joined, a rectangle that lies inside the joined one is taken in by it, not added.
 TEST(DamageTest, ARectangleInsideAJoinedPairAddsNothing) {
   Damage damage;
-  for (int i = 0; i <= static_cast<int>(Damage::MostAreas); ++i) {
+  for (int i = 0; i <= static_cast<int>(Damage::FewAreas); ++i) {
     damage.add(box(200.f * static_cast<float>(i), 0, 200.f * static_cast<float>(i) + 10, 10));
   }
-  ASSERT_EQ(damage.areas().size(), Damage::MostAreas);
+  ASSERT_EQ(damage.areas().size(), Damage::FewAreas);
   const float before = damage.area();
   for (const Extent& area : std::vector<Extent>(damage.areas())) {
     damage.add(box(area.left + 1, area.bottom + 1, area.left + 2, area.bottom + 2));
   }
-  EXPECT_EQ(damage.areas().size(), Damage::MostAreas);
+  EXPECT_EQ(damage.areas().size(), Damage::FewAreas);
   EXPECT_FLOAT_EQ(damage.area(), before);
+}
+
+// Past a few rectangles, two are joined only where little lies between them: a row of lamps becomes a few strips,
+// but lamps far apart, as those along the sides of a board, stay apart up to a limit rather than filling all between.
+TEST(DamageTest, PastAFewOnlyThoseWithLittleBetweenThemAreJoined) {
+  const auto lamps = [](int count, float apartAcross, float apartUp) {
+    Damage damage;
+    for (int i = 0; i < count; ++i) {
+      const float x = apartAcross * static_cast<float>(i);
+      const float y = apartUp * static_cast<float>(i);
+      damage.add(box(x, y, x + 10, y + 10));
+    }
+    return damage;
+  };
+  EXPECT_EQ(lamps(12, 50, 0).areas().size(), Damage::FewAreas);
+  const Damage apart = lamps(12, 100, 100);
+  EXPECT_EQ(apart.areas().size(), 12u);
+  EXPECT_FLOAT_EQ(apart.area(), 12 * 100);
+  EXPECT_EQ(lamps(Damage::MostAreas + 4, 100, 100).areas().size(), Damage::MostAreas);
 }

@@ -710,6 +710,42 @@ TEST_F(DrawingTest, ANewScreenDrawsThePicturesOfTheLastOneWithoutReadingThemAgai
   EXPECT_EQ(colorsAt({{10, 10}, {30, 10}}), "RB");
 }
 
+// A screen that closes gives back the pictures that it alone showed, those of its sheets too, a few seconds later, but
+// for what another screen still shows; a sheet shown again is read from its file.
+TEST_F(DrawingTest, AClosedScreenGivesBackItsPicturesSecondsLater) {
+  // Pictures from outside the package are held at their size, and each of these is more than the cache keeps of those
+  // that nobody shows.
+  const TemporaryFolder outside;
+  constexpr int Side = 2600;
+  constexpr size_t Bytes = size_t{Side} * Side * sizeof(Color);
+  ASSERT_TRUE(Image(Side, Side, Green).save(outside.path() + "sheet.png"));
+  ASSERT_TRUE(Image(Side, Side, Red).save(outside.path() + "panel.png"));
+  files::write(outside.path() + "sheet.plist", R"(<plist><dict><key>frames</key><dict><key>leaf</key><dict>
+      <key>x</key><integer>0</integer><key>y</key><integer>0</integer>
+      <key>width</key><integer>2600</integer><key>height</key><integer>2600</integer></dict></dict></dict></plist>)");
+  ASSERT_TRUE(sheets().load(outside.path() + "sheet.plist"));
+  add(scene(), sprite("quarters.png")).at(10, 10);
+  Node* dialog = add(scene(), make<Node>()).z(1).get();
+  add(dialog, sheetSprite("leaf")).anchor(0, 0).at(100, 0);
+  add(dialog, sprite(outside.path() + "panel.png")).anchor(0, 0).at(150, 0);
+  stage().draw();
+  const size_t shown = textures().holding().bytes;
+  ASSERT_GE(shown, 2 * Bytes);
+
+  dialog->removeFromParent();
+  stage().draw();
+  wait(2);
+  EXPECT_EQ(textures().holding().bytes, shown) << "kept a while, for a screen that opens again";
+  wait(5);
+  EXPECT_LT(textures().holding().bytes, Bytes) << "what the screen beneath shows";
+  EXPECT_EQ(colorsAt({{5, 5}}), "B");
+
+  add(scene(), sheetSprite("leaf")).anchor(0, 0).at(100, 0);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 1);
+  EXPECT_EQ(colorsAt({{110, 10}}), "G");
+}
+
 TEST_F(DrawingTest, ARenderTargetKeepsTransparencyAndReportsSaving) {
   const RefPtr target = make<RenderTarget>(Size(20, 20));
   ASSERT_TRUE(target->draw(place(sprite("quarters.png")).at(10, 10)));

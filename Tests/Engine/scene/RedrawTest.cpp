@@ -460,6 +460,26 @@ TEST_P(RedrawTest, ACallInEveryFrameThatChangesNothingWakesTheLoopOnlyOnTheBeat)
   EXPECT_EQ(stage().framesDrawn(), drawn);
 }
 
+// A movement wholly under an opaque screen, as the hall's carousel turning under a dialog, keeps its time but is
+// stepped on the beat of the loops rather than in a wake a frame, and draws nothing.
+TEST_P(RedrawTest, AMovementUnderAnOpaqueScreenWakesTheLoopOnlyOnTheBeat) {
+  Node* page = add(scene(), square(colors::Green, 30)).at(60, 60);
+  add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(240, 160, colors::Gray))))).anchor(0, 0);
+  step(60);
+  EXPECT_TRUE(stage().drawChanges());
+  step(60);
+  stage().window()->readEvents();
+  page->runAction(act::moveBy(1, {40, 0}));
+  scene()->scheduleOnce("end", 2, [] { stage().quit(); });
+  const uint64_t wakes = stage().wakes();
+  const uint64_t drawn = stage().framesDrawn();
+  stage().run();
+  EXPECT_EQ(page->position(), Vec2(100, 60));
+  EXPECT_LE(stage().wakes() - wakes, 2u * Stage::LoopsPerSecond + 3);
+  EXPECT_EQ(stage().framesDrawn(), drawn);
+  expectTheWholePicture("a movement under a screen");
+}
+
 // Work that another thread hands over with a wake, which the frames take one item at a time, is all taken in the
 // frames right after the wake rather than on the next beat of the loops.
 TEST_P(RedrawTest, WorkHandedOverWithAWakeIsTakenInTheFramesRightAfterIt) {
