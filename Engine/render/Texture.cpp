@@ -296,7 +296,9 @@ bool Texture::readAhead(bool shrunk) {
     shrunk = shrunk || reading_->withMipmaps;
     dropReadAhead();
   }
-  if (isReady_ || image_ || fullPath_.empty() || !(needsUploading() || wantsMipmapsFromFile(shrunk))) return false;
+  // Before OpenGL has started, as while the window opens, every picture has yet to reach it.
+  const bool isToReachOpenGl = needsUploading() || !renderer().context();
+  if (isReady_ || image_ || fullPath_.empty() || !(isToReachOpenGl || wantsMipmapsFromFile(shrunk))) return false;
   reading_ = std::make_shared<Reading>();
   reading_->fullPath = fullPath_;
   reading_->halvings = wantedHalvings();

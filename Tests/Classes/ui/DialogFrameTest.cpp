@@ -1,8 +1,11 @@
 #include "Tests/support/ViewFixture.h"
 #include "config/Props.h"
+#include "features/account/switch/SwitchAccountDialog.h"
 #include "features/activity/ActivityLayer.h"
 #include "features/comeback/ReturnActivityLayer.h"
 #include "features/exchange/ExchangeCodeDialog.h"
+#include "features/family/FamilyHelpDialog.h"
+#include "features/family/shop/CopperExchange.h"
 #include "features/family/shop/FamilyShopLayer.h"
 #include "features/family/welfare/FamilyWelfareDialog.h"
 #include "features/guesscards/GuessCardsDialog.h"
@@ -12,8 +15,12 @@
 #include "features/member/privileges/MemberPrivilegeDialog.h"
 #include "features/member/privileges/VipGradeDialog.h"
 #include "features/settings/SetLayer.h"
+#include "features/share/WeiboShareDialog.h"
+#include "features/shop/offers/BuyCoinDialog.h"
 #include "features/shop/purchase/BuyCommonDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
+#include "features/welfare/gifts/ExclusiveGiftDialog.h"
+#include "features/welfare/invite/InviteLayer.h"
 #include "features/welfare/question/QuestionDialog.h"
 #include "features/welfare/sign/SignDialog.h"
 #include "ui/dialogs/DialogFrame.h"
@@ -65,6 +72,13 @@ const Framed Dialogs[] = {
     {"member privileges", [] { return MemberPrivilegeDialog::create(); }, "会员特权"},
     {"member gift bag", [] { return GetGiftBagDialog::create(); }, "会员礼包"},
     {"member levels", [] { return VipGradeDialog::create(); }, "我的成长值"},
+    {"copper exchange", [] { return FamilyExchangeCopper::create(); }, "兑换铜板"},
+    {"family help", [] { return FamilyHelpDialog::create("", "家族福利说明"); }, "家族福利说明"},
+    {"red packet code", [] { return InviteInputLayer::create(); }, "红包口令"},
+    {"weibo", [] { return WeiboShareDialog::create(); }, "微博有礼"},
+    {"exclusive gift", [] { return ExclusiveGiftDialog::create("领取", ""); }, "专属礼包"},
+    {"coins short", [] { return BuyCoinDialog::create(2, BuyCoinDialog::Coins); }, "沐禾币不足"},
+    {"switch account", [] { return SwitchAccountDialog::create(); }, "账号切换"},
 };
 
 struct DialogFrameTest : ViewFixture, testing::WithParamInterface<engine::Size> {

@@ -28,7 +28,7 @@ bool ExclusiveGiftDialog::init(const std::string& text, const std::string& event
   panel_ = add(this, group(PanelSize)).anchor(anchors::Center).scale(win::scaleFit).at(win::center()).get();
   framing::panel(panel_.get());
   add(panel_.get(), nineSlice("bg/bg_gray.png", {730, 280})).at(395, 294);
-  framing::title(panel_.get(), "专属礼包", 40, false);
+  framing::title(panel_.get(), "专属礼包", 45, false);
   add(panel_.get(), label("官方版用户专享，每天可领一次", 30)).color(palette::Mint).at(395, 451);
   const int n = static_cast<int>(config_.props.size());
   for (int i = 0; i < n; ++i) {
