@@ -66,6 +66,8 @@ bool Session::start() {
   // The local server comes up while the window opens.
   const bool serves = !options_.noServer && !settings::isSet("server_host");
   if (serves) server_.spawn(dataFolder_);
+  // So do the first screen's pictures, on reader threads.
+  if (!window.offscreen) AppDelegate::instance().readAheadFirstScreen();
   if (!engine::stage().open(window)) return false;
   if (serves && server_.listening()) settings::set("server_host", server_.address());
   if (!launch()) return false;

@@ -31,8 +31,11 @@ bool AppDelegate::onLaunch() {
   AppStatistics::getInstance()->doInit();
 
   engine::stage().replaceScene(Splash::createScene());
+  firstPictures_.clear();
   return true;
 }
+
+void AppDelegate::readAheadFirstScreen() { firstPictures_ = Splash::readAheadFirstFrame(); }
 
 void AppDelegate::initialize() {
   CSysUtil::CrashHandlerSetup();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "Engine/core/Ref.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Application.h"
 #include "app/AppParts.h"
 #include "config/BuildConstants.h"
@@ -12,6 +16,8 @@ class AppDelegate : public engine::Application {
   // The one of the process, which the library's load entry makes. It is never destroyed.
   static AppDelegate& instance();
 
+  // Before the window opens: begins to read what the first frame shows, which is then read while the window opens.
+  void readAheadFirstScreen();
   bool onLaunch() override;
   void onEnterBackground() override;
   void onEnterForeground() override;
@@ -20,4 +26,6 @@ class AppDelegate : public engine::Application {
   void initialize();
 
   AppParts parts_;
+  // Until the first screen holds them.
+  std::vector<engine::RefPtr<engine::Texture>> firstPictures_;
 };

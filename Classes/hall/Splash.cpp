@@ -28,6 +28,11 @@ constexpr const char* WholeSheets[] = {"card/card.png"};
 // The hall's backdrop, which would otherwise reach OpenGL inside the hall's first frame.
 constexpr const char* PicturesOfTheHall[] = {"bg/bg_homeBg.png"};
 
+constexpr const char* Backdrop = "bg/bg_ffffff.png";
+constexpr const char* Logo = "logo/bg_logo_icon.png";
+constexpr const char* Motto = "logo/bg_logo_text.png";
+constexpr const char* PicturesOfTheFirstFrame[] = {Backdrop, Logo, Motto};
+
 constexpr const char* Sheets[] = {
     "card/card",       "anim/spark_red", "anim/fire",   "anim/burn_circle",     "anim/snow",         "anim/pail",
     "anim/water_down", "anim/ice_break", "anim/effect", "anim/cardnum/cardnum", "ddz/card/ddz_card",
@@ -62,6 +67,10 @@ Scene* Splash::createScene() {
   return scene;
 }
 
+std::vector<RefPtr<engine::Texture>> Splash::readAheadFirstFrame() {
+  return engine::textures().preload(PicturesOfTheFirstFrame);
+}
+
 bool Splash::init() {
   readAhead_ = engine::textures().preload({}, WholeSheets, engine::TextureCache::Detail::Whole);
   std::ranges::move(engine::textures().preload(PicturesOfTheHall, {}, engine::TextureCache::Detail::AsTheWindowShows,
@@ -73,9 +82,9 @@ bool Splash::init() {
 
 void Splash::initView() {
   const float scale = win::scaleFit * win::scaleExtra;
-  add(this, nineSlice("bg/bg_ffffff.png", win::sizeDevice)).centered();
-  add(this, sprite("logo/bg_logo_icon.png")).centered(26 * scale, 10 * win::scaleY).scale(scale);
-  add(this, sprite("logo/bg_logo_text.png")).anchor(anchors::Bottom).atFraction(anchors::Bottom).scale(scale);
+  add(this, nineSlice(Backdrop, win::sizeDevice)).centered();
+  add(this, sprite(Logo)).centered(26 * scale, 10 * win::scaleY).scale(scale);
+  add(this, sprite(Motto)).anchor(anchors::Bottom).atFraction(anchors::Bottom).scale(scale);
   addChild(TouchCollectorLayer::create());
 }
 

@@ -13,6 +13,9 @@ class Texture;
 class Splash : public Layer, public EventWrapper {
  public:
   static Scene* createScene();
+  // Begins to read the pictures of the splash's first frame, which may be before there is a window to show them in, so
+  // that the frame finds them read. The caller holds what it returns until the splash has been made.
+  static std::vector<RefPtr<engine::Texture>> readAheadFirstFrame();
   // Loads at once, on this thread, what the splash loads in the background: for a start that skips the splash.
   static void loadAllNow();
   bool init();

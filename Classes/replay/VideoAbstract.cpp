@@ -46,17 +46,10 @@ Label* text(const std::string& words) { return place(label(words, 26)).anchor(an
 
 void VideoAbstract::initView() {
   initBox(DialogSize);
-  initTitle("本局摘要", 36, 50);
-  initFigure(200, 50);
-  initLine("icon/set/line.png", 640, 80);
+  initTitle("本局摘要", 50);
   initMenu();
   initKey();
   initContent();
-}
-
-void VideoAbstract::initFigure(float xOffset, float yOffset) {
-  add(container, sprite("bg/bg_shape_right.png")).at(DialogSize.width / 2 + xOffset, H - yOffset);
-  add(container, sprite("bg/bg_shape_left.png")).at(DialogSize.width / 2 - xOffset, H - yOffset);
 }
 
 void VideoAbstract::initMenu() {

@@ -20,7 +20,6 @@ class VideoAbstract : public BaseDialog, public EventWrapper {
  protected:
   void initView() override;
   void initMenu() override;
-  virtual void initFigure(float xOffset, float yOffset);
   virtual void initContent();
 
  private:

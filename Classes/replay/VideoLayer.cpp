@@ -28,7 +28,7 @@ void VideoLayer::initView() {
   add(container, nineSlice("bg/bg_gray.png", {DialogSize.width - 30, DialogSize.height - 100}))
       .anchor(anchors::Bottom)
       .at(DialogSize.width / 2, 10);
-  initTitle("牌局录像", 36, 48);
+  initTitle("牌局录像", 48);
   initMenu();
   initKey();
   initContent();

@@ -13,8 +13,7 @@ constexpr Size DialogSize{670, 400};
 
 void VideoPasteDialog::initView() {
   initBox(DialogSize);
-  initTitle("提示", 36, 60);
-  initLine("icon/set/line.png", 510, 95);
+  initTitle("提示");
   add(container, label("检测到您有复制的牌局，录像编号：", 30))
       .anchor(anchors::Top)
       .at(DialogSize.width / 2, DialogSize.height - 140);
@@ -39,8 +38,7 @@ void VideoPasteDialog::initView() {
 
 void VideoOtherDialog::initView() {
   initBox(DialogSize);
-  initTitle("查看牌局", 36, 60);
-  initLine("icon/set/line.png", 510, 95);
+  initTitle("查看牌局");
   initContent();
   initMenu();
   initKey();

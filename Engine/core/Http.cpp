@@ -237,15 +237,16 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
       failWithoutThread(number);
   }
 
-  // A worker to wait in `place`, which already waits among the others. A request handed to it while no thread could be
-  // started for it fails.
-  void startWaitingWorker(const std::shared_ptr<Place>& place) {
-    if (startWorker([this, place](CURL* curl) { serveImmediately(nullptr, place, curl); })) return;
-    std::optional<Job> orphan;
+  // A worker to wait for the next request, whose place is among those waiting as soon as its thread has started. None
+  // when no thread can be started.
+  void startWaitingWorker() {
+    const auto place = std::make_shared<Place>();
+    if (!startWorker([this, place](CURL* curl) { serveImmediately(nullptr, place, curl); })) return;
     update([&] {
-      if (std::erase(waiting, place) == 0) orphan = std::exchange(place->job, std::nullopt);
+      waiting.push_back(place);
+      // Told nothing by a shutdown that came first.
+      if (abandoned) place->woken.notify_one();
     });
-    if (orphan) failWithoutThread(orphan->number);
   }
 
   // False when the system has no room for another thread.
@@ -290,9 +291,8 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
   // After its request, a worker of immediate requests waits a while in its place for the next, so that a burst of them
   // starts no thread each. A request is handed only to a worker that waits, never to one that is busy, and only that
   // worker takes it. One worker always waits once one has run: the last to wait stays, and one that is handed the
-  // request of the last waiting place puts another place in its stead and starts a worker to wait there, so that the
-  // main thread, which hands the requests over, seldom has to start a thread (which costs it more than the rest of a
-  // frame).
+  // request of the last waiting place starts another to wait in its stead, so that the main thread, which hands the
+  // requests over, seldom has to start a thread (which costs it more than the rest of a frame).
   void serveImmediately(const Job* first, const std::shared_ptr<Place>& place, CURL* curl) {
     if (first) run(*first, curl, place);
     std::unique_lock lock(mutex);
@@ -301,10 +301,9 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
       if (abandoned || (!handed && waiting.size() > 1)) break;
       if (!handed) continue;
       const Job job = std::move(*std::exchange(place->job, std::nullopt));
-      std::shared_ptr<Place> stead;
-      if (waiting.empty()) waiting.push_back(stead = std::make_shared<Place>());
+      const bool noneWaits = waiting.empty();
       lock.unlock();
-      if (stead) startWaitingWorker(stead);
+      if (noneWaits) startWaitingWorker();
       run(job, curl, place);
       lock.lock();
     }

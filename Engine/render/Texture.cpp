@@ -268,7 +268,7 @@ size_t Texture::prepare(std::span<const Use> uses) {
     }
   };
   const size_t threads = std::min<size_t>({waiting.size(), MostDecodingThreads, std::thread::hardware_concurrency()});
-  std::vector<std::jthread> helpers;
+  std::vector<threads::Outcome<void>> helpers;
   std::optional<cores::Anywhere> anywhere;
   if (threads > 1) anywhere.emplace();
   // A helper that cannot be started leaves its share to the others and this thread.
@@ -296,7 +296,9 @@ bool Texture::readAhead(bool shrunk) {
     shrunk = shrunk || reading_->withMipmaps;
     dropReadAhead();
   }
-  if (isReady_ || image_ || fullPath_.empty() || !(needsUploading() || wantsMipmapsFromFile(shrunk))) return false;
+  // Before OpenGL has started, as while the window opens, every picture has yet to reach it.
+  const bool isToReachOpenGl = needsUploading() || !renderer().context();
+  if (isReady_ || image_ || fullPath_.empty() || !(isToReachOpenGl || wantsMipmapsFromFile(shrunk))) return false;
   reading_ = std::make_shared<Reading>();
   reading_->fullPath = fullPath_;
   reading_->halvings = wantedHalvings();

@@ -13,6 +13,7 @@
 
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
+#include "Engine/core/Threads.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/OpaqueMap.h"
 
@@ -64,8 +65,9 @@ class Texture : public Ref {
 
   // Begins to decode the picture on a reader thread, at the detail of its drawings so far, with its mipmaps when it
   // is shrunk, so that neither the frame that first draws it nor the frames before decode it. Drawn before that ends,
-  // it waits for the reader, or decodes at once if the reader has not begun it: it is never drawn missing. False, and
-  // nothing begun, for a picture that is ready already, or that has no file to read or is decoded in memory.
+  // it waits for the reader, or decodes at once if the reader has not begun it: it is never drawn missing. It may be
+  // asked before OpenGL has started. False, and nothing begun, for a picture that is ready already, or that has no file
+  // to read or is decoded in memory.
   bool readAhead(bool shrunk);
   // Called in each frame while pictures read ahead are on their way. In a frame that draws nothing it takes those that
   // have been read and hands them to OpenGL, as many a frame as can be sent at little cost, first come first, and lets
@@ -215,7 +217,7 @@ class Texture : public Ref {
   float sharpestDrawing_ = 0;
   int halvings_ = 0;  // Of the picture in OpenGL.
   Size storedSize_;
-  std::future<std::optional<Pixels>> sharper_;
+  threads::Outcome<std::optional<Pixels>> sharper_;
   std::shared_ptr<Reading> reading_;
   Size pixelSize_;
   float pixelsPerUnit_;

@@ -97,6 +97,15 @@ void stats(Pilot& pilot, Argument arguments) {
   printStats(pilot, counted ? std::max(1, static_cast<int>(number(frames))) : DefaultStatsFrames, listsWorst);
 }
 
+// `pictures [FRAMES] [whole]`
+void pictures(Pilot& pilot, Argument arguments) {
+  const auto [origin, frames, rest] = Step::parse({}, arguments);
+  if (!rest.empty() && rest != "whole") throw Failure("pictures takes a count of frames and then `whole`");
+  const bool againstWhole = frames == "whole" || rest == "whole";
+  const bool counted = !frames.empty() && frames != "whole";
+  printPictures(pilot, counted ? std::max(1, static_cast<int>(number(frames))) : DefaultStatsFrames, againstWhole);
+}
+
 // A change is printed once the frame after it has been timed.
 void scenes(Pilot& pilot, Argument) {
   while (pilot.sceneChanges().isTimingNext()) pilot.step();
@@ -144,10 +153,7 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"dump", [](Pilot&, Argument) { std::cout << inspection::dump(); }},
     {"shot", shot},
     {"stats", stats},
-    {"pictures",
-     [](Pilot& pilot, Argument frames) {
-       printPictures(pilot, frames.empty() ? DefaultStatsFrames : std::max(1, static_cast<int>(number(frames))));
-     }},
+    {"pictures", pictures},
     {"idle", [](Pilot& pilot, Argument seconds) { printIdle(pilot, std::max(1.f, number(seconds))); }},
     {"scenes", scenes},
     {"overlaps", [](Pilot&, Argument) { checkOverlaps(); }},

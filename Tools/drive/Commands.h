@@ -15,8 +15,9 @@ void perform(Pilot& pilot, const Step& step);
 void monkey(Pilot& pilot, int moves);
 void play(Pilot& pilot, int turns);
 void printStats(Pilot& pilot, int frames, bool listsWorst);
-// Steps so many frames as `printStats` does, and prints a hash of the window's kept picture after each one drawn.
-void printPictures(Pilot& pilot, int frames);
+// Steps so many frames as `printStats` does, and prints a hash of the window's kept picture after each one drawn; with
+// `againstWhole`, also how far it differs from a drawing of the whole window, which the next frame then starts from.
+void printPictures(Pilot& pilot, int frames, bool againstWhole);
 // Runs the stage's own loop for so many seconds of wall time and prints the process's CPU time in cores, with that of a
 // loop that shows a bare frame once a second, measured after it.
 void printIdle(Pilot& pilot, double seconds);

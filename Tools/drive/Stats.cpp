@@ -1,8 +1,10 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <numeric>
@@ -14,6 +16,7 @@
 #include "Engine/scene/FrameTiming.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
+#include "Engine/scene/Window.h"
 #include "Tools/drive/Commands.h"
 #include "Tools/drive/Failure.h"
 #include "Tools/drive/Pilot.h"
@@ -67,6 +70,25 @@ double coresWhile(double seconds, Run run) {
 }  // namespace
 
 namespace {
+
+// How far the window's kept picture, drawn in parts, differs from a drawing of the whole window: the pixels that
+// differ, and the most that a channel of one does. The rasteriser may round a blend one step apart where a picture is
+// drawn in pieces.
+void printAgainstWhole(int frame, const Image& kept) {
+  stage().window()->draw(stage().scene());
+  const std::optional<Image> whole = renderer().keptPicture();
+  if (!whole || whole->pixels.size() != kept.pixels.size()) throw Failure("the window keeps no picture");
+  size_t differing = 0;
+  int most = 0;
+  for (size_t i = 0; i < kept.pixels.size(); ++i) {
+    const Color a = kept.pixels[i];
+    const Color b = whole->pixels[i];
+    if (a == b) continue;
+    ++differing;
+    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+  }
+  std::printf("whole frame=%d differing=%zu most=%d\n", frame, differing, most);
+}
 
 // The frames among the slowest few in any share, our CPU time, our wall time or the whole frame, in their order: what
 // they drew, and where the time went.
@@ -157,7 +179,7 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
       textures().holding().bytes >> 20);
 }
 
-void printPictures(Pilot& pilot, int frames) {
+void printPictures(Pilot& pilot, int frames, bool againstWhole) {
   // The picture's pixels, mixed into a hash, and that of the hashes of all the frames so far.
   const auto hashOf = [](const Image& image, uint64_t hash) {
     for (const Color pixel : image.pixels) {
@@ -179,6 +201,7 @@ void printPictures(Pilot& pilot, int frames) {
     all = (all ^ hash) * 0x100000001b3;
     ++drew;
     std::printf("picture frame=%d hash=%016llx\n", i, static_cast<unsigned long long>(hash));
+    if (againstWhole) printAgainstWhole(i, *picture);
   }
   std::printf("pictures drawn=%d hash=%016llx\n", drew, static_cast<unsigned long long>(all));
 }

@@ -6,7 +6,7 @@
 #include "app/Application.h"
 #include "features/activity/ActivityRow.h"
 #include "records/Unset.h"
-#include "ui/widgets/CloseButton.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/platform/PlatformFunction.h"
@@ -14,14 +14,17 @@
 
 namespace {
 
+// The panel holds its title above the content; the tabs head the list on the left.
+constexpr Size FrameSize{897, 570};
 constexpr Size BoxSize{897, 500};
+constexpr Vec2 TabCorner{15, 401};
+constexpr Size TabSize{95.5F, 52};
+constexpr float TableHeight = 370;
+enum Tab { ActivityTab = 0, NoticeTab = 1 };
 constexpr Size PaneSize{646, 424};
 constexpr float PaneX = 323;
 constexpr Vec2 RightPanelCorner{882, 15};
 constexpr Size RightPanelSize{660, 438};
-constexpr float ActivityTabX = 368.5F;
-constexpr float NoticeTabX = 528.5F;
-constexpr float TabY = 508;
 constexpr float FadeSeconds = 0.3F;
 constexpr float RiseUnits = 20;
 enum LinkKind { WebLink = 2, InnerLink = 3 };
@@ -47,14 +50,14 @@ bool ActivityLayer::init() {
 }
 
 void ActivityLayer::initView() {
-  background_ = add(this, nineSlice("bg/dg_bg.png", BoxSize)).scale(win::scaleFit * win::scaleExtra).at(win::center());
-  if (!background_) return;
-  NineSlice* bar = add(background_, nineSlice("icon/icon_activity_title.png")).anchor(anchors::Top).at(448.5F, 527);
-  if (bar) bar->setSize({986, bar->height()});
-  add(background_, sprite("icon/icon_activity_ornament.png")).anchor(anchors::Top).at(-32, 512);
-  add(background_, sprite("bg/bg_activity_title.png")).anchor(anchors::Top).at(448.5F, 536);
+  background_ = add(this, group(FrameSize))
+                    .anchor(anchors::Center)
+                    .scale(framing::fitScale(FrameSize, win::scaleFit * win::scaleExtra))
+                    .at(win::center());
+  framing::panel(background_);
+  framing::title(background_, "活动中心");
 
-  content_ = add(background_, group(BoxSize)).anchor(anchors::Center).centered();
+  content_ = add(background_, group(BoxSize)).anchor(anchors::BottomLeft).at(0, 0);
   add(content_, nineSlice("bg/bg_round_08463e.png", {191, 438})).anchor(anchors::BottomLeft).at(15, 15);
   add(content_, nineSlice("bg/bg_round_08463e.png", RightPanelSize)).anchor(anchors::BottomRight).at(RightPanelCorner);
   add(content_, sprite("icon/dialog/10.png")).at(552, 284).run(shake());
@@ -64,7 +67,7 @@ void ActivityLayer::initView() {
   pictureArea_ = add(content_, group(RightPanelSize)).anchor(anchors::BottomRight).at(RightPanelCorner);
   add(content_, nineSlice("bg/bg_hollow_rect.png", RightPanelSize)).anchor(anchors::BottomRight).at(RightPanelCorner);
 
-  empty_ = add(background_, group(BoxSize)).anchor(anchors::Center).centered().hidden();
+  empty_ = add(background_, group(BoxSize)).anchor(anchors::BottomLeft).at(0, 0).hidden();
   add(empty_, sprite("icon/dialog/19.png")).at(448.5F, 284);
   emptyLabel_ = add(empty_, label("", 26)).at(448.5F, 200).color(palette::Mint);
 
@@ -73,46 +76,28 @@ void ActivityLayer::initView() {
   initData();
 }
 
-MenuItem* ActivityLayer::createButton(const std::string& unselected, const std::string& selected, int tag) {
-  const auto look = [](const std::string& picture, bool pressed) {
-    Node* holder = group({160, 40});
-    Sprite* text = add(holder, sprite(picture)).centered();
-    if (text && pressed) text->setColor(palette::Pressed);
-    return holder;
-  };
-  MenuItem* item =
-      menuItem(look(unselected, false), look(unselected, true), look(selected, false), [this, tag](MenuItem*) {
-        playClick();
-        PlatformFunction::reportClickEvent(tag == ActivityModel::Notice ? "大厅-活动-公告-点击"
-                                                                        : "大厅-活动-活动-点击");
-        displayMenuItem(tag, Unset);
-      });
-  place(item).tag(tag);
-  return item;
-}
-
 void ActivityLayer::initMenu() {
-  slider_ = add(background_, sprite("icon/icon_activity_sliding.png")).at(ActivityTabX, TabY);
-  Menu* menu = add(background_, menuAtOrigin());
-  add(menu, closing::button([this] {
-        playClick();
-        PlatformFunction::reportClickEvent("大厅-活动-关闭-点击");
-        onCloseLayer();
-      }))
-      .at(867, 492);
-  activityTab_ =
-      add(menu, createButton("txt/txt_activity_unselect.png", "txt/txt_activity_select.png", ActivityModel::Activity))
-          .at(ActivityTabX, TabY);
-  noticeTab_ =
-      add(menu, createButton("txt/txt_notice_unselect.png", "txt/txt_notice_select.png", ActivityModel::Notice))
-          .at(NoticeTabX, TabY);
-  activityDot_ = add(background_, sprite("bg/bg_tip_update.png")).scale(0.5F).at(298.5F, 525);
-  noticeDot_ = add(background_, sprite("bg/bg_tip_update.png")).scale(0.5F).at(598.5F, 525);
+  const auto choose = [this](int tab) {
+    const int kind = tab == NoticeTab ? ActivityModel::Notice : ActivityModel::Activity;
+    playClick();
+    PlatformFunction::reportClickEvent(kind == ActivityModel::Notice ? "大厅-活动-公告-点击" : "大厅-活动-活动-点击");
+    displayMenuItem(kind, Unset);
+  };
+  tabs_ = std::make_unique<TabStrip>(background_, TabCorner, TabSize, std::vector<std::string>{"活动", "公告"}, choose);
+  framing::cross(background_, [this] {
+    playClick();
+    PlatformFunction::reportClickEvent("大厅-活动-关闭-点击");
+    onCloseLayer();
+  });
+  for (int tab : {ActivityTab, NoticeTab}) {
+    const Vec2 corner = TabCorner + Vec2{TabSize.width * static_cast<float>(tab + 1) - 2, TabSize.height - 4};
+    dots_[static_cast<size_t>(tab)] = add(background_, sprite("bg/bg_tip_update.png")).scale(0.5F).at(corner).z(1);
+  }
   updateTabDots();
 }
 
 void ActivityLayer::initTable() {
-  table_ = add(background_, make<engine::TableView>(this, Size{206, 420})).at(15, 24);
+  table_ = add(background_, make<engine::TableView>(this, Size{206, TableHeight})).at(15, 24);
   table_->setDelegate(this);
 }
 
@@ -122,10 +107,7 @@ void ActivityLayer::initData() {
 
 void ActivityLayer::displayMenuItem(int kind, int id) {
   if (kind != ActivityModel::Notice && kind != ActivityModel::Activity) return;
-  const bool notice = kind == ActivityModel::Notice;
-  activityTab_->setEnabled(notice);
-  noticeTab_->setEnabled(!notice);
-  if (slider_) slider_->setPosition(notice ? NoticeTabX : ActivityTabX, TabY);
+  tabs_->select(kind == ActivityModel::Notice ? NoticeTab : ActivityTab);
   displayData(kind, id);
   table_->reloadData();
   updateView();
@@ -150,8 +132,8 @@ void ActivityLayer::displayData(int kind, int id) {
 }
 
 void ActivityLayer::updateTabDots() {
-  if (activityDot_) activityDot_->setVisible(app->activityModel->isShowActivityStatus());
-  if (noticeDot_) noticeDot_->setVisible(app->activityModel->isShowNoticeStatus());
+  if (Sprite* dot = dots_[ActivityTab].get()) dot->setVisible(app->activityModel->isShowActivityStatus());
+  if (Sprite* dot = dots_[NoticeTab].get()) dot->setVisible(app->activityModel->isShowNoticeStatus());
 }
 
 void ActivityLayer::updateView() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "Engine/widget/TableView.h"
 #include "models/rewards/ActivityModel.h"
 #include "ui/View.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/ModalLayer.h"
 
 class ActivitySprite;
@@ -41,7 +44,6 @@ class ActivityLayer : public util::ModalLayer,
   void initMenu();
   void initTable();
   void initData();
-  MenuItem* createButton(const std::string& unselected, const std::string& selected, int tag);
   void displayMenuItem(int kind, int id);
   void displayData(int kind, int id);
   void updateTabDots();
@@ -57,12 +59,9 @@ class ActivityLayer : public util::ModalLayer,
   QVACTIVITYVIEW selected_;
   int kind_ = ActivityModel::Activity;
 
-  RefPtr<NineSlice> background_;
-  RefPtr<Sprite> slider_;
-  RefPtr<MenuItem> activityTab_;
-  RefPtr<MenuItem> noticeTab_;
-  RefPtr<Sprite> activityDot_;
-  RefPtr<Sprite> noticeDot_;
+  RefPtr<Node> background_;
+  std::unique_ptr<TabStrip> tabs_;
+  std::array<RefPtr<Sprite>, 2> dots_;
   RefPtr<Node> content_;
   RefPtr<Node> empty_;
   RefPtr<Label> emptyLabel_;

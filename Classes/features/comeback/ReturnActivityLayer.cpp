@@ -4,22 +4,23 @@
 #include "app/Application.h"
 #include "features/comeback/ReturnTaskPanel.h"
 #include "models/rewards/ActivityModel.h"
-#include "ui/widgets/CloseButton.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/EffectUtil.h"
 #include "util/TimeUtil.h"
 #include "util/platform/PlatformFunction.h"
 
 namespace {
 
+// The panel holds its title and the period above the group list and the pane.
+constexpr Size FrameSize{1035, 580};
 constexpr Size PaneSize{660, 410};
-// Dark enough to read on the cream of the list.
-constexpr Color TitleBrown{140, 70, 20};
-constexpr Color TitleRed{188, 0, 0};
 constexpr float FadeSeconds = 0.3F;
 constexpr float RiseUnits = 20;
 constexpr Size ButtonSize{100, 100};
-constexpr float WindowShare = 0.98F;
+// Room left on both sides for the cross, which stands out of the frame's corner.
+constexpr float CrossRoom = 80;
 
 void close(ReturnActivityLayer* layer) { layer->removeFromParent(); }
 
@@ -27,10 +28,10 @@ void close(ReturnActivityLayer* layer) { layer->removeFromParent(); }
 
 bool ReturnActivitySprite::init() {
   setSize(size_);
-  add(this, sprite("returnactivity/bg_return_line.png")).anchor(anchors::TopLeft).at(0, 0);
-  normal_ = add(this, group(size_)).anchor(anchors::Left).at(0, size_.height / 2);
-  selected_ = add(this, sprite("returnactivity/btn_return_select.png")).anchor(anchors::Left).at(0, size_.height / 2);
-  dot_ = add(this, sprite("bg/bg_tip_update.png")).scale(0.4F).at(size_.width - 35, size_.height - 15);
+  selected_ = add(this, nineSlice("bg/bg_frame.png", size_)).anchor(anchors::BottomLeft).at(0, 0);
+  normal_ = add(this, group(size_)).anchor(anchors::BottomLeft).at(0, 0);
+  current_ = add(this, group(size_)).anchor(anchors::BottomLeft).at(0, 0);
+  dot_ = add(this, sprite("bg/bg_tip_update.png")).scale(0.4F).at(size_.width - 15, size_.height - 15);
   return true;
 }
 
@@ -38,11 +39,9 @@ void ReturnActivitySprite::updataView(int index, const QVRETURNMENUITEM& row) {
   index_ = index;
   row_ = row;
   normal_->removeAllChildren();
-  add(normal_, label(row.title, 26)).color(TitleBrown).at(90, normal_->height() / 2);
-  if (selected_) {
-    selected_->removeAllChildren();
-    add(selected_, label(row.title, 26)).color(TitleRed).at(90, selected_->height() / 2);
-  }
+  add(normal_, TabBanner::face(row.title, palette::Mint, size_, 1)).anchor(anchors::BottomLeft).at(0, 0);
+  current_->removeAllChildren();
+  add(current_, TabBanner::face(row.title, colors::White, size_, 1)).anchor(anchors::BottomLeft).at(0, 0);
   if (row.selected) {
     showSelect();
   } else {
@@ -53,11 +52,13 @@ void ReturnActivitySprite::updataView(int index, const QVRETURNMENUITEM& row) {
 
 void ReturnActivitySprite::showSelect() {
   if (selected_) selected_->setVisible(true);
+  current_->setVisible(true);
   normal_->setVisible(false);
 }
 
 void ReturnActivitySprite::hideSelect() {
   if (selected_) selected_->setVisible(false);
+  current_->setVisible(false);
   normal_->setVisible(true);
 }
 
@@ -89,17 +90,17 @@ bool ReturnActivityLayer::init() {
 }
 
 void ReturnActivityLayer::initView() {
-  background_ = add(this, sprite("returnactivity/bg_return_activity.png"))
-                    .scale(win::scaleFit * win::scaleExtra)
-                    .at(win::center());
-  if (!background_) return;
   // Wider than the design's 1024 units, it is kept within a narrow window.
-  const float widest = WindowShare * win::width() / background_->width();
-  if (background_->scale() > widest) background_->setScale(widest);
-  const Size size = background_->size();
+  const float widest = win::width() / (FrameSize.width + CrossRoom);
+  background_ = add(this, group(FrameSize))
+                    .anchor(anchors::Center)
+                    .scale(std::min(framing::fitScale(FrameSize, win::scaleFit * win::scaleExtra), widest))
+                    .at(win::center());
+  framing::panel(background_);
+  framing::title(background_, "回归有豪礼");
+  const Size size = FrameSize;
   paneHolder_ = add(background_, group(PaneSize)).anchor(anchors::BottomRight).at(size.width - 90, 20);
-  Menu* menu = add(background_, menuAtOrigin()).z(4);
-  add(menu, closing::button([this](MenuItem* sender) { onMenuClose(sender); })).at(size.width - 90, size.height - 50);
+  framing::cross(background_, [this](MenuItem* sender) { onMenuClose(sender); })->setZ(4);
   initData();
   initTable();
   updateView();
@@ -137,8 +138,7 @@ void ReturnActivityLayer::initTable() {
   const float width = background_->width();
   add(background_, label(getTimeDesc(config.begintime) + " - " + getTimeDesc(config.endtime), 24))
       .color(palette::Figure)
-      .at(width - 420, 445);
-  add(background_, sprite("returnactivity/bg_return_line.png")).anchor(anchors::TopLeft).at(85, 430);
+      .at(width - 420, 458);
   table_ = add(background_, make<engine::TableView>(this, Size{200, 410})).anchor(0, 0).at(85, 20);
   table_->setDelegate(this);
   table_->reloadData();

@@ -17,7 +17,8 @@ struct QVRETURNMENUITEM {
   bool tipPoint = false;  // Some task of the group can be claimed.
 };
 
-// The drawing of one group row: its title, brown, or red on the selected picture, and a dot while it has a claim.
+// The drawing of one group row: its title on the face of the shared tabs, white over their frame while it is the
+// chosen group, and a dot while it has a claim.
 class ReturnActivitySprite : public Sprite, public EventWrapper {
  public:
   explicit ReturnActivitySprite(Size size) : size_(size) {}
@@ -33,7 +34,8 @@ class ReturnActivitySprite : public Sprite, public EventWrapper {
   QVRETURNMENUITEM row_;
   Size size_;
   RefPtr<Node> normal_;
-  RefPtr<Sprite> selected_;
+  RefPtr<Node> current_;
+  RefPtr<NineSlice> selected_;
   RefPtr<Sprite> dot_;
 };
 
@@ -92,7 +94,7 @@ class ReturnActivityLayer : public util::ModalLayer,
   void onMenuClose(MenuItem* sender);
   void onCloseLayer();
 
-  RefPtr<Sprite> background_;
+  RefPtr<Node> background_;
   RefPtr<Node> paneHolder_;
   RefPtr<engine::TableView> table_;
   std::vector<QVRETURNITEM> groups_;

@@ -13,7 +13,6 @@ constexpr Color TitleColor{0, 255, 216};
 void ContactUsDialog::initView() {
   initBox({686, 490}, wideScale());
   add(container, label("联系我们", 36)).at(343, 490 - 57).color(TitleColor);
-  initLine("icon/set/line.png", 526, 95);
   initMenu();
   Menu* menu = add(container, menuAtOrigin());
   const auto link = [&](const char* text, float y, int way) {

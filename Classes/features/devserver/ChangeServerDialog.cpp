@@ -6,8 +6,7 @@
 
 void ChangeServerDialog::initView() {
   initBox({702, 475}, wideScale());
-  initTitle("切换服务器地址", 36, 60, palette::Mint, false);
-  initLine("icon/set/line.png", 542, 95);
+  initTitle("切换服务器地址");
   initInput();
   initMenu();
   initKey();

@@ -22,8 +22,7 @@ void hideWaiting() { WaitingLayer::sharedInstance()->hide(); }
 
 void ExchangeCodeDialog::initView() {
   initBox(BoxSize, wideScale());
-  initTitle("兑换", 36, 60);
-  initLine("icon/set/line.png", BoxSize.width - 160, 95);
+  initTitle("兑换");
   initContent();
   initMenu();
   initKey();

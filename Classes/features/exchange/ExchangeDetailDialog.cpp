@@ -55,8 +55,7 @@ ExchangeDetailDialog::StatusContent ExchangeDetailDialog::statusContentOf(const 
 
 void ExchangeDetailDialog::initView() {
   initBox(BoxSize, wideScale());
-  initTitle("兑换详情", 36, 60);
-  initLine("icon/set/line.png", 550, 100);
+  initTitle("兑换详情");
   const auto line = [this](const std::string& text, float y) {
     add(container, label(text, 28)).anchor(anchors::Left).at(Left, y);
   };

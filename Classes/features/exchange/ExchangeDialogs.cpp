@@ -5,6 +5,7 @@
 #include "models/shop/ExchangeModel.h"
 #include "models/user/PropsDataModel.h"
 #include "records/Task.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
@@ -13,7 +14,6 @@ using enum LabelButtonStyle;
 
 namespace {
 
-constexpr float TitleSize = 36;
 constexpr float TitleTop = 50;  // From the box's top edge to the title's.
 
 int64_t ticketsHeld() { return app->propsDataModel->getPropDataFromPropId(prop::ExchangeTicket).num; }
@@ -22,20 +22,18 @@ int64_t ticketsHeld() { return app->propsDataModel->getPropDataFromPropId(prop::
 
 // The frame
 
-Vec2 ExchangeBox::initBox(Size size, const std::string& title, float lineWidth) {
+Vec2 ExchangeBox::initBox(Size size, const std::string& title) {
   body_ = add(this, group()).at(win::center()).scale(win::scaleFit * win::scaleExtra).cascading();
-  box_ = add(body_, nineSlice("bg/dg_bg.png", size));
-  Label* heading = add(body_, label(title, TitleSize)).anchor(anchors::Top).at(0, size.height / 2 - TitleTop);
-  heading->setColor(palette::Mint);
-  const float titleBottom = heading->y() - heading->height();
-  add(body_, nineSlice("icon/set/line.png", {lineWidth, 8})).at(0, titleBottom - 5);
+  frame_ = add(body_, group(size)).anchor(anchors::Center).at(0, 0);
+  box_ = framing::panel(frame_);
+  const float top = TitleTop + Label::lineHeightOf(framing::TitleSize) / 2;
+  framing::title(frame_, title, top);
   listenToBackKey([this] { removeFromParent(); });
-  return {0, heading->y() - heading->height() / 2};
+  return {0, size.height / 2 - top};
 }
 
 void ExchangeBox::addCloseButton() {
-  const Size size = box_->size();
-  add(body_, closing::button([this] { close(); })).at(size.width / 2 - 10, size.height / 2 - 10).z(4);
+  framing::crossOver(frame_, [this] { close(); })->parent()->setZ(4);
 }
 
 void ExchangeBox::onEnter() {
@@ -67,7 +65,7 @@ bool ExchangeTicketDialog::init(const EXCHANGECONFIG& goods) {
   if (!ModalLayer::init()) return false;
   goods_ = goods;
   const Size size{730, 570};
-  const Vec2 title = initBox(size, goods_.goodsname, 600);
+  const Vec2 title = initBox(size, goods_.goodsname);
   const float left = 75 - size.width / 2;
   // The texts speak of tickets whatever the good's cost type, and so does the check.
   add(body_, label(str_format("所需兑换券：%d", goods_.costamount), 30)).anchor(anchors::Left).at(left, title.y - 80);
@@ -102,7 +100,7 @@ void ExchangeTicketDialog::onMenuCall() {
 bool FeeNotEnoughDialog::init() {
   if (!ModalLayer::init()) return false;
   const Size size{750, 480};
-  const Vec2 title = initBox(size, "兑换券不足", 550);
+  const Vec2 title = initBox(size, "兑换券不足");
   const float left = 75 - size.width / 2;
   add(body_, label("兑换券不够了，快去赚取兑换券吧！在任务中", 30)).anchor(anchors::Left).at(left, title.y - 110);
   add(body_, label("可以获取大量兑换券。", 30)).anchor(anchors::Left).at(left, title.y - 170);
@@ -125,7 +123,7 @@ bool ExchangeSuccessDialog::init() {
   if (!ModalLayer::init()) return false;
   result_ = app->exchangeModel->getTicketDeliverInfo();
   const Size size{750, 480};
-  initBox(size, "兑换成功", 600);
+  initBox(size, "兑换成功");
   const float top = size.height / 2;
   Sprite* tick = add(body_, sprite("bg/bg_tick.png")).anchor(anchors::Left);
   Label* name = add(body_, label(getGoodsName(result_), 30))

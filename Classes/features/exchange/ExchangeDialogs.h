@@ -13,12 +13,13 @@ class ExchangeBox : public util::ModalLayer, public EventWrapper {
   void onTouchEnded(const Touch& touch) override;
 
  protected:
-  // Builds the box of `size` with its title and a line `lineWidth` wide; gives the title's centre, in the box.
-  Vec2 initBox(Size size, const std::string& title, float lineWidth);
+  // Builds the box of `size` in the shared frame with its title; gives the title's centre, in the box.
+  Vec2 initBox(Size size, const std::string& title);
   void addCloseButton();
   void close();
 
-  RefPtr<Node> body_;  // Centred in the window; the box's centre is its origin.
+  RefPtr<Node> body_;   // Centred in the window; the box's centre is its origin.
+  RefPtr<Node> frame_;  // The box, from its bottom-left corner.
   RefPtr<NineSlice> box_;
 };
 

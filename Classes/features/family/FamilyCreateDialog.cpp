@@ -24,8 +24,7 @@ bool isAsciiLetter(const std::string& character) { return character.size() == 1 
 void FamilyCreateDialog::initView() {
   config_ = app->familyModel->getFamilyConfig();
   initBox(Box, wideScale());
-  initTitle("创建家族", 36, 60);
-  initLine("icon/set/line.png", Box.width - 160, 95);
+  initTitle("创建家族");
   initContent();
   initMenu();
   initKey();
@@ -114,8 +113,7 @@ void FamilyCreateDialog::onEnter() {
 void FamilyCreateSuccDialog::initView() {
   const QVFAMILYINFO mine = app->familyModel->getMyFamily();
   initBox(Box, wideScale());
-  initTitle("家族成立啦", 36, 60);
-  initLine("icon/set/line.png", Box.width - 160, 95);
+  initTitle("家族成立啦");
   add(container, label(str_format("恭喜你成功创建第%d个够级家族：", app->familyModel->getFamilyCount()), 30))
       .wrap(570)
       .at(Box.width / 2, 330);

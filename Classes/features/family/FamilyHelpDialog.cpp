@@ -4,7 +4,7 @@
 
 #include "app/Application.h"
 #include "models/social/FamilyModel.h"
-#include "ui/widgets/CloseButton.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "util/EffectUtil.h"
 #include "web/ImageLoader.h"
 
@@ -43,11 +43,10 @@ void FamilyHelpDialog::initView() {
                    .anchor(anchors::Center)
                    .scale(win::scaleFit * win::scaleExtra)
                    .at(win::width() / 2, win::height() / 2 - 20 * win::scaleY);
-  add(container_, nineSlice("bg/dg_bg.png", HelpBox)).centered();
+  framing::panel(container_);
   add(container_, nineSlice("bg/dg_bg2.png", {920, 502}, {21, 21, 2, 2})).anchor(anchors::Bottom).at(W / 2, 12);
-  Label* title = add(container_, label(title_, 36)).at(W / 2, 547).color(palette::Mint);
-  add(container_, sprite("bg/bg_shape_right.png")).anchor(anchors::Left).at(W / 2 + 15 + title->width() / 2, 547);
-  add(container_, sprite("bg/bg_shape_left.png")).anchor(anchors::Right).at(W / 2 - 15 - title->width() / 2, 547);
+  // The well's edge stands where the title's line would.
+  framing::title(container_, title_, HelpBox.height - 547, false);
   add(container_, sprite("icon/dialog/10.png"))
       .at(W / 2, 314)
       .run(act::forever(
@@ -55,8 +54,7 @@ void FamilyHelpDialog::initView() {
                         act::repeat(act::sequence(act::moveBy(0.1F, {10, 0}), act::moveBy(0.1F, {-10, 0})), 3),
                         act::moveBy(0.05F, {-5, 0}), act::delay(5))));
   add(container_, label("客官稍等，精彩内容马上就来...", 26)).at(W / 2, 230).color(palette::Mint);
-  Menu* menu = add(container_, menuAtOrigin());
-  add(menu, closing::button([this] { onClose(); })).at(930, 585);
+  framing::cross(container_, [this] { onClose(); });
 
   scroll_ = add(container_, make<engine::ScrollView>(HelpArea)).at(0, 30);
   scroll_->setContentSize(HelpArea);
@@ -92,8 +90,7 @@ void FamilyHelpDialog::onClose() {
 
 void FamilyInstructionDialog::initView() {
   initBox(InstructionBox, wideScale());
-  initTitle("家族", 36, 58);
-  initLine("icon/set/line.png", 539, 93);
+  initTitle("家族", 58);
   initMenu();
   scroll_ = add(container, make<engine::ScrollView>(InstructionArea)).anchor(anchors::BottomLeft).at(50, 20);
   scroll_->setContentSize(InstructionArea);

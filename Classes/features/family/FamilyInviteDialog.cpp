@@ -23,8 +23,7 @@ constexpr Size BuyBox{702, 475};
 
 void FamilyInviteDialog::initView() {
   initBox(InviteBox, wideScale());
-  initTitle("邀请成员", 36, 60);
-  initLine("icon/set/line.png", InviteBox.width - 160, 95);
+  initTitle("邀请成员");
   initContent();
   initMenu();
   initKey();
@@ -93,8 +92,7 @@ void FamilyInviteDialog::onEnter() {
 void FamilyBuyInviteDialog::initView() {
   pricePerLetter_ = app->familyModel->getFamilyConfig().invitecoins;
   initBox(BuyBox, wideScale());
-  initTitle("购买邀请函", 36, 60);
-  initLine("icon/set/line.png", BuyBox.width - 160, 95);
+  initTitle("购买邀请函");
   add(container, label(str_format("%d沐禾币可购买1张邀请函", pricePerLetter_), 30)).at(BuyBox.width / 2, 319);
   add(container, label("我要购买", 30)).anchor(anchors::Left).at(171, 241);
   add(container, createEditArea({.size = {180, 57},

@@ -33,10 +33,9 @@ void FamilyJoinDialog::initView() {
   invitations_ = app->familyModel->getInvites();
   initBox(Box, wideScale());
   if (invitations_.size() >= 2) {
-    initTitle(str_format("您收到%d个家族邀请，请选择", static_cast<int>(invitations_.size())), 36, 45);
+    initTitle(str_format("您收到%d个家族邀请，请选择", static_cast<int>(invitations_.size())), 45);
   } else {
-    initTitle("加入家族", 36, 60);
-    initLine("icon/set/line.png", Box.width - 160, 95);
+    initTitle("加入家族");
   }
   initContent();
   initMenu();
@@ -125,8 +124,7 @@ void FamilyJoinDialog::onMenuConfirm() {
   list_ = nullptr;
   container->removeAllChildren();
   initBg("bg/dg_bg.png");
-  initLine("icon/set/line.png", Box.width - 160, 95);
-  initTitle("加入家族", 36, 60);
+  initTitle("加入家族");
   initMenu();
   Menu* menu = add(container, menuAtOrigin());
   add(menu, LabelButton::create(Green, "确认加入", 250, [this] { onMenuJoin(); })).at(Box.width / 2 + 152, 80);

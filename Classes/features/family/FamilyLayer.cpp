@@ -8,6 +8,7 @@
 #include "models/social/FamilyModel.h"
 #include "records/FamilyEvent.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/MusicUtil.h"
 #include "util/platform/PlatformFunction.h"
 
@@ -26,17 +27,11 @@ constexpr Tab Tabs[] = {
     {"家族纵览", FamilyLayer::Ranking}, {"我的家族", FamilyLayer::Mine}, {"成员列表", FamilyLayer::Members}};
 
 // A caption outlined in its own colour, centred on a tab.
-Node* captionOf(const std::string& text, Color color) {
-  Node* tab = group(TabSize);
-  add(tab, label(text, 32)).centered().color(color).outline(color, 1);
-  return tab;
-}
-
 // The chosen tab sits in a frame.
 Node* chosenLook(const std::string& text) {
   Node* tab = group(TabSize);
   add(tab, nineSlice("bg/bg_frame.png", {194, 100})).anchor(anchors::BottomLeft).at(-7, -7);
-  add(tab, label(text, 32)).centered().outline(colors::White, 1);
+  add(tab, TabBanner::face(text, colors::White, TabSize, 1)).anchor(anchors::BottomLeft).at(0, 0);
   return tab;
 }
 
@@ -99,8 +94,9 @@ void FamilyLayer::initView() {
 }
 
 MenuItem* FamilyLayer::createTab(const std::string& caption, int code) {
-  MenuItem* tab = menuItem(captionOf(caption, palette::Mint), captionOf(caption, colors::White), chosenLook(caption),
-                           [this, code, caption] { onClickTag(code, caption); });
+  MenuItem* tab =
+      menuItem(TabBanner::face(caption, palette::Mint, TabSize, 1), TabBanner::face(caption, colors::White, TabSize, 1),
+               chosenLook(caption), [this, code, caption] { onClickTag(code, caption); });
   place(tab).tag(code).size(TabSize);
   return tab;
 }

@@ -15,8 +15,7 @@ constexpr Size Box{702, 475};
 
 void FamilyNoticeDialog::initView() {
   initBox(Box, wideScale());
-  initTitle("修改公告", 36, 60);
-  initLine("icon/set/line.png", Box.width - 160, 95);
+  initTitle("修改公告");
   notice_ = app->familyModel->getMyFamily().notice;
   add(container, createEditArea({.size = {428, 120},
                                  .text = notice_,

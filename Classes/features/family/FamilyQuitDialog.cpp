@@ -17,8 +17,7 @@ constexpr Size InfoBox{660, 440};
 
 void FamilyQuitDialog::initView() {
   initBox(QuitBox, wideScale());
-  initTitle("退出家族", 36, 60);
-  initLine("icon/set/line.png", QuitBox.width - 160, 95);
+  initTitle("退出家族");
   initContent();
   initMenu();
   initKey();
@@ -53,8 +52,7 @@ void FamilyQuitDialog::onEnter() {
 
 void FamilyInfoDialog::initView() {
   initBox(InfoBox, wideScale());
-  initTitle("家族信息", 36, 60);
-  initLine("icon/set/line.png", 540, 95);
+  initTitle("家族信息");
   initContent();
   initMenu();
   initKey();

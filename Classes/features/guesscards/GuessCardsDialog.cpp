@@ -135,8 +135,7 @@ void GuessCardsDialog::initView() {
         .at(-TabRail, 0);
     container->setPosition(win::center() + Vec2{TabRail * containerScale / 2, 0});
   }
-  initTitle("猜手牌", 36);
-  initLine("icon/set/line.png", 560, 95);
+  initTitle("猜手牌");
   initMenu();
   initKey();
   helpLayer_ = add(this, group()).z(10);

@@ -16,10 +16,10 @@
 #include "records/SelectMenu.h"
 #include "records/Shop.h"
 #include "records/Unset.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/notices/StorePolicyNotice.h"
 #include "ui/overlays/ShieldLayer.h"
 #include "ui/richtext/RichTextScrollPanel.h"
-#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/SelectMenuPanel.h"
 #include "ui/widgets/TipSprite.h"
@@ -31,6 +31,7 @@
 
 namespace {
 
+constexpr Size FrameSize{820, 520};
 constexpr int OwnWords = 1;
 constexpr int TemplateWords = 18;
 constexpr int NotEnoughHorns = 1;
@@ -110,10 +111,8 @@ bool HornLayer::init() {
 
 void HornLayer::initView() {
   content_ = add(this, group()).at(win::center()).scale(win::scaleFit * win::scaleExtra);
-  add(content_, nineSlice("bg/dg_bg.png", {820, 520}));
-  Menu* menu = add(content_, menuAtOrigin()).z(2);
-  menu->setPosition({0, 0});
-  add(menu, closing::button([this] { onClose(); })).at(395, 245);
+  frame_ = add(content_, group(FrameSize)).anchor(anchors::Center).at(0, 0);
+  framing::panel(frame_);
   initBg();
   initEditBox();
   initDisableCustom();
@@ -126,13 +125,14 @@ void HornLayer::initView() {
     playerShield_->setInsets({picture.width / 2, picture.height / 2, 0, 0});
   }
   createQuickHornCtn();
+  framing::crossOver(frame_, [this] { onClose(); })->parent()->setZ(2);
   tipNode_ = add(content_, group());
   costNode_ = add(content_, group());
   stateNode_ = add(content_, group()).z(1);
 }
 
 void HornClassifiedLayer::initBg() {
-  add(content_, label("游戏消息", 36)).at(0, 210).color(palette::Mint);
+  framing::title(frame_, "游戏消息", 50);
   add(content_, nineSlice("bg/bg_gray_round.png", {790, 418})).at(0, -38);
 }
 

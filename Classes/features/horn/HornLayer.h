@@ -44,6 +44,8 @@ class HornLayer : public util::ModalLayer, public EventWrapper, public engine::E
   virtual void lackHorn();
 
   RefPtr<Node> content_;
+  // The frame, from its bottom-left corner; content_ is laid out from its middle.
+  RefPtr<Node> frame_;
 
  private:
   void initEditBox();

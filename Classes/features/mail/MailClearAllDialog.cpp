@@ -5,8 +5,7 @@ using enum LabelButtonStyle;
 void MailClearAllDialog::initView() {
   constexpr Size Box{702, 478};
   initBox(Box, wideScale());
-  initTitle("清空已读", 36, 60);
-  initLine("icon/set/line.png", Box.width - 160, 95);
+  initTitle("清空已读");
   initMenu();
   initKey();
 

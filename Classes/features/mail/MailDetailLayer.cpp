@@ -70,14 +70,13 @@ MailDetailLayer::ButtonConfig MailDetailLayer::getButtonConfig(const QVMAIL& mai
 void MailDetailLayer::initView() {
   const Layout& layout = layoutOf(mail_);
   initBox(layout.dialog, wideScale());
-  initTitle(mail_.title, 36, layout.titleTop);
+  initTitle(mail_.title, layout.titleTop);
   if (mail_.hasattach) {
     add(container, nineSlice("bg/bg_000000.png", {720, 230}))
         .anchor(anchors::Bottom)
         .at(layout.dialog.width / 2, 240)
         .opacity(76);
   } else {
-    initLine("icon/set/line.png", layout.dialog.width - 164, 93);
   }
   BaseDialog::initMenu();
   initMenu();

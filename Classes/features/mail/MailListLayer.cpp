@@ -28,7 +28,7 @@ MailListLayer::Tab MailListLayer::firstTab(const std::vector<QVMAIL>& mails) {
 void MailListLayer::initView() {
   initBox(DialogSize, wideScale());
   add(container, nineSlice("bg/bg_gray.png", {826, 450})).anchor(anchors::BottomLeft).at(12, 12);
-  initTitle("邮  件", 36, 54, colors::White);
+  initTitle("邮  件", 54);
   initMenu();
   initKey();
 

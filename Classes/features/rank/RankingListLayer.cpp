@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "features/rank/RankInfoLayer.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/MusicUtil.h"
 #include "util/platform/PlatformFunction.h"
 
@@ -12,12 +13,6 @@ constexpr Size FrameSize{194, 100};
 constexpr float BannerHeight = 120;
 
 // A centred caption, outlined in its own colour, on a tab of that size.
-Sprite* createSpriteWithLabel(const std::string& text, Color color, Size size) {
-  auto* tab = make<Sprite>();
-  tab->setSize(size);
-  add(tab, label(text, 32)).centered().scale(win::scaleFit).color(color).outline(color, 1);
-  return tab;
-}
 
 }  // namespace
 
@@ -34,9 +29,7 @@ bool RankingListLayer::init(int type) {
 MenuItem* RankingListLayer::createTab(const std::string& text, int tag) {
   const float sf = win::scaleFit;
   const Size tabSize{(FrameSize.width - 14) * sf, (BannerHeight - 14) * sf};
-  MenuItem* item =
-      menuItem(createSpriteWithLabel(text, palette::Mint, tabSize), createSpriteWithLabel(text, colors::White, tabSize),
-               createSpriteWithLabel(text, colors::White, tabSize), [this, tag] { onMenuCall(tag); });
+  MenuItem* item = TabBanner::tab(text, tabSize, [this, tag] { onMenuCall(tag); });
   place(item).tag(tag);
   return item;
 }

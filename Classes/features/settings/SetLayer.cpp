@@ -8,8 +8,8 @@
 #include "models/session/RemoteModel.h"
 #include "models/user/UserModel.h"
 #include "records/Dialog.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/user/Avatar.h"
-#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/MusicUtil.h"
@@ -108,12 +108,11 @@ bool SetLayer::init() {
   if (!ModalLayer::init()) return false;
   content_ =
       add(this, group(ContentSize)).anchor(anchors::Center).at(win::center()).scale(win::scaleFit * win::scaleExtra);
-  add(content_, nineSlice("bg/dg_bg.png", ContentSize)).centered();
-  add(content_, label("设置", 36)).at(430, 470).color(palette::Mint);
+  framing::panel(content_);
+  framing::title(content_, "设置");
   add(content_, nineSlice("bg/bg_00887d.png", {2, 270})).anchor(anchors::Top).at(430, 420);
   initView();
-  Menu* menu = add(content_, menuAtOrigin()).z(10);
-  add(menu, closing::button([this] { menuClose(); })).at(850, 520);
+  framing::cross(content_, [this] { menuClose(); })->setZ(10);
   listenToBackKey([this] {
     PlatformFunction::reportClickEvent("大厅-设置-安卓物理返回键-关闭-点击");
     close();

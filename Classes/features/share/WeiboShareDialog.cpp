@@ -5,6 +5,7 @@
 #include "config/Settings.h"
 #include "models/user/UserModel.h"
 #include "records/Share.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
@@ -42,8 +43,9 @@ bool WeiboShareDialog::init() {
 void WeiboShareDialog::initView() {
   const float w = ContentSize.width;
   const float h = ContentSize.height;
-  add(content_.get(), nineSlice("bg/dg_bg.png", ContentSize)).at(w / 2, h / 2);
-  add(content_.get(), sprite("bg/bg_weibo_title.png")).at(w / 2, h + 25);
+  framing::panel(content_.get());
+  // The invitation to write stands where the title's line would.
+  framing::title(content_.get(), "微博有礼", 50, false);
   add(content_.get(), label("编辑30字以上游戏体验或建议，有机会获赠游戏礼包哦", 26))
       .color(palette::Figure)
       .at(w / 2, 385);

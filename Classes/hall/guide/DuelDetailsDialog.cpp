@@ -9,10 +9,7 @@ constexpr int ContentZ = 4;
 
 void DuelDetailsDialog::initView() {
   initBox(PanelSize, wideScale());
-  initTitle("生死局说明", 36, 35 + 18);
-  const float titleY = PanelSize.height - 35 - 18;
-  add(container, sprite("bg/bg_shape_right.png")).at(PanelSize.width - 180, titleY);
-  add(container, sprite("bg/bg_shape_left.png")).at(180, titleY);
+  initTitle("生死局说明", 35 + 18);
   add(container, nineSlice("bg/bg_000000.png", {710, 360}))
       .anchor(anchors::Bottom)
       .at(PanelSize.width / 2, 50)

@@ -26,10 +26,7 @@ void InstructionLayer::initView() {
   const std::string picture = guidePicture(playType_);
   const Size page = pictureSize(picture);
   initBox({Width, page.height + Frame}, wideScale());
-  initTitle("玩法说明", 36, 35 + 18, palette::Mint, true);
-  const float titleY = dialogSize.height - 35 - 18;
-  add(container, sprite("bg/bg_shape_right.png")).at(dialogSize.width - 180, titleY);
-  add(container, sprite("bg/bg_shape_left.png")).at(180, titleY);
+  initTitle("玩法说明", 35 + 18);
   add(container, sprite(picture)).anchor(anchors::Top).at(dialogSize.width / 2, dialogSize.height - 90).z(ContentZ);
   initMenu();
   initKey();

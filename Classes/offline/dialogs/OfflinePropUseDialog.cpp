@@ -5,8 +5,7 @@
 
 void OfflinePropUseDialog::initView() {
   initBox({780, 482});
-  initTitle(content_.title, 36, 60);
-  initLine("icon/set/line.png", 620, 95);
+  initTitle(content_.title);
   initMenu();
   initKey();
   initContent();

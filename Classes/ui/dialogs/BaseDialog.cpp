@@ -19,7 +19,6 @@ bool BaseDialog::initDialogWithColor(Color color) {
 void BaseDialog::initView() {
   initBox({700, 520});
   initTitle("");
-  initLine("icon/set/line.png", 540, 95);
   initMenu();
   initKey();
 }
@@ -38,22 +37,19 @@ void BaseDialog::initContainer() {
 // A dialog that draws its own background passes no picture.
 void BaseDialog::initBg(const std::string& picture, Size size) {
   if (picture.empty()) return;
+  if (picture == framing::Panel && size == container->size()) {
+    framing::panel(container);
+    return;
+  }
   add(container, nineSlice(picture, size)).anchor(anchors::BottomLeft);
 }
 
-void BaseDialog::initTitle(const std::string& text, float fontSize, float topOffset, Color color, bool outline) {
-  Label* title = add(container, label(text, fontSize)).atFraction(anchors::Top, 0, -topOffset).color(color);
-  if (outline) title->setOutline(color.withAlpha(255));
-}
-
-void BaseDialog::initLine(const std::string& picture, float width, float topOffset) {
-  NineSlice* line = add(container, nineSlice(picture)).atFraction(anchors::Top, 0, -topOffset);
-  if (line) line->setSize({width, line->height()});
+Label* BaseDialog::initTitle(const std::string& text, float topOffset) {
+  return framing::title(container, text, topOffset);
 }
 
 void BaseDialog::initMenu() {
-  const auto close = [this](MenuItem* sender) { onClose(sender); };
-  add(container, closing::button(close)).atFraction(anchors::TopRight, -10, -10);
+  framing::cross(container, [this](MenuItem* sender) { onClose(sender); });
 }
 
 void BaseDialog::initKey() {

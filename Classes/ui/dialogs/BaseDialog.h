@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/View.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/ModalLayer.h"
 
@@ -29,13 +30,13 @@ class BaseDialog : public util::ModalLayer {
   void onTouchEnded(const Touch& touch) override;
 
  protected:
-  // The build steps. By default a 700 x 520 box with an empty title, a line and the cross.
+  // The build steps. By default a 700 x 520 box with an empty title and the cross.
   virtual void initView();
   virtual void initContainer();
   virtual void initBg(const std::string& picture, Size size);
-  virtual void initTitle(const std::string& text, float fontSize = 36, float topOffset = 48,
-                         Color color = palette::Mint, bool outline = false);
-  virtual void initLine(const std::string& picture, float width, float topOffset);
+  // The title of the shared frame (ui/dialogs/DialogFrame.h), with its ornaments and its line, `topOffset` below
+  // the box's top edge.
+  virtual Label* initTitle(const std::string& text, float topOffset = framing::TitleTop);
   virtual void initMenu();
   virtual void initKey();
 

@@ -2,8 +2,7 @@
 
 void CommonDialog::initView() {
   initBox({660, 420}, wideScale());
-  initTitle(record_.title, 36, 60);
-  initLine("icon/set/line.png", 500, 95);
+  initTitle(record_.title);
   initMenu();
   initContent();
   initKey();

@@ -9,10 +9,7 @@ void FramedDialog::initFrame(Size size, float scale, const std::string& picture)
 }
 
 Label* FramedDialog::initHeading(const Heading& heading) {
-  add(box, sprite("bg/bg_shape_right.png")).at(heading.ornamentX, heading.y);
-  add(box, sprite("bg/bg_shape_left.png")).at(-heading.ornamentX, heading.y);
-  if (heading.lineWidth > 0) add(box, nineSlice("icon/set/line.png", {heading.lineWidth, 8})).at(0, heading.lineY);
-  return add(box, label(heading.text, 36)).at(0, heading.y).color(palette::Mint);
+  return framing::title(container, heading.text, dialogSize.height / 2 - heading.y, heading.line);
 }
 
 LabelButton* FramedDialog::addButton(const std::string& text, LabelButtonStyle style, Vec2 position,

@@ -6,15 +6,14 @@
 // says otherwise it appears at once, and neither a tap outside nor the back key closes it.
 class FramedDialog : public BaseDialog, public EventWrapper {
  protected:
+  // The shared frame's title (ui/dialogs/DialogFrame.h), its middle `y` above the middle of the box.
   struct Heading {
     std::string text = "提示";
     float y = 142;
-    float lineY = 115;
-    float lineWidth = 520;
-    float ornamentX = 150;
+    bool line = true;
   };
   // The heading of the 700 x 480 boxes.
-  static Heading tallHeading(const std::string& text) { return {text, 176, 136, 540, 163}; }
+  static Heading tallHeading(const std::string& text) { return {text, 176}; }
 
   // Makes the container and `box`. An empty picture makes no background.
   void initFrame(Size size, float scale = wideScale(), const std::string& picture = "bg/dg_bg.png");

@@ -91,7 +91,7 @@ TEST_F(LoginEventsTest, TheLoginsPopUpsOpenInTheHallThatReplacesTheOldOne) {
   settleHttp();
   // They wait for the greeting card's two seconds.
   wait(3);
-  EXPECT_TRUE(sees("txt/txt_activity_select.png"));
+  EXPECT_TRUE(sees("活动中心"));
 }
 
 }  // namespace

@@ -344,4 +344,19 @@ TEST(Http, ARequestThatNoThreadCanTakeFailsAlone) {
   finish();
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0].body + answers[1].body, "answeranswer");
+
+  // The worker that waits takes the first, but cannot start another to wait in its stead: the second fails.
+  answers.clear();
+  threads::refusesStarts() = true;
+  server.hold("/taken");
+  client.sendImmediately({.url = server.url("/taken")}, keep);
+  EXPECT_TRUE(server.waitForRequests(3));
+  client.sendImmediately({.url = server.url("/after")}, keep);
+  server.release("/taken");
+  finish();
+  threads::refusesStarts() = false;
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_THAT(answers[0].error, HasSubstr("thread"));
+  EXPECT_EQ(answers[1].body, "answer");
+  EXPECT_THAT(server.paths(), testing::Not(testing::Contains("/after")));
 }

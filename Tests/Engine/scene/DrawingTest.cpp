@@ -139,6 +139,19 @@ TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
   EXPECT_EQ(renderer().stats().decoded, 0) << "one shown small";
 }
 
+// Before OpenGL has started, as while the window opens for the first screen, the pictures are read on the readers'
+// threads all the same: the first frame finds them read.
+TEST_F(DrawingTest, PicturesAskedForBeforeOpenGlStartsAreReadForTheFirstFrame) {
+  ASSERT_EQ(renderer().context(), 0);
+  constexpr const char* First[] = {"quarters.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(First);
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+  add(scene(), sprite("quarters.png")).at(10, 10);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  EXPECT_EQ(colorsAt({{5, 15}, {15, 15}, {5, 5}}), "RGB");
+}
+
 // Pictures read ahead on other threads are drawn right whatever the readers have done with them by then: still
 // reading them, not yet begun, failed, or let go of them with the screen that asked for them.
 TEST_F(DrawingTest, PicturesReadAheadAreDrawnRightWhateverTheReadersHaveDone) {

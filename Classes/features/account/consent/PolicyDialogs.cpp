@@ -26,18 +26,10 @@ void addRun(Node* parent, Vec2 topLeft, std::initializer_list<std::pair<const ch
 void PolicyDialog::initView() {
   const Frame shape = frame();
   initBox(shape.size, wideScale());
-  initTitle(shape.title, 36, 50);
-  initFigure(shape.figureOffsetX, 50);
-  initLine("icon/set/line.png", dialogSize.width - shape.lineShortening, shape.lineFromTop);
+  initTitle(shape.title, 50);
   initContent();
   initMenu();
   initKey();
-}
-
-void PolicyDialog::initFigure(float offsetX, float offsetFromTop) {
-  const float y = dialogSize.height - offsetFromTop;
-  add(container, sprite("bg/bg_shape_right.png")).at(dialogSize.width / 2 + offsetX, y);
-  add(container, sprite("bg/bg_shape_left.png")).at(dialogSize.width / 2 - offsetX, y);
 }
 
 void PolicyDialog::initContent() {

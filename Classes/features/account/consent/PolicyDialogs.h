@@ -18,16 +18,12 @@ class PolicyDialog : public BaseDialog, public EventWrapper {
   struct Frame {
     Size size;
     const char* title;
-    float figureOffsetX;
-    float lineShortening;  // Than the box.
-    float lineFromTop;
   };
 
   void initView() override;
-  virtual Frame frame() const { return {{760, 500}, "欢迎来到沐禾够级", 220, 160, 80}; }
+  virtual Frame frame() const { return {{760, 500}, "欢迎来到沐禾够级"}; }
   virtual void initContent();
   void initMenu() override;
-  void initFigure(float offsetX, float offsetFromTop);
   void onTouchBlank() override {}
   void onPressKeyBack() override {}
 
@@ -42,7 +38,7 @@ class PolicyUpdateDialog : public PolicyDialog {
   static PolicyUpdateDialog* create() { return build<PolicyUpdateDialog>(); }
 
  protected:
-  Frame frame() const override { return {{748, 500}, "重要提示", 200, 150, 90}; }
+  Frame frame() const override { return {{748, 500}, "重要提示"}; }
   void initContent() override;
   void initMenu() override;
   void onClose(MenuItem* sender) override;

@@ -155,11 +155,8 @@ void ExperienceProcessDialog::onExit() {
 
 void ExperiencePromptDialog::initView() {
   initBox({690, 470}, wideScale());
-  const float w = dialogSize.width, h = dialogSize.height;
-  initTitle("温馨提示", 36, 60);
-  add(container, sprite("bg/bg_shape_left.png")).at(w / 2 - 200, h - 60);
-  add(container, sprite("bg/bg_shape_right.png")).at(w / 2 + 200, h - 60);
-  initLine("icon/set/line.png", w - 160, 95);
+  const float w = dialogSize.width;
+  initTitle("温馨提示");
 
   const std::string minutes = str_format("%d分钟", experience::reminderMinutes(model()->getCurLeftTime()));
   addLine(container, w / 2 - widthOf("您的游戏体验时长剩余20分钟", 30) / 2, 310,

@@ -2,7 +2,7 @@
 
 void GuestLoginTipDialog::initView() {
   initBox({748, 500}, wideScale());
-  initTitle("免责声明", 36, 50);
+  initTitle("免责声明", 50);
   initContent();
   initMenu();
   initKey();

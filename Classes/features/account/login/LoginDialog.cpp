@@ -23,8 +23,7 @@ constexpr int CustomerService = 7;
 
 void LoginDialog::initView() {
   initBox({720, 550}, wideScale());
-  initTitle("通行证登录", 36, 60);
-  initLine("icon/set/line.png", 560, 95);
+  initTitle("通行证登录");
   initContent();
   initMenu();
   initKey();

@@ -83,8 +83,7 @@ void AccountRealNameDialog::onEnded() {
 
 void AccountRealCloseDialog::initView() {
   initBox({672, 400});
-  initTitle("提示", 36, 50);
-  initLine("icon/set/line.png", dialogSize.width - 160, 80);
+  initTitle("提示", 50);
   add(container, label("关闭实名认证将放弃注册账号，确认关闭吗？", 26))
       .at(dialogSize.width / 2, dialogSize.height / 2 + 20);
   add(container, LabelButton::create(Green, "确认关闭", 240,

@@ -39,8 +39,7 @@ void RealNameDialog::initContent() {
 }
 
 void RealNameDialog::initSuccess() {
-  initTitle("实名认证", 36, 60);
-  initLine("icon/set/line.png", dialogSize.width - 160, 95);
+  initTitle("实名认证");
   add(container, sprite("bg/bg_tick.png")).at(194, 304);
   add(container, label("已实名认证", 48)).anchor(anchors::Left).at(278, 290);
   add(container, label(str_format("真实姓名：%s", record_.name.c_str()), 30)).anchor(anchors::BottomLeft).at(62, 165);

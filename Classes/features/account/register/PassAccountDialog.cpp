@@ -20,8 +20,7 @@ constexpr float HintY = AgreementY + 20;
 
 void PassAccountDialog::initView() {
   initBox(DialogSize, wideScale());
-  initTitle(title_, 36, 55);
-  initLine("icon/set/line.png", 534, 90);
+  initTitle(title_, 55);
 
   const auto field = [this](const char* text, float y) {
     add(container, label(text, 26)).anchor(anchors::Left).at(75, y);

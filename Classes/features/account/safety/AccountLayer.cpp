@@ -53,8 +53,7 @@ bool isUserName(const std::string& name) {
 
 void AccountLayer::initView() {
   initBox({702, 477}, wideScale());
-  initTitle("账号安全", 36, 60);
-  initLine("icon/set/line.png", dialogSize.width - 166, 94);
+  initTitle("账号安全");
 
   const QVUSERINFO me = app->userModel->getMyUserInfo();
   const bool guest = app->remoteModel->isGuestLogin();

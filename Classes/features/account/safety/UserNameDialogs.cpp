@@ -13,8 +13,7 @@ constexpr int NameBox = 1;
 
 void ModifyUserNameDialog::initView() {
   initBox({694, 535}, wideScale());
-  initTitle("设置用户名", 36, 60);
-  initLine("icon/set/line.png", 534, 95);
+  initTitle("设置用户名");
   const float w = dialogSize.width;
   Label* first =
       add(container, label("您当前账号暂未设置用户名，设置成功后", 26)).anchor(anchors::Bottom).at(w / 2, 332);
@@ -40,8 +39,7 @@ void ModifyUserNameDialog::editBoxEditingDidBegin(engine::EditBox* box) { box->s
 
 void ModifyUserNameConfirmDialog::initView() {
   initBox({694, 500});
-  initTitle("设置用户名", 36, 60);
-  initLine("icon/set/line.png", 534, 95);
+  initTitle("设置用户名");
   const float w = dialogSize.width, h = dialogSize.height;
   Label* lineA = add(container, label("设置成功后可通过用户名或注册手机号登录，", 26)).at(w / 2, h - 215);
   const float left = w / 2 - lineA->width() / 2;

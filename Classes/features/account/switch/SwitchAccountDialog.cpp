@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "features/account/switch/AccountCell.h"
 #include "models/session/LocalStorageModel.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
@@ -32,8 +33,8 @@ void SwitchAccountDialog::initView() {
                  .at(win::center())
                  .scale(win::scaleFit * win::scaleExtra)
                  .cascading();
-  add(content_, nineSlice("bg/dg_bg.png", BoxSize)).anchor(anchors::BottomLeft);
-  add(content_, label("账号切换", 36)).at(BoxSize.width / 2, 480).color(palette::Mint);
+  framing::panel(content_);
+  framing::title(content_, "账号切换", BoxSize.height - 480);
   hint_ = add(content_, label("向左滑动可删除账号！", 24)).anchor(anchors::TopLeft).color(palette::Figure).hidden();
   accounts_.empty() ? initTipInfo() : initScrollView();
 

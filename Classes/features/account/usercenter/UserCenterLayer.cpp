@@ -7,6 +7,7 @@
 #include "records/User.h"
 #include "ui/overlays/WaitingLayer.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/MusicUtil.h"
 #include "util/PromptText.h"
 #include "util/platform/PlatformFunction.h"
@@ -21,13 +22,6 @@ constexpr float BannerHeight = 120;
 constexpr const char* TabTexts[] = {"我的信息", "我的信用", "我的特权", "我的道具"};
 
 // One look of a tab: its caption, outlined in its own colour, on an empty sprite of the tab's size.
-Sprite* tabLook(const std::string& text, Color color, Size size) {
-  auto* look = make<Sprite>();
-  look->setSize(size);
-  add(look, label(text, 32)).centered().scale(win::scaleFit).textColor(color).outline(color, 1);
-  return look;
-}
-
 void showWaiting() { WaitingLayer::sharedInstance()->show(); }
 void hideWaiting() { WaitingLayer::sharedInstance()->hide(); }
 
@@ -50,8 +44,7 @@ bool UserCenterLayer::init(int tab) {
 MenuItem* UserCenterLayer::createTab(const std::string& text, int tag) {
   const float f = win::scaleFit;
   const Size size{FrameSize.width * f - 14 * f, BannerHeight * f - 14 * f};
-  MenuItem* item = menuItem(tabLook(text, palette::Mint, size), tabLook(text, colors::White, size),
-                            tabLook(text, colors::White, size), [this](MenuItem* pressed) { onMenuTagCall(pressed); });
+  MenuItem* item = TabBanner::tab(text, size, [this](MenuItem* pressed) { onMenuTagCall(pressed); });
   place(item).tag(tag).name(text);
   return item;
 }

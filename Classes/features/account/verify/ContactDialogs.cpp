@@ -20,8 +20,7 @@ WaitingLayer* waiting() { return WaitingLayer::sharedInstance(); }
 
 void ContactBaseDialog::initFrame(Size size) {
   initBox(size, wideScale());
-  initTitle(title_, 36, 60);
-  initLine("icon/set/line.png", 540, 95);
+  initTitle(title_);
 }
 
 void ContactBaseDialog::initButtonOK() {

@@ -18,7 +18,6 @@ void SelectVerifyTypeDialog::initView() {
       .anchor(anchors::BottomLeft)
       .at(80, dialogSize.height - 90)
       .color(palette::Figure);
-  initLine("icon/set/line.png", 540, 95);
   add(container, LabelButton::create(Green, "手机验证身份", 450, [this] { onMenuMobile(); }))
       .at(dialogSize.width / 2, dialogSize.height / 2 + 50);
   add(container, LabelButton::create(Blue, "邮箱验证身份", 450, [this] { onMenuEmailBox(); }))

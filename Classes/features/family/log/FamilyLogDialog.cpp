@@ -57,8 +57,7 @@ void FamilyLogCell::init(const QVFAMILYLOG& log) {
 
 void FamilyLogDialog::initView() {
   initBox(DialogSize);
-  initTitle("家族日志", 36, 60);
-  initLine("icon/set/line.png", DialogSize.width - 160, 95);
+  initTitle("家族日志");
   initContent();
   initMenu();
   initKey();

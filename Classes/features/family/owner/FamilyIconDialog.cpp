@@ -32,8 +32,7 @@ std::string costNote(const QVFAMILYINFO& family) {
 
 void FamilyIconDialog::initView() {
   initBox(DialogSize, wideScale());
-  initTitle("家族改名", 36, 60);
-  initLine("icon/set/line.png", DialogSize.width - 160, 95);
+  initTitle("家族改名");
   initContent();
   BaseDialog::initMenu();
   initKey();
@@ -115,8 +114,7 @@ FamilyConfirmDialog* FamilyConfirmDialog::create(const std::string& name, const 
 
 void FamilyConfirmDialog::initView() {
   initBox(DialogSize, wideScale());
-  initTitle("家族改名", 36, 60);
-  initLine("icon/set/line.png", DialogSize.width - 160, 95);
+  initTitle("家族改名");
   const QVFAMILYINFO family = myFamily();
   const auto badge = [&family](const std::string& text) {
     return FamilyIcon::create(text, family.familylevel, family.badgetype, FamilyIcon::Small, false);

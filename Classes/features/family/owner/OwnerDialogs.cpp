@@ -32,8 +32,7 @@ constexpr Size TransferSize{700, 496};
 
 void FamilyTransferDialog::initView() {
   initBox(TransferSize, wideScale());
-  initTitle("族长转让", 36, 60);
-  initLine("icon/set/line.png", TransferSize.width - 160, 95);
+  initTitle("族长转让");
   content_ = add(container, group(TransferSize));
   initContent();
   BaseDialog::initMenu();
@@ -119,8 +118,7 @@ FamilyKickDialog::FamilyKickDialog(uint64_t memberId) : member_(app->familyModel
 
 void FamilyKickDialog::initView() {
   initBox(KickSize, wideScale());
-  initTitle("踢出家族", 36, 60);
-  initLine("icon/set/line.png", KickSize.width - 160, 95);
+  initTitle("踢出家族");
   initContent();
   BaseDialog::initMenu();
   initKey();
@@ -163,8 +161,7 @@ constexpr Size DissolveSize{700, 480};
 
 void FamilyDissolveDialog::initView() {
   initBox(DissolveSize, wideScale());
-  initTitle("解散家族", 36, 60);
-  initLine("icon/set/line.png", DissolveSize.width - 160, 95);
+  initTitle("解散家族");
   content_ = add(container, group(DissolveSize)).anchor(anchors::Center).centered();
   initContent();
   BaseDialog::initMenu();
@@ -220,8 +217,7 @@ constexpr Size ScaleUpSize{702, 475};
 
 void FamilyScaleUpDialog::initView() {
   initBox(ScaleUpSize, wideScale());
-  initTitle("家族扩容", 36, 60);
-  initLine("icon/set/line.png", ScaleUpSize.width - 160, 95);
+  initTitle("家族扩容");
   initContent();
   BaseDialog::initMenu();
   initKey();

@@ -43,8 +43,7 @@ Node* recruitMessage(const std::string& content, const std::string& contact) {
 
 void FamilyRecruitCreateDialog::initView() {
   initBox(EditorSize, wideScale());
-  initTitle("设置招募信息", 36, 55);
-  initLine("icon/set/line.png", 540, 85);
+  initTitle("设置招募信息", 55);
   initContent();
   initMenu();
   initKey();
@@ -126,8 +125,7 @@ void FamilyRecruitCreateDialog::onExit() {
 
 void FamilyPreviewDialog::initView() {
   initBox(MessageSize, wideScale());
-  initTitle("设置招募信息", 36, 65);
-  initLine("icon/set/line.png", 540, 90);
+  initTitle("设置招募信息", 65);
   initContent();
   initMenu();
   initKey();
@@ -167,8 +165,7 @@ void FamilyPreviewDialog::onExit() {
 
 void FamilyRecruitInfoDialog::initView() {
   initBox(MessageSize, wideScale());
-  initTitle("家族招募", 36, 65);
-  initLine("icon/set/line.png", 540, 90);
+  initTitle("家族招募", 65);
   seconds_ = recruit()->getFamilyRecruitSendTime();
   initContent();
   initMenu();

@@ -11,6 +11,7 @@
 #include "features/family/logic/FamilyFigures.h"
 #include "models/shop/ShopModel.h"
 #include "models/social/FamilyModel.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/offers/Purchases.h"
 #include "ui/scroll/ScrollViewMenu.h"
 #include "ui/widgets/CloseButton.h"
@@ -46,20 +47,17 @@ bool FamilyExchangeCopper::init() {
   box_ = add(this, group(WindowSize)).anchor(anchors::Center).at(win::center()).scale(boxScale());
   const float w = WindowSize.width;
   const float h = WindowSize.height;
-  add(box_, nineSlice("bg/dg_bg.png", WindowSize)).centered();
+  framing::panel(box_);
   add(box_, nineSlice("bg/bg_000000.png", {730, 390})).opacity(77).anchor(anchors::Top).at(w / 2, h - 85);
-  add(box_, label("兑换铜板", 36)).color(palette::Mint).at(w / 2, h - 55);
-  add(box_, sprite("bg/bg_shape_right.png")).at(w / 2 + 200, h - 55);
-  add(box_, sprite("bg/bg_shape_left.png")).at(w / 2 - 200, h - 55);
+  framing::title(box_, "兑换铜板", 48, false);
   bar_ = add(box_, nineSlice("bg/bg_black_gradient.png", {360, 36})).opacity(128).at(205, 40);
   totalLabel_ = add(box_, label("可兑换0铜板", 28)).color(palette::Figure).at(205, 40);
   scroll_ = add(box_, make<engine::ScrollView>(Size(730, 370))).anchor(anchors::BottomLeft).at(30, 80);
   popups_ = add(box_, group());
-  add(box_, closing::button([this] {
-        playClick();
-        removeFromParent();
-      }))
-      .at(w - 10, h - 10);
+  framing::cross(box_, [this] {
+    playClick();
+    removeFromParent();
+  });
   add(box_, LabelButton::create(Green, "确认兑换", 250, [this] { onConfirm(); })).scale(0.8f).at(610, 40);
   add(box_, LabelButton::createClickedGrayButton("guesscards/btn_help.png", [this] { onHelp(); }))
       .anchor(anchors::Left)
@@ -254,18 +252,14 @@ EnsureExchangeInfo* EnsureExchangeInfo::create(const std::string& message) {
 bool CopperNotEnough::init(const std::string& message) {
   if (!ModalLayer::init()) return false;
   container_ = add(this, group(PromptSize)).anchor(anchors::Center).at(win::center()).scale(boxScale());
-  add(container_, nineSlice("bg/dg_bg.png", PromptSize)).at(340, 227);
-  add(container_, label("提示", 36)).color(palette::Mint).at(340, 378);
-  add(container_, sprite("bg/bg_shape_right.png")).anchor(anchors::Left).at(476, 378);
-  add(container_, sprite("bg/bg_shape_left.png")).anchor(anchors::Right).at(204, 378);
-  add(container_, nineSlice("icon/set/line.png", {544, 8})).at(340, 378 - 35);
+  framing::panel(container_);
+  framing::title(container_, "提示", PromptSize.height - 378);
   add(container_, label(message, 32)).at(340, 227);
   initView();
-  add(container_, closing::button([this] {
-        playClick();
-        removeFromParent();
-      }))
-      .at(PromptSize.width - 10, PromptSize.height - 10);
+  framing::cross(container_, [this] {
+    playClick();
+    removeFromParent();
+  });
   return true;
 }
 

@@ -6,7 +6,7 @@
 #include "features/family/logic/FamilyFigures.h"
 #include "models/shop/ShopModel.h"
 #include "models/social/FamilyModel.h"
-#include "ui/widgets/CloseButton.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/InputChecks.h"
@@ -23,15 +23,14 @@ constexpr float BoxWidth = FieldWidth - 5 - 8;
 bool FamilyPropExchange::init() {
   if (!ModalLayer::init()) return false;
   const float scale = win::scaleFit * win::scaleExtra;
-  container_ = add(this, nineSlice("bg/dg_bg.png", BoxSize)).at(win::center()).scale(scale);
-  add(container_, label("兑换", 36)).at(BoxSize.width / 2, BoxSize.height - 50);
+  container_ = add(this, group(BoxSize)).anchor(anchors::Center).at(win::center()).scale(scale);
+  framing::panel(container_);
+  framing::title(container_, "兑换", 50);
   initView();
-  add(container_, closing::button([this] {
-        playClick();
-        removeFromParent();
-      }))
-      .at(BoxSize.width - 10, BoxSize.height - 10)
-      .z(4);
+  framing::cross(container_, [this] {
+    playClick();
+    removeFromParent();
+  })->setZ(4);
   return true;
 }
 

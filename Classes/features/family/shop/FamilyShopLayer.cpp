@@ -7,7 +7,7 @@
 #include "features/family/FamilyRequests.h"
 #include "models/shop/ShopModel.h"
 #include "models/social/FamilyModel.h"
-#include "ui/widgets/CloseButton.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -15,8 +15,9 @@ using enum FamilyOperation;
 
 namespace {
 
-constexpr Size RootSize{875, 540};
-constexpr Size ContainerSize{875, 530};
+// The panel holds its title above the grid of cards.
+constexpr Size RootSize{875, 590};
+constexpr Size ContainerSize{875, 590};
 constexpr Size CardSize{250, 183};
 constexpr float NameWidth = 122;  // From the picture to the card's right edge.
 constexpr Size GridSize{810, 380};
@@ -125,19 +126,15 @@ bool FamilyShopLayer::init() {
 void FamilyShopLayer::initData() { items_ = app->familyModel->sortExhcangeConfig(); }
 
 void FamilyShopLayer::initView() {
-  root_ = add(this, group(RootSize)).anchor(anchors::Center).at(win::center()).scale(win::scaleFit * win::scaleExtra);
-  container_ = add(root_, nineSlice("bg/dg_bg.png", ContainerSize)).centered();
+  root_ = add(this, group(RootSize))
+              .anchor(anchors::Center)
+              .at(win::center())
+              .scale(framing::fitScale(RootSize, win::scaleFit * win::scaleExtra));
   const Size c = ContainerSize;
-  add(container_, sprite("icon/family/icon_family_pendent.png")).anchor(anchors::Top).at(-2, c.height - 3);
+  container_ = add(root_, group(c)).anchor(anchors::Center).centered();
+  framing::panel(container_);
+  framing::title(container_, "家族商城");
   add(container_, nineSlice("bg/bg_black.png", {829, 390})).opacity(88).anchor(anchors::Bottom).at(c.width / 2, 95);
-  NineSlice* band = add(container_, nineSlice("bg/bg_shop_title.png", {}, {55, 0, 4, 54}))
-                        .anchor(anchors::Top)
-                        .at(c.width / 2, c.height + 25);
-  if (band) band->setSize({937, band->height()});
-  add(container_, sprite("bg/bg_common_title.png")).anchor(anchors::Top).at(c.width / 2, c.height + 15);
-  add(container_, sprite("icon/family/icon_family_shop_head.png")).at(c.width / 2, c.height + 3);
-  NineSlice* bottom = add(container_, nineSlice("bg/bg_shop_bottom.png")).anchor(anchors::Top).at(c.width / 2, 25);
-  if (bottom) bottom->setSize({900, bottom->height()});
   pageNode_ = add(container_, group(c)).anchor(anchors::Center).centered();
   copper_ =
       add(container_, nineSlice("bg/bg_family_label_copper.png", {}, {21, 0, 4, 33})).anchor(anchors::Left).at(43, 60);
@@ -146,7 +143,7 @@ void FamilyShopLayer::initView() {
   add(root_, label("道具可以用铜板来兑换，没有铜板的快去兑换吧", 20))
       .color(palette::Figure)
       .at(RootSize.width / 2, items_.size() < 7 ? 60 : 50);
-  add(container_, closing::button([this](MenuItem* sender) { onClose(sender); })).at(c.width - 35, c.height - 10);
+  framing::cross(container_, [this](MenuItem* sender) { onClose(sender); });
   MenuItem* exchange = menuItem(createExchangeCopper(false), createExchangeCopper(true), [] {
     playClick();
     familyrequests::send(CopperRates);

@@ -17,8 +17,7 @@ constexpr Size AgainSize{660, 420};
 void FamilyWelfareConditionDialog::initView() {
   initBox(ConditionSize, win::scaleFitV2);
   welfare_ = app->familyModel->getFamilyWelfareInfo(FamilyModel::ThisWeek);
-  initTitle("设置领取条件", 36, 65);
-  initLine("icon/set/line.png", ConditionSize.width - 160, 110);
+  initTitle("设置领取条件", 65);
   initContent();
   BaseDialog::initMenu();
   initKey();
@@ -68,8 +67,7 @@ void FamilyWelfareConditionDialog::onExit() {
 
 void FamilyWelfareConditionAgainDialog::initView() {
   initBox(AgainSize, wideScale());
-  initTitle("提示", 36, 65);
-  initLine("icon/set/line.png", AgainSize.width - 160, 95);
+  initTitle("提示", 65);
   initContent();
   initMenu();
 }

@@ -7,8 +7,9 @@
 #include "features/family/FamilyRequests.h"
 #include "features/family/logic/FamilyFigures.h"
 #include "models/social/FamilyModel.h"
-#include "ui/widgets/CloseButton.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/EffectUtil.h"
 
 using enum LabelButtonStyle;
@@ -17,7 +18,10 @@ using familyfigures::StepX;
 
 namespace {
 
-constexpr Size DialogSize{985, 580};
+// The panel holds its title above the tabs; the week's content stands in the lower part.
+constexpr Size DialogSize{985, 650};
+constexpr Size ContentSize{985, 570};
+constexpr Size TabSize{250, 64};
 constexpr float BarLength = 508;
 constexpr Color Cyan{0, 255, 255};
 constexpr int Claimable = 1;
@@ -64,44 +68,26 @@ void FamilyWelfareDialog::initData() {
 void FamilyWelfareDialog::initView() {
   container_ = add(this, group(DialogSize))
                    .anchor(anchors::Center)
-                   .scale(win::scaleFitV2)
+                   .scale(framing::fitScale(DialogSize, win::scaleFitV2))
                    .at(win::width() / 2, win::height() / 2 - 20 * win::scaleY);
-  background_ = add(container_, nineSlice("bg/dg_bg.png", {985, 570})).centered();
-  add(container_, sprite("icon/family/icon_family_pendent.png")).anchor(anchors::Top).at(-2, 577);
-  NineSlice* band =
-      add(container_, nineSlice("bg/bg_shop_title.png", {}, {55, 0, 4, 54})).anchor(anchors::Top).at(492.5f, 605);
-  if (band) band->setSize({1044, band->height()});
-  add(container_, sprite("bg/bg_common_title.png")).anchor(anchors::Top).at(492.5f, 595);
-  add(container_, sprite("txt/txt_family_welfare.png")).at(492.5f, 583);
-  NineSlice* bottom = add(container_, nineSlice("bg/bg_shop_bottom.png")).anchor(anchors::Top).at(492.5f, 25);
-  if (bottom) bottom->setSize({1015, bottom->height()});
+  framing::panel(container_);
+  framing::title(container_, "家族福利");
+  background_ = add(container_, group(ContentSize)).anchor(anchors::BottomLeft).at(0, 5);
   onUpdateContentView();
 }
 
-MenuItem* FamilyWelfareDialog::createTabMenuItem(const std::string& text, Button type) {
-  Node* normal = group({250, 64});
-  add(normal, nineSlice("bg/bg_000000.png", {250, 58})).opacity(38).anchor(anchors::Top).at(125, 64);
-  add(normal, label(text, 30)).color(palette::Mint).at(125, 35);
-  const auto chosen = [&text] {
-    Sprite* tab = sprite("bg/bg_family_tabitem.png");
-    if (tab) add(tab, label(text, 30)).at(tab->width() / 2, 35);
-    return tab;
-  };
-  MenuItem* item = menuItem(normal, chosen(), chosen(), nullptr);
-  item->setCallback([this, item, type] { onMenuClick(item, type); });
-  return item;
-}
-
 void FamilyWelfareDialog::initMenu() {
-  MenuItem* thisWeek =
-      add(container_, createTabMenuItem("本周福利", ThisWeekTab)).anchor(anchors::BottomLeft).at(32, 467);
-  MenuItem* lastWeek = add(container_, createTabMenuItem("上周福利", LastWeekTab))
-                           .anchor(anchors::BottomLeft)
-                           .at(thisWeek->width() + 32, 467);
-  selectedTab_ = week_ == FamilyModel::LastWeek ? lastWeek : thisWeek;
-  selectedTab_->setEnabled(false);
-  MenuItem* close = closing::button([this](MenuItem* sender) { onMenuClick(sender, Close); });
-  add(container_, close).at(background_->width() - 35, background_->height() - 5);
+  const auto choose = [this](int tab) {
+    if (tab == tabs_->selected()) return;
+    playClick();
+    tabs_->select(tab);
+    week_ = tab == 0 ? FamilyModel::ThisWeek : FamilyModel::LastWeek;
+    familyrequests::send(RefreshWelfare, week_);
+  };
+  tabs_ = std::make_unique<TabStrip>(container_, Vec2{32, 467}, TabSize,
+                                     std::vector<std::string>{"本周福利", "上周福利"}, choose);
+  tabs_->select(week_ == FamilyModel::LastWeek ? 1 : 0);
+  framing::cross(container_, [this](MenuItem* sender) { onMenuClick(sender, Close); });
 }
 
 void FamilyWelfareDialog::initKey() {
@@ -300,13 +286,6 @@ void FamilyWelfareDialog::onMenuClick(MenuItem* sender, Button type) {
       return dispatchEvent("NTF_FAMILY", &explanation);
     }
     case SetCondition: return dispatchEvent("NTF_SHOW_FAMILYWELFARE_CONDITION");
-    case ThisWeekTab:
-    case LastWeekTab:
-      if (selectedTab_) selectedTab_->setEnabled(true);
-      sender->setEnabled(false);
-      selectedTab_ = sender;
-      week_ = type == ThisWeekTab ? FamilyModel::ThisWeek : FamilyModel::LastWeek;
-      return familyrequests::send(RefreshWelfare, week_);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "records/Family.h"
 #include "ui/View.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/ModalLayer.h"
 
 // "家族福利": the week's glory on a bar with its step rewards, the mystery boxes beyond the last step, the total
@@ -11,7 +13,7 @@
 // fetches a week only when its tab is chosen.
 class FamilyWelfareDialog : public util::ModalLayer, public EventWrapper {
  public:
-  enum Button { Close = 0, Claim = 1, Help = 2, SetCondition = 3, ThisWeekTab = 4, LastWeekTab = 5 };
+  enum Button { Close = 0, Claim = 1, Help = 2, SetCondition = 3 };
 
   static FamilyWelfareDialog* create() { return build<FamilyWelfareDialog>(); }
 
@@ -28,7 +30,6 @@ class FamilyWelfareDialog : public util::ModalLayer, public EventWrapper {
   void initView();
   void initMenu();
   void initKey();
-  MenuItem* createTabMenuItem(const std::string& text, Button type);
   void onUpdateContentView();
   Node* createProgressNode();
   Node* createExtraNode();
@@ -37,8 +38,8 @@ class FamilyWelfareDialog : public util::ModalLayer, public EventWrapper {
   void onFamilyFinish(int code);
 
   RefPtr<Node> container_;
-  RefPtr<NineSlice> background_;
-  MenuItem* selectedTab_ = nullptr;
+  RefPtr<Node> background_;
+  std::unique_ptr<TabStrip> tabs_;
   int week_ = 1;
   bool touchBeganInside_ = false;
   QVFAMILYWELFARE welfare_;

@@ -78,8 +78,7 @@ void BeKickDialog::onMenuBuy() {
 
 void CrowdOutDialog::initView() {
   initBox({660, 400}, wideScale());
-  initTitle("提示", 36, 50);
-  initLine("icon/set/line.png", dialogSize.width - 160, 80);
+  initTitle("提示", 50);
   initMenu();
   initKey();
   initContent();

@@ -6,8 +6,8 @@
 #include "config/Props.h"
 #include "features/member/trial/BecomeMember.h"
 #include "models/user/MemberModel.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/overlays/WaitingLayer.h"
-#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/PromptText.h"
@@ -19,6 +19,9 @@ namespace {
 enum Kind { Claim = 0, Close = 1 };
 
 constexpr Size BagSize{766, 560};
+// The frame holds its title above the bag, which keeps to the lower BagSize around the container's origin.
+constexpr Size FrameSize{766, 630};
+constexpr float FrameRise = (FrameSize.height - BagSize.height) / 2;
 constexpr Size ViewSize{681, 322};
 constexpr Size GridSize{680, 320};
 constexpr Size CellSize{170, 160};
@@ -54,11 +57,11 @@ void GetGiftBagDialog::setCurLevel() {
 }
 
 void GetGiftBagDialog::initView(bool levelGiven) {
-  container_ = add(this, group()).at(win::center()).scale(win::scaleFit).cascading();
-  NineSlice* background = add(container_, nineSlice("bg/dg_bg.png", BagSize));
-  Sprite* title = add(container_, sprite("member/gift_bag_title.png"));
-  if (title) place(title).at(0, title->height() + 200);
-  if (title) add(container_, sprite("member/icon_member_day.png")).at(title->x() + 30, title->y() + 50);
+  const float scale = framing::fitScale(FrameSize, win::scaleFit);
+  container_ = add(this, group()).at(win::center() - Vec2{0, FrameRise * scale}).scale(scale).cascading();
+  Node* frame = add(container_, group(FrameSize)).anchor(anchors::Center).at(0, FrameRise);
+  framing::panel(frame);
+  framing::title(frame, "会员礼包");
 
   if (!levelGiven) setCurLevel();
   const bool member = app->memberModel->getIsMyMember();
@@ -83,8 +86,7 @@ void GetGiftBagDialog::initView(bool levelGiven) {
 
   claim_ = add(container_, LabelButton::createDisabledButton(Green, "领取", 210, [this] { onMenuCall(Claim); }))
                .at(245, -210);
-  const Size box = background ? background->size() : BagSize;
-  add(container_, closing::button([this] { onMenuCall(Close); })).at(box.width / 2 - 10, box.height / 2 - 10);
+  framing::crossOver(frame, [this] { onMenuCall(Close); });
 }
 
 void GetGiftBagDialog::initContent() {

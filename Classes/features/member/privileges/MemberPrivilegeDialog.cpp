@@ -6,7 +6,7 @@
 #include "app/Application.h"
 #include "hall/HallKit.h"
 #include "models/user/MemberModel.h"
-#include "ui/widgets/CloseButton.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -15,6 +15,8 @@ using enum LabelButtonStyle;
 namespace {
 
 constexpr Size PanelSize{960, 640};
+// The frame holds its title above the panel's content, which keeps to the lower PanelSize.
+constexpr Size FrameSize{960, 710};
 constexpr Size PageSize{910, 325};
 constexpr Color LevelGreen{20, 188, 155};
 constexpr int MembersPageOfShop = 2;
@@ -207,9 +209,12 @@ void MemberPrivilegeDialog::onExit() {
 }
 
 void MemberPrivilegeDialog::initView() {
-  panel_ = add(this, nineSlice("bg/dg_bg.png", PanelSize)).at(win::center()).scale(win::scaleFit);
-  Sprite* title = add(panel_, sprite("member/privilege_title.png"));
-  if (title) place(title).at(PanelSize.width / 2, PanelSize.height + 10);
+  panel_ = add(this, group(FrameSize))
+               .anchor(anchors::Center)
+               .at(win::center())
+               .scale(framing::fitScale(FrameSize, win::scaleFit));
+  framing::panel(panel_);
+  framing::title(panel_, "会员特权");
   add(panel_, label("选择会员等级查看对应特权", 26))
       .anchor(anchors::Left)
       .at(50, PanelSize.height - 135)
@@ -218,7 +223,7 @@ void MemberPrivilegeDialog::initView() {
   initData();
   initPrivilegeItem();
 
-  add(panel_, closing::button([this] { onClose(); })).at(PanelSize.width - 10, PanelSize.height - 10);
+  framing::cross(panel_, [this] { onClose(); });
   LabelButton* buy = LabelButton::create(Green, "购买会员", 300, [this] { onShopBuy(); });
   if (buy) add(panel_, buy).at(PanelSize.width / 2, 20 + buy->height() / 2);
 }

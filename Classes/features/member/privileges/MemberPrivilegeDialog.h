@@ -79,7 +79,7 @@ class MemberPrivilegeDialog : public util::ModalLayer, public EventWrapper, publ
   void onClose();
   void onMemberConfigFinish();
 
-  RefPtr<NineSlice> panel_;
+  RefPtr<Node> panel_;
   std::vector<RefPtr<Node>> selectedBackgrounds_;
   std::vector<RefPtr<Label>> colouredLabels_;
   std::vector<RefPtr<Label>> whiteLabels_;

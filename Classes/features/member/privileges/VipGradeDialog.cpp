@@ -8,9 +8,9 @@
 #include "hall/HallKit.h"
 #include "models/shop/ShopModel.h"
 #include "models/user/MemberModel.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/offers/Purchases.h"
 #include "ui/user/MemberNameplateNode.h"
-#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -19,6 +19,8 @@ using enum LabelButtonStyle;
 namespace {
 
 constexpr Size BoxSize{950, 640};
+// The title keeps above the chart's panel.
+constexpr float TitleTop = 48;
 constexpr float BarWidth = 300;
 constexpr Color Aqua{0, 255, 216};
 constexpr Color OnTrack{96, 60, 16};  // The progress figures, dark on the cream track.
@@ -56,11 +58,14 @@ std::string VipGradeDialog::chartPicture(int levelCount) {
 
 bool VipGradeDialog::init() {
   if (!ModalLayer::init()) return false;
-  background_ = add(this, nineSlice("bg/dg_bg.png", BoxSize)).at(win::center()).scale(win::scaleFit);
-  title_ = add(background_, label("", 36)).color(palette::Mint);
+  background_ = add(this, group(BoxSize))
+                    .anchor(anchors::Center)
+                    .at(win::center())
+                    .scale(framing::fitScale(BoxSize, win::scaleFit));
+  framing::panel(background_);
+  title_ = framing::title(background_, "", TitleTop);
   setDialogType(Growth);
-  Menu* menu = add(background_, menuAtOrigin()).z(10);
-  add(menu, closing::button([this] { onMenuClose(); })).at(940, 630);
+  framing::cross(background_, [this] { onMenuClose(); })->setZ(10);
   listenToBackKey([this] { removeFromParent(); });
   initView();
   return true;
@@ -75,7 +80,6 @@ void VipGradeDialog::setDialogType(int kind) {
   if (kind != Growth && kind != Levels) return;
   kind_ = kind;
   setDialogTitle(kind == Growth ? "我的成长值" : "会员等级");
-  place(title_).at(475, 610 - title_->height() / 2);
 }
 
 void VipGradeDialog::initView() {

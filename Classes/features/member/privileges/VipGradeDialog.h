@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/View.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "util/ModalLayer.h"
 
 // The player's member level on the chart of levels, his growth points towards the next one, what a day brings him,
@@ -18,7 +19,7 @@ class VipGradeDialog : public util::ModalLayer, public EventWrapper {
 
   // 0 or 1; other kinds are ignored.
   void setDialogType(int kind);
-  void setDialogTitle(const std::string& text) { title_->setText(text); }
+  void setDialogTitle(const std::string& text) { framing::retitle(title_.get(), text); }
 
   // Where the marker of a level stands on the chart of `levelCount` levels; the level is held inside the chart.
   static Vec2 markerPosition(int levelCount, int level);
@@ -30,7 +31,7 @@ class VipGradeDialog : public util::ModalLayer, public EventWrapper {
   void onMenuCall();
   void onMenuClose();
 
-  RefPtr<NineSlice> background_;
+  RefPtr<Node> background_;
   RefPtr<NineSlice> progressBackground_;
   RefPtr<NineSlice> progressBar_;
   RefPtr<Label> progressText_;

@@ -16,8 +16,7 @@ constexpr int VisibleRequest = 1;
 
 void BecomeMember::initView() {
   initBox({660, 420});
-  initTitle("成为正式会员", 36, 60);
-  initLine("icon/set/line.png", 540, 95);
+  initTitle("成为正式会员");
   initMenu();
   initKey();
   initContent();

@@ -20,12 +20,9 @@ constexpr int InCash = 2;
 void BuyCoinDialog::initView() {
   initBox(DialogSize, wideScale());
   const std::string currency = currency_ == Coins ? "沐禾币" : "游戏豆";
-  Label* title = add(container, label(str_format("%s不足", currency.c_str()), 36)).textColor(palette::Mint);
-  const float titleY = DialogSize.height - 50 - title->height() / 2;
-  place(title).at(DialogSize.width / 2, titleY);
-  add(container, sprite("bg/bg_shape_right.png")).at(DialogSize.width - 180, titleY);
-  add(container, sprite("bg/bg_shape_left.png")).at(180, titleY);
-  add(container, nineSlice("icon/set/line.png", {600, 8})).at(DialogSize.width / 2, titleY - title->height() + 5);
+  const float titleTop = 50 + Label::lineHeightOf(framing::TitleSize) / 2;
+  initTitle(str_format("%s不足", currency.c_str()), titleTop);
+  const float titleY = DialogSize.height - titleTop;
 
   const std::string line = content_.empty() ? str_format("土豪你%s不够了不能兑换这个道具", currency.c_str()) : content_;
   const bool inHand = app->gameModel->isInGame();

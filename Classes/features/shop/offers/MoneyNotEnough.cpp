@@ -22,7 +22,7 @@ constexpr int DefaultPackIcon = 2003;
 
 void MoneyNotEnough::initView() {
   initBox(DialogSize, wideScale());
-  initTitle("豆不够哦", 36, 48);
+  initTitle("豆不够哦", 48);
   initMenu();
   initKey();
   initContent();
@@ -30,10 +30,6 @@ void MoneyNotEnough::initView() {
 
 void MoneyNotEnough::initContent() {
   const float width = DialogSize.width;
-  const float height = DialogSize.height;
-  add(container, sprite("bg/bg_shape_right.png")).at(width - 180, height - 48);
-  add(container, sprite("bg/bg_shape_left.png")).at(180, height - 48);
-  add(container, nineSlice("icon/set/line.png", {600, 8})).at(width / 2, height - 74);
 
   const uint64_t shortfall = static_cast<uint64_t>(minimum_ > mine_ ? minimum_ - mine_ : mine_ - minimum_);
   Label* lack = add(container, label("差", 26)).anchor(anchors::Left).at(45.5f, 290);

@@ -20,13 +20,9 @@ constexpr int PrivyPlayType = 99;
 
 float PropDialog::initFrame(const std::string& title) {
   initBox(DialogSize, wideScale());
-  Label* heading = add(container, label(title, 36)).textColor(palette::Mint);
-  const float y = DialogSize.height - 50 - heading->bounds().size.height / 2;
-  place(heading).at(DialogSize.width / 2, y);
-  add(container, sprite("bg/bg_shape_right.png")).at(DialogSize.width - 180, y);
-  add(container, sprite("bg/bg_shape_left.png")).at(180, y);
-  add(container, nineSlice("icon/set/line.png", {TextWidth, 8}))
-      .at(DialogSize.width / 2, heading->bounds().bottom() - 10);
+  const float top = 50 + Label::lineHeightOf(framing::TitleSize) / 2;
+  initTitle(title, top);
+  const float y = DialogSize.height - top;
   initMenu();
   initKey();
   return y;

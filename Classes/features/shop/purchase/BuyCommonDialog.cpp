@@ -26,7 +26,7 @@ BuyCommonDialog::BuyCommonDialog(int costType, const QVSHOPITEMINFO& item, int b
 void BuyCommonDialog::initView() {
   price_ = purchase::choosePrice(item_, price_.costType);
   initBox(layout_.size, wideScale());
-  initTitle("购买", 36, layout_.titleOffset);
+  initTitle("购买", layout_.titleOffset);
   initGoods();
   initContent();
   initPurchaseMenu();

@@ -5,7 +5,6 @@ using enum LabelButtonStyle;
 namespace {
 
 constexpr Size DialogSize{720, 460};
-constexpr float TextWidth = 550;
 
 }  // namespace
 
@@ -20,11 +19,7 @@ const char* MoneyExchangeComfirm::currencyWord(int costType) {
 
 void MoneyExchangeComfirm::initView() {
   initBox(DialogSize, wideScale());
-  Label* title = add(container, label(mode_ == Exchange ? "确认兑换" : "提示", 36))
-                     .textColor(palette::Mint)
-                     .at(DialogSize.width / 2, DialogSize.height - 70);
-  const Rect heading = title->bounds();
-  add(container, nineSlice("icon/set/line.png", {TextWidth, 8})).at(heading.center().x, heading.bottom() - 10);
+  initTitle(mode_ == Exchange ? "确认兑换" : "提示", 70);
 
   if (mode_ == Exchange) {
     Label* first = add(container, label(str_format("兑换%s需要花费%d的%s，", goods_.goodsname.c_str(),

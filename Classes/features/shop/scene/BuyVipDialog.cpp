@@ -32,7 +32,7 @@ int64_t BuyVipDialog::priceOf(const QVSHOPITEMINFO& package, int count) {
 
 void BuyVipDialog::initView() {
   initBox(DialogSize, wideScale());
-  initTitle("升级年会员", 36, 60);
+  initTitle("升级年会员");
   initContent();
   initMenu();
   initKey();

@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "config/Props.h"
 #include "models/rewards/ExclusiveGiftModel.h"
-#include "ui/widgets/CloseButton.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/MusicUtil.h"
@@ -26,10 +26,10 @@ bool ExclusiveGiftDialog::init(const std::string& text, const std::string& event
   if (!ModalLayer::init()) return false;
   config_ = app->exclusiveGiftModel->getExclusiveGiftConfig();
   panel_ = add(this, group(PanelSize)).anchor(anchors::Center).scale(win::scaleFit).at(win::center()).get();
-  add(panel_.get(), nineSlice("bg/dg_bg.png", PanelSize)).anchor(anchors::BottomLeft).at(0, 0);
+  framing::panel(panel_.get());
   add(panel_.get(), nineSlice("bg/bg_gray.png", {730, 280})).at(395, 294);
-  add(panel_.get(), sprite("txt/txt_exclusivegift.png")).anchor(anchors::Bottom).at(395, 513);
-  add(panel_.get(), label("官方版用户专享，每天可领一次", 30)).color(palette::Mint).at(395, 461);
+  framing::title(panel_.get(), "专属礼包", 45, false);
+  add(panel_.get(), label("官方版用户专享，每天可领一次", 30)).color(palette::Mint).at(395, 451);
   const int n = static_cast<int>(config_.props.size());
   for (int i = 0; i < n; ++i) {
     const QVPROPNUM& prop = config_.props[static_cast<size_t>(i)];
@@ -40,8 +40,7 @@ bool ExclusiveGiftDialog::init(const std::string& text, const std::string& event
         .color(palette::Figure)
         .at(x, 225);
   }
-  Menu* menu = add(panel_.get(), menuAtOrigin());
-  add(menu, closing::button([this] { onMenuClose(); })).at(780, 528);
+  framing::cross(panel_.get(), [this] { onMenuClose(); });
   buttons_ = add(panel_.get(), group()).get();
   updateMenu(text, event);
   listenToBackKey([this] {

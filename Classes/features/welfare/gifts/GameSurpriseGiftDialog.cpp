@@ -24,8 +24,7 @@ std::string GameSurpriseGiftDialog::rewardsText(const std::vector<QVPROPNUM>& re
 
 void GameSurpriseGiftDialog::initView() {
   initBox({700, 480}, win::scaleFit);
-  initTitle("惊喜宝箱", 36, 48, palette::Mint, false);
-  initLine("icon/set/line.png", 540, 95);
+  initTitle("惊喜宝箱", 48);
   initMenu();
   initKey();
   add(container.get(), sprite("icon/icon_surprise.png")).at(350, 268);

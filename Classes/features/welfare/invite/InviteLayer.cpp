@@ -8,9 +8,9 @@
 #include "models/rewards/InviteModel.h"
 #include "models/user/MemberModel.h"
 #include "models/user/UserModel.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/user/Avatar.h"
 #include "ui/user/MemberNameplateNode.h"
-#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/MusicUtil.h"
@@ -28,7 +28,8 @@ constexpr int HasInvitees = 1;
 constexpr int Loyal = 4;
 constexpr Size InviteDigits{21, 34};
 
-float cardScale() { return win::scaleFit * win::scaleExtra; }
+// The invitation card keeps room above it in the window for its cross.
+float cardScale() { return framing::fitScale(CardSize, win::scaleFit * win::scaleExtra); }
 
 void click() { util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3"); }
 void report(const char* path) { PlatformFunction::reportClickEvent(path); }
@@ -89,11 +90,12 @@ Node* InviteLayer::createFace(const std::string& background, const std::string& 
 bool InviteLayer::init() {
   if (!ModalLayer::init()) return false;
   card_ = add(this, group(CardSize)).anchor(anchors::Center).scale(cardScale()).centered().get();
-  add(card_.get(), nineSlice("bg/dg_bg.png", CardSize)).anchor(anchors::BottomLeft).at(0, 0);
+  framing::panel(card_.get());
   inputHolder_ = add(this, group()).z(2).get();
   const int status = app->inviteModel->getInviteStatus();
   if (status == NotInvited) {
-    add(card_.get(), label("邀好友一起领红包", 36)).color(palette::Mint).at(450, 530);
+    // The picture stands where the title's line would.
+    framing::title(card_.get(), "邀好友一起领红包", CardSize.height - 530, false);
     add(card_.get(), sprite("icon/icon_redbag_share.jpg")).anchor(anchors::Bottom).at(450, 117);
   } else if (status == HasInvitees) {
     initInviteView();
@@ -124,14 +126,14 @@ bool InviteLayer::init() {
           .get();
   inputButton_->setVisible(mayEnterCode());
   inputButton_->setEnabled(mayEnterCode());
-  add(menu, closing::button([this] { onButtonClick(Close); })).at(885, 565);
+  framing::cross(card_.get(), [this] { onButtonClick(Close); })->setZ(1);
   listenToBackKey([this] { onButtonClick(Close); });
   return true;
 }
 
 void InviteLayer::initInviteView() {
   card_->setPosition(card_->position() - Vec2{0, 15 * cardScale()});
-  add(card_.get(), sprite("txt/txt_invite.png")).at(450, 573);
+  framing::title(card_.get(), "我邀请的好友", CardSize.height - 545, false);
   Node* area = add(card_.get(), group({860, 404})).anchor(anchors::Bottom).at(450, 115).get();
   add(area, nineSlice("bg/bg_invite_info.png", {860, 404})).anchor(anchors::BottomLeft).at(0, 0);
   const struct {
@@ -256,6 +258,7 @@ bool InviteItem::init(const QVINVITEITEM& item) {
 
 void InviteInputLayer::initView() {
   initBox({750, 480}, wideScale());
+  initTitle("红包口令");
   initMenu();
   initKey();
   loyal_ = app->inviteModel->getVerifyStatus() == Loyal;
@@ -309,12 +312,9 @@ bool InviteShareLayer::init() {
   const Size size = ShareCardSize;
   card_ = add(this, group(size)).scale(fit).at(win::center() - Vec2{0, 21 * fit}).get();
   card_->setAnchor(anchors::Center);
-  add(card_.get(), nineSlice("bg/dg_bg.png", size)).anchor(anchors::BottomLeft).at(0, 0);
-  add(card_.get(), nineSlice("bg/bg_dialog_head.png", {size.width, 66}))
-      .anchor(anchors::Top)
-      .at(size.width / 2, size.height);
+  framing::panel(card_.get());
   add(card_.get(), nineSlice("bg/bg_invite_vertical.png", {2, 400})).at(size.width / 2 + 20, size.height / 2 - 20);
-  add(card_.get(), sprite("txt/txt_share_title.png")).at(size.width / 2, size.height);
+  framing::title(card_.get(), "红包口令", 40);
 
   const QVUSERINFO me = app->userModel->getMyUserInfo();
   const QVDISPLAYEDINFO shown = app->userModel->getMyDisplayedInfo();
@@ -348,7 +348,7 @@ bool InviteShareLayer::init() {
                                   }))
         .at(210, 60);
   }
-  add(menu, closing::button([this] { close(); })).at(865, 552);
+  framing::cross(card_.get(), [this] { close(); })->setZ(1);
 
   hint_ = add(card_.get(), label("长按识别二维码，一起领红包", 22)).at(670, 465).hidden().get();
   if (profile::isMoreGameEnabled()) {

@@ -3,7 +3,6 @@
 #include "app/Application.h"
 #include "config/Props.h"
 #include "models/rewards/QuestionModel.h"
-#include "ui/widgets/CloseButton.h"
 #include "util/MusicUtil.h"
 
 namespace {
@@ -16,33 +15,13 @@ constexpr Size ChoiceSize{538, 68};
 std::string QuestionDialog::resultText(int result) { return result == 0 ? "恭喜答对，奖励" : "鼓励一下，奖励"; }
 
 void QuestionDialog::initView() {
-  initBox(DialogSize, wideScale(), "");
+  initBox(DialogSize, wideScale());
   question_ = app->questionModel->getQuestionInfo();
-  initBackground();
-  initLine("icon/set/line.png", 530, 155);
+  initTitle("每周一答");
+  content_ = add(container.get(), group(DialogSize)).anchor(anchors::Center).at(DialogSize.center()).cascading().get();
   initMenu();
   initKey();
   onRefreshView();
-}
-
-void QuestionDialog::initBackground() {
-  add(container.get(), nineSlice("bg/dg_bg.png", {DialogSize.width, DialogSize.height - 25}))
-      .anchor(anchors::BottomLeft)
-      .at(0, 0);
-  content_ = add(container.get(), group(DialogSize)).anchor(anchors::Center).at(DialogSize.center()).cascading().get();
-  NineSlice* bar =
-      add(container.get(), nineSlice("icon/icon_activity_title.png")).anchor(anchors::Top).at(345, 470).get();
-  if (bar) {
-    const Size size = bar->size();
-    bar->setInsets({size.width / 2 - 1.5F, 0, 3, size.height});
-    bar->setSize({774, size.height});
-  }
-  add(container.get(), sprite("bg/bg_weekquestion_title.png")).anchor(anchors::Top).at(345, 468);
-  add(container.get(), sprite("txt/txt_weekquestion.png")).at(345, 443);
-}
-
-void QuestionDialog::initMenu() {
-  add(container.get(), closing::button([this](MenuItem* sender) { onClose(sender); })).at(659, 437);
 }
 
 void QuestionDialog::addQuestion() {

@@ -17,10 +17,8 @@ class QuestionDialog : public BaseDialog, public EventWrapper {
 
  protected:
   void initView() override;
-  void initMenu() override;
 
  private:
-  void initBackground();
   MenuItem* createButton(int index);
   void onMenuClick(int index, int choiceId);
   void onRefreshView();

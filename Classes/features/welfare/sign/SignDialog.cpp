@@ -19,6 +19,8 @@
 namespace {
 
 constexpr Size DialogSize{795, 538};
+// The panel holds its title above the content, which keeps to the lower DialogSize.
+constexpr Size FrameSize{795, 620};
 constexpr Size CalendarSize{420, 315};
 constexpr Size BoardSize{308, 195};
 constexpr Color Figure = palette::Figure;
@@ -129,7 +131,8 @@ bool SignDialog::init() {
 }
 
 void SignDialog::initView() {
-  initBox(DialogSize, wideScale());
+  initBox(FrameSize, framing::fitScale(FrameSize, wideScale()));
+  initTitle("每日签到");
   initMenu();
   initKey();
   content_ = add(container.get(), group(DialogSize)).anchor(anchors::BottomLeft).at(0, 0);

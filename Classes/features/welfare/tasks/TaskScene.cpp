@@ -78,8 +78,7 @@ MenuItem* TaskScene::createTab(int tab, float width) {
   const Size size{width, (FrameSize.height - 14) * fit()};
   const std::string name = tab == MemberTasks ? "会员任务" : tab == GameTasks ? "游戏任务" : "免费领豆";
   const auto call = [this, tab, name] { onMenuCall(tab, name); };
-  return menuItem(TabBanner::face(name, palette::Mint, size), TabBanner::face(name, colors::White, size),
-                  TabBanner::face(name, colors::White, size), call);
+  return TabBanner::tab(name, size, call);
 }
 
 void TaskScene::onMenuCall(int tab, const std::string& name) {

@@ -73,7 +73,7 @@ ExitConfirmDialog::Offer ExitConfirmDialog::chooseOffer() {
 void ExitConfirmDialog::initView() {
   const bool hasOffer = !offer_.title.empty();
   initFrame({700, 480});
-  initHeading({.y = 180, .lineY = 145, .lineWidth = hasOffer ? 0.f : 560.f});
+  initHeading({.y = 180, .line = !hasOffer});
   if (hasOffer) {
     initOffer();
   } else {

@@ -11,7 +11,7 @@ using enum LabelButtonStyle;
 void PrepayDialog::initView() {
   setFill(colors::Clear);
   initFrame({690, 470});
-  initHeading({.y = 182, .lineY = 155, .lineWidth = 540});
+  initHeading({.y = 182});
   const long long tickets = app->propsDataModel->getPropItemNumByPropId(prop::SilverTicket);
   const std::string owned = str_format("拥有银票：%lld", tickets);
   if (type_ == PrepayAndLeave) {

@@ -8,8 +8,7 @@ constexpr float MessageWidth = 532;
 
 void PrivyErrorDialog::initView() {
   initBox({672, 400});
-  initTitle("加入失败", 36, 65);
-  initLine("icon/set/line.png", 540, 104);
+  initTitle("加入失败", 65);
   Label* message = add(container, label(message_, 28)).centered(0, 30);
   if (message && message->width() > MessageWidth) place(message).wrap(MessageWidth);
   initMenu();

@@ -8,7 +8,7 @@ using enum LabelButtonStyle;
 
 void CheckUpdateDialog::initView() {
   initFrame({750, 510});
-  initHeading({.text = "版本更新", .y = 193, .lineWidth = 0, .ornamentX = 195});
+  initHeading({.text = "版本更新", .y = 193, .line = false});
   Node* panel = add(box, nineSlice("bg/bg_185449.png", {730, 370})).anchor(anchors::Top).at(0, 150);
   add(panel, nineSlice("bg/bg_00887d.png", {726, 8})).anchor(anchors::Bottom).atFraction(anchors::Top);
   add(panel, nineSlice("bg/bg_00887d.png", {726, 8})).anchor(anchors::Top).atFraction(anchors::Bottom);

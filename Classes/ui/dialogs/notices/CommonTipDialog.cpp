@@ -31,8 +31,7 @@ const COMMONDIALOGINFO Notices[] = {
 void CommonTipDialog::initView() {
   const COMMONDIALOGINFO info = id_ >= 0 && id_ < std::ssize(Notices) ? Notices[id_] : COMMONDIALOGINFO();
   initBox({660, 420}, wideScale());
-  initTitle("提 示", 36, 67);
-  initLine("icon/set/line.png", 520, 100);
+  initTitle("提 示", 67);
   add(container, fittedLabel(info.text)).centered();
   addButtons({{info.firstButton.text, Green, [=, this] { onMenuCall(info.firstButton); }},
               {info.secondButton.text, Blue, [=, this] { onMenuCall(info.secondButton); }}});

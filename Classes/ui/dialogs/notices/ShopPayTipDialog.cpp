@@ -7,8 +7,7 @@ using enum LabelButtonStyle;
 
 void ShopPayTipDialog::initView() {
   initBox({660, 420}, wideScale());
-  initTitle("说 明", 36, 47);
-  initLine("icon/set/line.png", 520, 80);
+  initTitle("说 明", 47);
   add(container,
       label("充值可能存在延迟到账的情况，如果您在支付成功后5分钟内仍未收到游戏物品，请尝试重新登录游戏查看。", 26))
       .wrap(520)

@@ -10,7 +10,7 @@ void UpdatePromptDialog::initView() {
     AppUpdate::getInstance()->doManualCheckUpdate();
   };
   initFrame({680, 450});
-  initHeading({.y = 153, .lineY = 115, .lineWidth = 580, .ornamentX = 190});
+  initHeading({.y = 153});
   add(box, label("你的版本过低，无法进入游戏，请更新！", 30)).at(0, 23);
   addButton("更新", Green, {0, -135}, update, 250);
   initMenu();

@@ -21,7 +21,6 @@ constexpr float ScrollingGrowth = 40;  // A list that scrolls reaches this much 
 void PropDetailDialog::initView() {
   initBox(DialogSize);
   initTitle(item_.name);
-  initLine("icon/set/line.png", DialogSize.width - 160, 95);
   updateProps();
   initMenu();
   initKey();

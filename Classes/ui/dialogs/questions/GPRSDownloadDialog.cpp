@@ -4,8 +4,7 @@ using enum LabelButtonStyle;
 
 void GPRSDownloadDialog::initView() {
   initBox({660, 400}, wideScale());
-  initTitle("流量提醒", 36, 50);
-  initLine("icon/set/line.png", 500, 80);
+  initTitle("流量提醒", 50);
   add(container, label("当前使用移动数据流量下载，是否继续？", 30)).wrap(540).centered(10, 20);
   addButtons(
       {{"取消", Blue, [this](MenuItem* sender) { onClose(sender); }}, {"继续下载", Green, [this] { onMenuCall(); }}},

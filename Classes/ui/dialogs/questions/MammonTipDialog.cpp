@@ -4,8 +4,7 @@ using enum LabelButtonStyle;
 
 void MammonTipDialog::initView() {
   initBox({672, 400}, wideScale());
-  initTitle("提示", 36, 50);
-  initLine("icon/set/line.png", 512, 80);
+  initTitle("提示", 50);
   const std::string question =
       str_format("拜财神会将本局所赢的%d豆转换成%d银票存入，待存满之后即可开奖。确认是否存入拜财神？",
                  deposit_.winmoney, deposit_.winmoney);

@@ -7,8 +7,7 @@ using enum LabelButtonStyle;
 
 void ManagerPunishConfirmDialog::initView() {
   initBox({660, 420}, win::scaleFitV2);
-  initTitle("提示", 36, 60);
-  initLine("icon/set/line.png", 500, 95);
+  initTitle("提示");
   addButtons(
       {{"取消", Green, [this](MenuItem* sender) { onClose(sender); }}, {"确定", Blue, [this] { onMenuCall(); }}});
   initContent();

@@ -8,8 +8,7 @@ using enum LabelButtonStyle;
 
 void OwnerKickTipDialog::initView() {
   initBox({748, 500}, wideScale());
-  initTitle("房主特权", 36, 47);
-  initLine("icon/set/line.png", 608, 80);
+  initTitle("房主特权", 47);
   initMenu();
   addButtons(
       {{"我再想想", Green, [this](MenuItem* sender) { onClose(sender); }}, {"使用特权", Blue, [this] { onKick(); }}},

@@ -6,8 +6,7 @@
 
 void WatchDialog::initView() {
   initBox({700, 480}, wideScale());
-  initTitle(info_.title, 36, 60);
-  initLine("icon/set/line.png", 540, 95);
+  initTitle(info_.title);
   add(container, label(info_.content, 30)).centered(0, 30);
   initMenu();
   addButtons({{info_.leftCaption, LabelButtonStyle(info_.leftStyle), [this] { onMenuClick(info_.leftAction); }},

@@ -37,7 +37,7 @@ TEST_F(ActivityTest, ItOpensOnThePopUpNoticeAndMarksItRead) {
   EXPECT_FALSE(app->activityModel->isShowNoticeStatus()) << "it was the last unread notice";
   EXPECT_TRUE(app->activityModel->isShowActivityStatus());
 
-  tap("txt/txt_activity_unselect.png");
+  tap("活动");
   EXPECT_EQ(layer->shownKind(), ActivityModel::Activity);
   EXPECT_EQ(layer->selected().info.id, 1) << "another tab opens on its first entry";
   tap("条目2");
@@ -50,7 +50,7 @@ TEST_F(ActivityTest, OnlyAPageOrAnInnerLinkIsFollowedAndClosesTheCentre) {
   tapPicture();
   EXPECT_FALSE(recorder.saw("EVT_LINK_INFO")) << "a link of kind 1 leads nowhere";
   EXPECT_TRUE(sees("条目3"));
-  tap("txt/txt_activity_unselect.png");
+  tap("活动");
   tapPicture();
   EXPECT_TRUE(recorder.saw("EVT_LINK_INFO"));
   wait(0.1F);

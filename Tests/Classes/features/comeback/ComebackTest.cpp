@@ -99,7 +99,7 @@ TEST_F(ComebackTest, AnUnfinishedTaskLeadsToItsPlaceAndClosesTheWindow) {
   tap("returnactivity/btn_return_unfinish.png");
   EXPECT_TRUE(links.empty()) << "type 28 is too new for this version";
   EXPECT_TRUE(sees("您的游戏版本过低，请更新后再来吧"));
-  EXPECT_TRUE(sees("returnactivity/bg_return_activity.png"));
+  EXPECT_TRUE(sees("回归有豪礼"));
   first->removeFromParent();
 
   QVRETURNTASKITEM play = task(301, 0, "完成对局");
@@ -116,7 +116,7 @@ TEST_F(ComebackTest, AnUnfinishedTaskLeadsToItsPlaceAndClosesTheWindow) {
   EXPECT_EQ(links[0].type, 2);
   EXPECT_EQ(links[0].fstlevel, -2);
   wait(0.1F);
-  EXPECT_FALSE(sees("returnactivity/bg_return_activity.png"));
+  EXPECT_FALSE(sees("回归有豪礼"));
 }
 
 TEST_F(ComebackTest, TheBackKeyClosesTheWindowAndNoGroupLeavesThePaneEmpty) {
@@ -124,7 +124,7 @@ TEST_F(ComebackTest, TheBackKeyClosesTheWindowAndNoGroupLeavesThePaneEmpty) {
   EXPECT_FALSE(sees("returnactivity/bg_return_gift.png"));
   press(engine::Key::Back);
   wait(0.1F);
-  EXPECT_FALSE(sees("returnactivity/bg_return_activity.png"));
+  EXPECT_FALSE(sees("回归有豪礼"));
 }
 
 }  // namespace

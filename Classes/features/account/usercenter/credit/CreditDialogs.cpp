@@ -16,20 +16,13 @@ constexpr float ReasonWidth = 320;
 constexpr const char* GridLine = "bg/bg_credit_record_line.png";
 
 // The title between its two ornaments.
-void titleBetweenShapes(Node* box, const std::string& text, float y, float spread) {
-  const float w = box->width();
-  add(box, label(text, 36)).at(w / 2, y).textColor(palette::Mint);
-  add(box, sprite("bg/bg_shape_left.png")).at(w / 2 - spread, y);
-  add(box, sprite("bg/bg_shape_right.png")).at(w / 2 + spread, y);
-}
-
 }  // namespace
 
 void CreditRecordDialog::initView() {
   initBox({860, 600});
   const float w = dialogSize.width;
   const float h = dialogSize.height;
-  titleBetweenShapes(container, "信用分记录", h - 50, 180);
+  initTitle("信用分记录", 50);
   initMenu();
   initKey();
   add(container, nineSlice("bg/bg_085e52.png", {830, 485})).anchor(anchors::BottomLeft).at(15, 25);
@@ -101,8 +94,7 @@ Node* CreditRecordDialog::createItemNode(const std::string& date, const std::str
 
 void CreditRuleDialog::initView() {
   initBox({780, 500}, wideScale());
-  initTitle("信用分规则", 36, 60);
-  initLine("icon/set/line.png", dialogSize.width - 160, 95);
+  initTitle("信用分规则");
   initMenu();
   initKey();
   content_ = group({700, 360});
@@ -133,8 +125,7 @@ void CreditLowDialog::initView() {
   initBox({660, 420}, wideScale());
   const float w = dialogSize.width;
   const float h = dialogSize.height;
-  titleBetweenShapes(container, "提示", h - 68, 150);
-  initLine("icon/set/line.png", w - 140, 95);
+  initTitle("提示", 68);
   initMenu();
   initKey();
   add(container, fittedLabel(text_, 26, 520)).at(w / 2, h / 2 + 20);

@@ -29,16 +29,12 @@ bool ConfirmModifyDialog::init(const std::string& nick, int coin) {
 void ConfirmModifyDialog::initView() {
   initBox(DialogSize);
   initTitle("提示");
-  initLine("icon/set/line.png", DialogSize.width - 160, 95);
   initMenu();
   initKey();
 }
 
 void ConfirmModifyDialog::initCustomView(const std::string& nick, int coin) {
   const float w = dialogSize.width;
-  const float h = dialogSize.height;
-  add(container, sprite("bg/bg_shape_left.png")).at(156, h - 67);
-  add(container, sprite("bg/bg_shape_right.png")).at(w - 156, h - 67);
   auto* text = make<engine::RichText>();
   text->addText("将花费", colors::White, 32);
   text->addText(str_format("%d沐禾币", coin), palette::Figure, 32);
@@ -69,7 +65,6 @@ void ConfirmModifyDialog::onClickModify() {
 void WechatModifyDialog::initView() {
   initBox(DialogSize);
   initTitle("更新信息");
-  initLine("icon/set/line.png", DialogSize.width - 160, 95);
   initMenu();
   initKey();
   initCustom();

@@ -110,7 +110,6 @@ void RecordHelpDialog::initView() {
   const float h = label("头", 26)->height();
   initBox({570, 35 + 8 * h + 124});
   initTitle("战绩说明");
-  initLine("icon/set/line.png", dialogSize.width - 70, 95);
   initContent();
   initMenu();
   initKey();

@@ -1,0 +1,120 @@
+#include "Tests/support/ViewFixture.h"
+#include "config/Props.h"
+#include "features/account/switch/SwitchAccountDialog.h"
+#include "features/activity/ActivityLayer.h"
+#include "features/comeback/ReturnActivityLayer.h"
+#include "features/exchange/ExchangeCodeDialog.h"
+#include "features/family/FamilyHelpDialog.h"
+#include "features/family/shop/CopperExchange.h"
+#include "features/family/shop/FamilyShopLayer.h"
+#include "features/family/welfare/FamilyWelfareDialog.h"
+#include "features/guesscards/GuessCardsDialog.h"
+#include "features/horn/HornLayer.h"
+#include "features/mail/MailListLayer.h"
+#include "features/member/privileges/GetGiftBagDialog.h"
+#include "features/member/privileges/MemberPrivilegeDialog.h"
+#include "features/member/privileges/VipGradeDialog.h"
+#include "features/settings/SetLayer.h"
+#include "features/share/WeiboShareDialog.h"
+#include "features/shop/offers/BuyCoinDialog.h"
+#include "features/shop/purchase/BuyCommonDialog.h"
+#include "features/shop/purchase/MoneyExchangeComfirm.h"
+#include "features/welfare/gifts/ExclusiveGiftDialog.h"
+#include "features/welfare/invite/InviteLayer.h"
+#include "features/welfare/question/QuestionDialog.h"
+#include "features/welfare/sign/SignDialog.h"
+#include "ui/dialogs/DialogFrame.h"
+#include "ui/widgets/CloseButton.h"
+
+namespace {
+
+using engine::Label, engine::Node, engine::Rect;
+
+Node* named(Node* node, const std::string& name) {
+  if (!node->isVisible()) return nullptr;
+  if (node->name() == name) return node;
+  for (Node* child : node->children()) {
+    if (Node* found = named(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A dialog of the hall's features and the title it shows.
+struct Framed {
+  const char* name;
+  std::function<Node*()> open;
+  const char* title;
+};
+
+const Framed Dialogs[] = {
+    {"guess cards", [] { return GuessCardsDialog::create(); }, "猜手牌"},
+    {"mail", [] { return MailListLayer::create(); }, "邮  件"},
+    {"exchange code", [] { return ExchangeCodeDialog::create(); }, "兑换"},
+    {"purchase",
+     [] {
+       QVSHOPITEMINFO card;
+       card.type = 2;
+       card.name = "补签卡";
+       card.icon = prop::SignInCard;
+       card.costinfo = {{100, prop::Coins, 100}};
+       return BuyCommonDialog::create(0, card, 2);
+     },
+     "购买"},
+    {"spending confirmation", [] { return MoneyExchangeComfirm::create(uint64_t{120000}); }, "提示"},
+    {"weekly question", [] { return QuestionDialog::create(); }, "每周一答"},
+    {"family shop", [] { return FamilyShopLayer::create(); }, "家族商城"},
+    {"family welfare", [] { return FamilyWelfareDialog::create(); }, "家族福利"},
+    {"activity centre", [] { return ActivityLayer::create(); }, "活动中心"},
+    {"settings", [] { return build<SetLayer>(); }, "设置"},
+    {"sign-in", [] { return SignDialog::create(); }, "每日签到"},
+    {"comeback", [] { return ReturnActivityLayer::create(); }, "回归有豪礼"},
+    {"horn", [] { return HornClassifiedLayer::getInstance(); }, "游戏消息"},
+    {"member privileges", [] { return MemberPrivilegeDialog::create(); }, "会员特权"},
+    {"member gift bag", [] { return GetGiftBagDialog::create(); }, "会员礼包"},
+    {"member levels", [] { return VipGradeDialog::create(); }, "我的成长值"},
+    {"copper exchange", [] { return FamilyExchangeCopper::create(); }, "兑换铜板"},
+    {"family help", [] { return FamilyHelpDialog::create("", "家族福利说明"); }, "家族福利说明"},
+    {"red packet code", [] { return InviteInputLayer::create(); }, "红包口令"},
+    {"weibo", [] { return WeiboShareDialog::create(); }, "微博有礼"},
+    {"exclusive gift", [] { return ExclusiveGiftDialog::create("领取", ""); }, "专属礼包"},
+    {"coins short", [] { return BuyCoinDialog::create(2, BuyCoinDialog::Coins); }, "沐禾币不足"},
+    {"switch account", [] { return SwitchAccountDialog::create(); }, "账号切换"},
+};
+
+struct DialogFrameTest : ViewFixture, testing::WithParamInterface<engine::Size> {
+  DialogFrameTest() : ViewFixture(GetParam()) {}
+};
+
+// Every dialog stands in the one frame: the deep panel, the title in the one style near the panel's top between its
+// two ornaments, and the cross at the panel's top-right corner.
+TEST_P(DialogFrameTest, EveryFeatureDialogWearsTheSharedFrameAndTitle) {
+  for (const Framed& dialog : Dialogs) {
+    Node* shown = show(dialog.open());
+    wait(1);
+    Node* panel = named(shown, framing::PanelName);
+    auto* title = dynamic_cast<Label*>(named(shown, framing::TitleName));
+    Node* cross = named(shown, closing::CrossName);
+    ASSERT_TRUE(panel && title && cross) << dialog.name;
+    EXPECT_EQ(title->text(), dialog.title) << dialog.name;
+    EXPECT_EQ(title->fontSize(), framing::TitleSize) << dialog.name;
+    EXPECT_EQ(title->color(), framing::TitleColor) << dialog.name;
+    EXPECT_EQ(title->textColor(), engine::colors::White) << dialog.name;
+    EXPECT_EQ(title->lineCount(), 1) << dialog.name;
+    EXPECT_EQ(title->children().size(), 2U) << dialog.name << ": its ornaments";
+
+    const Rect box = panel->worldBounds();
+    const Rect heading = title->worldBounds();
+    const float unit = box.size.height / panel->size().height;
+    EXPECT_TRUE(box.contains(heading.origin) && box.contains({heading.right(), heading.top()})) << dialog.name;
+    EXPECT_NEAR(box.top() - heading.center().y, framing::TitleTop * unit, 16 * unit) << dialog.name;
+    EXPECT_NEAR(heading.center().x, box.center().x, 1) << dialog.name;
+    const Rect corner = cross->worldBounds();
+    EXPECT_TRUE(corner.contains({box.right() - 10 * unit, box.top() - 10 * unit})) << dialog.name;
+    shown->removeFromParent();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DialogFrameTest,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
+}  // namespace
