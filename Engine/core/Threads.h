@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <system_error>
@@ -57,16 +58,48 @@ void startDetached(Work&& work) {
   static_cast<void>(task.release());
 }
 
-template <class Work>
-std::jthread startJoined(Work&& work) {
-  throwIfRefused();
-  return std::jthread(std::forward<Work>(work));
-}
+// What work on a thread of its own gives. The thread starts detached, as the sanitizers keep the record of a joined one
+// too; going, this waits for the work to be done, as a join would.
+template <class Result>
+class Outcome {
+ public:
+  Outcome() = default;
+  explicit Outcome(std::future<Result> future) : future_(std::move(future)) {}
+  Outcome(Outcome&&) noexcept = default;
+  Outcome& operator=(Outcome&& other) noexcept {
+    wait();
+    future_ = std::move(other.future_);
+    return *this;
+  }
+  ~Outcome() { wait(); }
+
+  bool valid() const { return future_.valid(); }
+  void wait() const {
+    if (future_.valid()) future_.wait();
+  }
+  template <class Rep, class Period>
+  std::future_status wait_for(const std::chrono::duration<Rep, Period>& patience) const {
+    return future_.wait_for(patience);
+  }
+  Result get() { return future_.get(); }
+
+ private:
+  std::future<Result> future_;
+};
 
 template <class Work>
 auto async(Work&& work) {
-  throwIfRefused();
-  return std::async(std::launch::async, std::forward<Work>(work));
+  using Result = std::invoke_result_t<std::decay_t<Work>&>;
+  std::packaged_task<Result()> task(std::forward<Work>(work));
+  std::future<Result> future = task.get_future();
+  startDetached(std::move(task));
+  return Outcome<Result>(std::move(future));
+}
+
+// Work whose end its owner waits for, as for a thread that it joins.
+template <class Work>
+Outcome<void> startJoined(Work&& work) {
+  return async(std::forward<Work>(work));
 }
 
 }  // namespace engine::threads

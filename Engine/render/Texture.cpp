@@ -268,7 +268,7 @@ size_t Texture::prepare(std::span<const Use> uses) {
     }
   };
   const size_t threads = std::min<size_t>({waiting.size(), MostDecodingThreads, std::thread::hardware_concurrency()});
-  std::vector<std::jthread> helpers;
+  std::vector<threads::Outcome<void>> helpers;
   std::optional<cores::Anywhere> anywhere;
   if (threads > 1) anywhere.emplace();
   // A helper that cannot be started leaves its share to the others and this thread.

@@ -13,6 +13,7 @@
 
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
+#include "Engine/core/Threads.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/OpaqueMap.h"
 
@@ -213,7 +214,7 @@ class Texture : public Ref {
   float sharpestDrawing_ = 0;
   int halvings_ = 0;  // Of the picture in OpenGL.
   Size storedSize_;
-  std::future<std::optional<Pixels>> sharper_;
+  threads::Outcome<std::optional<Pixels>> sharper_;
   std::shared_ptr<Reading> reading_;
   Size pixelSize_;
   float pixelsPerUnit_;

@@ -49,7 +49,7 @@ class BackgroundDecoder : public Ref {
   }
 
  private:
-  std::future<std::optional<Image>> image_;
+  threads::Outcome<std::optional<Image>> image_;
   std::function<void(std::optional<Image>)> done_;
 };
 

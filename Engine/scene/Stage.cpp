@@ -126,7 +126,7 @@ bool Stage::open(const StageOptions& options) {
   Texture::setFrameDraws([this] { return drawsThisFrame(); });
   if (options.offscreen) return true;
   // The font is found and opened while the window opens, or before it where no thread can be had for it.
-  std::future<bool> font;
+  threads::Outcome<bool> font;
   try {
     font = threads::async([] { return systemFont().load(); });
   } catch (const std::system_error&) {

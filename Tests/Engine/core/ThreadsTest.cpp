@@ -27,3 +27,22 @@ TEST(Threads, ADetachedThreadThatEndedHidesNoLaterThreadFromTheLeakCheck) {
   if (copy == CopyOfTest::NoNamespace) GTEST_SKIP() << "no namespace of process ids can be made here";
   EXPECT_EQ(copy, CopyOfTest::Passed);
 }
+
+// So does the thread of a task whose outcome was waited for, as a joined thread is, and one that was joined itself.
+TEST(Threads, AWaitedThreadThatEndedHidesNoLaterThreadFromTheLeakCheck) {
+  if (!leakCheckIsBuiltIn()) GTEST_SKIP() << "the leak check is not built in";
+  if (runsInOwnIds()) {
+    std::atomic<pid_t> ended = 0;
+    EXPECT_TRUE(engine::threads::async([&ended] { return (ended = gettid()) != 0; }).get());
+    while (!threadIsGone(ended)) std::this_thread::sleep_for(1ms);
+    expectTheLeakCheckToSeeALaterThreadWithTheIdOf(ended);
+    ended = 0;
+    engine::threads::startJoined([&ended] { ended = gettid(); });
+    while (!threadIsGone(ended)) std::this_thread::sleep_for(1ms);
+    expectTheLeakCheckToSeeALaterThreadWithTheIdOf(ended);
+    return;
+  }
+  const CopyOfTest copy = runThisTestInOwnIds();
+  if (copy == CopyOfTest::NoNamespace) GTEST_SKIP() << "no namespace of process ids can be made here";
+  EXPECT_EQ(copy, CopyOfTest::Passed);
+}
