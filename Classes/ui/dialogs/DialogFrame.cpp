@@ -61,12 +61,4 @@ MenuItem* crossOver(Node* box, MenuCallback onClose) {
   return cross(over, std::move(onClose));
 }
 
-Node* frame(Node* parent, Size size, const std::string& text, MenuCallback onClose, Vec2 position) {
-  Node* box = add(parent, group(size)).anchor(anchors::Center).at(position);
-  panel(box);
-  title(box, text);
-  cross(box, std::move(onClose));
-  return box;
-}
-
 }  // namespace framing

@@ -37,7 +37,4 @@ MenuItem* cross(Node* box, MenuCallback onClose);
 // that content, so that nothing of it takes the cross's touches.
 MenuItem* crossOver(Node* box, MenuCallback onClose);
 
-// A box of `size`, centred on `parent` at `position`, with the panel, the title and the cross.
-Node* frame(Node* parent, Size size, const std::string& text, MenuCallback onClose, Vec2 position);
-
 }  // namespace framing
