@@ -4,6 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/scene/Layer.h"
 #include "Engine/script/ScriptEngine.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Services/AttachedService.h"
@@ -240,6 +241,14 @@ void registerGlobals(lua_State* state) {
 void leaveRunningGame() {
   AttachedGameModel& model = *app->attachedGameModel;
   model.setGameRunning(false);
+  // Nothing of the game goes on in the frame before the hall takes its place: a callback of its scripts would look for
+  // its pictures where its folders are no longer searched.
+  if (engine::Layer* container = luahelper::LuaHelper::getInstance()->getGameContainer()) {
+    container->walk([](engine::Node& node) {
+      node.stopAllActions();
+      node.unscheduleAll();
+    });
+  }
   const std::string main = model.getAttachedGameInfo(model.getRunningGameId()).main;
   auto& scripts = engine::script::ScriptEngine::shared();
   scripts.unloadModule(main);

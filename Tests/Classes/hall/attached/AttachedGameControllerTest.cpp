@@ -6,6 +6,7 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/render/TextureCache.h"
+#include "Engine/scene/Layer.h"
 #include "Engine/script/ScriptEngine.h"
 #include "Net/Socket/Channels/AttachedChannel.h"
 #include "Net/Socket/OnlineModel.h"
@@ -290,6 +291,25 @@ TEST_F(AttachedGameControllerTest, AGameThatIsLeftLeavesNothingBehind) {
   EXPECT_FALSE(model().isGameRunning());
   EXPECT_EQ(global("started"), "nil");
   EXPECT_LE(picture->referenceCount(), 2);
+}
+
+// A game left in the frame before one of its animations ends hears nothing more from it.
+TEST_F(AttachedGameControllerTest, AGameThatIsLeftRunsNoMoreOfItsAnimations) {
+  install("2.0");
+  engine::files::write(attached::gameFolder("dice") + "src/main.lua", R"(
+      local die = engine.Node.create()
+      getAttachedGameContainer():addChild(die)
+      die:runAction(engine.Action.sequence(engine.Action.rotateBy(0.5, 360), engine.Action.call(function()
+        engine.Sprite.create('cdx/dice_1.png')
+      end))))");
+  luahelper::LuaHelper::getInstance()->setGameContainer(show(engine::make<engine::Layer>()));
+  server.reply(Version, R"({"code": 0, "packageUrl": "x", "version": "2.0"})");
+  launch();
+  step(29);
+  ASSERT_EQ(scripts.executeString("leaveAttachedGame()"), 0);
+  step(2);
+  EXPECT_TRUE(takeErrors().empty());
+  luahelper::LuaHelper::getInstance()->destroyGameContainer();
 }
 
 // Neither the version service nor the installed manifest can nest its way past the stack.
