@@ -63,6 +63,8 @@ bool Session::start() {
   const engine::StageOptions window{
       .title = AppDelegate::WindowTitle, .size = options_.size, .offscreen = options_.headless && !options_.window};
   if (!applySettings(options_) || !openDataFolder()) return false;
+  // Before anything runs beside the start.
+  if (!engine::stage().connectToDisplay(window)) return false;
   // The local server comes up while the window opens.
   const bool serves = !options_.noServer && !settings::isSet("server_host");
   if (serves) server_.spawn(dataFolder_);

@@ -145,6 +145,7 @@ void Stage::close() {
   sheets().clear();
   textures().clear();
   window_.reset();
+  display_.reset();
   application_ = nullptr;
 }
 
@@ -307,9 +308,18 @@ Image Stage::screenshot() {
   return target.image();
 }
 
+bool Stage::connectToDisplay(const StageOptions& options) {
+  if (options.offscreen || display_ || window_) return true;
+  display_ = Window::connect(options);
+  return display_ != nullptr;
+}
+
 bool Stage::prepareToDraw() {
-  if (!window_) window_ = Window::open(options_);
-  return window_ != nullptr;
+  if (window_) return true;
+  std::unique_ptr<Window> window = display_ ? std::move(display_) : Window::connect(options_);
+  if (!window || !window->openSurface()) return false;
+  window_ = std::move(window);
+  return true;
 }
 
 Stage& stage() { return immortal<Stage>(); }

@@ -29,6 +29,11 @@ class Stage {
 
   // False, with one logged line saying why, when there is no display, no OpenGL or no font.
   bool open(const StageOptions& options);
+  // Connects to the window system ahead of open(), before the start sets other threads to work: connecting may start
+  // a helper process, and a process forked while another thread holds the heap's lock can wait for it for ever. False,
+  // with one logged line, when there is no display; open() then need not be called. Off screen there is nothing to
+  // connect to yet.
+  bool connectToDisplay(const StageOptions& options);
   // Ends the frame and the running scene, and closes the window.
   void close();
   // The size that was asked for. Resizing the window only scales the picture.
@@ -97,6 +102,8 @@ class Stage {
 
   StageOptions options_;
   std::unique_ptr<Window> window_;
+  // Connected to the window system by connectToDisplay(), until prepareToDraw() opens its surface.
+  std::unique_ptr<Window> display_;
   Application* application_ = nullptr;
   RefPtr<Scene> scene_;
   RefPtr<Scene> nextScene_;

@@ -80,16 +80,24 @@ Rect letterbox(Size picture, Size surface) {
 }
 
 std::unique_ptr<Window> Window::open(const StageOptions& options) {
+  std::unique_ptr<Window> window = connect(options);
+  if (!window || !window->openSurface()) return nullptr;
+  return window;
+}
+
+std::unique_ptr<Window> Window::connect(const StageOptions& options) {
   std::unique_ptr<Window> window(new Window(options));
   if (!window->connectToDisplay()) {
     log::error("There is no display to open a window on.");
     return nullptr;
   }
-  if (!window->createSurface()) {
-    log::error("OpenGL ES 2 is not available: %s", SDL_GetError());
-    return nullptr;
-  }
   return window;
+}
+
+bool Window::openSurface() {
+  if (createSurface()) return true;
+  log::error("OpenGL ES 2 is not available: %s", SDL_GetError());
+  return false;
 }
 
 bool Window::connectToDisplay() {

@@ -23,6 +23,11 @@ class Window {
  public:
   // Null, with one logged line saying why, when there is no display or no OpenGL ES 2.
   static std::unique_ptr<Window> open(const StageOptions& options);
+  // The first half of open(): the window system, without a window yet. Null, with one logged line, when there is no
+  // display.
+  static std::unique_ptr<Window> connect(const StageOptions& options);
+  // The second half: the window and its OpenGL context. False, with one logged line, when there is no OpenGL ES 2.
+  bool openSurface();
   Window(const Window&) = delete;
   ~Window();
 
