@@ -23,10 +23,14 @@ namespace desktop {
 namespace {
 
 // Pictures are decoded on several threads into blocks of megabytes. With its threshold for mapping blocks on their own
-// left to adapt, glibc soon takes them from the threads' heaps, which keep much of the freed memory resident.
+// left to adapt, glibc soon takes them from the threads' heaps, which keep much of the freed memory resident. Each
+// thread that allocates would have a heap of its own, too, which keeps what it freed: the readers, the web's workers
+// and the rasteriser's threads share a few.
 void keepLargeBlocksApart() {
   constexpr int LargeBlockBytes = 1 << 20;
+  constexpr int MostHeaps = 4;
   mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+  mallopt(M_ARENA_MAX, MostHeaps);
 }
 
 // What the Android layer has to say stands above the game's own toasts, so that neither replaces the other.

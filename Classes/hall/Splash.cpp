@@ -72,10 +72,6 @@ std::vector<RefPtr<engine::Texture>> Splash::readAheadFirstFrame() {
 }
 
 bool Splash::init() {
-  readAhead_ = engine::textures().preload({}, WholeSheets, engine::TextureCache::Detail::Whole);
-  std::ranges::move(engine::textures().preload(PicturesOfTheHall, {}, engine::TextureCache::Detail::AsTheWindowShows,
-                                               std::max(win::scaleX, win::scaleY)),
-                    std::back_inserter(readAhead_));
   initView();
   return true;
 }
@@ -94,7 +90,9 @@ void Splash::onEnter() {
   if (profile::isAutoUpdateEnabled() && app->localStorageModel->getCheckPolicy()) {
     AppUpdate::getInstance()->doAutoCheckUpdate();
   }
-  load();
+  // What the hall and the tables need is read and loaded once the splash's first frame is on the screen: the readers
+  // would otherwise take the processor from that frame.
+  engine::stage().afterFrame([splash = RefPtr<Splash>(this)] { splash->load(); });
   schedule(&Splash::replaceScene, TickSeconds);
 }
 
@@ -104,6 +102,10 @@ void Splash::onExit() {
 }
 
 void Splash::load() {
+  readAhead_ = engine::textures().preload({}, WholeSheets, engine::TextureCache::Detail::Whole);
+  std::ranges::move(engine::textures().preload(PicturesOfTheHall, {}, engine::TextureCache::Detail::AsTheWindowShows,
+                                               std::max(win::scaleX, win::scaleY)),
+                    std::back_inserter(readAhead_));
   loadedCount_ = 0;
   loadNextRes();
 }

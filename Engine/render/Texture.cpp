@@ -398,12 +398,16 @@ bool Texture::handOverReadAhead() {
   });
   sending().erase(sending().begin(), sent);
   if (waiting()) return true;
-#if defined(__GLIBC__)
   // The pictures were let go of as they reached OpenGL or were dropped, but the memory that the readers took for them
   // stays with their threads unless it is handed back.
+  handBackFreedMemory();
+  return false;
+}
+
+void Texture::handBackFreedMemory() {
+#if defined(__GLIBC__)
   readers().post([] { malloc_trim(0); });
 #endif
-  return false;
 }
 
 void Texture::setFrameDraws(std::function<bool()> draws) { frameDraws() = std::move(draws); }

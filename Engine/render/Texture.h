@@ -42,7 +42,7 @@ class Texture : public Ref {
 
   // Lets a picture whose file stays as it is reach OpenGL at a half, a quarter or an eighth of its size when it is
   // drawn no larger than that, and be read again when it is drawn larger. A window with fewer pixels than the
-  // package's pictures then holds no more of them than it shows.
+  // package's pictures then holds no more of them than it shows, nor of a downloaded picture shown small.
   void allowReducing() { reducible_ = !fullPath_.empty(); }
   // Tells how many pixels of the screen one pixel of the picture covered in a drawing, along its sharper side.
   void noteDrawnAt(float pixelsPerPixel) {
@@ -93,6 +93,9 @@ class Texture : public Ref {
   bool unload();
   // What its pixels take, in OpenGL and in memory, beside the picture read ahead for it.
   size_t bytesHeld() const;
+  // Pictures let go of leave the heaps that held them holding the memory, for the program's later use, unless it is
+  // handed back to the system: on a reader thread, which the frames do not wait for.
+  static void handBackFreedMemory();
 
   // Tells which of two textures was bound last.
   uint64_t lastBound() const { return lastBound_; }

@@ -15,8 +15,10 @@ namespace engine {
 namespace {
 
 constexpr const char* PackageDescription = "package.json";
-// Enough for the backdrops and the cards of the screens that a player goes back and forth between.
-constexpr size_t KeptUnusedBytes = 24 << 20;
+// Enough for the backdrop and the cards of a screen that a player goes back to.
+constexpr size_t KeptUnusedBytes = 8 << 20;
+// Letting go of less leaves too little in the heaps to be worth handing back at once.
+constexpr size_t HandedBackBytes = 1 << 20;
 
 // The program names relative paths itself; full ones lead to files that came from outside.
 void reportFailure(const std::string& path) {
@@ -172,9 +174,11 @@ void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idl
     }
     gone.insert(texture);
   }
+  size_t freed = 0;
   std::erase_if(byFullPath_, [&](const auto& entry) {
     Texture* texture = entry.second.get();
     if (!gone.contains(texture)) return false;
+    freed += texture->bytesHeld();
     if (texture->referenceCount() > 1) {
       texture->unload();
       return false;
@@ -182,7 +186,12 @@ void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idl
     unusedSince_.erase(texture);
     return true;
   });
-  std::erase_if(byUrl_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+  std::erase_if(byUrl_, [&freed](const auto& entry) {
+    if (entry.second->referenceCount() > 1) return false;
+    freed += entry.second->bytesHeld();
+    return true;
+  });
+  if (freed >= HandedBackBytes) Texture::handBackFreedMemory();
 }
 
 TextureCache::Holding TextureCache::holding() const {
@@ -226,7 +235,7 @@ Texture* TextureCache::keep(const std::string& path, const std::string& fullPath
   RefPtr<Texture>& texture = byFullPath_[fullPath];
   if (!texture) {
     texture = makeOwned<Texture>(std::move(*image), pixelsPerUnitOf(fullPath), path, fullPath);
-    if (isInPackage(fullPath)) texture->allowReducing();
+    texture->allowReducing();
   }
   return texture;
 }
@@ -239,6 +248,7 @@ Texture* TextureCache::downloaded(const std::string& url) const {
 Texture* TextureCache::adopt(const std::string& fullPath, Image image) {
   RefPtr<Texture>& texture = byFullPath_[fullPath];
   texture = makeOwned<Texture>(std::move(image), 1.f, fullPath, fullPath);
+  texture->allowReducing();
   return texture;
 }
 

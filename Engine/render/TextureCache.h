@@ -56,7 +56,8 @@ class TextureCache {
   // be had. A picture that nobody has taken by then is not kept.
   void decodeDownloaded(const std::string& url, std::string bytes, size_t mostPixels,
                         std::function<void(Texture*)> done);
-  // Keeps a picture decoded elsewhere as the file's, which load() then gives without reading the file.
+  // Keeps a picture decoded elsewhere as the file's, which load() then gives without reading the file, and reads again
+  // when it is drawn larger than OpenGL holds it.
   Texture* adopt(const std::string& fullPath, Image image);
   // Lets go of the address's picture unless somebody else holds it.
   void release(const std::string& url);

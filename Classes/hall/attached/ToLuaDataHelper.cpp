@@ -4,6 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/scene/Layer.h"
 #include "Engine/script/ScriptEngine.h"
 #include "Net/Socket/OnlineModel.h"
 #include "Net/Socket/Services/AttachedService.h"
@@ -240,6 +241,14 @@ void registerGlobals(lua_State* state) {
 void leaveRunningGame() {
   AttachedGameModel& model = *app->attachedGameModel;
   model.setGameRunning(false);
+  // Nothing of the game goes on in the frame before the hall takes its place: a callback of its scripts would look for
+  // its pictures where its folders are no longer searched.
+  if (engine::Layer* container = luahelper::LuaHelper::getInstance()->getGameContainer()) {
+    container->walk([](engine::Node& node) {
+      node.stopAllActions();
+      node.unscheduleAll();
+    });
+  }
   const std::string main = model.getAttachedGameInfo(model.getRunningGameId()).main;
   auto& scripts = engine::script::ScriptEngine::shared();
   scripts.unloadModule(main);
@@ -250,6 +259,12 @@ void leaveRunningGame() {
   app->onlineModel->destroyAttachedChannel();
   AssetsDownLoaderMgr::getInstance()->stopAllTask();
   screens::openHall(-1, 0, true);
+  // What the game's scripts made goes with their state, its board and pictures too, rather than staying held by the
+  // functions that it left in the state until the next game replaces them. Closed once no script runs: the game may
+  // be leaving from one of its own calls.
+  engine::scheduler().post([] {
+    if (!app->attachedGameModel->isGameRunning()) engine::script::ScriptEngine::shared().reset();
+  });
 }
 
 void ToLuaDataHelper::registerFunction() { engine::script::ScriptEngine::shared().addBindings(registerGlobals); }

@@ -8,6 +8,7 @@
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Image.h"
+#include "Engine/scene/Sprite.h"
 #include "Tests/support/HostilePictures.h"
 #include "Tests/support/LoopbackHttpServer.h"
 #include "Tests/support/StageFixture.h"
@@ -129,6 +130,20 @@ TEST_F(Downloads, AFailingPictureIsTriedThreeTimesAndLeavesThePlaceholder) {
   EXPECT_EQ(faceless->children().at(0)->size().width, 10);
   EXPECT_THAT(logged, testing::AllOf(testing::HasSubstr("no address"), testing::Not(testing::HasSubstr("error"))));
   EXPECT_THAT(heard, ElementsAre("A"));
+}
+
+// A picture as large as the allowance lets through, shown small, reaches OpenGL no larger than the window shows it.
+TEST_F(Downloads, ALargePictureShownSmallHoldsNoMoreThanItShows) {
+  server.reply("/banner", files::read(picture(2048, 2048)).value());
+  Node* small = container();
+  pictures.loadImage(small, server.url("/banner"), {}, "", "A", {100, 100});
+  finishHttpRequests();
+  ASSERT_EQ(small->childCount(), 1);
+  pixel(0, 0);
+  const Size held = static_cast<Sprite*>(small->children()[0])->texture()->sizeInOpenGL();
+  EXPECT_GT(held.width, 0);
+  EXPECT_LE(held.width, 256);
+  EXPECT_LE(held.height, 256);
 }
 
 // A head picture comes from any server: only a PNG or JPEG within the allowance is shown, and none is decoded on the

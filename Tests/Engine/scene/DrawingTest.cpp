@@ -713,8 +713,8 @@ TEST_F(DrawingTest, ANewScreenDrawsThePicturesOfTheLastOneWithoutReadingThemAgai
 // A screen that closes gives back the pictures that it alone showed, those of its sheets too, a few seconds later, but
 // for what another screen still shows; a sheet shown again is read from its file.
 TEST_F(DrawingTest, AClosedScreenGivesBackItsPicturesSecondsLater) {
-  // Pictures from outside the package are held at their size, and each of these is more than the cache keeps of those
-  // that nobody shows.
+  // Pictures from outside the package, drawn at their size, and each more than the cache keeps of those that nobody
+  // shows.
   const TemporaryFolder outside;
   constexpr int Side = 2600;
   constexpr size_t Bytes = size_t{Side} * Side * sizeof(Color);

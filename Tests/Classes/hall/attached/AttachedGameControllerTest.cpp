@@ -5,6 +5,8 @@
 
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
+#include "Engine/render/TextureCache.h"
+#include "Engine/scene/Layer.h"
 #include "Engine/script/ScriptEngine.h"
 #include "Net/Socket/Channels/AttachedChannel.h"
 #include "Net/Socket/OnlineModel.h"
@@ -272,6 +274,42 @@ TEST_F(AttachedGameControllerTest, AGameThatRunsTooLongOrTakesTooMuchIsClosed) {
   install("2.0");
   launch();
   EXPECT_EQ(global("started"), "1");
+}
+
+// A game that is left leaves nothing behind: what its scripts made and kept goes with their state, its pictures too.
+TEST_F(AttachedGameControllerTest, AGameThatIsLeftLeavesNothingBehind) {
+  install("2.0");
+  engine::files::write(attached::gameFolder("dice") + "src/main.lua",
+                       "started = 1 kept = engine.Sprite.create('dozez/help.png')");
+  server.reply(Version, R"({"code": 0, "packageUrl": "x", "version": "2.0"})");
+  launch();
+  ASSERT_EQ(global("started"), "1");
+  const engine::RefPtr<engine::Texture> picture = engine::textures().load("dozez/help.png");
+  EXPECT_EQ(picture->referenceCount(), 3) << "the cache, the script's sprite and this test";
+  ASSERT_EQ(scripts.executeString("leaveAttachedGame()"), 0);
+  step(2);
+  EXPECT_FALSE(model().isGameRunning());
+  EXPECT_EQ(global("started"), "nil");
+  EXPECT_LE(picture->referenceCount(), 2);
+}
+
+// A game left in the frame before one of its animations ends hears nothing more from it.
+TEST_F(AttachedGameControllerTest, AGameThatIsLeftRunsNoMoreOfItsAnimations) {
+  install("2.0");
+  engine::files::write(attached::gameFolder("dice") + "src/main.lua", R"(
+      local die = engine.Node.create()
+      getAttachedGameContainer():addChild(die)
+      die:runAction(engine.Action.sequence(engine.Action.rotateBy(0.5, 360), engine.Action.call(function()
+        engine.Sprite.create('cdx/dice_1.png')
+      end))))");
+  luahelper::LuaHelper::getInstance()->setGameContainer(show(engine::make<engine::Layer>()));
+  server.reply(Version, R"({"code": 0, "packageUrl": "x", "version": "2.0"})");
+  launch();
+  step(29);
+  ASSERT_EQ(scripts.executeString("leaveAttachedGame()"), 0);
+  step(2);
+  EXPECT_TRUE(takeErrors().empty());
+  luahelper::LuaHelper::getInstance()->destroyGameContainer();
 }
 
 // Neither the version service nor the installed manifest can nest its way past the stack.
