@@ -103,7 +103,7 @@ bool Store::open(const std::string& path, Writes writes) {
   // From here on only the writer uses the connection.
   if (result == SQLITE_OK && writes == Writes::Behind) {
     const cores::Anywhere anywhere;
-    writer_ = std::thread([this] { writeBehind(); });
+    writer_ = threads::startJoined([this] { writeBehind(); });
   }
   return result == SQLITE_OK;
 }
@@ -173,7 +173,7 @@ void Store::remove(const std::string& key) {
 
 bool Store::flush() {
   if (groupDepth_ > 0 || pending_.empty()) return true;
-  if (writer_.joinable()) {
+  if (writer_.valid()) {
     const std::lock_guard lock(handOver_);
     // Flushes that wait for the writer become one: later values replace earlier ones.
     for (auto& [key, value] : pending_) handedOver_.insert_or_assign(key, std::move(value));
@@ -190,7 +190,7 @@ bool Store::flush() {
 }
 
 bool Store::waitForWrites() {
-  if (!writer_.joinable()) return !refused_;
+  if (!writer_.valid()) return !refused_;
   std::unique_lock lock(handOver_);
   changed_.wait(lock, [this] { return !writing_ && (handedOver_.empty() || (refused_ && !handedAnew_)); });
   return !refused_;
@@ -221,14 +221,15 @@ void Store::writeBehind() {
 }
 
 void Store::stopWriting() {
-  if (!writer_.joinable()) return;
+  if (!writer_.valid()) return;
   {
     const std::lock_guard lock(handOver_);
     stopping_ = true;
     handedAnew_ = !handedOver_.empty();
     changed_.notify_all();
   }
-  writer_.join();
+  writer_.wait();
+  writer_ = {};
   if (!handedOver_.empty()) log::warning("Store::close >>> %zu values could not be saved", handedOver_.size());
   handedOver_.clear();
   stopping_ = handedAnew_ = false;

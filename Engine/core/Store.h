@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <variant>
+
+#include "Engine/core/Threads.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -76,7 +77,7 @@ class Store {
   int groupDepth_ = 0;
 
   // Writing behind: the flushes handed over and not yet taken, and whether the thread is writing or has failed.
-  std::thread writer_;
+  threads::Outcome<void> writer_;
   std::mutex handOver_;
   std::condition_variable changed_;
   Changes handedOver_;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <system_error>
+#include <thread>
 
 namespace server {
 namespace {
@@ -182,7 +183,7 @@ void Listener::halt() {
     halting_ = true;
   }
   ::shutdown(socket_, SHUT_RDWR);
-  for (std::thread& thread : threads_) thread.join();
+  for (const auto& thread : threads_) thread.wait();
   ::close(socket_);
   svr_sock_ = INVALID_SOCKET;
 }
@@ -195,7 +196,7 @@ size_t Listener::threads() const {
 void Listener::addDoorkeeper() {
   if (halting_ || threads_.size() >= MostThreads) return;
   try {
-    threads_.emplace_back([this] { serve(); });
+    threads_.push_back(engine::threads::startJoined([this] { serve(); }));
     ++atTheDoor_;
   } catch (const std::system_error&) {
     // No thread could be made: the others take the connections in their turn.

@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "Engine/core/Threads.h"
 
 namespace server {
 
@@ -55,7 +56,8 @@ class Listener : public httplib::Server {
   int socket_ = -1;
   sockaddr_storage local_{};
   mutable std::mutex mutex_;
-  std::vector<std::thread> threads_;
+  // Started detached; halt() waits for each to end.
+  std::vector<engine::threads::Outcome<void>> threads_;
   std::atomic<size_t> atTheDoor_ = 0;
   bool halting_ = false;
 };

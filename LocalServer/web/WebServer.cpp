@@ -134,11 +134,15 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
   std::unique_lock lock(world_.mutex);
   const std::string& path = request.path;
   if (const auto picture = routes_.pictures.find(path); picture != routes_.pictures.end()) {
-    const std::optional<std::string> bytes = engine::files::read(engine::files::packageFolder() + picture->second);
+    // The file is read with the world free for the other requests.
+    const std::string file = engine::files::packageFolder() + picture->second;
+    lock.unlock();
+    const std::optional<std::string> bytes = engine::files::read(file);
     if (!bytes) {
       response.status = 404;
       return;
     }
+    lock.lock();
     seen_.insert(path);
     response.set_content(*bytes, "image/png");
     return;

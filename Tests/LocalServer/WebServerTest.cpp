@@ -5,17 +5,22 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <thread>
 
+#include "Engine/core/Files.h"
 #include "Engine/core/ValueFormats.h"
 #include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Listener.h"
 #include "Tests/LocalServer/WebServerFixture.h"
+#include "Tests/support/OwnIds.h"
 
 namespace server {
 namespace {
@@ -47,6 +52,41 @@ TEST(ListenerTest, QueuesManyClientsThatKnockAtOnce) {
   }
   EXPECT_EQ(connected, clients.size());
   for (const pollfd& client : clients) close(client.fd);
+}
+
+// The threads of a listener that has halted have ended: a later thread given the id of one of them is seen whole by
+// the leak check.
+TEST(ListenerTest, AHaltedListenersThreadsHideNoLaterThreadFromTheLeakCheck) {
+  if (!leakCheckIsBuiltIn()) GTEST_SKIP() << "the leak check is not built in";
+  if (runsInOwnIds()) {
+    const std::set<pid_t> before = threadsOfThisProcess();
+    std::set<pid_t> listeners;
+    std::atomic<pid_t> served = 0;
+    {
+      Listener listener;
+      listener.Get("/id", [&served](const httplib::Request&, httplib::Response& response) {
+        served = gettid();
+        response.status = 204;
+      });
+      const int port = listener.bindTo(Loopback, 0);
+      ASSERT_GT(port, 0);
+      listener.start();
+      httplib::Client client(Loopback, port);
+      const httplib::Result answer = client.Get("/id");
+      ASSERT_TRUE(answer);
+      EXPECT_EQ(answer->status, 204);
+      std::ranges::set_difference(threadsOfThisProcess(), before, std::inserter(listeners, listeners.end()));
+    }
+    ASSERT_NE(served, 0);
+    // Once every thread of the listener has ended, none holds the id given next.
+    ASSERT_TRUE(listeners.contains(served));
+    while (!std::ranges::all_of(listeners, threadIsGone)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    expectTheLeakCheckToSeeALaterThreadWithTheIdOf(served);
+    return;
+  }
+  const CopyOfTest copy = runThisTestInOwnIds();
+  if (copy == CopyOfTest::NoNamespace) GTEST_SKIP() << "no namespace of process ids can be made here";
+  EXPECT_EQ(copy, CopyOfTest::Passed);
 }
 
 // An answer much longer than the socket takes at once comes whole and in order to a client that reads it late, and
@@ -166,6 +206,32 @@ TEST_F(WebServerTest, SlowClientsHoldUpNoQuickOne) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(engine::parseJson(answer->body)["code"].asInt(), -11);
   for (const int client : slow) close(client);
+}
+
+// A picture of the package is served as it is and counts as seen; one missing, or no file, is not found.
+TEST_F(WebServerTest, ServesThePicturesOfThePackage) {
+  const std::string package = engine::files::packageFolder();
+  engine::files::setPackageFolder(folder.path() + "package/");
+  std::filesystem::create_directories(folder.path() + "package/web");
+  std::filesystem::create_directories(folder.path() + "package/family/explain.png");
+  ASSERT_TRUE(engine::files::write(folder.path() + "package/web/credit_rules.png", "picture bytes"));
+  const struct {
+    const char* path;
+    int status;
+    std::string body;
+  } cases[] = {
+      {"/pictures/credit_rules.png", 200, "picture bytes"},
+      {"/dozez/help.png", 404, ""},
+      {"/family/pictures/explain.png", 404, ""},
+  };
+  for (const auto& [path, status, body] : cases) {
+    const httplib::Result answer = httplib::Client(world->webAddress).Get(path);
+    ASSERT_TRUE(answer) << path;
+    EXPECT_EQ(answer->status, status) << path;
+    EXPECT_EQ(answer->body, body) << path;
+    EXPECT_EQ(web->takeSeen(path), status == 200) << path;
+  }
+  engine::files::setPackageFolder(package);
 }
 
 TEST_F(WebServerTest, OnlyTheLatestCookieIsAnIdentity) {

@@ -70,6 +70,14 @@ CopyOfTest runThisTestInOwnIds() {
 
 bool threadIsGone(pid_t thread) { return !std::filesystem::exists("/proc/self/task/" + std::to_string(thread)); }
 
+std::set<pid_t> threadsOfThisProcess() {
+  std::set<pid_t> ids;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    ids.insert(std::stoi(entry.path().filename().string()));
+  }
+  return ids;
+}
+
 void expectTheLeakCheckToSeeALaterThreadWithTheIdOf(pid_t ended) {
   ASSERT_TRUE(runsInOwnIds());
   ASSERT_TRUE(giveNextId(ended));

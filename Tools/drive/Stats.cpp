@@ -12,6 +12,7 @@
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Threads.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/FrameTiming.h"
 #include "Engine/scene/Scene.h"
@@ -216,7 +217,7 @@ void printIdle(Pilot& pilot, double seconds) {
     std::mutex mutex;
     std::condition_variable ended;
     bool running = true;
-    std::thread timer([&] {
+    const threads::Outcome<void> timer = threads::startJoined([&] {
       std::unique_lock lock(mutex);
       if (ended.wait_until(lock, end, [&] { return !running; })) return;
       scheduler().post([] { stage().quit(); });
@@ -227,7 +228,7 @@ void printIdle(Pilot& pilot, double seconds) {
       running = false;
     }
     ended.notify_one();
-    timer.join();
+    timer.wait();
   });
   const bool quitByTimer = stage().isQuitting();
   stage().cancelQuit();

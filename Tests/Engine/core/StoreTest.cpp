@@ -3,11 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "Engine/core/Store.h"
+#include "Tests/support/OwnIds.h"
 #include "Tests/support/TemporaryFolder.h"
 
 namespace engine {
@@ -81,6 +86,26 @@ std::optional<std::string> readFromFile(const std::string& path, const std::stri
   sqlite3_finalize(statement);
   sqlite3_close(reader);
   return value;
+}
+
+// A closed store's writer has ended: a later thread given its id is seen whole by the leak check.
+TEST_F(StoreTest, AClosedStoresWriterHidesNoLaterThreadFromTheLeakCheck) {
+  if (!leakCheckIsBuiltIn()) GTEST_SKIP() << "the leak check is not built in";
+  if (runsInOwnIds()) {
+    const std::set<pid_t> before = threadsOfThisProcess();
+    ASSERT_TRUE(store.open(path, Store::Writes::Behind));
+    std::set<pid_t> started;
+    std::ranges::set_difference(threadsOfThisProcess(), before, std::inserter(started, started.end()));
+    ASSERT_EQ(started.size(), 1u);
+    store.close();
+    const pid_t writer = *started.begin();
+    while (!threadIsGone(writer)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    expectTheLeakCheckToSeeALaterThreadWithTheIdOf(writer);
+    return;
+  }
+  const CopyOfTest copy = runThisTestInOwnIds();
+  if (copy == CopyOfTest::NoNamespace) GTEST_SKIP() << "no namespace of process ids can be made here";
+  EXPECT_EQ(copy, CopyOfTest::Passed);
 }
 
 // Written behind, the flushes reach the file in their order, the last value of a key and its removal included, and
