@@ -1,9 +1,12 @@
+#include "Tests/Classes/ui/TabbedDialogs.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "config/Props.h"
 #include "features/account/switch/SwitchAccountDialog.h"
 #include "features/activity/ActivityLayer.h"
 #include "features/comeback/ReturnActivityLayer.h"
+#include "features/dozez/DozezBoxLayer.h"
+#include "features/dozez/DozezViews.h"
 #include "features/exchange/ExchangeCodeDialog.h"
 #include "features/family/FamilyHelpDialog.h"
 #include "features/family/shop/CopperExchange.h"
@@ -17,6 +20,7 @@
 #include "features/member/privileges/VipGradeDialog.h"
 #include "features/member/trial/BecomeMember.h"
 #include "features/member/trial/TryOutMember.h"
+#include "features/rozaze/RozazeHistory.h"
 #include "features/settings/SetLayer.h"
 #include "features/share/WeiboShareDialog.h"
 #include "features/shop/offers/BuyCoinDialog.h"
@@ -56,6 +60,16 @@ struct Framed {
 
 const Framed Dialogs[] = {
     {"guess cards", [] { return GuessCardsDialog::create(); }, "猜手牌"},
+    {"guess cards with tabs", guessCardsWithTabs, "猜手牌"},
+    {"prize wheel history", [] { return build<RozazeHistoryLayer>(); }, "幸运转盘"},
+    {"fruit box", [] { return build<DozezBoxLayer>(); }, "宝箱奖励"},
+    {"fruit box confirmation",
+     [] {
+       return DozezBoxConfirmDialog::create({1, 2, 3, 30});
+     },
+     "温馨提示"},
+    {"fruit records", [] { return build<DozezRecordLayer>(); }, "获奖记录"},
+    {"fruit help", [] { return build<DozezHelpDialog>(); }, "游戏说明"},
     {"mail", [] { return MailListLayer::create(); }, "邮  件"},
     {"exchange code", [] { return ExchangeCodeDialog::create(); }, "兑换"},
     {"purchase",
