@@ -24,7 +24,8 @@ struct Stack {
 
 const Stack Stacks[] = {
     {"exchange code over sign-in", [] { return SignDialog::create(); }, [] { return ExchangeCodeDialog::create(); }},
-    {"copper over family shop", [] { return FamilyShopLayer::create(); }, [] { return FamilyExchangeCopper::create(); }},
+    {"copper over family shop", [] { return FamilyShopLayer::create(); },
+     [] { return FamilyExchangeCopper::create(); }},
     // The gift bag and the sign-in put their rewards into a trial member's gold pig, whose tip opens it over them.
     {"gold pig over member gift bag", [] { return GetGiftBagDialog::create(); }, [] { return TryOutMember::create(); }},
     {"gold pig over sign-in", [] { return SignDialog::create(); }, [] { return TryOutMember::create(); }},

@@ -104,13 +104,13 @@ const Framed Dialogs[] = {
     {"coins short", [] { return BuyCoinDialog::create(2, BuyCoinDialog::Coins); }, "沐禾币不足"},
     {"switch account", [] { return SwitchAccountDialog::create(); }, "账号切换"},
     {"first purchase", [] { return FirstChargeDialog::create(); }, "首充即赠"},
-    {"first purchase on a shortage",
-     [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); },
+    {"first purchase on a shortage", [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); },
      "豆不够哦"},
     {"bankrupt", [] { return BrokenChargeDialog::create(); }, "豆不够啦"},
     {"magic bean",
      [] {
-       app->magicBeanModel->setMagicBeanInfo({.status = true, .validtime = 600, .description = "购买10万豆再多送5万豆！"});
+       app->magicBeanModel->setMagicBeanInfo(
+           {.status = true, .validtime = 600, .description = "购买10万豆再多送5万豆！"});
        return MagicBeanDialog::create();
      },
      "魔法豆"},

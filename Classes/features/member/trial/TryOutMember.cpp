@@ -85,10 +85,10 @@ void TryOutMember::initView() {
   setPrompt(DefaultPrompt);
 
   if (!info_.proplist.empty()) {
-    Node* link =
-        row({label("另有双倍积分卡、踢人卡等", 22),
-             LabelButton::createLabelButton("道具礼包>>", [this] { onMenuProp(); }, Link, 22, false, false, 0, false)},
-            10);
+    Node* link = row({label("另有双倍积分卡、踢人卡等", 22),
+                      LabelButton::createLabelButton(
+                          "道具礼包>>", [this] { onMenuProp(); }, Link, 22, false, false, 0, false)},
+                     10);
     add(container_, link).at(Middle, PropsY);
     propPanel_ = add(container_, TryOutPropPanel::create()).at(Middle + link->width() / 2 + 10, PropsY);
   }

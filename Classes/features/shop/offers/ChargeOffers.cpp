@@ -1,9 +1,9 @@
 #include "features/shop/offers/ChargeOffers.h"
 
 #include "app/Application.h"
-#include "features/shop/offers/OfferLook.h"
 #include "config/Goods.h"
 #include "config/Profile.h"
+#include "features/shop/offers/OfferLook.h"
 #include "models/shop/BrokenModel.h"
 #include "models/table/GameModel.h"
 #include "util/payment/Payment.h"

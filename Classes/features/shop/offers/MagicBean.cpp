@@ -36,7 +36,10 @@ void MagicBeanDialog::initView() {
   add(container, label(info_.description, 26)).wrap(400, engine::Align::Center).at(Offer, 268);
   countdown_ =
       add(container, label("(" + clockText(secondsLeft()), 26)).textColor(Clock).anchor(anchors::Left).at(456, 173);
-  add(container, label(" 内购买有效)", 26)).textColor(Clock).anchor(anchors::Left).at(countdown_->bounds().right(), 173);
+  add(container, label(" 内购买有效)", 26))
+      .textColor(Clock)
+      .anchor(anchors::Left)
+      .at(countdown_->bounds().right(), 173);
   Menu* menu = add(container, menuAtOrigin());
   add(menu, LabelButton::createClickedGrayButton("pay/magicbean_buy_button.png", [this] { onBuy(); }))
       .anchor(anchors::Bottom)
