@@ -1,6 +1,9 @@
 #include "Tests/support/ViewFixture.h"
 #include "config/Props.h"
+#include "features/account/experience/ExperienceDialogs.h"
+#include "features/account/realname/RealNameDialog.h"
 #include "features/account/switch/SwitchAccountDialog.h"
+#include "features/account/usercenter/record/RecordDialogs.h"
 #include "features/activity/ActivityLayer.h"
 #include "features/comeback/ReturnActivityLayer.h"
 #include "features/exchange/ExchangeCodeDialog.h"
@@ -79,6 +82,10 @@ const Framed Dialogs[] = {
     {"exclusive gift", [] { return ExclusiveGiftDialog::create("领取", ""); }, "专属礼包"},
     {"coins short", [] { return BuyCoinDialog::create(2, BuyCoinDialog::Coins); }, "沐禾币不足"},
     {"switch account", [] { return SwitchAccountDialog::create(); }, "账号切换"},
+    {"game record", [] { return RecordDialog::create(); }, "我的战绩"},
+    {"trial time", [] { return ExperienceProcessDialog::create(); }, "实名认证"},
+    {"identity form", [] { return RealNameDialog::create(); }, "实名认证"},
+    {"register identity", [] { return AccountRealNameDialog::create("13800000001", "1", 1); }, "实名认证"},
 };
 
 struct DialogFrameTest : ViewFixture, testing::WithParamInterface<engine::Size> {
@@ -94,7 +101,11 @@ TEST_P(DialogFrameTest, EveryFeatureDialogWearsTheSharedFrameAndTitle) {
     Node* panel = named(shown, framing::PanelName);
     auto* title = dynamic_cast<Label*>(named(shown, framing::TitleName));
     Node* cross = named(shown, closing::CrossName);
-    ASSERT_TRUE(panel && title && cross) << dialog.name;
+    if (!panel || !title || !cross) {
+      ADD_FAILURE() << dialog.name << ": the shared panel, title and cross";
+      shown->removeFromParent();
+      continue;
+    }
     EXPECT_EQ(title->text(), dialog.title) << dialog.name;
     EXPECT_EQ(title->fontSize(), framing::TitleSize) << dialog.name;
     EXPECT_EQ(title->color(), framing::TitleColor) << dialog.name;

@@ -6,6 +6,7 @@
 #include "features/exchange/ExchangeCenterLayer.h"
 #include "features/family/FamilyLayer.h"
 #include "features/family/welfare/FamilyWelfareDialog.h"
+#include "features/mail/MailListLayer.h"
 #include "features/rank/RankInfoLayer.h"
 #include "features/shop/scene/ShopLayer.h"
 #include "features/welfare/tasks/TaskScene.h"
@@ -62,6 +63,7 @@ const Bar Bars[] = {
     {"ranks", [] { return RankingListLayer::create(1); }, 2},
     {"user centre", [] { return UserCenterLayer::create(0); }, 4},
     {"family", [] { return FamilyLayer::create(); }, 3},
+    {"mail", [] { return MailListLayer::create(); }, 2},
 };
 
 struct TabFaceTest : ViewFixture, testing::WithParamInterface<engine::Size> {
