@@ -1,4 +1,6 @@
+#include "Tests/Classes/ui/TabbedDialogs.h"
 #include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
 #include "config/Props.h"
 #include "features/account/experience/ExperienceDialogs.h"
 #include "features/account/realname/RealNameDialog.h"
@@ -6,6 +8,8 @@
 #include "features/account/usercenter/record/RecordDialogs.h"
 #include "features/activity/ActivityLayer.h"
 #include "features/comeback/ReturnActivityLayer.h"
+#include "features/dozez/DozezBoxLayer.h"
+#include "features/dozez/DozezViews.h"
 #include "features/exchange/ExchangeCodeDialog.h"
 #include "features/family/FamilyHelpDialog.h"
 #include "features/family/shop/CopperExchange.h"
@@ -17,6 +21,7 @@
 #include "features/member/privileges/GetGiftBagDialog.h"
 #include "features/member/privileges/MemberPrivilegeDialog.h"
 #include "features/member/privileges/VipGradeDialog.h"
+#include "features/rozaze/RozazeHistory.h"
 #include "features/settings/SetLayer.h"
 #include "features/share/WeiboShareDialog.h"
 #include "features/shop/offers/BuyCoinDialog.h"
@@ -51,6 +56,16 @@ struct Framed {
 
 const Framed Dialogs[] = {
     {"guess cards", [] { return GuessCardsDialog::create(); }, "猜手牌"},
+    {"guess cards with tabs", guessCardsWithTabs, "猜手牌"},
+    {"prize wheel history", [] { return build<RozazeHistoryLayer>(); }, "幸运转盘"},
+    {"fruit box", [] { return build<DozezBoxLayer>(); }, "宝箱奖励"},
+    {"fruit box confirmation",
+     [] {
+       return DozezBoxConfirmDialog::create({1, 2, 3, 30});
+     },
+     "温馨提示"},
+    {"fruit records", [] { return build<DozezRecordLayer>(); }, "获奖记录"},
+    {"fruit help", [] { return build<DozezHelpDialog>(); }, "游戏说明"},
     {"mail", [] { return MailListLayer::create(); }, "邮  件"},
     {"exchange code", [] { return ExchangeCodeDialog::create(); }, "兑换"},
     {"purchase",
