@@ -23,6 +23,9 @@ constexpr Vec2 TableCorner{-370, -337};
 constexpr float Rule = 680;
 constexpr float DescriptionWidth = 530;
 
+// The panel's, which the tables over it share.
+float boxScale() { return framing::fitScale(BoxSize, win::scaleFit); }
+
 }  // namespace
 
 std::string RozazeHistoryLayer::timeText(int64_t seconds) {
@@ -36,11 +39,7 @@ std::string RozazeHistoryLayer::timeText(int64_t seconds) {
 bool RozazeHistoryLayer::init() {
   tab_ = Unset;
   if (!initWithColor(Shade)) return false;
-  Node* box = add(this, group(BoxSize))
-                  .anchor(anchors::Center)
-                  .at(win::center())
-                  .scale(framing::fitScale(BoxSize, win::scaleFit))
-                  .get();
+  Node* box = add(this, group(BoxSize)).anchor(anchors::Center).at(win::center()).scale(boxScale()).get();
   framing::panel(box);
   framing::title(box, "幸运转盘");
   // The tables stand over this well, on the content layer.
@@ -90,7 +89,7 @@ void RozazeHistoryLayer::onExit() {
 }
 
 void RozazeTableLayer::initTable(bool empty, const std::string& emptyText) {
-  Node* node = add(this, group()).at(win::center()).scale(win::scaleFit);
+  Node* node = add(this, group()).at(win::center()).scale(boxScale());
   if (empty) {
     add(node, label(emptyText, 26)).at(0, TableCorner.y + TableSize.height / 2);
     return;

@@ -18,6 +18,7 @@
 #include "features/guesscards/GuessCardsDialog.h"
 #include "features/horn/HornLayer.h"
 #include "features/mail/MailListLayer.h"
+#include "features/mammon/MammonRecordDialog.h"
 #include "features/member/privileges/GetGiftBagDialog.h"
 #include "features/member/privileges/MemberPrivilegeDialog.h"
 #include "features/member/privileges/VipGradeDialog.h"
@@ -66,6 +67,7 @@ const Framed Dialogs[] = {
      "温馨提示"},
     {"fruit records", [] { return build<DozezRecordLayer>(); }, "获奖记录"},
     {"fruit help", [] { return build<DozezHelpDialog>(); }, "游戏说明"},
+    {"mammon records", [] { return MammonRecordDialog::create(); }, "拜财神记录"},
     {"mail", [] { return MailListLayer::create(); }, "邮  件"},
     {"exchange code", [] { return ExchangeCodeDialog::create(); }, "兑换"},
     {"purchase",
