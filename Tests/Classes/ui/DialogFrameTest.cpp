@@ -2,7 +2,10 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "config/Props.h"
+#include "features/account/experience/ExperienceDialogs.h"
+#include "features/account/realname/RealNameDialog.h"
 #include "features/account/switch/SwitchAccountDialog.h"
+#include "features/account/usercenter/record/RecordDialogs.h"
 #include "features/activity/ActivityLayer.h"
 #include "features/comeback/ReturnActivityLayer.h"
 #include "features/dozez/DozezBoxLayer.h"
@@ -103,6 +106,10 @@ const Framed Dialogs[] = {
     {"exclusive gift", [] { return ExclusiveGiftDialog::create("领取", ""); }, "专属礼包"},
     {"coins short", [] { return BuyCoinDialog::create(2, BuyCoinDialog::Coins); }, "沐禾币不足"},
     {"switch account", [] { return SwitchAccountDialog::create(); }, "账号切换"},
+    {"game record", [] { return RecordDialog::create(); }, "我的战绩"},
+    {"trial time", [] { return ExperienceProcessDialog::create(); }, "实名认证"},
+    {"identity form", [] { return RealNameDialog::create(); }, "实名认证"},
+    {"register identity", [] { return AccountRealNameDialog::create("13800000001", "1", 1); }, "实名认证"},
     {"first purchase", [] { return FirstChargeDialog::create(); }, "首充即赠"},
     {"first purchase on a shortage", [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); },
      "豆不够哦"},
@@ -144,7 +151,7 @@ TEST_P(DialogFrameTest, EveryFeatureDialogWearsTheSharedFrameAndTitle) {
     auto* title = dynamic_cast<Label*>(named(shown, framing::TitleName));
     Node* cross = named(shown, closing::CrossName);
     if (!panel || !title || !cross) {
-      ADD_FAILURE() << dialog.name << ": not in the shared frame";
+      ADD_FAILURE() << dialog.name << ": the shared panel, title and cross";
       shown->removeFromParent();
       continue;
     }
