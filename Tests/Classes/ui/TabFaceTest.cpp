@@ -7,6 +7,7 @@
 #include "features/exchange/ExchangeCenterLayer.h"
 #include "features/family/FamilyLayer.h"
 #include "features/family/welfare/FamilyWelfareDialog.h"
+#include "features/mail/MailListLayer.h"
 #include "features/rank/RankInfoLayer.h"
 #include "features/rozaze/RozazeHistory.h"
 #include "features/shop/scene/ShopLayer.h"
@@ -64,6 +65,7 @@ const Bar Bars[] = {
     {"ranks", [] { return RankingListLayer::create(1); }, 2},
     {"user centre", [] { return UserCenterLayer::create(0); }, 4},
     {"family", [] { return FamilyLayer::create(); }, 3},
+    {"mail", [] { return MailListLayer::create(); }, 2},
     {"guess cards", guessCardsWithTabs, 2},
     {"prize wheel history", [] { return build<RozazeHistoryLayer>(); }, 2},
 };
