@@ -2,8 +2,13 @@
 #include "features/exchange/ExchangeCodeDialog.h"
 #include "features/family/shop/CopperExchange.h"
 #include "features/family/shop/FamilyShopLayer.h"
+#include "features/member/privileges/GetGiftBagDialog.h"
+#include "features/member/trial/BecomeMember.h"
+#include "features/member/trial/TryOutMember.h"
+#include "features/shop/offers/ChargeOffers.h"
 #include "features/welfare/sign/SignDialog.h"
 #include "ui/dialogs/DialogFrame.h"
+#include "ui/dialogs/offers/BrokeDialog.h"
 #include "ui/widgets/CloseButton.h"
 
 namespace {
@@ -24,6 +29,17 @@ const Stack Stacks[] = {
     {"exchange code over sign-in", [] { return SignDialog::create(); }, [] { return ExchangeCodeDialog::create(); }},
     {"copper over family shop", [] { return FamilyShopLayer::create(); },
      [] { return FamilyExchangeCopper::create(); }},
+    // The gift bag and the sign-in put their rewards into a trial member's gold pig, whose tip opens it over them.
+    {"gold pig over member gift bag", [] { return GetGiftBagDialog::create(); }, [] { return TryOutMember::create(); }},
+    {"gold pig over sign-in", [] { return SignDialog::create(); }, [] { return TryOutMember::create(); }},
+    // A hand that leaves a player broke brings the relief, and over it the bankrupt pack.
+    {"bankrupt pack over relief",
+     [] {
+       return BrokeDialog::create({3000, 5, 1});
+     },
+     [] { return BrokenChargeDialog::create(); }},
+    {"become member over member gift bag", [] { return GetGiftBagDialog::create(); },
+     [] { return BecomeMember::create(); }},
 };
 
 struct CrossesTest : ViewFixture, testing::WithParamInterface<engine::Size> {

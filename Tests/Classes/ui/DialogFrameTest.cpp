@@ -22,16 +22,23 @@
 #include "features/member/privileges/GetGiftBagDialog.h"
 #include "features/member/privileges/MemberPrivilegeDialog.h"
 #include "features/member/privileges/VipGradeDialog.h"
+#include "features/member/trial/BecomeMember.h"
+#include "features/member/trial/TryOutMember.h"
 #include "features/rozaze/RozazeHistory.h"
 #include "features/settings/SetLayer.h"
 #include "features/share/WeiboShareDialog.h"
 #include "features/shop/offers/BuyCoinDialog.h"
+#include "features/shop/offers/ChargeOffers.h"
+#include "features/shop/offers/MagicBean.h"
 #include "features/shop/purchase/BuyCommonDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
+#include "features/shop/scene/ShopVipFirstDialog.h"
 #include "features/welfare/gifts/ExclusiveGiftDialog.h"
 #include "features/welfare/invite/InviteLayer.h"
 #include "features/welfare/question/QuestionDialog.h"
 #include "features/welfare/sign/SignDialog.h"
+#include "models/shop/MagicBeanModel.h"
+#include "models/user/MemberModel.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/CloseButton.h"
 
@@ -103,6 +110,31 @@ const Framed Dialogs[] = {
     {"trial time", [] { return ExperienceProcessDialog::create(); }, "实名认证"},
     {"identity form", [] { return RealNameDialog::create(); }, "实名认证"},
     {"register identity", [] { return AccountRealNameDialog::create("13800000001", "1", 1); }, "实名认证"},
+    {"first purchase", [] { return FirstChargeDialog::create(); }, "首充即赠"},
+    {"first purchase on a shortage", [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); },
+     "豆不够哦"},
+    {"bankrupt", [] { return BrokenChargeDialog::create(); }, "豆不够啦"},
+    {"magic bean",
+     [] {
+       app->magicBeanModel->setMagicBeanInfo(
+           {.status = true, .validtime = 600, .description = "购买10万豆再多送5万豆！"});
+       return MagicBeanDialog::create();
+     },
+     "魔法豆"},
+    {"month promotion",
+     [] {
+       return ShopVipFirstDialog::create(
+           {.type = 3, .id = "month", .name = "月会员", .firstreward = {{prop::Beans, 30000}, {prop::KickCard, 2}}}, 2);
+     },
+     "开通月会员"},
+    {"gold pig",
+     [] {
+       app->memberModel->setMemberTryOut(
+           {.totalmoney = 12345, .validenddate = "2099-01-07", .proplist = {{"踢人卡", 1}}});
+       return TryOutMember::create();
+     },
+     "金猪奖励"},
+    {"become member", [] { return BecomeMember::create(); }, "成为正式会员"},
 };
 
 struct DialogFrameTest : ViewFixture, testing::WithParamInterface<engine::Size> {

@@ -93,6 +93,15 @@ TEST_F(DozezBoardTest, OpensOnThePendingTypeAndShowsItsPrices) {
   shot("dozez_board");
 }
 
+// The board's loops, of its background, its selected type and multiple and its auto button, take a new pose on the
+// beat of the endless animations while something beside the board moves, as when the hall's carousel turns beside it,
+// rather than in every frame of that movement.
+TEST_F(DozezBoardTest, ItsLoopsPoseOnTheBeatWhileSomethingBesideItMoves) {
+  show(DozezLayer::create(false));
+  wait(2);
+  EXPECT_LE(framesDrawingMoreThanAMovement(60), engine::Stage::LoopsPerSecond + 1);
+}
+
 // The opening hours and the help lie inside the cabinet, under its rim, and off the title's ribbon, at every shape.
 TEST_F(DozezBoardTest, TheHoursAndTheHelpStandInsideTheCabinet) {
   app->dozezModel->setDozezTime("每日 00:00-24:00 开放");
