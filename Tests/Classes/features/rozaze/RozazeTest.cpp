@@ -116,6 +116,15 @@ TEST_F(RozazeWheelTest, TheSpinEndsBeforeTheControllersFallback) {
   shot("rozaze_won");
 }
 
+// The wheel's loops, of its background, its title, its auto button and its selected multiple, take a new pose on the
+// beat of the endless animations while something beside it moves; the covers blink on their own half-second step.
+TEST_F(RozazeWheelTest, ItsLoopsPoseOnTheBeatWhileSomethingBesideItMoves) {
+  open();
+  tap("rozaze/text_2_up.png");
+  wait(2);
+  EXPECT_LE(framesDrawingMoreThanAMovement(60), engine::Stage::LoopsPerSecond + 2);
+}
+
 TEST_F(RozazeWheelTest, MinimisedInASpinItEndsSilentlyAndTheWinIsAnnounced) {
   open(true);
   succeed("/rozaze/pa", Won);
