@@ -1,6 +1,7 @@
 #include "Tests/Classes/ui/TabbedDialogs.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "compete/CompeteDetailLayer.h"
 #include "config/Props.h"
 #include "features/account/errors/CommonErrorDialog.h"
 #include "features/account/errors/FrozenErrorDialog.h"
@@ -130,6 +131,7 @@ const Framed Dialogs[] = {
      "提示", false},
     {"frozen account", [] { return FrozenErrorDialog::create({}); }, "提示", false},
     {"more games", [] { return MoreGameLayer::create(); }, nullptr},
+    {"competition details", [] { return CompeteDetailLayer::create(7); }, "比赛详情"},
     {"login refused", [] { return LoginFeedBackDialog::create(LoginFeedBackDialog::LoginFailed); }, "登录失败"},
     {"first purchase", [] { return FirstChargeDialog::create(); }, "首充即赠"},
     {"first purchase on a shortage", [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); },
