@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/animation/ArmatureLibrary.h"
+#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Stage.h"
@@ -15,8 +16,12 @@ using Key = ArmatureData::Key;
 
 // Sums of frame times are rounded; what is due within this many seconds happens now.
 constexpr double Tolerance = 1e-4;
-// An ambient loop takes a new pose this often.
+// An ambient loop takes a new pose this often, on a beat that all of them share, so that together they change the
+// screen once a beat; each pose is one that its keys put at a whole beat of its own time.
 constexpr double AmbientPoseSeconds = 1.0 / Stage::LoopsPerSecond;
+const uint64_t FramesABeat = static_cast<uint64_t>(std::lround(AmbientPoseSeconds / clock::FrameSeconds));
+
+uint64_t beatNow() { return clock::frameCount() / FramesABeat; }
 
 float eased(ArmatureData::Ease ease, float t) {
   switch (ease) {
@@ -80,7 +85,7 @@ void Armature::play(int index, Loop loop) {
   loops_ = loop == Loop::AsAuthored ? movement_->loops : loop == Loop::Forever || loop == Loop::Ambient;
   ambient_ = loop == Loop::Ambient;
   time_ = 0;
-  sincePose_ = 0;
+  posedOnBeat_ = beatNow();
   nextEvent_ = 0;
   playing_ = true;
   ++playNumber_;
@@ -134,9 +139,9 @@ void Armature::advance(float seconds) {
 // Whether the frame that has just passed brings a new pose: every frame, except in an ambient loop.
 bool Armature::posesAfter(float seconds) {
   if (!ambient_) return true;
-  sincePose_ += seconds;
-  if (sincePose_ + Tolerance < AmbientPoseSeconds) return false;
-  sincePose_ = std::max(sincePose_ - AmbientPoseSeconds, 0.0);
+  const uint64_t beat = beatNow();
+  if (beat == posedOnBeat_) return false;
+  posedOnBeat_ = beat;
   return true;
 }
 
@@ -156,10 +161,11 @@ void Armature::pose() {
   // A movement that loops for ever is drawn at the rate of the other endless animations.
   std::optional<changes::InLoop> inLoop;
   if (loops_ && playing_) inLoop.emplace();
+  const double shown = ambient_ ? std::floor(time_ / AmbientPoseSeconds + Tolerance) * AmbientPoseSeconds : time_;
   for (size_t i = 0; i < bones_.size(); ++i) {
     const ArmatureData::Track& track = movement_->tracks[i];
     bones_[i].joint->setVisible(!track.empty());
-    if (!track.empty()) showFrame(*bones_[i].picture, follow(*bones_[i].joint, track, static_cast<float>(time_)));
+    if (!track.empty()) showFrame(*bones_[i].picture, follow(*bones_[i].joint, track, static_cast<float>(shown)));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ class Armature : public Node {
  public:
   // Ambient loops for ever too, for a decoration beside the game, such as a glowing button: it takes a new pose only
   // Stage::LoopsPerSecond times a second, the rate at which the stage draws endless animations, whatever else the
-  // screen shows. Its events come on time.
+  // screen shows, and all ambient loops take theirs in the same frames. Its events come on time.
   enum class Loop { AsAuthored, Once, Forever, Ambient };
   using Handler = std::function<void(const std::string& name)>;
 
@@ -67,7 +68,7 @@ class Armature : public Node {
 
   const ArmatureData::Movement* movement_ = nullptr;
   double time_ = 0;
-  double sincePose_ = 0;
+  uint64_t posedOnBeat_ = 0;  // Of an ambient loop.
   size_t nextEvent_ = 0;
   int playNumber_ = 0;
   float speed_ = 1;

@@ -404,8 +404,19 @@ bool Texture::handOverReadAhead() {
   return false;
 }
 
+// A sanitizer's allocator keeps a heap of its own, and glibc's, which it never set up, is not there to be trimmed:
+// walking it reads through a null arena.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define TEXTURE_HEAP_IS_SANITIZERS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TEXTURE_HEAP_IS_SANITIZERS 1
+#endif
+
 void Texture::handBackFreedMemory() {
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(TEXTURE_HEAP_IS_SANITIZERS)
   readers().post([] { malloc_trim(0); });
 #endif
 }

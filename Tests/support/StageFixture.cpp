@@ -1,11 +1,16 @@
 #include "Tests/support/StageFixture.h"
 
+#include <limits>
+
+#include "Engine/action/Actions.h"
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Inspection.h"
 #include "Engine/scene/RenderTarget.h"
+#include "Engine/scene/Sprite.h"
 
 using namespace engine;
 
@@ -43,6 +48,28 @@ int StageFixture::framesDrawnIn(int frames) {
     drawn += stage().drawChanges();
   }
   return drawn;
+}
+
+int StageFixture::framesDrawingMoreThanAMovement(int frames) {
+  constexpr float Side = 8;
+  Node* square = make<Sprite>(make<SpriteFrame>(make<Texture>(Image(Side, Side, colors::Red))));
+  scene()->addChild(square);
+  square->setPosition({Side, Side});
+  square->setZ(std::numeric_limits<int>::max());
+  square->runAction(act::moveBy(static_cast<float>(frames) * clock::FrameSeconds, {static_cast<float>(frames), 0}));
+  stage().step();
+  stage().drawChanges();
+  // A step of a pixel redraws the square where it was and where it is.
+  const double mostForTheSquare = 2 * (Side + 2) * (Side + 2) * renderer().pixelsPerUnit() * renderer().pixelsPerUnit();
+  int more = 0;
+  for (int i = 0; i < frames; ++i) {
+    stage().step();
+    more += stage().drawChanges() && renderer().stats().pixels > mostForTheSquare;
+  }
+  square->removeFromParent();
+  stage().step();
+  stage().drawChanges();
+  return more;
 }
 
 void StageFixture::wait(float seconds) { step(static_cast<int>(std::lround(seconds / clock::FrameSeconds))); }

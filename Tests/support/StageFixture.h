@@ -26,6 +26,9 @@ class StageFixture : public testing::Test {
   void wait(float seconds);
   // Steps so many frames and draws after each what changed, as the stage's own loop does; tells how many drew.
   int framesDrawnIn(int frames);
+  // The same beside a small square that moves in every one of them at the window's bottom-left corner, which is then
+  // taken away: tells in how many something else was drawn again too.
+  int framesDrawingMoreThanAMovement(int frames);
 
   // Each of these goes through the real input path, and steps a frame after every event.
   void tap(engine::Vec2 point);

@@ -7,7 +7,6 @@
 #include "config/DisplayText.h"
 #include "config/Props.h"
 #include "models/games/DozezModel.h"
-#include "ui/widgets/CloseButton.h"
 #include "util/RichTextUtil.h"
 #include "util/Sums.h"
 
@@ -16,7 +15,7 @@ namespace {
 enum Status { Locked = 0, Claimable = 1, Claimed = 2 };
 
 constexpr Color Pressed{166, 166, 166};
-constexpr Color Ink{83, 97, 154};
+constexpr Size ConfirmSize{720, 460};
 constexpr Color Warning{255, 91, 3};
 constexpr Size ButtonSize{70, 60};
 constexpr Size StripSize{560, 120};
@@ -32,22 +31,6 @@ NineSlice* multipleFace(const std::string& picture, const std::string& text, boo
 }
 
 }  // namespace
-
-void addDozezTitle(Node* container, Size size, const std::string& words, float wordsY, float leftGap, float rightGap,
-                   MenuCallback onClose) {
-  NineSlice* strip =
-      add(container, nineSlice("dozez/bg_dozez_box_title.png")).anchor(anchors::Top).at(size.width / 2, size.height);
-  if (strip) strip->setSize({size.width - 8, strip->height()});
-  Sprite* text = add(container, sprite(words)).at(size.width / 2, wordsY);
-  const float half = text ? text->width() / 2 : 0;
-  add(container, sprite("dozez/icon_dozez_decorate_left.png"))
-      .anchor(anchors::Right)
-      .at(size.width / 2 - half - leftGap, wordsY);
-  add(container, sprite("dozez/icon_dozez_decorate_right.png"))
-      .anchor(anchors::Left)
-      .at(size.width / 2 + half + rightGap, wordsY);
-  add(container, menuAtOrigin({place(closing::button(std::move(onClose))).at(size.width - 44, wordsY)}));
-}
 
 DozezBoxLayer::Slots DozezBoxLayer::prizeSlots(int count) {
   const float n = static_cast<float>(count);
@@ -66,7 +49,9 @@ std::string DozezBoxLayer::energyText(int energy) {
 
 void DozezBoxLayer::initView() {
   box_ = app->dozezModel->getDozezBoxCfg();
-  initBox(DialogSize, win::scaleFitV2, "dozez/bg_dozez_box_dialog.png");
+  initBox(DialogSize, framing::fitScale(DialogSize, win::scaleFitV2));
+  // A little higher than most, so that its line stays clear of the multiples' row beneath.
+  initTitle("宝箱奖励", 50);
   initContent();
   initBottom();
   initMenu();
@@ -74,8 +59,7 @@ void DozezBoxLayer::initView() {
 }
 
 void DozezBoxLayer::initMenu() {
-  addDozezTitle(container, DialogSize, "dozez/txt_dozez_box_title.png", 440, 5, 10,
-                [this](MenuItem* sender) { onClose(sender); });
+  framing::cross(container, [this](MenuItem* sender) { onClose(sender); });
 }
 
 void DozezBoxLayer::initContent() {
@@ -99,7 +83,7 @@ void DozezBoxLayer::initBottom() {
   light_ = add(menu, LabelButton::createDisabledButton("dozez/btn_dozez_box_light.png",
                                                        [this](MenuItem* sender) { onClose(sender); }))
                .at(middle, 90);
-  energy_ = add(container, label("不消耗能量值", 24)).at(middle, 145).textColor(Ink);
+  energy_ = add(container, label("不消耗能量值", 24)).at(middle, 145).textColor(palette::Mint);
   received_ = add(container, sprite("dozez/icon_dozez_received.png")).at(middle, 90);
   tip_ = add(container, label("", 22)).at(middle, 35).textColor(Warning);
   updateMultiple();
@@ -216,14 +200,15 @@ std::string DozezBoxConfirmDialog::messageOf(int multiple, int energy) {
 }
 
 void DozezBoxConfirmDialog::initView() {
-  initBox({720, 460}, win::scaleFitV2, "dozez/bg_dozez_box_dialog.png");
+  initBox(ConfirmSize, framing::fitScale(ConfirmSize, win::scaleFitV2));
+  initTitle("温馨提示");
   initMenu();
   initKey();
   initContent();
 }
 
 void DozezBoxConfirmDialog::initMenu() {
-  addDozezTitle(container, dialogSize, "dozez/txt_dozez_prompt_title.png", 420, 25, 30, [this] { onCancel(); });
+  framing::cross(container, [this] { onCancel(); });
   add(container, menuAtOrigin({place(LabelButton::createClickedGrayButton("dozez/btn_dozez_box_comfirm.png",
                                                                           [this] { onComfirm(); }))
                                    .at(510, 83),
@@ -234,8 +219,8 @@ void DozezBoxConfirmDialog::initMenu() {
 
 void DozezBoxConfirmDialog::initContent() {
   auto* text = make<engine::RichText>();
-  text->addText(messageOf(claim_.multiple, claim_.energy), Ink, 30);
-  RichTextUtil::setDimention(text, 550, 12);
+  text->addText(messageOf(claim_.multiple, claim_.energy), colors::White, 30);
+  RichTextUtil::wrapEvenly(text, 550, 12);
   add(container, text).anchor(anchors::Center).at(360, 250);
 }
 

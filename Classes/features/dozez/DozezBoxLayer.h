@@ -74,7 +74,3 @@ class DozezBoxConfirmDialog : public BaseDialog, public EventWrapper {
 
   QVBENKOBOXREWARD claim_;
 };
-
-// The title bar of the fruit dialogs: the strip, its words between two ornaments, and the close button.
-void addDozezTitle(Node* container, Size size, const std::string& words, float wordsY, float leftGap, float rightGap,
-                   MenuCallback onClose);

@@ -52,7 +52,8 @@ Sprite* dozezSprite(const std::string& picture, const std::string& animation, co
   if (!animation.empty()) {
     holder->setFrame(nullptr);
     holder->setSize(size);
-    add(holder, engine::playingArmature("Ani_dozez_btn", animation)).at(size.width / 2, size.height / 2);
+    add(holder, engine::playingArmature("Ani_dozez_btn", animation, 1, engine::Armature::Loop::Ambient))
+        .at(size.width / 2, size.height / 2);
   }
   if (!text.empty()) add(holder, sprite(text)).at(size.width / 2, size.height / 2 + dy);
   return holder;
@@ -112,7 +113,9 @@ bool DozezLayer::init() {
 
 void DozezLayer::initView() {
   board_ = add(this, make<Sprite>()).at(win::center()).scale(win::scaleFitV2);
-  add(board_, engine::playingArmature("Ani_dozez_bg", "Animation1"));
+  // The board's loops are its decoration, as those of its buttons and boxes: they take a new pose on the beat of the
+  // endless animations, also while something beside the board moves.
+  add(board_, engine::playingArmature("Ani_dozez_bg", "Animation1", 1, engine::Armature::Loop::Ambient));
   multiplesNode_ = add(board_, group());
   cellsNode_ = add(board_, group());
   effectsNode_ = add(board_, group());
@@ -156,7 +159,9 @@ void DozezLayer::initAutoMenu() {
                .hidden();
   const std::string autoPicture = "dozez/btn_dozez_auto.png";
   Sprite* autoLook = sprite(autoPicture);
-  if (autoLook) add(autoLook, engine::playingArmature("Ani_dozez_btn", "autoPlay")).at(autoLook->size().center());
+  if (autoLook)
+    add(autoLook, engine::playingArmature("Ani_dozez_btn", "autoPlay", 1, engine::Armature::Loop::Ambient))
+        .at(autoLook->size().center());
   auto_ = add(menu, menuItem(autoLook, buttonSprite(autoPicture, "dozez/icon_dozez_auto.png", -2, -23),
                              tinted(sprite(autoPicture)), [this] { onAuto(); }))
               .at(378, -250);

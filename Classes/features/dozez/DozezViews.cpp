@@ -4,7 +4,6 @@
 #include "app/Application.h"
 #include "config/DisplayText.h"
 #include "config/Props.h"
-#include "features/dozez/DozezBoxLayer.h"
 #include "models/games/DozezModel.h"
 #include "models/table/GameModel.h"
 #include "util/MusicUtil.h"
@@ -14,10 +13,12 @@
 namespace {
 
 constexpr Color Pressed{166, 166, 166};
-constexpr Color Ink{83, 97, 154};
-constexpr Color Warning{255, 91, 3};
-constexpr Color Faint{95, 142, 211};
 constexpr Size ListDialogSize{790, 545};
+// The records' well under the title, and the list inside it.
+constexpr Size WellSize{750, 420};
+constexpr Vec2 WellBottom{395, 16};
+constexpr Size ListSize{730, 400};
+constexpr Size CellSize{ListSize.width, 82};
 constexpr float PrizeWidth = 150;
 constexpr float PrizeGap = 30;
 constexpr float PrizeRowHeight = 140;
@@ -109,12 +110,15 @@ DozezRecordCell* DozezRecordCell::create(const QVBENKORECORD& record) {
 }
 
 bool DozezRecordCell::init(const QVBENKORECORD& record) {
-  setSize({750, 82});
-  add(this, nineSlice("dozez/bg_9_3665b0.png", {750, 2})).at(375, 0);
-  costHead_ = add(this, label("消耗 ", 26)).anchor(anchors::Left).at(20, 56).textColor(Warning);
-  cost_ = add(this, label("", 26)).anchor(anchors::Left).textColor(Ink);
-  time_ = add(this, label("", 24)).anchor(anchors::Left).at(20, 23).textColor(Faint);
-  award_ = add(this, label("", 26)).anchor(anchors::Right).at(730, 41).textColor(Warning);
+  setSize(CellSize);
+  add(this, nineSlice("bg/bg_ffffff.png", {CellSize.width - 40, 2}))
+      .at(CellSize.width / 2, 0)
+      .color(palette::Mint)
+      .opacity(70);
+  costHead_ = add(this, label("消耗 ", 26)).anchor(anchors::Left).at(20, 56).textColor(palette::Mint);
+  cost_ = add(this, label("", 26)).anchor(anchors::Left);
+  time_ = add(this, label("", 24)).anchor(anchors::Left).at(20, 23).textColor(palette::Mint);
+  award_ = add(this, label("", 26)).anchor(anchors::Right).at(CellSize.width - 20, 41).textColor(palette::Figure);
   updateView(record);
   return true;
 }
@@ -127,26 +131,31 @@ void DozezRecordCell::updateView(const QVBENKORECORD& record) {
 }
 
 void DozezRecordLayer::initView() {
-  initBox(ListDialogSize, win::scaleFitV2, "dozez/bg_dozez_box_dialog.png");
-  addDozezTitle(container, ListDialogSize, "dozez/txt_dozez_record_title.png", ListDialogSize.height - 40, 5, 10,
-                [this] {
-                  playClick();
-                  removeFromParent();
-                });
+  initBox(ListDialogSize, framing::fitScale(ListDialogSize, win::scaleFitV2));
+  initTitle("获奖记录");
+  framing::cross(container, [this] {
+    playClick();
+    removeFromParent();
+  });
   initContent();
   initKey();
 }
 
 void DozezRecordLayer::initContent() {
   records_ = app->dozezModel->getDozezRecords();
+  add(container, nineSlice("bg/bg_gray_round.png", WellSize)).anchor(anchors::Bottom).at(WellBottom);
   if (records_.empty()) {
-    add(container, label("您当前的获奖记录为空，去点亮一下吧！", 26)).at(395, 240).textColor(Faint);
+    add(container, label("您当前的获奖记录为空，去点亮一下吧！", 26)).at(WellBottom + Vec2{0, WellSize.height / 2});
     return;
   }
-  auto* table = add(container, make<engine::TableView>(this, Size{750, 460})).at(20, 10).get();
+  auto* table = add(container, make<engine::TableView>(this, ListSize))
+                    .at(WellBottom.x - ListSize.width / 2, WellBottom.y + (WellSize.height - ListSize.height) / 2)
+                    .get();
   table->setDelegate(this);
   table->reloadData();
 }
+
+Size DozezRecordLayer::cellSizeForTable(engine::TableView*) { return CellSize; }
 
 engine::TableViewCell* DozezRecordLayer::tableCellAtIndex(engine::TableView* table, int index) {
   const QVBENKORECORD& record = records_[static_cast<size_t>(index)];
@@ -158,8 +167,9 @@ engine::TableViewCell* DozezRecordLayer::tableCellAtIndex(engine::TableView* tab
 }
 
 void DozezHelpDialog::initView() {
-  initBox(ListDialogSize, win::scaleFitV2, "dozez/bg_dozez_box_dialog.png");
-  addDozezTitle(container, ListDialogSize, "dozez/txt_dozez_help_title.png", ListDialogSize.height - 40, 5, 10, [this] {
+  initBox(ListDialogSize, framing::fitScale(ListDialogSize, win::scaleFitV2));
+  initTitle("游戏说明");
+  framing::cross(container, [this] {
     playClick();
     removeFromParent();
   });
@@ -169,8 +179,9 @@ void DozezHelpDialog::initView() {
 
 void DozezHelpDialog::initCustom() {
   const Size view{750, 420};
+  // Under the title's line.
   scroll_ =
-      add(container, make<engine::ScrollView>(view, engine::ScrollView::Direction::Vertical, group(view))).at(20, 30);
+      add(container, make<engine::ScrollView>(view, engine::ScrollView::Direction::Vertical, group(view))).at(20, 20);
   scroll_->setOffset({0, 0});
   holder_ = add(scroll_->container(), group()).at(375, 420);
   // A downloaded picture holds a pixel a unit; it is shown as wide as the view, in proportion.

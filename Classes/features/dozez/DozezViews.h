@@ -63,7 +63,7 @@ class DozezRecordLayer : public BaseDialog,
                          public EventWrapper {
  public:
   int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(records_.size()); }
-  Size cellSizeForTable(engine::TableView*) override { return {750, 82}; }
+  Size cellSizeForTable(engine::TableView*) override;
   engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
 
  protected:

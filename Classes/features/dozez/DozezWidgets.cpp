@@ -160,8 +160,11 @@ void DozezBox::updateView() {
   textNode_->removeAllChildren();
   switch (box_.status) {
     case Claimable:
-      add(boxNode_, engine::playingArmature("Ani_dozez_bg", "Animation2")).at(0, 15);
-      add(boxNode_, engine::playingArmature("Ani_dozez_box", str_format("Animation%d", index_ + 1))).at(0, 20);
+      add(boxNode_, engine::playingArmature("Ani_dozez_bg", "Animation2", 1, engine::Armature::Loop::Ambient))
+          .at(0, 15);
+      add(boxNode_, engine::playingArmature("Ani_dozez_box", str_format("Animation%d", index_ + 1), 1,
+                                            engine::Armature::Loop::Ambient))
+          .at(0, 20);
       add(textNode_, sprite("dozez/bg_dozez_box_open.png"));
       add(textNode_, sprite("dozez/txt_dozez_line_receive.png"));
       return;

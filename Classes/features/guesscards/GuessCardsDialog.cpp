@@ -17,9 +17,12 @@
 namespace {
 
 constexpr Size DialogSize{690, 470};
-constexpr Size TabSize{70, 155};
-constexpr float TabRail = 90;  // The strip of the frame, left of the body, that holds the tabs.
-constexpr Color TabText{20, 188, 155};
+// With tabs, the frame holds them in a strip left of the body, and its title stands in a row of its own above the
+// body's top row, which holds the balance and the records.
+constexpr float TabRail = 110;
+constexpr float TitleRow = 80;
+constexpr Size TabSize{96, 110};
+constexpr float TabsTop = DialogSize.height - 30;
 constexpr Color Greyed{166, 166, 166};
 constexpr float ColumnStep = 150;
 constexpr int PerRow = 3;
@@ -27,14 +30,6 @@ constexpr float GroupWidth = 450;
 constexpr float OptionGap = 12;  // The least room between two options of a row.
 
 Label* part(const std::string& text, Color colour) { return place(label(text, 24)).textColor(colour).get(); }
-
-Node* tabFace(const std::string& picture, const std::string& text, Color colour, bool pressed) {
-  NineSlice* face = nineSlice(picture, TabSize);
-  if (!face) return group(TabSize);
-  add(face, label(text, 30)).centered().textColor(colour).align(Align::Center);
-  if (pressed) place(face).cascading().color(Greyed);
-  return face;
-}
 
 }  // namespace
 
@@ -126,21 +121,17 @@ void GuessCardsDialog::onExit() {
 
 void GuessCardsDialog::initView() {
   for (const QVGUESSINFO& config : app->guessCardsModel->getGuessInfos()) configs_.push_back(config);
-  // With a tab for each count of decks, the frame widens to the left to hold them, and the whole stays centred.
+  // With a tab for each count of decks, the frame grows to the left to hold them and upwards for its title.
   const bool tabbed = configs_.size() == 2;
-  initBox(DialogSize, wideScale(), tabbed ? "" : "bg/dg_bg.png");
-  if (tabbed) {
-    add(container, nineSlice("bg/dg_bg.png", {DialogSize.width + TabRail, DialogSize.height}))
-        .anchor(anchors::BottomLeft)
-        .at(-TabRail, 0);
-    container->setPosition(win::center() + Vec2{TabRail * containerScale / 2, 0});
-  }
+  const Size size = tabbed ? Size{DialogSize.width + TabRail, DialogSize.height + TitleRow} : DialogSize;
+  initBox(size, framing::fitScale(size, wideScale()));
   initTitle("猜手牌");
   initMenu();
   initKey();
   helpLayer_ = add(this, group()).z(10);
+  body_ = add(container, group(DialogSize)).anchor(anchors::BottomLeft).at(tabbed ? TabRail : 0, 0);
   for (RefPtr<Node>* area : {&balance_, &offer_, &stakes_, &games_, &buttons_, &playTypes_, &record_}) {
-    *area = add(container, group());
+    *area = add(body_, group());
   }
   playType_ = app->localStorageModel->getRecordPlayType();
   if (!configs_.empty()) initTabMenu();
@@ -152,31 +143,23 @@ void GuessCardsDialog::initTabMenu() {
   const QVGUESSINFO byPlayType = app->guessCardsModel->getGuessInfoByPlayType(playType_);
   current_ = byPlayType.guesscardtype != Unset ? byPlayType : configs_.front();
   if (configs_.size() == 2) {
-    Menu* menu = add(container, menuAtOrigin());
-    const struct {
-      int type;
-      const char* text;
-      float y;
-    } tabs[] = {{GuessCardsModel::FourDecks, "4\n副\n牌", DialogSize.height - 30},
-                {GuessCardsModel::SixDecks, "6\n副\n牌", DialogSize.height - 200}};
-    for (const auto& tab : tabs) {
-      MenuItem* item = menuItem(tabFace("button/btn_share_bg.png", tab.text, TabText, false),
-                                tabFace("button/btn_share_bg.png", tab.text, TabText, true),
-                                tabFace("button/btn_share_fg.png", tab.text, colors::White, false), nullptr);
-      const int type = tab.type;
-      item->setCallback([this, type](MenuItem* sender) { onTouchTab(sender, type); });
-      add(menu, item).anchor(anchors::TopRight).at(-(TabRail - TabSize.width) / 2, tab.y);
-      item->setEnabled(type != current_.guesscardtype);
-      tabs_.emplace_back(type, item);
-    }
+    static constexpr int Types[] = {GuessCardsModel::FourDecks, GuessCardsModel::SixDecks};
+    tabs_ = std::make_unique<TabStrip>(
+        container, Vec2{(TabRail - TabSize.width) / 2, TabsTop - TabSize.height}, TabSize,
+        std::vector<std::string>{"4副牌", "6副牌"},
+        [this](int tab) {
+          if (tab != tabs_->selected()) onTouchTab(true, Types[tab]);
+        },
+        TabStrip::Flow::Down);
+    tabs_->select(current_.guesscardtype == GuessCardsModel::SixDecks ? 1 : 0);
   }
-  onTouchTab(nullptr, current_.guesscardtype);
+  onTouchTab(false, current_.guesscardtype);
 }
 
-void GuessCardsDialog::onTouchTab(MenuItem* sender, int guesscardtype) {
-  if (sender) {
+void GuessCardsDialog::onTouchTab(bool pressed, int guesscardtype) {
+  if (pressed) {
     playClick();
-    for (const auto& [type, tab] : tabs_) tab->setEnabled(type != guesscardtype);
+    tabs_->select(guesscardtype == GuessCardsModel::SixDecks ? 1 : 0);
   }
   index_ = 0;
   current_ = getCurGuessInfo(guesscardtype);

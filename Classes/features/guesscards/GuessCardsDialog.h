@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "records/GuessCards.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/widgets/TabBanner.h"
 
 // One option of a group.
 struct GUESSRADIOINFO {
@@ -45,7 +47,8 @@ class GuessCardsDialog : public BaseDialog, public EventWrapper {
   void initView() override;
   void onTouchBlank() override {}
   void initTabMenu();
-  void onTouchTab(MenuItem* sender, int guesscardtype);
+  // From a tab the player pressed, or the one chosen as the dialog opens.
+  void onTouchTab(bool pressed, int guesscardtype);
   void updateView();
   void initGuessDesc();
   void initGuessSchedule();
@@ -66,6 +69,7 @@ class GuessCardsDialog : public BaseDialog, public EventWrapper {
   QVGUESSINFO getCurGuessInfo(int guesscardtype) const;
 
   RefPtr<Node> helpLayer_;
+  RefPtr<Node> body_;  // Of the dialog's design size, right of the tabs: every area stands in it.
   RefPtr<Node> balance_;
   RefPtr<Node> offer_;
   RefPtr<Node> stakes_;
@@ -73,7 +77,7 @@ class GuessCardsDialog : public BaseDialog, public EventWrapper {
   RefPtr<Node> buttons_;
   RefPtr<Node> playTypes_;
   RefPtr<Node> record_;
-  std::vector<std::pair<int, RefPtr<MenuItem>>> tabs_;
+  std::unique_ptr<TabStrip> tabs_;
   std::vector<QVGUESSINFO> configs_;
   QVGUESSINFO current_;
   size_t index_ = 0;

@@ -11,7 +11,9 @@
 namespace {
 
 constexpr Size DialogSize{850, 550};
-constexpr Color TabText{20, 188, 155};
+// The tabs stand in the band above the list, left of the title, their bottom-left corner at `TabCorner`.
+constexpr Vec2 TabCorner{20, 465};
+constexpr Size TabSize{116, 64};
 constexpr const char* Badge = "mail/icon_unread.png";
 
 bool isUnclaimed(const QVMAIL& mail) { return mail.hasattach && !mail.gotattach; }
@@ -33,36 +35,17 @@ void MailListLayer::initView() {
   initKey();
 
   mails_ = app->mailModel->getMailList();
-  container->setPosition(container->position() + Vec2{35 * win::scaleFit, 0});
   content_ = add(container, group(DialogSize)).anchor(anchors::Center).centered();
   setMenuItem();
   onTouchTab(nullptr, UnreadTab);
   if (firstTab(mails_) == ReadTab) onTouchTab(nullptr, ReadTab);
 }
 
-MenuItem* MailListLayer::createTab(const std::string& text) {
-  const auto look = [&text](const char* picture, float size, Vec2 at, Color color) {
-    Sprite* tab = sprite(picture);
-    if (tab) add(tab, label(text, size)).at(at).color(color);
-    return tab;
-  };
-  Sprite* pressed = look("button/btn_mail_tag_bg.png", 30, {42.5F, 75}, TabText);
-  if (pressed) pressed->setColor(palette::Pressed);
-  return menuItem(look("button/btn_mail_tag_bg.png", 30, {42.5F, 75}, TabText), pressed,
-                  look("button/btn_mail_tag_fg.png", 34, {37.5F, 75}, palette::Figure), nullptr);
-}
-
 void MailListLayer::setMenuItem() {
-  Menu* menu = add(container, menuAtOrigin());
-  unreadTab_ = add(menu, createTab("未\n读")).anchor(1, 0.5F);
-  readTab_ = add(menu, createTab("已\n读")).anchor(1, 0.5F);
-  const float tabHeight = unreadTab_->height();
-  unreadTab_->setPosition(6, DialogSize.height - 40 - tabHeight / 2);
-  readTab_->setPosition(6, unreadTab_->y() - 15 - tabHeight);
-  unreadTab_->setCallback([this](MenuItem* sender) { onTouchTab(sender, UnreadTab); });
-  readTab_->setCallback([this](MenuItem* sender) { onTouchTab(sender, ReadTab); });
-  readBadge_ =
-      add(container, sprite(Badge)).at(readTab_->x() - readTab_->width() + 13, readTab_->y() + tabHeight / 2 - 3).z(1);
+  tabs_ = std::make_unique<TabStrip>(container, TabCorner, TabSize, std::vector<std::string>{"未读", "已读"},
+                                     [this](int tab) { onTouchTab(tabs_->item(tab), static_cast<Tab>(tab)); });
+  // On the read tab's top-right corner.
+  readBadge_ = add(container, sprite(Badge)).at(TabCorner + Vec2{2 * TabSize.width - 8, TabSize.height - 8}).z(1);
 }
 
 void MailListLayer::onTouchTab(MenuItem* sender, Tab tab) {
@@ -70,11 +53,7 @@ void MailListLayer::onTouchTab(MenuItem* sender, Tab tab) {
   tab_ = tab;
   updateDisplayed();
   initContent();
-  unreadTab_->setEnabled(tab != UnreadTab);
-  readTab_->setEnabled(tab != ReadTab);
-  if (readBadge_) {
-    readBadge_->setPosition(readTab_->x() - readTab_->width() + (tab == UnreadTab ? 13 : 3), readBadge_->y());
-  }
+  tabs_->select(tab);
   updateBadge();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Engine/widget/TableView.h"
 #include "records/Mail.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/widgets/TabBanner.h"
 
-// The mailbox: two tabs beside the dialog's left edge, unread and read mail, the mails of the chosen tab, and one
+// The mailbox: two tabs above the list, unread and read mail, the mails of the chosen tab, and one
 // action a tab: take every attachment, or clear what was read. A row opens the mail's detail, which closes the list;
 // the detail brings a fresh one back when it closes.
 class MailListLayer : public BaseDialog,
@@ -37,7 +39,6 @@ class MailListLayer : public BaseDialog,
 
  private:
   void setMenuItem();
-  MenuItem* createTab(const std::string& text);
   void initContent();
   void onTouchTab(MenuItem* sender, Tab tab);
   void updateDisplayed();
@@ -48,7 +49,6 @@ class MailListLayer : public BaseDialog,
   std::vector<QVMAIL> shown_;
   Tab tab_ = UnreadTab;
   RefPtr<Node> content_;
-  RefPtr<MenuItem> unreadTab_;
-  RefPtr<MenuItem> readTab_;
+  std::unique_ptr<TabStrip> tabs_;
   RefPtr<Sprite> readBadge_;
 };

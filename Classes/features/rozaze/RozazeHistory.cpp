@@ -6,17 +6,25 @@
 #include "config/Props.h"
 #include "models/games/RozazeModel.h"
 #include "records/Unset.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/scroll/SlideModule.h"
-#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 
 namespace {
 
-constexpr Color Cyan{60, 249, 255};
-constexpr Color TabSelected{255, 234, 0};
-constexpr float TabWidth = 195;
-constexpr Size TableSize{740, 615};
+constexpr Size BoxSize{740, 710};
+constexpr Size TabSize{200, 76};
+constexpr float TabBottom = 528;  // Under the title's line.
+constexpr Size WellSize{712, 500};
+constexpr float WellBottom = 14;
+// The tables, from the window's middle, where the box's middle lies.
+constexpr Size TableSize{740, 484};
+constexpr Vec2 TableCorner{-370, -337};
+constexpr float Rule = 680;
 constexpr float DescriptionWidth = 530;
+
+// The panel's, which the tables over it share.
+float boxScale() { return framing::fitScale(BoxSize, win::scaleFit); }
 
 }  // namespace
 
@@ -31,52 +39,29 @@ std::string RozazeHistoryLayer::timeText(int64_t seconds) {
 bool RozazeHistoryLayer::init() {
   tab_ = Unset;
   if (!initWithColor(Shade)) return false;
-  Node* box = add(this, group()).at(win::center()).scale(win::scaleFit);
-  add(box, nineSlice("rozaze/bg_history.png", {740, 710}));
-  add(box, nineSlice("rozaze/bg_history_content.png", {740, 635})).at(0, -37);
+  Node* box = add(this, group(BoxSize)).anchor(anchors::Center).at(win::center()).scale(boxScale()).get();
+  framing::panel(box);
+  framing::title(box, "幸运转盘");
+  // The tables stand over this well, on the content layer.
+  add(box, nineSlice("bg/bg_gray_round.png", WellSize)).anchor(anchors::Bottom).at(BoxSize.width / 2, WellBottom);
   content_ = add(this, make<Layer>()).at(0, 0);
-  Menu* menu = add(box, menuAtOrigin());
-  add(menu, closing::button([this] {
-        playClick();
-        removeFromParent();
-      }))
-      .scale(win::scaleExtra)
-      .at(360, 345);
-  MenuItem* records = add(menu, createTagButton(Records)).at(-245, 314);
-  add(menu, createTagButton(Prizes)).at(-40, 314);
-  selected_ = records;
-  records->setEnabled(false);
+  tabs_ = std::make_unique<TabStrip>(box, Vec2{BoxSize.width / 2 - TabSize.width, TabBottom}, TabSize,
+                                     std::vector<std::string>{"获奖记录", "奖品说明"},
+                                     [this](int tab) { onClickTag(tab == 0 ? Records : Prizes); });
+  tabs_->select(0);
   tab_ = Records;
+  framing::cross(box, [this] {
+    playClick();
+    removeFromParent();
+  });
   listenToBackKey([this] { removeFromParent(); });
   return true;
 }
 
-Node* RozazeHistoryLayer::createColoredTag(Color color, const std::string& text, bool withBackground) const {
-  Sprite* probe = sprite("rozaze/bg_history_selected.png");
-  const float height = probe ? probe->height() : 60;
-  Node* look = group({TabWidth, height});
-  if (withBackground && probe) {
-    const float width = probe->width();
-    add(look, nineSlice("rozaze/bg_history_selected.png", {TabWidth, height}, {width / 2, 0, 3, height}))
-        .at(TabWidth / 2, height / 2);
-  }
-  add(look, label(text, 30)).at(TabWidth / 2, height / 2).textColor(color);
-  return look;
-}
-
-MenuItem* RozazeHistoryLayer::createTagButton(int tab) {
-  const std::string text = tab == Records ? "获奖记录" : "奖品说明";
-  MenuItem* button = menuItem(createColoredTag(Cyan, text, false), createColoredTag(TabSelected, text, true),
-                              createColoredTag(TabSelected, text, true), nullptr);
-  button->setCallback([this, tab](MenuItem* sender) { onClickTag(sender, tab); });
-  return button;
-}
-
-void RozazeHistoryLayer::onClickTag(MenuItem* button, int tab) {
+void RozazeHistoryLayer::onClickTag(int tab) {
+  if (tab == tab_) return;
   playClick();
-  if (selected_) selected_->setEnabled(true);
-  selected_ = button;
-  button->setEnabled(false);
+  tabs_->select(tab == Records ? 0 : 1);
   content_->removeAllChildren();
   showTag(tab);
 }
@@ -104,16 +89,16 @@ void RozazeHistoryLayer::onExit() {
 }
 
 void RozazeTableLayer::initTable(bool empty, const std::string& emptyText) {
-  Node* node = add(this, group()).at(win::center()).scale(win::scaleFit);
+  Node* node = add(this, group()).at(win::center()).scale(boxScale());
   if (empty) {
-    add(node, label(emptyText, 26));
+    add(node, label(emptyText, 26)).at(0, TableCorner.y + TableSize.height / 2);
     return;
   }
-  auto* table = add(node, make<engine::TableView>(this, TableSize)).anchor(0, 0).at(-370, -345).get();
+  auto* table = add(node, make<engine::TableView>(this, TableSize)).anchor(0, 0).at(TableCorner).get();
   table->setDelegate(this);
   table->reloadData();
-  SlideModule* slide =
-      add(node, SlideModule::create("", "icon/icon_slide.png", TableSize.height / 2, table)).at(362, -35);
+  SlideModule* slide = add(node, SlideModule::create("", "icon/icon_slide.png", TableSize.height / 2, table))
+                           .at(362, TableCorner.y + TableSize.height / 2);
   slide->setSlideView(-table->minOffset().y, 60, TableSize.height / 2, 150);
 }
 
@@ -131,10 +116,10 @@ RozazeRecordCell* RozazeRecordCell::create(const QVROZAZERECORD& record) {
 
 void RozazeRecordCell::initView() {
   setSize({740, 90});
-  add(this, nineSlice("rozaze/bg_history.png", {680, 2})).at(370, 2);
-  add(this, label("消耗", 26)).anchor(anchors::BottomLeft).at(30, 43).textColor(Cyan);
+  add(this, nineSlice("bg/bg_ffffff.png", {Rule, 2})).at(370, 2).color(palette::Mint).opacity(70);
+  add(this, label("消耗", 26)).anchor(anchors::BottomLeft).at(30, 43).textColor(palette::Mint);
   cost_ = add(this, label("", 26)).anchor(anchors::BottomLeft).at(100, 43);
-  time_ = add(this, label("", 26)).anchor(anchors::TopLeft).at(30, 38).textColor(Cyan);
+  time_ = add(this, label("", 26)).anchor(anchors::TopLeft).at(30, 38).textColor(palette::Mint);
   awards_ = add(this, label("", 26)).anchor(anchors::BottomRight).at(710, 43).textColor(palette::Figure);
 }
 
@@ -168,7 +153,7 @@ RozazeItemCell* RozazeItemCell::create(int propId) {
 
 void RozazeItemCell::updateView(int propId) {
   removeAllChildren();
-  add(this, nineSlice("rozaze/bg_history.png", {680, 2})).at(370, 2);
+  add(this, nineSlice("bg/bg_ffffff.png", {Rule, 2})).at(370, 2).color(palette::Mint).opacity(70);
   Node* icon = add(this, group()).at(85, 61).scale(0.85f);
   if (const std::string picture = config::getPropIconFile(propId); !picture.empty()) add(icon, sprite(picture));
   Label* description = label(config::getPropDes(propId), 26);
@@ -177,7 +162,7 @@ void RozazeItemCell::updateView(int propId) {
   add(this, description)
       .anchor(anchors::TopLeft)
       .at(170, wraps ? 79.33f : 58)
-      .textColor(Cyan)
+      .textColor(palette::Mint)
       .wrap(wraps ? DescriptionWidth : 0);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Engine/widget/TableView.h"
 #include "records/Rozaze.h"
 #include "ui/View.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/ModalLayer.h"
 
 // The wheel's history: the player's draws, fetched each time the tab shows, and the props that can be won.
@@ -20,13 +22,11 @@ class RozazeHistoryLayer : public util::ModalLayer, public EventWrapper {
   static std::string timeText(int64_t seconds);
 
  private:
-  Node* createColoredTag(Color color, const std::string& text, bool withBackground) const;
-  MenuItem* createTagButton(int tab);
-  void onClickTag(MenuItem* button, int tab);
+  void onClickTag(int tab);
   void showTag(int tab);
 
   RefPtr<Layer> content_;
-  RefPtr<MenuItem> selected_;
+  std::unique_ptr<TabStrip> tabs_;
   int tab_;
 };
 

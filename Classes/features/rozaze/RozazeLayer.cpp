@@ -100,10 +100,12 @@ bool RozazeLayer::init() {
 
 void RozazeLayer::initView() {
   root_ = add(this, make<Sprite>()).at(win::center()).scale(fit_);
-  add(root_, engine::playingArmature("anim_rozaze", "fx_bg"));
+  // Its loops are decoration, as those of its buttons: they take a new pose on the beat of the endless animations, also
+  // while something beside the panel moves.
+  add(root_, engine::playingArmature("anim_rozaze", "fx_bg", 1, engine::Armature::Loop::Ambient));
   auto* title = add(root_, make<engine::Clipper>(sprite("rozaze/bg_title_mask.png"))).at(32, 283).get();
   title->setAlphaThreshold(0.5f);
-  add(title, engine::playingArmature("anim_rozaze", "fx_title")).at(-32, -283);
+  add(title, engine::playingArmature("anim_rozaze", "fx_title", 1, engine::Armature::Loop::Ambient)).at(-32, -283);
   popUpLayer_ = add(this, make<Layer>());
   initGrids();
   initFrame();
@@ -132,7 +134,8 @@ void RozazeLayer::initFrame() {
   const std::string picture = "rozaze/btn_auto_normal.png";
   Sprite* idle = sprite(picture);
   if (idle) {
-    add(idle, engine::playingArmature("anim_rozaze", "fx_btn_auto")).at(idle->size().center() + Vec2{-8, -34});
+    add(idle, engine::playingArmature("anim_rozaze", "fx_btn_auto", 1, engine::Armature::Loop::Ambient))
+        .at(idle->size().center() + Vec2{-8, -34});
   }
   autoButton_ = add(menu, menuItem(idle, getButtonSprite(picture, "rozaze/btn_auto_selected.png", -2, -28),
                                    sprite("rozaze/btn_auto_disabled.png"), [this] { onAuto(); }))
@@ -295,7 +298,8 @@ void RozazeLayer::showMults(int grade) {
     Sprite* selected =
         getMultSprite(m, "rozaze/btn_mult_selected.png", "rozaze/icon_mult_selected.png", "rozaze/num_selected.png");
     if (selected) {
-      add(selected, engine::playingArmature("anim_rozaze", "fx_mult_selected")).at(selected->size().center());
+      add(selected, engine::playingArmature("anim_rozaze", "fx_mult_selected", 1, engine::Armature::Loop::Ambient))
+          .at(selected->size().center());
     }
     MenuItem* button = add(menu, menuItem(getMultSprite(m, "rozaze/btn_mult_normal.png", "rozaze/icon_mult_normal.png",
                                                         "rozaze/num_normal.png"),

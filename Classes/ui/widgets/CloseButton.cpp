@@ -25,15 +25,7 @@ void collect(Node* node, std::vector<Node*>& crosses) {
   for (Node* child : node->children()) collect(child, crosses);
 }
 
-}  // namespace
-
-MenuItem* button(MenuCallback callback) {
-  MenuItem* cross = LabelButton::createClickedGrayButton(CrossPicture, std::move(callback), true);
-  if (cross) cross->setName(CrossName);
-  return cross;
-}
-
-void keepClear(Node* window) {
+void clearNow(Node* window) {
   Node* root = engine::stage().scene();
   if (!window || !root) return;
   std::vector<Node*> crosses;
@@ -60,6 +52,18 @@ void keepClear(Node* window) {
       cross->setPosition(cross->position() - Vec2(worldShift / std::max(perUnit, 0.01F), 0));
     }
   }
+}
+
+}  // namespace
+
+MenuItem* button(MenuCallback callback) {
+  MenuItem* cross = LabelButton::createClickedGrayButton(CrossPicture, std::move(callback), true);
+  if (cross) cross->setName(CrossName);
+  return cross;
+}
+
+void keepClear(Node* window) {
+  if (window) window->scheduleOnce("closing.keepClear", 0, [window] { clearNow(window); });
 }
 
 }  // namespace closing

@@ -13,7 +13,8 @@ inline constexpr const char* CrossName = "closing.cross";
 MenuItem* button(MenuCallback callback);
 
 // A window that opens over another moves its cross to the left along its top edge, where it no longer lies on a cross
-// of a window beneath, so that each stays its own. Called as the window enters the scene, before it rises into place.
+// of a window beneath, so that each stays its own. Called as the window enters the scene; it looks on the next frame,
+// before the window has risen into place and once a window that it replaces has left.
 void keepClear(Node* window);
 
 }  // namespace closing

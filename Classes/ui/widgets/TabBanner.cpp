@@ -64,11 +64,12 @@ void TabBanner::select(int tab) {
 }
 
 TabStrip::TabStrip(Node* box, Vec2 corner, Size size, const std::vector<std::string>& texts,
-                   std::function<void(int)> onTab) {
+                   std::function<void(int)> onTab, Flow flow) {
   frame_ = add(box, nineSlice("bg/bg_frame.png", size)).anchor(anchors::BottomLeft).at(corner).hidden();
   Menu* menu = add(box, menuAtOrigin());
+  const Vec2 step = flow == Flow::Across ? Vec2{size.width, 0} : Vec2{0, -size.height};
   for (size_t tab = 0; tab < texts.size(); ++tab) {
-    const Vec2 middle = corner + Vec2{size.width * (static_cast<float>(tab) + 0.5F), size.height / 2};
+    const Vec2 middle = corner + Vec2{size.width / 2, size.height / 2} + step * static_cast<float>(tab);
     items_.emplace_back(add(menu, TabBanner::tab(
                                       texts[tab], size, [onTab, tab] { onTab(static_cast<int>(tab)); }, 1))
                             .at(middle));

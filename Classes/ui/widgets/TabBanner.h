@@ -51,8 +51,12 @@ class TabBanner {
 // current tab.
 class TabStrip {
  public:
-  // The tabs stand left to right from `corner`, the bottom-left of the first, each of `size`.
-  TabStrip(Node* box, Vec2 corner, Size size, const std::vector<std::string>& texts, std::function<void(int)> onTab);
+  // Left to right, or top to bottom down a side of the box.
+  enum class Flow { Across, Down };
+
+  // The tabs stand from `corner`, the bottom-left of the first, each of `size`.
+  TabStrip(Node* box, Vec2 corner, Size size, const std::vector<std::string>& texts, std::function<void(int)> onTab,
+           Flow flow = Flow::Across);
 
   MenuItem* item(int tab) const { return items_[static_cast<size_t>(tab)].get(); }
   int selected() const { return selected_; }

@@ -2,7 +2,13 @@
 #include "features/exchange/ExchangeCodeDialog.h"
 #include "features/family/shop/CopperExchange.h"
 #include "features/family/shop/FamilyShopLayer.h"
+#include "features/member/privileges/GetGiftBagDialog.h"
+#include "features/member/trial/BecomeMember.h"
+#include "features/member/trial/TryOutMember.h"
+#include "features/shop/offers/ChargeOffers.h"
 #include "features/welfare/sign/SignDialog.h"
+#include "ui/dialogs/DialogFrame.h"
+#include "ui/dialogs/offers/BrokeDialog.h"
 #include "ui/widgets/CloseButton.h"
 
 namespace {
@@ -21,7 +27,19 @@ struct Stack {
 
 const Stack Stacks[] = {
     {"exchange code over sign-in", [] { return SignDialog::create(); }, [] { return ExchangeCodeDialog::create(); }},
-    {"copper over family shop", [] { return FamilyShopLayer::create(); }, [] { return FamilyExchangeCopper::create(); }},
+    {"copper over family shop", [] { return FamilyShopLayer::create(); },
+     [] { return FamilyExchangeCopper::create(); }},
+    // The gift bag and the sign-in put their rewards into a trial member's gold pig, whose tip opens it over them.
+    {"gold pig over member gift bag", [] { return GetGiftBagDialog::create(); }, [] { return TryOutMember::create(); }},
+    {"gold pig over sign-in", [] { return SignDialog::create(); }, [] { return TryOutMember::create(); }},
+    // A hand that leaves a player broke brings the relief, and over it the bankrupt pack.
+    {"bankrupt pack over relief",
+     [] {
+       return BrokeDialog::create({3000, 5, 1});
+     },
+     [] { return BrokenChargeDialog::create(); }},
+    {"become member over member gift bag", [] { return GetGiftBagDialog::create(); },
+     [] { return BecomeMember::create(); }},
 };
 
 struct CrossesTest : ViewFixture, testing::WithParamInterface<engine::Size> {
@@ -45,6 +63,30 @@ TEST_P(CrossesTest, StackedWindowsKeepTheirCrossesApart) {
     above->removeFromParent();
     beneath->removeFromParent();
   }
+}
+
+// A window that takes the place of another as it opens, as the identity form takes the register form's, keeps its
+// cross in its corner: the window that leaves in that moment is no longer beneath it.
+TEST_P(CrossesTest, AWindowThatReplacesAnotherKeepsItsCrossInItsCorner) {
+  engine::Node* leaving = show(SignDialog::create());
+  wait(1);
+  engine::Node* replacing = show(SignDialog::create());
+  leaving->removeFromParent();
+  wait(1);
+  std::vector<engine::Node*> crosses;
+  collectCrosses(scene(), crosses);
+  ASSERT_EQ(crosses.size(), 1U);
+  engine::Node* panel = nullptr;
+  std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+    if (node->name() == framing::PanelName) panel = node;
+    for (engine::Node* child : node->children()) find(child);
+  };
+  find(replacing);
+  ASSERT_TRUE(panel);
+  const engine::Rect box = panel->worldBounds();
+  const float unit = box.size.height / panel->size().height;
+  EXPECT_TRUE(crosses[0]->worldBounds().contains({box.right() - 10 * unit, box.top() - 10 * unit}));
+  replacing->removeFromParent();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CrossesTest,

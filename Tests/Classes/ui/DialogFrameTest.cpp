@@ -1,8 +1,15 @@
+#include "Tests/Classes/ui/TabbedDialogs.h"
 #include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
 #include "config/Props.h"
+#include "features/account/experience/ExperienceDialogs.h"
+#include "features/account/realname/RealNameDialog.h"
 #include "features/account/switch/SwitchAccountDialog.h"
+#include "features/account/usercenter/record/RecordDialogs.h"
 #include "features/activity/ActivityLayer.h"
 #include "features/comeback/ReturnActivityLayer.h"
+#include "features/dozez/DozezBoxLayer.h"
+#include "features/dozez/DozezViews.h"
 #include "features/exchange/ExchangeCodeDialog.h"
 #include "features/family/FamilyHelpDialog.h"
 #include "features/family/shop/CopperExchange.h"
@@ -11,18 +18,27 @@
 #include "features/guesscards/GuessCardsDialog.h"
 #include "features/horn/HornLayer.h"
 #include "features/mail/MailListLayer.h"
+#include "features/mammon/MammonRecordDialog.h"
 #include "features/member/privileges/GetGiftBagDialog.h"
 #include "features/member/privileges/MemberPrivilegeDialog.h"
 #include "features/member/privileges/VipGradeDialog.h"
+#include "features/member/trial/BecomeMember.h"
+#include "features/member/trial/TryOutMember.h"
+#include "features/rozaze/RozazeHistory.h"
 #include "features/settings/SetLayer.h"
 #include "features/share/WeiboShareDialog.h"
 #include "features/shop/offers/BuyCoinDialog.h"
+#include "features/shop/offers/ChargeOffers.h"
+#include "features/shop/offers/MagicBean.h"
 #include "features/shop/purchase/BuyCommonDialog.h"
 #include "features/shop/purchase/MoneyExchangeComfirm.h"
+#include "features/shop/scene/ShopVipFirstDialog.h"
 #include "features/welfare/gifts/ExclusiveGiftDialog.h"
 #include "features/welfare/invite/InviteLayer.h"
 #include "features/welfare/question/QuestionDialog.h"
 #include "features/welfare/sign/SignDialog.h"
+#include "models/shop/MagicBeanModel.h"
+#include "models/user/MemberModel.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/CloseButton.h"
 
@@ -48,6 +64,17 @@ struct Framed {
 
 const Framed Dialogs[] = {
     {"guess cards", [] { return GuessCardsDialog::create(); }, "猜手牌"},
+    {"guess cards with tabs", guessCardsWithTabs, "猜手牌"},
+    {"prize wheel history", [] { return build<RozazeHistoryLayer>(); }, "幸运转盘"},
+    {"fruit box", [] { return build<DozezBoxLayer>(); }, "宝箱奖励"},
+    {"fruit box confirmation",
+     [] {
+       return DozezBoxConfirmDialog::create({1, 2, 3, 30});
+     },
+     "温馨提示"},
+    {"fruit records", [] { return build<DozezRecordLayer>(); }, "获奖记录"},
+    {"fruit help", [] { return build<DozezHelpDialog>(); }, "游戏说明"},
+    {"mammon records", [] { return MammonRecordDialog::create(); }, "拜财神记录"},
     {"mail", [] { return MailListLayer::create(); }, "邮  件"},
     {"exchange code", [] { return ExchangeCodeDialog::create(); }, "兑换"},
     {"purchase",
@@ -79,6 +106,35 @@ const Framed Dialogs[] = {
     {"exclusive gift", [] { return ExclusiveGiftDialog::create("领取", ""); }, "专属礼包"},
     {"coins short", [] { return BuyCoinDialog::create(2, BuyCoinDialog::Coins); }, "沐禾币不足"},
     {"switch account", [] { return SwitchAccountDialog::create(); }, "账号切换"},
+    {"game record", [] { return RecordDialog::create(); }, "我的战绩"},
+    {"trial time", [] { return ExperienceProcessDialog::create(); }, "实名认证"},
+    {"identity form", [] { return RealNameDialog::create(); }, "实名认证"},
+    {"register identity", [] { return AccountRealNameDialog::create("13800000001", "1", 1); }, "实名认证"},
+    {"first purchase", [] { return FirstChargeDialog::create(); }, "首充即赠"},
+    {"first purchase on a shortage", [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); },
+     "豆不够哦"},
+    {"bankrupt", [] { return BrokenChargeDialog::create(); }, "豆不够啦"},
+    {"magic bean",
+     [] {
+       app->magicBeanModel->setMagicBeanInfo(
+           {.status = true, .validtime = 600, .description = "购买10万豆再多送5万豆！"});
+       return MagicBeanDialog::create();
+     },
+     "魔法豆"},
+    {"month promotion",
+     [] {
+       return ShopVipFirstDialog::create(
+           {.type = 3, .id = "month", .name = "月会员", .firstreward = {{prop::Beans, 30000}, {prop::KickCard, 2}}}, 2);
+     },
+     "开通月会员"},
+    {"gold pig",
+     [] {
+       app->memberModel->setMemberTryOut(
+           {.totalmoney = 12345, .validenddate = "2099-01-07", .proplist = {{"踢人卡", 1}}});
+       return TryOutMember::create();
+     },
+     "金猪奖励"},
+    {"become member", [] { return BecomeMember::create(); }, "成为正式会员"},
 };
 
 struct DialogFrameTest : ViewFixture, testing::WithParamInterface<engine::Size> {
@@ -94,7 +150,11 @@ TEST_P(DialogFrameTest, EveryFeatureDialogWearsTheSharedFrameAndTitle) {
     Node* panel = named(shown, framing::PanelName);
     auto* title = dynamic_cast<Label*>(named(shown, framing::TitleName));
     Node* cross = named(shown, closing::CrossName);
-    ASSERT_TRUE(panel && title && cross) << dialog.name;
+    if (!panel || !title || !cross) {
+      ADD_FAILURE() << dialog.name << ": the shared panel, title and cross";
+      shown->removeFromParent();
+      continue;
+    }
     EXPECT_EQ(title->text(), dialog.title) << dialog.name;
     EXPECT_EQ(title->fontSize(), framing::TitleSize) << dialog.name;
     EXPECT_EQ(title->color(), framing::TitleColor) << dialog.name;

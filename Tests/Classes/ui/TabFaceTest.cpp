@@ -1,3 +1,4 @@
+#include "Tests/Classes/ui/TabbedDialogs.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "features/account/usercenter/UserCenterLayer.h"
@@ -6,7 +7,9 @@
 #include "features/exchange/ExchangeCenterLayer.h"
 #include "features/family/FamilyLayer.h"
 #include "features/family/welfare/FamilyWelfareDialog.h"
+#include "features/mail/MailListLayer.h"
 #include "features/rank/RankInfoLayer.h"
+#include "features/rozaze/RozazeHistory.h"
 #include "features/shop/scene/ShopLayer.h"
 #include "features/welfare/tasks/TaskScene.h"
 #include "models/rewards/ActivityModel.h"
@@ -62,6 +65,9 @@ const Bar Bars[] = {
     {"ranks", [] { return RankingListLayer::create(1); }, 2},
     {"user centre", [] { return UserCenterLayer::create(0); }, 4},
     {"family", [] { return FamilyLayer::create(); }, 3},
+    {"mail", [] { return MailListLayer::create(); }, 2},
+    {"guess cards", guessCardsWithTabs, 2},
+    {"prize wheel history", [] { return build<RozazeHistoryLayer>(); }, 2},
 };
 
 struct TabFaceTest : ViewFixture, testing::WithParamInterface<engine::Size> {

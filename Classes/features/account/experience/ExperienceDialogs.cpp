@@ -12,7 +12,6 @@
 #include "models/user/UserModel.h"
 #include "records/HallStart.h"
 #include "records/User.h"
-#include "ui/widgets/CloseButton.h"
 #include "util/platform/PlatformFunction.h"
 
 using enum LabelButtonStyle;
@@ -22,6 +21,8 @@ namespace {
 constexpr Size ButtonSize{100, 100};
 constexpr int RealNameRejected = 3;
 constexpr int AfterSubmission = 1;
+// The band at the top of the trial's dialog that holds its title, above the text.
+constexpr float TitleRoom = 90;
 
 ExperienceModel* model() { return app->experienceModel; }
 
@@ -58,9 +59,6 @@ std::string leftText(int seconds) {
 int experience::reminderMinutes(int secondsLeft) { return (secondsLeft + 59) / 60; }
 
 void ExperienceBaseDialog::initEditContent(float x, float y) {
-  add(container, sprite("txt/txt_realname.png"))
-      .anchor(anchors::Bottom)
-      .at(dialogSize.width / 2, dialogSize.height - 40);
   const auto row = [this, x](const char* caption, float rowY, int tag) {
     add(container, label(caption, 26)).anchor(anchors::Left).at(x, rowY);
     add(container, createEditArea({.size = {384, 57}, .tag = tag, .maxLength = 20}))
@@ -84,12 +82,11 @@ std::string ExperienceProcessDialog::getStrSeconds(int seconds) {
 }
 
 void ExperienceProcessDialog::initView() {
-  initBox({690, 500}, wideScale());
+  initBox({690, 500 + TitleRoom}, wideScale());
+  initTitle("实名认证");
   const float timeBottom = initTextContent();
   initEditContent(66, timeBottom - 43);
-  add(container, closing::button([this](MenuItem* sender) { onClose(sender); }))
-      .atFraction(anchors::TopRight, -10, -10)
-      .anchor(anchors::TopRight);
+  initMenu();
   LabelButton* submit = LabelButton::create(Green, "提交信息", 250, [this] { onMenuSubmit(); });
   add(container, submit).at(dialogSize.width / 2, timeBottom - 150 - submit->height() / 2);
   add(container, policy::createMinorsNoticeLink()).anchor(anchors::BottomRight).at(dialogSize.width - 30, 20);

@@ -12,8 +12,8 @@ void RealNameBaseDialog::initTipDesc() {
 }
 
 void RealNameBaseDialog::initEditContent() {
-  const float w = dialogSize.width, middle = dialogSize.height / 2;
-  add(container, sprite("txt/txt_realname.png")).anchor(anchors::Bottom).at(w / 2, middle + 200);
+  const float w = dialogSize.width, middle = (dialogSize.height - TitleRoom) / 2;
+  initTitle("实名认证");
   add(container, label("应相关政策要求，即日起未进行认证以及未满18周岁的玩家将无法进行游戏，请如实填写。", 26))
       .anchor(anchors::Top)
       .at(w / 2, middle + 190)
@@ -53,7 +53,7 @@ void RealNameBaseDialog::updateEditBoxInput(int tag, const std::string& text) {
 
 void AccountRealNameDialog::initView() {
   initTipDesc();
-  initBox({704, 475}, wideScale());
+  initBox(FormSize, wideScale());
   initEditContent();
   addPolicyLink();
   add(container, LabelButton::create(Green, "提交信息", 250, [this] { onMenuSubmit(); })).at(dialogSize.width / 2, 100);

@@ -12,8 +12,12 @@ class RealNameBaseDialog : public BaseEditDialog {
   enum Tag { NameBox = 10, IdBox = 11 };
 
  protected:
+  // The form's dialog, and the band at its top that holds the title.
+  static constexpr Size FormSize{704, 545};
+  static constexpr float TitleRoom = 70;
+
   void initTipDesc();
-  // The form in a dialog of `dialogSize`; the boxes start with the name and the number held.
+  // The form, under its title, in a dialog of `FormSize`; the boxes start with the name and the number held.
   void initEditContent();
   // The policy page opens in the system's browser.
   void addPolicyLink();

@@ -14,7 +14,9 @@ constexpr int AfterSubmission = 1;  // Of "NTF_REALNAME_FINISH"; the others foll
 
 void RealNameDialog::initView() {
   record_ = app->userModel->getRealName();
-  initBox({704, 475}, wideScale());
+  const bool verified = record_.status == Verified;
+  // The verified record needs no room for the form's words under its title.
+  initBox(verified ? Size{FormSize.width, FormSize.height - TitleRoom} : FormSize, wideScale());
   // The boxes start with the record's values, or with what was entered when the record has none.
   if (!record_.id.empty()) id_ = record_.id;
   if (!record_.name.empty()) name_ = record_.name;
@@ -24,10 +26,10 @@ void RealNameDialog::initView() {
     secondTip_.clear();
     add(container, label(str_format("*认证失败（%s），请重新填写。", record_.desc.c_str()), 22))
         .anchor(anchors::Left)
-        .at(52, dialogSize.height / 2 + 100)
+        .at(52, (dialogSize.height - TitleRoom) / 2 + 100)
         .color(palette::Figure);
   }
-  record_.status == Verified ? initSuccess() : initContent();
+  verified ? initSuccess() : initContent();
   initMenu();
   if (!std::exchange(keyed_, true)) initKey();
 }

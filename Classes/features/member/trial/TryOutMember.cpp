@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "hall/HallKit.h"
 #include "models/user/MemberModel.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 
@@ -12,7 +13,20 @@ namespace {
 
 constexpr int CounterDigits = 7;
 constexpr Size CounterGlyph{59, 52};
+// The bubble's words, on its paper; the props link, on the deep panel.
 constexpr Color Brown{117, 41, 28};
+constexpr Color Link{253, 196, 0};
+// The box, from its bottom-left corner: the pig over the counter's well, the bubble on the pig's left, then the
+// props, the button and the footer.
+constexpr Size BoxSize{680, 640};
+constexpr float Middle = BoxSize.width / 2;
+constexpr float PigY = 365;
+constexpr float CounterY = PigY - 96;
+constexpr float CounterHalf = 206.5F;
+constexpr Vec2 Bubble{265, 380};
+constexpr float PropsY = 190;
+constexpr float CollectY = 115;
+constexpr float FooterY = 42;
 constexpr Vec2 BubbleRoom{40, 50};
 constexpr float BubbleTail = 14;
 
@@ -33,6 +47,7 @@ bool TryOutMember::init() {
 
 void TryOutMember::onEnter() {
   ModalLayer::onEnter();
+  closing::keepClear(this);
   addEventListener("NTF_GET_TRYOUT_REWARD_FINISH", &TryOutMember::onGetRewardSucc);
   cyclePrompt();
 }
@@ -44,43 +59,50 @@ void TryOutMember::onExit() {
 }
 
 void TryOutMember::initView() {
-  container_ = add(this, group()).at(win::center()).scale(win::scaleFit);
-  add(container_, sprite("bg/bg_tryout.png"));
+  container_ = add(this, group(BoxSize))
+                   .anchor(anchors::Center)
+                   .at(win::center())
+                   .scale(framing::fitScale(BoxSize, win::scaleFit));
+  framing::panel(container_);
+  framing::title(container_, "金猪奖励");
+  add(container_, sprite("bg/bg_tryout.png")).at(Middle, PigY);
 
   const int total = std::max(info_.totalmoney, 0);
   add(container_, atlasLabel(std::to_string(total), "num/num_tryout.png", CounterGlyph))
       .anchor(anchors::Right)
-      .at(206.5f, 0);
+      .at(Middle + CounterHalf, CounterY);
   if (const std::string zeros = leadingZeros(total); !zeros.empty()) {
-    add(container_, atlasLabel(zeros, "num/num_tryout.png", CounterGlyph)).anchor(anchors::Left).at(-206.5f, 0);
+    add(container_, atlasLabel(zeros, "num/num_tryout.png", CounterGlyph))
+        .anchor(anchors::Left)
+        .at(Middle - CounterHalf, CounterY);
   }
 
   bubble_ = add(container_, nineSlice("bg/bg_tryout_prompt.png", {}, {50, 14, 1, 1}))
                 .anchor(anchors::BottomRight)
-                .at(-220, 90)
+                .at(Bubble)
                 .scale(0);
   bubbleText_ = add(bubble_, label("", 24)).align(Align::Center).color(Brown);
   setPrompt(DefaultPrompt);
 
   if (!info_.proplist.empty()) {
-    Node* link = row({place(label("另有双倍积分卡、踢人卡等", 22)).color(Brown).get(),
+    Node* link = row({label("另有双倍积分卡、踢人卡等", 22),
                       LabelButton::createLabelButton(
-                          "道具礼包>>", [this] { onMenuProp(); }, Brown, 22, false, false, 0, false)},
+                          "道具礼包>>", [this] { onMenuProp(); }, Link, 22, false, false, 0, false)},
                      10);
-    add(container_, link).at(0, -72);
-    propPanel_ = add(container_, TryOutPropPanel::create()).at(link->width() / 2 + 10, -72);
+    add(container_, link).at(Middle, PropsY);
+    propPanel_ = add(container_, TryOutPropPanel::create()).at(Middle + link->width() / 2 + 10, PropsY);
   }
 
   collect_ =
       add(container_, LabelButton::createDisabledButton("button/btn_tryout_receive.png", [this] { onMenuCall(); }))
-          .at(0, -135);
-  add(container_, closing::button([this] { onMenuClose(); })).at(268, 155);
+          .at(Middle, CollectY);
 
-  add(container_, nineSlice("bg/bg_black_gradient.png", {620, 40})).at(0, -315);
+  add(container_, nineSlice("bg/bg_black_gradient.png", {620, 40})).at(Middle, FooterY);
   const std::string footer = info_.hasreward
                                  ? "24小时内未领取，奖励将通过邮件自动下发"
                                  : str_format("%s前成为正式会员，即可领取全部奖励", info_.validenddate.c_str());
-  add(container_, label(footer, 22)).at(0, -315).color(palette::Figure);
+  add(container_, label(footer, 22)).at(Middle, FooterY).color(palette::Figure);
+  framing::cross(container_, [this] { onMenuClose(); });
 }
 
 void TryOutMember::setPrompt(const std::string& text) {

@@ -1,9 +1,9 @@
 #include "features/shop/offers/ChargeOffers.h"
 
 #include "app/Application.h"
-#include "features/shop/offers/OfferLook.h"
 #include "config/Goods.h"
 #include "config/Profile.h"
+#include "features/shop/offers/OfferLook.h"
 #include "models/shop/BrokenModel.h"
 #include "models/table/GameModel.h"
 #include "util/payment/Payment.h"
@@ -26,19 +26,6 @@ void ChargeOffer::initView() {
   initBody();
   initMenu();
   initKey();
-}
-
-void ChargeOffer::initWordTitle(const std::string& words) {
-  Sprite* ground = add(container, sprite("pay/icon_charge_title.png"))
-                       .anchor(anchors::Top)
-                       .at(PanelSize.width / 2, PanelSize.height)
-                       .z(4);
-  const float middle = ground ? PanelSize.height - ground->height() / 2 : PanelSize.height;
-  add(container, label(words, 40))
-      .textColor(palette::Figure)
-      .outline(palette::Figure)
-      .at(PanelSize.width / 2, middle + 5)
-      .z(4);
 }
 
 void ChargeOffer::addPriceLine(int bonus) {
@@ -82,12 +69,7 @@ void ChargeOffer::onMenuCall(int tag) {
 void FirstChargeDialog::initBody() {
   const float w = PanelSize.width;
   const float h = PanelSize.height;
-  if (title_ == ShortageTitle) {
-    initWordTitle(title_);
-  } else {
-    add(container, sprite("pay/icon_charge_bg.png")).at(w / 2, h + 16).z(4);
-    add(container, sprite("pay/first_charge_title_Android.png")).at(w / 2 + 10, h - 2).z(4);
-  }
+  initTitle(title_);
   const float p = packYuan();
   add(container, label(str_format("首充%.2f元得价值", p), 30)).anchor(anchors::Right).at(w / 2, h * 3 / 4);
   add(container, label(str_format("%.2f元游戏豆", p + 2), 30))
@@ -117,7 +99,7 @@ void BrokenChargeDialog::initBody() {
   const float w = PanelSize.width;
   const float h = PanelSize.height;
   const bool bonus = offer.presentnum > 0;
-  initWordTitle(bonus ? title_ : "豆不够啦");
+  initTitle(bonus ? title_ : "豆不够啦");
   const float p = packYuan();
   const std::string headline = bonus ? str_format("破产也有福，现在花%.2f元买价值%.2f元豆！", p,
                                                   p + static_cast<float>(offer.presentnum / 10000))

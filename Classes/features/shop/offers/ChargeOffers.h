@@ -22,8 +22,6 @@ class ChargeOffer : public BaseDialog, public EventWrapper {
   virtual std::string reportOfBuy() const { return ""; }
   virtual std::string reportOfShare() const { return ""; }
 
-  // The title as a picture ground with the words on it.
-  void initWordTitle(const std::string& words);
   // "5.00元 = 5万豆", then a present and the bonus; the price line alone, centred, without a bonus.
   void addPriceLine(int bonus);
   void addActions(const std::string& buy, LabelButtonStyle style);

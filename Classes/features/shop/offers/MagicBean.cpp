@@ -5,14 +5,17 @@
 #include "hall/HallKit.h"
 #include "models/shop/MagicBeanModel.h"
 #include "models/table/GameModel.h"
-#include "ui/widgets/CloseButton.h"
 #include "util/payment/Payment.h"
 #include "util/platform/PlatformFunction.h"
 
 namespace {
 
-constexpr Color Red{255, 0, 0};
-constexpr Color Brown{77, 22, 0};
+constexpr Size PanelSize{830, 460};
+// The offer stands right of the heap of beans.
+constexpr Vec2 Heap{190, 205};
+constexpr float Offer = 564;
+// The time left, a warm red that reads on the deep panel.
+constexpr Color Clock{255, 96, 80};
 constexpr Size ButtonSize{100, 100};
 
 int secondsLeft() { return app->magicBeanModel->getMagicBeanTime(); }
@@ -26,19 +29,22 @@ std::string MagicBeanDialog::clockText(int seconds) {
 
 void MagicBeanDialog::initView() {
   info_ = app->magicBeanModel->getMagicBeanInfo();
-  const Sprite* panel = sprite("pay/bg_magicbean_gift.png");
-  initBox(panel ? panel->size() : Size{}, wideScale(), "pay/bg_magicbean_gift.png");
-  add(container, sprite("pay/text_magicbean_title.png")).anchor(anchors::Top).at(564, dialogSize.height);
-  add(container, label("恭喜获得幸运资格", 32)).textColor(Red).at(564, 341);
-  add(container, label(info_.description, 26)).wrap(400, engine::Align::Center).textColor(Brown).at(564, 301);
+  initBox(PanelSize, framing::fitScale(PanelSize, wideScale()));
+  initTitle("魔法豆");
+  add(container, sprite("pay/icon_magicbean_heap.png")).at(Heap);
+  add(container, label("恭喜获得幸运资格", 32)).textColor(palette::Figure).at(Offer, 318);
+  add(container, label(info_.description, 26)).wrap(400, engine::Align::Center).at(Offer, 268);
   countdown_ =
-      add(container, label("(" + clockText(secondsLeft()), 26)).textColor(Red).anchor(anchors::Left).at(456, 173);
-  add(container, label(" 内购买有效)", 26)).textColor(Red).anchor(anchors::Left).at(countdown_->bounds().right(), 173);
+      add(container, label("(" + clockText(secondsLeft()), 26)).textColor(Clock).anchor(anchors::Left).at(456, 173);
+  add(container, label(" 内购买有效)", 26))
+      .textColor(Clock)
+      .anchor(anchors::Left)
+      .at(countdown_->bounds().right(), 173);
   Menu* menu = add(container, menuAtOrigin());
-  add(menu, closing::button([this](MenuItem* sender) { onClose(sender); })).anchor(anchors::BottomLeft).at(750, 380);
   add(menu, LabelButton::createClickedGrayButton("pay/magicbean_buy_button.png", [this] { onBuy(); }))
       .anchor(anchors::Bottom)
-      .at(564, 63);
+      .at(Offer, 63);
+  initMenu();
   initKey();
   unschedule(&MagicBeanDialog::onUpdateMagicBeanTime);
   schedule(&MagicBeanDialog::onUpdateMagicBeanTime, 1.0f);

@@ -6,7 +6,6 @@
 #include "config/Props.h"
 #include "models/shop/ShopModel.h"
 #include "models/user/MemberModel.h"
-#include "ui/widgets/CloseButton.h"
 
 using enum LabelButtonStyle;
 
@@ -27,8 +26,7 @@ std::string ShopVipFirstDialog::giftBagCaption(uint64_t beans) {
 void ShopVipFirstDialog::initView() {
   initBox(PanelSize, win::scaleFit);
   place(container).at(win::width() / 2, win::height() / 2 - 30 * win::scaleFit);
-  add(container, sprite("pay/icon_charge_bg.png")).at(380, 566).z(4);
-  add(container, sprite("bg/bg_vipfirst_buy.png")).at(390, 548).z(4);
+  initTitle("开通月会员");
   add(container, label("尊享周三免房费、踢人、充豆多送等特权", 24))
       .textColor(palette::Figure)
       .anchor(anchors::Left)
@@ -41,9 +39,9 @@ void ShopVipFirstDialog::initView() {
       .z(4);
   Menu* menu = add(container, menuAtOrigin()).z(4);
   add(menu, LabelButton::create(Green, "购买会员", 230, [this] { onMenuCall(); })).anchor(anchors::Right).at(720, 75);
-  add(menu, closing::button([this](MenuItem* sender) { onClose(sender); })).at(750, 540);
   UpdateMoney();
   UpdateProp();
+  initMenu();
   initKey();
 }
 

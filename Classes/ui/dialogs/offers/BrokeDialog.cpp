@@ -6,6 +6,7 @@
 #include "models/user/MemberModel.h"
 #include "records/Share.h"
 #include "ui/dialogs/offers/Purchases.h"
+#include "ui/widgets/CloseButton.h"
 #include "util/platform/PlatformFunction.h"
 
 namespace {
@@ -68,7 +69,11 @@ void BrokeDialog::initButtons() {
     removeFromParent();
   };
 
-  addPictureButton("button/btn_brokenx.png", {380, 205}, leave);
+  add(box, closing::button([leave] {
+        playClick();
+        leave();
+      }))
+      .at(380, 205);
   if (!app->memberModel->getMyMemberValid()) addPictureButton("button/btn_entryvip.png", {381, 18}, onBecomeMember);
   if (profile::isShareEnabled()) {
     addPictureButton("button/btn_want_to_more.png", {ColumnX, -180}, onShare);

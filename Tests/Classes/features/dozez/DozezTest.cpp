@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
+#include <map>
+#include <vector>
 
 #include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
@@ -83,6 +86,25 @@ TEST_F(DozezBoardTest, PricesCountdownsAndTheClaimQuestion) {
   EXPECT_EQ(DozezBoxLayer::energyText(30), "消耗30能量值");
 }
 
+// The claim question breaks into lines of like length, rather than full ones and the last word alone.
+TEST_F(DozezBoardTest, TheClaimQuestionBreaksIntoEvenLines) {
+  for (const QVBENKOBOXREWARD claim : {QVBENKOBOXREWARD{1, 2, 1, 0}, QVBENKOBOXREWARD{1, 2, 3, 30}}) {
+    DozezBoxConfirmDialog* dialog = show(DozezBoxConfirmDialog::create(claim));
+    wait(1);
+    const engine::Node* opening = find("确定使用");
+    ASSERT_TRUE(opening && opening->parent());
+    std::map<float, float> widthsByLine;
+    for (const engine::Node* part : opening->parent()->children()) widthsByLine[part->y()] += part->width();
+    std::vector<float> widths;
+    for (const auto& [y, width] : widthsByLine) widths.push_back(width);
+    ASSERT_GE(widths.size(), 2U) << claim.multiple;
+    const auto [shortest, longest] = std::ranges::minmax(widths);
+    EXPECT_LE(longest, 550) << claim.multiple;
+    EXPECT_GE(shortest, longest - 2 * 30) << claim.multiple;
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(DozezBoardTest, OpensOnThePendingTypeAndShowsItsPrices) {
   DozezLayer* board = show(DozezLayer::create(false));
   wait(1);
@@ -91,6 +113,15 @@ TEST_F(DozezBoardTest, OpensOnThePendingTypeAndShowsItsPrices) {
   EXPECT_TRUE(shows("2" + config::getPropName(prop::SilverTicket) + "/次"));
   EXPECT_TRUE(shows("x300"));
   shot("dozez_board");
+}
+
+// The board's loops, of its background, its selected type and multiple and its auto button, take a new pose on the
+// beat of the endless animations while something beside the board moves, as when the hall's carousel turns beside it,
+// rather than in every frame of that movement.
+TEST_F(DozezBoardTest, ItsLoopsPoseOnTheBeatWhileSomethingBesideItMoves) {
+  show(DozezLayer::create(false));
+  wait(2);
+  EXPECT_LE(framesDrawingMoreThanAMovement(60), engine::Stage::LoopsPerSecond + 1);
 }
 
 // The opening hours and the help lie inside the cabinet, under its rim, and off the title's ribbon, at every shape.

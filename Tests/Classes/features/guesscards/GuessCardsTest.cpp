@@ -200,14 +200,14 @@ TEST_P(GuessCardsTabs, StandInsideTheFrameLeftOfTheBody) {
   ASSERT_EQ(frames.size(), 1U);
   const Rect frame = frames[0].box;
   EXPECT_NEAR(frame.center().x, win::width() / 2, 1);
-  std::vector<engine::inspection::Sight> tabs = engine::inspection::find("button/btn_share_bg.png");
-  for (const auto& chosen : engine::inspection::find("button/btn_share_fg.png")) tabs.push_back(chosen);
-  ASSERT_EQ(tabs.size(), 2U);
-  for (const auto& tab : tabs) {
-    EXPECT_GT(tab.box.left(), frame.left());
-    EXPECT_LT(tab.box.top(), frame.top());
-    EXPECT_LT(tab.box.right(), find("icon/icon_chip_small.png")->worldBounds().left());
-    EXPECT_LT(tab.box.right(), find("投入：")->worldBounds().left());
+  for (const char* text : {"4副牌", "6副牌"}) {
+    Node* face = find(text);
+    ASSERT_TRUE(face) << text;
+    const Rect tab = face->parent()->worldBounds();
+    EXPECT_GT(tab.left(), frame.left());
+    EXPECT_LT(tab.top(), frame.top());
+    EXPECT_LT(tab.right(), find("icon/icon_chip_small.png")->worldBounds().left());
+    EXPECT_LT(tab.right(), find("投入：")->worldBounds().left());
   }
 }
 

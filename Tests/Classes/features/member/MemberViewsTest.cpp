@@ -405,7 +405,7 @@ TEST_P(MemberWindows, EveryViewStandsInsideTheWindow) {
       {"privileges", [] { return MemberPrivilegeDialog::create(); }, "bg/dg_bg.png"},
       {"gift-bag", [] { return GetGiftBagDialog::create(); }, "bg/dg_bg.png"},
       {"grade", [] { return VipGradeDialog::create(); }, "bg/dg_bg.png"},
-      {"gold-pig", [] { return TryOutMember::create(); }, "bg/bg_tryout.png"},
+      {"gold-pig", [] { return TryOutMember::create(); }, "bg/dg_bg.png"},
       {"become-member", [] { return BecomeMember::create(); }, "bg/dg_bg.png"},
       {"kick", [] { return KickDialog::create("踢失败啦，你的会员等级没有高过对方！", KickDialog::YearToRise); },
        "bg/dg_bg.png"},

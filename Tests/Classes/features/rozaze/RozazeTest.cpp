@@ -5,6 +5,7 @@
 
 #include "Engine/scene/Inspection.h"
 #include "Tests/support/ControllerFixture.h"
+#include "Tests/support/ViewFixture.h"
 #include "features/rozaze/RozazeHistory.h"
 #include "features/rozaze/RozazeLayer.h"
 #include "models/games/RozazeModel.h"
@@ -115,6 +116,15 @@ TEST_F(RozazeWheelTest, TheSpinEndsBeforeTheControllersFallback) {
   shot("rozaze_won");
 }
 
+// The wheel's loops, of its background, its title, its auto button and its selected multiple, take a new pose on the
+// beat of the endless animations while something beside it moves; the covers blink on their own half-second step.
+TEST_F(RozazeWheelTest, ItsLoopsPoseOnTheBeatWhileSomethingBesideItMoves) {
+  open();
+  tap("rozaze/text_2_up.png");
+  wait(2);
+  EXPECT_LE(framesDrawingMoreThanAMovement(60), engine::Stage::LoopsPerSecond + 2);
+}
+
 TEST_F(RozazeWheelTest, MinimisedInASpinItEndsSilentlyAndTheWinIsAnnounced) {
   open(true);
   succeed("/rozaze/pa", Won);
@@ -204,5 +214,29 @@ TEST_F(RozazeWheelTest, ALargePriceTimesTheMultipleReadsAsWritten) {
   wait(1);
   EXPECT_TRUE(sees("10737418235银票"));
 }
+
+// The history's rows stand on its panel, under its tabs, at every window shape.
+struct RozazeHistoryShapes : ViewFixture, testing::WithParamInterface<engine::Size> {
+  RozazeHistoryShapes() : ViewFixture(GetParam()) {}
+};
+
+TEST_P(RozazeHistoryShapes, TheRecordsLieOnThePanelUnderTheTabs) {
+  app->rozazeModel->updateRecords({{.time = 1700000000, .cost = "免费", .awards = "转得100游戏豆"}});
+  show(build<RozazeHistoryLayer>());
+  EventWrapper::dispatchEvent("NTF_ROZAZE_RECORD");
+  wait(0.5F);
+  const auto panels = engine::inspection::find("bg/dg_bg.png");
+  ASSERT_EQ(panels.size(), 1U);
+  const engine::Rect panel = panels[0].box;
+  Node* row = find("转得100游戏豆");
+  ASSERT_TRUE(row);
+  const engine::Rect cell = row->parent()->worldBounds();
+  EXPECT_GE(cell.left(), panel.left() - 1);
+  EXPECT_LE(cell.right(), panel.right() + 1);
+  EXPECT_LT(cell.top(), find("奖品说明")->worldBounds().bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RozazeHistoryShapes,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
 }  // namespace

@@ -6,13 +6,15 @@
 #include "records/DisplayedInfo.h"
 #include "table/seats/RoleStatus.h"
 #include "ui/user/Avatar.h"
-#include "ui/widgets/CloseButton.h"
 
 namespace {
 
 enum Call { Close = 0, Help = 1 };
 constexpr Size PanelSize{640, 420};
 constexpr float AvatarWidth = 120;
+constexpr Vec2 AvatarAt{320, PanelSize.height + 35};
+// From the title's end to the help button: past the title's right ornament.
+constexpr float HelpGap = framing::OrnamentGap + 60;
 constexpr int NotPointed = -65535;  // The mark of a point that the opponent did not open.
 
 constexpr const char* HelpLines[] = {
@@ -42,23 +44,22 @@ bool RecordDialog::init() {
 void RecordDialog::initView() {
   const QVDISPLAYEDINFO me = app->userModel->getMyDisplayedInfo();
   const QVUSERINFO user = app->userModel->getMyUserInfo();
-  panel_ = add(this, nineSlice("bg/bg_round_0d8473.png", PanelSize))
-               .scale(win::scaleFit * win::scaleExtra)
-               .at(win::center());
+  panel_ = add(this, group(PanelSize)).anchor(anchors::Center).scale(win::scaleFit * win::scaleExtra).at(win::center());
+  framing::panel(panel_);
 
-  auto* clip = add(panel_, make<engine::Clipper>(sprite("bg/head_default.png"))).at(320, 415).get();
+  // The head stands over the frame's top edge, above the title.
+  auto* clip = add(panel_, make<engine::Clipper>(sprite("bg/head_default.png"))).at(AvatarAt).get();
   clip->setAlphaThreshold(0);
   Avatar* avatar = add(clip, Avatar::create());
   avatar->update(user.avatar, user.avatarurl);
   if (const float width = avatar->bounds().size.width; width > 0) avatar->setScale(AvatarWidth / width);
-  add(panel_, sprite("bg/bg_role_circle.png")).at(320, 415);
+  add(panel_, sprite("bg/bg_role_circle.png")).at(AvatarAt);
 
-  Label* title = add(panel_, label("我的战绩", 30)).at(320, 330);
-  Menu* menu = add(panel_, menuAtOrigin());
-  add(menu, LabelButton::createClickedGrayButton("button/btn_privy_guide.png", [this] { onMenuCall(Help); }))
+  Label* title = framing::title(panel_, "我的战绩");
+  add(panel_, LabelButton::createClickedGrayButton("button/btn_privy_guide.png", [this] { onMenuCall(Help); }))
       .anchor(anchors::Left)
-      .at(title->bounds().right() + 20, 330);
-  add(menu, closing::button([this] { onMenuCall(Close); })).at(630, 410);
+      .at(title->bounds().right() + HelpGap, title->y());
+  framing::cross(panel_, [this] { onMenuCall(Close); });
 
   Node* grid = add(panel_, group()).at(320, 215);
   for (float y : {85.0F, 29.0F, -27.0F, -83.0F, -139.0F, -195.0F})

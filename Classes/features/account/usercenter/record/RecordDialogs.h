@@ -23,7 +23,7 @@ class RecordDialog : public util::ModalLayer, public EventWrapper {
   void initView();
   void onMenuCall(int n);
 
-  RefPtr<NineSlice> panel_;
+  RefPtr<Node> panel_;
 };
 
 // What each figure of the record means. The back key leaves it open.
