@@ -42,6 +42,7 @@
 #include "features/welfare/invite/InviteLayer.h"
 #include "features/welfare/question/QuestionDialog.h"
 #include "features/welfare/sign/SignDialog.h"
+#include "hall/MoreGameLayer.h"
 #include "models/shop/MagicBeanModel.h"
 #include "models/user/MemberModel.h"
 #include "ui/dialogs/DialogFrame.h"
@@ -60,7 +61,8 @@ Node* named(Node* node, const std::string& name) {
   return nullptr;
 }
 
-// A dialog of the hall's features, the title it shows and whether it may be closed by a cross.
+// A dialog of the hall's features, the title it shows (none for a panel that heads only its sections) and whether it
+// may be closed by a cross.
 struct Framed {
   const char* name;
   std::function<Node*()> open;
@@ -127,6 +129,7 @@ const Framed Dialogs[] = {
      },
      "提示", false},
     {"frozen account", [] { return FrozenErrorDialog::create({}); }, "提示", false},
+    {"more games", [] { return MoreGameLayer::create(); }, nullptr},
     {"login refused", [] { return LoginFeedBackDialog::create(LoginFeedBackDialog::LoginFailed); }, "登录失败"},
     {"first purchase", [] { return FirstChargeDialog::create(); }, "首充即赠"},
     {"first purchase on a shortage", [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); },
@@ -169,6 +172,16 @@ TEST_P(DialogFrameTest, EveryFeatureDialogWearsTheSharedFrameAndTitle) {
     Node* panel = named(shown, framing::PanelName);
     auto* title = dynamic_cast<Label*>(named(shown, framing::TitleName));
     Node* cross = named(shown, closing::CrossName);
+    if (!dialog.title) {
+      EXPECT_TRUE(panel && cross && !title) << dialog.name << ": the shared panel and cross, and no title";
+      if (panel && cross) {
+        const Rect box = panel->worldBounds();
+        const float unit = box.size.height / panel->size().height;
+        EXPECT_TRUE(cross->worldBounds().contains({box.right() - 10 * unit, box.top() - 10 * unit})) << dialog.name;
+      }
+      shown->removeFromParent();
+      continue;
+    }
     if (!panel || !title || !cross != !dialog.crossed) {
       ADD_FAILURE() << dialog.name << ": the shared panel, title and " << (dialog.crossed ? "cross" : "no cross");
       shown->removeFromParent();
