@@ -1,4 +1,5 @@
 #include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
 #include "features/exchange/ExchangeCodeDialog.h"
 #include "features/family/shop/CopperExchange.h"
 #include "features/family/shop/FamilyShopLayer.h"
@@ -7,6 +8,9 @@
 #include "features/member/trial/TryOutMember.h"
 #include "features/shop/offers/ChargeOffers.h"
 #include "features/welfare/sign/SignDialog.h"
+#include "models/table/GameModel.h"
+#include "models/table/RoomModel.h"
+#include "table/settlement/ResultLayer.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/offers/BrokeDialog.h"
 #include "ui/widgets/CloseButton.h"
@@ -87,6 +91,34 @@ TEST_P(CrossesTest, AWindowThatReplacesAnotherKeepsItsCrossInItsCorner) {
   const float unit = box.size.height / panel->size().height;
   EXPECT_TRUE(crosses[0]->worldBounds().contains({box.right() - 10 * unit, box.top() - 10 * unit}));
   replacing->removeFromParent();
+}
+
+// The bankrupt pack comes with a hand's result, while the settlement still waits hidden to show, and it stays over it.
+// Once the settlement shows beneath it, the pack's cross steps aside, and the settlement's keeps its corner, clear of
+// the base score beside it.
+TEST_P(CrossesTest, TheBankruptPackStepsAsideFromTheSettlementThatShowsBeneathIt) {
+  app->gameModel->setOnlineGame(true);
+  app->roomModel->setCurrentRoom({.roomtype = 2, .base_point = 100});
+  ResultVO::Ranks ranks;
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    ranks.push_back(
+        ResultRankVO::create({.seat = seat, .rank = seat, .nickname = "电脑", .scoreTotal = 200 - 80 * seat}));
+  }
+  engine::Node* settlement = show(
+      ResultLayer::create(ResultVO::create(ranks, true, TeamResult::Lost, TeamResult::Won, ResultVO::Type::Final)));
+  wait(0.5);
+  engine::Node* pack = show(BrokenChargeDialog::create());
+  wait(3);
+  ASSERT_TRUE(settlement->isVisible());
+  std::vector<engine::Node*> crosses;
+  collectCrosses(scene(), crosses);
+  ASSERT_EQ(crosses.size(), 2U);
+  EXPECT_FALSE(crosses[0]->worldBounds().intersects(crosses[1]->worldBounds()));
+  engine::Node* baseScore = find("底分：100");
+  ASSERT_TRUE(baseScore);
+  EXPECT_FALSE(crosses[0]->worldBounds().intersects(baseScore->worldBounds()));
+  pack->removeFromParent();
+  settlement->removeFromParent();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CrossesTest,
