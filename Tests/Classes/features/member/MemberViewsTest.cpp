@@ -427,7 +427,7 @@ TEST_P(MemberWindows, EveryViewStandsInsideTheWindow) {
       {"become-member", [] { return BecomeMember::create(); }, "bg/dg_bg.png"},
       {"kick", [] { return KickDialog::create("踢失败啦，你的会员等级没有高过对方！", KickDialog::YearToRise); },
        "bg/dg_bg.png"},
-      {"be-kicked", [] { return BeKickDialog::create(); }, "bg/bg_winless.png"},
+      {"be-kicked", [] { return BeKickDialog::create(); }, "bg/dg_bg.png"},
       {"crowded-out", [] { return CrowdOutDialog::create(); }, "bg/dg_bg.png"},
       {"member-tab", [] { return UserMemberLayer::create(); }, "您是尊贵的3级会员，可以尊享以下特权"},
   };
