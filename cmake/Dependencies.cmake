@@ -3,6 +3,8 @@ find_package(PkgConfig REQUIRED)
 find_package(Protobuf REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 fontconfig freetype2 x11 xext)
+# Pictures are decoded with these straight into their pixels; SDL_image writes them.
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(Services REQUIRED IMPORTED_TARGET libcurl sqlite3 libcrypto zlib libzip pugixml lua5.1)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 # Lays out the web view's pages; it parses them with gumbo, which the web view also uses to bound them first.

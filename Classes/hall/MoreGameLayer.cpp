@@ -3,6 +3,7 @@
 #include "Engine/widget/ScrollView.h"
 #include "app/Application.h"
 #include "models/games/MoreGameModel.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/scroll/ScrollViewMenu.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
@@ -14,8 +15,6 @@ using enum LabelButtonStyle;
 namespace {
 
 constexpr Size PanelSize{950, 580};
-constexpr Color Grey{166, 166, 166};
-constexpr Color Salmon{255, 110, 100};
 constexpr const char* DefaultIcon = "icon/moregame/icon_small_1000.png";
 constexpr float CellStep = 150;
 constexpr int DimmedOpacity = 147;
@@ -51,11 +50,13 @@ bool MoreGameLayer::init() {
 void MoreGameLayer::initView() {
   const float w = PanelSize.width;
   const float h = PanelSize.height;
-  panel_ =
-      add(this, nineSlice("bg/bg_more_game.png", PanelSize)).at(win::center()).scale(win::scaleFit * win::scaleExtra);
-  if (!panel_) return;
+  panel_ = add(this, group(PanelSize))
+               .anchor(anchors::Center)
+               .at(win::center())
+               .scale(framing::fitScale(PanelSize, win::scaleFit * win::scaleExtra));
+  framing::panel(panel_);
   menu_ = add(panel_, menuAtOrigin());
-  Label* title = add(panel_, label("更多游戏推荐", 24)).color(Grey).at(w / 2, h - 260);
+  Label* title = add(panel_, label("更多游戏推荐", 24)).color(palette::Mint).at(w / 2, h - 260);
   // Each line reaches from the panel's margin to the title.
   const float lineWidth = w / 2 - title->width() / 2 - 20 - 65;
   for (const auto& [anchor, x] : {std::pair{anchors::Right, w - 65}, {anchors::Left, 65.f}}) {
@@ -64,18 +65,15 @@ void MoreGameLayer::initView() {
   }
   initRecommendItem();
   initOtherListItem();
-  add(menu_, LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onMenuClose(); }))
-      .at(w - 20, h - 20)
-      .scale(1.2f);
+  framing::cross(panel_, [this] { onMenuClose(); });
 }
 
 void MoreGameLayer::initRecommendItem() {
   const float y = PanelSize.height - 139;
   add(panel_, iconHolder(recommended_)).at(145, y);
   Label* name = label(recommended_.name, 36);
-  name->setTextColor(colors::Black);
   Label* description = label(recommended_.desc, 24);
-  description->setTextColor(Salmon);
+  description->setTextColor(palette::Figure);
   description->setWrapWidth(410);
   description->setAlign(Align::Left);
   Node* box =
@@ -100,7 +98,7 @@ void MoreGameLayer::initOtherListItem() {
     const QVMOREGAME& game = games_[i];
     const float x = i * CellStep + 62;
     add(scroll, iconHolder(game)).at(x, 195).scale(0.75f);
-    add(scroll, label(game.name, 26)).color(Grey).at(x, 105);
+    add(scroll, label(game.name, 26)).at(x, 105);
     const bool missing = game.id == NoGame;
     LabelButton* button = LabelButton::create(missing ? Gray : Gold, missing ? "下载" : buttonText(game.id), 150,
                                               [this](MenuItem* sender) { onMenuCall(sender); });

@@ -26,7 +26,7 @@ class MoreGameLayer : public util::ModalLayer, public EventWrapper {
   void open(const QVMOREGAME& game);
 
   std::vector<QVMOREGAME> games_;
-  RefPtr<NineSlice> panel_;
+  RefPtr<Node> panel_;
   QVMOREGAME recommended_;
   Menu* menu_ = nullptr;
 };

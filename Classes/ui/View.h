@@ -37,6 +37,7 @@ namespace palette {
 inline constexpr Color Mint{63, 228, 200};   // Titles
 inline constexpr Color Figure{255, 252, 0};  // Amounts
 inline constexpr Color Pressed = colors::Gray;
+inline constexpr Color OnTrack{96, 60, 16};  // Figures on a cream progress track
 }  // namespace palette
 
 // Makes a view from its constructor's arguments, then runs its init(), which may call virtual build steps.

@@ -13,3 +13,23 @@ engine::Size RichTextUtil::setDimention(engine::RichText* richText, float maxWid
   richText->wrap(wrapped, lineSpacing);
   return wrapped;
 }
+
+engine::Size RichTextUtil::wrapEvenly(engine::RichText* richText, float maxWidth, float lineSpacing) {
+  const engine::Size natural = richText->size();
+  if (natural.width < maxWidth) return natural;
+
+  richText->wrap({maxWidth, 0}, lineSpacing);
+  const int lines = richText->lineCount();
+  // No line of them can be narrower than an even share; a width keeps to them from some point up to the maximum.
+  float narrower = natural.width / static_cast<float>(lines) - 1;
+  float keeps = maxWidth;
+  while (keeps - narrower > 1) {
+    const float width = (narrower + keeps) / 2;
+    richText->wrap({width, 0}, lineSpacing);
+    (richText->lineCount() > lines ? narrower : keeps) = width;
+  }
+  const engine::Size wrapped{std::ceil(keeps),
+                             lineSpacing * static_cast<float>(lines + 1) + static_cast<float>(lines) * natural.height};
+  richText->wrap(wrapped, lineSpacing);
+  return wrapped;
+}

@@ -89,14 +89,21 @@ bool RemotePictureLoader::keep(const std::string& url, const engine::HttpRespons
 }
 
 bool RemotePictureLoader::serve(const ImageLoadInfo& asker, const std::string& path) const {
-  if (!attachImageToContainer(asker, path)) return false;
+  const engine::Sprite* picture = attachImageToContainer(asker, path);
+  if (!picture) return false;
+  // Readied for OpenGL as it comes, rather than in the frame that first shows it, as a carousel's next page turning
+  // into view, which would stop there for it.
+  const char* const paths[] = {path.c_str()};
+  const float width = picture->size().width;
+  const float scale = width > 0 ? picture->worldBounds().size.width / width : 1;
+  engine::textures().preload(paths, {}, engine::TextureCache::Detail::AsTheWindowShows, scale);
   if (!asker.finishEvent.empty()) EventWrapper::dispatchEvent(asker.finishEvent);
   return true;
 }
 
-bool RemotePictureLoader::attachImageToContainer(const ImageLoadInfo& asker, const std::string& path) const {
+engine::Sprite* RemotePictureLoader::attachImageToContainer(const ImageLoadInfo& asker, const std::string& path) const {
   auto* picture = engine::make<engine::Sprite>();
-  if (!picture->setPicture(path)) return false;
+  if (!picture->setPicture(path)) return nullptr;
   asker.container->removeAllChildren();
   if (asker.size.width > 0 && asker.size.height > 0) {
     const float scaleX = asker.size.width / picture->size().width;
@@ -104,5 +111,5 @@ bool RemotePictureLoader::attachImageToContainer(const ImageLoadInfo& asker, con
   }
   picture->setAnchor(asker.anchor);
   asker.container->addChild(picture);
-  return true;
+  return picture;
 }

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Node;
+class Sprite;
 struct HttpResponse;
 }  // namespace engine
 
@@ -57,7 +58,8 @@ class RemotePictureLoader {
   bool keep(const std::string& url, const engine::HttpResponse& response) const;
   // False, with the container left as it was and no event sent, when the file is no picture.
   bool serve(const ImageLoadInfo& asker, const std::string& path) const;
-  bool attachImageToContainer(const ImageLoadInfo& asker, const std::string& path) const;
+  // The picture put in the container, or null when the file is no picture.
+  engine::Sprite* attachImageToContainer(const ImageLoadInfo& asker, const std::string& path) const;
 
   Policy policy_;
   DownloadCache cache_;

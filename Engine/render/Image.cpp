@@ -2,9 +2,15 @@
 
 #include <SDL_image.h>
 #include <SDL_thread.h>
+#include <png.h>
 
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
+
+// After the standard headers, whose definitions it uses without including them.
+#include <jpeglib.h>
 
 #include "Engine/render/SdlImages.h"
 
@@ -69,8 +75,76 @@ bool isWithin(Size size, size_t mostPixels) {
   return static_cast<size_t>(size.width) * static_cast<size_t>(size.height) <= mostPixels;
 }
 
-// SDL_image sets its decoders up on first use, which two threads must not do at once.
-void prepareDecoders() { [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+// SDL_image sets its encoders up on first use, which two threads must not do at once.
+void prepareEncoders() { [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+// Both decoders write the picture's rows straight into its pixels, which are all the memory that a decoding takes
+// beside the file and the decoder's own few rows: a backdrop of 20 MB decoded through an intermediate picture of the
+// decoder's, converted and then copied, took three times that at once.
+bool decodePngInto(std::string_view bytes, Image& image) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return false;
+  png.format = PNG_FORMAT_RGBA;
+  if (png.width != static_cast<png_uint_32>(image.width) || png.height != static_cast<png_uint_32>(image.height)) {
+    png_image_free(&png);
+    return false;
+  }
+  const bool read = png_image_finish_read(&png, nullptr, image.pixels.data(), image.width * 4, nullptr) != 0;
+  png_image_free(&png);
+  return read;
+}
+
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf failed;
+};
+
+[[noreturn]] void leaveJpeg(j_common_ptr decoder) {
+  std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->failed, 1);
+}
+
+void ignoreJpegMessage(j_common_ptr) {}
+
+// What the decoder needs beside the pixels is its own, so that nothing with a destructor lies between the jump and the
+// point it lands on. Printed colours (CMYK, stored inverted as most programs write them) are turned into the screen's.
+bool decodeJpegInto(std::string_view bytes, Image& image) {
+  jpeg_decompress_struct decoder{};
+  JpegErrors errors{};
+  decoder.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = leaveJpeg;
+  errors.manager.output_message = ignoreJpegMessage;
+  if (setjmp(errors.failed)) {
+    jpeg_destroy_decompress(&decoder);
+    return false;
+  }
+  jpeg_create_decompress(&decoder);
+  jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&decoder, TRUE);
+  const bool printed = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
+  decoder.out_color_space = printed ? JCS_CMYK : JCS_EXT_RGBA;
+  if (decoder.image_width != static_cast<JDIMENSION>(image.width) ||
+      decoder.image_height != static_cast<JDIMENSION>(image.height)) {
+    jpeg_destroy_decompress(&decoder);
+    return false;
+  }
+  jpeg_start_decompress(&decoder);
+  while (decoder.output_scanline < decoder.output_height) {
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(image.pixels.data() + static_cast<size_t>(decoder.output_scanline) *
+                                                                        static_cast<size_t>(image.width));
+    jpeg_read_scanlines(&decoder, &row, 1);
+  }
+  jpeg_finish_decompress(&decoder);
+  jpeg_destroy_decompress(&decoder);
+  if (printed) {
+    for (Color& pixel : image.pixels) {
+      const unsigned black = pixel.a;
+      pixel = Color(pixel.r * black / 255, pixel.g * black / 255, pixel.b * black / 255);
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -94,14 +168,9 @@ std::optional<Size> Image::measure(std::string_view bytes) {
 std::optional<Image> Image::decode(std::string_view bytes, size_t mostPixels) {
   const std::optional<Size> stated = measure(bytes);
   if (!stated || !isWithin(*stated, mostPixels) || bytes.size() > INT_MAX) return std::nullopt;
-  prepareDecoders();
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!source) return std::nullopt;
-  const Surface surface(isPng(bytes) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
-  SDL_RWclose(source);
-  if (!surface || surface->w != static_cast<int>(stated->width) || surface->h != static_cast<int>(stated->height))
-    return std::nullopt;
-  return imageOf(surface.get());
+  std::optional<Image> image(std::in_place, static_cast<int>(stated->width), static_cast<int>(stated->height));
+  if (!(isPng(bytes) ? decodePngInto(bytes, *image) : decodeJpegInto(bytes, *image))) return std::nullopt;
+  return image;
 }
 
 // These two run over millions of pixels that the vector holds for certain, and are too slow with a check on each.
@@ -148,7 +217,7 @@ std::optional<Image> Image::decode(std::string_view bytes, size_t mostPixels) {
 }
 
 bool Image::save(const std::string& fullPath) const {
-  prepareDecoders();
+  prepareEncoders();
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
                                                            width * static_cast<int>(sizeof(Color)),
                                                            SDL_PIXELFORMAT_RGBA32));

@@ -235,7 +235,13 @@ void Stage::step() {
   const int64_t now = clock::nowMillis();
   if (switches || now - droppedAtMillis_ >= UnshownPictureLookMillis) {
     droppedAtMillis_ = now;
-    textures().dropUnused(sheets().idleReferences(), switches ? 0 : UnshownPictureMillis);
+    // Letting go of a picture frees its memory in OpenGL, which takes a software rasteriser a while: the look for
+    // those unused a while waits until the frame is shown, as nothing on it waits for that.
+    if (switches) {
+      textures().dropUnused(sheets().idleReferences());
+    } else {
+      afterFrame([] { textures().dropUnused(sheets().idleReferences(), UnshownPictureMillis); });
+    }
   }
   stepping_ = false;
 }

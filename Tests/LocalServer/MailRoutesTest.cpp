@@ -72,7 +72,8 @@ TEST_F(MailRoutesTest, ADetailMarksItsMailReadAndTheVersionGrows) {
   Account& me = player();
   const Value before = mails(me);
   const std::string id = before["list"].asList()[2]["id"].asString();
-  ask(me, "/mail/detail", {{"mailid", id}});
+  EXPECT_EQ(ask(me, "/mail/detail", {{"mailid", id}})["status"].asInt(), 1)
+      << "the detail, which the client keeps in place of the listed mail, is read too";
   const Value after = mails(me);
   EXPECT_EQ(after["unread"].asInt(), 2);
   EXPECT_EQ(after["list"].asList()[2]["status"].asInt(), 1);

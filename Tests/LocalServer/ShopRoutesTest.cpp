@@ -113,5 +113,35 @@ TEST_F(ShopRoutesTest, MemberPackagesAddMonthsOrAYearAndATrialIsUpgraded) {
   EXPECT_EQ(player.coins, 100000 - 100 - 2 * 3000 - 30000);
 }
 
+// The month package brings beans and props besides the membership with the first purchase only, as the catalogue says;
+// the reward is kept across a restart.
+TEST_F(ShopRoutesTest, AFirstMonthPurchaseBringsItsRewardOnce) {
+  Account& player = logInAsGuest();
+  player.coins = 10000;
+  const int64_t beans = player.beans;
+  const int64_t horns = player.prop(prop::Horn);
+  const Value catalogue = post("/version/config", {{"type", "1"}, {"ver", "0"}});
+  Value month;
+  for (const Value& item : catalogue["content"].asList()) {
+    if (item["id"].asString() == "vip_month") month = item;
+  }
+  EXPECT_EQ(month["firstreward"]["800"].asInt64(), 30000);
+  EXPECT_EQ(month["firstreward"]["1012"].asInt64(), 2);
+
+  const Value first = buy("vip_month", 1, InCoins, shop::CatalogueVersion, "/vip/buy");
+  ASSERT_EQ(first["code"].asInt(), 0);
+  EXPECT_EQ(first["props"].asList().size(), 4U);
+  EXPECT_EQ(player.beans, beans + 30000);
+  EXPECT_EQ(player.prop(prop::KickCard), 2);
+  EXPECT_EQ(player.prop(prop::Horn), horns + 3);
+  restart();
+  Account& again = logInAsGuest();
+  const Value second = buy("vip_month", 1, InCoins, shop::CatalogueVersion, "/vip/buy");
+  ASSERT_EQ(second["code"].asInt(), 0);
+  EXPECT_EQ(second["props"].asList().size(), 1U);
+  EXPECT_EQ(again.beans, beans + 30000);
+  EXPECT_EQ(again.prop(prop::KickCard), 2);
+}
+
 }  // namespace
 }  // namespace server

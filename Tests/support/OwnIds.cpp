@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -80,25 +81,41 @@ std::set<pid_t> threadsOfThisProcess() {
 
 void expectTheLeakCheckToSeeALaterThreadWithTheIdOf(pid_t ended) {
   ASSERT_TRUE(runsInOwnIds());
-  ASSERT_TRUE(giveNextId(ended));
   std::mutex mutex;
   std::condition_variable changed;
   bool done = false;
   std::atomic<pid_t> holder = 0;
-  std::thread holding([&] {
-    void* volatile held = std::malloc(4321);
-    holder = gettid();
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return done; });
-    std::free(held);
-  });
-  while (holder == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::optional<std::thread> holding;
+  const auto letGo = [&] {
+    {
+      const std::lock_guard lock(mutex);
+      done = true;
+    }
+    changed.notify_all();
+    holding->join();
+    holding.reset();
+    done = false;
+    holder = 0;
+  };
+  // A thread that the code under test starts at the same moment can take the id first; then it is tried again once
+  // that one has ended.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    while (!threadIsGone(ended) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(giveNextId(ended));
+    holding.emplace([&] {
+      void* volatile held = std::malloc(4321);
+      holder = gettid();
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return done; });
+      std::free(held);
+    });
+    while (holder == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (holder == ended || std::chrono::steady_clock::now() >= deadline) break;
+    letGo();
+  }
   EXPECT_EQ(holder, ended) << "the id did not come again";
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the block held by the later thread counts as leaked";
-  {
-    const std::lock_guard lock(mutex);
-    done = true;
-  }
-  changed.notify_all();
-  holding.join();
+  letGo();
 }

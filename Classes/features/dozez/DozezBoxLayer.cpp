@@ -220,7 +220,7 @@ void DozezBoxConfirmDialog::initMenu() {
 void DozezBoxConfirmDialog::initContent() {
   auto* text = make<engine::RichText>();
   text->addText(messageOf(claim_.multiple, claim_.energy), colors::White, 30);
-  RichTextUtil::setDimention(text, 550, 12);
+  RichTextUtil::wrapEvenly(text, 550, 12);
   add(container, text).anchor(anchors::Center).at(360, 250);
 }
 

@@ -83,6 +83,18 @@ bool GuessCardAward::init() {
   return true;
 }
 
+void GuessCardAward::onEnter() {
+  ModalLayer::onEnter();
+  // The saving service hears the answer first and toasts its own words; ours, which come after, take their place.
+  SaveImage::getInstance();
+  addEventListener("NTF_SHOW_SAVE_IMAGE_RESULT", [this](Event* event) { showSaveImageResult(event->asBool()); });
+}
+
+void GuessCardAward::onExit() {
+  removeAllEventListeners();
+  ModalLayer::onExit();
+}
+
 void GuessCardAward::initView() {
   root_ = add(this, group()).at(win::center()).scale(win::scaleFit);
   engine::Armature* show = add(root_, engine::armature("anim_gxcz")).at(0, -105).get();
@@ -122,6 +134,10 @@ void GuessCardAward::delaySaveImage() {
   Node* picture =
       GuessScreenShot::getInstance()->initScreenShotLayer(amount_, mul_, name_, app->gameModel->getBeginDeck());
   SaveImage::getInstance()->saveImage(picture);
+}
+
+void GuessCardAward::showSaveImageResult(bool saved) {
+  toast(saved ? "已保存到相册，游戏结束后可分享!" : "保存失败，请检查是否开启访问相册的权限");
 }
 
 GuessScreenShot* GuessScreenShot::getInstance() {

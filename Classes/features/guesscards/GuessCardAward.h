@@ -14,7 +14,7 @@ std::string getMoneyDes(uint64_t amount);
 Node* getMoneyNode(uint64_t amount);
 
 // The celebration of a guess that came true: the item's name and the prize, and a button that saves a share picture
-// of the win to the album. The saving service tells the player how the saving went.
+// of the win to the album, and says how the saving went.
 class GuessCardAward : public util::ModalLayer, public EventWrapper {
  public:
   enum TAG_MENU { Close = 0, Save = 1 };
@@ -25,6 +25,8 @@ class GuessCardAward : public util::ModalLayer, public EventWrapper {
     return build<GuessCardAward>(amount, mul, name, effects);
   }
   bool init();
+  void onEnter() override;
+  void onExit() override;
 
   // The title of the share picture by the multiplier.
   static std::string gradeTitle(int mul);
@@ -36,6 +38,7 @@ class GuessCardAward : public util::ModalLayer, public EventWrapper {
  private:
   void onMenuCall(int tag);
   void delaySaveImage();
+  void showSaveImageResult(bool saved);
 
   uint64_t amount_ = 0;
   int mul_ = 0;

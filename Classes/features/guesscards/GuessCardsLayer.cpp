@@ -3,13 +3,18 @@
 #include "app/Application.h"
 #include "config/DisplayText.h"
 #include "config/Props.h"
+#include "game/GameConfig.h"
 #include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameTableModel.h"
 #include "models/user/PropsDataModel.h"
+#include "records/Seat.h"
 #include "records/SelectMenu.h"
 #include "records/Shop.h"
 #include "records/Unset.h"
+#include "table/Game.h"
+#include "table/hand/DeckLayer.h"
+#include "table/seats/Role.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/ListMenu.h"
 #include "ui/widgets/SelectMenuPanel.h"
@@ -25,11 +30,14 @@ constexpr float LineFont = 22;
 constexpr Color Pressed{166, 166, 166};
 constexpr int AtLackOfProps = 4;
 constexpr float Shift = 40;
+// The buttons of the strip reach from 6 to 76 units over its foot; a drop-down opens 3 units beyond them.
+constexpr float DropDownAbove = 79;
+constexpr float DropDownBelow = 3;
+constexpr float GameDropDownX = 106;
+constexpr float StakeDropDownX = 688;
 
-const std::string& arrowUp() {
-  static const std::string path = "button/btn_tri_white_up.png";
-  return path;
-}
+// The game-count button's arrow points the way its drop-down opens, and back while it is open.
+const char* arrow(bool pointsUp) { return pointsUp ? "button/btn_tri_white_up.png" : "button/btn_tri_white_down.png"; }
 
 Label* lineLabel(const std::string& text, Color colour, bool outlined) {
   Label* label = place(::label(text, LineFont)).textColor(colour).get();
@@ -89,14 +97,13 @@ bool GuessCardsLayer::init() {
   panel_ = make<Node>();
   panel_->setSize(PanelSize);
   panel_->setAnchor(anchors::Center);
-  panel_->setPosition({win::width() / 2 - 15 * win::scaleX, 190 * win::scaleY});
-  panel_->setScale(win::scaleFit * win::scaleExtra);
   add(panel_, nineSlice("bg/bg_modify_userinfo.png", StripSize)).anchor(0, 0).at(0, 0);
   add(panel_, nineSlice("bg/bg_modify_userinfo.png", StripSize)).anchor(0, 0).at(0, 0);
   gameArea_ = add(panel_, group({140, StripSize.height})).anchor(0, 0).at(12, 0);
-  auto* help = LabelButton::createClickedGrayButton("guesscards/btn_help.png", [this] { onHelp(); });
-  add(panel_, menuAtOrigin({help}));
-  place(help).anchor(anchors::Bottom).at(817, 47);
+  // At the strip's right end, standing on the stake button's top edge as the drop-downs do, clear of the button.
+  helpButton_ = LabelButton::createClickedGrayButton("guesscards/btn_help.png", [this] { onHelp(); });
+  add(panel_, menuAtOrigin({helpButton_.get()}));
+  place(helpButton_).anchor(anchors::Bottom).at(817, DropDownAbove);
   content_ = add(panel_, group({ContentWidth, 54})).anchor(0, 0.5f).at(163, 36);
   buttons_ = add(panel_, group(StripSize)).anchor(0, 0).at(0, 0);
   status_ = add(panel_, group(StripSize)).anchor(0, 0).at(0, 0);
@@ -130,7 +137,7 @@ void GuessCardsLayer::onEnter() {
   addEventListener("SET_SELECT_MENU_PANEL", [this](Event* event) { onSetSelectPanel(event->asInt()); });
   addEventListener("NTF_SELECT_GAME_NUM", [this](Event* event) { onUpdateGameNum(event->asInt()); });
   addEventListener("SELECT_GAME_NUM_ENDCALL", [this] {
-    if (gameButton_) gameButton_->update(sprite(arrowUp()));
+    if (gameButton_) gameButton_->update(sprite(arrow(!raised_)));
   });
 }
 
@@ -141,14 +148,43 @@ void GuessCardsLayer::onExit() {
   Layer::onExit();
 }
 
-// A touch on an open drop-down or on the rules belongs to the panel too.
+// A touch on the help button, on an open drop-down or on the rules belongs to the panel too.
 bool GuessCardsLayer::touchesPanel(Vec2 point) const {
   if (panel_->bounds().contains(panel_->parent()->toLocal(point))) return true;
+  if (helpButton_->contains(point)) return true;
   for (const SelectMenuPanel* dropDown : {stakePanel_.get(), gamePanel_.get()}) {
     if (!dropDown || !dropDown->isPanelVisible()) continue;
     if (dropDown->bounds().contains(dropDown->parent()->toLocal(point))) return true;
   }
   return !help_->children().empty();
+}
+
+GuessCardsLayer::Placement GuessCardsLayer::placement(bool holdsCards) {
+  const float fit = win::scaleFit;
+  const float x = win::width() / 2 - 15 * win::scaleX;
+  const float fullScale = fit * win::scaleExtra;
+  if (!holdsCards) return {{x, 190 * win::scaleY}, fullScale, false};
+
+  // The heads of the side seats, with the badges beside them, reach this far towards the middle, in design units. The
+  // help button reaches past the strip's right end.
+  constexpr float SeatReach = 85;
+  constexpr float HelpOverhang = 21;
+  constexpr float Clearance = 8;
+  using game::GameConfig;
+  const auto& seats = GameConfig::posRoles;
+  const float stakesTop = GameConfig::StakesLineY * win::scaleY + label("底分", 26)->height() * fit / 2;
+  const float bottom = std::max({stakesTop, Game::themePlateTop(), DeckLayer::highestTop()}) + Clearance * fit;
+  const float top = seats[oppositeOf(LocalSeat)].y - (Role::NameDepth + Clearance) * fit;
+  float left = 0;
+  float right = win::width();
+  for (int step : {1, 2}) {
+    left = std::max(left, seats[seatAfter(LocalSeat, -step)].x + (SeatReach + Clearance) * fit);
+    right = std::min(right, seats[seatAfter(LocalSeat, step)].x - (SeatReach + Clearance) * fit);
+  }
+  const float halfWidth = PanelSize.width / 2;
+  const float scale = std::min(
+      {fullScale, (top - bottom) / PanelSize.height, (x - left) / halfWidth, (right - x) / (halfWidth + HelpOverhang)});
+  return {{x, (bottom + top) / 2}, std::max(scale, 0.f), true};
 }
 
 std::string GuessCardsLayer::awardName(const QVGUESSCARDS& result) {
@@ -196,6 +232,10 @@ void GuessCardsLayer::showGuessCardView() {
   dispatchEvent("HIDE_LEAVEMENU_BYRANK");
   clearView();
   panel_->removeFromParent();
+  const Placement place = placement(!app->gameModel->getDeck().empty());
+  raised_ = place.raised;
+  panel_->setPosition(place.centre);
+  panel_->setScale(place.scale);
   add(this, panel_);
   onNext(false);
   setCascadesOpacity(true);
@@ -248,27 +288,38 @@ void GuessCardsLayer::initDropDowns(const QVGUESSCARDS& entry) {
   gamePanel_->updateSelectInfo(
       dropDown(entry.games, "猜%d局", 140, 14, "bg/bg_9_15ae67.png", colors::White, 28, {120, 50}),
       "NTF_SELECT_GAME_NUM", "SELECT_GAME_NUM_ENDCALL");
-  gamePanel_->initTriangleView(180, anchors::Top, {87, 0});
-  gamePanel_->setBgOpacity(2.0f / 3);
-  add(dropDowns_, gamePanel_).anchor(anchors::Bottom).at(106, 79);
+  initDropDown(gamePanel_.get(), GameDropDownX, 87);
 
   stakePanel_ = SelectMenuPanel::create();
   stakePanel_->updateSelectInfo(
       dropDown(entry.nums, "%d", 170, 16, "guesscards/btn_sel_num.png", {188, 0, 0}, 30, {150, 50}),
       "SET_SELECT_MENU_PANEL", "");
-  stakePanel_->initTriangleView(180, anchors::Top, {85, 0});
-  stakePanel_->setBgOpacity(2.0f / 3);
-  add(dropDowns_, stakePanel_).anchor(anchors::Bottom).at(688, 79);
+  initDropDown(stakePanel_.get(), StakeDropDownX, 85);
 
   initGameButton();
+}
+
+// Above the strip at the foot of the table, below it when it is raised, with its pointer towards the strip.
+void GuessCardsLayer::initDropDown(SelectMenuPanel* dropDown, float x, float pointerX) {
+  const float height = dropDown->panelHeight();
+  if (raised_) {
+    dropDown->setAnimTop(true);
+    dropDown->initTriangleView(0, anchors::Top, {pointerX, height});
+  } else {
+    dropDown->initTriangleView(180, anchors::Top, {pointerX, 0});
+  }
+  dropDown->setBgOpacity(2.0f / 3);
+  add(dropDowns_, dropDown)
+      .anchor(raised_ ? anchors::Top : anchors::Bottom)
+      .at(x, raised_ ? DropDownBelow : DropDownAbove);
 }
 
 void GuessCardsLayer::initGameButton() {
   if (gameButton_) gameButton_->removeFromParent();
   gameButton_ = ListMenu::create(str_format("猜%d局", gameCount_), "bg/bg_scale9_green_guess.png", 28, {140, 70}, 6,
-                                 sprite(arrowUp()), [this](ListMenu*) {
+                                 sprite(arrow(!raised_)), [this](ListMenu*) {
                                    playClick();
-                                   gameButton_->update(sprite("button/btn_tri_white_down.png"));
+                                   gameButton_->update(sprite(arrow(raised_)));
                                    gamePanel_->doAnimation();
                                  });
   if (gameButton_) add(gameArea_, gameButton_).anchor(anchors::Center).centered();

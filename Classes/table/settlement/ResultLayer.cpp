@@ -23,6 +23,7 @@
 #include "table/settlement/LimitPrompt.h"
 #include "table/settlement/ResultCells.h"
 #include "ui/user/Nickname.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/MammonResultEntry.h"
 #include "util/ModalLayer.h"
@@ -122,6 +123,8 @@ void ResultLayer::delayShow() {
   unschedule(&ResultLayer::prepareAhead);
   shownOnce_ = true;
   setVisible(true);
+  // An offer that came with the hand's result, such as the bankrupt pack, may have opened over it while it waited.
+  closing::clearAbove(this);
 }
 
 void ResultLayer::prepareAhead() {
@@ -142,6 +145,7 @@ void ResultLayer::initView() {
   panelBackground_ = add(panel_, nineSlice("bg/bg_rlt_dg.png", panelSize)).centered();
 
   auto* close = menuItem(group({100, 100}), nullptr, [this] { onMenuHandler(Confirm); });
+  close->setName(closing::CrossName);
   add(close, sprite("button/btn_x.png")).centered();
   add(panel_, menuAtOrigin({close})).z(2);
   place(close).at(panelSize.width - CloseInset, panelSize.height - CloseInset);

@@ -16,5 +16,9 @@ MenuItem* button(MenuCallback callback);
 // of a window beneath, so that each stays its own. Called as the window enters the scene; it looks on the next frame,
 // before the window has risen into place and once a window that it replaces has left.
 void keepClear(Node* window);
+// A window that waits hidden before it shows, while others may open over it, keeps its cross in its place as it shows:
+// the crosses of the windows over it step aside from its own instead, as they would have had it shown before them.
+// Called as it shows; it looks on the next frame.
+void clearAbove(Node* window);
 
 }  // namespace closing

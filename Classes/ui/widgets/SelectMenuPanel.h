@@ -24,6 +24,9 @@ class SelectMenuPanel : public Sprite, public EventWrapper {
   void setBgOpacity(float fraction);
 
   bool isPanelVisible() const { return panelBg_ && panelBg_->isVisible(); }
+  // Folded, it takes no touch: it only listens for one that would fold it.
+  bool reactsToTouch() const override { return isPanelVisible(); }
+  float panelHeight() const { return panelSize_.height; }
   // Shown and not already sliding back.
   bool isOpen() const { return isPanelVisible() && !closing_; }
   void magnifyPanel();

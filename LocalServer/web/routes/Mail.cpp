@@ -239,6 +239,11 @@ ValueMap detail(Call& call) {
   Mailbox box = open(call.world, *call.player);
   StoredMail* stored = box.find(call.text("mailid"));
   if (!stored) return refusal(NoSuchMail, "这封邮件已经过期了");
+  // Read from now on, and so in the detail that the client keeps.
+  if (stored->status == Unread) {
+    stored->status = Read;
+    ++box.version;
+  }
   ValueMap reply = listed(*stored);
   ValueList attachments;
   for (const auto& [propId, count] : stored->mail.attachments) {
@@ -249,10 +254,6 @@ ValueMap detail(Call& call) {
                 {"extra", stored->mail.extra},
                 {"btntxt", stored->mail.buttonText},
                 {"attach", attachments}});
-  if (stored->status == Unread) {
-    stored->status = Read;
-    ++box.version;
-  }
   keep(*call.player, box);
   return reply;
 }

@@ -9,6 +9,8 @@ namespace server {
 namespace {
 
 constexpr int PropShop = 1;
+// The items that the player has bought, by id, so that a first purchase's reward comes once.
+constexpr const char* BoughtFeature = "shopBought";
 // The "type" of a purchase.
 constexpr int PaidInCoins = 1;
 constexpr int PaidInBeans = 2;
@@ -61,11 +63,10 @@ void charge(Account& player, int type, int64_t amount) {
   balance = std::max<int64_t>(balance - amount, 0);
 }
 
-// What the item holds, `num` times over: beans and coins to the balances, a trial card starts the trial, growth
+// Props `num` times over, added to `props`: beans and coins to the balances, a trial card starts the trial, growth
 // points to the membership, the rest to the props.
-ValueList deliver(Account& player, const shop::Item& item, int64_t num, bool& trialUp) {
-  ValueList props;
-  for (const shop::Contained& prop : item.contents) {
+void deliver(Account& player, std::span<const shop::Contained> contents, int64_t num, bool& trialUp, ValueList& props) {
+  for (const shop::Contained& prop : contents) {
     const int64_t count = prop.count * num;
     switch (prop.propId) {
       case prop::Beans: player.beans += count; break;
@@ -78,7 +79,16 @@ ValueList deliver(Account& player, const shop::Item& item, int64_t num, bool& tr
     }
     props.push_back(ValueMap{{"propid", prop.propId}, {"propnum", count}});
   }
-  return props;
+}
+
+// Whether this is the player's first purchase of an item that rewards one; it is one no longer afterwards.
+bool takeFirstReward(Account& player, const shop::Item& item) {
+  if (item.firstReward.empty()) return false;
+  ValueMap bought = player.features[BoughtFeature].asMap();
+  if (bought[item.id].asBool()) return false;
+  bought[item.id] = true;
+  player.features[BoughtFeature] = bought;
+  return true;
 }
 
 bool startsTrial(const shop::Item& item) {
@@ -105,7 +115,10 @@ ValueMap buy(Call& call, bool members) {
   charge(player, type, charged);
   bool trialUp = false;
   ValueMap reply{{"coin", player.coins}, {"cost", charged}, {"type", type}};
-  reply["props"] = deliver(player, *item, call.number("num"), trialUp);
+  ValueList props;
+  deliver(player, item->contents, call.number("num"), trialUp, props);
+  if (takeFirstReward(player, *item)) deliver(player, item->firstReward, 1, trialUp, props);
+  reply["props"] = props;
   if (members) {
     reply["istrivalup"] = trialUp;
     reply["vipinfo"] = membership::infoOf(player);

@@ -104,7 +104,8 @@ const std::vector<Item>& items() {
        prop::MonthMembership,
        12,
        {{Coins, 3000}},
-       {{prop::MonthMembership, 1}}},
+       {{prop::MonthMembership, 1}},
+       {{Beans, 30000}, {prop::KickCard, 2}, {prop::Horn, 3}}},
       {MemberItem,
        "vip_year",
        "年会员",
@@ -158,6 +159,9 @@ ValueList catalogueValue() {
     ValueList contents;
     for (const Contained& prop : item.contents)
       contents.push_back(ValueMap{{"propid", prop.propId}, {"num", prop.count}});
+    // An object of counts by prop id.
+    ValueMap first;
+    for (const Contained& prop : item.firstReward) first[std::to_string(prop.propId)] = prop.count;
     list.push_back(ValueMap{{"type", item.type},
                             {"id", item.id},
                             {"name", item.name},
@@ -166,7 +170,8 @@ ValueList catalogueValue() {
                             {"buypropid", item.buyPropId},
                             {"batchnum", item.batchNum},
                             {"costinfo", prices},
-                            {"proplist", contents}});
+                            {"proplist", contents},
+                            {"firstreward", first}});
   }
   return list;
 }

@@ -32,6 +32,8 @@ struct Item {
   int batchNum = 1;  // The most pieces that one purchase takes.
   std::vector<Price> prices;
   std::vector<Contained> contents;
+  // Given besides the contents with the player's first purchase of the item.
+  std::vector<Contained> firstReward = {};
 };
 
 inline constexpr int PropItem = 2;
@@ -39,7 +41,7 @@ inline constexpr int MemberItem = 3;
 inline constexpr int MemberPointItem = 4;
 
 // Raised whenever the items change, so that a client with an older one is told to reload.
-inline constexpr int CatalogueVersion = 5;
+inline constexpr int CatalogueVersion = 6;
 
 std::span<const Item> catalogue();
 // Null when there is no such item.

@@ -1,4 +1,5 @@
 #include "Tests/support/ViewFixture.h"
+#include "app/Application.h"
 #include "features/exchange/ExchangeCodeDialog.h"
 #include "features/family/shop/CopperExchange.h"
 #include "features/family/shop/FamilyShopLayer.h"
@@ -7,6 +8,9 @@
 #include "features/member/trial/TryOutMember.h"
 #include "features/shop/offers/ChargeOffers.h"
 #include "features/welfare/sign/SignDialog.h"
+#include "models/table/GameModel.h"
+#include "models/table/RoomModel.h"
+#include "table/settlement/ResultLayer.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/offers/BrokeDialog.h"
 #include "ui/widgets/CloseButton.h"
@@ -87,6 +91,48 @@ TEST_P(CrossesTest, AWindowThatReplacesAnotherKeepsItsCrossInItsCorner) {
   const float unit = box.size.height / panel->size().height;
   EXPECT_TRUE(crosses[0]->worldBounds().contains({box.right() - 10 * unit, box.top() - 10 * unit}));
   replacing->removeFromParent();
+}
+
+// The bankrupt pack comes with a hand's result, with the day's relief beneath it, and stays over the settlement, which
+// waits two seconds before it shows: the pack opens in that wait, or after it when the server is slow. Either way the
+// settlement's cross keeps its corner, clear of the base score beside it, and the pack's steps aside along its top
+// edge, clear of its title.
+TEST_P(CrossesTest, TheBankruptPackStepsAsideFromTheSettlementBeneathIt) {
+  app->gameModel->setOnlineGame(true);
+  app->roomModel->setCurrentRoom({.roomtype = 2, .base_point = 100});
+  ResultVO::Ranks ranks;
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    ranks.push_back(
+        ResultRankVO::create({.seat = seat, .rank = seat, .nickname = "电脑", .scoreTotal = 200 - 80 * seat}));
+  }
+  for (const float packAfter : {0.5F, 2.5F}) {
+    SCOPED_TRACE(packAfter);
+    engine::Node* settlement = show(
+        ResultLayer::create(ResultVO::create(ranks, true, TeamResult::Lost, TeamResult::Won, ResultVO::Type::Final)));
+    wait(packAfter);
+    // The table's dialogs, where the pack lies above the relief.
+    engine::Node* dialogs = show(engine::group(win::sizeDevice));
+    dialogs->addChild(BrokenChargeDialog::create(), 4);
+    wait(0.1F);
+    dialogs->addChild(BrokeDialog::create({3000, 5, 1}));
+    wait(3);
+    ASSERT_TRUE(settlement->isVisible());
+    std::vector<engine::Node*> crosses;
+    collectCrosses(scene(), crosses);
+    ASSERT_EQ(crosses.size(), 3U);
+    const engine::Rect settlementCross = crosses[0]->worldBounds();
+    const engine::Rect packCross = crosses[2]->worldBounds();
+    EXPECT_FALSE(settlementCross.intersects(packCross));
+    engine::Node* baseScore = find("底分：100");
+    ASSERT_TRUE(baseScore);
+    EXPECT_FALSE(settlementCross.intersects(baseScore->worldBounds()));
+    // The ornament at the end of the pack's title.
+    engine::Node* ornament = find("bg/bg_shape_right.png");
+    ASSERT_TRUE(ornament);
+    EXPECT_GT(packCross.left(), ornament->worldBounds().right());
+    dialogs->removeFromParent();
+    settlement->removeFromParent();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CrossesTest,

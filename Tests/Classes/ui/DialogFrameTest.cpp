@@ -1,8 +1,12 @@
 #include "Tests/Classes/ui/TabbedDialogs.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "compete/CompeteDetailLayer.h"
 #include "config/Props.h"
+#include "features/account/errors/CommonErrorDialog.h"
+#include "features/account/errors/FrozenErrorDialog.h"
 #include "features/account/experience/ExperienceDialogs.h"
+#include "features/account/login/LoginFeedBackDialog.h"
 #include "features/account/realname/RealNameDialog.h"
 #include "features/account/switch/SwitchAccountDialog.h"
 #include "features/account/usercenter/record/RecordDialogs.h"
@@ -19,6 +23,8 @@
 #include "features/horn/HornLayer.h"
 #include "features/mail/MailListLayer.h"
 #include "features/mammon/MammonRecordDialog.h"
+#include "features/member/kick/BeKickDialog.h"
+#include "features/member/kick/KickDialog.h"
 #include "features/member/privileges/GetGiftBagDialog.h"
 #include "features/member/privileges/MemberPrivilegeDialog.h"
 #include "features/member/privileges/VipGradeDialog.h"
@@ -37,8 +43,11 @@
 #include "features/welfare/invite/InviteLayer.h"
 #include "features/welfare/question/QuestionDialog.h"
 #include "features/welfare/sign/SignDialog.h"
+#include "hall/MoreGameLayer.h"
 #include "models/shop/MagicBeanModel.h"
 #include "models/user/MemberModel.h"
+#include "privy/PrivyCreateLastDialog.h"
+#include "privy/PrivyGuide.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/CloseButton.h"
 
@@ -55,11 +64,13 @@ Node* named(Node* node, const std::string& name) {
   return nullptr;
 }
 
-// A dialog of the hall's features and the title it shows.
+// A dialog of the hall's features, the title it shows (none for a panel that heads only its sections) and whether it
+// may be closed by a cross.
 struct Framed {
   const char* name;
   std::function<Node*()> open;
   const char* title;
+  bool crossed = true;
 };
 
 const Framed Dialogs[] = {
@@ -110,6 +121,23 @@ const Framed Dialogs[] = {
     {"trial time", [] { return ExperienceProcessDialog::create(); }, "实名认证"},
     {"identity form", [] { return RealNameDialog::create(); }, "实名认证"},
     {"register identity", [] { return AccountRealNameDialog::create("13800000001", "1", 1); }, "实名认证"},
+    {"kicked", [] { return BeKickDialog::create(); }, "被请出桌子"},
+    {"kick refused", [] { return KickDialog::create("踢失败啦！", KickDialog::KickCard); }, "提示", false},
+    {"error",
+     [] {
+       CommonErrorDialog* dialog = CommonErrorDialog::getInstance();
+       dialog->removeFromParent();
+       dialog->showError("网络连接失败");
+       return dialog;
+     },
+     "提示", false},
+    {"frozen account", [] { return FrozenErrorDialog::create({}); }, "提示", false},
+    {"more games", [] { return MoreGameLayer::create(); }, nullptr},
+    {"competition details", [] { return CompeteDetailLayer::create(7); }, "比赛详情"},
+    {"private room guide", [] { return PrivyGuide::create(); }, "创建说明"},
+    {"private room call", [] { return PrivyShoutDialog::create(); }, "喇叭喊人"},
+    {"duel room", [] { return DuelCreateDialog::create(); }, "生死局"},
+    {"login refused", [] { return LoginFeedBackDialog::create(LoginFeedBackDialog::LoginFailed); }, "登录失败"},
     {"first purchase", [] { return FirstChargeDialog::create(); }, "首充即赠"},
     {"first purchase on a shortage", [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); },
      "豆不够哦"},
@@ -147,11 +175,22 @@ TEST_P(DialogFrameTest, EveryFeatureDialogWearsTheSharedFrameAndTitle) {
   for (const Framed& dialog : Dialogs) {
     Node* shown = show(dialog.open());
     wait(1);
+    shot(std::string("frame-") + dialog.name + "-" + std::to_string(static_cast<int>(GetParam().width)));
     Node* panel = named(shown, framing::PanelName);
     auto* title = dynamic_cast<Label*>(named(shown, framing::TitleName));
     Node* cross = named(shown, closing::CrossName);
-    if (!panel || !title || !cross) {
-      ADD_FAILURE() << dialog.name << ": the shared panel, title and cross";
+    if (!dialog.title) {
+      EXPECT_TRUE(panel && cross && !title) << dialog.name << ": the shared panel and cross, and no title";
+      if (panel && cross) {
+        const Rect box = panel->worldBounds();
+        const float unit = box.size.height / panel->size().height;
+        EXPECT_TRUE(cross->worldBounds().contains({box.right() - 10 * unit, box.top() - 10 * unit})) << dialog.name;
+      }
+      shown->removeFromParent();
+      continue;
+    }
+    if (!panel || !title || !cross != !dialog.crossed) {
+      ADD_FAILURE() << dialog.name << ": the shared panel, title and " << (dialog.crossed ? "cross" : "no cross");
       shown->removeFromParent();
       continue;
     }
@@ -168,8 +207,10 @@ TEST_P(DialogFrameTest, EveryFeatureDialogWearsTheSharedFrameAndTitle) {
     EXPECT_TRUE(box.contains(heading.origin) && box.contains({heading.right(), heading.top()})) << dialog.name;
     EXPECT_NEAR(box.top() - heading.center().y, framing::TitleTop * unit, 16 * unit) << dialog.name;
     EXPECT_NEAR(heading.center().x, box.center().x, 1) << dialog.name;
-    const Rect corner = cross->worldBounds();
-    EXPECT_TRUE(corner.contains({box.right() - 10 * unit, box.top() - 10 * unit})) << dialog.name;
+    if (cross) {
+      const Rect corner = cross->worldBounds();
+      EXPECT_TRUE(corner.contains({box.right() - 10 * unit, box.top() - 10 * unit})) << dialog.name;
+    }
     shown->removeFromParent();
   }
 }

@@ -1,3 +1,4 @@
+#include "Engine/audio/Audio.h"
 #include "Engine/widget/ScrollView.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
@@ -17,6 +18,7 @@
 #include "models/rewards/TaskModel.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/session/RemoteModel.h"
+#include "models/shop/MagicBeanModel.h"
 #include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
@@ -343,6 +345,36 @@ TEST_F(DialogsTest, AQuestionWithAButtonClosesOnlyByIt) {
   tap("去看看");
   EXPECT_TRUE(recorder.saw("NTF_SHOW_QUESTION"));
   EXPECT_TRUE(dialog->isRunning());
+}
+
+// The magic bean closes, with a click, on its cross and on a touch that ends off its panel, wherever it began; a touch
+// on the panel leaves it open without a sound.
+TEST_F(DialogsTest, TheMagicBeanClosesWithAClickOnATouchThatEndsOffItsPanel) {
+  app->magicBeanModel->setMagicBeanTime(600);
+  // Each sound played takes the next number, the silent ones of a test too.
+  const auto soundsSince = [](unsigned& mark) {
+    const unsigned now = engine::audio::playEffect("music/sfx_click.mp3");
+    return now - std::exchange(mark, now) - 1;
+  };
+  const Vec2 offThePanel{10, 10};
+  const std::vector<std::pair<const char*, std::function<void()>>> closings = {
+      {"tap off the panel", [&] { tap(offThePanel); }},
+      {"drag off the panel", [&] { drag(find("恭喜获得幸运资格")->worldBounds().center(), offThePanel); }},
+      {"cross", [this] { tap(Cross); }},
+  };
+  unsigned mark = engine::audio::playEffect("music/sfx_click.mp3");
+  ASSERT_NE(mark, 0U);
+  for (const auto& [name, close] : closings) {
+    SCOPED_TRACE(name);
+    const RefPtr<Node> dialog = show(MagicBeanDialog::create());
+    wait(0.5f);
+    tap("恭喜获得幸运资格");
+    EXPECT_TRUE(dialog->isRunning());
+    EXPECT_EQ(soundsSince(mark), 0U);
+    close();
+    EXPECT_FALSE(dialog->isRunning());
+    EXPECT_EQ(soundsSince(mark), 1U);
+  }
 }
 
 // Six props fit in two rows; a seventh makes a third row and a list that scrolls.

@@ -2,6 +2,7 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "features/account/usercenter/UserCenterLayer.h"
+#include "features/account/usercenter/avatar/SetFaceDialog.h"
 #include "features/activity/ActivityLayer.h"
 #include "features/comeback/ReturnActivityLayer.h"
 #include "features/exchange/ExchangeCenterLayer.h"
@@ -66,6 +67,7 @@ const Bar Bars[] = {
     {"user centre", [] { return UserCenterLayer::create(0); }, 4},
     {"family", [] { return FamilyLayer::create(); }, 3},
     {"mail", [] { return MailListLayer::create(); }, 2},
+    {"face picker", [] { return SetFaceDialog::create(SetFaceDialog::Common); }, 2},
     {"guess cards", guessCardsWithTabs, 2},
     {"prize wheel history", [] { return build<RozazeHistoryLayer>(); }, 2},
 };

@@ -8,6 +8,8 @@
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Image.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Sprite.h"
 #include "Tests/support/HostilePictures.h"
 #include "Tests/support/LoopbackHttpServer.h"
@@ -144,6 +146,28 @@ TEST_F(Downloads, ALargePictureShownSmallHoldsNoMoreThanItShows) {
   EXPECT_GT(held.width, 0);
   EXPECT_LE(held.width, 256);
   EXPECT_LE(held.height, 256);
+}
+
+// A picture, downloaded or from the cache, is readied for OpenGL as it comes, so that a page that turns into view with
+// it later, as a carousel's next one, shows it in a frame that decodes nothing.
+TEST_F(Downloads, APictureIsReadiedAsItComesRatherThanWhenItIsFirstShown) {
+  server.reply("/page", pictureBytes());
+  const std::string cachedUrl = server.url("/cached");
+  ASSERT_TRUE(files::makeFolder(data.path() + "imgcache/"));
+  ASSERT_TRUE(files::write(data.path() + "imgcache/" + md5Hex(cachedUrl), files::read(picture(30, 20)).value()));
+  stage().draw();
+  for (const std::string& url : {server.url("/page"), cachedUrl}) {
+    Node* page = container();
+    page->setVisible(false);
+    pictures.loadImage(page, url, {}, "", "A");
+    finishHttpRequests();
+    step();
+    page->setVisible(true);
+    stage().draw();
+    EXPECT_EQ(renderer().stats().decoded, 0) << url;
+    EXPECT_FALSE(static_cast<Sprite*>(page->children().at(0))->texture()->sizeInOpenGL().isEmpty()) << url;
+  }
+  EXPECT_THAT(heard, ElementsAre("A", "A"));
 }
 
 // A head picture comes from any server: only a PNG or JPEG within the allowance is shown, and none is decoded on the

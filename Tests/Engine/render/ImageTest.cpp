@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <random>
+
+// After the standard headers, whose definitions it uses without including them.
+#include <jpeglib.h>
 
 #include "Engine/core/Files.h"
 #include "Engine/render/Image.h"
@@ -16,6 +23,128 @@ std::string fileOf(const Image& image, const std::string& name) {
   const TemporaryFolder folder;
   EXPECT_TRUE(image.save(folder.path() + name));
   return files::read(folder.path() + name).value_or("");
+}
+
+// A PNG of one of the library's layouts, with the samples given for each pixel in that layout's order.
+std::string pngOf(uint32_t format, int width, int height, const std::vector<uint8_t>& samples,
+                  const std::vector<uint8_t>& colourMap = {}) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = width;
+  png.height = height;
+  png.format = format;
+  png.colormap_entries = static_cast<png_uint_32>(colourMap.size() / 4);
+  png_alloc_size_t size = 0;
+  const void* map = colourMap.empty() ? nullptr : colourMap.data();
+  png_image_write_to_memory(&png, nullptr, &size, 0, samples.data(), 0, map);
+  std::string bytes(size, '\0');
+  EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, samples.data(), 0, map)) << png.message;
+  bytes.resize(size);
+  return bytes;
+}
+
+// A JPEG of so many samples a pixel in the given colours, at its best quality.
+std::string jpegOf(J_COLOR_SPACE colours, int components, int width, int height, const std::vector<uint8_t>& samples) {
+  jpeg_compress_struct encoder{};
+  jpeg_error_mgr errors{};
+  encoder.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&encoder);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&encoder, &out, &size);
+  encoder.image_width = width;
+  encoder.image_height = height;
+  encoder.input_components = components;
+  encoder.in_color_space = colours;
+  jpeg_set_defaults(&encoder);
+  jpeg_set_quality(&encoder, 100, TRUE);
+  jpeg_start_compress(&encoder, TRUE);
+  while (encoder.next_scanline < encoder.image_height) {
+    auto* row = const_cast<JSAMPROW>(samples.data() + static_cast<size_t>(encoder.next_scanline) * width * components);
+    jpeg_write_scanlines(&encoder, &row, 1);
+  }
+  jpeg_finish_compress(&encoder);
+  jpeg_destroy_compress(&encoder);
+  std::string bytes(reinterpret_cast<const char*>(out), size);
+  std::free(out);
+  return bytes;
+}
+
+long statusKilobytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field) && line[field.size()] == ':') return std::stol(line.substr(field.size() + 1));
+  }
+  return 0;
+}
+
+// Each layout that the formats have comes out as colours and alpha, not multiplied.
+TEST(Images, EveryLayoutOfBothFormatsDecodesToItsColours) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Color expected;
+  };
+  const Case cases[] = {
+      {"grey png", pngOf(PNG_FORMAT_GRAY, 4, 3, std::vector<uint8_t>(12, 90)), Color(90, 90, 90)},
+      {"grey png with alpha", pngOf(PNG_FORMAT_GA, 4, 3, {90, 128, 90, 128, 90, 128, 90, 128, 90, 128, 90, 128,
+                                                          90, 128, 90, 128, 90, 128, 90, 128, 90, 128, 90, 128}),
+       Color(90, 90, 90, 128)},
+      {"colour png", pngOf(PNG_FORMAT_RGB, 2, 1, {200, 100, 50, 200, 100, 50}), Color(200, 100, 50)},
+      {"png of a palette with a clear entry",
+       pngOf(PNG_FORMAT_RGBA_COLORMAP, 2, 1, {1, 1}, {0, 0, 0, 0, 10, 20, 30, 64}), Color(10, 20, 30, 64)},
+      {"grey jpeg", jpegOf(JCS_GRAYSCALE, 1, 8, 8, std::vector<uint8_t>(64, 90)), Color(90, 90, 90)},
+      {"colour jpeg",
+       jpegOf(JCS_RGB, 3, 8, 8,
+              [] {
+                std::vector<uint8_t> samples;
+                for (int i = 0; i < 64; ++i) samples.insert(samples.end(), {200, 100, 50});
+                return samples;
+              }()),
+       Color(200, 100, 50)},
+      // Printed colours, stored inverted: full cyan and no black shows a blue green.
+      {"cmyk jpeg",
+       jpegOf(JCS_CMYK, 4, 8, 8,
+              [] {
+                std::vector<uint8_t> samples;
+                for (int i = 0; i < 64; ++i) samples.insert(samples.end(), {0, 255, 255, 255});
+                return samples;
+              }()),
+       Color(0, 255, 255)},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::optional<Image> image = Image::decode(test.bytes);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(Size(image->width, image->height), Image::measure(test.bytes));
+    for (const Color pixel : image->pixels) {
+      EXPECT_NEAR(pixel.r, test.expected.r, 2);
+      EXPECT_NEAR(pixel.g, test.expected.g, 2);
+      EXPECT_NEAR(pixel.b, test.expected.b, 2);
+      EXPECT_EQ(pixel.a, test.expected.a);
+    }
+  }
+}
+
+// The pictures of a screen are decoded side by side on several threads: one that took a few times its size at once
+// while it was decoded made the program's memory leap each time a table opened.
+TEST(Images, DecodingTakesLittleMoreThanThePicture) {
+  constexpr int Side = 2048;
+  constexpr long PictureKilobytes = Side * Side * 4 / 1024;
+  std::vector<uint8_t> samples(static_cast<size_t>(Side) * Side * 3);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<uint8_t>(i / 3 % Side / 8);
+  const std::string files[] = {jpegOf(JCS_RGB, 3, Side, Side, samples), pngOf(PNG_FORMAT_RGB, Side, Side, samples)};
+  samples = {};
+  for (const std::string& file : files) {
+    SCOPED_TRACE(Image::isPng(file) ? "png" : "jpeg");
+    // The peak of what the process holds starts again from what it holds now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKilobytes("VmRSS");
+    std::optional<Image> image = Image::decode(file);
+    const long peak = statusKilobytes("VmHWM");
+    ASSERT_TRUE(image);
+    EXPECT_LT(peak - before, PictureKilobytes * 3 / 2);
+  }
 }
 
 // Decoding a picture of 30000 pixels a side would take gigabytes, and some decoders fall over on the way.

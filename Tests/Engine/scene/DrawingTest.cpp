@@ -736,7 +736,12 @@ TEST_F(DrawingTest, AClosedScreenGivesBackItsPicturesSecondsLater) {
   stage().draw();
   wait(2);
   EXPECT_EQ(textures().holding().bytes, shown) << "kept a while, for a screen that opens again";
-  wait(5);
+  // Let go of once a frame is shown rather than while one is stepped, as freeing them in OpenGL takes a while.
+  for (int frame = 0; frame < 6 * 60 && textures().holding().bytes == shown; ++frame) {
+    stage().step();
+    ASSERT_EQ(textures().holding().bytes, shown) << "while frame " << frame << " is stepped";
+    stage().endFrame();
+  }
   EXPECT_LT(textures().holding().bytes, Bytes) << "what the screen beneath shows";
   EXPECT_EQ(colorsAt({{5, 5}}), "B");
 

@@ -2,6 +2,7 @@
 
 #include "config/Profile.h"
 #include "records/CommonError.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "util/platform/PlatformFunction.h"
 
 using enum LabelButtonStyle;
@@ -11,6 +12,7 @@ namespace {
 constexpr float ButtonsY = -150;
 constexpr float LeftX = -140;
 constexpr float RightX = 140;
+constexpr Size FrameSize{660, 420};
 
 void switchAccount() { EventWrapper::dispatchEvent("NTF_SELECTLOGIN_PANEL"); }
 
@@ -19,11 +21,9 @@ void switchAccount() { EventWrapper::dispatchEvent("NTF_SELECTLOGIN_PANEL"); }
 CommonErrorDialog::CommonErrorDialog() {
   init();
   content_ = add(this, group()).at(win::center()).scale(win::scaleFit * win::scaleExtra).cascading();
-  add(content_, nineSlice("bg/dg_bg.png", {660, 420}));
-  add(content_, label("提示", 36)).at(0, 142).color(palette::Mint);
-  add(content_, sprite("bg/bg_shape_right.png")).at(150, 142);
-  add(content_, sprite("bg/bg_shape_left.png")).at(-150, 142);
-  add(content_, nineSlice("icon/set/line.png", {520, 8})).at(0, 115);
+  Node* frame = add(content_, group(FrameSize)).anchor(anchors::Center).at(0, 0);
+  framing::panel(frame);
+  framing::title(frame, "提示");
   message_ = add(content_, label("", 28)).wrap(520, Align::Center);
   listenToBackKey([this] { removeFromParent(); });
 }

@@ -1,6 +1,7 @@
 #include "features/account/errors/FrozenErrorDialog.h"
 
 #include "config/Profile.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/platform/PlatformFunction.h"
@@ -10,6 +11,7 @@ using enum LabelButtonStyle;
 namespace {
 
 constexpr Size BoxSize{690, 470};
+constexpr float TitleY = 412;
 constexpr float ButtonsY = 65;
 constexpr float TextLeft = 60;
 constexpr float DetailLeft = 190;
@@ -24,18 +26,14 @@ bool FrozenErrorDialog::init() {
 }
 
 void FrozenErrorDialog::initView() {
-  const float middle = BoxSize.width / 2;
   content_ = add(this, group(BoxSize))
                  .anchor(anchors::Center)
                  .at(win::center())
                  .scale(win::scaleFit * win::scaleExtra)
                  .cascading();
-  add(content_, nineSlice("bg/dg_bg.png", BoxSize)).at(middle, BoxSize.height / 2);
-  Label* title = add(content_, label("提示", 36)).at(middle, 412).color(palette::Mint);
-  add(content_, sprite("bg/bg_shape_right.png")).at(middle + 150, 412);
-  add(content_, sprite("bg/bg_shape_left.png")).at(middle - 150, 412);
-  const float lineY = 412 - title->height() + 5;
-  add(content_, nineSlice("icon/set/line.png", {570, 8})).at(middle, lineY);
+  framing::panel(content_);
+  framing::title(content_, "提示", BoxSize.height - TitleY);
+  const float lineY = TitleY - framing::LineBelow;
   initMenu();
   initTexts(lineY);
 }

@@ -54,10 +54,7 @@ LOGINFEEDBACKINFO LoginFeedBackDialog::getDialogInfoByID(int index) {
 void LoginFeedBackDialog::initView() {
   constexpr float Middle = 330;
   initBox({660, 420}, wideScale());
-  Label* title = add(container, label(info_.title, 36)).at(Middle, 353).color(palette::Mint);
-  add(container, sprite("bg/bg_shape_right.png")).anchor(anchors::Left).at(Middle + 50 + title->width() / 2, 353);
-  add(container, sprite("bg/bg_shape_left.png")).anchor(anchors::Right).at(Middle - 50 - title->width() / 2, 353);
-  add(container, nineSlice("icon/set/line.png", {520, 8})).at(Middle, 320);
+  initTitle(info_.title, dialogSize.height - 353);
 
   const auto [buttonY, lowestY] = placingOf(info_);
   if (!info_.note.empty()) {

@@ -219,7 +219,7 @@ void UserMemberLayer::installUserVipInfo() {
                             .scale(win::scaleFit);
   progressBar_ = add(this, stretchedAcross("bg/fg_progress.png")).anchor(anchors::Left).scale(win::scaleFit).hidden();
   barWidth_ = progressBar_ ? progressBar_->width() : 0;
-  progressText_ = add(this, label("", 26)).scale(win::scaleFit);
+  progressText_ = add(this, label("", 26)).scale(win::scaleFit).color(palette::OnTrack);
   days_ = add(this, label("", 30)).anchor(anchors::Left).scale(win::scaleFit);
   daysCaption_ = add(this, label("", 30)).anchor(anchors::Left).scale(win::scaleFit).hidden();
 

@@ -31,9 +31,9 @@ void BeKickDialog::initView() {
 
 void BeKickDialog::initContent() {
   const float top = dialogSize.height;
-  add(container, sprite("bg/bg_winless.png")).centered().scale(3);
-  add(container, sprite("txt/txt_winless_title.png")).atFraction(anchors::Top, 0, -18);
-  add(container, sprite(str_format("icon/dialog/%02d.png", 4))).at(dialogSize.width / 2, top - 170).scale(1.4f);
+  initTitle("被请出桌子");
+  // Under the title's line.
+  add(container, sprite(str_format("icon/dialog/%02d.png", 4))).at(dialogSize.width / 2, top - 170).scale(1.2f);
 
   const KickUserModel& kicks = *app->kickUserModel;
   const QVDISPLAYEDINFO kicker = kicks.getUserInfo(Kicker);
@@ -55,9 +55,7 @@ void BeKickDialog::initContent() {
 }
 
 void BeKickDialog::initMenu() {
-  add(container,
-      LabelButton::createClickedGrayButton("button/btn_white_x.png", [this](MenuItem* sender) { onClose(sender); }))
-      .at(dialogSize.width - 25, dialogSize.height - 20);
+  BaseDialog::initMenu();
   const Vec2 place{dialogSize.width / 2, 70};
   if (app->kickUserModel->getKickType() == OwnersKick) {
     add(container, LabelButton::create(Green, "确定", 250, [this](MenuItem* sender) { onClose(sender); })).at(place);

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "config/Props.h"
 #include "models/shop/ShopModel.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/offers/Purchases.h"
 #include "ui/widgets/LabelButton.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int AtKick = 4;
 constexpr float TextWidth = 520;
+constexpr Size FrameSize{660, 420};
 
 struct Row {
   const char* close;
@@ -43,11 +45,9 @@ bool KickDialog::init(const std::string& reason) {
   // An id that no kick result gives shows the reason with a plain "确定".
   const Row row = dialogId_ >= 0 && dialogId_ < std::ssize(Rows) ? Rows[dialogId_] : Rows[Nothing];
   Node* body = add(this, group()).at(win::center()).scale(win::scaleFit);
-  add(body, nineSlice("bg/dg_bg.png", {660, 420}));
-  add(body, label("提示", 36)).at(0, 142).color(palette::Mint);
-  add(body, sprite("bg/bg_shape_right.png")).at(150, 142);
-  add(body, sprite("bg/bg_shape_left.png")).at(-150, 142);
-  add(body, nineSlice("icon/set/line.png", {520, 8})).at(0, 115);
+  Node* frame = add(body, group(FrameSize)).anchor(anchors::Center).at(0, 0);
+  framing::panel(frame);
+  framing::title(frame, "提示");
   add(body, fittedLabel(reason, 28, TextWidth)).at(0, 0);
   const MenuCallback close = [this] { onMenuCall(); };
   if (*row.offer == '\0') {

@@ -23,7 +23,6 @@ constexpr Size BoxSize{950, 640};
 constexpr float TitleTop = 48;
 constexpr float BarWidth = 300;
 constexpr Color Aqua{0, 255, 216};
-constexpr Color OnTrack{96, 60, 16};  // The progress figures, dark on the cream track.
 constexpr float ThresholdRise = 24;
 constexpr float ChartTop = 395;      // In the dialog's points: the chart's upper edge.
 constexpr float ThresholdRoom = 16;  // A figure's half height and a margin under that edge.
@@ -106,7 +105,7 @@ void VipGradeDialog::initView() {
                             .anchor(anchors::Left)
                             .at(right, 490);
   progressBar_ = add(background_, stretchedAcross("bg/fg_progress.png")).anchor(anchors::Left).at(right, 490).hidden();
-  progressText_ = add(background_, label("", 26)).at(right + BarWidth / 2, 490).color(OnTrack);
+  progressText_ = add(background_, label("", 26)).at(right + BarWidth / 2, 490).color(palette::OnTrack);
 
   if (member.getMyMemberType() != MemberModel::YearMember) {
     add(background_, label(str_format("开通年会员每日成长值+%d", member.getYearGrowingPoint()), 26))

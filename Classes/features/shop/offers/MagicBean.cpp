@@ -50,6 +50,12 @@ void MagicBeanDialog::initView() {
   schedule(&MagicBeanDialog::onUpdateMagicBeanTime, 1.0f);
 }
 
+void MagicBeanDialog::onTouchEnded(const Touch& touch) {
+  if (container->contains(touch.location)) return;
+  playClick();
+  removeFromParent();
+}
+
 void MagicBeanDialog::onUpdateMagicBeanTime() {
   const int left = secondsLeft();
   if (left < 1) {

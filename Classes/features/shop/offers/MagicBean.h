@@ -14,6 +14,8 @@ class MagicBeanDialog : public BaseDialog, public EventWrapper {
 
  private:
   void initView() override;
+  // A touch that ends off the panel closes it with a click, wherever it began.
+  void onTouchEnded(const Touch& touch) override;
   void onUpdateMagicBeanTime();
   void onBuy();
 

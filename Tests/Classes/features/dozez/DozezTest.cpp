@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
+#include <map>
+#include <vector>
 
 #include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
@@ -81,6 +84,25 @@ TEST_F(DozezBoardTest, PricesCountdownsAndTheClaimQuestion) {
             "确定使用3倍领取，消耗30能量值领取宝箱奖励吗？领取后无法再使用其他倍率领取。");
   EXPECT_EQ(DozezBoxLayer::energyText(0), "不消耗能量值");
   EXPECT_EQ(DozezBoxLayer::energyText(30), "消耗30能量值");
+}
+
+// The claim question breaks into lines of like length, rather than full ones and the last word alone.
+TEST_F(DozezBoardTest, TheClaimQuestionBreaksIntoEvenLines) {
+  for (const QVBENKOBOXREWARD claim : {QVBENKOBOXREWARD{1, 2, 1, 0}, QVBENKOBOXREWARD{1, 2, 3, 30}}) {
+    DozezBoxConfirmDialog* dialog = show(DozezBoxConfirmDialog::create(claim));
+    wait(1);
+    const engine::Node* opening = find("确定使用");
+    ASSERT_TRUE(opening && opening->parent());
+    std::map<float, float> widthsByLine;
+    for (const engine::Node* part : opening->parent()->children()) widthsByLine[part->y()] += part->width();
+    std::vector<float> widths;
+    for (const auto& [y, width] : widthsByLine) widths.push_back(width);
+    ASSERT_GE(widths.size(), 2U) << claim.multiple;
+    const auto [shortest, longest] = std::ranges::minmax(widths);
+    EXPECT_LE(longest, 550) << claim.multiple;
+    EXPECT_GE(shortest, longest - 2 * 30) << claim.multiple;
+    dialog->removeFromParent();
+  }
 }
 
 TEST_F(DozezBoardTest, OpensOnThePendingTypeAndShowsItsPrices) {

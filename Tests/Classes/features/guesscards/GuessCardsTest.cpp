@@ -8,7 +8,9 @@
 #include "features/guesscards/GuessCardsDialog.h"
 #include "features/guesscards/GuessCardsLayer.h"
 #include "models/games/GuessCardsModel.h"
+#include "models/table/GameModel.h"
 #include "models/user/PropsDataModel.h"
+#include "table/hand/DeckLayer.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ QVGUESSINFO fourDecks() {
 
 class GuessCardsTest : public ViewFixture {
  protected:
-  GuessCardsTest() {
+  explicit GuessCardsTest(Size size = {1280, 720}) : ViewFixture(size) {
     app->guessCardsModel->setGuessInfos({fourDecks()});
     app->guessCardsModel->updatePlayType(1);
     // A layer of its own: the tables' one lives for the whole run, and keeps the game count chosen at the last.
@@ -50,6 +52,7 @@ class GuessCardsTest : public ViewFixture {
   ~GuessCardsTest() override {
     layer->clearAll();
     layer->removeFromParent();
+    app->gameModel->setDeck({});
   }
   static void tickets(int64_t count) { app->propsDataModel->updatePropInfo(prop::SilverTicket, count); }
 
@@ -182,6 +185,47 @@ TEST_F(GuessCardsTest, ARunningGuessInTheHallLeadsToTheTables) {
   tap("前往游戏");
   EXPECT_EQ(recorder.last("EVT_QUICK_ENTER").asInt(), 1);
 }
+
+// Over a hand the strip stands above all that the hand can reach and opens its stakes downwards; once the cards are
+// gone it takes the foot of the table and opens them upwards. Either way they stay inside the window.
+struct GuessStripShapes : GuessCardsTest, testing::WithParamInterface<Size> {
+  GuessStripShapes() : GuessCardsTest(GetParam()) {}
+};
+
+TEST_P(GuessStripShapes, ClearOfTheHandWhileThePlayerHoldsCards) {
+  for (const bool holdsCards : {true, false}) {
+    app->gameModel->setDeck(holdsCards ? Cards{11, 21, 31} : Cards{});
+    EventWrapper::dispatchEvent("NTF_GUESS_CARDS_BEGIN", true);
+    wait(0.5f);
+    Node* stakeButton = find("icon/icon_put_into.png");
+    ASSERT_TRUE(stakeButton) << holdsCards;
+    const Rect strip = find("bg/bg_modify_userinfo.png")->worldBounds();
+    if (holdsCards) {
+      EXPECT_GT(strip.bottom(), DeckLayer::highestTop());
+      EXPECT_GT(find("猜3局")->worldBounds().bottom(), DeckLayer::highestTop());
+    } else {
+      EXPECT_NEAR(strip.center().y, 190 * win::scaleY - 18.5f * win::scaleFit * win::scaleExtra, 1);
+    }
+    tap("icon/icon_put_into.png");
+    wait(0.5f);
+    shot(str_format("guess-strip-%.0f-%s", GetParam().width, holdsCards ? "raised" : "foot"));
+    for (const char* stake : {"10", "50"}) {
+      Node* item = find(stake);
+      ASSERT_TRUE(item) << holdsCards << stake;
+      const Rect box = item->worldBounds();
+      if (holdsCards) {
+        EXPECT_LT(box.top(), stakeButton->worldBounds().bottom()) << stake;
+      } else {
+        EXPECT_GT(box.bottom(), stakeButton->worldBounds().top()) << stake;
+      }
+      EXPECT_GE(box.bottom(), 0) << stake;
+      EXPECT_LE(box.top(), win::height()) << stake;
+    }
+    layer->clearAll();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GuessStripShapes, testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2340, 1080}));
 
 // With four decks and six, a tab for each stands inside the frame, left of what it switches, at every window shape.
 struct GuessCardsTabs : ViewFixture, testing::WithParamInterface<Size> {

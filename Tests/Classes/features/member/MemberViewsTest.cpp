@@ -75,6 +75,25 @@ class MemberViewsTest : public ViewFixture {
     }
     return "?";
   }
+  // How far a text's colour stands out from the track beside its left end, as a contrast ratio.
+  double contrastOnTrack(const std::string& text) {
+    const auto luminance = [](engine::Color color) {
+      const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    };
+    const auto* progress = dynamic_cast<const Label*>(find(text));
+    if (!progress) {
+      ADD_FAILURE() << "no " << text;
+      return 0;
+    }
+    const Rect box = progress->worldBounds();
+    const double track = luminance(pixel(static_cast<int>(box.left()) - 4, static_cast<int>(box.center().y)));
+    const double shown = luminance(progress->displayedColor());
+    return (std::max(track, shown) + 0.05) / (std::min(track, shown) + 0.05);
+  }
 };
 
 TEST_F(MemberViewsTest, ALevelShowsItsOwnFiguresAndNoneThatItLacks) {
@@ -196,19 +215,18 @@ TEST_F(MemberViewsTest, TheChartMarksEachThresholdAndTheProgressReads) {
                 box.top() <= area.top())
         << level;
   }
-  const auto luminance = [](engine::Color color) {
-    const auto linear = [](int channel) {
-      const double c = channel / 255.0;
-      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
-  };
-  const auto* progress = dynamic_cast<const Label*>(find("400/400"));
-  ASSERT_NE(progress, nullptr);
-  const Rect box = progress->worldBounds();
-  const double track = luminance(pixel(static_cast<int>(box.left()) - 4, static_cast<int>(box.center().y)));
-  const double text = luminance(progress->displayedColor());
-  EXPECT_GE((std::max(track, text) + 0.05) / (std::min(track, text) + 0.05), 4.5);
+  EXPECT_GE(contrastOnTrack("400/400"), 4.5);
+}
+
+// The member tab's figures, white on the same cream track, could hardly be read.
+TEST_F(MemberViewsTest, TheMemberTabsProgressReadsOnItsTrack) {
+  becomeMember(MemberModel::MonthMember, 2);
+  app->memberModel->setMemberInfo(
+      {.viplevel = 2, .vippoint = 150, .viptype = MemberModel::MonthMember, .vipendtime = "2099-03-01"});
+  UserMemberLayer* tab = show(UserMemberLayer::create());
+  wait(0.4f);
+  EXPECT_GE(contrastOnTrack("150/200"), 4.5);
+  tab->removeFromParent();
 }
 
 TEST_F(MemberViewsTest, TheEntryOffersWhatFollowsTheMembership) {
@@ -409,7 +427,7 @@ TEST_P(MemberWindows, EveryViewStandsInsideTheWindow) {
       {"become-member", [] { return BecomeMember::create(); }, "bg/dg_bg.png"},
       {"kick", [] { return KickDialog::create("踢失败啦，你的会员等级没有高过对方！", KickDialog::YearToRise); },
        "bg/dg_bg.png"},
-      {"be-kicked", [] { return BeKickDialog::create(); }, "bg/bg_winless.png"},
+      {"be-kicked", [] { return BeKickDialog::create(); }, "bg/dg_bg.png"},
       {"crowded-out", [] { return CrowdOutDialog::create(); }, "bg/dg_bg.png"},
       {"member-tab", [] { return UserMemberLayer::create(); }, "您是尊贵的3级会员，可以尊享以下特权"},
   };

@@ -194,17 +194,15 @@ class FacePickerLook : public ViewFixture, public testing::WithParamInterface<en
   FacePickerLook() : ViewFixture(GetParam()) {}
 };
 
-// The picker's tabs stand out at its left, the member tab with its badge, and its close button at its top right: all of
-// them lie inside the window.
-TEST_P(FacePickerLook, ItsTabsBadgeAndCloseButtonLieInTheWindow) {
+// The member tab's badge and the picker's close button at its top right lie inside the window.
+TEST_P(FacePickerLook, ItsBadgeAndCloseButtonLieInTheWindow) {
   show(SetFaceDialog::create(SetFaceDialog::Common));
   step();
   const engine::Rect window{{0, 0}, GetParam()};
   int seen = 0;
   scene()->walk([&](Node& node) {
     const std::string picture = node.describe().picture;
-    if (!node.isShown() || (picture != "icon/icon_face_VIP.png" && picture != "button/btn_x.png" &&
-                            picture != "button/btn_share_fg.png" && picture != "button/btn_share_bg.png")) {
+    if (!node.isShown() || (picture != "icon/icon_face_VIP.png" && picture != "button/btn_x.png")) {
       return;
     }
     ++seen;
@@ -214,7 +212,7 @@ TEST_P(FacePickerLook, ItsTabsBadgeAndCloseButtonLieInTheWindow) {
         << picture << " runs off the window at " << box.left() << "," << box.bottom() << " to " << box.right() << ","
         << box.top();
   });
-  EXPECT_GE(seen, 4);
+  EXPECT_GE(seen, 2);
   shot(str_format("face_picker_%dx%d", int(GetParam().width), int(GetParam().height)));
 }
 

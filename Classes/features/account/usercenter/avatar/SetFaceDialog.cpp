@@ -12,34 +12,13 @@
 
 namespace {
 
-constexpr Size PanelSize{900, 600};
-constexpr Size TabSize{70, 192};
-constexpr Rect TabSource{0, 0, 60, 134};
-constexpr Rect TabMiddle{0, 64, 60, 6};
-constexpr Color Current = palette::Figure;
-constexpr Color Other{0, 255, 0};
+// The tabs stand in a band over the faces, at the panel's top left.
+constexpr Size PanelSize{900, 680};
+constexpr Vec2 TabCorner{32, 604};
+constexpr Size TabSize{180, 64};
 constexpr int FirstMonthFace = 50;
 constexpr int FirstYearFace = 80;
-// The tabs' right edges lie so far inside the panel, and the member tab's badge so far along it.
-constexpr float TabOverlap = 6;
-constexpr float BadgeX = 10;
-constexpr float CrossInset = 10;
-constexpr float EdgeMargin = 6;
 constexpr const char* VipBadge = "icon/icon_face_VIP.png";
-constexpr const char* CloseButton = "button/btn_x.png";
-
-// One look of a tab: the front or the back picture, stretched in its middle.
-NineSlice* tabLook(bool front, bool pressed) {
-  NineSlice* look = nineSlice(front ? "button/btn_share_fg.png" : "button/btn_share_bg.png", TabSize, TabMiddle);
-  if (look) look->setSourceRect(TabSource);
-  if (look && pressed) look->setColor(palette::Pressed);
-  return look;
-}
-
-Size sizeOf(const char* picture) {
-  const Sprite* shown = sprite(picture);
-  return shown ? shown->size() : Size{};
-}
 
 std::vector<int> faceIds(int first, int count) {
   std::vector<int> ids;
@@ -63,57 +42,27 @@ bool SetFaceDialog::init(int type) {
 }
 
 void SetFaceDialog::initContainer() {
-  const float scale = win::scaleFit * win::scaleExtra;
-  panel_ =
-      add(this, nineSlice("bg/dg_bg.png", PanelSize)).scale(scale).cascading().at(panelX(scale), win::height() / 2);
+  const float scale = framing::fitScale(PanelSize, win::scaleFit * win::scaleExtra);
+  panel_ = add(this, group(PanelSize)).anchor(anchors::Center).scale(scale).cascading().at(win::center());
+  framing::panel(panel_);
   memberLayer_ = add(panel_, group(PanelSize));
   commonLayer_ = add(panel_, group(PanelSize));
   top_ = add(this, group()).scale(scale).at(0, 0);
-  Sprite* cross = sprite(CloseButton);
-  add(panel_, menuAtOrigin({place(menuItem(cross, sprite(CloseButton), [this] { onCloseDialog(); }))
-                                .at(PanelSize.width - CrossInset, PanelSize.height - CrossInset)
-                                .get()}));
-}
-
-// A little right of the middle, as far as keeps the tabs and their badge, which stand out at the panel's left, and the
-// close button at its top right, inside the window.
-float SetFaceDialog::panelX(float scale) {
-  const Size badge = sizeOf(VipBadge), cross = sizeOf(CloseButton);
-  const float leftReach = std::max(TabSize.width - TabOverlap, TabSize.width - TabOverlap - BadgeX + badge.width / 2);
-  const float rightReach = cross.width / 2 - CrossInset;
-  const float least = EdgeMargin + (PanelSize.width / 2 + leftReach) * scale;
-  const float most = win::width() - EdgeMargin - (PanelSize.width / 2 + rightReach) * scale;
-  return std::max(least, std::min(win::width() / 2 + 15 * win::scaleX, most));
+  framing::cross(panel_, [this] { onCloseDialog(); });
 }
 
 void SetFaceDialog::SetMenuItem() {
-  Menu* menu = add(panel_, menuAtOrigin()).z(5);
-  commonTab_ = add(menu, menuItem(tabLook(true, false), tabLook(false, true), tabLook(true, false),
-                                  [this] { onTouchTab(Common); }))
-                   .anchor(1, 0.5F)
-                   .at(TabOverlap, PanelSize.height - 40 - 96);
-  memberTab_ = add(menu, menuItem(tabLook(true, false), tabLook(false, true), tabLook(true, false),
-                                  [this] { onTouchTab(Member); }))
-                   .anchor(1, 0.5F)
-                   .at(TabOverlap, commonTab_->y() - 45 - 192);
-  add(memberTab_, sprite(VipBadge)).at(BadgeX, 192).z(4);
-  const auto caption = [&](const char* text, MenuItem* tab) {
-    return add(panel_, label(text, 30)).at(tab->x() - tab->width() / 2 + 2, tab->y()).z(5).get();
-  };
-  commonCaption_ = caption("普\n通\n头\n像", commonTab_);
-  memberCaption_ = caption("会\n员\n头\n像", memberTab_);
+  tabs_ = std::make_unique<TabStrip>(panel_, TabCorner, TabSize, std::vector<std::string>{"普通头像", "会员头像"},
+                                     [this](int tab) { onTouchTab(tab); });
+  // On the member tab's top-right corner.
+  add(panel_, sprite(VipBadge)).at(TabCorner + Vec2{2 * TabSize.width - 24, TabSize.height - 4}).z(4);
 }
 
 void SetFaceDialog::displayTag(int type) {
   if (type != Common && type != Member) return;
   shown_ = type;
   const bool common = type == Common;
-  commonTab_->setNormalLook(tabLook(common, false));
-  commonTab_->setEnabled(!common);
-  memberTab_->setNormalLook(tabLook(!common, false));
-  memberTab_->setEnabled(common);
-  place(commonCaption_.get()).textColor(common ? Current : Other).outline(common ? Current : Other, 1);
-  place(memberCaption_.get()).textColor(common ? Other : Current).outline(common ? Other : Current, 1);
+  tabs_->select(type);
   cells_.clear();
   if (common) {
     memberLayer_->removeAllChildren();
@@ -157,10 +106,7 @@ void SetFaceDialog::onTouchTab(int type) {
 bool SetFaceDialog::onTouchBegan(const Touch&) { return isVisible(); }
 
 void SetFaceDialog::onTouchEnded(const Touch& touch) {
-  if (panel_->contains(touch.location) || commonTab_->contains(touch.location) ||
-      memberTab_->contains(touch.location)) {
-    return;
-  }
+  if (panel_->contains(touch.location)) return;
   playClick();
   removeFromParent();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "ui/View.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/scroll/PageScrollView.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/ModalLayer.h"
 
 // The built-in head pictures: the common faces on one tab and the members' on the other. The cells themselves check
@@ -32,7 +35,6 @@ class SetFaceDialog : public util::ModalLayer, public EventWrapper, public PageS
 
  private:
   void initContainer();
-  static float panelX(float scale);
   void SetMenuItem();
   void initCommonLayer();
   void initVIPLayer();
@@ -41,14 +43,11 @@ class SetFaceDialog : public util::ModalLayer, public EventWrapper, public PageS
   void onCloseDialog() { removeFromParent(); }
   void onFaceRefused(const Value& refusal);
 
-  RefPtr<NineSlice> panel_;
+  RefPtr<Node> panel_;
   RefPtr<Node> commonLayer_;
   RefPtr<Node> memberLayer_;
   RefPtr<Node> top_;
-  RefPtr<MenuItem> commonTab_;
-  RefPtr<MenuItem> memberTab_;
-  RefPtr<Label> commonCaption_;
-  RefPtr<Label> memberCaption_;
+  std::unique_ptr<TabStrip> tabs_;
   std::vector<RefPtr<PageScrollViewCell>> cells_;
   int shown_ = -1;
 };
