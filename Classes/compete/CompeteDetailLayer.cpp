@@ -5,7 +5,7 @@
 #include "Engine/widget/ScrollView.h"
 #include "app/Application.h"
 #include "models/table/CompeteModel.h"
-#include "ui/widgets/CloseButton.h"
+#include "ui/dialogs/DialogFrame.h"
 
 namespace {
 
@@ -13,13 +13,10 @@ constexpr Color Brown{136, 67, 1};
 constexpr Color Red{188, 0, 0};
 constexpr Size ContentSize{794, 506};
 constexpr float ColumnWidth = 714;
-// The frame around the paragraphs, as the hall's dialogs have it: their picture, a title across its top and the cross
-// in its corner.
+// The shared frame around the paragraphs, its title close over them with no line of its own.
 constexpr Size FrameSize{844, 616};
 constexpr Vec2 ContentAt{25, 22};
 constexpr float TitleBelowTop = 48;
-// The frame takes nearly the whole height of a wide window, so its cross stands wholly inside it, beside the title.
-constexpr float CrossInset = 44;
 
 }  // namespace
 
@@ -30,14 +27,16 @@ CompeteDetailLayer* CompeteDetailLayer::create(int competeId) {
 
 bool CompeteDetailLayer::init(int competeId) {
   if (!ModalLayer::init()) return false;
-  frame_ = add(this, group(FrameSize)).anchor(anchors::Center).at(win::center()).scale(win::scaleFit * win::scaleExtra);
-  add(frame_, nineSlice("bg/dg_bg.png", FrameSize)).anchor(anchors::BottomLeft);
-  add(frame_, label("比赛详情", 36)).atFraction(anchors::Top, 0, -TitleBelowTop).color(palette::Mint);
-  add(frame_, closing::button([this] {
-        playClick();
-        removeFromParent();
-      }))
-      .atFraction(anchors::TopRight, -CrossInset, -CrossInset);
+  frame_ = add(this, group(FrameSize))
+               .anchor(anchors::Center)
+               .at(win::center())
+               .scale(framing::fitScale(FrameSize, win::scaleFit * win::scaleExtra));
+  framing::panel(frame_);
+  framing::title(frame_, "比赛详情", TitleBelowTop, false);
+  framing::cross(frame_, [this] {
+    playClick();
+    removeFromParent();
+  });
   content_ = add(frame_, group(ContentSize)).anchor(anchors::BottomLeft).at(ContentAt);
   add(content_, nineSlice("bg/bg_9_f3e2c1.png", ContentSize)).anchor(anchors::BottomLeft);
 

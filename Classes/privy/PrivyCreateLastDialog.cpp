@@ -7,7 +7,6 @@
 #include "models/table/PrivyModel.h"
 #include "models/user/UserModel.h"
 #include "privy/PrivyRoomCard.h"
-#include "ui/widgets/CloseButton.h"
 
 void PrivyCreateLastDialog::initView() {
   last_ = app->localStorageModel->getRecordPrivyInfo();
@@ -45,11 +44,7 @@ void DuelCreateDialog::initView() {
   const Size size{705, 480};
   const QVDUELCONFIG duel = app->privyModel->getDuelConfig();
   initBox(size, wideScale());
-  add(container, nineSlice("icon/icon_activity_title.png", {705 + 84, 96}))
-      .anchor(anchors::Top)
-      .at(size.width / 2, size.height + 20);
-  add(container, sprite("bg/bg_common_title.png")).anchor(anchors::Top).at(size.width / 2, size.height - 7);
-  add(container, sprite("txt/txt_duel_title.png")).at(size.width / 2, size.height - 30);
+  initTitle("生死局");
   add(container, label(str_format("%s豆准入，联邦互相明牌", config::getCalculateMoney(duel.minmoney).c_str()), 36))
       .at(size.width / 2, size.height - 130)
       .textColor(palette::Mint);
@@ -63,13 +58,12 @@ void DuelCreateDialog::initView() {
       label(str_format("（上限%s豆）", config::getCalculateMoney(static_cast<uint64_t>(duel.deductlimit)).c_str()), 26))
       .at(size.width / 2, 300 - 2 * first->height() - 20);
   add(container, label(str_format("房费：%d", duel.cost), 24)).at(size.width / 2, 144);
-  MenuItem* close = closing::button([this] { onClose(nullptr); });
   LabelButton* create = LabelButton::create(LabelButtonStyle::Green, "创建房间", 287, [] {
     playClick();
     dispatchEvent("EVT_PRIVY_DUEL", CreateDuel);
   });
-  add(container, menuAtOrigin({close, create}));
-  place(close).at(size.width - 31, size.height - 33);
+  add(container, menuAtOrigin({create}));
+  framing::cross(container, [this] { onClose(nullptr); });
   place(create).anchor(anchors::Bottom).at(size.width / 2, 41);
   initKey();
 }

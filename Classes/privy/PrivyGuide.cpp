@@ -31,6 +31,7 @@ const char* const PRIVY_GUIDE[] = {
 constexpr Size GuideSize{790, 595};
 constexpr Size InnerSize{760, 470};
 constexpr float LineGap = 10;
+constexpr float TitleTop = 66;
 
 constexpr int AdvertHorn = 18;
 // The player horn type of an advert, by the privy type.
@@ -44,10 +45,8 @@ void PrivyGuide::initView() {
   initBox(GuideSize);
   NineSlice* inner =
       add(container, nineSlice("bg/bg_085e52.png", InnerSize)).at(GuideSize.width / 2, GuideSize.height / 2 - 32);
-  Label* title = add(container, label("创建说明", 36)).textColor(palette::Mint);
-  place(title).at(GuideSize.width / 2, 586 - 35 - title->height() / 2);
-  add(container, sprite("bg/bg_shape_right.png")).at(GuideSize.width - 210, title->y());
-  add(container, sprite("bg/bg_shape_left.png")).at(210, title->y());
+  // Over the inner panel, which stands in place of the title's line.
+  framing::title(container, "创建说明", TitleTop, false);
   // The last line lowest, each earlier one above it.
   std::vector<Label*> lines;
   float height = 0;
@@ -93,11 +92,7 @@ std::string PrivyShoutDialog::advertText() {
 void PrivyShoutDialog::initView() {
   const Size size{690, 470};
   initBox(size, wideScale());
-  Label* title = add(container, label("喇叭喊人", 36)).textColor(palette::Mint);
-  place(title).at(size.width / 2, size.height - 50 - title->height() / 2);
-  add(container, sprite("bg/bg_shape_right.png")).at(size.width / 2 + 190, title->y());
-  add(container, sprite("bg/bg_shape_left.png")).at(size.width / 2 - 190, title->y());
-  add(container, nineSlice("icon/set/line.png", {600, 8})).at(title->x(), title->y() - title->height() + 5);
+  Label* title = initTitle("喇叭喊人");
   Label* cost = add(container, label("您将消耗1个喇叭，发送至喇叭聊天：", 30))
                     .at(size.width / 2, title->y() - 100)
                     .textColor(palette::Figure);

@@ -17,7 +17,9 @@
 #include "DDZ/table/thrown/DDZCIExpPanel.h"
 #include "DDZ/table/widgets/DDZGameMenuLayer.h"
 #include "Engine/render/TextureCache.h"
+#include "Engine/scene/Label.h"
 #include "Engine/scene/Placing.h"
+#include "Engine/scene/Stage.h"
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "config/Faces.h"
@@ -84,6 +86,10 @@ constexpr const char* StretchedPicturesOfAHand[] = {"ddz/bg/bg_deck_bottom.png",
 constexpr const char* Backdrop[] = {"ddz/bg/bg_gradient.jpg"};
 // The built-in faces, one of which each seat shows as its head, which is no larger than the player's own.
 constexpr float LargestHead = 105;
+// Behind the hall, in frames that draw nothing, the table rasterises the glyphs of its texts and works out where its
+// pictures are opaque, so much a frame, rather than in the frame that brings it forward.
+constexpr int CharactersAheadAFrame = 4;
+constexpr int PicturePartsAheadAFrame = 16;
 
 std::vector<std::string> builtInFaces() {
   std::vector<std::string> faces;
@@ -125,6 +131,18 @@ bool DDZOnline::init() {
   return DDZGame::init();
 }
 
+void DDZOnline::prepareAhead() {
+  if (isShown()) return unschedule(&DDZOnline::prepareAhead);
+  if (stage().drawsThisFrame()) return;
+  if (glyphsLeft_) {
+    glyphsLeft_ = Label::preloadGlyphsOf(*this, CharactersAheadAFrame) == CharactersAheadAFrame;
+    // Then those of the notices over a hand, together.
+    if (!glyphsLeft_ && tips_) tips_->preloadGlyphs();
+  }
+  picturesLeft_ = picturesLeft_ && learnPicturesOf(*this, PicturePartsAheadAFrame).left;
+  if (!glyphsLeft_ && !picturesLeft_) unschedule(&DDZOnline::prepareAhead);
+}
+
 DDZOnline::~DDZOnline() { removeAllEventListeners(); }
 
 void DDZOnline::initBackground() { DDZGame::initBackground(); }
@@ -148,7 +166,7 @@ void DDZOnline::initMenu() { add(layerMenu, DDZGameMenuLayer::create()); }
 
 void DDZOnline::initAnimation() {
   add(layerAnimation, DDZShowAnimLayer::create()).at(0, 0);
-  add(layerAnimation, DDZTipLayer::create()).at(0, 0);
+  tips_ = add(layerAnimation, DDZTipLayer::create()).at(0, 0);
 }
 
 // The welfare bar in the top right corner, where the side games grow out of and shrink into.
@@ -179,9 +197,11 @@ void DDZOnline::onEnter() {
     if (isShown()) leave();
   });
   app->gameModel->setInDDZ(true);
+  if (!isShown()) schedule(&DDZOnline::prepareAhead);
 }
 
 void DDZOnline::onExit() {
+  unschedule(&DDZOnline::prepareAhead);
   app->gameModel->setInDDZ(false);
   if (gddz) gddz->gameModel->setGameProcess(false);
   util::MusicUtil::StopBackgroundMusic();

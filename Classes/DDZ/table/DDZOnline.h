@@ -10,6 +10,7 @@ class DDZCardLayer;
 class DDZRoleLayer;
 class DDZAnimDeal;
 class DDZClockLayer;
+class DDZTipLayer;
 class WelfareEntry;
 
 // The competition's Dou Di Zhu table. The main scene keeps it behind the hall from the application on, and brings it
@@ -37,6 +38,8 @@ class DDZOnline : public DDZGame, public EventWrapper {
   void initChat() override;
   void initExpresstion() override;
 
+  // In each frame until the table is shown or has all ready.
+  void prepareAhead();
   void listen();
   void clearBetweenHands();
   void showExpressionPanel(const engine::Value& target);
@@ -49,9 +52,12 @@ class DDZOnline : public DDZGame, public EventWrapper {
   engine::RefPtr<DDZCardLayer> cards_;
   engine::RefPtr<DDZAnimDeal> deal_;
   engine::RefPtr<DDZClockLayer> clock_;
+  engine::RefPtr<DDZTipLayer> tips_;
   engine::RefPtr<engine::Node> horn_;
   // Decoded as the table is made, for the frames that first show them.
   std::vector<engine::RefPtr<engine::Texture>> preloaded_;
+  bool glyphsLeft_ = true;
+  bool picturesLeft_ = true;
   // The welfare bar; `welfareNode_` keeps it.
   WelfareEntry* welfare_ = nullptr;
   engine::RefPtr<engine::Node> welfareNode_;

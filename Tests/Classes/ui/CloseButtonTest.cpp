@@ -93,10 +93,11 @@ TEST_P(CrossesTest, AWindowThatReplacesAnotherKeepsItsCrossInItsCorner) {
   replacing->removeFromParent();
 }
 
-// The bankrupt pack comes with a hand's result, while the settlement still waits hidden to show, and it stays over it.
-// Once the settlement shows beneath it, the pack's cross steps aside, and the settlement's keeps its corner, clear of
-// the base score beside it.
-TEST_P(CrossesTest, TheBankruptPackStepsAsideFromTheSettlementThatShowsBeneathIt) {
+// The bankrupt pack comes with a hand's result, with the day's relief beneath it, and stays over the settlement, which
+// waits two seconds before it shows: the pack opens in that wait, or after it when the server is slow. Either way the
+// settlement's cross keeps its corner, clear of the base score beside it, and the pack's steps aside along its top
+// edge, clear of its title.
+TEST_P(CrossesTest, TheBankruptPackStepsAsideFromTheSettlementBeneathIt) {
   app->gameModel->setOnlineGame(true);
   app->roomModel->setCurrentRoom({.roomtype = 2, .base_point = 100});
   ResultVO::Ranks ranks;
@@ -104,21 +105,34 @@ TEST_P(CrossesTest, TheBankruptPackStepsAsideFromTheSettlementThatShowsBeneathIt
     ranks.push_back(
         ResultRankVO::create({.seat = seat, .rank = seat, .nickname = "电脑", .scoreTotal = 200 - 80 * seat}));
   }
-  engine::Node* settlement = show(
-      ResultLayer::create(ResultVO::create(ranks, true, TeamResult::Lost, TeamResult::Won, ResultVO::Type::Final)));
-  wait(0.5);
-  engine::Node* pack = show(BrokenChargeDialog::create());
-  wait(3);
-  ASSERT_TRUE(settlement->isVisible());
-  std::vector<engine::Node*> crosses;
-  collectCrosses(scene(), crosses);
-  ASSERT_EQ(crosses.size(), 2U);
-  EXPECT_FALSE(crosses[0]->worldBounds().intersects(crosses[1]->worldBounds()));
-  engine::Node* baseScore = find("底分：100");
-  ASSERT_TRUE(baseScore);
-  EXPECT_FALSE(crosses[0]->worldBounds().intersects(baseScore->worldBounds()));
-  pack->removeFromParent();
-  settlement->removeFromParent();
+  for (const float packAfter : {0.5F, 2.5F}) {
+    SCOPED_TRACE(packAfter);
+    engine::Node* settlement = show(
+        ResultLayer::create(ResultVO::create(ranks, true, TeamResult::Lost, TeamResult::Won, ResultVO::Type::Final)));
+    wait(packAfter);
+    // The table's dialogs, where the pack lies above the relief.
+    engine::Node* dialogs = show(engine::group(win::sizeDevice));
+    dialogs->addChild(BrokenChargeDialog::create(), 4);
+    wait(0.1F);
+    dialogs->addChild(BrokeDialog::create({3000, 5, 1}));
+    wait(3);
+    ASSERT_TRUE(settlement->isVisible());
+    std::vector<engine::Node*> crosses;
+    collectCrosses(scene(), crosses);
+    ASSERT_EQ(crosses.size(), 3U);
+    const engine::Rect settlementCross = crosses[0]->worldBounds();
+    const engine::Rect packCross = crosses[2]->worldBounds();
+    EXPECT_FALSE(settlementCross.intersects(packCross));
+    engine::Node* baseScore = find("底分：100");
+    ASSERT_TRUE(baseScore);
+    EXPECT_FALSE(settlementCross.intersects(baseScore->worldBounds()));
+    // The ornament at the end of the pack's title.
+    engine::Node* ornament = find("bg/bg_shape_right.png");
+    ASSERT_TRUE(ornament);
+    EXPECT_GT(packCross.left(), ornament->worldBounds().right());
+    dialogs->removeFromParent();
+    settlement->removeFromParent();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CrossesTest,

@@ -1,6 +1,7 @@
 #include "Tests/Classes/ui/TabbedDialogs.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "compete/CompeteDetailLayer.h"
 #include "config/Props.h"
 #include "features/account/errors/CommonErrorDialog.h"
 #include "features/account/errors/FrozenErrorDialog.h"
@@ -45,6 +46,8 @@
 #include "hall/MoreGameLayer.h"
 #include "models/shop/MagicBeanModel.h"
 #include "models/user/MemberModel.h"
+#include "privy/PrivyCreateLastDialog.h"
+#include "privy/PrivyGuide.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/CloseButton.h"
 
@@ -130,6 +133,10 @@ const Framed Dialogs[] = {
      "提示", false},
     {"frozen account", [] { return FrozenErrorDialog::create({}); }, "提示", false},
     {"more games", [] { return MoreGameLayer::create(); }, nullptr},
+    {"competition details", [] { return CompeteDetailLayer::create(7); }, "比赛详情"},
+    {"private room guide", [] { return PrivyGuide::create(); }, "创建说明"},
+    {"private room call", [] { return PrivyShoutDialog::create(); }, "喇叭喊人"},
+    {"duel room", [] { return DuelCreateDialog::create(); }, "生死局"},
     {"login refused", [] { return LoginFeedBackDialog::create(LoginFeedBackDialog::LoginFailed); }, "登录失败"},
     {"first purchase", [] { return FirstChargeDialog::create(); }, "首充即赠"},
     {"first purchase on a shortage", [] { return FirstChargeDialog::create(FirstChargeDialog::ShortageTitle); },

@@ -14,6 +14,7 @@
 #include "features/shop/scene/ShopLayer.h"
 #include "features/welfare/tasks/TaskScene.h"
 #include "models/rewards/ActivityModel.h"
+#include "privy/PrivyCreateDialog.h"
 #include "ui/widgets/TabBanner.h"
 
 namespace {
@@ -67,6 +68,7 @@ const Bar Bars[] = {
     {"user centre", [] { return UserCenterLayer::create(0); }, 4},
     {"family", [] { return FamilyLayer::create(); }, 3},
     {"mail", [] { return MailListLayer::create(); }, 2},
+    {"private room", [] { return PrivyCreateDialog::create(); }, 2},
     {"face picker", [] { return SetFaceDialog::create(SetFaceDialog::Common); }, 2},
     {"guess cards", guessCardsWithTabs, 2},
     {"prize wheel history", [] { return build<RozazeHistoryLayer>(); }, 2},

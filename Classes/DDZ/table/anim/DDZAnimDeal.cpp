@@ -78,15 +78,15 @@ void DDZAnimDeal::animBegin(const Cards& cards, int step) {
   schedule("deal", 0, [this](float) { animUpdate(); });
 }
 
+// Each card is made once, as it comes: those already dealt move over to make room for it.
 void DDZAnimDeal::animUpdate() {
   if (++frames_ % step_ != 0) return;
-  removeAll();
   ++shown_;
   const Cards shown(cards_.begin(), cards_.begin() + shown_);
+  add(container_, DDZCard::create(shown.back(), false)).anchor(anchors::Bottom);
   const std::vector<Vec2> positions = getDealPositions(shown, 1);
-  for (size_t i = 0; i < shown.size(); ++i) {
-    add(container_, DDZCard::create(shown[i], false)).anchor(anchors::Bottom).at(positions[i]);
-  }
+  const std::vector<Node*> dealt = container_->children();
+  for (size_t i = 0; i < dealt.size() && i < positions.size(); ++i) dealt[i]->setPosition(positions[i]);
   util::MusicUtil::PlayEffectMusic("ddz/music/sfx_deal_card.mp3");
   if (shown_ < static_cast<int>(cards_.size())) return;
   unschedule("deal");
@@ -98,13 +98,16 @@ void DDZAnimDeal::animToCenter() {
   scheduleOnce("fan", 0.2f, [this] { animToFinal(); });
 }
 
+// The gathered cards fan out sorted, each drawn over those before it.
 void DDZAnimDeal::animToFinal() {
-  removeAll();
+  std::vector<DDZCard*> dealt;
+  for (Node* child : container_->children()) dealt.push_back(static_cast<DDZCard*>(child));
+  std::ranges::stable_sort(dealt, ddz::compareDesc, &DDZCard::getCardID);
   std::ranges::sort(cards_, ddz::compareDesc);
   const std::vector<Vec2> positions = getDealPositions(cards_, 1);
-  for (size_t i = 0; i < cards_.size(); ++i) {
-    DDZCard* card = add(container_, DDZCard::create(cards_[i], false)).anchor(anchors::Bottom).at(0, 0);
-    card->runAction(act::sineOut(act::moveTo(0.5f, positions[i])));
+  for (size_t i = 0; i < dealt.size() && i < positions.size(); ++i) {
+    dealt[i]->stopAllActions();
+    place(dealt[i]).z(static_cast<int>(i)).at(0, 0).run(act::sineOut(act::moveTo(0.5f, positions[i])));
   }
   util::MusicUtil::PlayEffectMusic("ddz/music/sfx_deal_card_turn.mp3");
   scheduleOnce("finish", 0.5f, [this] { finishDeal(); });

@@ -132,6 +132,16 @@ void DDZRoleBar::playResultSound() {
 void DDZRoleUp::init() {
   setAnchor({0, 0});
   initViews();
+  // Made behind the hall as the competition is applied for, before its base score is told: the line that will show
+  // it holds the competition's title already, hidden, so that its glyphs can be made ready before it shows.
+  baseScore_->setText(baseScoreLine());
+}
+
+std::string DDZRoleUp::baseScoreLine() {
+  const CompeteModel& compete = *app->competeModel;
+  const std::string title = compete.getCurrentCompete().title;
+  return title.empty() ? str_format("底分%d", compete.getBaseScore())
+                       : str_format("%s  底分%d", title.c_str(), compete.getBaseScore());
 }
 
 void DDZRoleUp::initViews() {
@@ -238,9 +248,7 @@ void DDZRoleUp::showBaseScore() {
   baseScore_->setVisible(false);
   stage_->setVisible(false);
   if (compete.getBaseScore() > 0) {
-    const std::string title = compete.getCurrentCompete().title;
-    baseScore_->setText(title.empty() ? str_format("底分%d", compete.getBaseScore())
-                                      : str_format("%s  底分%d", title.c_str(), compete.getBaseScore()));
+    baseScore_->setText(baseScoreLine());
     baseScore_->setVisible(true);
   }
   const QVCMPEPROC stage = compete.getProcessInfo(compete.getCompeteId(), compete.getSchedule().processid);

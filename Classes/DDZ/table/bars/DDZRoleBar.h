@@ -47,6 +47,8 @@ class DDZRoleUp : public engine::Layer, public EventWrapper {
 
  private:
   void showBaseScore();
+  // The competition's title and base score, as the line in the middle of the table shows them.
+  static std::string baseScoreLine();
   void layCards(const std::vector<engine::Node*>& cards);
 
   engine::RefPtr<engine::Node> threeCards_;

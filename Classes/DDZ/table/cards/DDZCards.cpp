@@ -102,6 +102,15 @@ void DDZTouchCard::setPosUp(bool raised, bool animate, float seconds) {
   }
 }
 
+void DDZTouchCard::makeAnew() {
+  stopAllActions();
+  setOpacity(255);
+  unselect();
+  setGray(false);
+  raised_ = false;
+  setPosition(cardPoint_);
+}
+
 void DDZTouchCard::removeAnim(float dy, float seconds) {
   stopAllActions();
   runAction(act::spawn(act::moveBy(seconds, {0, dy}), act::fadeOut(seconds)));

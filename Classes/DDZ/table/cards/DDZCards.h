@@ -72,6 +72,8 @@ class DDZTouchCard : public DDZCard, public EventWrapper {
   void setPosUp(bool raised, bool animate, float seconds);
   bool isPosUp() const { return raised_; }
   void removeAnim(float dy, float seconds);
+  // Back as it was made: still, opaque, neither selected, grayed nor raised.
+  void makeAnew();
 
  private:
   bool selected_ = false;

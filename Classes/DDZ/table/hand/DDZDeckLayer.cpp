@@ -93,23 +93,33 @@ void DDZDeckLayer::resetPosition() {
 void DDZDeckLayer::reset(const Cards& cards, bool touchable) {
   const Cards raised = touchable ? getUpCards() : Cards{};
   touchable_ = touchable;
-  container_->removeAllChildren();
-  cards_.clear();
   const bool mine = gddz && gddz->deckModel->getLord().topoSeat == 0;
   const Cards bottom = gddz ? gddz->deckModel->getLast3() : Cards{};
-  std::array<int, Values> counts{};
   Cards shown;
   for (const int id : cards) {
     if (id >= 0 && ddz::cardValue(id) < Values) shown.push_back(id);
   }
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const int id = shown[i];
-    const int value = ddz::cardValue(id);
-    DDZTouchCard* card = DDZTouchCard::create(id, mine && i + 1 == shown.size());
-    card->setTag(value * 100 + counts[static_cast<size_t>(value)]++);
-    card->setLordVisible(showLord_ && holds(bottom, id));
-    container_->addChild(card);
-    cards_.emplace_back(card);
+  // The same hand again, as the deal ends over the hand told before it, keeps its cards, each as if just made.
+  const bool same = badged_ == mine && std::ranges::equal(cards_, shown, {}, &DDZTouchCard::getCardID);
+  if (same) {
+    for (const auto& card : cards_) {
+      card->makeAnew();
+      card->setLordVisible(showLord_ && holds(bottom, card->getCardID()));
+    }
+  } else {
+    container_->removeAllChildren();
+    cards_.clear();
+    badged_ = mine;
+    std::array<int, Values> counts{};
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const int id = shown[i];
+      const int value = ddz::cardValue(id);
+      DDZTouchCard* card = DDZTouchCard::create(id, mine && i + 1 == shown.size());
+      card->setTag(value * 100 + counts[static_cast<size_t>(value)]++);
+      card->setLordVisible(showLord_ && holds(bottom, id));
+      container_->addChild(card);
+      cards_.emplace_back(card);
+    }
   }
   resetPosition();
   if (!raised.empty()) {

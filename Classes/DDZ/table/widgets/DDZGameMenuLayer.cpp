@@ -1,8 +1,11 @@
 #include "DDZ/table/widgets/DDZGameMenuLayer.h"
 
+#include <algorithm>
+
 #include "DDZ/DDZFacade.h"
 #include "DDZ/models/DDZDeckModel.h"
 #include "Engine/action/Actions.h"
+#include "Engine/scene/Label.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/widget/Menu.h"
 #include "ui/widgets/LabelButton.h"
@@ -15,6 +18,10 @@ namespace {
 
 constexpr int AppointedLord = 1;
 constexpr int TipOpacity = 165;
+constexpr float TipFontSize = 26;
+// The notices over the hand.
+constexpr const char* Redeal = "本局无人叫地主，重新发牌";
+constexpr const char* Appointed = "无人叫地主达3次，系统指定地主";
 
 void clickThen(const char* event) {
   util::MusicUtil::PlayEffectMusic("ddz/music/sfx_click.mp3");
@@ -45,7 +52,7 @@ DDZTipSprite::DDZTipSprite(const std::string& text) {
     setSize(band->size());
     place(band).centered();
   }
-  add(this, label(text, 26)).centered().opacity(TipOpacity);
+  add(this, label(text, TipFontSize)).centered().opacity(TipOpacity);
 }
 
 void DDZTipLayer::init() {
@@ -54,15 +61,21 @@ void DDZTipLayer::init() {
 
 void DDZTipLayer::onEnter() {
   Layer::onEnter();
-  addEventListener("DDZ_NTF_ABANDON", [this] { showTip("本局无人叫地主，重新发牌"); });
+  addEventListener("DDZ_NTF_ABANDON", [this] { showTip(Redeal); });
   addEventListener("DDZ_NTF_LANDLORD_THREE", [this] {
-    if (gddz && gddz->deckModel->getLordType() == AppointedLord) showTip("无人叫地主达3次，系统指定地主");
+    if (gddz && gddz->deckModel->getLordType() == AppointedLord) showTip(Appointed);
   });
 }
 
 void DDZTipLayer::onExit() {
   removeAllEventListeners();
   Layer::onExit();
+}
+
+void DDZTipLayer::preloadGlyphs() const {
+  const Transform toWorld = holder_->worldTransform();
+  const float scale = std::max(toWorld.xAxis.length(), toWorld.yAxis.length());
+  for (const char* notice : {Redeal, Appointed}) Label::preloadGlyphs(notice, TipFontSize, 0, scale);
 }
 
 void DDZTipLayer::showTip(const std::string& text) {

@@ -30,6 +30,8 @@ class DDZTipLayer : public engine::Layer, public EventWrapper {
   void onExit() override;
 
   void showTip(const std::string& text);
+  // Rasterises the glyphs of the notices that it shows, as they will be drawn.
+  void preloadGlyphs() const;
 
  private:
   engine::RefPtr<engine::Sprite> holder_;

@@ -16,6 +16,7 @@
 #include "DDZ/table/DDZOnline.h"
 #include "DDZ/table/anim/DDZAnimDeal.h"
 #include "DDZ/table/anim/DDZShowAnimLayer.h"
+#include "DDZ/table/cards/DDZCards.h"
 #include "DDZ/table/hand/DDZCardLayer.h"
 #include "DDZ/table/hand/DDZDeckLayer.h"
 #include "DDZ/table/hand/DDZSelection.h"
@@ -23,11 +24,13 @@
 #include "Engine/core/Clock.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/Texture.h"
+#include "Engine/scene/Label.h"
 #include "Engine/scene/Placing.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "config/Faces.h"
+#include "models/table/CompeteModel.h"
 #include "models/user/UserModel.h"
 #include "util/Format.h"
 
@@ -182,6 +185,44 @@ TEST_F(DDZHandView, TheLastCardIsPlayedForThePlayerAfterASecond) {
   EXPECT_EQ(events.last("DDZ_EVT_OPTION_PLAY"), engine::Value(engine::ValueList{cards("8").front()}));
 }
 
+// The hand shown again as it is, as when the deal ends over the hand told before it, keeps its cards, each as if just
+// made whatever had been done to it; another hand makes its own.
+TEST_F(DDZHandView, TheSameHandShownAgainKeepsItsCardsAsIfJustMade) {
+  DDZDeckLayer* deck = layer->deck();
+  const auto touchCards = [deck] {
+    std::vector<DDZTouchCard*> found;
+    deck->walk([&found](engine::Node& node) {
+      if (auto* card = dynamic_cast<DDZTouchCard*>(&node)) found.push_back(card);
+    });
+    return found;
+  };
+  deck->reset(cards("K 9 9 4"), true);
+  const std::vector<DDZTouchCard*> made = touchCards();
+  ASSERT_EQ(made.size(), 4u);
+  const std::vector<engine::Vec2> places = {made[0]->position(), made[3]->position()};
+  deck->setGrayAll(true);
+  made[0]->select();
+  made[1]->setPosUp(true, false, 0);
+  deck->removeCards(cards("4"), 0.5f);
+  step(10);
+
+  deck->reset(cards("K 9 9 4"), false);
+  EXPECT_EQ(touchCards(), made);
+  EXPECT_FALSE(deck->isTouchable());
+  for (const DDZTouchCard* card : made) {
+    EXPECT_FALSE(card->getSelected() || card->isPosUp()) << card->getCardID();
+    EXPECT_EQ(std::tuple(card->opacity(), card->color(), card->position()),
+              std::tuple(255, engine::colors::White, card->getCardPoint()))
+        << card->getCardID();
+  }
+  EXPECT_EQ(made[0]->position(), places[0]);
+  EXPECT_EQ(made[3]->position(), places[1]);
+
+  deck->reset(cards("K 9 9"), true);
+  EXPECT_THAT(deck->getAllCards(), ElementsAre(cards("K 9 9")[0], cards("K 9 9")[1], cards("K 9 9")[2]));
+  EXPECT_NE(touchCards().front(), made.front());
+}
+
 TEST_F(DDZHandView, CardsThatNoValueNamesAreLeftOut) {
   layer->deck()->reset({31, 161, 41, -5}, true);
   EXPECT_THAT(layer->deck()->getAllCards(), ElementsAre(31, 41));
@@ -190,9 +231,25 @@ TEST_F(DDZHandView, CardsThatNoValueNamesAreLeftOut) {
 TEST_F(DDZHandView, ADealShowsEveryCardAndEndsOnceAndAnEmptyOneAtOnce) {
   DDZAnimDeal* deal = show(DDZAnimDeal::create());
   deal->animBegin(cards("2 A K Q J 10 9 8 7 6 5 4 3 X D 9 9"), DDZAnimDeal::DefaultStep);
-  step(2 * 17 - 1);
+  step(2);
+  const engine::Node* hand = deal->children().at(0);
+  ASSERT_EQ(hand->childCount(), 1);
+  const engine::Node* first = hand->children()[0];
+  step(2 * 17 - 3);
   EXPECT_FALSE(events.saw("DDZ_NTF_DEAL_FINISH"));
-  wait(1.5f);
+  step(1);
+  // Each card is made once, as it comes, and the same cards fan out sorted, the first dealt still among them.
+  const std::vector<engine::Node*> dealt = hand->children();
+  ASSERT_EQ(dealt.size(), 17u);
+  EXPECT_EQ(dealt[0], first);
+  EXPECT_LT(dealt.front()->x(), dealt.back()->x());
+  wait(0.8f);
+  EXPECT_THAT(hand->children(), UnorderedElementsAreArray(dealt));
+  std::vector<int> fanned;
+  for (const engine::Node* card : hand->children()) fanned.push_back(dynamic_cast<const DDZCard&>(*card).getCardID());
+  EXPECT_EQ(fanned, cards("D X 2 A K Q J 10 9 9 9 8 7 6 5 4 3"));
+  EXPECT_LT(hand->children().front()->x(), hand->children().back()->x());
+  wait(0.7f);
   EXPECT_EQ(events.count("DDZ_EVT_DEAL_FINISH"), 1);
   EXPECT_EQ(events.count("DDZ_NTF_DEAL_FINISH"), 1);
   deal->animBegin({}, DDZAnimDeal::DefaultStep);
@@ -268,6 +325,39 @@ class DDZTableView : public ViewFixture {
   static constexpr uint64_t Me = 100, Right = 200, Left = 300;
   int decoded = 0;
 };
+
+// Behind the hall the table makes the glyphs of its texts ready, hidden ones too, and those of its notices; its line of
+// the competition's title and base score holds the title before the base score is told. The frame that brings it
+// forward rasterises none, nor the one that shows a notice.
+TEST_F(DDZTableView, BehindTheHallTheTableHasItsTextsReady) {
+  QVCMPEINFO free;
+  free.competeid = 9;
+  free.title = "测验杯赛";
+  app->competeModel->setInfos({free});
+  app->competeModel->setCompeteId(9);
+  engine::Node* hall = show(engine::colorBlock(engine::colors::Black, scene()->size()));
+  framesDrawnIn(1);
+  DDZOnline* table = DDZOnline::create();
+  table->setVisible(false);
+  show(table);
+  bool titled = false;
+  table->walk([&titled](engine::Node& node) {
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    titled = titled || (label && label->text().starts_with("测验杯赛"));
+  });
+  EXPECT_TRUE(titled);
+  framesDrawnIn(60);
+  EXPECT_EQ(engine::Label::preloadGlyphsOf(*table), 0);
+  hall->removeFromParent();
+  table->setVisible(true);
+  framesDrawnIn(1);
+  EXPECT_EQ(engine::renderer().stats().glyphs, 0);
+  // The notice of a hand that nobody bid for, too.
+  EventWrapper::dispatchEvent("DDZ_NTF_ABANDON");
+  framesDrawnIn(1);
+  EXPECT_TRUE(shows("本局无人叫地主，重新发牌"));
+  EXPECT_EQ(engine::renderer().stats().glyphs, 0);
+}
 
 TEST_F(DDZTableView, NoFrameOfAHandDecodesAPicture) {
   // Made behind the hall, which has drawn long before, and brought forward when the hand begins.
