@@ -8,6 +8,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/Shaders.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/Placing.h"
@@ -111,6 +112,18 @@ TEST_F(DrawingTest, DownloadedPicturesDecodeByContentAtOnePixelToTheUnit) {
   EXPECT_EQ(sprite("photo.jpg")->size(), Size(15, 5));
   EXPECT_EQ(sprite(cache.path() + "cut"), nullptr);
   EXPECT_EQ(Texture::fromBytes("<html>"), nullptr);
+}
+
+// A window starts with the plain way of drawing alone compiled, which tells whether OpenGL draws at all: the others
+// come when first used.
+TEST_F(DrawingTest, TheWaysBeyondThePlainOneAreCompiledWhenFirstUsed) {
+  stage().draw();
+  Shaders shaders;
+  EXPECT_TRUE(shaders.isReady());
+  EXPECT_FALSE(shaders.isCompiled(Shaders::Gray) || shaders.isCompiled(Shaders::Mask));
+  shaders.use(Shaders::Gray, scene()->size(), 0);
+  EXPECT_TRUE(shaders.isCompiled(Shaders::Gray));
+  EXPECT_FALSE(shaders.isCompiled(Shaders::Mask));
 }
 
 // A screen that may show pictures later has them decoded beforehand, and the frame that first shows one decodes none.
