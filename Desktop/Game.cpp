@@ -6,7 +6,6 @@
 
 // The game's main(), which the program calls once it has loaded this library.
 extern "C" int runGame(int argc, char** argv) {
-  desktop::moveCodeToLargePages();
   desktop::LaunchOptions options;
   CLI::App command("够级 Gouji: a card game for six players in two teams");
   desktop::addLaunchOptions(command, options);
@@ -15,6 +14,7 @@ extern "C" int runGame(int argc, char** argv) {
 
   desktop::Session session(options);
   if (!session.start()) return EXIT_FAILURE;
+  desktop::moveCodeToLargePagesOnceShown();
   engine::stage().run();
   return EXIT_SUCCESS;
 }

@@ -25,9 +25,9 @@ std::optional<std::string> settingsWithLargePages(std::string_view given, std::s
 // Puts the program's code on large pages, as the heaps are: a frame runs through several megabytes of it, which small
 // pages spread over more translations than the processor keeps. The system backs files on small pages only, so each
 // stretch of code that fills whole large pages is copied to memory of its own that asks for them and takes the place
-// of the file's pages. Call it after restartWithLargePages() and before any thread starts; where it cannot, the code
-// stays as it was. A profiler that names functions by the files that processes map sees the moved code as anonymous
-// memory; under valgrind nothing moves.
+// of the file's pages. Call it after restartWithLargePages(); where it cannot, the code stays as it was. A profiler
+// that names functions by the files that processes map sees the moved code as anonymous memory; under valgrind nothing
+// moves.
 void moveCodeToLargePages();
 
 // Code to move onto large pages: [begin, end) takes whole large pages, of which [begin, codeEnd) is the code and the

@@ -8,12 +8,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include "Desktop/LargePages.h"
 #include "Desktop/SettingsFiles.h"
 #include "Engine/core/Cores.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/core/Store.h"
+#include "Engine/core/Threads.h"
 #include "Engine/scene/Stage.h"
 #include "app/AppDelegate.h"
 #include "config/Settings.h"
@@ -49,6 +52,18 @@ void tellPlayer(const std::string& text) {
 }
 
 }  // namespace
+
+void moveCodeToLargePagesOnceShown() {
+  engine::scheduler().post([] {
+    engine::stage().afterFrame([] {
+      try {
+        engine::threads::startDetached([] { moveCodeToLargePages(); });
+      } catch (const std::system_error&) {
+        moveCodeToLargePages();
+      }
+    });
+  });
+}
 
 Session::~Session() {
   engine::http().shutDown();

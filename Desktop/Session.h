@@ -11,6 +11,11 @@ namespace desktop {
 
 // One run of the application on the desktop: settings, the data folder, the window, the local server, the Android
 // layer and the launch. Whoever holds it then steps or runs the engine's stage. A process has only one.
+// Moves the program's code onto large pages (moveCodeToLargePages()) once the stage has shown the frame being stepped,
+// or the next, and on a thread of its own: the start waits for none of the copying, and the code that runs meanwhile,
+// on any thread, finds the same bytes before and after each stretch moves.
+void moveCodeToLargePagesOnceShown();
+
 class Session {
  public:
   explicit Session(LaunchOptions options) : options_(std::move(options)) {}

@@ -21,7 +21,7 @@ cp "$root"/Tests/journeys/login.steps "$root"/Tests/journeys/signin_close.steps 
 cat >"$work/ddz.steps" <<'END'
 include login.steps
 tap txt/txt_hall_match.png
-tap txt/txt_ddz_2.png
+tap 斗地主
 tap 斗地主免费赛
 tap txt/txt_now_free.png
 see 满3人开赛

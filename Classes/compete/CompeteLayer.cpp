@@ -22,6 +22,7 @@
 #include "ui/overlays/WaitingLayer.h"
 #include "ui/user/VIPNickname.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/TabBanner.h"
 #include "ui/widgets/TipSprite.h"
 #include "util/ReaderWriter.h"
 
@@ -98,14 +99,14 @@ void CompeteLayer::initView() {
           .at(nickX, H - 66 * f);
 
   const float tabY = tabBottom + TabSize.height * f / 2;
-  mobileFeeTab_ = add(menu, createTab("txt/txt_gj_2.png", "txt/txt_gj_1.png", MobileFeeTab, false))
-                      .scale(f)
-                      .anchor(anchors::Right)
-                      .at(W / 2, tabY);
-  competeTab_ = add(menu, createTab("txt/txt_ddz_2.png", "txt/txt_ddz_1.png", CompeteTab, true))
-                    .scale(f)
-                    .anchor(anchors::Left)
-                    .at(W / 2, tabY);
+  // The two tabs meet in the middle, the frame under the current one.
+  const Size tab{TabSize.width * f, TabSize.height * f};
+  tabFrame_ = add(this, nineSlice("bg/bg_frame.png", TabSize)).scale(f).at(W / 2, tabY).hidden();
+  mobileFeeTab_ =
+      add(menu, TabBanner::tab("够级比赛", tab, [this](MenuItem* item) { onMenuClick(item, MobileFeeTab); }))
+          .at(W / 2 - tab.width / 2, tabY);
+  competeTab_ = add(menu, TabBanner::tab("斗地主", tab, [this](MenuItem* item) { onMenuClick(item, CompeteTab); }))
+                    .at(W / 2 + tab.width / 2, tabY);
   newBadge_ = add(this, sprite("bg/bg_tip_update.png"))
                   .scale(0.8F * f)
                   .at(W / 2 + 190 * f, H - 125 * f)
@@ -125,19 +126,6 @@ void CompeteLayer::initView() {
 }
 
 Layer* CompeteLayer::createLayer() { return add(this, make<Layer>()).at(0, 0); }
-
-Node* CompeteLayer::createTabNode(const std::string& picture, bool withBackground, bool flipped) {
-  Node* tab = group(TabSize);
-  if (withBackground) add(tab, sprite("button/btn_blue_left.png")).centered().flippedX(flipped);
-  add(tab, sprite(picture)).at(flipped ? 106 : TabSize.width - 106, 26 + 8);
-  return tab;
-}
-
-MenuItem* CompeteLayer::createTab(const std::string& normalPicture, const std::string& litPicture, int type,
-                                  bool flipped) {
-  return menuItem(createTabNode(normalPicture, false, flipped), createTabNode(litPicture, true, flipped),
-                  createTabNode(litPicture, true, flipped), [this, type](MenuItem* item) { onMenuClick(item, type); });
-}
 
 void CompeteLayer::updateNickname() {
   const QVMEMBERINFO member = app->memberModel->getMemberInfo();
@@ -195,6 +183,7 @@ void CompeteLayer::showTab(int type, Node* panel, bool withRecords) {
   app->localStorageModel->saveCompeteMenuType();
   mobileFeeTab_->setEnabled(type != MobileFeeTab);
   competeTab_->setEnabled(type != CompeteTab);
+  place(tabFrame_.get()).at((type == MobileFeeTab ? mobileFeeTab_ : competeTab_)->position()).visible(true);
   records_->setVisible(withRecords);
   contentLayer_->removeAllChildren();
   if (panel) contentLayer_->addChild(panel);

@@ -32,8 +32,6 @@ class CompeteLayer : public util::ModalLayer, public EventWrapper {
 
  private:
   void initView();
-  MenuItem* createTab(const std::string& normalPicture, const std::string& litPicture, int type, bool flipped);
-  Node* createTabNode(const std::string& picture, bool withBackground, bool flipped);
   Layer* createLayer();
   void updateNickname();
   void checkAutoJoin();
@@ -50,6 +48,7 @@ class CompeteLayer : public util::ModalLayer, public EventWrapper {
   RefPtr<Layer> topLayer_;
   RefPtr<MenuItem> mobileFeeTab_;
   RefPtr<MenuItem> competeTab_;
+  RefPtr<NineSlice> tabFrame_;
   RefPtr<MenuItem> records_;
   RefPtr<VIPNickname> nickname_;
   RefPtr<CurrencyPanel> beans_;

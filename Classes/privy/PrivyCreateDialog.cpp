@@ -25,21 +25,9 @@ constexpr int RuleConfigStored = 4;
 constexpr int GuideStep = 2;
 constexpr int NoEscapeRule = -65535;
 constexpr int LackOfPropsOffer = 4;
-constexpr Color TabText{0, 255, 216};
-
-Node* tabLook(const std::string& text, bool selected, bool mirrored) {
-  Node* node = group();
-  node->setSize({208, 47});
-  if (selected)
-    add(node, nineSlice("bg/bg_privycreate_select.png", {208, 47})).at(104, 23.5f).scale(mirrored ? -1 : 1, 1);
-  add(node, label(text, 28)).at(104, 23.5f).textColor(selected ? colors::White : TabText);
-  return node;
-}
-
-MenuItem* tab(const std::string& text, bool mirrored, MenuCallback callback) {
-  return menuItem(tabLook(text, false, mirrored), tabLook(text, false, mirrored), tabLook(text, true, mirrored),
-                  std::move(callback));
-}
+// The two modes' tabs side by side, their middles 50 below the top.
+constexpr Size TabSize{208, 52};
+constexpr Vec2 TabCorner{DialogSize.width / 2 - TabSize.width, DialogSize.height - 50 - TabSize.height / 2};
 
 Node* playLook(const std::string& name, bool selected) {
   Node* node = group();
@@ -93,14 +81,10 @@ void PrivyCreateDialog::initContent() {
   content_ = add(container, group());
   rules_ = add(container, group());
   menu_ = add(container, group());
-  add(container, nineSlice("bg/bg_privycreate_normal.png", {422, 51})).at(DialogSize.width / 2, DialogSize.height - 50);
-  moneyTab_ = tab("游戏豆模式", false, [this] { onMenuSelectType(moneyTab_, kMoneyPrivyType); });
-  cardTab_ = tab("练习模式", true, [this] { onMenuSelectType(cardTab_, kCardPrivyType); });
-  add(container, menuAtOrigin({moneyTab_, cardTab_}));
-  place(moneyTab_).at(DialogSize.width / 2 - 104, DialogSize.height - 50);
-  place(cardTab_).at(DialogSize.width / 2 + 104, DialogSize.height - 50);
-  moneyTab_->setEnabled(mode_ != kMoneyPrivyType);
-  cardTab_->setEnabled(mode_ != kCardPrivyType);
+  tabs_ = std::make_unique<TabStrip>(
+      container, TabCorner, TabSize, std::vector<std::string>{"游戏豆模式", "练习模式"},
+      [this](int tab) { onMenuSelectType(tabs_->item(tab), tab == 0 ? kMoneyPrivyType : kCardPrivyType); });
+  tabs_->select(mode_ == kMoneyPrivyType ? 0 : 1);
   onMenuSelectType(nullptr, mode_);
 }
 
@@ -159,8 +143,7 @@ void PrivyCreateDialog::onConfigArrived() {
     scoring_ = panel(Scoring, "计分：", 360);
     watchers_ = panel(Watchers, "观战：", 305);
   }
-  moneyTab_->setEnabled(mode_ != kMoneyPrivyType);
-  cardTab_->setEnabled(mode_ != kCardPrivyType);
+  tabs_->select(mode_ == kMoneyPrivyType ? 0 : 1);
   initGameRule();
 }
 

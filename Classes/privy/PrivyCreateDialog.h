@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "records/Privy.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/widgets/TabBanner.h"
 
 class CheckBox;
 class SelectPanel;
@@ -48,8 +50,7 @@ class PrivyCreateDialog : public BaseDialog, public EventWrapper {
   Node* content_ = nullptr;
   Node* rules_ = nullptr;
   Node* menu_ = nullptr;
-  MenuItem* moneyTab_ = nullptr;
-  MenuItem* cardTab_ = nullptr;
+  std::unique_ptr<TabStrip> tabs_;
   MenuItem* selectedPlay_ = nullptr;
   SelectPanel* tribute_ = nullptr;
   SelectPanel* base_ = nullptr;

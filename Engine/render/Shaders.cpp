@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -46,33 +48,44 @@ void attach(GLuint program, GLenum stage, const char* source) {
 
 }  // namespace
 
+// The plain way at once, which tells whether OpenGL can draw at all; the others as they are first used, which a window
+// does once its first frame is shown, as it prepares its ways of drawing: a start spends no time on them.
 Shaders::Shaders() {
-  for (int kind = 0; kind < KindCount; ++kind) {
-    const GLuint handle = glCreateProgram();
-    attach(handle, GL_VERTEX_SHADER, VertexSource);
-    attach(handle, GL_FRAGMENT_SHADER, (std::string(FragmentStart) + FragmentEnds[kind]).c_str());
-    glBindAttribLocation(handle, Place, "place");
-    glBindAttribLocation(handle, Source, "source");
-    glBindAttribLocation(handle, Tint, "tint");
-    glLinkProgram(handle);
-    programs_[kind] = {handle, glGetUniformLocation(handle, "world"), glGetUniformLocation(handle, "threshold")};
-  }
+  compile(Plain);
   for (const Attribute attribute : {Place, Source, Tint}) glEnableVertexAttribArray(attribute);
 }
 
 Shaders::~Shaders() {
-  for (const Program& program : programs_) glDeleteProgram(program.handle);
+  for (const Program& program : programs_) {
+    if (program.handle != 0) glDeleteProgram(program.handle);
+  }
+}
+
+void Shaders::compile(Kind kind) {
+  const GLuint handle = glCreateProgram();
+  attach(handle, GL_VERTEX_SHADER, VertexSource);
+  attach(handle, GL_FRAGMENT_SHADER, (std::string(FragmentStart) + FragmentEnds[kind]).c_str());
+  glBindAttribLocation(handle, Place, "place");
+  glBindAttribLocation(handle, Source, "source");
+  glBindAttribLocation(handle, Tint, "tint");
+  glLinkProgram(handle);
+  programs_[kind] = {handle, glGetUniformLocation(handle, "world"), glGetUniformLocation(handle, "threshold")};
+  GLint linked = GL_FALSE;
+  glGetProgramiv(handle, GL_LINK_STATUS, &linked);
+  if (linked != GL_TRUE && kind != Plain)
+    log::error("OpenGL cannot link the shaders of way %d", static_cast<int>(kind));
 }
 
 bool Shaders::isReady() const {
-  return std::ranges::all_of(programs_, [](const Program& program) {
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program.handle, GL_LINK_STATUS, &linked);
-    return linked == GL_TRUE;
-  });
+  GLint linked = GL_FALSE;
+  glGetProgramiv(programs_[Plain].handle, GL_LINK_STATUS, &linked);
+  return linked == GL_TRUE;
 }
 
+bool Shaders::isCompiled(Kind kind) const { return programs_[kind].handle != 0; }
+
 void Shaders::use(Kind kind, Size world, float alphaThreshold) {
+  if (programs_[kind].handle == 0) compile(kind);
   const Program& program = programs_[kind];
   glUseProgram(program.handle);
   glUniform2f(program.worldUniform, world.width, world.height);

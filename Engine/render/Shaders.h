@@ -16,7 +16,9 @@ class Shaders {
   Shaders(const Shaders&) = delete;
   ~Shaders();
 
+  // Whether the plain way links: the others are compiled when first used.
   bool isReady() const;
+  bool isCompiled(Kind kind) const;
   // `world` is the size that fills the viewport. Mask drops the pixels whose alpha is not above `alphaThreshold`.
   void use(Kind kind, Size world, float alphaThreshold);
 
@@ -26,6 +28,8 @@ class Shaders {
     int worldUniform = -1;
     int thresholdUniform = -1;
   };
+
+  void compile(Kind kind);
 
   std::array<Program, KindCount> programs_;
 };

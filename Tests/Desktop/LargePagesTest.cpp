@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "Desktop/LargePages.h"
+#include "Desktop/Session.h"
 #include "Engine/core/Base64.h"
+#include "Engine/scene/Stage.h"
 
 namespace {
 
@@ -62,6 +66,13 @@ TEST(LargePagesTest, MovesWholePagesOfTheProgramsOwnCode) {
                                    Move{0x7f6000000000, 0x7f6000300000, 0x7f6000400000}));
 }
 
+bool givesLargePages() {
+  std::ifstream modes("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string mode;
+  std::getline(modes, mode);
+  return mode.find("[always]") != std::string::npos || mode.find("[madvise]") != std::string::npos;
+}
+
 std::string ownMappings() {
   std::ifstream file("/proc/self/maps");
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -69,12 +80,7 @@ std::string ownMappings() {
 
 // The code that moved is the process's own memory now, and it still runs: this test's, and the library's.
 TEST(LargePagesTest, MovedCodeKeepsRunning) {
-  std::ifstream modes("/sys/kernel/mm/transparent_hugepage/enabled");
-  std::string mode;
-  std::getline(modes, mode);
-  if (mode.find("[always]") == std::string::npos && mode.find("[madvise]") == std::string::npos) {
-    GTEST_SKIP() << "the system gives no large pages";
-  }
+  if (!givesLargePages()) GTEST_SKIP() << "the system gives no large pages";
   const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const std::vector<desktop::CodeToMove> moves = desktop::codeOnLargePages(ownMappings(), folder, 0x200000);
   ASSERT_FALSE(moves.empty()) << "the library's code fills no large page";
@@ -87,6 +93,25 @@ TEST(LargePagesTest, MovedCodeKeepsRunning) {
                   static_cast<unsigned long>(move.end));
     EXPECT_NE(after.find(line), std::string::npos) << line << " in\n" << after;
   }
+  EXPECT_EQ(engine::decodeBase64(engine::encodeBase64("够级")), "够级");
+}
+
+// At the start the code moves once the first frame has been shown, and on a thread of its own.
+TEST(LargePagesTest, AtTheStartCodeMovesOnceTheFirstFrameIsShown) {
+  if (!givesLargePages()) GTEST_SKIP() << "the system gives no large pages";
+  const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const auto toMove = [&folder] { return desktop::codeOnLargePages(ownMappings(), folder, 0x200000); };
+  if (toMove().empty()) GTEST_SKIP() << "the code has moved already, or fills no large page";
+
+  desktop::moveCodeToLargePagesOnceShown();
+  engine::stage().step();
+  EXPECT_FALSE(toMove().empty()) << "moved before the frame was shown";
+  engine::stage().endFrame();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!toMove().empty() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(toMove().empty());
   EXPECT_EQ(engine::decodeBase64(engine::encodeBase64("够级")), "够级");
 }
 

@@ -69,6 +69,7 @@ const std::vector<Exception> Exceptions = {
     {"button/btn_cancel_take_over.png", "card/card_blank.png",
      "a seat taken over has its hand greyed and untouchable, and the button that takes the seat back stands on it"},
     {"button/btn_friend.png", "\"", "the table's team button carries the count of those at the table on its corner"},
+    {"icon/shop/1013.png", "\"", "the horn button carries the count of horns held on its corner"},
     {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
     {"\"客官稍等，精彩内容马上就来...\"", "",
      "the waiting text lies under the page, a picture or a web page, which covers it once it comes"},

@@ -1,5 +1,7 @@
 #include "features/horn/HornLayer.h"
 
+#include <algorithm>
+
 #include "Net/Socket/Services/HornService.h"
 #include "app/Application.h"
 #include "config/MyHorn.h"
@@ -139,8 +141,19 @@ void HornClassifiedLayer::initBg() {
 void HornLayer::initEditBox() {
   Node* row = add(content_, group()).at(0, -200).visible(profile::isCustomChatEnabled());
   add(row, nineSlice("login/bg_edit.png", {582, 70})).at(-94, 0);
+  constexpr float ToggleX = 151;
+  const Sprite* arrow = sprite("icon/icon_horn_up.png");
+  const Size arrowSize = arrow ? arrow->size() : Size();
+  const Size toggleSize{arrowSize.width + 20, arrowSize.height + 20};
+  // The text runs from the frame's left part up to the shortcut toggle, and no further: a tap beside the arrow
+  // opens the shortcuts, one on the text the keyboard.
+  constexpr float TextLeft = -72 - 414 / 2.0f;
+  const float textWidth = std::min(414.0f, ToggleX - toggleSize.width / 2 - TextLeft);
   const float f = win::scaleFit * win::scaleExtra;
-  editBox_ = add(row, make<engine::EditBox>(Size{414 * f, 70 * f})).anchor(anchors::Center).scale(1 / f).at(-72, 0);
+  editBox_ = add(row, make<engine::EditBox>(Size{textWidth * f, 70 * f}))
+                 .anchor(anchors::Center)
+                 .scale(1 / f)
+                 .at(TextLeft + textWidth / 2, 0);
   editBox_->setFontSize(26 * f);
   editBox_->setTextColor(colors::Black);
   editBox_->setPlaceholder("请输入全服广播信息…");
@@ -148,12 +161,10 @@ void HornLayer::initEditBox() {
   editBox_->setDelegate(this);
   editBox_->setText(app->hornModel->getLastInput());
   sendButton_ = add(row, HornMenu::create([this] { onSend(); })).anchor(anchors::Center).at(296, 0);
-  const Sprite* arrow = sprite("icon/icon_horn_up.png");
-  const Size arrowSize = arrow ? arrow->size() : Size();
-  MenuItem* toggle = touchArea({arrowSize.width + 20, arrowSize.height + 20}, [this] { onSelect(); });
+  MenuItem* toggle = touchArea(toggleSize, [this] { onSelect(); });
   Menu* menu = add(row, menuAtOrigin());
   menu->setPosition({0, 0});
-  add(menu, toggle).anchor(anchors::Center).at(151, -2);
+  add(menu, toggle).anchor(anchors::Center).at(ToggleX, -2);
   upArrow_ = add(toggle, sprite("icon/icon_horn_up.png")).centered().hidden();
   downArrow_ = add(toggle, sprite("icon/icon_horn_down.png")).centered();
 }

@@ -120,7 +120,7 @@ TEST_F(CompeteViews, TheHallOpensOnItsStoredTabUnlessACompetitionIsPending) {
   EXPECT_TRUE(sees("bg/bg_tip_update.png")) << "the first visit's badge";
   EventWrapper::dispatchEvent("NTF_MOBILEFEE_INFO_FINISH");  // The waiting overlay lifts with the first answer.
   EXPECT_TRUE(shows("今日比赛场局数：2/10"));
-  tap("txt/txt_ddz_2.png");
+  tap("斗地主");
   EXPECT_EQ(recorder.last("EVT_ATTACHED_GAME_OPEN").asInt(), 2);
   EXPECT_FALSE(sees("bg/bg_tip_update.png"));
   EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", 5);

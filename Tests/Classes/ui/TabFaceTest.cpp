@@ -1,6 +1,7 @@
 #include "Tests/Classes/ui/TabbedDialogs.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "compete/CompeteLayer.h"
 #include "features/account/usercenter/UserCenterLayer.h"
 #include "features/account/usercenter/avatar/SetFaceDialog.h"
 #include "features/activity/ActivityLayer.h"
@@ -14,6 +15,7 @@
 #include "features/shop/scene/ShopLayer.h"
 #include "features/welfare/tasks/TaskScene.h"
 #include "models/rewards/ActivityModel.h"
+#include "privy/PrivyCreateDialog.h"
 #include "ui/widgets/TabBanner.h"
 
 namespace {
@@ -49,11 +51,12 @@ Node* tasks() {
   return scene;
 }
 
-// A bar of tabs and how many tabs it shows.
+// A bar of tabs, how many tabs it shows, and the answer that it waits for before it marks one, if any.
 struct Bar {
   const char* name;
   std::function<Node*()> open;
   size_t tabs;
+  const char* answer = nullptr;
 };
 
 const Bar Bars[] = {
@@ -67,6 +70,8 @@ const Bar Bars[] = {
     {"user centre", [] { return UserCenterLayer::create(0); }, 4},
     {"family", [] { return FamilyLayer::create(); }, 3},
     {"mail", [] { return MailListLayer::create(); }, 2},
+    {"private room", [] { return PrivyCreateDialog::create(); }, 2},
+    {"competitions", [] { return CompeteLayer::create(); }, 2, "NTF_MOBILEFEE_INFO_FINISH"},
     {"face picker", [] { return SetFaceDialog::create(SetFaceDialog::Common); }, 2},
     {"guess cards", guessCardsWithTabs, 2},
     {"prize wheel history", [] { return build<RozazeHistoryLayer>(); }, 2},
@@ -81,6 +86,7 @@ struct TabFaceTest : ViewFixture, testing::WithParamInterface<engine::Size> {
 TEST_P(TabFaceTest, EveryBarOfTabsShowsTheOneFace) {
   for (const Bar& bar : Bars) {
     Node* shown = show(bar.open());
+    if (bar.answer) EventWrapper::dispatchEvent(bar.answer);
     wait(1);
     std::vector<Label*> faces;
     collectFaces(shown, faces);

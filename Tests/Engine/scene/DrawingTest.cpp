@@ -8,6 +8,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/Shaders.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/Placing.h"
@@ -111,6 +112,18 @@ TEST_F(DrawingTest, DownloadedPicturesDecodeByContentAtOnePixelToTheUnit) {
   EXPECT_EQ(sprite("photo.jpg")->size(), Size(15, 5));
   EXPECT_EQ(sprite(cache.path() + "cut"), nullptr);
   EXPECT_EQ(Texture::fromBytes("<html>"), nullptr);
+}
+
+// A window starts with the plain way of drawing alone compiled, which tells whether OpenGL draws at all: the others
+// come when first used.
+TEST_F(DrawingTest, TheWaysBeyondThePlainOneAreCompiledWhenFirstUsed) {
+  stage().draw();
+  Shaders shaders;
+  EXPECT_TRUE(shaders.isReady());
+  EXPECT_FALSE(shaders.isCompiled(Shaders::Gray) || shaders.isCompiled(Shaders::Mask));
+  shaders.use(Shaders::Gray, scene()->size(), 0);
+  EXPECT_TRUE(shaders.isCompiled(Shaders::Gray));
+  EXPECT_FALSE(shaders.isCompiled(Shaders::Mask));
 }
 
 // A screen that may show pictures later has them decoded beforehand, and the frame that first shows one decodes none.
@@ -749,6 +762,22 @@ TEST_F(DrawingTest, AClosedScreenGivesBackItsPicturesSecondsLater) {
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 1);
   EXPECT_EQ(colorsAt({{110, 10}}), "G");
+}
+
+// What a picture was decoded into is let go of as it reaches OpenGL, mostly from blocks that the heaps keep for the
+// program's later use: that memory goes back to the system within a second, and not only once a screen's pictures go.
+TEST_F(DrawingTest, WhatPicturesWereDecodedIntoIsHandedBackWithinASecond) {
+  constexpr int Side = 1200;
+  paint("backdrop.png", Side, [](int, int) { return Green; });
+  wait(2);
+  ASSERT_LT(Texture::bytesFreedSinceHandedBack(), Texture::HandedBackBytes);
+  add(scene(), sprite("backdrop.png")).anchor(0, 0).at(0, 0);
+  stage().draw();
+  const Size stored = textures().load("backdrop.png")->sizeInOpenGL();
+  EXPECT_GE(Texture::bytesFreedSinceHandedBack(), static_cast<size_t>(stored.width * stored.height) * sizeof(Color));
+  wait(1.5f);
+  EXPECT_EQ(Texture::bytesFreedSinceHandedBack(), 0u);
+  EXPECT_EQ(colorsAt({{5, 5}}), "G");
 }
 
 TEST_F(DrawingTest, ARenderTargetKeepsTransparencyAndReportsSaving) {

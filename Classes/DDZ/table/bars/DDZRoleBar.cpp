@@ -1,5 +1,6 @@
 #include "DDZ/table/bars/DDZRoleBar.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "DDZ/DDZFacade.h"
@@ -78,7 +79,11 @@ void DDZRoleBar::onEnter() {
   addEventListener("NTF_COMPETE_INFO", [this] {
     updateScore();
     alignScore();
-    if (score_) score_->runAction(act::sequence(act::expoIn(act::scaleTo(0.3f, 2)), act::scaleTo(0.3f, 1)));
+    if (score_) {
+      score_->stopAllActions();
+      score_->setScale(1);
+      score_->runAction(act::sequence(act::expoIn(act::scaleTo(0.3f, pulseScale())), act::scaleTo(0.3f, 1)));
+    }
   });
   for (const char* name :
        {"NTF_COMPETE_MYRANK", "NTF_COMPETE_PLAYER", "NTF_COMPETE_REFRESHCONF", "NTF_COMPETE_FINISH"}) {
@@ -100,6 +105,14 @@ void DDZRoleBar::updateScore() {
 void DDZRoleBar::alignScore() {
   if (score_ && scorePlate_)
     place(score_).anchor(anchors::Right).at(scorePlate_->size().width - PlateInset, scorePlate_->size().height / 2);
+}
+
+// The pulse swells the score to twice its size, or as far as the window's foot leaves room for: the strip is lower
+// than the doubled figure.
+float DDZRoleBar::pulseScale() const {
+  const Rect box = score_->worldBounds();
+  if (box.size.height <= 0) return 2;
+  return std::clamp(2 * box.center().y / box.size.height, 1.0f, 2.0f);
 }
 
 void DDZRoleBar::updateView() {

@@ -22,6 +22,7 @@ class DDZRoleBar : public engine::Layer, public EventWrapper {
 
  private:
   void alignScore();
+  float pulseScale() const;
   void playResultSound();
 
   uint64_t userId_ = 0;

@@ -4,6 +4,7 @@
 
 #include "DDZ/DDZFacade.h"
 #include "DDZ/table/DDZOnline.h"
+#include "DDZ/table/bars/DDZRoleBar.h"
 #include "DDZ/table/result/DDZResultLayer.h"
 #include "Engine/animation/ArmatureLibrary.h"
 #include "Tests/support/EventRecorder.h"
@@ -15,12 +16,14 @@
 #include "models/games/DozezModel.h"
 #include "models/games/RozazeModel.h"
 #include "models/table/CompeteModel.h"
+#include "util/Format.h"
 #include "util/WindowUtil.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using util::str_format;
 
 QVCMPEPROC stage(int id, int type, int enter, int rise) {
   QVCMPEPROC process;
@@ -116,6 +119,34 @@ TEST_P(DDZFinalPageInWindow, TheButtonsLieOnThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DDZFinalPageInWindow,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
+class DDZScoreInWindow : public DDZScreens, public testing::WithParamInterface<engine::Size> {
+ protected:
+  DDZScoreInWindow() : DDZScreens(GetParam()) {}
+};
+
+// The score on the bottom strip swells when the competition tells a new one, and stays whole inside the window while
+// it does.
+TEST_P(DDZScoreInWindow, TheScorePulseStaysInsideTheWindow) {
+  app->competeModel->setMyScore(1280);
+  show(DDZRoleBar::create());
+  EventWrapper::dispatchEvent("NTF_COMPETE_INFO");
+  const engine::Node* score = find("1280");
+  ASSERT_TRUE(score);
+  float largest = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    step();
+    const engine::Rect box = score->worldBounds();
+    largest = std::max(largest, box.size.height);
+    EXPECT_GE(box.bottom(), 0) << "frame " << frame;
+    EXPECT_LE(box.top(), GetParam().height) << "frame " << frame;
+    if (frame == 17) shot(str_format("ddz_score_pulse_%dx%d", int(GetParam().width), int(GetParam().height)));
+  }
+  EXPECT_GT(largest, 1.5f * score->worldBounds().size.height) << "the score swells";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DDZScoreInWindow,
                          testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
 TEST_F(DDZScreens, TheWaitingRoomCountsTheTablesStillPlaying) {
