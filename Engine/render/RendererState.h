@@ -298,10 +298,12 @@ struct Renderer::State {
     uint64_t hash = 0;
     size_t count = 0;
     bool drawn = false;  // Into the picture, or only seen once.
+    int longer = 0;      // Frames in a row in which more than it holds lay still there.
   };
   std::optional<Framebuffer> still;
   std::vector<Still> stills;          // No two overlap.
-  std::vector<uint32_t> stillPieces;  // Room for those drawn into it.
+  std::vector<uint32_t> stillPieces;  // Room for those drawn into it, and for those drawn over it.
+  std::vector<uint32_t> overStill;
   Size stillWorld;
   float stillPixelsPerUnit = 0;
   int framesWithoutStill = 0;  // Of those redrawn in parts.

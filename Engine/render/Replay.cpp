@@ -162,19 +162,18 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
     if (!count || prefix.count != *count) return std::nullopt;
     return prefix;
   };
-  // What lies above the picture is drawn over it as in any part, but for the stencil, which is not in the picture.
-  const auto above = [&](size_t end) {
-    return std::span<const uint32_t>(std::ranges::lower_bound(among, static_cast<uint32_t>(end)), among.end());
-  };
-  // What the stencil holds is not in the picture: what lies above it may use the stencil only where nothing in it does.
-  const auto stencilled = [&](uint32_t index) {
-    const Way& itemWay = frame.ways[frame.whole[index].way];
-    return itemWay.stamp || itemWay.masks.bitsInUse;
-  };
-  const auto drawsWithStencil = [&](size_t end) {
-    const std::span<const uint32_t> over = above(end);
-    return std::ranges::any_of(over, stencilled) &&
-           std::ranges::any_of(std::span(among.begin(), over.begin()), stencilled);
+  // Whether a picture of so much spares more than it costs: what lies under an opaque picture above it costs little
+  // already, as it is left out.
+  const auto worth = [&](const std::optional<Prefix>& prefix) {
+    if (!prefix || prefix->count == 0) return false;
+    float hidden = 0;
+    for (auto index = std::ranges::lower_bound(among, static_cast<uint32_t>(prefix->end)); index != among.end();
+         ++index) {
+      if (const std::optional<Extent> cover = opaqueCover(frame.whole[*index], 32 * 32, true)) {
+        hidden = std::max(hidden, cover->intersection(within).area() / within.area());
+      }
+    }
+    return prefix->layers * (1 - hidden) >= LeastLayersSpared;
   };
   const auto holder = std::ranges::find_if(stills, [&](const Still& each) { return holds(each.area, area); });
   const std::optional<Prefix> held = holder != stills.end() ? prefixIn(holder->within, holder->count) : std::nullopt;
@@ -187,7 +186,7 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
     const Extent takenWithin{taken.x / pixelsPerUnit, taken.y / pixelsPerUnit, (taken.x + taken.width) / pixelsPerUnit,
                              (taken.y + taken.height) / pixelsPerUnit};
     const std::optional<Prefix> prefix = prefixIn(takenWithin, std::nullopt);
-    if (prefix && prefix->count > 0 && prefix->layers >= LeastLayersSpared) {
+    if (worth(prefix)) {
       std::erase_if(stills, [&](const Still& each) {
         const Pixels both = each.area.intersection(taken);
         return both.width > 0 && both.height > 0;
@@ -197,12 +196,11 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
     return false;
   }
   const size_t end = held->end;
-  if (drawsWithStencil(end)) return false;
   if (!holder->drawn) {
-    // Seen once: drawn only when the same lies still there again, up to the same first change.
+    // Seen once: drawn only when the same lies still there again, up to the first change then or before.
     const std::optional<Prefix> now = prefixIn(holder->within, std::nullopt);
-    if (!now || now->count != held->count) {
-      if (now && now->count > 0 && now->layers >= LeastLayersSpared) {
+    if (!now || now->count < held->count) {
+      if (worth(now)) {
         holder->hash = now->hash;
         holder->count = now->count;
       } else {
@@ -230,10 +228,26 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
     commands.push_back({.kind = Command::Kind::DrawStill});
     queueArea(holder->area, holder->within, stillPieces);
     commands.push_back({.kind = Command::Kind::DrawKept});
+  } else if (const std::optional<Prefix> now = prefixIn(holder->within, std::nullopt);
+             now && now->count > holder->count) {
+    // More lies still there now than the picture holds, as once what changed under a sparkle rests: after a few such
+    // frames it is taken again, up to the first change then.
+    constexpr int FramesToTakeMore = 2;
+    if (++holder->longer >= FramesToTakeMore && worth(now)) {
+      *holder = {.area = holder->area, .within = holder->within, .hash = now->hash, .count = now->count};
+    }
+  } else {
+    holder->longer = 0;
+  }
+  // What lies above the picture is drawn over it as in any part, and the masks' pictures under it again: the picture
+  // holds colours, not what the stencil holds.
+  overStill.clear();
+  for (const uint32_t index : among) {
+    if (index >= end || frame.ways[frame.whole[index].way].stamp) overStill.push_back(index);
   }
   commands.push_back({.kind = Command::Kind::CopyStill, .area = area});
   stats.copied += static_cast<double>(area.width) * area.height;
-  queueArea(area, within, above(end), true);
+  queueArea(area, within, overStill, true);
   return true;
 }
 

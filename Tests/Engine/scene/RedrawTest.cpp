@@ -412,7 +412,7 @@ TEST_P(RedrawTest, ASparkleOverStillLayersPaintsOnlyItselfOverAPictureOfThem) {
   }
   expectTheWholePicture("a sparkle over the picture");
   layers[1]->setColor(colors::Yellow);
-  for (int i = 0; i < 5; ++i) twinkle();
+  for (int i = 0; i < 8; ++i) twinkle();
   EXPECT_LE(renderer().stats().painted, SparklePixels * 1.01);
   expectTheWholePicture("a sparkle over a layer changed");
 
