@@ -9,6 +9,7 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/core/Http.h"
+#include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/core/ValueFormats.h"
 #include "Engine/render/Image.h"
@@ -318,7 +319,9 @@ bool AndroidLayer::keepPicture(const std::string& path) const {
   const char* extension = bytes->starts_with("\x89PNG") ? ".png" : ".jpg";
   const std::string copy = folder + "gouji-" + std::to_string(engine::clock::nowMillis()) + extension;
   if (!engine::files::write(copy, *bytes)) return false;
-  tell("图片已保存到 " + folder);
+  // The player hears what a phone would tell him; where the copy lies is the log's, not the screen's.
+  engine::log::info("picture kept at %s", copy.c_str());
+  tell("图片已保存到相册");
   return true;
 }
 
