@@ -80,7 +80,8 @@ TEST_F(AndroidLayerTest, AShareIsAnsweredOnce) {
   EXPECT_THAT(heard, IsEmpty());
 }
 
-// The player is told that the picture is in the album, as on a phone; the folder of the copy is in the log alone.
+// As on a phone, the game tells of a saved picture and the share of a picture says where it went; the folder of the
+// copy is in the log alone.
 TEST_F(AndroidLayerTest, ASavedPictureIsCopiedIntoAFolderThatOnlyTheLogNames) {
   std::vector<std::string> logged;
   engine::log::setObserver([&](engine::log::Level, const std::string& line) { logged.push_back(line); });
@@ -92,10 +93,14 @@ TEST_F(AndroidLayerTest, ASavedPictureIsCopiedIntoAFolderThatOnlyTheLogNames) {
   engine::log::setObserver(nullptr);
 
   const std::string pictures = folder.path() + "pictures/";
-  EXPECT_THAT(told, ElementsAre("图片已保存到相册"));
+  EXPECT_THAT(told, IsEmpty());
   std::vector<std::filesystem::path> copies(std::filesystem::directory_iterator(pictures), {});
   ASSERT_EQ(copies.size(), 1);
   EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(copies[0].string())));
+  PlatformFunction::shareImage(SOCIALPLATFORM::WeChatMoments, folder.path() + "shot", 0, "SHARED");
+  eventsOfNextFrame();
+  EXPECT_THAT(eventsOfNextFrame(), ElementsAre("SHARED=true"));
+  EXPECT_THAT(told, ElementsAre("分享图片已保存到相册"));
   EXPECT_EQ(copies[0].extension(), ".png");
   EXPECT_EQ(engine::files::read(copies[0]), bytes);
 
