@@ -178,6 +178,14 @@ std::vector<std::shared_ptr<const void>>& spent() { return immortal<PicturesAhea
 // Counted by the readers as each ends a reading.
 std::atomic<uint64_t>& readingsEnded() { return immortal<std::atomic<uint64_t>>(); }
 
+// Of the pixels let go of since the memory was last handed back, on the main thread.
+size_t& freedSinceHandedBack() {
+  static size_t bytes = 0;
+  return bytes;
+}
+
+size_t bytesOf(const Image& image) { return image.pixels.size() * sizeof(Color); }
+
 }  // namespace
 
 struct Texture::Reading {
@@ -213,6 +221,7 @@ Texture::Texture(std::string fullPath, Size pixelSize, float pixelsPerUnit, std:
       serial_(nextSerial()) {}
 
 Texture::~Texture() {
+  freedSinceHandedBack() += bytesHeld();
   if (reading_) dropReadAhead();
   std::erase(sending(), this);
   if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
@@ -416,10 +425,17 @@ bool Texture::handOverReadAhead() {
 #endif
 
 void Texture::handBackFreedMemory() {
+  freedSinceHandedBack() = 0;
 #if defined(__GLIBC__) && !defined(TEXTURE_HEAP_IS_SANITIZERS)
   readers().post([] { malloc_trim(0); });
 #endif
 }
+
+void Texture::handBackFreedMemoryOnceMuch() {
+  if (freedSinceHandedBack() >= HandedBackBytes) handBackFreedMemory();
+}
+
+size_t Texture::bytesFreedSinceHandedBack() { return freedSinceHandedBack(); }
 
 void Texture::setFrameDraws(std::function<bool()> draws) { frameDraws() = std::move(draws); }
 
@@ -441,6 +457,7 @@ void Texture::sendToOpenGL() {
 
 bool Texture::unload() {
   if (fullPath_.empty()) return false;
+  freedSinceHandedBack() += bytesHeld();
   if (reading_) dropReadAhead();
   std::erase(sending(), this);
   if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
@@ -457,7 +474,6 @@ bool Texture::unload() {
 }
 
 size_t Texture::bytesHeld() const {
-  const auto bytesOf = [](const Image& image) { return image.pixels.size() * sizeof(Color); };
   size_t bytes = 0;
   // OpenGL's mipmaps take a third as much again.
   if (!needsUploading()) {
@@ -703,8 +719,10 @@ void Texture::upload() {
   for (int level = 1; const Image& mipmap : mipmaps) {
     glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, mipmap.width, mipmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  mipmap.pixels.data());
+    freedSinceHandedBack() += bytesOf(mipmap);
   }
   hasMipmaps_ = madeMipmaps;
+  freedSinceHandedBack() += bytesOf(*image);
 }
 
 }  // namespace engine

@@ -96,6 +96,12 @@ class Texture : public Ref {
   // Pictures let go of leave the heaps that held them holding the memory, for the program's later use, unless it is
   // handed back to the system: on a reader thread, which the frames do not wait for.
   static void handBackFreedMemory();
+  // The same once pixels of at least so many bytes have been let go of since it was last handed back: the pictures
+  // decoded for those that have reached OpenGL, and those unloaded or gone. Most are smaller than the heaps' blocks of
+  // their own, and a walk over a few screens left 30-70 MB of them free in the heaps.
+  static constexpr size_t HandedBackBytes = 1 << 20;
+  static void handBackFreedMemoryOnceMuch();
+  static size_t bytesFreedSinceHandedBack();
 
   // Tells which of two textures was bound last.
   uint64_t lastBound() const { return lastBound_; }

@@ -17,8 +17,6 @@ namespace {
 constexpr const char* PackageDescription = "package.json";
 // Enough for the backdrop and the cards of a screen that a player goes back to.
 constexpr size_t KeptUnusedBytes = 8 << 20;
-// Letting go of less leaves too little in the heaps to be worth handing back at once.
-constexpr size_t HandedBackBytes = 1 << 20;
 
 // The program names relative paths itself; full ones lead to files that came from outside.
 void reportFailure(const std::string& path) {
@@ -174,11 +172,9 @@ void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idl
     }
     gone.insert(texture);
   }
-  size_t freed = 0;
   std::erase_if(byFullPath_, [&](const auto& entry) {
     Texture* texture = entry.second.get();
     if (!gone.contains(texture)) return false;
-    freed += texture->bytesHeld();
     if (texture->referenceCount() > 1) {
       texture->unload();
       return false;
@@ -186,12 +182,9 @@ void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idl
     unusedSince_.erase(texture);
     return true;
   });
-  std::erase_if(byUrl_, [&freed](const auto& entry) {
-    if (entry.second->referenceCount() > 1) return false;
-    freed += entry.second->bytesHeld();
-    return true;
-  });
-  if (freed >= HandedBackBytes) Texture::handBackFreedMemory();
+  std::erase_if(byUrl_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+  // Also what the pictures that reached OpenGL since the last look were decoded into.
+  Texture::handBackFreedMemoryOnceMuch();
 }
 
 TextureCache::Holding TextureCache::holding() const {

@@ -15,6 +15,7 @@
 #include "ui/widgets/CloseButton.h"
 #include "util/CWorkQueue.h"
 #include "util/MusicUtil.h"
+#include "util/PromptText.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr uint64_t Billion = 99999999;
 constexpr Size DigitGlyph{29, 40};
 constexpr Color Pressed{166, 166, 166};
 constexpr Color NameColor{252, 252, 1};
+// The middle of the award's heap of ingots, above the window's centre, in the units of its root.
+constexpr float HeapMiddle = 127;
 
 // The save button's face: its picture with the words on it.
 Node* createSaveButton(bool pressed) {
@@ -136,8 +139,11 @@ void GuessCardAward::delaySaveImage() {
   SaveImage::getInstance()->saveImage(picture);
 }
 
+// The answer stands on the heap of ingots above the banner, where it covers neither the item's name and prize under
+// the banner nor a button.
 void GuessCardAward::showSaveImageResult(bool saved) {
-  toast(saved ? "已保存到相册，游戏结束后可分享!" : "保存失败，请检查是否开启访问相册的权限");
+  PromptText(engine::stage().scene(), win::height() / 2 + HeapMiddle * win::scaleFit,
+             saved ? "已保存到相册，游戏结束后可分享!" : "保存失败，请检查是否开启访问相册的权限", 3);
 }
 
 GuessScreenShot* GuessScreenShot::getInstance() {

@@ -764,6 +764,22 @@ TEST_F(DrawingTest, AClosedScreenGivesBackItsPicturesSecondsLater) {
   EXPECT_EQ(colorsAt({{110, 10}}), "G");
 }
 
+// What a picture was decoded into is let go of as it reaches OpenGL, mostly from blocks that the heaps keep for the
+// program's later use: that memory goes back to the system within a second, and not only once a screen's pictures go.
+TEST_F(DrawingTest, WhatPicturesWereDecodedIntoIsHandedBackWithinASecond) {
+  constexpr int Side = 1200;
+  paint("backdrop.png", Side, [](int, int) { return Green; });
+  wait(2);
+  ASSERT_LT(Texture::bytesFreedSinceHandedBack(), Texture::HandedBackBytes);
+  add(scene(), sprite("backdrop.png")).anchor(0, 0).at(0, 0);
+  stage().draw();
+  const Size stored = textures().load("backdrop.png")->sizeInOpenGL();
+  EXPECT_GE(Texture::bytesFreedSinceHandedBack(), static_cast<size_t>(stored.width * stored.height) * sizeof(Color));
+  wait(1.5f);
+  EXPECT_EQ(Texture::bytesFreedSinceHandedBack(), 0u);
+  EXPECT_EQ(colorsAt({{5, 5}}), "G");
+}
+
 TEST_F(DrawingTest, ARenderTargetKeepsTransparencyAndReportsSaving) {
   const RefPtr target = make<RenderTarget>(Size(20, 20));
   ASSERT_TRUE(target->draw(place(sprite("quarters.png")).at(10, 10)));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/animation/ArmatureLibrary.h"
 #include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
@@ -272,5 +273,45 @@ TEST_F(GuessCardsTest, TheSharePictureShowsThePrizeTheHandAndThePlayer) {
   EXPECT_TRUE(sees("bg/bg_guess_head_circle.png"));
   shot("guess_share");
 }
+
+}  // namespace
+
+namespace {
+
+class GuessAwardShapes : public ViewFixture, public testing::WithParamInterface<Size> {
+ protected:
+  GuessAwardShapes() : ViewFixture(GetParam()) {
+    engine::armatures().load({"anim/anim_gxcz.png", "anim/anim_gxcz.plist", "anim/anim_gxcz.json"});
+  }
+};
+
+// The answer of the album, saved or not, leaves the award's item name and prize readable and its buttons free for its
+// three seconds.
+TEST_P(GuessAwardShapes, TheAlbumsAnswerLeavesTheNamePrizeAndButtonsClear) {
+  show(GuessCardAward::create(300, 30, "4副牌-4张王", true));
+  wait(6);
+  ASSERT_TRUE(shows("txt/txt_save_screenshot.png"));
+  const std::pair<bool, const char*> answers[] = {{true, "已保存到相册，游戏结束后可分享!"},
+                                                  {false, "保存失败，请检查是否开启访问相册的权限"}};
+  for (const auto& [saved, text] : answers) {
+    EventWrapper::dispatchEvent("NTF_SHOW_SAVE_IMAGE_RESULT", saved);
+    wait(0.5f);
+    const Node* message = find(text);
+    ASSERT_TRUE(message) << text;
+    const engine::Rect plate = message->parent()->worldBounds();
+    EXPECT_LE(plate.top(), GetParam().height) << text;
+    for (const char* shown : {"4副牌-4张王", "num/num_yellow_sign.png", "anim/anim_gxcz/banner.png",
+                              "button/btn_guess_card_share.png", "button/btn_x.png"}) {
+      const Node* found = find(shown);
+      ASSERT_TRUE(found) << shown;
+      const engine::Rect common = plate.intersection(found->worldBounds());
+      EXPECT_TRUE(common.size.width < 1 || common.size.height < 1) << text << " lies on " << shown;
+    }
+    shot(
+        str_format("guess_award_%s_%dx%d", saved ? "saved" : "refused", int(GetParam().width), int(GetParam().height)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GuessAwardShapes, testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2340, 1080}));
 
 }  // namespace
