@@ -47,6 +47,9 @@ class Comparison {
   std::optional<Redraw> compare(const Frame& now, const Frame* before, Size world, Covers* covers = nullptr);
   // Of the last comparison, by the index of the pieces of `now`, those drawn over the kept picture.
   const std::vector<char>& onTop() const { return onTop_; }
+  // Of the last comparison that was not of all of the target, by the index of the whole items of `now`, those that are
+  // the same in both frames.
+  const std::vector<char>& same() const { return isSame_; }
 
  private:
   // Of the quads added since the kept frame, by their index among the whole ones, those that can be drawn over the kept

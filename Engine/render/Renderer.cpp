@@ -39,6 +39,8 @@ void Renderer::stop() {
   state_->collected.clear();
   state_->readsBgra.reset();
   state_->keptPicture.reset();
+  state_->still.reset();
+  state_->stills.clear();
   state_->kept.clear();
   state_->white.reset();
   state_->shaders.reset();
@@ -63,6 +65,8 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
     state.keptPicture->bind();
   } else {
     state.keptPicture.reset();
+    state.still.reset();
+    state.stills.clear();
     state.keptPicture.emplace(width, height);
     if (!state.keptPicture->isUsable()) state.keptPicture.reset();
   }
@@ -253,6 +257,7 @@ void Renderer::drawBareFrame(Size surface) {
 void Renderer::setSurfaceKeepsPicture(bool keeps) {
   state_->surfaceKeeps = keeps;
   state_->keptPicture.reset();
+  state_->still.reset();
   forgetKeptPicture();
 }
 

@@ -66,6 +66,7 @@ class Renderer {
     int glyphs = 0;        // Rasterised for the texts drawn.
     double pixels = 0;     // Of the target, drawn again.
     double cleared = 0;    // Of those, cleared to the backdrop first: where no opaque picture covers what is redrawn.
+    double copied = 0;     // Of those, copied from the picture kept of what lies still under what moves there.
     double painted = 0;    // Of the target, under each picture drawn: what the rasteriser filled.
     double blended = 0;    // Of those, the pixels blended with what lies under them.
     double tested = 0;     // Of those, under pictures tested against the stencil or written to it.

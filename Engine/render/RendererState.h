@@ -138,6 +138,14 @@ struct Renderer::State {
   // Turns what was collected into batches, where it is drawn again.
   void replay(const Redraw& redraw);
   void replayArea(std::optional<Pixels> area);
+  // Queues the pieces that lie in a part of the target, `among`, cleared first as far as it must be: not at all where
+  // an opaque picture covers the whole part, which it then tells, nor `overStill`, where what lies under them is there.
+  bool queueArea(std::optional<Pixels> area, const Extent& within, std::span<const uint32_t> among,
+                 bool overStill = false);
+  // Queues a part of the target redrawn over a picture of what lies still under what changes there, `still`, when it
+  // holds one or can take one that spares more than it costs: that part of it copied, and what lies over it drawn.
+  // `among` are the pieces that lie in the part. False when it is drawn as any other.
+  bool replayOverStill(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
   // Draws the quads marked over the kept picture, leaving out what those marked after them hide.
   void replayOnTop(const std::vector<char>& onTop, const Damage& over);
   // The pieces that lie within a part of the target, or those of them that are marked, by their index in their order:
@@ -177,7 +185,9 @@ struct Renderer::State {
   // What is sent to OpenGL once the frame has been queued, in order: a part of the target cleared over the kept picture
   // or before it is drawn again, or batches drawn.
   struct Command {
-    enum class Kind : uint8_t { ClearStencil, Clear, Draw };
+    // Besides: drawing goes to the picture of what lies still, or back to the kept picture; a part of the one is
+    // copied to the other.
+    enum class Kind : uint8_t { ClearStencil, Clear, Draw, DrawStill, DrawKept, CopyStill };
     Kind kind = Kind::Draw;
     bool covered = false;        // Of a clear: nothing of the colours that were there shows.
     std::optional<Pixels> area;  // None for all of the target.
@@ -189,6 +199,8 @@ struct Renderer::State {
     size_t end = 0;
   };
   void run(const Command& command);
+  // Draws the picture of what lies still over a part of the target, pixel for pixel.
+  void copyStill(const Pixels& area);
 
   // Preparing the ways of drawing (PreparedWays.cpp).
   // Draws out of sight in the next ways that `submitBatches` can draw in, for about so long and in one at least, so
@@ -276,6 +288,23 @@ struct Renderer::State {
   std::vector<uint32_t> inPart;
   std::vector<std::pair<size_t, Extent>> partCuts;
   std::optional<Framebuffer> keptPicture;
+  // Beside the renderer's own kept picture, of the same size: where a small part of the window changes frame after
+  // frame, as a sparkle on a board, what lies under it that does not change, drawn once and copied into the kept
+  // picture in each of those frames before what lies over it, rather than drawn again each time. Each part of it
+  // holds what the first so many items that lie there draw, as their hashes mixed in order say.
+  struct Still {
+    Pixels area;
+    Extent within;  // The same, in units.
+    uint64_t hash = 0;
+    size_t count = 0;
+    bool drawn = false;  // Into the picture, or only seen once.
+  };
+  std::optional<Framebuffer> still;
+  std::vector<Still> stills;          // No two overlap.
+  std::vector<uint32_t> stillPieces;  // Room for those drawn into it.
+  Size stillWorld;
+  float stillPixelsPerUnit = 0;
+  int framesWithoutStill = 0;  // Of those redrawn in parts.
   // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
   std::vector<Pixels> replayed;
   Drawn drawn;

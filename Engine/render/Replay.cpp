@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/render/Hashing.h"
+
 // Queueing what is drawn again of a frame: all of it, or each part where it differs from the frame kept, cleared first
 // as far as it must be, and what was only added on top, drawn over the kept picture. Each part is queued as the pieces
 // that show in it, in batches of the quads drawn in the same way, and a large blended picture's opaque middle apart.
@@ -37,6 +39,15 @@ void Renderer::State::replay(const Redraw& redraw) {
     replayArea(replayed.back());
   }
   stats.areas = static_cast<int>(damage.areas().size() + over.areas().size());
+  // The picture of what lies still takes as much memory as the window: it goes once no part has been drawn over it for
+  // a while, as when the board whose sparkles it served has closed.
+  constexpr int MostFramesWithoutStill = 120;
+  framesWithoutStill = stats.copied > 0 ? 0 : framesWithoutStill + 1;
+  if (still && framesWithoutStill > MostFramesWithoutStill) {
+    still.reset();
+    stills.clear();
+    keptPicture->bind();
+  }
   // Rectangles that cover as many pixels as the window cost more to show one by one than the whole does.
   double replayedPixels = 0;
   for (const Pixels& area : replayed) replayedPixels += static_cast<double>(area.width) * area.height;
@@ -78,11 +89,16 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   // window costs as much to draw as all that lies over it. With a software rasteriser a clear costs as much as drawing
   // a picture, so a part is cleared first only as far as it must be: its colours where no opaque picture covers all of
   // it, and its stencil only where it is set or read there.
+  const std::span<const uint32_t> among = piecesIn(within, nullptr);
+  if (area && replayOverStill(*area, within, among)) return;
+  if (!queueArea(area, within, among)) stats.cleared += pixels;
+}
+
+bool Renderer::State::queueArea(std::optional<Pixels> area, const Extent& within, std::span<const uint32_t> among,
+                                bool overStill) {
   std::vector<std::pair<size_t, Extent>>& cuts = partCuts;
   cuts.clear();
-  const std::span<const uint32_t> among = piecesIn(within, nullptr);
-  const bool covered = area && hideCoveredIn(within, among, cuts);
-  if (!covered) stats.cleared += pixels;
+  const bool covered = area && (hideCoveredIn(within, among, cuts) || overStill);
   const size_t stencilledFrom = stencilParts.size();
   if (area) {
     stencilledIn(within);
@@ -103,6 +119,122 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   const size_t start = queue.batches().size();
   queueItems(within, among, cuts);
   commands.push_back({.area = area, .start = start, .end = queue.batches().size()});
+  return covered;
+}
+
+bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, std::span<const uint32_t> among) {
+  // A part redrawn over a picture that spares less than about two layers of pictures costs more than drawing them.
+  constexpr float LeastLayersSpared = 2;
+  // A picture of what lies still is taken a little beyond the part, as what moves there moves a little.
+  constexpr GLint Beyond = 8;
+  // Each piece is a whole item here, as in any frame redrawn in parts.
+  const std::vector<char>& same = comparison.same();
+  if (!keptPicture || !frame.pieces.empty() || same.size() != frame.whole.size()) return false;
+  // Its items are in units, and it in pixels.
+  if (stillWorld != world || stillPixelsPerUnit != pixelsPerUnit) {
+    stills.clear();
+    stillWorld = world;
+    stillPixelsPerUnit = pixelsPerUnit;
+  }
+  const auto holds = [](const Pixels& outer, const Pixels& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+  };
+  // Of the items that lie in a part, in their order, the first so many, or else all of them before the first that is
+  // not the same as in the kept frame: their hashes mixed, and the index after the last of them.
+  struct Prefix {
+    uint64_t hash = 0xcbf29ce484222325;
+    size_t count = 0;
+    size_t end = 0;
+    float layers = 0;  // Their extents within the part redrawn, in its areas.
+  };
+  const auto prefixIn = [&](const Extent& part, std::optional<size_t> count) -> std::optional<Prefix> {
+    Prefix prefix;
+    for (size_t index = 0; index < frame.whole.size(); ++index) {
+      if (!frame.pieceExtents[index].overlaps(part)) continue;
+      if (count ? prefix.count == *count : !same[index]) return prefix;
+      prefix.hash = mixed(prefix.hash, frame.hashes[index]);
+      ++prefix.count;
+      prefix.end = index + 1;
+      prefix.layers += frame.pieceExtents[index].intersection(within).area() / within.area();
+    }
+    // Without a count, none of them differs: what did was taken away, and the part is drawn as any other.
+    if (!count || prefix.count != *count) return std::nullopt;
+    return prefix;
+  };
+  // What lies above the picture is drawn over it as in any part, but for the stencil, which is not in the picture.
+  const auto above = [&](size_t end) {
+    return std::span<const uint32_t>(std::ranges::lower_bound(among, static_cast<uint32_t>(end)), among.end());
+  };
+  // What the stencil holds is not in the picture: what lies above it may use the stencil only where nothing in it does.
+  const auto stencilled = [&](uint32_t index) {
+    const Way& itemWay = frame.ways[frame.whole[index].way];
+    return itemWay.stamp || itemWay.masks.bitsInUse;
+  };
+  const auto drawsWithStencil = [&](size_t end) {
+    const std::span<const uint32_t> over = above(end);
+    return std::ranges::any_of(over, stencilled) &&
+           std::ranges::any_of(std::span(among.begin(), over.begin()), stencilled);
+  };
+  const auto holder = std::ranges::find_if(stills, [&](const Still& each) { return holds(each.area, area); });
+  const std::optional<Prefix> held = holder != stills.end() ? prefixIn(holder->within, holder->count) : std::nullopt;
+  if (!held || held->hash != holder->hash) {
+    // A picture is drawn only once a part has been redrawn twice over the same that lies still there: what differs
+    // first may change from one frame to the next, and a picture drawn each time costs more than it spares.
+    const Pixels whole{0, 0, keptPicture->width(), keptPicture->height()};
+    const Pixels taken =
+        Pixels{area.x - Beyond, area.y - Beyond, area.width + 2 * Beyond, area.height + 2 * Beyond}.intersection(whole);
+    const Extent takenWithin{taken.x / pixelsPerUnit, taken.y / pixelsPerUnit, (taken.x + taken.width) / pixelsPerUnit,
+                             (taken.y + taken.height) / pixelsPerUnit};
+    const std::optional<Prefix> prefix = prefixIn(takenWithin, std::nullopt);
+    if (prefix && prefix->count > 0 && prefix->layers >= LeastLayersSpared) {
+      std::erase_if(stills, [&](const Still& each) {
+        const Pixels both = each.area.intersection(taken);
+        return both.width > 0 && both.height > 0;
+      });
+      stills.push_back({.area = taken, .within = takenWithin, .hash = prefix->hash, .count = prefix->count});
+    }
+    return false;
+  }
+  const size_t end = held->end;
+  if (drawsWithStencil(end)) return false;
+  if (!holder->drawn) {
+    // Seen once: drawn only when the same lies still there again, up to the same first change.
+    const std::optional<Prefix> now = prefixIn(holder->within, std::nullopt);
+    if (!now || now->count != held->count) {
+      if (now && now->count > 0 && now->layers >= LeastLayersSpared) {
+        holder->hash = now->hash;
+        holder->count = now->count;
+      } else {
+        stills.erase(holder);
+      }
+      return false;
+    }
+    if (!still || still->width() != keptPicture->width() || still->height() != keptPicture->height()) {
+      still.reset();
+      still.emplace(keptPicture->width(), keptPicture->height());
+      const bool usable = still->isUsable();
+      keptPicture->bind();
+      if (!usable) {
+        still.reset();
+        return false;
+      }
+      for (Still& each : stills) each.drawn = false;
+    }
+    holder->drawn = true;
+    // What lies still there, drawn into the picture as into any part of the target.
+    stillPieces.clear();
+    for (size_t index = 0; index < end; ++index) {
+      if (frame.pieceExtents[index].overlaps(holder->within)) stillPieces.push_back(static_cast<uint32_t>(index));
+    }
+    commands.push_back({.kind = Command::Kind::DrawStill});
+    queueArea(holder->area, holder->within, stillPieces);
+    commands.push_back({.kind = Command::Kind::DrawKept});
+  }
+  commands.push_back({.kind = Command::Kind::CopyStill, .area = area});
+  stats.copied += static_cast<double>(area.width) * area.height;
+  queueArea(area, within, above(end), true);
+  return true;
 }
 
 void Renderer::State::queueItems(const Extent& within, std::span<const uint32_t> among,

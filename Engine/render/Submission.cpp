@@ -21,6 +21,9 @@ void Renderer::State::run(const Command& command) {
   const std::optional<Pixels>& area = command.area;
   switch (command.kind) {
     case Command::Kind::Draw: submitBatches(command.start, command.end, area); return;
+    case Command::Kind::DrawStill: still->bind(); return;
+    case Command::Kind::DrawKept: keptPicture->bind(); return;
+    case Command::Kind::CopyStill: copyStill(*area); return;
     case Command::Kind::ClearStencil:
       glEnable(GL_SCISSOR_TEST);
       glScissor(command.left + area->x, command.bottom + area->y, area->width, area->height);
@@ -47,6 +50,25 @@ void Renderer::State::run(const Command& command) {
     glScissor(command.left + part.x, command.bottom + part.y, part.width, part.height);
     glClear(GL_STENCIL_BUFFER_BIT);
   }
+}
+
+void Renderer::State::copyStill(const Pixels& area) {
+  glBindTexture(GL_TEXTURE_2D, still->texture());
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.left() + area.x, viewport.bottom() + area.y, area.width, area.height);
+  glDisable(GL_STENCIL_TEST);
+  // Each pixel's middle falls on that of its own in the picture, which is sampled at the nearest.
+  const float left = static_cast<float>(area.x);
+  const float bottom = static_cast<float>(area.y);
+  const float right = left + static_cast<float>(area.width);
+  const float top = bottom + static_cast<float>(area.height);
+  const float width = static_cast<float>(still->width());
+  const float height = static_cast<float>(still->height());
+  const auto corner = [&](float x, float y) {
+    return Vertex{{x / pixelsPerUnit, y / pixelsPerUnit}, {x / width, y / height}, colors::White};
+  };
+  const Vertex corners[] = {corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)};
+  drawQuads(corners[0], 1, Shaders::Plain, 0, false, Blend::Normal);
 }
 
 void Renderer::State::submitBatches(size_t start, size_t end, std::optional<Pixels> area) {

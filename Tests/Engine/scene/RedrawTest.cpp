@@ -184,8 +184,14 @@ TEST_P(RedrawTest, AChangeDeepInAStillTreeIsDrawnAndTheRestIsTakenAgain) {
          leaves[4]->removeFromParent();
          add(branches[2], leaves[4]).at(20, 40);
        }},
-      {"the tree moved", [&] { tree->setPosition({6, 72}); }},
-      {"the backdrop re-coloured", [&] { scene()->children().front()->setColor({30, 60, 90}); }},
+      {"the tree moved",
+       [&] {
+         tree->setPosition({6, 72});
+       }},
+      {"the backdrop re-coloured",
+       [&] {
+         scene()->children().front()->setColor({30, 60, 90});
+       }},
   };
   for (const auto& [name, change] : changes) {
     change();
@@ -246,7 +252,7 @@ TEST_P(RedrawTest, ChangesAtBothEndsOfTheTreeDrawOnlyTheirOwnPlaces) {
 TEST_P(RedrawTest, ChangesNearEachOtherAreDrawnAgainAsOnePart) {
   const struct {
     const char* name;
-    Vec2 size;  // Of each of the two pictures that change.
+    Vec2 size;   // Of each of the two pictures that change.
     Vec2 apart;  // From the first to the second.
     int areas;
   } cases[] = {
@@ -370,6 +376,55 @@ TEST_P(RedrawTest, ALoopPartlyUnderAPanelDrawsOnlyWhatShowsOfIt) {
   EXPECT_EQ(framesDrawnIn(1), 1);
   EXPECT_EQ(framesDrawnIn(120), 0);
   expectTheWholePicture("a loop under panels that meet inside a pixel");
+}
+
+// A sparkle that changes frame after frame over layers that do not, as on a board, is drawn over a picture kept of
+// them once its part has been redrawn twice: that part is copied from it, and only the sparkle painted. A change to a
+// layer under it takes the picture anew, and a mask over the sparkle is drawn as any other. The window shows what a
+// whole drawing does.
+TEST_P(RedrawTest, ASparkleOverStillLayersPaintsOnlyItselfOverAPictureOfThem) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  Node* board = add(scene(), group({120, 100})).at(120, 80);
+  std::vector<Sprite*> layers;
+  for (const Color color : {Color{200, 40, 40, 160}, Color{40, 200, 40, 120}, Color{40, 40, 200, 100}}) {
+    layers.push_back(add(board, square(color, 100)).at(60, 50));
+  }
+  Sprite* sparkle = add(board, square(colors::White, 8)).at(60, 50);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  constexpr double SparklePixels = 8 * 8;
+  // Each frame, and what it cost.
+  int frame = 0;
+  float left = 60;
+  const auto twinkle = [&] {
+    sparkle->setOpacity(++frame % 2 ? 255 : 128);
+    sparkle->setX(left + static_cast<float>(frame % 3));
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << frame;
+    return renderer().stats();
+  };
+  // Seen once, then drawn into the picture.
+  for (int i = 0; i < 2; ++i) twinkle();
+  for (int i = 0; i < 4; ++i) {
+    const Renderer::Stats stats = twinkle();
+    EXPECT_EQ(stats.copied, stats.pixels) << frame;
+    EXPECT_LE(stats.painted, SparklePixels * 1.01) << frame;
+  }
+  expectTheWholePicture("a sparkle over the picture");
+  layers[1]->setColor(colors::Yellow);
+  for (int i = 0; i < 5; ++i) twinkle();
+  EXPECT_LE(renderer().stats().painted, SparklePixels * 1.01);
+  expectTheWholePicture("a sparkle over a layer changed");
+
+  Shape* round = make<Shape>();
+  round->addCircle({5, 5}, 5);
+  Clipper* masked = add(board, make<Clipper>(round)).at(58, 48);
+  sparkle->removeFromParent();
+  masked->addChild(sparkle);
+  sparkle->setPosition({4, 5});
+  left = 4;
+  for (int i = 0; i < 6; ++i) twinkle();
+  expectTheWholePicture("a sparkle in a mask");
 }
 
 // Our share of a frame is the drawing thread's CPU time: a step that waits moves the wall clock, not that.
@@ -671,11 +726,8 @@ TEST_P(RedrawTest, APartRedrawnOverAPileShowsWhatPeeksOutOfIt) {
     const char* name;
     Vec2 offset;  // From each card to the next one over it.
   } piles[] = {
-      {"squared up", {0, 0}},
-      {"a pixel apart", {1, 0}},
-      {"a fraction of a pixel apart", {0.25f, -0.5f}},
-      {"fanned as a hand", {9, 0}},
-      {"dealt down and across", {-3, 2}},
+      {"squared up", {0, 0}},       {"a pixel apart", {1, 0}},          {"a fraction of a pixel apart", {0.25f, -0.5f}},
+      {"fanned as a hand", {9, 0}}, {"dealt down and across", {-3, 2}},
   };
   for (const auto& [name, offset] : piles) {
     Node* pile = add(scene(), group()).at(70, 30);
@@ -744,9 +796,9 @@ class CountedSprite : public Sprite {
 };
 
 // A node that did not change, or only moved itself, under a parent that moved, is drawn where a drawing of it there
-// draws it: its quads are moved along where that gives the same, and it is collected anew where it does not, as for a text kept on whole
-// pixels, a clip that lies where its node does, a picture that a clip around it hid, a picture drawn from another
-// origin than its node's, and what lies below a node after its quads were moved.
+// draws it: its quads are moved along where that gives the same, and it is collected anew where it does not, as for a
+// text kept on whole pixels, a clip that lies where its node does, a picture that a clip around it hid, a picture drawn
+// from another origin than its node's, and what lies below a node after its quads were moved.
 TEST_P(RedrawTest, WhatAMovedParentCarriesIsDrawnWhereItsNodesWouldDrawIt) {
   const RefPtr<Texture> face = cardFace(40, 54);
   const auto picture = [&] { return make<Sprite>(make<SpriteFrame>(face.get())); };
@@ -867,7 +919,10 @@ TEST_P(RedrawTest, WhatDidNotChangeIsNotDrawnAgainAroundWhatDid) {
       {"a picture moved to another parent that lies where the first does",
        [&](Node* holder) { return betweenTwo(holder, {}); }, 0},
       {"a picture moved to another parent that lies elsewhere",
-       [&](Node* holder) { return betweenTwo(holder, Transform::translation({13.5f, -6.25f})); }, 0},
+       [&](Node* holder) {
+         return betweenTwo(holder, Transform::translation({13.5f, -6.25f}));
+       },
+       0},
       {"a picture moved to another parent that lies at another scale",
        [&](Node* holder) { return betweenTwo(holder, Transform::scaling(1.5f, 1.5f)); }, 1},
       {"a picture moved to another parent after a drawing that took its first whole, and more before it",
@@ -978,7 +1033,11 @@ TEST_P(RedrawTest, APartRedrawnLeavesOutWhatIsHiddenThereAndWhatIsClear) {
          }
        },
        1.25},
-      {"a frame", [](Node* panel) { add(panel, make<Sprite>(make<SpriteFrame>(frame(72, 4)))).anchor({0, 0}); }, 1.25},
+      {"a frame",
+       [](Node* panel) {
+         add(panel, make<Sprite>(make<SpriteFrame>(frame(72, 4)))).anchor({0, 0});
+       },
+       1.25},
       {"a masked picture",
        [](Node* panel) {
          add(panel, square(colors::Blue, 72)).anchor({0, 0});
@@ -1094,8 +1153,8 @@ TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
   } openings[] = {
       {"a dialog", [] {}, 1.1},
       // What changes under it as it opens, even within a mask that was there, is drawn again in its own place alone.
-      {"a dialog over a picture into a mask",
-       [&] { add(inMask->parent(), square(colors::Blue, 20)).at(30, 30); }, 1.25},
+      {"a dialog over a picture into a mask", [&] { add(inMask->parent(), square(colors::Blue, 20)).at(30, 30); },
+       1.25},
   };
   for (const auto& [name, underIt, mostWindows] : openings) {
     Node* dialog = add(scene(), group()).get();
@@ -1114,7 +1173,10 @@ TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
   }
 
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"a translucent picture", [&] { add(scene(), square(Color{250, 200, 0, 120}, 50)).at(60, 60); }},
+      {"a translucent picture",
+       [&] {
+         add(scene(), square(Color{250, 200, 0, 120}, 50)).at(60, 60);
+       }},
       {"a picture under another", [&] { add(red, square(colors::White, 40)).at(15, 15).z(-1); }},
       {"a picture taken away and another added",
        [&] {
@@ -1143,8 +1205,14 @@ TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
 TEST_P(RedrawTest, PreparingTheDrawingStatesLeavesTheWindowAsItWas) {
   const std::pair<const char*, std::function<void(int)>> changes[] = {
       {"nothing", [](int) {}},
-      {"a move", [&](int turn) { red->setPosition({40.0f + static_cast<float>(turn % 7) * 10, 50}); }},
-      {"a move inside a mask", [&](int turn) { inMask->setPosition({10, 20.0f + static_cast<float>(turn % 5)}); }},
+      {"a move",
+       [&](int turn) {
+         red->setPosition({40.0f + static_cast<float>(turn % 7) * 10, 50});
+       }},
+      {"a move inside a mask",
+       [&](int turn) {
+         inMask->setPosition({10, 20.0f + static_cast<float>(turn % 5)});
+       }},
       {"a grey picture", [&](int turn) { red->setGrayscale(turn / 4 % 2 == 0); }},
   };
   int turns = 0;
