@@ -11,6 +11,8 @@
 namespace {
 
 constexpr Color Brown{136, 67, 1};
+// The title of a frame whose light panels come up close under it, so that it needs no line.
+constexpr float TitleOverPanels = 46;
 constexpr Color PaidText{4, 223, 6};
 constexpr int Join = 2;
 constexpr int Leave = 3;
@@ -54,7 +56,7 @@ bool CompeteBaseDialog::init() {
 void CompeteBaseDialog::initParams() {
   dialogSize = {880, 560};
   containerScale = wideScale();
-  titlePicture_ = "txt/txt_my_score.png";
+  title_ = "我的战绩";
   offsetY_ = -18 * win::scaleY;
 }
 
@@ -71,26 +73,14 @@ void CompeteBaseDialog::initContainer() {
   container->setPosition(container->x(), win::height() / 2 + offsetY_);
 }
 
-void CompeteBaseDialog::initBackground() {
-  add(container, nineSlice("bg/bg_cmpe_apply.png", dialogSize)).anchor(anchors::BottomLeft);
-}
+void CompeteBaseDialog::initBackground() { initBg(framing::Panel); }
 
-void CompeteBaseDialog::initTitle() {
-  add(container, sprite("bg/bg_cmpe_title.png")).atFraction(anchors::Top, 0, -15);
-  if (!titlePicture_.empty()) add(container, sprite(titlePicture_)).atFraction(anchors::Top, 0, -32);
-}
-
-void CompeteBaseDialog::initMenu() {
-  MenuItem* close =
-      LabelButton::createClickedGrayButton("button/btn_ddz_x.png", [this](MenuItem* sender) { onClose(sender); });
-  add(container, menuAtOrigin({close}));
-  place(close).at(dialogSize.width - 30, dialogSize.height - 18);
-}
+void CompeteBaseDialog::initTitle() { framing::title(container, title_, TitleOverPanels, false); }
 
 void CompeteApplyDialog::initParams() {
   dialogSize = {900, 580};
   containerScale = wideScale();
-  titlePicture_ = "txt/txt_white_apply.png";
+  title_ = "比赛报名";
   offsetY_ = -28 * win::scaleY;
 }
 
@@ -235,25 +225,20 @@ void CompeteApplyDialog::onShareWebSucess(Event* event) {
 void CompeteQuitDialog::initParams() {
   dialogSize = {750, 470};
   containerScale = win::scaleFit;
-  titlePicture_.clear();
+  title_.clear();
   offsetY_ = 0;
 }
 
-void CompeteQuitDialog::initTitle() {
-  add(container, sprite("bg/bg_line.png")).atFraction(anchors::Top, 0, -100);
-  add(container, label("提示", 36)).anchor(anchors::Bottom).atFraction(anchors::Top, 0, -85).color(Brown);
-}
+void CompeteQuitDialog::initTitle() { BaseDialog::initTitle("提示"); }
 
 void CompeteQuitDialog::initCustom() {
   Label* first = add(container, label("现在离开将错失大奖哦，确认放弃报名", 30))
                      .anchor(anchors::Top)
-                     .at(dialogSize.width / 2, 296)
-                     .color(Brown);
+                     .at(dialogSize.width / 2, 296);
   // Just under the first line, flush with it.
   add(container, label("退出比赛吗？", 30))
       .anchor(anchors::TopLeft)
-      .at(first->x() - first->width() / 2, first->y() - first->height() - 2)
-      .color(Brown);
+      .at(first->x() - first->width() / 2, first->y() - first->height() - 2);
 }
 
 void CompeteQuitDialog::initMenu() {

@@ -5,7 +5,8 @@
 #include "records/Compete.h"
 #include "ui/dialogs/BaseDialog.h"
 
-// The frame of the competition's dialogs: a light panel under a title plate, with the cross at its corner.
+// The frame of the competition's dialogs: the hall's shared frame, its title close over the dialog's own light panels
+// (those that have none keep the title's line), and the cross at its corner.
 class CompeteBaseDialog : public BaseDialog, public EventWrapper {
  public:
   bool init();
@@ -17,10 +18,9 @@ class CompeteBaseDialog : public BaseDialog, public EventWrapper {
   virtual void initBackground();
   using BaseDialog::initTitle;
   virtual void initTitle();
-  void initMenu() override;
   virtual void initCustom() {}
 
-  std::string titlePicture_;
+  std::string title_;
   float offsetY_ = 0;
 };
 

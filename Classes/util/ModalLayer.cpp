@@ -21,6 +21,9 @@ void ModalLayer::leave(engine::Action* animation) {
   if (leaving_) return;
   leaving_ = true;
   for (engine::Node* child : children()) child->setListenersPaused(true);
+  // It keeps only the touches that fall where it still lies: what it has uncovered takes its own at once.
+  setTouchEnabled(false);
+  listenToTouches({.began = [this](const engine::Touch& touch) { return contains(touch.location); }, .swallows = true});
   stopAllActions();
   runAction(engine::act::sequence(animation, engine::act::removeSelf()));
 }

@@ -15,7 +15,8 @@ class ModalLayer : public engine::ColorLayer {
   bool initWithColor(engine::Color color, float width, float height);
 
   // Plays `animation`, such as a slide out of the window, and then removes the page. Meanwhile it still keeps touches
-  // from what lies beneath it, but nothing on it takes one, and it leaves only once.
+  // from what lies beneath it where it lies, but nothing on it takes one, and it leaves only once. What it has
+  // uncovered as it goes takes its touches at once.
   void leave(engine::Action* animation);
   bool isLeaving() const { return leaving_; }
 

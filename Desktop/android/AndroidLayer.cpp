@@ -9,6 +9,7 @@
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/core/Http.h"
+#include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/core/ValueFormats.h"
 #include "Engine/render/Image.h"
@@ -162,8 +163,11 @@ void AndroidLayer::defineSharing() {
   shareAsText("shareMini", "(SSSSSS)V", {2, 5, 4});  // The same.
 
   defineAction(Platform, "shareImage", "(ISI)V", [this](auto& in) {
-    answer(Java_com_z4z4_jniutil_PlatformFunction_onShareFinish, !fails("shareImage") && keepPicture(in[1].asString()));
+    const bool kept = !fails("shareImage") && keepPicture(in[1].asString());
+    if (kept) tell("分享图片已保存到相册");
+    answer(Java_com_z4z4_jniutil_PlatformFunction_onShareFinish, kept);
   });
+  // As on a phone, the album's answer is the game's to tell.
   defineAction(Platform, "onSaveImage", "(S)V", [this](auto& in) {
     answer(Java_com_z4z4_jniutil_PlatformFunction_onSaveImageFinish,
            !fails("onSaveImage") && keepPicture(in[0].asString()));
@@ -318,7 +322,8 @@ bool AndroidLayer::keepPicture(const std::string& path) const {
   const char* extension = bytes->starts_with("\x89PNG") ? ".png" : ".jpg";
   const std::string copy = folder + "gouji-" + std::to_string(engine::clock::nowMillis()) + extension;
   if (!engine::files::write(copy, *bytes)) return false;
-  tell("图片已保存到 " + folder);
+  // Where the copy lies is the log's to tell, not the screen's.
+  engine::log::info("picture kept at %s", copy.c_str());
   return true;
 }
 

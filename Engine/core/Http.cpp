@@ -40,35 +40,78 @@ TextList makeList(const std::vector<std::string>& lines) {
   return {list, curl_slist_free_all};
 }
 
-// What all transfers have in common: cookies and TLS sessions.
+// What all transfers have in common: cookies and TLS sessions. Made as the first transfer starts, on a worker, which
+// loads the web's library then rather than as the program starts; cookies restored before that wait for it.
 class Share {
  public:
-  Share() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    share_ = curl_share_init();
-    curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
-    curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &Share::lock);
-    curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &Share::unlock);
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  ~Share() {
+    if (share_) curl_share_cleanup(share_);
   }
-  ~Share() { curl_share_cleanup(share_); }
 
-  Handle newHandle() const {
+  Handle newHandle() {
+    std::call_once(made_, [this] {
+      curl_global_init(CURL_GLOBAL_DEFAULT);
+      share_ = curl_share_init();
+      curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
+      curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &Share::lock);
+      curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &Share::unlock);
+      curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+      curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+      std::optional<std::string> restored;
+      {
+        const std::lock_guard guard(restoring_);
+        isMade_ = true;
+        restored = std::exchange(restored_, std::nullopt);
+      }
+      if (restored) fillJar(*restored);
+    });
+    return handleOnShare();
+  }
+
+  // Empties the jar and fills it with saved cookies, one a line.
+  void restoreCookies(std::string saved) {
+    {
+      const std::lock_guard guard(restoring_);
+      if (!isMade_) {
+        restored_ = std::move(saved);
+        return;
+      }
+    }
+    fillJar(saved);
+  }
+
+  // The cookies restored, while they wait for the share to be made.
+  std::optional<std::string> waitingCookies() {
+    const std::lock_guard guard(restoring_);
+    return isMade_ ? std::nullopt : restored_;
+  }
+
+ private:
+  Handle handleOnShare() const {
     Handle handle(curl_easy_init(), curl_easy_cleanup);
     curl_easy_setopt(handle.get(), CURLOPT_SHARE, share_);
     curl_easy_setopt(handle.get(), CURLOPT_COOKIEFILE, "");  // Reads no file, but without it the jar stays unused.
     return handle;
   }
 
- private:
+  void fillJar(const std::string& saved) const {
+    const Handle handle = handleOnShare();
+    curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, "ALL");
+    std::istringstream lines(saved);
+    for (std::string line; std::getline(lines, line);) curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, line.c_str());
+  }
+
   static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
     static_cast<Share*>(self)->mutexes_[data].lock();
   }
   static void unlock(CURL*, curl_lock_data data, void* self) { static_cast<Share*>(self)->mutexes_[data].unlock(); }
 
+  std::once_flag made_;
   CURLSH* share_ = nullptr;
   std::array<std::mutex, CURL_LOCK_DATA_LAST> mutexes_;
+  std::mutex restoring_;
+  bool isMade_ = false;
+  std::optional<std::string> restored_;
 };
 
 // One request on its way, on a worker thread.
@@ -402,6 +445,7 @@ void HttpClient::endOutsideTransfer() {
 }
 
 std::string HttpClient::cookies() const {
+  if (std::optional<std::string> waiting = state_->share.waitingCookies()) return *std::move(waiting);
   curl_slist* lines = nullptr;
   curl_easy_getinfo(state_->share.newHandle().get(), CURLINFO_COOKIELIST, &lines);
   const TextList owner(lines, curl_slist_free_all);
@@ -414,10 +458,7 @@ unsigned HttpClient::cookieChanges() const { return state_->cookieChanges; }
 
 void HttpClient::setCookies(std::string_view saved) {
   ++state_->cookieChanges;
-  const Handle handle = state_->share.newHandle();
-  curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, "ALL");
-  std::istringstream lines{std::string(saved)};
-  for (std::string line; std::getline(lines, line);) curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, line.c_str());
+  state_->share.restoreCookies(std::string(saved));
 }
 
 HttpClient& http() { return immortal<HttpClient>(); }

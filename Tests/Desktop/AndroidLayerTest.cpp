@@ -7,6 +7,7 @@
 
 #include "Desktop/android/AndroidLayer.h"
 #include "Engine/core/Files.h"
+#include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
 #include "Tests/support/TemporaryFolder.h"
 #include "app/NativeEntries.h"
@@ -79,17 +80,27 @@ TEST_F(AndroidLayerTest, AShareIsAnsweredOnce) {
   EXPECT_THAT(heard, IsEmpty());
 }
 
-TEST_F(AndroidLayerTest, ASavedPictureIsCopiedIntoAFolderThatThePlayerIsToldOf) {
+// As on a phone, the game tells of a saved picture and the share of a picture says where it went; the folder of the
+// copy is in the log alone.
+TEST_F(AndroidLayerTest, ASavedPictureIsCopiedIntoAFolderThatOnlyTheLogNames) {
+  std::vector<std::string> logged;
+  engine::log::setObserver([&](engine::log::Level, const std::string& line) { logged.push_back(line); });
   const std::string bytes = "\x89PNG\r\n\x1a\n-pixels"s;
   ASSERT_TRUE(engine::files::write(folder.path() + "shot", bytes));
   PlatformFunction::onSaveImage(folder.path() + "shot", "SAVED");
   EXPECT_THAT(eventsOfNextFrame(), IsEmpty());
   EXPECT_THAT(eventsOfNextFrame(), ElementsAre("SAVED=true"));
+  engine::log::setObserver(nullptr);
 
   const std::string pictures = folder.path() + "pictures/";
-  EXPECT_THAT(told, ElementsAre("图片已保存到 " + pictures));
+  EXPECT_THAT(told, IsEmpty());
   std::vector<std::filesystem::path> copies(std::filesystem::directory_iterator(pictures), {});
   ASSERT_EQ(copies.size(), 1);
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(copies[0].string())));
+  PlatformFunction::shareImage(SOCIALPLATFORM::WeChatMoments, folder.path() + "shot", 0, "SHARED");
+  eventsOfNextFrame();
+  EXPECT_THAT(eventsOfNextFrame(), ElementsAre("SHARED=true"));
+  EXPECT_THAT(told, ElementsAre("分享图片已保存到相册"));
   EXPECT_EQ(copies[0].extension(), ".png");
   EXPECT_EQ(engine::files::read(copies[0]), bytes);
 

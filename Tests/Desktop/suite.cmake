@@ -8,3 +8,9 @@ set_tests_properties(desktop.start_failures PROPERTIES LABELS Desktop)
 add_test(NAME desktop.program_needs_no_game_library
          COMMAND sh -c "ldd \"$0\" && ! ldd \"$0\" | grep -E 'libgouji|SDL|GL'" $<TARGET_FILE:gouji>)
 set_tests_properties(desktop.program_needs_no_game_library PROPERTIES LABELS Desktop)
+
+# The game's library loads the web's library only when it first sends a request (Engine/core/WebLibrary.cpp), once the
+# first frame is shown, rather than with the program.
+add_test(NAME desktop.web_library_loads_when_first_used
+         COMMAND sh -c "readelf -d \"$0\" | grep -q NEEDED && ! readelf -d \"$0\" | grep -q libcurl" $<TARGET_FILE:gouji_lib>)
+set_tests_properties(desktop.web_library_loads_when_first_used PROPERTIES LABELS Desktop)

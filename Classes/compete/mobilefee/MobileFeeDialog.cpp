@@ -8,8 +8,6 @@ namespace {
 
 enum Kind { FewBeansLeft = 0, EndingSoon = 1, OutOfHours = 2, Confirm = 3, Ended = 4 };
 
-constexpr Color Brown{136, 67, 1};
-constexpr Color Red{188, 0, 0};
 constexpr float ButtonWidth = 242;
 
 std::string messageOf(int kind, const QVMOBILEFEEINFO& info) {
@@ -26,15 +24,11 @@ std::string messageOf(int kind, const QVMOBILEFEEINFO& info) {
 }  // namespace
 
 void MobileFeeDialog::initPanel(const std::string& title, const std::string& message) {
-  initBox(PanelSize, wideScale(), "");
-  add(container, nineSlice("bg/bg_cmpe_apply.png", PanelSize)).anchor(anchors::BottomLeft);
+  initBox(PanelSize, wideScale());
+  initTitle(title);
   const Vec2 c = centre();
-  add(container, label(title, 36)).at(c.x, c.y + 175).color(Brown);
-  message_ = add(container, label(message, 30)).at(c.x, c.y + 30).color(Brown).wrap(520);
-  add(container, sprite("bg/bg_line.png")).at(c.x, PanelSize.height - 104).scale(0.947F, 1);
-  Menu* menu = add(container, menuAtOrigin());
-  add(menu, LabelButton::createClickedGrayButton("button/btn_ddz_x.png", [this](MenuItem* sender) { onClose(sender); }))
-      .at(PanelSize.width - 30, PanelSize.height - 18);
+  message_ = add(container, label(message, 30)).at(c.x, c.y + 30).wrap(520);
+  initMenu();
   initKey();
 }
 
@@ -64,7 +58,7 @@ void MobileFeeConfirmDialog::initView() {
       message_->setPosition(message_->position() + Vec2{0, 30});
       const std::string terms = str_format("报名条件：%s豆准入 报名费%d豆",
                                            MobileFeeLayer::tansferNumToString(info.minmoney).c_str(), info.applycost);
-      add(container, label(terms, 28)).at(centre() + Vec2{0, -40}).color(Red);
+      add(container, label(terms, 28)).at(centre() + Vec2{0, -40}).color(palette::Figure);
       return initButtons("txt/txt_cmpe_apply.png", "txt/txt_cmpe_buy.png", {150, -125}, {-150, -125});
     }
     case Ended: return initButtons("txt/txt_cmpe_yes.png", "", {0, -125}, {});

@@ -5,7 +5,7 @@
 #include "records/Unset.h"
 #include "ui/dialogs/BaseDialog.h"
 
-// The look of the daily match's questions: a light panel with a title, a message, a divider and the cross.
+// The look of the daily match's questions: the shared frame with its title and cross, and a message.
 class MobileFeeDialog : public BaseDialog {
  protected:
   static constexpr Size PanelSize{750, 470};

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Color Brown{136, 67, 1};
 constexpr Size DialogSize{880, 560};
 constexpr Size TabSize{240, 48};
 constexpr Size RuleView{830, 404};
@@ -17,37 +16,23 @@ constexpr Size RuleView{830, 404};
 }  // namespace
 
 void MobileFeeCutLayer::initView() {
-  initBox(DialogSize, wideScale(), "bg/bg_cmpe_apply.png");
+  initBox(DialogSize, wideScale());
   container->setPosition(win::width() / 2, win::height() / 2 - 18 * win::scaleY);
   content_ = add(container, group(DialogSize));
+  // The two tabs stand where the frame's title would, either side of the middle.
   const float barY = DialogSize.height - 61;
-  add(container, nineSlice("bg/bg_gj_btn_details.png", {480, 48})).at(DialogSize.width / 2, barY);
-  Menu* menu = add(container, menuAtOrigin());
-  rulesTab_ = add(menu, createTab("比赛规则", Rules, true)).anchor(anchors::Right).at(DialogSize.width / 2, barY);
-  gradesTab_ = add(menu, createTab("查看成绩", Grades, false)).anchor(anchors::Left).at(DialogSize.width / 2, barY);
-  add(menu, LabelButton::createClickedGrayButton("button/btn_ddz_x.png", [this](MenuItem* sender) { onClose(sender); }))
-      .at(DialogSize.width - 30, DialogSize.height - 18);
+  tabs_ = std::make_unique<TabStrip>(container, Vec2{DialogSize.width / 2 - TabSize.width, barY - TabSize.height / 2},
+                                     TabSize, std::vector<std::string>{"比赛规则", "查看成绩"},
+                                     [this](int tab) { onMenuClick(tabs_->item(tab), tab == 0 ? Rules : Grades); });
+  initMenu();
   initKey();
   onMenuClick(nullptr, Rules);
-}
-
-Node* MobileFeeCutLayer::createTabNode(const std::string& text, bool withBackground, bool flipped) {
-  Node* tab = group(TabSize);
-  if (withBackground) add(tab, nineSlice("button/btn_cmpe_details.png", TabSize)).centered().flippedX(flipped);
-  add(tab, label(text, 26)).centered().color(withBackground ? colors::White : Brown);
-  return tab;
-}
-
-MenuItem* MobileFeeCutLayer::createTab(const std::string& text, int type, bool flipped) {
-  return menuItem(createTabNode(text, false, flipped), createTabNode(text, true, flipped),
-                  createTabNode(text, true, flipped), [this, type](MenuItem* item) { onMenuClick(item, type); });
 }
 
 void MobileFeeCutLayer::onMenuClick(MenuItem* item, int type) {
   if (item) playClick();
   tab_ = type;
-  rulesTab_->setEnabled(type != Rules);
-  gradesTab_->setEnabled(type != Grades);
+  tabs_->select(type == Rules ? 0 : 1);
   content_->removeAllChildren();
   if (type == Rules) return onCreateCmpeGJRule();
   onCreateCmpeGJGrade();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include "Engine/widget/ScrollView.h"
-#include "ui/dialogs/BaseDialog.h"
 
-// The details of the daily match: two tabs, the rules as one downloaded picture and the day's standings.
+#include "ui/dialogs/BaseDialog.h"
+#include "ui/widgets/TabBanner.h"
+
+// The details of the daily match in the shared frame: two tabs in its title's place, the rules as one downloaded
+// picture and the day's standings.
 class MobileFeeCutLayer : public BaseDialog, public EventWrapper {
  public:
   static MobileFeeCutLayer* create() { return build<MobileFeeCutLayer>(); }
@@ -13,15 +17,12 @@ class MobileFeeCutLayer : public BaseDialog, public EventWrapper {
 
  private:
   void initView() override;
-  MenuItem* createTab(const std::string& text, int type, bool flipped);
-  Node* createTabNode(const std::string& text, bool withBackground, bool flipped);
   void onMenuClick(MenuItem* item, int type);
   void onCreateCmpeGJRule();
   void onCreateCmpeGJGrade();
 
   int tab_ = 0;
-  RefPtr<MenuItem> rulesTab_;
-  RefPtr<MenuItem> gradesTab_;
+  std::unique_ptr<TabStrip> tabs_;
   RefPtr<Node> content_;
 };
 

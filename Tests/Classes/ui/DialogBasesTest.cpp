@@ -120,6 +120,22 @@ TEST_F(DialogBasesTest, APageThatIsLeavingTakesNoTaps) {
   EXPECT_TRUE(shows("提 示"));
 }
 
+// As a page slides away, what it has uncovered takes a tap at once; what it still covers does not.
+TEST_F(DialogBasesTest, WhatALeavingPageHasUncoveredTakesATapAtOnce) {
+  std::vector<std::string> tapped;
+  Menu* menu = add(show(make<engine::Layer>()), menuAtOrigin());
+  Node* left = add(menu, menuItem(sprite("button/btn_x.png"), nullptr, [&] { tapped.emplace_back("left"); }))
+                   .at(win::width() / 4, win::height() / 2);
+  Node* right = add(menu, menuItem(sprite("button/btn_x.png"), nullptr, [&] { tapped.emplace_back("right"); }))
+                    .at(win::width() * 3 / 4, win::height() / 2);
+  auto* page = show(engine::create<util::ModalLayer>());
+  page->leave(act::moveBy(1, {win::width(), 0}));
+  wait(0.5F);
+  tap(left);
+  tap(right);
+  EXPECT_EQ(tapped, std::vector<std::string>{"left"});
+}
+
 struct Form : BaseEditDialog {
   void updateEditBoxInput(int, const std::string&) override {}
   bool validateStrictName(const std::string& text) { return validateStrictUserName(text, true); }

@@ -1,7 +1,11 @@
 #include "Tests/Classes/ui/TabbedDialogs.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "compete/CompeteApplyDialog.h"
 #include "compete/CompeteDetailLayer.h"
+#include "compete/CompeteRecordLayer.h"
+#include "compete/mobilefee/MobileFeeDialog.h"
+#include "compete/mobilefee/MobileFeeHelp.h"
 #include "config/Props.h"
 #include "features/account/errors/CommonErrorDialog.h"
 #include "features/account/errors/FrozenErrorDialog.h"
@@ -49,6 +53,7 @@
 #include "privy/PrivyCreateLastDialog.h"
 #include "privy/PrivyGuide.h"
 #include "ui/dialogs/DialogFrame.h"
+#include "ui/dialogs/notices/CmpeErrorDialog.h"
 #include "ui/widgets/CloseButton.h"
 
 namespace {
@@ -134,6 +139,22 @@ const Framed Dialogs[] = {
     {"frozen account", [] { return FrozenErrorDialog::create({}); }, "提示", false},
     {"more games", [] { return MoreGameLayer::create(); }, nullptr},
     {"competition details", [] { return CompeteDetailLayer::create(7); }, "比赛详情"},
+    {"competition application",
+     [] {
+       return CompeteApplyDialog::create({.competeid = 7,
+                                          .num = 6,
+                                          .reward = {{1, -1, {{800, 5000, 1, "豆"}}}},
+                                          .applytypelist = {2, 1},
+                                          .costinfo = {{.type = 1, .num = 2000, .id = 800, .name = "豆"}},
+                                          .freeremaintimes = 2});
+     },
+     "比赛报名"},
+    {"competition quit", [] { return CompeteQuitDialog::create(); }, "提示"},
+    {"competition records", [] { return CompeteRecordLayer::create(); }, "我的战绩"},
+    {"competition error", [] { return CmpeErrorDialog::create("比赛已经开始，请等待下一场。"); }, "提示", false},
+    {"daily match fee", [] { return MobileFeeConfirmDialog::create(0); }, "报名"},
+    {"daily match start", [] { return StartGameDialog::create(); }, "开始比赛"},
+    {"daily match help", [] { return MobileFeeCutLayer::create(); }, nullptr},
     {"private room guide", [] { return PrivyGuide::create(); }, "创建说明"},
     {"private room call", [] { return PrivyShoutDialog::create(); }, "喇叭喊人"},
     {"duel room", [] { return DuelCreateDialog::create(); }, "生死局"},

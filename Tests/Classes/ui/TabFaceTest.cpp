@@ -2,6 +2,8 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "compete/CompeteLayer.h"
+#include "compete/mobilefee/MobileFeeHelp.h"
+#include "config/Props.h"
 #include "features/account/usercenter/UserCenterLayer.h"
 #include "features/account/usercenter/avatar/SetFaceDialog.h"
 #include "features/activity/ActivityLayer.h"
@@ -12,9 +14,11 @@
 #include "features/mail/MailListLayer.h"
 #include "features/rank/RankInfoLayer.h"
 #include "features/rozaze/RozazeHistory.h"
+#include "features/shop/purchase/BuyPropDialog.h"
 #include "features/shop/scene/ShopLayer.h"
 #include "features/welfare/tasks/TaskScene.h"
 #include "models/rewards/ActivityModel.h"
+#include "models/shop/ShopModel.h"
 #include "privy/PrivyCreateDialog.h"
 #include "ui/widgets/TabBanner.h"
 
@@ -43,6 +47,19 @@ Node* comeback() {
   }
   app->activityModel->setReturnActivity(config);
   return ReturnActivityLayer::create();
+}
+
+// A prop that may be paid in coins or in beans, which the dialog offers as two tabs.
+Node* purchase() {
+  QVSHOPITEMINFO goods;
+  goods.type = ShopModel::PropItem;
+  goods.id = "prop_ticket";
+  goods.name = "银票";
+  goods.icon = prop::SilverTicket;
+  goods.batchnum = 20;
+  goods.costinfo = {{200, prop::Coins, 200}, {40000, prop::Beans, 40000}};
+  app->shopModel->setShopConfig({1, "", {goods}});
+  return BuyPropDialog::create(0, goods, 2);
 }
 
 Node* tasks() {
@@ -75,6 +92,8 @@ const Bar Bars[] = {
     {"face picker", [] { return SetFaceDialog::create(SetFaceDialog::Common); }, 2},
     {"guess cards", guessCardsWithTabs, 2},
     {"prize wheel history", [] { return build<RozazeHistoryLayer>(); }, 2},
+    {"daily match help", [] { return MobileFeeCutLayer::create(); }, 2},
+    {"purchase currencies", purchase, 2},
 };
 
 struct TabFaceTest : ViewFixture, testing::WithParamInterface<engine::Size> {

@@ -360,3 +360,20 @@ TEST(Http, ARequestThatNoThreadCanTakeFailsAlone) {
   EXPECT_EQ(answers[1].body, "answer");
   EXPECT_THAT(server.paths(), testing::Not(testing::Contains("/after")));
 }
+
+// A client makes what its transfers share, and loads the web's library, as its first transfer starts: cookies restored
+// before then are kept for it, told back as they were, and go with the first request.
+TEST(Http, CookiesRestoredBeforeTheFirstTransferGoWithIt) {
+  LoopbackHttpServer server;
+  server.replyToOthers("answer");
+  HttpClient client;
+  const std::string saved = "127.0.0.1\tFALSE\t/\tFALSE\t0\tseat\tnorth\n";
+  client.setCookies(saved);
+  EXPECT_EQ(client.cookies(), saved);
+  client.sendImmediately({.url = server.url("/first")}, [](const HttpResponse&) {});
+  client.waitForTransfers();
+  scheduler().runPosted();
+  ASSERT_EQ(server.requests("/first").size(), 1u);
+  EXPECT_EQ(server.requests("/first")[0].cookie, "seat=north");
+  EXPECT_THAT(client.cookies(), HasSubstr("seat\tnorth"));
+}

@@ -133,11 +133,8 @@ void UserCenterLayer::doMoveToScene() {
   runAction(act::moveTo(SlideSeconds, {0, 0}));
 }
 
-void UserCenterLayer::doBackToScene() {
-  stopAllActions();
-  runAction(
-      act::sequence(act::moveTo(SlideSeconds, {-win::width(), 0}), act::call([this] { onBackToSceneComplete(); })));
-}
+// It is removed once it has slid away; the hall that it uncovers meanwhile takes its taps at once.
+void UserCenterLayer::doBackToScene() { leave(act::moveTo(SlideSeconds, {-win::width(), 0})); }
 
 void UserCenterLayer::tip(const std::string& text) {
   if (text.empty()) return;

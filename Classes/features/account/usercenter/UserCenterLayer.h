@@ -57,7 +57,6 @@ class UserCenterLayer : public util::ModalLayer,
   void MenuBackCall();
   void doMoveToScene();
   void doBackToScene();
-  void onBackToSceneComplete() { removeFromParent(); }
   void listen();
 
   // The information page (UserCenterInfo.cpp).

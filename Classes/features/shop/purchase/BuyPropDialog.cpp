@@ -3,6 +3,7 @@
 #include "config/DisplayText.h"
 #include "config/Props.h"
 #include "models/shop/ShopModel.h"
+#include "ui/widgets/TabBanner.h"
 #include "util/InputChecks.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr float FieldLine = 270;
 constexpr float QuantityFontSize = 30;
 constexpr int MaxDigits = 3;
 constexpr Size TabSize{95, 33};
-constexpr Color TabText{26, 229, 203};
 constexpr Size StepButton{46, 48};
 constexpr float ButtonLine = 65;
 constexpr float ButtonHeight = 70;
@@ -22,16 +22,6 @@ constexpr float MinButtonWidth = 250;
 
 // Only what the text says when it is all digits; anything else counts as one.
 int shownQuantity(const std::string& text) { return IsNumbers(text) ? purchase::leadingNumber(text) : 1; }
-
-MenuItem* tab(const std::string& title, MenuCallback callback) {
-  const auto look = [&](const char* picture, Color text) {
-    Node* back = nineSlice(picture, TabSize);
-    add(back, label(title, 24)).centered().textColor(text);
-    return back;
-  };
-  return make<MenuItem>(look("button/btn_tab_normal.png", TabText), look("button/btn_tab_select.png", colors::White),
-                        look("button/btn_tab_select.png", colors::White), std::move(callback));
-}
 
 MenuItem* stepButton(const char* icon, MenuCallback callback) {
   const auto look = [icon](bool pressed) {
@@ -101,19 +91,17 @@ void BuyPropDialog::onExit() {
 
 void BuyPropDialog::updateButton() {
   if (buyMenu_) buyMenu_->removeFromParent();
+  if (currencies_) currencies_->removeFromParent();
   buyMenu_ = add(container, menuAtOrigin());
+  currencies_ = add(container, group());
   const float width = layout_.size.width;
   const float height = layout_.size.height;
   if (price_.costType != purchase::InCash && ShopModel::getValidCostInfo(item_).size() == 2) {
-    const auto change = [this] { onBuyTypeChange(); };
-    MenuItem* coins = add(buyMenu_, tab(config::getPropName(prop::Coins), change))
-                          .anchor(anchors::BottomLeft)
-                          .at(width - 202, height - 91);
-    MenuItem* beans = add(buyMenu_, tab(config::getPropName(prop::Beans), change))
-                          .anchor(anchors::BottomLeft)
-                          .at(width - 202 + TabSize.width, height - 91);
-    coins->setEnabled(price_.costType != purchase::InCoins);
-    beans->setEnabled(price_.costType == purchase::InCoins);
+    // The current currency's tab is the marked one, which cannot be pressed.
+    TabStrip tabs(currencies_.get(), {width - 202, height - 91}, TabSize,
+                  {config::getPropName(prop::Coins), config::getPropName(prop::Beans)},
+                  [this](int) { onBuyTypeChange(); });
+    tabs.select(price_.costType == purchase::InCoins ? 0 : 1);
   }
   const char* icon = price_.costType == purchase::InCoins ? "icon/icon_gold_small.png" : "icon/icon_bean_small.png";
   Node* normal = createButtonNode(icon, total());

@@ -44,6 +44,7 @@ class BuyPropDialog : public BuyCommonDialog, public engine::EditBoxDelegate {
   int64_t total() const;
 
   RefPtr<Menu> buyMenu_;
+  RefPtr<Node> currencies_;
   RefPtr<engine::EditBox> editBox_;
   RefPtr<Label> quantityLabel_;
   std::string lastTyped_;
