@@ -305,6 +305,7 @@ bool Stage::drawChanges() {
   if (drew && noted == changes::Noted::Anything) movedInFrame_ = frame;
   if (drew || exposed) window_->present();
   if (drew) ++framesDrawn_;
+  if (!looks) renderer().prepareWhileIdle();
   return drew;
 }
 
