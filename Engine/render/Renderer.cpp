@@ -357,6 +357,7 @@ void Renderer::State::makeRoom() {
     makeRoomIn(each->textures);
   }
   makeRoomIn(collected.textures);
+  comparison.makeRoom(RoomForQuads);
   // More batches than the busiest frames draw, as a table's first: about 50, most of a few dozen quads.
   constexpr size_t RoomForBatches = 64;
   constexpr size_t RoomForQuadsEach = 64;
