@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# What the side games' boards cost while the player only looks at them, in a real window: the fruit board, the prize
-# wheel and the guess-cards dialog, each opened from the hall and left for a few seconds, then drive's `idle` over so
-# many seconds, which prints the process's CPU time in cores, the frames drawn and the wakes a second, and those of
-# the bare loop of the same window measured right after it. The builds given take turns, a board at a time, so that
-# the load of a shared machine falls alike on each; at the end, for each build and board, the minimum, median and
-# maximum of each figure over the rounds.
+# What the side games' boards and the screens that cover the hall cost while the player only looks at them, in a real
+# window: each opened from the hall and left for a few seconds, then drive's `idle` over so many seconds, which prints
+# the process's CPU time in cores, the frames drawn and the wakes a second, and those of the bare loop of the same
+# window measured right after it. The builds given take turns, a screen at a time, so that the load of a shared
+# machine falls alike on each; at the end, for each build and screen, the minimum, median and maximum of each figure
+# over the rounds.
 #
 #   scripts/idle-boards.sh [ROUNDS] [SECONDS] [DRIVE…]
 #
 # Needs a display: run it under xvfb-run -s '-screen 0 1920x1080x24'. The window is 1280 x 720 unless SIZE says
-# otherwise; BOARDS names the boards to measure (dozez rozaze guess). Measure un-niced.
+# otherwise. BOARDS names the screens to measure: the boards dozez rozaze guess (the default), the covering screens
+# shop welfare family ranks compete agreement games, and privacy (the first screen) and mail, under which something
+# still moves; `covering` stands for all of the last nine. With PICTURES=FRAMES, drive's `pictures` then steps so many
+# frames on the same screen, and the round also tells the frames drawn and how many distinct pictures they showed.
+# Measure un-niced.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-5}
@@ -19,7 +23,10 @@ drives=("$@")
 ((${#drives[@]})) || drives=("$root/build/release/drive")
 for ((build = 0; build < ${#drives[@]}; ++build)); do drives[build]=$(realpath "${drives[build]}"); done
 size=${SIZE:-1280x720}
+pictures=${PICTURES:-0}
+covering="shop welfare family ranks compete agreement games privacy mail"
 read -r -a boards <<<"${BOARDS:-dozez rozaze guess}"
+((${#boards[@]} != 1)) || [[ ${boards[0]} != covering ]] || read -r -a boards <<<"$covering"
 : "${DISPLAY:?run it under xvfb-run, or with DISPLAY set}"
 
 work=$(mktemp -d)
@@ -45,12 +52,60 @@ tap anim/gj_gdfl/entry.png
 tap anim/gj_csp/entry.png
 see 生效玩法：开点发4、大王2杀1
 END
+cat >"$work/shop.steps" <<'END'
+include login.steps
+tap 商城
+see 游戏豆：
+END
+cat >"$work/welfare.steps" <<'END'
+include login.steps
+tap 福利
+see 免费领豆
+END
+cat >"$work/family.steps" <<'END'
+include login.steps
+tap 家族
+see 我的家族
+END
+cat >"$work/ranks.steps" <<'END'
+include login.steps
+tap 排行
+see 积分榜展示够级所有玩家积分等级，每日零点刷新。
+END
+cat >"$work/compete.steps" <<'END'
+include login.steps
+tap txt/txt_hall_match.png
+see button/btn_apply_compete.png
+END
+cat >"$work/agreement.steps" <<'END'
+include login.steps
+tap bg/bg_icon_help.png
+tap 关于&反馈
+tap 沐禾游戏用户服务协议
+see 您正在使用随游戏一起运行的本地服务器，本页是它的示例协议。
+END
+cat >"$work/games.steps" <<'END'
+options --set attached_game_level=0
+include login.steps
+tap anim/gj_gdfl/entry.png
+tap anim/gj_zcj/entry.png
+see 点我开始
+END
+cat >"$work/privacy.steps" <<'END'
+see 同 意
+END
+cat >"$work/mail.steps" <<'END'
+include login.steps
+tap bg/bg_icon_mail.png
+see 邮  件
+END
 for board in "${boards[@]}"; do
   [[ -f $work/$board.steps ]] || {
     echo "no board $board" >&2
     exit 2
   }
   printf 'wait 5\nidle %s\n' "$seconds" >>"$work/$board.steps"
+  ((pictures == 0)) || echo "pictures $pictures" >>"$work/$board.steps"
 done
 
 for ((round = 1; round <= rounds; ++round)); do
@@ -61,6 +116,8 @@ for ((round = 1; round <= rounds; ++round)); do
         exit 1
       }
       line=$(grep '^idle ' "$work/out")
+      # The pictures that the drawn frames showed: how many, and how many of them differ.
+      ((pictures == 0)) || line+=$(awk '/^picture frame=/ { ++drawn; seen[$3] } END { printf " drawn=%d distinct=%d", drawn, length(seen) }' "$work/out")
       echo "round=$round board=$board build=$build ${line#idle }" | tee -a "$work/rounds"
     done
   done
@@ -73,7 +130,7 @@ awk '{
     split($i, pair, "=")
     if (pair[1] == "board") board = pair[2]
     else if (pair[1] == "build") build = pair[2]
-    else if (pair[1] ~ /^(core|bare_core|drawn_per_s|wakes_per_s)$/) print build, board, pair[1], pair[2]
+    else if (pair[1] ~ /^(core|bare_core|drawn_per_s|wakes_per_s|drawn|distinct)$/) print build, board, pair[1], pair[2]
   }
 }' "$work/rounds" | sort -k1,1n -k2,2 -k3,3 -k4,4g | awk '
   function report() { if (n) printf "build=%s %s %s min=%s median=%s max=%s\n", last[1], last[2], last[3], v[1], v[int((n + 1) / 2)], v[n] }

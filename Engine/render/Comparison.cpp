@@ -131,6 +131,24 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
   return Redraw{.damage = std::move(damage), .over = std::move(over), .hidden = hidden};
 }
 
+void Comparison::makeRoom(size_t items) {
+  const auto makeRoomIn = [](auto& list, size_t count) {
+    if (!list.empty() || list.capacity() >= count) return;
+    list.resize(count);
+    list.clear();
+  };
+  // What differs may be all of both frames.
+  makeRoomIn(differing_, 2 * items);
+  makeRoomIn(isSame_, items);
+  makeRoomIn(addedAt_, items);
+  makeRoomIn(onTop_, items);
+  makeRoomIn(addedMarks_, items);
+  makeRoomIn(coverAt_, items);
+  makeRoomIn(coverPlaces_, items);
+  nowAt_.makeRoom(items);
+  beforeAt_.makeRoom(items);
+}
+
 // Of the items that are the same in both frames, the opaque ones are drawn over what differs before them in both.
 int Comparison::leaveOutHidden(const Frame& frame, Covers& covers) {
   const auto first = std::ranges::min_element(differing_, {}, [](const Differing& each) { return each.at; });

@@ -50,6 +50,9 @@ class Comparison {
   // Of the last comparison that was not of all of the target, by the index of the whole items of `now`, those that are
   // the same in both frames.
   const std::vector<char>& same() const { return isSame_; }
+  // Writes room for comparing frames of so many items once, so that the frame that first compares that many, as when a
+  // table comes forward in place of a screen, does not wait for the system to hand the memory over page by page.
+  void makeRoom(size_t items);
 
  private:
   // Of the quads added since the kept frame, by their index among the whole ones, those that can be drawn over the kept

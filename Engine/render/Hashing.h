@@ -20,7 +20,8 @@ namespace engine::drawing {
 template <class T>
 inline constexpr bool hasNoPadding = std::has_unique_object_representations_v<T>;
 template <>
-inline constexpr bool hasNoPadding<BatchQueue::Quad> = sizeof(BatchQueue::Quad) == 4 * (sizeof(Vec2) * 2 + sizeof(Color));
+inline constexpr bool hasNoPadding<BatchQueue::Quad> = sizeof(BatchQueue::Quad) ==
+                                                       4 * (sizeof(Vec2) * 2 + sizeof(Color));
 
 // Mixes the bytes of a value into a hash, eight at a time and then the four left over.
 template <class T>
@@ -53,6 +54,12 @@ class HashPlaces {
     }
     mask_ = size - 1;
     for (size_t k = to; k-- > from;) slots_[slotOf(hashes[k])] = {hashes[k], static_cast<uint32_t>(k), filling_};
+  }
+  // Writes the room for filling it with so many, once.
+  void makeRoom(size_t count) {
+    size_t size = 16;
+    while (size < count * 2) size *= 2;
+    if (slots_.size() < size) slots_.resize(size);
   }
   std::optional<size_t> at(uint64_t hash) const {
     const Slot& slot = slots_[slotOf(hash)];

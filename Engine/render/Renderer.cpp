@@ -68,6 +68,7 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
     state.still.reset();
     state.stills.clear();
     state.keptPicture.emplace(width, height);
+    ++state.stats.targetsMade;
     if (!state.keptPicture->isUsable()) state.keptPicture.reset();
   }
   // With no picture kept, the window is drawn whole each time.
@@ -183,6 +184,12 @@ void Renderer::State::noteDrawn() {
   for (const Pixels& area : replayed) {
     if (area.width > 0 && area.height > 0) drawn.areas.emplace_back(area.x, area.y, area.width, area.height);
   }
+}
+
+void Renderer::prepareWhileIdle() {
+  State& state = *state_;
+  int made = 0;
+  if (state.wantsStill && !state.stills.empty()) state.makeStill(made);
 }
 
 void Renderer::showKeptPicture(Size surface) {
@@ -350,6 +357,7 @@ void Renderer::State::makeRoom() {
     makeRoomIn(each->textures);
   }
   makeRoomIn(collected.textures);
+  comparison.makeRoom(RoomForQuads);
   // More batches than the busiest frames draw, as a table's first: about 50, most of a few dozen quads.
   constexpr size_t RoomForBatches = 64;
   constexpr size_t RoomForQuadsEach = 64;

@@ -82,6 +82,8 @@ class Renderer {
     int areas = 0;              // Redrawn; 0 for the whole window.
     double shown = 0;           // Pixels handed to the window system to show.
     double showSeconds = 0;     // Showing them, OpenGL's share included.
+    // Pictures of the window's size made to draw into: the kept one, or that of what lies still under what moves.
+    int targetsMade = 0;
   };
   // What has been drawn of the window's kept picture since it was last shown, in its pixels from the bottom left.
   struct Drawn {
@@ -163,6 +165,8 @@ class Renderer {
   // kept: with `changesOnly`, only the parts that differ from what it shows are drawn again, and nothing at all when
   // none does. True when something was drawn.
   bool drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content, bool changesOnly = false);
+  // Called in a frame that draws nothing: makes what a frame to come is likely to draw into, so that it need not.
+  void prepareWhileIdle();
   // Puts the kept picture on the window's surface, with black bars around the viewport, to be shown.
   void showKeptPicture(Size surface);
   // Runs a call into OpenGL or the window system outside the renderer, such as showing the surface, and counts its

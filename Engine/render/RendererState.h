@@ -146,6 +146,9 @@ struct Renderer::State {
   // holds one or can take one that spares more than it costs: that part of it copied, and what lies over it drawn.
   // `among` are the pieces that lie in the part. False when it is drawn as any other.
   bool replayOverStill(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
+  // Makes the picture of what lies still, of the kept picture's size, unless it is there, counting it in `made`: false
+  // when it cannot be.
+  bool makeStill(int& made);
   // Draws the quads marked over the kept picture, leaving out what those marked after them hide.
   void replayOnTop(const std::vector<char>& onTop, const Damage& over);
   // The pieces that lie within a part of the target, or those of them that are marked, by their index in their order:
@@ -307,6 +310,8 @@ struct Renderer::State {
   Size stillWorld;
   float stillPixelsPerUnit = 0;
   int framesWithoutStill = 0;  // Of those redrawn in parts.
+  // A part has been seen once over what lies still, and the picture of it is not there yet.
+  bool wantsStill = false;
   // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
   std::vector<Pixels> replayed;
   Drawn drawn;

@@ -192,6 +192,9 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
         return both.width > 0 && both.height > 0;
       });
       stills.push_back({.area = taken, .within = takenWithin, .hash = prefix->hash, .count = prefix->count});
+      // Making the picture costs a software rasteriser milliseconds: a frame that draws nothing before the part is
+      // redrawn makes it, rather than the frame that first draws into it.
+      wantsStill = !still || still->width() != keptPicture->width() || still->height() != keptPicture->height();
     }
     return false;
   }
@@ -208,17 +211,7 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
       }
       return false;
     }
-    if (!still || still->width() != keptPicture->width() || still->height() != keptPicture->height()) {
-      still.reset();
-      still.emplace(keptPicture->width(), keptPicture->height());
-      const bool usable = still->isUsable();
-      keptPicture->bind();
-      if (!usable) {
-        still.reset();
-        return false;
-      }
-      for (Still& each : stills) each.drawn = false;
-    }
+    if (!makeStill(stats.targetsMade)) return false;
     holder->drawn = true;
     // What lies still there, drawn into the picture as into any part of the target.
     stillPieces.clear();
@@ -248,6 +241,23 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
   commands.push_back({.kind = Command::Kind::CopyStill, .area = area});
   stats.copied += static_cast<double>(area.width) * area.height;
   queueArea(area, within, overStill, true);
+  return true;
+}
+
+bool Renderer::State::makeStill(int& made) {
+  wantsStill = false;
+  if (!keptPicture) return false;
+  if (still && still->width() == keptPicture->width() && still->height() == keptPicture->height()) return true;
+  still.reset();
+  still.emplace(keptPicture->width(), keptPicture->height());
+  ++made;
+  const bool usable = still->isUsable();
+  keptPicture->bind();
+  if (!usable) {
+    still.reset();
+    return false;
+  }
+  for (Still& each : stills) each.drawn = false;
   return true;
 }
 

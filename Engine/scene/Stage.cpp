@@ -144,6 +144,7 @@ void Stage::close() {
   endScene();
   if (nextScene_) std::exchange(nextScene_, nullptr)->onCleanUp();
   drainAutoreleasePool();
+  http().stopHolding();
   audio::shutDown();
   sheets().clear();
   textures().clear();
@@ -154,6 +155,10 @@ void Stage::close() {
 
 bool Stage::launch(Application& application) {
   application_ = &application;
+  // Those sent as the application launches wait for the first frame: the web's library and its two dozen libraries,
+  // loaded as the first goes out, would otherwise be loaded while the window opens, holding up every other thread that
+  // loads a library or binds a function meanwhile.
+  http().holdRequestsOfThisThread();
   return application.onLaunch();
 }
 
@@ -161,8 +166,6 @@ void Stage::run() {
   FramePacer pacer;
   LoopReport report(*this);
   scheduler().setWaker(&Window::wake);
-  // The frames' web requests go to the workers together once each frame is drawn.
-  http().holdRequestsOfThisThread();
   while (!quitting_ && prepareToDraw()) {
     const int frames = pacer.waitForFrames(*window_, pacer.holdsAfterEvent() ? 1 : framesToRest());
     window_->readEvents();
@@ -308,6 +311,7 @@ bool Stage::drawChanges() {
   if (drew && noted == changes::Noted::Anything) movedInFrame_ = frame;
   if (drew || exposed) window_->present();
   if (drew) ++framesDrawn_;
+  if (!looks) renderer().prepareWhileIdle();
   return drew;
 }
 

@@ -39,7 +39,8 @@ class Stage {
   // The size that was asked for. Resizing the window only scales the picture.
   Size size() const { return options_.size; }
 
-  // Calls onLaunch() and keeps the application, which must outlive the stage's use, for its other callbacks.
+  // Calls onLaunch() and keeps the application, which must outlive the stage's use, for its other callbacks. From then
+  // until the stage closes, the web requests of the calling thread go to the workers together as each frame ends.
   bool launch(Application& application);
   // Steps at 60 Hz and draws what changed, until quit() or until the window is closed. While nothing is due, it
   // waits for events; frames that were rested through are stepped when it wakes, so timers keep their time. Once a

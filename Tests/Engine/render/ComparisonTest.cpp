@@ -1,11 +1,30 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <new>
+
 #include "Engine/render/Comparison.h"
 
 using namespace engine;
 using namespace engine::drawing;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+namespace {
+
+// The bytes that this thread asks for while they are counted.
+thread_local bool countsAllocations = false;
+thread_local size_t allocated = 0;
+
+}  // namespace
+
+void* operator new(size_t size) {
+  if (countsAllocations) allocated += size;
+  if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -130,4 +149,29 @@ TEST(ComparisonTest, MostOfTheWindowChangedDrawsItAll) {
   const std::optional<Redraw> redraw = comparison.compare(frameOf(changed), &before, World);
   ASSERT_TRUE(redraw);
   EXPECT_TRUE(redraw->whole);
+}
+
+// The room that the comparison needs is written once, so that the frame in which a table comes forward in place of a
+// screen, the two having no quad in common, does not wait for the system to hand over its lists' memory page by page.
+TEST(ComparisonTest, WithItsRoomMadeFramesWithNothingInCommonAreComparedInTheRoomThere) {
+  constexpr int Quads = 500;
+  std::vector<Drawn> screen;
+  std::vector<Drawn> table;
+  for (int i = 0; i < Quads; ++i) {
+    const float left = static_cast<float>(i % 25) * 40;
+    const float bottom = static_cast<float>(i / 25) * 40;
+    screen.push_back({box(left, bottom, left + 30, bottom + 30), static_cast<uint64_t>(1000 + i)});
+    table.push_back({box(left + 5, bottom + 5, left + 35, bottom + 35), static_cast<uint64_t>(5000 + i)});
+  }
+  const Frame before = frameOf(screen);
+  const Frame now = frameOf(table);
+  Comparison comparison;
+  comparison.makeRoom(2048);
+  countsAllocations = true;
+  allocated = 0;
+  const std::optional<Redraw> redraw = comparison.compare(now, &before, World);
+  countsAllocations = false;
+  ASSERT_TRUE(redraw);
+  // The rectangles to draw again are all that is new.
+  EXPECT_LT(allocated, 2048u);
 }

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 
 // After the standard headers, whose definitions it uses without including them.
@@ -13,6 +12,7 @@
 #include "Engine/core/Files.h"
 #include "Engine/render/Image.h"
 #include "Tests/support/HostilePictures.h"
+#include "Tests/support/ProcessMemory.h"
 #include "Tests/support/TemporaryFolder.h"
 
 using namespace engine;
@@ -68,14 +68,6 @@ std::string jpegOf(J_COLOR_SPACE colours, int components, int width, int height,
   std::string bytes(reinterpret_cast<const char*>(out), size);
   std::free(out);
   return bytes;
-}
-
-long statusKilobytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field) && line[field.size()] == ':') return std::stol(line.substr(field.size() + 1));
-  }
-  return 0;
 }
 
 // Each layout that the formats have comes out as colours and alpha, not multiplied.
@@ -137,11 +129,10 @@ TEST(Images, DecodingTakesLittleMoreThanThePicture) {
   samples = {};
   for (const std::string& file : files) {
     SCOPED_TRACE(Image::isPng(file) ? "png" : "jpeg");
-    // The peak of what the process holds starts again from what it holds now.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = statusKilobytes("VmRSS");
+    restartMemoryPeak();
+    const long before = processKilobytes("VmRSS");
     std::optional<Image> image = Image::decode(file);
-    const long peak = statusKilobytes("VmHWM");
+    const long peak = processKilobytes("VmHWM");
     ASSERT_TRUE(image);
     EXPECT_LT(peak - before, PictureKilobytes * 3 / 2);
   }

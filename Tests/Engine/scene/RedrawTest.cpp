@@ -427,6 +427,31 @@ TEST_P(RedrawTest, ASparkleOverStillLayersPaintsOnlyItselfOverAPictureOfThem) {
   expectTheWholePicture("a sparkle in a mask");
 }
 
+// Making the picture of what lies still costs a software rasteriser milliseconds: a sparkle that twinkles on a beat,
+// with frames that draw nothing between, has it made in one of those, and no frame that draws makes it.
+TEST_P(RedrawTest, APictureOfWhatLiesStillIsMadeInAFrameThatDrawsNothing) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  Node* board = add(scene(), group({120, 100})).at(120, 80);
+  for (const Color color : {Color{200, 40, 40, 160}, Color{40, 200, 40, 120}, Color{40, 40, 200, 100}}) {
+    add(board, square(color, 100)).at(60, 50);
+  }
+  Sprite* sparkle = add(board, square(colors::White, 8)).at(60, 50);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  double copied = 0;
+  for (int frame = 1; frame <= 6; ++frame) {
+    sparkle->setOpacity(frame % 2 ? 128 : 255);
+    step();
+    ASSERT_TRUE(stage().drawChanges()) << frame;
+    EXPECT_EQ(renderer().stats().targetsMade, 0) << frame;
+    copied += renderer().stats().copied;
+    step();
+    EXPECT_FALSE(stage().drawChanges()) << frame;
+  }
+  EXPECT_GT(copied, 0) << "the sparkle was never drawn over a picture of what lies still";
+  expectTheWholePicture("a sparkle on a beat");
+}
+
 // Our share of a frame is the drawing thread's CPU time: a step that waits moves the wall clock, not that.
 TEST_P(RedrawTest, OurCpuShareLeavesOutWaitsAndIsNeverAboveTheWallShare) {
   constexpr auto Nap = std::chrono::milliseconds(2);

@@ -2,12 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Engine/core/Http.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/scene/Application.h"
+#include "Tests/support/LoopbackHttpServer.h"
 
 using namespace engine;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -46,4 +52,39 @@ TEST(Stage, WhatAFrameLeftForItsEndIsDoneAsTheStageCloses) {
   stage().step();
   stage().close();
   EXPECT_TRUE(done);
+}
+
+// Requests that the application sends as it launches go out as the first frame ends, and those of later frames as
+// theirs do; once the stage has closed, at once.
+TEST(Stage, RequestsSentAsTheApplicationLaunchesWaitForTheFirstFrameToEnd) {
+  LoopbackHttpServer server;
+  server.replyToOthers("answer");
+  struct : Application {
+    bool onLaunch() override {
+      http().sendImmediately({.url = url + "/launch"}, [](const HttpResponse&) {});
+      http().send({.url = url + "/config"}, [](const HttpResponse&) {});
+      return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+    std::string url;
+  } application;
+  application.url = server.url();
+  ASSERT_TRUE(stage().launch(application));
+  stage().step();
+  std::this_thread::sleep_for(100ms);
+  EXPECT_THAT(server.paths(), IsEmpty());
+  stage().endFrame();
+  ASSERT_TRUE(server.waitForRequests(2));
+
+  http().send({.url = server.url("/frame")}, [](const HttpResponse&) {});
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(server.paths().size(), 2u);
+  stage().endFrame();
+  ASSERT_TRUE(server.waitForRequests(3));
+
+  stage().close();
+  http().send({.url = server.url("/closed")}, [](const HttpResponse&) {});
+  ASSERT_TRUE(server.waitForRequests(4));
+  finishHttpRequests();
 }

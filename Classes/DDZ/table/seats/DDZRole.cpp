@@ -250,6 +250,8 @@ void DDZRole::updateNick() {
 void DDZRole::updateUserInfo() {
   if (seat_ != 0) return;
   const QVUSERINFO mine = app->userModel->getMyUserInfo();
+  // In place of the head shown before, as this is told again each time the player's information changes.
+  avatar_->removeAllChildren();
   Avatar* avatar = Avatar::create(mine.avatar, mine.avatarurl);
   if (avatar && avatar->size().width > 0) avatar->setScale(OwnHead / avatar->size().width);
   add(avatar_, avatar);

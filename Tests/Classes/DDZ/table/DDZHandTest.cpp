@@ -389,6 +389,19 @@ TEST_F(DDZTableView, NoFrameOfAHandDecodesAPicture) {
   EXPECT_EQ(decoded, 0);
 }
 
+// The player's own head is shown once however often his information changes, as his beans do after each hand.
+TEST_F(DDZTableView, ThePlayersOwnHeadIsShownOnceHoweverOftenHisInformationChanges) {
+  show(DDZOnline::create());
+  for (const auto& [seat, user] : {std::pair{0, Me}, {1, Right}, {2, Left}})
+    gddz->seatModel->setRealSeatUser(seat, user);
+  tell("DDZ_EVT_GAME_START");
+  for (int i = 0; i < 3; ++i) tell("NTF_MY_INFO_UPDATE");
+  const std::string face = config::getCommonFaceName(3);
+  int heads = 0;
+  scene()->walk([&](engine::Node& node) { heads += node.isShown() && node.describe().picture.starts_with(face); });
+  EXPECT_EQ(heads, 1);
+}
+
 // The end of a hand on every shape of window: the player lost as the landlord with a full hand left, the right-hand
 // farmer still holds twelve cards, the left-hand one went out.
 class DDZHandEnd : public ViewFixture, public testing::WithParamInterface<engine::Size> {
