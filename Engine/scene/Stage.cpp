@@ -27,6 +27,7 @@ namespace engine {
 namespace {
 
 constexpr int LoopFrames = 60 / Stage::LoopsPerSecond;
+static_assert(LoopFrames * Stage::LoopsPerSecond == 60);
 // After a change, the next frames are stepped on time, as more of the same is likely.
 constexpr int HeldFrames = 30;
 // Even with nothing due, the stage looks around now and then.
@@ -114,6 +115,8 @@ class LoopReport {
 };
 
 }  // namespace
+
+uint64_t Stage::loopBeat() { return clock::frameCount() / LoopFrames; }
 
 Stage::Stage() = default;
 Stage::~Stage() = default;
