@@ -23,3 +23,7 @@ class LaterLibrary {
 };
 
 }  // namespace engine
+
+// In one of the program's functions that stand for the library's: the library's own of that name, found once, as
+// `real`.
+#define FIND_REAL_IN(library, name) static const auto real = (library).find<decltype(&::name)>(#name)

@@ -17,8 +17,7 @@ const engine::LaterLibrary& webLibrary() {
   return library;
 }
 
-// The library's own function of that name, found once, as `real`.
-#define FIND_REAL(name) static const auto real = webLibrary().find<decltype(&::name)>(#name)
+#define FIND_REAL(name) FIND_REAL_IN(webLibrary(), name)
 
 }  // namespace
 

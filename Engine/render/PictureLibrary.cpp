@@ -14,8 +14,7 @@ const engine::LaterLibrary& pictureLibrary() {
   return library;
 }
 
-// The library's own function of that name, found once, as `real`.
-#define FIND_REAL(name) static const auto real = pictureLibrary().find<decltype(&::name)>(#name)
+#define FIND_REAL(name) FIND_REAL_IN(pictureLibrary(), name)
 
 }  // namespace
 
