@@ -12,7 +12,8 @@
 # otherwise. BOARDS names the screens to measure: the boards dozez rozaze guess (the default), the covering screens
 # shop welfare family ranks compete agreement games, and privacy (the first screen) and mail, under which something
 # still moves; `covering` stands for all of the last nine. With PICTURES=FRAMES, drive's `pictures` then steps so many
-# frames on the same screen, and the round also tells the frames drawn and how many distinct pictures they showed.
+# frames on the same screen, and the round also tells the frames drawn, how many distinct pictures they showed, and
+# how many showed the same picture as the frame drawn before.
 # Measure un-niced.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -116,8 +117,10 @@ for ((round = 1; round <= rounds; ++round)); do
         exit 1
       }
       line=$(grep '^idle ' "$work/out")
-      # The pictures that the drawn frames showed: how many, and how many of them differ.
-      ((pictures == 0)) || line+=$(awk '/^picture frame=/ { ++drawn; seen[$3] } END { printf " drawn=%d distinct=%d", drawn, length(seen) }' "$work/out")
+      # The pictures that the drawn frames showed: how many, how many of them differ, and how many were the same as
+      # the one drawn before, a frame that need not have been drawn.
+      ((pictures == 0)) || line+=$(awk '/^picture frame=/ { ++drawn; seen[$3]; if ($3 == last) ++repeated; last = $3 }
+        END { printf " drawn=%d distinct=%d repeated=%d", drawn, length(seen), repeated }' "$work/out")
       echo "round=$round board=$board build=$build ${line#idle }" | tee -a "$work/rounds"
     done
   done
@@ -130,7 +133,7 @@ awk '{
     split($i, pair, "=")
     if (pair[1] == "board") board = pair[2]
     else if (pair[1] == "build") build = pair[2]
-    else if (pair[1] ~ /^(core|bare_core|drawn_per_s|wakes_per_s|drawn|distinct)$/) print build, board, pair[1], pair[2]
+    else if (pair[1] ~ /^(core|bare_core|drawn_per_s|wakes_per_s|drawn|distinct|repeated)$/) print build, board, pair[1], pair[2]
   }
 }' "$work/rounds" | sort -k1,1n -k2,2 -k3,3 -k4,4g | awk '
   function report() { if (n) printf "build=%s %s %s min=%s median=%s max=%s\n", last[1], last[2], last[3], v[1], v[int((n + 1) / 2)], v[n] }
