@@ -248,7 +248,7 @@ Texture* Texture::fromBytes(std::string_view bytes, std::string name) {
 void Texture::bind(bool shrunk) {
   static uint64_t bindings = 0;
   lastBound_ = ++bindings;
-  shrunk = shrunk && hasMipmapsOfAnySize();
+  shrunk = shrunk && hasMipmapsOfAnySize() && !hasOneLevel_;
   if (readsFileNow(shrunk) && !isReady_) readyPixels(shrunk);
   if (needsUploading() || isReady_) {
     upload();
@@ -269,7 +269,8 @@ size_t Texture::prepare(std::span<const Use> uses) {
   for (const Use& use : uses) {
     Texture* texture = use.texture;
     // One that was to be read ahead with its mipmaps, because it is shown small later, is decoded here with them.
-    const bool shrunk = (use.shrunk || (texture->reading_ && texture->reading_->withMipmaps)) && mipmaps;
+    const bool shrunk =
+        (use.shrunk || (texture->reading_ && texture->reading_->withMipmaps)) && mipmaps && !texture->hasOneLevel_;
     if (texture->reading_ && texture->takeReadAhead(shrunk) == ReadAhead::Awaited) ++awaited;
     // Taken from a reader with less detail than it is now drawn with, it is read again, as one in OpenGL would be.
     if (texture->isReady_ && texture->needsUploading() && texture->madeHalvings_ > texture->wantedHalvings() &&
@@ -339,21 +340,30 @@ bool Texture::readAhead(bool shrunk) {
 void Texture::beginReadingsWithinRoom() {
   PicturesAhead& ahead = immortal<PicturesAhead>();
   while (ahead.notBegun > 0) {
-    const std::shared_ptr<Reading>& reading = ahead.reading[ahead.reading.size() - ahead.notBegun]->reading_;
-    if (ahead.bytesOnTheirWay > 0 && ahead.bytesOnTheirWay + reading->bytes > MostBytesOnTheirWay) return;
+    Texture* texture = ahead.reading[ahead.reading.size() - ahead.notBegun];
+    if (!texture->hasRoomToBegin()) return;
     --ahead.notBegun;
-    ahead.bytesOnTheirWay += reading->bytes;
-    reading->begun = true;
-    readers().post([reading] {
-      int queued = Reading::Queued;
-      if (!reading->state.compare_exchange_strong(queued, Reading::Running)) return;
-      reading->pixels = Pixels::make(std::nullopt, reading->fullPath, reading->halvings, reading->withMipmaps,
-                                     std::move(reading->mapRoom));
-      reading->state.store(Reading::Done);
-      reading->state.notify_all();
-      ++readingsEnded();
-    });
+    texture->beginReading();
   }
+}
+
+bool Texture::hasRoomToBegin() const {
+  const size_t onTheirWay = immortal<PicturesAhead>().bytesOnTheirWay;
+  return onTheirWay == 0 || onTheirWay + reading_->bytes <= MostBytesOnTheirWay;
+}
+
+void Texture::beginReading() {
+  immortal<PicturesAhead>().bytesOnTheirWay += reading_->bytes;
+  reading_->begun = true;
+  readers().post([reading = reading_] {
+    int queued = Reading::Queued;
+    if (!reading->state.compare_exchange_strong(queued, Reading::Running)) return;
+    reading->pixels = Pixels::make(std::nullopt, reading->fullPath, reading->halvings, reading->withMipmaps,
+                                   std::move(reading->mapRoom));
+    reading->state.store(Reading::Done);
+    reading->state.notify_all();
+    ++readingsEnded();
+  });
 }
 
 void Texture::letGoOfRoom(size_t bytes) {
@@ -442,7 +452,17 @@ bool Texture::handOverReadAhead() {
   }
   readingAhead().erase(readingAhead().begin(), readingAhead().begin() + static_cast<std::ptrdiff_t>(due().size()));
   sending().reserve(sending().size() + due().size());
-  for (Texture* texture : due()) {
+  // On a simulated clock those due may not have been begun: the readers go on with those after the one taken, as far
+  // as the room allows.
+  size_t begunUpTo = 0;
+  for (size_t index = 0; index < due().size(); ++index) {
+    for (begunUpTo = std::max(begunUpTo, index + 1); begunUpTo < due().size(); ++begunUpTo) {
+      Texture* next = due()[begunUpTo];
+      if (next->reading_->begun) continue;
+      if (!next->hasRoomToBegin()) break;
+      next->beginReading();
+    }
+    Texture* texture = due()[index];
     // One that no reader has begun yet is decoded here, and takes room as a reader's would; one that failed is left
     // to the frame that first draws it, which tells of it.
     const bool withMipmaps = texture->reading_->withMipmaps;

@@ -39,6 +39,10 @@ class Texture : public Ref {
 
   // Binds the texture, uploading it if need be. `shrunk` asks for smoothing fit for a fraction of its size.
   void bind(bool shrunk = false);
+  // Drawn small, it is smoothed as at its size, with no mipmaps: for a picture that changes piece by piece, such as
+  // the glyphs' atlas, whose mipmaps would be made anew over the whole of it after each change, and would take a third
+  // as much again.
+  void keepOneLevel() { hasOneLevel_ = true; }
 
   // Lets a picture whose file stays as it is reach OpenGL at a half, a quarter or an eighth of its size when it is
   // drawn no larger than that, and be read again when it is drawn larger. A window with fewer pixels than the
@@ -163,6 +167,8 @@ class Texture : public Ref {
   void dropReadAhead();
   // Gives the readers those still to be begun, first asked first, while the pixels on their way leave room for them.
   static void beginReadingsWithinRoom();
+  bool hasRoomToBegin() const;
+  void beginReading();
   static void letGoOfRoom(size_t bytes);
   // Takes the texture off the list of those being read ahead.
   void leaveReadingsAhead();
@@ -241,6 +247,7 @@ class Texture : public Ref {
   KnownParts knownParts_;
   bool hasMipmaps_ = false;
   bool usesMipmaps_ = false;
+  bool hasOneLevel_ = false;
   uint64_t lastBound_ = 0;
   uint64_t serial_;
   int revision_ = 0;
