@@ -1251,6 +1251,24 @@ TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
   }
 }
 
+// A picture added under one that stays, as a cell's cover under the glass of a board, is drawn once, with all that
+// lies where it does, rather than over the kept picture first as well.
+TEST_P(RedrawTest, APictureAddedUnderOneThatStaysIsDrawnOnce) {
+  constexpr float Side = 20;
+  Node* under = add(scene(), group()).get();
+  add(scene(), square(Color{250, 200, 0, 120}, 60)).at(60, 60);
+  step();
+  stage().drawChanges();
+  for (const float x : {50.f, 70.f}) {
+    add(under, square(colors::White, Side)).at(x, 60);
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    // The picture, which hides the backdrop, and the one over it.
+    EXPECT_LE(renderer().stats().painted, 2 * Side * Side) << x;
+    expectTheWholePicture("a picture added under another at " + std::to_string(x));
+  }
+}
+
 // Drawing out of sight in each way, a way at a time with frames between, leaves what the window shows and how the next
 // changes are drawn as they were: a still frame draws nothing, and a changed one the right picture.
 TEST_P(RedrawTest, PreparingTheDrawingStatesLeavesTheWindowAsItWas) {

@@ -2,18 +2,16 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/core/Http.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Threads.h"
 #include "Engine/scene/Application.h"
-#include "Tests/support/LoopbackHttpServer.h"
 
 using namespace engine;
-using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -54,37 +52,46 @@ TEST(Stage, WhatAFrameLeftForItsEndIsDoneAsTheStageCloses) {
   EXPECT_TRUE(done);
 }
 
-// Requests that the application sends as it launches go out as the first frame ends, and those of later frames as
-// theirs do; once the stage has closed, at once.
+// Requests that the application sends as it launches go to the workers as the first frame ends, and those of later
+// frames as theirs do; once the stage has closed, at once. With no thread to be had for a worker, each fails as it is
+// handed over.
 TEST(Stage, RequestsSentAsTheApplicationLaunchesWaitForTheFirstFrameToEnd) {
-  LoopbackHttpServer server;
-  server.replyToOthers("answer");
+  std::vector<std::string> failed;
+  const auto note = [&failed](std::string what) {
+    return [&failed, what](const HttpResponse& response) {
+      if (!response.error.empty()) failed.push_back(what);
+    };
+  };
   struct : Application {
     bool onLaunch() override {
-      http().sendImmediately({.url = url + "/launch"}, [](const HttpResponse&) {});
-      http().send({.url = url + "/config"}, [](const HttpResponse&) {});
+      http().sendImmediately({.url = "http://127.0.0.1:9/launch"}, note("launch"));
+      http().send({.url = "http://127.0.0.1:9/config"}, note("config"));
       return true;
     }
     void onEnterBackground() override {}
     void onEnterForeground() override {}
-    std::string url;
+    std::function<HttpClient::Callback(std::string)> note;
   } application;
-  application.url = server.url();
+  application.note = note;
+  threads::refusesStarts() = true;
   ASSERT_TRUE(stage().launch(application));
   stage().step();
-  std::this_thread::sleep_for(100ms);
-  EXPECT_THAT(server.paths(), IsEmpty());
+  scheduler().runPosted();
+  EXPECT_THAT(failed, IsEmpty());
   stage().endFrame();
-  ASSERT_TRUE(server.waitForRequests(2));
+  scheduler().runPosted();
+  EXPECT_THAT(failed, ElementsAre("launch", "config"));
 
-  http().send({.url = server.url("/frame")}, [](const HttpResponse&) {});
-  std::this_thread::sleep_for(50ms);
-  EXPECT_EQ(server.paths().size(), 2u);
+  http().send({.url = "http://127.0.0.1:9/frame"}, note("frame"));
+  scheduler().runPosted();
+  EXPECT_EQ(failed.size(), 2u);
   stage().endFrame();
-  ASSERT_TRUE(server.waitForRequests(3));
+  scheduler().runPosted();
+  EXPECT_EQ(failed.size(), 3u);
 
   stage().close();
-  http().send({.url = server.url("/closed")}, [](const HttpResponse&) {});
-  ASSERT_TRUE(server.waitForRequests(4));
-  finishHttpRequests();
+  http().send({.url = "http://127.0.0.1:9/closed"}, note("closed"));
+  scheduler().runPosted();
+  EXPECT_THAT(failed, ElementsAre("launch", "config", "frame", "closed"));
+  threads::refusesStarts() = false;
 }
