@@ -1,7 +1,10 @@
 #include "Desktop/LocalServerProcess.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +19,8 @@ namespace desktop {
 namespace {
 
 enum PipeEnd { Read = 0, Write = 1 };
+// Where the server finds the web socket handed to it.
+constexpr int WebSocketInChild = 3;
 
 std::vector<char*> pointersTo(std::vector<std::string>& words) {
   std::vector<char*> pointers;
@@ -24,7 +29,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
   return pointers;
 }
 
-pid_t spawnProcess(std::vector<std::string> arguments, int input, int output) {
+pid_t spawnProcess(std::vector<std::string> arguments, int input, int output, int webSocket) {
   // The key is a secret, and a command line is there for every user to read.
   std::vector<std::string> environment{"GOUJI_CONFIG_KEY=" + settings::CONFIG_KEY(),
                                        "GOUJI_SCRIPT_KEY=" + settings::SCRIPT_KEY(),
@@ -35,6 +40,7 @@ pid_t spawnProcess(std::vector<std::string> arguments, int input, int output) {
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_adddup2(&files, input, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
+  if (webSocket >= 0) posix_spawn_file_actions_adddup2(&files, webSocket, WebSocketInChild);
   pid_t child = -1;
   const engine::cores::Anywhere anywhere;
   const int error = posix_spawn(&child, arguments[0].c_str(), &files, nullptr, pointersTo(arguments).data(),
@@ -52,13 +58,33 @@ std::string readLine(int input) {
 }  // namespace
 
 LocalServerProcess::~LocalServerProcess() {
+  if (webSocket_ >= 0) close(webSocket_);
   if (answer_ >= 0) close(answer_);
   if (lifeline_ >= 0) close(lifeline_);
   if (child_ > 0) waitpid(child_, nullptr, 0);
 }
 
+bool LocalServerProcess::openWebSocket() {
+  if (webSocket_ >= 0) return true;
+  // Above the number that it has in the server, which a copy onto itself would leave closing as the server starts.
+  const int made = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int handle = made >= 0 && made <= WebSocketInChild ? fcntl(made, F_DUPFD_CLOEXEC, WebSocketInChild + 1) : made;
+  if (handle != made && made >= 0) close(made);
+  sockaddr_in place{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof place;
+  if (handle < 0 || bind(handle, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0 ||
+      listen(handle, SOMAXCONN) != 0 || getsockname(handle, reinterpret_cast<sockaddr*>(&place), &length) != 0) {
+    if (handle >= 0) close(handle);
+    return false;
+  }
+  webSocket_ = handle;
+  address_ = "http://127.0.0.1:" + std::to_string(ntohs(place.sin_port));
+  return true;
+}
+
 void LocalServerProcess::spawn(const std::string& dataFolder, const std::vector<std::string>& extraArguments) {
   std::vector<std::string> arguments{besideProgram("gouji-server"), "--child", "--data", dataFolder + "server"};
+  if (webSocket_ >= 0) arguments.insert(arguments.end(), {"--web-socket", std::to_string(WebSocketInChild)});
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
 
   int lifeline[2], answer[2];
@@ -68,21 +94,25 @@ void LocalServerProcess::spawn(const std::string& dataFolder, const std::vector<
     close(lifeline[Write]);
     return;
   }
-  child_ = spawnProcess(arguments, lifeline[Read], answer[Write]);
+  child_ = spawnProcess(arguments, lifeline[Read], answer[Write], webSocket_);
   lifeline_ = lifeline[Write];
   answer_ = answer[Read];
   close(lifeline[Read]);
   close(answer[Write]);
+  // The server's alone, so that the connections waiting there are refused should it end.
+  if (webSocket_ >= 0) close(std::exchange(webSocket_, -1));
 }
 
 bool LocalServerProcess::listening() {
-  if (std::exchange(answered_, true)) return !address_.empty();
+  if (std::exchange(answered_, true)) return listens_;
   if (answer_ >= 0) {
-    address_ = readLine(answer_);
+    const std::string told = readLine(answer_);
     close(std::exchange(answer_, -1));
+    listens_ = !told.empty();
+    if (listens_) address_ = told;
   }
-  if (address_.empty()) engine::log::warning("the local server did not start; only the offline game is open");
-  return !address_.empty();
+  if (!listens_) engine::log::warning("the local server did not start; only the offline game is open");
+  return listens_;
 }
 
 }  // namespace desktop

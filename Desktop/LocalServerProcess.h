@@ -15,6 +15,9 @@ class LocalServerProcess {
   LocalServerProcess(const LocalServerProcess&) = delete;
   ~LocalServerProcess();
 
+  // Makes the server's web socket here, listening already, so that its address is known before the server runs and
+  // what is sent to it waits there until it does. False where it cannot be made: the server then finds a port itself.
+  bool openWebSocket();
   // Starts the server and returns at once: it comes up meanwhile, and listening() waits for it.
   void spawn(const std::string& dataFolder, const std::vector<std::string>& extraArguments = {});
   // Returns once the server listens. False, with a logged warning, when it did not come up or was not spawned.
@@ -24,15 +27,19 @@ class LocalServerProcess {
     spawn(dataFolder, extraArguments);
     return listening();
   }
-  // "http://127.0.0.1:port", once listening() has returned true.
+  // "http://127.0.0.1:port", once the web socket is open, or else once listening() has returned true.
   const std::string& address() const { return address_; }
+  bool wasSpawned() const { return child_ > 0; }
 
  private:
   pid_t child_ = -1;
+  // The web socket, until the server has it.
+  int webSocket_ = -1;
   int lifeline_ = -1;
   // Where the server writes its address once it listens, until that has been read.
   int answer_ = -1;
   bool answered_ = false;
+  bool listens_ = false;
   std::string address_;
 };
 

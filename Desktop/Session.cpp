@@ -80,13 +80,21 @@ bool Session::start() {
   if (!applySettings(options_) || !openDataFolder()) return false;
   // Before anything runs beside the start.
   if (!engine::stage().connectToDisplay(window)) return false;
-  // The local server comes up while the window opens.
+  // The local server's address is known at once, its socket made here, and the server starts once the first frame has
+  // been drawn: it takes the processor for longer than the window takes to open, and what is sent to it meanwhile
+  // waits on the socket. Where no socket can be made here, it comes up while the window opens.
   const bool serves = !options_.noServer && !settings::isSet("server_host");
-  if (serves) server_.spawn(dataFolder_);
-  // So do the first screen's pictures, on reader threads.
+  const bool startsLater = serves && server_.openWebSocket();
+  if (startsLater) {
+    settings::set("server_host", server_.address());
+    engine::scheduler().post([this] { engine::stage().afterFrame([this] { server_.spawn(dataFolder_); }); });
+  } else if (serves) {
+    server_.spawn(dataFolder_);
+  }
+  // The first screen's pictures are read on reader threads while the window opens.
   if (!window.offscreen) AppDelegate::instance().readAheadFirstScreen();
   if (!engine::stage().open(window)) return false;
-  if (serves && server_.listening()) settings::set("server_host", server_.address());
+  if (serves && !startsLater && server_.listening()) settings::set("server_host", server_.address());
   if (!launch()) return false;
   // A window drawn as a player sees it; off screen the frames are stepped as fast as they go, alongside others.
   if (!window.offscreen) engine::cores::keepThisThreadOnItsCore();

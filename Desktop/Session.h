@@ -26,6 +26,7 @@ class Session {
   bool start();
 
   AndroidLayer& android() { return *android_; }
+  const LocalServerProcess& localServer() const { return server_; }
   const std::string& dataFolder() const { return dataFolder_; }
 
  private:

@@ -9,14 +9,14 @@
 
 namespace server {
 
-bool Server::start(const std::string& dataFolder, int webPort) {
+bool Server::start(const std::string& dataFolder, int webPort, int webSocket) {
   if (!engine::files::makeFolder(dataFolder) || !world.accounts.open(dataFolder + "/accounts.db")) {
     engine::log::error("cannot keep the accounts in %s", dataFolder.c_str());
     return false;
   }
   world.dataFolder = dataFolder;
   smallGames(world);
-  if (!game.start() || !web.start(webPort)) {
+  if (!game.start() || !web.start(webPort, webSocket)) {
     engine::log::error("cannot listen on port %d", webPort);
     return false;
   }

@@ -16,8 +16,9 @@ namespace server {
 
 // The whole local server. The web side has threads of its own; the game side moves when its owner calls.
 struct Server {
-  // False, with one logged line, when the accounts cannot be kept or a port is taken.
-  bool start(const std::string& dataFolder, int webPort);
+  // False, with one logged line, when the accounts cannot be kept or a port is taken. A web socket given, bound and
+  // listening already, is served in place of the web port.
+  bool start(const std::string& dataFolder, int webPort, int webSocket = -1);
 
   // Sleeps until something arrives for the game side or on `others`, at most so long. Gives those of the others that
   // are ready.

@@ -28,6 +28,7 @@ void runFreely(server::Server& server, int lifeline) {
 int main(int argc, char** argv) {
   std::string dataFolder = "gouji-server-data";
   int webPort = 0;
+  int webSocket = -1;
   bool asChild = false;
   std::optional<uint64_t> seed;
   std::optional<int64_t> drivenFrom;
@@ -37,6 +38,12 @@ int main(int argc, char** argv) {
   CLI::App command("A local server for Gouji: one player and five computer seats. It prints its web address.");
   command.add_option("--data", dataFolder, "Where the accounts are kept")->type_name("DIR")->capture_default_str();
   command.add_option("--port", webPort, "The web port; any free one by default")->check(CLI::Range(0, 65535));
+  command
+      .add_option("--web-socket", webSocket,
+                  "A socket bound and listening already, handed over open, to serve the web on in place of the port")
+      ->type_name("FD")
+      ->check(CLI::NonNegativeNumber)
+      ->excludes("--port");
   command.add_option("--seed", seed, "Makes the deals repeatable");
   command.add_flag("--child", asChild, "Ends when the standard input does");
   command.add_option("--driven", drivenFrom, "Lets drive run the clock, from this Unix time")->type_name("MILLIS");
@@ -71,7 +78,7 @@ int main(int argc, char** argv) {
   server.world.realNameLevel = realNameLevel;
   server.world.familyDay = familyDay;
   server.world.accounts.tokenSeconds = tokenLife;
-  if (!server.start(dataFolder, webPort)) return EXIT_FAILURE;
+  if (!server.start(dataFolder, webPort, webSocket)) return EXIT_FAILURE;
   if (drivenFrom && !remote.listen(dataFolder + "/remote")) {
     engine::log::error("cannot make a socket in %s", dataFolder.c_str());
     return EXIT_FAILURE;

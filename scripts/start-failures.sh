@@ -38,6 +38,19 @@ expect "no GL" "OpenGL ES 2 is not available" -- env __EGL_VENDOR_LIBRARY_FILENA
 expect "no font" "is not installed" -- env FONTCONFIG_FILE="$work/font/fonts.conf" "$gouji" --data "$work/c"
 expect "unwritable data folder" "cannot write to the data folder" -- "$gouji" --data /proc/gouji-data
 
+# The libraries loaded after the game's, as the OpenGL driver is when the window opens, do not search the game's
+# hundred libraries first: the scope that every one of them searches, which begins with the program, holds none of the
+# game's. That the window's library was loaded shows that some came after the game's.
+LD_DEBUG=scopes LD_DEBUG_OUTPUT="$work/scopes" __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json \
+  LIBGL_DRIVERS_PATH=/nonexistent "$gouji" --data "$work/e" >/dev/null 2>&1
+first_scope=$(cat "$work"/scopes.* | grep -E "scope [0-9]+: $(realpath "$gouji") ")
+if ! grep -q 'object=.*libEGL' "$work"/scopes.* || grep -q libgouji <<<"$first_scope"; then
+  echo "FAIL the libraries loaded after the game's search it first"
+  failed=1
+else
+  echo "ok   the libraries loaded after the game's do not search it first"
+fi
+
 "$gouji" --data "$work/d" --no-server &
 first=$!
 timeout 60 xdotool search --sync --onlyvisible --pid $first >/dev/null

@@ -74,6 +74,9 @@ Action* spawn(const std::vector<Action*>& parts);
 Action* spawn(std::convertible_to<Action*> auto... parts) { return spawn(std::vector<Action*>{parts...}); }
 Action* repeat(Action* action, int times);
 Action* forever(Action* action);
+// For ever too, for a decoration beside the game, such as a glow: it takes a new pose only on the beat on which the
+// stage draws endless loops, however often something else redraws the screen, at whole beats of its own time.
+Action* ambient(Action* action);
 
 // The commonest sequence: a delay, then a call.
 Action* after(float seconds, std::function<void()> callback);

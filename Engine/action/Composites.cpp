@@ -1,8 +1,11 @@
 // Actions made of other actions.
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Engine/action/Actions.h"
+#include "Engine/scene/Stage.h"
 
 namespace engine::act {
 namespace {
@@ -116,6 +119,18 @@ Action* repeat(Action* action, int times) {
 }
 
 Action* forever(Action* action) { return action ? chain({action}, Endless, Endless) : delay(0); }
+
+Action* ambient(Action* action) {
+  if (!action) return delay(0);
+  return make<Action>(Endless, [endless = RefPtr<Action>(forever(action))](const Action::Subject& subject) {
+    return [playback = endless->start(subject), posedOnBeat = std::optional<uint64_t>()](double seconds) mutable {
+      const uint64_t beat = Stage::loopBeat();
+      if (posedOnBeat == beat) return;
+      posedOnBeat = beat;
+      playback(std::floor(seconds / Stage::LoopBeatSeconds + Tolerance) * Stage::LoopBeatSeconds);
+    };
+  });
+}
 
 Action* after(float seconds, std::function<void()> callback) {
   return sequence(delay(seconds), call(std::move(callback)));

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Engine/animation/ArmatureLibrary.h"
-#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Stage.h"
@@ -18,10 +17,7 @@ using Key = ArmatureData::Key;
 constexpr double Tolerance = 1e-4;
 // An ambient loop takes a new pose this often, on a beat that all of them share, so that together they change the
 // screen once a beat; each pose is one that its keys put at a whole beat of its own time.
-constexpr double AmbientPoseSeconds = 1.0 / Stage::LoopsPerSecond;
-const uint64_t FramesABeat = static_cast<uint64_t>(std::lround(AmbientPoseSeconds / clock::FrameSeconds));
-
-uint64_t beatNow() { return clock::frameCount() / FramesABeat; }
+constexpr double AmbientPoseSeconds = Stage::LoopBeatSeconds;
 
 float eased(ArmatureData::Ease ease, float t) {
   switch (ease) {
@@ -85,7 +81,7 @@ void Armature::play(int index, Loop loop) {
   loops_ = loop == Loop::AsAuthored ? movement_->loops : loop == Loop::Forever || loop == Loop::Ambient;
   ambient_ = loop == Loop::Ambient;
   time_ = 0;
-  posedOnBeat_ = beatNow();
+  posedOnBeat_ = Stage::loopBeat();
   nextEvent_ = 0;
   playing_ = true;
   ++playNumber_;
@@ -139,7 +135,7 @@ void Armature::advance(float seconds) {
 // Whether the frame that has just passed brings a new pose: every frame, except in an ambient loop.
 bool Armature::posesAfter(float seconds) {
   if (!ambient_) return true;
-  const uint64_t beat = beatNow();
+  const uint64_t beat = Stage::loopBeat();
   if (beat == posedOnBeat_) return false;
   posedOnBeat_ = beat;
   return true;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 #include "Engine/core/Ref.h"
 
@@ -30,6 +31,10 @@ struct Folders {
   std::string writable;
   std::vector<std::string> searched;
   uint64_t version = 0;  // Of the package folder and the searched ones.
+  // The files found in the package while no other folder is searched, by the path asked for: the package's files do
+  // not change while the program runs, and looking one up on disk costs a few microseconds, as each picture of a new
+  // button does. Forgotten whenever a folder changes.
+  std::unordered_map<std::string, std::string> foundInPackage;
 };
 
 template <class T>
@@ -45,6 +50,7 @@ void set(T Folders::*field, T value) {
   const std::lock_guard lock(folders.mutex);
   folders.*field = std::move(value);
   ++folders.version;
+  folders.foundInPackage.clear();
 }
 
 bool hasType(const std::string& path, mode_t type) {
@@ -72,12 +78,31 @@ uint64_t searchedFoldersVersion() { return get(&Folders::version); }
 
 std::string find(const std::string& path) {
   if (path.starts_with('/')) return hasType(path, S_IFREG) ? path : "";
-  const std::string package = packageFolder();
-  for (const std::string& folder : searchPaths()) {
+  Folders& folders = immortal<Folders>();
+  std::string package;
+  std::vector<std::string> searched;
+  uint64_t version = 0;
+  {
+    const std::lock_guard lock(folders.mutex);
+    if (const auto known = folders.foundInPackage.find(path); known != folders.foundInPackage.end()) {
+      return known->second;
+    }
+    package = folders.package;
+    searched = folders.searched;
+    version = folders.version;
+  }
+  for (const std::string& folder : searched) {
     std::string candidate = (folder.starts_with('/') ? folder : package + folder) + path;
     if (hasType(candidate, S_IFREG)) return candidate;
   }
-  return hasType(package + path, S_IFREG) ? package + path : "";
+  std::string inPackage = package + path;
+  if (!hasType(inPackage, S_IFREG)) return "";
+  // A file found with other folders searched first may yet be shadowed by one that comes into them.
+  if (searched.empty()) {
+    const std::lock_guard lock(folders.mutex);
+    if (folders.version == version) folders.foundInPackage.emplace(path, inPackage);
+  }
+  return inPackage;
 }
 
 bool exists(const std::string& path) { return !find(path).empty(); }

@@ -421,6 +421,11 @@ void HttpClient::handOver() {
   for (auto& [job, immediate] : std::exchange(state.held, {})) state.give(std::move(job), immediate);
 }
 
+void HttpClient::stopHolding() {
+  handOver();
+  if (std::this_thread::get_id() == state_->holder) state_->holder = {};
+}
+
 void HttpClient::setResolveEntry(std::string entry) { state_->resolveEntry = std::move(entry); }
 
 int HttpClient::pendingCount() const { return static_cast<int>(state_->callbacks.size()); }

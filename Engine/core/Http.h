@@ -60,6 +60,8 @@ class HttpClient {
   // worker takes the frame's processor. waitForTransfers() and shutDown() deal with held requests too.
   void holdRequestsOfThisThread();
   void handOver();
+  // The holding thread hands over what it holds and holds no more.
+  void stopHolding();
 
   // For all later requests that have no `resolve` of their own.
   void setResolveEntry(std::string entry);

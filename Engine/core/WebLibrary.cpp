@@ -5,34 +5,19 @@
 // make, and the error is logged once.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstdarg>
 
-#include "Engine/core/Log.h"
+#include "Engine/core/LaterLibrary.h"
 
 namespace {
 
-void* webLibrary() {
-  static void* const library = [] {
-    void* const loaded = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
-    if (!loaded) {
-      const char* const reason = dlerror();
-      engine::log::error("Cannot load the web's library: %s", reason ? reason : "not found");
-    }
-    return loaded;
-  }();
+const engine::LaterLibrary& webLibrary() {
+  static const engine::LaterLibrary library("libcurl.so.4", "the web's library");
   return library;
 }
 
-template <class Function>
-Function find(const char* name) {
-  void* const library = webLibrary();
-  return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
-}
-
-// The library's own function of that name, found once, as `real`.
-#define FIND_REAL(name) static const auto real = find<decltype(&::name)>(#name)
+#define FIND_REAL(name) FIND_REAL_IN(webLibrary(), name)
 
 }  // namespace
 

@@ -233,6 +233,23 @@ bool Comparison::findOnTop(const Frame& frame, const std::vector<size_t>& added,
       }
     }
   }
+  // An added quad that lies wholly where all is drawn again anyway, as where a picture drawn after it changed what it
+  // shows, is drawn there with the rest: drawn over the kept picture first, it would be drawn twice.
+  const auto drawnAgain = [&](const Extent& extent) {
+    return std::ranges::any_of(damage.areas(), [&](const Extent& area) { return area.contains(extent); });
+  };
+  bool dropped = false;
+  for (const size_t index : added) {
+    if (!isNew[index] || !drawnAgain(items[index].extent)) continue;
+    isNew[index] = 0;
+    dropped = true;
+  }
+  if (dropped) {
+    over = {};
+    for (const size_t index : added) {
+      if (isNew[index]) over.add(items[index].extent);
+    }
+  }
   // Drawn as the pieces that show of them.
   marked.assign(frame.pieceCount(), 0);
   for (const size_t index : added) {

@@ -9,10 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <climits>
 #include <memory>
 #include <string>
 
+#include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Ref.h"
 
@@ -47,6 +49,26 @@ std::optional<FontFile> findFontFile(SystemFont::Weight weight) {
   if (!match || text(FC_FAMILY) != Family) return std::nullopt;
   FontFile file{text(FC_FILE)};
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
+  return file;
+}
+
+// Where the file found for the weight is remembered: asking fontconfig reads its settings and the lists of every font
+// installed, which took a start some twenty milliseconds of a thread. Nowhere before the platform has given a
+// writable folder.
+std::string memoryOf(SystemFont::Weight weight) {
+  const std::string folder = files::writableFolder();
+  if (folder.empty()) return "";
+  return folder + (weight == SystemFont::Weight::Bold ? "system-font-bold" : "system-font-regular");
+}
+
+// "PATH\nINDEX", as remembered.
+std::optional<FontFile> recalled(const std::string& memory) {
+  const std::optional<std::string> text = memory.empty() ? std::nullopt : files::read(memory);
+  const size_t end = text ? text->find('\n') : std::string::npos;
+  if (end == std::string::npos || end == 0) return std::nullopt;
+  FontFile file{text->substr(0, end)};
+  const auto [last, error] = std::from_chars(text->data() + end + 1, text->data() + text->size(), file.index);
+  if (error != std::errc() || file.index < 0) return std::nullopt;
   return file;
 }
 
@@ -101,8 +123,8 @@ std::optional<Image> renderGlyph(FT_Face face, char32_t character, int& left, in
   for (int row = 0; row < image.height; ++row) {
     const unsigned char* line = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
     for (int column = 0; column < image.width; ++column) {
-      const int alpha = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY ? line[column]
-                                                                 : (line[column / 8] >> (7 - column % 8) & 1) * 255;
+      const int alpha =
+          bitmap.pixel_mode == FT_PIXEL_MODE_GRAY ? line[column] : (line[column / 8] >> (7 - column % 8) & 1) * 255;
       image.at(column, row).a = static_cast<uint8_t>(alpha);
     }
   }
@@ -171,19 +193,30 @@ struct SystemFont::Faces {
 
 bool SystemFont::load() {
   if (std::exchange(tried_, true)) return faces_;
-  if (const std::optional<FontFile> file = findFontFile(weight_); file && TTF_Init() == 0) {
-    auto mapped = std::make_unique<MappedFile>(file->path);
-    TTF_Font* measuring = mapped->open(file->path, MeasuringSize, file->index);
+  // A remembered file must still hold the family: fontconfig's answer does.
+  const auto open = [this](const FontFile& file, bool checksFamily) {
+    if (TTF_Init() != 0) return false;
+    auto mapped = std::make_unique<MappedFile>(file.path);
     FT_Library library = nullptr;
-    FT_Face drawing = FT_Init_FreeType(&library) ? nullptr : mapped->open(library, file->path, file->index);
-    if (measuring && drawing) {
+    FT_Face drawing = FT_Init_FreeType(&library) ? nullptr : mapped->open(library, file.path, file.index);
+    const bool holdsFamily =
+        drawing && (!checksFamily || (drawing->family_name && drawing->family_name == std::string_view(Family)));
+    TTF_Font* measuring = holdsFamily ? mapped->open(file.path, MeasuringSize, file.index) : nullptr;
+    if (measuring) {
       TTF_SetFontHinting(measuring, TTF_HINTING_NONE);
       // Kept to the end, as the other faces of the process.
       faces_ = new Faces{std::move(mapped), measuring, library, drawing};
       return true;
     }
-    if (measuring) TTF_CloseFont(measuring);
+    if (drawing) FT_Done_Face(drawing);
     if (library) FT_Done_FreeType(library);
+    return false;
+  };
+  const std::string memory = memoryOf(weight_);
+  if (const std::optional<FontFile> file = recalled(memory); file && open(*file, true)) return true;
+  if (const std::optional<FontFile> file = findFontFile(weight_); file && open(*file, false)) {
+    if (!memory.empty()) files::write(memory, file->path + '\n' + std::to_string(file->index));
+    return true;
   }
   log::error("The font \"%s\" is not installed (on Debian: fonts-noto-cjk).", Family);
   return false;

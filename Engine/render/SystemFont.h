@@ -8,7 +8,8 @@
 namespace engine {
 
 // The one font of all system text: Noto Sans CJK SC, as fontconfig finds it, bold unless asked otherwise. It is
-// opened on first use.
+// opened on first use. The file found is remembered in the writable folder, and opened from there at the next start
+// while it still holds the family.
 class SystemFont {
  public:
   enum class Weight { Regular, Bold };

@@ -18,6 +18,7 @@
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Application.h"
 #include "Engine/scene/Input.h"
+#include "Engine/scene/LettingGo.h"
 #include "Engine/scene/RenderTarget.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/SpriteFrame.h"
@@ -27,6 +28,7 @@ namespace engine {
 namespace {
 
 constexpr int LoopFrames = 60 / Stage::LoopsPerSecond;
+static_assert(LoopFrames * Stage::LoopsPerSecond == 60);
 // After a change, the next frames are stepped on time, as more of the same is likely.
 constexpr int HeldFrames = 30;
 // Even with nothing due, the stage looks around now and then.
@@ -115,6 +117,8 @@ class LoopReport {
 
 }  // namespace
 
+uint64_t Stage::loopBeat() { return clock::frameCount() / LoopFrames; }
+
 Stage::Stage() = default;
 Stage::~Stage() = default;
 
@@ -140,7 +144,9 @@ void Stage::close() {
   endFrame();
   endScene();
   if (nextScene_) std::exchange(nextScene_, nullptr)->onCleanUp();
+  destroyWhatWasLetGo();
   drainAutoreleasePool();
+  http().stopHolding();
   audio::shutDown();
   sheets().clear();
   textures().clear();
@@ -151,6 +157,10 @@ void Stage::close() {
 
 bool Stage::launch(Application& application) {
   application_ = &application;
+  // Those sent as the application launches wait for the first frame: the web's library and its two dozen libraries,
+  // loaded as the first goes out, would otherwise be loaded while the window opens, holding up every other thread that
+  // loads a library or binds a function meanwhile.
+  http().holdRequestsOfThisThread();
   return application.onLaunch();
 }
 
@@ -158,8 +168,6 @@ void Stage::run() {
   FramePacer pacer;
   LoopReport report(*this);
   scheduler().setWaker(&Window::wake);
-  // The frames' web requests go to the workers together once each frame is drawn.
-  http().holdRequestsOfThisThread();
   while (!quitting_ && prepareToDraw()) {
     const int frames = pacer.waitForFrames(*window_, pacer.holdsAfterEvent() ? 1 : framesToRest());
     window_->readEvents();
@@ -276,6 +284,7 @@ void Stage::endScene() {
   scene_->onCleanUp();
   // The old screen's objects must be gone, with their event listeners, before the new screen sends events.
   scene_.reset();
+  destroyWhatWasLetGo();
   drainAutoreleasePool();
 }
 
@@ -305,7 +314,10 @@ bool Stage::drawChanges() {
   if (drew && noted == changes::Noted::Anything) movedInFrame_ = frame;
   if (drew || exposed) window_->present();
   if (drew) ++framesDrawn_;
-  if (!looks) renderer().prepareWhileIdle();
+  if (!looks) {
+    renderer().prepareWhileIdle();
+    destroyWhatWasLetGo();
+  }
   return drew;
 }
 

@@ -39,7 +39,8 @@ class Stage {
   // The size that was asked for. Resizing the window only scales the picture.
   Size size() const { return options_.size; }
 
-  // Calls onLaunch() and keeps the application, which must outlive the stage's use, for its other callbacks.
+  // Calls onLaunch() and keeps the application, which must outlive the stage's use, for its other callbacks. From then
+  // until the stage closes, the web requests of the calling thread go to the workers together as each frame ends.
   bool launch(Application& application);
   // Steps at 60 Hz and draws what changed, until quit() or until the window is closed. While nothing is due, it
   // waits for events; frames that were rested through are stepped when it wakes, so timers keep their time. Once a
@@ -79,6 +80,10 @@ class Stage {
   // are drawn at most LoopsPerSecond times a second, anything else at once.
   bool drawChanges();
   static constexpr int LoopsPerSecond = 5;
+  // The number of the loops' beat in the frames stepped so far: decorations that loop for ever take a new pose as it
+  // changes, all in the same frames, at whole beats of their own time.
+  static uint64_t loopBeat();
+  static constexpr double LoopBeatSeconds = 1.0 / LoopsPerSecond;
   // Whether what has changed so far in this frame will be drawn at its end, as drawChanges() would: work that can be
   // done in any frame goes where this is false, such as rasterising ahead the glyphs of a screen about to show.
   bool drawsThisFrame() const;

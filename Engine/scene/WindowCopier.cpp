@@ -6,9 +6,13 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+#include <unistd.h>
 
 #include <vector>
+
+#include "Engine/core/Threads.h"
 
 namespace engine {
 namespace {
@@ -18,6 +22,15 @@ bool failedRequest = false;
 int noteFailure(Display*, XErrorEvent*) {
   failedRequest = true;
   return 0;
+}
+
+// Gives memory just mapped its pages: the system would otherwise find and clear each of them as the first frame's
+// pixels are written there, some nine hundred for a window of 1280 x 720, for several milliseconds. Nothing is in it
+// yet.
+void setUp(char* memory, size_t bytes) {
+  if (madvise(memory, bytes, MADV_POPULATE_WRITE) == 0) return;
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  for (size_t at = 0; at < bytes; at += page) memory[at] = 0;
 }
 
 }  // namespace
@@ -34,8 +47,11 @@ struct WindowCopier::Connection {
   XShmSegmentInfo shared{.shmid = -1};
   size_t sharedPixels = 0;
   std::vector<uint32_t> own;
+  // The shared memory's pages, being set up.
+  threads::Outcome<void> settingUp;
 
   void stopSharing() {
+    settingUp.wait();
     if (shared.shmid < 0) return;
     XShmDetach(display, &shared);
     XSync(display, False);
@@ -96,6 +112,14 @@ std::unique_ptr<WindowCopier> WindowCopier::open(SDL_Window* window) {
   connection->context = XCreateGC(connection->display, connection->window, 0, nullptr);
   if (!connection->context) return nullptr;
   connection->mayShare = XShmQueryExtension(connection->display);
+  const auto pixels = static_cast<size_t>(attributes.width) * static_cast<size_t>(attributes.height);
+  if (connection->mayShare && connection->share(pixels)) {
+    try {
+      connection->settingUp = threads::async(
+          [memory = connection->shared.shmaddr, bytes = pixels * sizeof(uint32_t)] { setUp(memory, bytes); });
+    } catch (const std::system_error&) {
+    }
+  }
   return std::unique_ptr<WindowCopier>(new WindowCopier(std::move(connection)));
 }
 
@@ -108,6 +132,7 @@ WindowCopier::~WindowCopier() {
 
 uint32_t* WindowCopier::room(size_t pixels) {
   Connection& c = *connection_;
+  c.settingUp.wait();
   if (c.sharedPixels >= pixels) return reinterpret_cast<uint32_t*>(c.shared.shmaddr);
   if (c.mayShare && c.share(pixels)) return reinterpret_cast<uint32_t*>(c.shared.shmaddr);
   // Once refused, the server is not asked again.

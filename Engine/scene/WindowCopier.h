@@ -13,13 +13,14 @@ namespace engine {
 // change.
 class WindowCopier {
  public:
-  // Nothing when the window is not an X11 one whose pixels are 32 bits of blue, green, red and one byte more.
+  // Nothing when the window is not an X11 one whose pixels are 32 bits of blue, green, red and one byte more. Room for
+  // the whole window is made at once, and its memory set up on a thread of its own while the first frame is drawn.
   static std::unique_ptr<WindowCopier> open(SDL_Window* window);
   WindowCopier(const WindowCopier&) = delete;
   ~WindowCopier();
 
   // Room for so many pixels to be put, until the next call. Where the X server runs on this machine it is memory that
-  // the server shares, from which it reads them without their being sent.
+  // the server shares, from which it reads them without their being sent. Room set up ahead is waited for.
   uint32_t* room(size_t pixels);
   // Rows from the bottom, as OpenGL reads them, placed with their top-left corner at a point of the window counted
   // from its top left.

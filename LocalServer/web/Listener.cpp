@@ -160,14 +160,24 @@ int Listener::bindTo(const std::string& host, int port) {
   }
   // The library listens with a queue of a few connections only: those beyond it are dropped, and the clients try again
   // only after a second or more.
-  if (port < 0 || ::listen(svr_sock_, Backlog) != 0) return -1;
+  if (port < 0) return -1;
+  return listenOn(svr_sock_);
+}
+
+int Listener::adopt(int socket) {
+  svr_sock_ = socket;
+  return listenOn(socket);
+}
+
+int Listener::listenOn(int socket) {
+  if (::listen(socket, Backlog) != 0) return -1;
   // A connection is handed over once its request has begun to come: none of the threads waits for it.
   const int deferSeconds = static_cast<int>(ReadPatience.count());
-  setsockopt(svr_sock_, IPPROTO_TCP, TCP_DEFER_ACCEPT, &deferSeconds, sizeof deferSeconds);
+  setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &deferSeconds, sizeof deferSeconds);
   socklen_t length = sizeof local_;
-  if (getsockname(svr_sock_, reinterpret_cast<sockaddr*>(&local_), &length) != 0) return -1;
-  socket_ = svr_sock_;
-  return port;
+  if (getsockname(socket, reinterpret_cast<sockaddr*>(&local_), &length) != 0 || local_.ss_family != AF_INET) return -1;
+  socket_ = socket;
+  return ntohs(reinterpret_cast<const sockaddr_in&>(local_).sin_port);
 }
 
 void Listener::start() {

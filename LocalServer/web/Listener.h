@@ -34,6 +34,8 @@ class Listener : public httplib::Server {
 
   // On this loopback address; port 0 takes any free one. The port, or -1.
   int bindTo(const std::string& host, int port);
+  // On a socket bound and listening already, which it then owns. Its port, or -1.
+  int adopt(int socket);
   // Serves on threads of its own until halt().
   void start();
   // Ends the threads once the requests that they serve are answered.
@@ -46,6 +48,8 @@ class Listener : public httplib::Server {
   static void holdsUpThisThread();
 
  private:
+  // Listens with the queue of its own, and gives the port.
+  int listenOn(int socket);
   bool process_and_close_socket(socket_t socket) override;
   bool serveOne(int socket, const sockaddr_storage& peer);
   void serve();

@@ -122,8 +122,8 @@ void WebServer::cutOnce(const std::string& path, size_t bytes, int notice) {
   cuts_[path] = {bytes, notice};
 }
 
-bool WebServer::start(int port) {
-  port = http_->bindTo(Loopback, port);
+bool WebServer::start(int port, int socket) {
+  port = socket >= 0 ? http_->adopt(socket) : http_->bindTo(Loopback, port);
   if (port < 0) return false;
   world_.webAddress = std::string("http://") + Loopback + ':' + std::to_string(port);
   http_->start();

@@ -24,8 +24,9 @@ class WebServer {
   explicit WebServer(World& world);
   ~WebServer();
 
-  // Port 0 takes any free one. Sets the world's web address.
-  bool start(int port);
+  // Port 0 takes any free one; a socket bound and listening already, given, is served instead. Sets the world's web
+  // address.
+  bool start(int port, int socket = -1);
 
   // For scripts, with the world's mutex held. The next request to the path gets this body in place of its answer.
   void replyOnce(const std::string& path, const std::string& body) { scripted_.emplace(path, body); }

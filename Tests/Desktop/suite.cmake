@@ -14,3 +14,12 @@ set_tests_properties(desktop.program_needs_no_game_library PROPERTIES LABELS Des
 add_test(NAME desktop.web_library_loads_when_first_used
          COMMAND sh -c "readelf -d \"$0\" | grep -q NEEDED && ! readelf -d \"$0\" | grep -q libcurl" $<TARGET_FILE:gouji_lib>)
 set_tests_properties(desktop.web_library_loads_when_first_used PROPERTIES LABELS Desktop)
+
+# The local server that the desktop starts.
+add_dependencies(${suite} gouji-server)
+
+# So does the library that writes pictures, when it first writes one (Engine/render/PictureLibrary.cpp): the start has no
+# use for it nor for the libraries of the formats that it reads.
+add_test(NAME desktop.picture_library_loads_when_first_used
+         COMMAND sh -c "readelf -d \"$0\" | grep -q NEEDED && ! readelf -d \"$0\" | grep -q SDL2_image" $<TARGET_FILE:gouji_lib>)
+set_tests_properties(desktop.picture_library_loads_when_first_used PROPERTIES LABELS Desktop)

@@ -184,7 +184,7 @@ void NavModulePanel::addDownMenu(float scale) {
                           .scale(scale)
                           .opacity(0)
                           .at(button->x() - box.size.width + (extra + 35) * scale, button->y())
-                          .run(act::forever(act::sequence(act::fadeIn(0.7f), act::fadeOut(0.7f))));
+                          .run(act::ambient(act::sequence(act::fadeIn(0.7f), act::fadeOut(0.7f))));
     }
     if (id == NavButton::Activity) {
       activityDot_ = add(button, sprite("bg/bg_tip_update.png")).scale(0.5f).at(20, button->height() - 10).hidden();

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Files.h"
 #include "Engine/render/Image.h"
+#include "Engine/scene/Stage.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "hall/HallKit.h"
@@ -74,6 +75,16 @@ TEST(BottomBar, CustomerServiceStaysOnTheBar) {
   EXPECT_EQ(idsOf(NavModulePanel::getCurBtmBtnInfo(entries, 9)), (std::vector<int>{2, 3, 5, 4, 9, 1, 6, 0, 7}));
   EXPECT_EQ(idsOf(NavModulePanel::getCurBtmBtnInfo(entries, 6)), (std::vector<int>{2, 3, 5, 4, 9, 7, 8}));
   EXPECT_EQ(idsOf(NavModulePanel::getReorganizeBtnInfo(entries, 6)), (std::vector<int>{1, 6, 0}));
+}
+
+// The welfare button's glow takes a new pose on the loops' beat, also while something beside it moves, as the hall's
+// carousel does beside a board opened over the hall, rather than in every frame of that movement.
+class BottomBarGlow : public ViewFixture {};
+
+TEST_F(BottomBarGlow, PosesOnTheBeatWhileSomethingBesideItMoves) {
+  show(NavModulePanel::create());
+  wait(2);
+  EXPECT_LE(framesDrawingMoreThanAMovement(60), engine::Stage::LoopsPerSecond + 1);
 }
 
 namespace {

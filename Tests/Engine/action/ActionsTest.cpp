@@ -1,6 +1,10 @@
 #include "Engine/action/Actions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/scene/Placing.h"
+#include "Engine/scene/Stage.h"
 #include "Tests/support/StageFixture.h"
 
 using namespace engine;
@@ -81,6 +85,22 @@ TEST_F(Actions, AnEndlessCallComesOnceAFrame) {
   node->runAction(act::forever(note('.')));
   step(3);
   EXPECT_EQ(notes, "...");
+}
+
+// A decoration's loop changes the node only as the loops' beat turns, to where its own time stood at a whole beat,
+// though the frames between are stepped and drawn for something else.
+TEST_F(Actions, AnAmbientLoopTakesANewPoseOnlyOnTheBeat) {
+  node->runAction(act::ambient(act::sequence(act::moveBy(1, {60, 0}), act::moveBy(1, {-60, 0}))));
+  std::vector<float> poses;
+  for (int frame = 0; frame < 150; ++frame) {
+    step();
+    if (poses.empty() || poses.back() != node->x()) poses.push_back(node->x());
+  }
+  // 2.5 s: a pose each beat, and the first.
+  EXPECT_LE(poses.size(), 2.5 * Stage::LoopsPerSecond + 1);
+  EXPECT_GE(poses.size(), 2.5 * Stage::LoopsPerSecond - 1);
+  for (const float x : poses) EXPECT_NEAR(std::fmod(x, 60 * Stage::LoopBeatSeconds), 0, 0.01) << x;
+  EXPECT_NEAR(std::ranges::max(poses), 60, 0.01);
 }
 
 TEST_F(Actions, RemovalInsideACallStopsAllButTheInstantStepsBehindIt) {

@@ -2,6 +2,9 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <filesystem>
+
+#include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/core/Http.h"
 #include "Engine/core/Utf8.h"
@@ -87,6 +90,29 @@ TEST(Files, ThePackageIsSearchedLast) {
   EXPECT_EQ(files::read("both"), "patch");
   EXPECT_EQ(files::read("only"), "package");
   EXPECT_FALSE(files::read("neither"));
+  files::setSearchPaths({});
+  files::setPackageFolder(ownPackage);
+}
+
+// A file of the package is looked up on disk once, as each picture of a new button is, unless other folders are
+// searched first, where one may yet come to stand in its place; a change of folders looks it up again. A file that
+// was not there is looked for again.
+TEST(Files, AFileOfThePackageIsLookedUpOnDiskOnce) {
+  const TemporaryFolder package, patch;
+  const std::string ownPackage = files::packageFolder();
+  files::setPackageFolder(package.path());
+  EXPECT_EQ(files::find("later"), "");
+  files::write(package.path() + "later", "package");
+  EXPECT_EQ(files::find("later"), package.path() + "later");
+  std::filesystem::remove(package.path() + "later");
+  EXPECT_EQ(files::find("later"), package.path() + "later");
+
+  files::write(package.path() + "shadowed", "package");
+  files::setSearchPaths({patch.path()});
+  EXPECT_EQ(files::find("later"), "");
+  EXPECT_EQ(files::find("shadowed"), package.path() + "shadowed");
+  files::write(patch.path() + "shadowed", "patch");
+  EXPECT_EQ(files::read("shadowed"), "patch");
   files::setSearchPaths({});
   files::setPackageFolder(ownPackage);
 }

@@ -19,6 +19,7 @@
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/FrameTiming.h"
+#include "Engine/scene/LettingGo.h"
 #include "Engine/scene/NineSlice.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Shape.h"
@@ -450,6 +451,31 @@ TEST_P(RedrawTest, APictureOfWhatLiesStillIsMadeInAFrameThatDrawsNothing) {
   }
   EXPECT_GT(copied, 0) << "the sparkle was never drawn over a picture of what lies still";
   expectTheWholePicture("a sparkle on a beat");
+}
+
+// What its owner lets go of as it takes it out of the scene, as a hand's cards or a closed screen, is destroyed in a
+// frame that draws nothing rather than in the one that draws it gone.
+TEST_P(RedrawTest, WhatIsLetGoOfIsDestroyedInAFrameThatDrawsNothing) {
+  struct Watched : Sprite {
+    Watched(SpriteFrame* frame, bool& gone) : Sprite(frame), gone(gone) {}
+    ~Watched() override { gone = true; }
+    bool& gone;
+  };
+  bool gone = false;
+  Node* card = add(scene(), make<Watched>(make<SpriteFrame>(make<Texture>(Image(20, 20, colors::Red))), gone));
+  place(card).at(60, 120);
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  letGoWhenIdle(card);
+  card->removeFromParent();
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  EXPECT_FALSE(gone) << "destroyed in the frame that drew it gone";
+  expectTheWholePicture("a picture let go of");
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(waitingToBeDestroyed(), 0u);
 }
 
 // Our share of a frame is the drawing thread's CPU time: a step that waits moves the wall clock, not that.
@@ -1222,6 +1248,24 @@ TEST_P(RedrawTest, WhatIsAddedOnTopIsDrawnOverTheKeptPicture) {
     step();
     EXPECT_TRUE(stage().drawChanges()) << name;
     expectTheWholePicture(name);
+  }
+}
+
+// A picture added under one that stays, as a cell's cover under the glass of a board, is drawn once, with all that
+// lies where it does, rather than over the kept picture first as well.
+TEST_P(RedrawTest, APictureAddedUnderOneThatStaysIsDrawnOnce) {
+  constexpr float Side = 20;
+  Node* under = add(scene(), group()).get();
+  add(scene(), square(Color{250, 200, 0, 120}, 60)).at(60, 60);
+  step();
+  stage().drawChanges();
+  for (const float x : {50.f, 70.f}) {
+    add(under, square(colors::White, Side)).at(x, 60);
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    // The picture, which hides the backdrop, and the one over it.
+    EXPECT_LE(renderer().stats().painted, 2 * Side * Side) << x;
+    expectTheWholePicture("a picture added under another at " + std::to_string(x));
   }
 }
 

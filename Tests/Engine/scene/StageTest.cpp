@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Engine/core/Http.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Threads.h"
+#include "Engine/scene/Application.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -46,4 +50,48 @@ TEST(Stage, WhatAFrameLeftForItsEndIsDoneAsTheStageCloses) {
   stage().step();
   stage().close();
   EXPECT_TRUE(done);
+}
+
+// Requests that the application sends as it launches go to the workers as the first frame ends, and those of later
+// frames as theirs do; once the stage has closed, at once. With no thread to be had for a worker, each fails as it is
+// handed over.
+TEST(Stage, RequestsSentAsTheApplicationLaunchesWaitForTheFirstFrameToEnd) {
+  std::vector<std::string> failed;
+  const auto note = [&failed](std::string what) {
+    return [&failed, what](const HttpResponse& response) {
+      if (!response.error.empty()) failed.push_back(what);
+    };
+  };
+  struct : Application {
+    bool onLaunch() override {
+      http().sendImmediately({.url = "http://127.0.0.1:9/launch"}, note("launch"));
+      http().send({.url = "http://127.0.0.1:9/config"}, note("config"));
+      return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+    std::function<HttpClient::Callback(std::string)> note;
+  } application;
+  application.note = note;
+  threads::refusesStarts() = true;
+  ASSERT_TRUE(stage().launch(application));
+  stage().step();
+  scheduler().runPosted();
+  EXPECT_THAT(failed, IsEmpty());
+  stage().endFrame();
+  scheduler().runPosted();
+  EXPECT_THAT(failed, ElementsAre("launch", "config"));
+
+  http().send({.url = "http://127.0.0.1:9/frame"}, note("frame"));
+  scheduler().runPosted();
+  EXPECT_EQ(failed.size(), 2u);
+  stage().endFrame();
+  scheduler().runPosted();
+  EXPECT_EQ(failed.size(), 3u);
+
+  stage().close();
+  http().send({.url = "http://127.0.0.1:9/closed"}, note("closed"));
+  scheduler().runPosted();
+  EXPECT_THAT(failed, ElementsAre("launch", "config", "frame", "closed"));
+  threads::refusesStarts() = false;
 }

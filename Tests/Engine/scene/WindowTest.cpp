@@ -1,6 +1,7 @@
 #include "Engine/scene/Window.h"
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/RenderTarget.h"
 #include "Engine/scene/Scene.h"
+#include "Engine/scene/WindowCopier.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -245,6 +247,37 @@ TEST_F(WindowTest, PreparingTheDrawingStatesEndsWithTheWindow) {
   }
   EXPECT_EQ(framesWithCalls, 0);
   stage().close();
+}
+
+// The room for the window's pixels has its memory by the time the first frame is put there: finding and clearing its
+// pages as the frame is written took that frame several milliseconds.
+TEST_F(WindowTest, TheCopiersRoomForTheWholeWindowHasItsMemoryBeforeTheFirstFrame) {
+  startDisplay();
+  constexpr int Width = 400;
+  constexpr int Height = 200;
+  struct PlainWindow {
+    PlainWindow() {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) window = SDL_CreateWindow("Probe", 0, 0, Width, Height, 0);
+    }
+    ~PlainWindow() {
+      if (window) SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    SDL_Window* window = nullptr;
+  } plain;
+  ASSERT_NE(plain.window, nullptr) << SDL_GetError();
+  const std::unique_ptr<WindowCopier> copier = WindowCopier::open(plain.window);
+  ASSERT_NE(copier, nullptr);
+  uint32_t* room = copier->room(Width * Height);
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t first = reinterpret_cast<uintptr_t>(room) / page * page;
+  const uintptr_t end = reinterpret_cast<uintptr_t>(room + Width * Height);
+  std::vector<unsigned char> resident((end - first + page - 1) / page);
+  ASSERT_EQ(mincore(reinterpret_cast<void*>(first), end - first, resident.data()), 0);
+  EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char held) { return !(held & 1); }), 0)
+      << "of " << resident.size() << " pages";
 }
 
 TEST_F(WindowTest, WithoutADisplayOpeningFailsWithOneLine) {
