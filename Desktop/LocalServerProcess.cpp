@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <system_error>
 #include <utility>
 
 #include "Desktop/SettingsFiles.h"
@@ -55,12 +56,17 @@ std::string readLine(int input) {
   return line;
 }
 
+void warnThatItDidNotStart() { engine::log::warning("the local server did not start; only the offline game is open"); }
+
 }  // namespace
 
 LocalServerProcess::~LocalServerProcess() {
+  closing_ = true;
   if (webSocket_ >= 0) close(webSocket_);
   if (answer_ >= 0) close(answer_);
+  // The server ends with its lifeline, and with it the reading of its answer.
   if (lifeline_ >= 0) close(lifeline_);
+  told_.wait();
   if (child_ > 0) waitpid(child_, nullptr, 0);
 }
 
@@ -96,22 +102,43 @@ void LocalServerProcess::spawn(const std::string& dataFolder, const std::vector<
   }
   child_ = spawnProcess(arguments, lifeline[Read], answer[Write], webSocket_);
   lifeline_ = lifeline[Write];
-  answer_ = answer[Read];
   close(lifeline[Read]);
   close(answer[Write]);
+  readAnswer(answer[Read]);
   // The server's alone, so that the connections waiting there are refused should it end.
   if (webSocket_ >= 0) close(std::exchange(webSocket_, -1));
 }
 
+// Nothing waits for the answer of a server started once the first frame is drawn, and the frames must not.
+void LocalServerProcess::readAnswer(int answer) {
+  try {
+    told_ = engine::cores::anywhere([this, answer] {
+      return engine::threads::async([this, answer] {
+        std::string told = readLine(answer);
+        close(answer);
+        if (told.empty() && !closing_) warnThatItDidNotStart();
+        return told;
+      });
+    });
+  } catch (const std::system_error&) {
+    answer_ = answer;
+  }
+}
+
 bool LocalServerProcess::listening() {
   if (std::exchange(answered_, true)) return listens_;
-  if (answer_ >= 0) {
-    const std::string told = readLine(answer_);
+  // Where the answer was read on a thread, that thread has told of a server that did not start.
+  const bool read = told_.valid();
+  std::string told;
+  if (read) {
+    told = told_.get();
+  } else if (answer_ >= 0) {
+    told = readLine(answer_);
     close(std::exchange(answer_, -1));
-    listens_ = !told.empty();
-    if (listens_) address_ = told;
   }
-  if (!listens_) engine::log::warning("the local server did not start; only the offline game is open");
+  listens_ = !told.empty();
+  if (listens_) address_ = told;
+  if (!listens_ && !read) warnThatItDidNotStart();
   return listens_;
 }
 

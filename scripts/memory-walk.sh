@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Walks at random over the hall's screens for so many minutes of wall time and prints, after each stretch of the
-# walk, the resident memory of the game then and what the texture cache's pictures take of it: a line
-# `walk t_s= rss_mb= peak_rss_mb= pictures_mb=` each time, then one line over the whole walk and one over all but its
-# first minutes (`after_s=`), each with the minimum, median and maximum.
+# walk, the resident memory of the game then and what the texture cache's pictures take of it, and of those the
+# pictures that no screen shows: a line `walk t_s= rss_mb= peak_rss_mb= pictures_mb= unshown_mb=` each time, then one
+# line over the whole walk and one over all but its first minutes (`after_s=`), each with the minimum, median and
+# maximum.
 #
 #   scripts/memory-walk.sh [MINUTES] [SEED] [DRIVE]
 #
@@ -30,7 +31,8 @@ while IFS= read -r line <&"${walk[0]}"; do
   rss=$(sed -E 's/.* rss_mb=([0-9]+).*/\1/' <<<"$line")
   peak=$(sed -E 's/.* peak_rss_mb=([0-9]+).*/\1/' <<<"$line")
   pictures=$(sed -E 's/.* pictures_mb=([0-9]+).*/\1/' <<<"$line")
-  echo "walk t_s=$now rss_mb=$rss peak_rss_mb=$peak pictures_mb=$pictures"
+  unshown=$(sed -nE 's/.* unshown_pictures_mb=([0-9]+).*/\1/p' <<<"$line")
+  echo "walk t_s=$now rss_mb=$rss peak_rss_mb=$peak pictures_mb=$pictures unshown_mb=$unshown"
   samples+=("$now $rss")
   if ((now >= minutes * 60)); then break; fi
   printf 'monkey 300\nstats 10\n' >&"${walk[1]}"

@@ -43,8 +43,8 @@ expect "unwritable data folder" "cannot write to the data folder" -- "$gouji" --
 # game's. That the window's library was loaded shows that some came after the game's.
 LD_DEBUG=scopes LD_DEBUG_OUTPUT="$work/scopes" __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json \
   LIBGL_DRIVERS_PATH=/nonexistent "$gouji" --data "$work/e" >/dev/null 2>&1
-first_scope=$(cat "$work"/scopes.* | grep -E "scope [0-9]+: $(realpath "$gouji") ")
-if ! grep -q 'object=.*libEGL' "$work"/scopes.* || grep -q libgouji <<<"$first_scope"; then
+first_scope=$(cat "$work"/scopes.* | grep -E "scope [0-9]+: ([^ ]*/)?$(basename "$gouji") " || true)
+if [[ -z $first_scope ]] || ! grep -q 'object=.*libEGL' "$work"/scopes.* || grep -q libgouji <<<"$first_scope"; then
   echo "FAIL the libraries loaded after the game's search it first"
   failed=1
 else

@@ -1,5 +1,6 @@
 #include "compete/CompeteLayer.h"
 
+#include "Engine/scene/LettingGo.h"
 #include "app/Application.h"
 #include "compete/CompeteApplyDialog.h"
 #include "compete/CompeteDetailLayer.h"
@@ -173,8 +174,11 @@ void CompeteLayer::onExit() {
   ModalLayer::onExit();
 }
 
+// As the table comes forward: the competitions' pages are destroyed in a frame that draws nothing.
 void CompeteLayer::close() {
-  if (parent()) removeFromParent();
+  if (!parent()) return;
+  engine::letGoWhenIdle(this);
+  removeFromParent();
 }
 
 void CompeteLayer::showTab(int type, Node* panel, bool withRecords) {

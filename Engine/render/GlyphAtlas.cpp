@@ -50,6 +50,7 @@ GlyphAtlas::Glyph GlyphAtlas::insert(char32_t character, int pixelSize, float ou
 // Quads that are already queued keep the old texture alive until they have been drawn.
 void GlyphAtlas::startAnew() {
   texture_ = makeOwned<Texture>(Image(Width, Height), 1.f, "glyphs");
+  texture_->keepOneLevel();
   context_ = renderer().context();
   ++filling_;
   glyphs_.clear();

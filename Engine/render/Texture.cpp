@@ -75,6 +75,11 @@ constexpr unsigned MostReaders = 3;
 // about 2 ms a megapixel, most of it in making room for the picture, and the frame that hands them over holds up the
 // next one as any other: this is about a quarter of a millisecond.
 constexpr size_t MostPixelsHandedOverAFrame = 1 << 17;
+// A reading holds its pixels from when it is begun until they reach OpenGL, and the frames hand them over more slowly
+// than the readers read: a table's pictures, all begun at once, held 50 MB beside those of the screen before it. So
+// many bytes of them may be on their way at once, and the others are begun as those reach OpenGL, first asked first;
+// a larger picture is begun alone.
+constexpr size_t MostBytesOnTheirWay = 16 << 20;
 
 // Threads that decode pictures ahead of their drawing, in the order asked. They run as batch threads: waking one
 // does not take the processor from the thread that woke it, which is drawing a frame.
@@ -158,12 +163,16 @@ class Readers {
 
 Readers& readers() { return immortal<Readers>(); }
 
-// Those whose picture is being read ahead, or has been and is still to be taken, in the order asked; those whose
-// picture read ahead has been taken and is still to reach OpenGL; those being taken, a list kept from frame to frame so
-// that it is not made anew in each; and the readings taken, let go of in a frame that draws nothing: a table's pictures
-// come due together, and letting go of their readings there would cost the frame that takes them as much again.
+// Those whose picture is to be read ahead, is being read, or has been and is still to be taken, in the order asked;
+// those whose picture read ahead has been taken and is still to reach OpenGL; those being taken, a list kept from frame
+// to frame so that it is not made anew in each; and the readings taken, let go of in a frame that draws nothing: a
+// table's pictures come due together, and letting go of their readings there would cost the frame that takes them as
+// much again.
 struct PicturesAhead {
   std::vector<Texture*> reading;
+  // The last of those, those not begun yet, and what those begun hold until they reach OpenGL or are let go of.
+  size_t notBegun = 0;
+  size_t bytesOnTheirWay = 0;
   std::vector<Texture*> sending;
   std::vector<Texture*> due;
   std::vector<std::shared_ptr<const void>> spent;
@@ -195,6 +204,9 @@ struct Texture::Reading {
   int halvings = 0;
   bool withMipmaps = false;
   uint64_t dueFrame = 0;
+  // What the pixels take once read, and whether a reader has been given it: until then it waits for room.
+  size_t bytes = 0;
+  bool begun = false;
   // Reserved by the main thread for the opaque map, which is kept as long as the texture: made in the reader's own
   // memory, it would pin what the reader's thread took around it, which is not handed back while something in it lives.
   std::vector<uint8_t> mapRoom;
@@ -222,6 +234,7 @@ Texture::Texture(std::string fullPath, Size pixelSize, float pixelsPerUnit, std:
 
 Texture::~Texture() {
   freedSinceHandedBack() += bytesHeld();
+  letGoOfRoom(std::exchange(roomOnTheWay_, 0));
   if (reading_) dropReadAhead();
   std::erase(sending(), this);
   if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
@@ -235,7 +248,7 @@ Texture* Texture::fromBytes(std::string_view bytes, std::string name) {
 void Texture::bind(bool shrunk) {
   static uint64_t bindings = 0;
   lastBound_ = ++bindings;
-  shrunk = shrunk && hasMipmapsOfAnySize();
+  shrunk = shrunk && hasMipmapsOfAnySize() && !hasOneLevel_;
   if (readsFileNow(shrunk) && !isReady_) readyPixels(shrunk);
   if (needsUploading() || isReady_) {
     upload();
@@ -256,7 +269,8 @@ size_t Texture::prepare(std::span<const Use> uses) {
   for (const Use& use : uses) {
     Texture* texture = use.texture;
     // One that was to be read ahead with its mipmaps, because it is shown small later, is decoded here with them.
-    const bool shrunk = (use.shrunk || (texture->reading_ && texture->reading_->withMipmaps)) && mipmaps;
+    const bool shrunk =
+        (use.shrunk || (texture->reading_ && texture->reading_->withMipmaps)) && mipmaps && !texture->hasOneLevel_;
     if (texture->reading_ && texture->takeReadAhead(shrunk) == ReadAhead::Awaited) ++awaited;
     // Taken from a reader with less detail than it is now drawn with, it is read again, as one in OpenGL would be.
     if (texture->isReady_ && texture->needsUploading() && texture->madeHalvings_ > texture->wantedHalvings() &&
@@ -316,6 +330,31 @@ bool Texture::readAhead(bool shrunk) {
   const auto [width, height] = halvedSize(pixelSize_, reading_->halvings);
   reading_->mapBlocks = OpaqueMap::blocksOf(width, height);
   reading_->mapRoom.reserve(reading_->mapBlocks);
+  reading_->bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Color) * (shrunk ? 4 : 3) / 3;
+  readingAhead().push_back(this);
+  ++immortal<PicturesAhead>().notBegun;
+  beginReadingsWithinRoom();
+  return true;
+}
+
+void Texture::beginReadingsWithinRoom() {
+  PicturesAhead& ahead = immortal<PicturesAhead>();
+  while (ahead.notBegun > 0) {
+    Texture* texture = ahead.reading[ahead.reading.size() - ahead.notBegun];
+    if (!texture->hasRoomToBegin()) return;
+    --ahead.notBegun;
+    texture->beginReading();
+  }
+}
+
+bool Texture::hasRoomToBegin() const {
+  const size_t onTheirWay = immortal<PicturesAhead>().bytesOnTheirWay;
+  return onTheirWay == 0 || onTheirWay + reading_->bytes <= MostBytesOnTheirWay;
+}
+
+void Texture::beginReading() {
+  immortal<PicturesAhead>().bytesOnTheirWay += reading_->bytes;
+  reading_->begun = true;
   readers().post([reading = reading_] {
     int queued = Reading::Queued;
     if (!reading->state.compare_exchange_strong(queued, Reading::Running)) return;
@@ -325,33 +364,52 @@ bool Texture::readAhead(bool shrunk) {
     reading->state.notify_all();
     ++readingsEnded();
   });
-  readingAhead().push_back(this);
-  return true;
+}
+
+void Texture::letGoOfRoom(size_t bytes) {
+  size_t& onTheirWay = immortal<PicturesAhead>().bytesOnTheirWay;
+  onTheirWay -= std::min(bytes, onTheirWay);
+}
+
+void Texture::leaveReadingsAhead() {
+  PicturesAhead& ahead = immortal<PicturesAhead>();
+  const auto at = std::ranges::find(ahead.reading, this);
+  if (at == ahead.reading.end()) return;
+  if (!reading_->begun) --ahead.notBegun;
+  ahead.reading.erase(at);
 }
 
 void Texture::dropReadAhead() {
   // A queued reading is not begun; a running one ends on its own, and what it read goes with it.
   int queued = Reading::Queued;
   reading_->state.compare_exchange_strong(queued, Reading::Dropped);
+  if (reading_->begun) letGoOfRoom(reading_->bytes);
+  leaveReadingsAhead();
   reading_.reset();
-  std::erase(readingAhead(), this);
 }
 
 Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
   if (!reading_) return ReadAhead::Missed;
+  leaveReadingsAhead();
   Reading* const reading = reading_.get();
   spent().push_back(std::move(reading_));
-  std::erase(readingAhead(), this);
+  const size_t room = reading->begun ? reading->bytes : 0;
   int state = Reading::Queued;
   // Not begun: decoded by the caller, as if it had never been asked for.
-  if (reading->state.compare_exchange_strong(state, Reading::Dropped)) return ReadAhead::Missed;
+  if (reading->state.compare_exchange_strong(state, Reading::Dropped)) {
+    letGoOfRoom(room);
+    return ReadAhead::Missed;
+  }
   const bool waits = state == Reading::Running;
   if (waits) reading->state.wait(Reading::Running);
   // Drawn sharper meanwhile than it was read, it is read again at once, as if it had not been read ahead.
   if (!reading->pixels || (withMipmaps && !reading->withMipmaps) || reading->halvings > wantedHalvings()) {
     reading->pixels.reset();
+    letGoOfRoom(room);
     return ReadAhead::Missed;
   }
+  // Its room is let go of as its pixels reach OpenGL.
+  roomOnTheWay_ += room;
   // A file changed since its size was read may need a larger map than the room made for it, which the reader made in
   // its own memory.
   const Image& image = reading->pixels->image;
@@ -364,45 +422,78 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
 
 bool Texture::handOverReadAhead() {
   const auto waiting = [] { return !readingAhead().empty() || !sending().empty() || !spent().empty(); };
-  // A frame that draws is left to draw as soon as it can: what has been read waits for a frame that draws nothing.
-  if (frameDraws() ? frameDraws()() : changes::peek() == changes::Noted::Anything) return waiting();
+  beginReadingsWithinRoom();
+  // A frame that draws is left to draw as soon as it can: what has been read waits for a frame that draws nothing,
+  // unless others wait for its room, as while a new table's first frames draw its deal. Such a frame hands over no
+  // more than one that draws nothing would, and no picture larger than that.
+  PicturesAhead& ahead = immortal<PicturesAhead>();
+  const bool draws = frameDraws() ? frameDraws()() : changes::peek() == changes::Noted::Anything;
+  if (draws && ahead.notBegun == 0) return waiting();
 
   // Taken off the list at once rather than one by one as they are taken: a table's 150 pictures come due together.
   due().clear();
   if (clock::isSimulated()) {
-    // Each is due so many frames after it was asked for, and the list is in the order asked: those due come first.
+    // Each is due so many frames after it was asked for, begun or not, and the list is in the order asked: those due
+    // come first.
     const uint64_t frame = clock::frameCount();
     const auto later =
         std::ranges::find_if(readingAhead(), [frame](Texture* texture) { return frame < texture->reading_->dueFrame; });
     due().assign(readingAhead().begin(), later);
-    readingAhead().erase(readingAhead().begin(), later);
-  } else if (const uint64_t ended = readingsEnded().load(); ended != immortal<PicturesAhead>().endedWhenLooked) {
-    immortal<PicturesAhead>().endedWhenLooked = ended;
-    std::erase_if(readingAhead(), [](Texture* texture) {
-      const bool isDone = texture->reading_->state.load() == Reading::Done;
-      if (isDone) due().push_back(texture);
-      return isDone;
+  } else if (const uint64_t ended = readingsEnded().load(); ended != ahead.endedWhenLooked) {
+    ahead.endedWhenLooked = ended;
+    const auto begun = readingAhead().end() - static_cast<std::ptrdiff_t>(ahead.notBegun);
+    const auto done = std::stable_partition(readingAhead().begin(), begun, [](Texture* texture) {
+      return texture->reading_->state.load() == Reading::Done;
     });
+    due().assign(readingAhead().begin(), done);
   }
+  for (const Texture* texture : due()) {
+    if (!texture->reading_->begun) --ahead.notBegun;
+  }
+  readingAhead().erase(readingAhead().begin(), readingAhead().begin() + static_cast<std::ptrdiff_t>(due().size()));
   sending().reserve(sending().size() + due().size());
-  for (Texture* texture : due()) {
-    // One that no reader has begun yet is decoded here; one that failed is left to the frame that first draws it,
-    // which tells of it.
+  // On a simulated clock those due may not have been begun: the readers go on with those after the one taken, as far
+  // as the room allows.
+  size_t begunUpTo = 0;
+  for (size_t index = 0; index < due().size(); ++index) {
+    for (begunUpTo = std::max(begunUpTo, index + 1); begunUpTo < due().size(); ++begunUpTo) {
+      Texture* next = due()[begunUpTo];
+      if (next->reading_->begun) continue;
+      if (!next->hasRoomToBegin()) break;
+      next->beginReading();
+    }
+    Texture* texture = due()[index];
+    // One that no reader has begun yet is decoded here, and takes room as a reader's would; one that failed is left
+    // to the frame that first draws it, which tells of it.
     const bool withMipmaps = texture->reading_->withMipmaps;
     const bool isQueued = texture->reading_->state.load() == Reading::Queued;
-    if (texture->takeReadAhead(withMipmaps) == ReadAhead::Missed && isQueued) texture->readyPixels(withMipmaps);
+    if (texture->takeReadAhead(withMipmaps) == ReadAhead::Missed && isQueued) {
+      texture->readyPixels(withMipmaps);
+      if (texture->isReady_) {
+        size_t bytes = bytesOf(*texture->image_);
+        for (const Image& mipmap : texture->mipmaps_) bytes += bytesOf(mipmap);
+        texture->roomOnTheWay_ += bytes;
+        ahead.bytesOnTheirWay += bytes;
+      }
+    }
     if (texture->isReady_) sending().push_back(texture);
+    // Beyond the room, as when a simulated clock takes many at once, the first taken reach OpenGL now.
+    while (ahead.bytesOnTheirWay > MostBytesOnTheirWay && sending().size() > 1) {
+      if (sending().front()->isReady_) sending().front()->sendToOpenGL();
+      sending().erase(sending().begin());
+    }
   }
 
-  spent().clear();
+  if (!draws) spent().clear();
   size_t pixels = 0;
-  const auto sent = std::ranges::find_if(sending(), [&pixels](Texture* texture) {
+  const auto sent = std::ranges::find_if(sending(), [&pixels, draws](Texture* texture) {
     if (pixels >= MostPixelsHandedOverAFrame) return true;
     // One drawn meanwhile has reached OpenGL already.
-    if (texture->isReady_) {
-      pixels += static_cast<size_t>(texture->image_->width) * static_cast<size_t>(texture->image_->height);
-      texture->sendToOpenGL();
-    }
+    if (!texture->isReady_) return false;
+    const size_t size = static_cast<size_t>(texture->image_->width) * static_cast<size_t>(texture->image_->height);
+    if (draws && pixels + size > MostPixelsHandedOverAFrame) return true;
+    pixels += size;
+    texture->sendToOpenGL();
     return false;
   });
   sending().erase(sending().begin(), sent);
@@ -441,6 +532,7 @@ void Texture::setFrameDraws(std::function<bool()> draws) { frameDraws() = std::m
 
 void Texture::stopReadingAhead() {
   while (!readingAhead().empty()) readingAhead().back()->dropReadAhead();
+  for (Texture* texture : sending()) letGoOfRoom(std::exchange(texture->roomOnTheWay_, 0));
   sending().clear();
   spent().clear();
   readers().waitUntilIdle();
@@ -458,6 +550,7 @@ void Texture::sendToOpenGL() {
 bool Texture::unload() {
   if (fullPath_.empty()) return false;
   freedSinceHandedBack() += bytesHeld();
+  letGoOfRoom(std::exchange(roomOnTheWay_, 0));
   if (reading_) dropReadAhead();
   std::erase(sending(), this);
   if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
@@ -723,6 +816,7 @@ void Texture::upload() {
   }
   hasMipmaps_ = madeMipmaps;
   freedSinceHandedBack() += bytesOf(*image);
+  letGoOfRoom(std::exchange(roomOnTheWay_, 0));
 }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ class Texture : public Ref {
 
   // Binds the texture, uploading it if need be. `shrunk` asks for smoothing fit for a fraction of its size.
   void bind(bool shrunk = false);
+  // Drawn small, it is smoothed as at its size, with no mipmaps: for a picture that changes piece by piece, such as
+  // the glyphs' atlas, whose mipmaps would be made anew over the whole of it after each change, and would take a third
+  // as much again.
+  void keepOneLevel() { hasOneLevel_ = true; }
 
   // Lets a picture whose file stays as it is reach OpenGL at a half, a quarter or an eighth of its size when it is
   // drawn no larger than that, and be read again when it is drawn larger. A window with fewer pixels than the
@@ -64,10 +68,11 @@ class Texture : public Ref {
   static size_t prepare(std::span<const Use> uses);
 
   // Begins to decode the picture on a reader thread, at the detail of its drawings so far, with its mipmaps when it
-  // is shrunk, so that neither the frame that first draws it nor the frames before decode it. Drawn before that ends,
-  // it waits for the reader, or decodes at once if the reader has not begun it: it is never drawn missing. It may be
-  // asked before OpenGL has started. False, and nothing begun, for a picture that is ready already, or that has no file
-  // to read or is decoded in memory.
+  // is shrunk, so that neither the frame that first draws it nor the frames before decode it: at once, or, while the
+  // pictures read and still to reach OpenGL take much memory, once some of those have reached it. Drawn before that
+  // ends, it waits for the reader, or decodes at once if the reader has not begun it: it is never drawn missing. It may
+  // be asked before OpenGL has started. False, and nothing begun, for a picture that is ready already, or that has no
+  // file to read or is decoded in memory.
   bool readAhead(bool shrunk);
   // Called in each frame while pictures read ahead are on their way. In a frame that draws nothing it takes those that
   // have been read and hands them to OpenGL, as many a frame as can be sent at little cost, first come first, and lets
@@ -81,8 +86,8 @@ class Texture : public Ref {
   static void setFrameDraws(std::function<bool()> frameDraws);
   // Lets go of the pictures read ahead that nobody has taken, and waits for the readers to be idle.
   static void stopReadingAhead();
-  // Waits, for at most so long, until the readers have read all that was asked of them, which the frames then take;
-  // false when they have not.
+  // Waits, for at most so long, until the readers have read all that they have been given, which the frames then take
+  // and give them more; false when they have not.
   static bool waitForReadingAhead(std::chrono::milliseconds most);
 
   // Hands the picture to OpenGL now rather than when it is first drawn, if OpenGL has been started.
@@ -160,6 +165,13 @@ class Texture : public Ref {
   // not begun, they failed, or they lack the mipmaps or the detail now wanted: the caller then decodes the picture.
   ReadAhead takeReadAhead(bool withMipmaps);
   void dropReadAhead();
+  // Gives the readers those still to be begun, first asked first, while the pixels on their way leave room for them.
+  static void beginReadingsWithinRoom();
+  bool hasRoomToBegin() const;
+  void beginReading();
+  static void letGoOfRoom(size_t bytes);
+  // Takes the texture off the list of those being read ahead.
+  void leaveReadingsAhead();
   // Decodes the file if need be, halves it as far as its drawings allow, multiplies the colours by their alpha and
   // makes the mipmaps that are asked for. Touches this texture alone, and no OpenGL.
   void readyPixels(bool withMipmaps);
@@ -225,6 +237,7 @@ class Texture : public Ref {
   Size storedSize_;
   threads::Outcome<std::optional<Pixels>> sharper_;
   std::shared_ptr<Reading> reading_;
+  size_t roomOnTheWay_ = 0;  // Of the pixels taken from a reader, until they reach OpenGL.
   Size pixelSize_;
   float pixelsPerUnit_;
   unsigned handle_ = 0;
@@ -234,6 +247,7 @@ class Texture : public Ref {
   KnownParts knownParts_;
   bool hasMipmaps_ = false;
   bool usesMipmaps_ = false;
+  bool hasOneLevel_ = false;
   uint64_t lastBound_ = 0;
   uint64_t serial_;
   int revision_ = 0;

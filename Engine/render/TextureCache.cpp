@@ -187,7 +187,7 @@ void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idl
   Texture::handBackFreedMemoryOnceMuch();
 }
 
-TextureCache::Holding TextureCache::holding() const {
+TextureCache::Holding TextureCache::holding(const std::unordered_map<const Texture*, int>& idleReferences) const {
   Holding holding;
   for (const auto& some : {&byFullPath_, &byUrl_}) {
     for (const auto& [key, texture] : *some) {
@@ -195,6 +195,9 @@ TextureCache::Holding TextureCache::holding() const {
       if (bytes == 0) continue;
       ++holding.textures;
       holding.bytes += bytes;
+      const auto idle = idleReferences.find(texture);
+      const int cached = 1 + (idle == idleReferences.end() ? 0 : idle->second);
+      if (some == &byFullPath_ && texture->referenceCount() == cached) holding.unshownBytes += bytes;
     }
   }
   return holding;

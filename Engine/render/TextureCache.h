@@ -39,12 +39,14 @@ class TextureCache {
   // do: the pixels of such a texture are let go of, and read from its file again when it is drawn. With `unusedMillis`,
   // only those that have gone unused for so long on the clock go.
   void dropUnused(const std::unordered_map<const Texture*, int>& idleReferences = {}, int64_t unusedMillis = 0);
-  // The textures whose pixels are held, in OpenGL or in memory, and the bytes those take.
+  // The textures whose pixels are held, in OpenGL or in memory, and the bytes those take; of those, the bytes of the
+  // files' pictures that nobody but the caches holds, which dropUnused() lets go of in time.
   struct Holding {
     size_t textures = 0;
     size_t bytes = 0;
+    size_t unshownBytes = 0;
   };
-  Holding holding() const;
+  Holding holding(const std::unordered_map<const Texture*, int>& idleReferences = {}) const;
   void clear();
 
   // Pictures that came from elsewhere, such as a page's, keyed by their address. One that several views show is

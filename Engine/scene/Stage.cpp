@@ -18,6 +18,7 @@
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Application.h"
 #include "Engine/scene/Input.h"
+#include "Engine/scene/LettingGo.h"
 #include "Engine/scene/RenderTarget.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/SpriteFrame.h"
@@ -143,6 +144,7 @@ void Stage::close() {
   endFrame();
   endScene();
   if (nextScene_) std::exchange(nextScene_, nullptr)->onCleanUp();
+  destroyWhatWasLetGo();
   drainAutoreleasePool();
   http().stopHolding();
   audio::shutDown();
@@ -282,6 +284,7 @@ void Stage::endScene() {
   scene_->onCleanUp();
   // The old screen's objects must be gone, with their event listeners, before the new screen sends events.
   scene_.reset();
+  destroyWhatWasLetGo();
   drainAutoreleasePool();
 }
 
@@ -311,7 +314,10 @@ bool Stage::drawChanges() {
   if (drew && noted == changes::Noted::Anything) movedInFrame_ = frame;
   if (drew || exposed) window_->present();
   if (drew) ++framesDrawn_;
-  if (!looks) renderer().prepareWhileIdle();
+  if (!looks) {
+    renderer().prepareWhileIdle();
+    destroyWhatWasLetGo();
+  }
   return drew;
 }
 

@@ -6,10 +6,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
+#include "Engine/core/Log.h"
 #include "Tests/support/TemporaryFolder.h"
 
 namespace {
@@ -56,6 +60,28 @@ TEST(LocalServerProcess, ARequestSentBeforeTheServerRunsIsAnsweredOnceItDoes) {
   }
   EXPECT_EQ(connectTo(port), -1);
   EXPECT_EQ(errno, ECONNREFUSED);
+}
+
+// Nothing waits for a server started that way to listen: one that ends without doing so is told of all the same, once.
+TEST(LocalServerProcess, AServerStartedLateThatEndsWithoutListeningIsToldOfInTheLog) {
+  std::atomic<int> told = 0;
+  {
+    desktop::LocalServerProcess server;
+    ASSERT_TRUE(server.openWebSocket());
+    engine::log::setObserver([&](engine::log::Level level, const std::string& line) {
+      if (level == engine::log::Level::Warning && line.find("the local server did not start") != std::string::npos) {
+        ++told;
+      }
+    });
+    // A data folder where it cannot keep its accounts.
+    server.spawn("/proc/gouji-data/");
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (told == 0 && std::chrono::steady_clock::now() < patience) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  engine::log::setObserver(nullptr);
+  EXPECT_EQ(told, 1);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ constexpr float HeadHalf = 47.5f;
 constexpr const char* PicturesOfAHand[] = {
     "ddz/bg/bg_role_bar_score.png", "ddz/txt/txt_integral.png", "ddz/txt/txt_rank.png", "ddz/num/num_times.png",
     "ddz/txt/txt_times.png", "bg/bg_battery_frame.png", "bg/bg_battery_full.png", "bg/head_default.png",
-    "bg/bg_avatar.png", "ddz/bg/head_bg.png", "ddz/icon/icon_takeover.png", "ddz/bg/bg_role_nickname.png",
+    "ddz/bg/head_bg.png", "ddz/icon/icon_takeover.png", "ddz/bg/bg_role_nickname.png",
     "ddz/icon/icon_score.png", "ddz/bg/bg_remain.png", "ddz/num/num_remain.png", "ddz/icon/icon_load.png",
     "ddz/num/num_result_add.png", "ddz/num/num_result_less.png", "ddz/bg/bg_clock.png", "ddz/bg/bg_clock_hammer.png",
     "ddz/num/num_clock.png", "ddz/button/btn_opt_blue.png", "ddz/button/btn_opt_yellow.png",
@@ -71,13 +71,13 @@ constexpr const char* PicturesOfAHand[] = {
 };
 // clang-format on
 // Those shown small too: the cards, at their size in the hand and small at the seats, with the marks of the lord's
-// cards, the seats' scores, and the animations, which swell from small.
+// cards, the seats' scores, the frame of a seat's head, and the animations, which swell from small.
 constexpr const char* PicturesOfAHandShownSmall[] = {
     "ddz/card/ddz_card.png",        "ddz/icon/icon_card_dz.png", "ddz/icon/icon_card_lord.png",
     "ddz/num/num_score.png",        "ddz/anim/bisaikaishi.png",  "ddz/anim/shunzi.png",
     "ddz/anim/liandui.png",         "ddz/anim/feijidonghua.png", "ddz/anim/baozha.png",
     "ddz/anim/wangzha.png",         "ddz/anim/jingbaodeng.png",  "ddz/anim/anim_rocket_light.png",
-    "ddz/num/num_mulit_yellow.png",
+    "ddz/num/num_mulit_yellow.png", "bg/bg_avatar.png",
 };
 // The stretched plates.
 constexpr const char* StretchedPicturesOfAHand[] = {"ddz/bg/bg_deck_bottom.png", "ddz/bg/bg_role_battery.png",

@@ -17,6 +17,7 @@
 #include "Engine/scene/Shape.h"
 #include "Engine/scene/Stage.h"
 #include "Tests/Engine/scene/Mirroring.h"
+#include "Tests/support/ProcessMemory.h"
 #include "Tests/support/StageFixture.h"
 #include "Tests/support/TemporaryFolder.h"
 
@@ -204,6 +205,43 @@ TEST_F(DrawingTest, PicturesReadAheadAreDrawnRightWhateverTheReadersHaveDone) {
   broken->setPosition({120, 50});
   stage().draw();
   EXPECT_TRUE(takeErrors().empty());
+}
+
+// A table asks for many large pictures at once, and the readers read faster than the frames hand them to OpenGL: while
+// the first wait for it, the others wait to be begun, so that what the process holds meanwhile stays within a few
+// pictures' worth. Every one of them then reaches OpenGL in frames that draw nothing, and the frame that shows them
+// decodes none.
+TEST_F(DrawingTest, PicturesReadAheadWaitForRoomRatherThanPileUpBeforeOpenGL) {
+  constexpr int Count = 12;
+  constexpr int Side = 1024;
+  constexpr long PictureKilobytes = Side * Side * sizeof(Color) / 1024;
+  std::vector<std::string> names;
+  for (int i = 0; i < Count; ++i) {
+    names.push_back("large" + std::to_string(i) + ".png");
+    paint(names.back(), Side, [](int x, int) { return x < Side / 2 ? Red : Green; });
+  }
+  std::vector<const char*> paths;
+  for (const std::string& name : names) paths.push_back(name.c_str());
+  stage().draw();
+
+  restartMemoryPeak();
+  const long before = processKilobytes("VmRSS");
+  // Shown small, with their mipmaps.
+  std::vector<RefPtr<Texture>> kept = textures().preload({}, paths);
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+  EXPECT_LT(processKilobytes("VmHWM") - before, PictureKilobytes * 4 / 3 * Count / 2);
+  EXPECT_EQ(
+      std::ranges::count_if(kept, [](const RefPtr<Texture>& texture) { return texture->sizeInOpenGL().isEmpty(); }),
+      Count);
+
+  EXPECT_EQ(framesDrawnIn(Texture::ReadAheadFrames + 200), 0);
+  for (int i = 0; i < Count; ++i) {
+    EXPECT_EQ(kept[i]->sizeInOpenGL(), Size(Side, Side)) << names[i];
+    add(scene(), sprite(names[i])).anchor(0, 0).at(i * 15.f, 0).scale(0.01f);
+  }
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  for (int i = 0; i < Count; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 4, 1}}), "RG") << names[i];
 }
 
 // A picture read ahead halved, as the window shows it, and due in frames in which something moves, has not reached

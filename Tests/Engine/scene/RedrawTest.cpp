@@ -19,6 +19,7 @@
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/FrameTiming.h"
+#include "Engine/scene/LettingGo.h"
 #include "Engine/scene/NineSlice.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Shape.h"
@@ -450,6 +451,31 @@ TEST_P(RedrawTest, APictureOfWhatLiesStillIsMadeInAFrameThatDrawsNothing) {
   }
   EXPECT_GT(copied, 0) << "the sparkle was never drawn over a picture of what lies still";
   expectTheWholePicture("a sparkle on a beat");
+}
+
+// What its owner lets go of as it takes it out of the scene, as a hand's cards or a closed screen, is destroyed in a
+// frame that draws nothing rather than in the one that draws it gone.
+TEST_P(RedrawTest, WhatIsLetGoOfIsDestroyedInAFrameThatDrawsNothing) {
+  struct Watched : Sprite {
+    Watched(SpriteFrame* frame, bool& gone) : Sprite(frame), gone(gone) {}
+    ~Watched() override { gone = true; }
+    bool& gone;
+  };
+  bool gone = false;
+  Node* card = add(scene(), make<Watched>(make<SpriteFrame>(make<Texture>(Image(20, 20, colors::Red))), gone));
+  place(card).at(60, 120);
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  letGoWhenIdle(card);
+  card->removeFromParent();
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  EXPECT_FALSE(gone) << "destroyed in the frame that drew it gone";
+  expectTheWholePicture("a picture let go of");
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(waitingToBeDestroyed(), 0u);
 }
 
 // Our share of a frame is the drawing thread's CPU time: a step that waits moves the wall clock, not that.

@@ -6,6 +6,7 @@
 #include "DDZ/table/cards/DDZCards.h"
 #include "DDZ/table/hand/DDZDeckLayer.h"
 #include "Engine/action/Actions.h"
+#include "Engine/scene/LettingGo.h"
 #include "Engine/scene/Placing.h"
 #include "util/MusicUtil.h"
 #include "util/WindowUtil.h"
@@ -65,7 +66,11 @@ std::vector<Vec2> DDZAnimDeal::getDealPositions(const Cards& cards, float) {
   return positions;
 }
 
-void DDZAnimDeal::removeAll() { container_->removeAllChildren(); }
+// The dealt cards go as the hand takes their place, and are destroyed in a frame that draws nothing.
+void DDZAnimDeal::removeAll() {
+  for (Node* card : container_->children()) letGoWhenIdle(card);
+  container_->removeAllChildren();
+}
 
 void DDZAnimDeal::animBegin(const Cards& cards, int step) {
   removeAll();

@@ -8,7 +8,9 @@
 #include "DDZ/models/DDZSeatModel.h"
 #include "Engine/action/Actions.h"
 #include "Engine/core/Log.h"
+#include "Engine/render/Changes.h"
 #include "Engine/scene/Placing.h"
+#include "Engine/scene/Stage.h"
 #include "Engine/widget/Menu.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/MusicUtil.h"
@@ -88,11 +90,13 @@ void DDZClock::tick() {
 void DDZClockLayer::init() {
   clocks_ = add(this, make<Sprite>()).at(0, 0);
   buttons_ = add(this, make<Sprite>()).at(0, 0);
+  ahead_ = add(this, group()).hidden();
   rowY_ = 130 * win::scaleY + 180 * win::scaleFit * win::scaleExtra;
 }
 
 void DDZClockLayer::onEnter() {
   Layer::onEnter();
+  scheduleRowsAhead();
   addEventListener("DDZ_NTF_GAME_START", [this] { clear(); });
   addEventListener("DDZ_NTF_CLEAR_CLOCK", [this] { clear(); });
   addEventListener<DDZTOKENPLAY>("DDZ_NTF_TOKEN_PLAY", [this](const DDZTOKENPLAY& token) { onToken(token); });
@@ -112,6 +116,7 @@ void DDZClockLayer::onEnter() {
 }
 
 void DDZClockLayer::onExit() {
+  unschedule("ahead");
   removeAllEventListeners();
   Layer::onExit();
 }
@@ -179,34 +184,82 @@ void DDZClockLayer::showRow(const std::vector<MenuItem*>& before, int seconds, c
   clock->start(seconds, true, true);
 }
 
-void DDZClockLayer::bidRow(int seconds) {
-  const int multiple = gddz ? gddz->gameModel->getMultiple() : 0;
+// Not to bid, then 1, 2 and 3.
+std::vector<MenuItem*> DDZClockLayer::bidButtons() {
   const auto bid = [this](int score) {
     return [this, score] {
       dispatchEvent("DDZ_EVT_LEGAL_JDZ", score);
       clear();
     };
   };
-  std::vector<MenuItem*> scores;
+  std::vector<MenuItem*> buttons{optionButton("ddz/button/btn_opt_yellow.png", "ddz/txt/txt_opt_bujiao.png", bid(0))};
   for (int score = 1; score <= 3; ++score) {
-    MenuItem* item = optionButton("ddz/button/btn_opt_blue.png",
-                                  "ddz/txt/txt_opt_score" + std::to_string(score) + ".png", bid(score));
-    if (item) item->setEnabled(multiple < score);
-    scores.push_back(item);
+    buttons.push_back(optionButton("ddz/button/btn_opt_blue.png",
+                                   "ddz/txt/txt_opt_score" + std::to_string(score) + ".png", bid(score)));
   }
-  showRow({optionButton("ddz/button/btn_opt_yellow.png", "ddz/txt/txt_opt_bujiao.png", bid(0))}, seconds, scores);
+  return buttons;
+}
+
+// To pass, the hint and to play.
+std::vector<MenuItem*> DDZClockLayer::playButtons() {
+  return {optionButton("ddz/button/btn_opt_yellow.png", "ddz/txt/txt_opt_pass.png",
+                       [] { dispatchEvent("DDZ_NTF_OPT_PASS"); }),
+          optionButton("ddz/button/btn_opt_yellow.png", "ddz/txt/txt_opt_prompt.png",
+                       [] { dispatchEvent("DDZ_NTF_OPT_PROMPT"); }),
+          optionButton("ddz/button/btn_opt_blue.png", "ddz/txt/txt_opt_play.png",
+                       [] { dispatchEvent("DDZ_NTF_OPT_PLAY"); })};
+}
+
+void DDZClockLayer::scheduleRowsAhead() {
+  if (!isScheduled("ahead")) schedule("ahead", 0, [this](float) { makeRowsAhead(); });
+}
+
+void DDZClockLayer::makeRowsAhead() {
+  if (stage().drawsThisFrame()) return;
+  // Made off the scene, they change nothing that shows until a row takes them.
+  const changes::OffScene offScene;
+  const auto keep = [this](const std::vector<MenuItem*>& made) {
+    for (MenuItem* item : made) add(ahead_.get(), item);
+    return std::vector<RefPtr<MenuItem>>(made.begin(), made.end());
+  };
+  if (bidAhead_.empty()) {
+    bidAhead_ = keep(bidButtons());
+  } else if (playAhead_.empty()) {
+    playAhead_ = keep(playButtons());
+  }
+  if (!bidAhead_.empty() && !playAhead_.empty()) unschedule("ahead");
+}
+
+std::vector<MenuItem*> DDZClockLayer::takeRow(std::vector<RefPtr<MenuItem>>& row) {
+  std::vector<MenuItem*> taken;
+  for (const RefPtr<MenuItem>& item : row) {
+    taken.push_back(item.get());
+    if (!item) continue;
+    // Kept alive to the end of the frame, as made ones are, until the row holds them.
+    item->keepForFrame();
+    item->removeFromParent();
+  }
+  row.clear();
+  scheduleRowsAhead();
+  return taken;
+}
+
+void DDZClockLayer::bidRow(int seconds) {
+  const int multiple = gddz ? gddz->gameModel->getMultiple() : 0;
+  std::vector<MenuItem*> buttons = bidAhead_.empty() ? bidButtons() : takeRow(bidAhead_);
+  for (int score = 1; score <= 3; ++score) {
+    if (MenuItem* item = buttons[static_cast<size_t>(score)]) item->setEnabled(multiple < score);
+  }
+  showRow({buttons[0]}, seconds, {buttons.begin() + 1, buttons.end()});
 }
 
 void DDZClockLayer::playRow(int seconds, bool mayPass) {
-  MenuItem* pass = optionButton("ddz/button/btn_opt_yellow.png", "ddz/txt/txt_opt_pass.png",
-                                [] { dispatchEvent("DDZ_NTF_OPT_PASS"); });
+  const std::vector<MenuItem*> buttons = playAhead_.empty() ? playButtons() : takeRow(playAhead_);
+  MenuItem* const pass = buttons[0];
+  MenuItem* const play = buttons[2];
   if (pass) pass->setEnabled(mayPass);
-  MenuItem* prompt = optionButton("ddz/button/btn_opt_yellow.png", "ddz/txt/txt_opt_prompt.png",
-                                  [] { dispatchEvent("DDZ_NTF_OPT_PROMPT"); });
-  MenuItem* play = optionButton("ddz/button/btn_opt_blue.png", "ddz/txt/txt_opt_play.png",
-                                [] { dispatchEvent("DDZ_NTF_OPT_PLAY"); });
   if (play) play->setEnabled(false);
-  showRow({pass}, seconds, {prompt, play});
+  showRow({pass}, seconds, {buttons[1], play});
   play_ = play;
 }
 

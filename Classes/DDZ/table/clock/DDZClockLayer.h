@@ -48,6 +48,13 @@ class DDZClockLayer : public engine::Layer, public EventWrapper {
   void showRow(const std::vector<engine::MenuItem*>& before, int seconds, const std::vector<engine::MenuItem*>& after);
   void bidRow(int seconds);
   void playRow(int seconds, bool mayPass);
+  // The buttons of a bid and of a play, made in frames that draw nothing, one row a frame, for the next turn to take,
+  // rather than in the frame that shows them. Each row is taken once and made again after.
+  void scheduleRowsAhead();
+  void makeRowsAhead();
+  std::vector<engine::MenuItem*> bidButtons();
+  std::vector<engine::MenuItem*> playButtons();
+  std::vector<engine::MenuItem*> takeRow(std::vector<engine::RefPtr<engine::MenuItem>>& row);
   void unfollowRow(int seconds);
   void onTakenOver(bool takenOver);
   bool mine(engine::Event* event) const;
@@ -57,5 +64,8 @@ class DDZClockLayer : public engine::Layer, public EventWrapper {
   engine::RefPtr<engine::MenuItem> play_;
   engine::RefPtr<engine::Menu> takeOverMenu_;
   engine::RefPtr<engine::Sprite> takeOverNotice_;
+  engine::RefPtr<engine::Node> ahead_;  // Hidden, holding them.
+  std::vector<engine::RefPtr<engine::MenuItem>> bidAhead_;
+  std::vector<engine::RefPtr<engine::MenuItem>> playAhead_;
   float rowY_ = 0;
 };

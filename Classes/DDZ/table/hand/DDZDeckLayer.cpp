@@ -9,6 +9,7 @@
 #include "DDZ/rules/RuleEngine.h"
 #include "DDZ/table/cards/DDZCards.h"
 #include "DDZ/table/hand/DDZSelection.h"
+#include "Engine/scene/LettingGo.h"
 #include "Engine/scene/Placing.h"
 #include "util/MusicUtil.h"
 #include "util/WindowUtil.h"
@@ -107,6 +108,8 @@ void DDZDeckLayer::reset(const Cards& cards, bool touchable) {
       card->setLordVisible(showLord_ && holds(bottom, card->getCardID()));
     }
   } else {
+    // The last hand's cards are destroyed in a frame that draws nothing, rather than in the one that shows the new.
+    for (Node* card : container_->children()) letGoWhenIdle(card);
     container_->removeAllChildren();
     cards_.clear();
     badged_ = mine;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Label.h"
 #include "Engine/scene/Placing.h"
+#include "Engine/widget/Menu.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
@@ -387,6 +389,38 @@ TEST_F(DDZTableView, NoFrameOfAHandDecodesAPicture) {
   tell("DDZ_EVT_CARD_PLAYED", DDZCARDS{Me, cards("D X")});
   tell("DDZ_EVT_RESULT", DDZRESULT{{}, 2});
   EXPECT_EQ(decoded, 0);
+}
+
+// The table makes the buttons of a bid and of a play in frames that draw nothing, so that the frame that brings the
+// player's turn makes none; a row once taken is made again before the next turn.
+TEST_F(DDZTableView, TheButtonsOfATurnAreMadeBeforeItComes) {
+  DDZOnline* table = show(DDZOnline::create());
+  framesDrawnIn(60);
+  const auto buttons = [table](bool shownOnly) {
+    std::set<const engine::Node*> found;
+    table->walk([&](engine::Node& node) {
+      if (dynamic_cast<engine::MenuItem*>(&node) && (!shownOnly || node.isShown())) found.insert(&node);
+    });
+    return found;
+  };
+  for (const auto& [what, kind] : {std::pair{"a bid", DDZTOKENPLAY::CallLord},
+                                   {"a lead", DDZTOKENPLAY::Lead},
+                                   {"another bid", DDZTOKENPLAY::CallLord},
+                                   {"a follow", DDZTOKENPLAY::Follow}}) {
+    const std::set<const engine::Node*> made = buttons(false);
+    const std::set<const engine::Node*> shownBefore = buttons(true);
+    DDZTOKENPLAY token{0, 15, kind};
+    EventWrapper::dispatchEvent("DDZ_NTF_TOKEN_PLAY", &token);
+    framesDrawnIn(1);
+    int shownNow = 0;
+    for (const engine::Node* button : buttons(true)) {
+      if (shownBefore.contains(button)) continue;
+      ++shownNow;
+      EXPECT_TRUE(made.contains(button)) << what << ": a button made in the frame that shows the turn";
+    }
+    EXPECT_GE(shownNow, 3) << what;
+    tell("DDZ_NTF_CLEAR_CLOCK");
+  }
 }
 
 // The player's own head is shown once however often his information changes, as his beans do after each hand.
