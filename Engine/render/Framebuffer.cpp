@@ -2,20 +2,34 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
-Framebuffer::Framebuffer(int width, int height) : width_(width), height_(height) {
-  glGenFramebuffers(1, &handle_);
-  glBindFramebuffer(GL_FRAMEBUFFER, handle_);
+namespace {
 
-  glGenTextures(1, &colors_);
-  glBindTexture(GL_TEXTURE_2D, colors_);
+unsigned makeColors(int width, int height) {
+  unsigned texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   // Drawn elsewhere at its own size, it needs neither mipmaps nor repeating.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+}  // namespace
+
+Framebuffer::Framebuffer(int width, int height, bool copied) : width_(width), height_(height) {
+  if (copied) copied_ = makeColors(width, height);
+  glGenFramebuffers(1, &handle_);
+  glBindFramebuffer(GL_FRAMEBUFFER, handle_);
+
+  colors_ = makeColors(width, height);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors_, 0);
 
   glGenRenderbuffers(1, &stencil_);
@@ -29,11 +43,20 @@ Framebuffer::~Framebuffer() {
   glDeleteFramebuffers(1, &handle_);
   glDeleteRenderbuffers(1, &stencil_);
   glDeleteTextures(1, &colors_);
+  if (copied_) glDeleteTextures(1, &copied_);
 }
 
 void Framebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, handle_); }
 
 bool Framebuffer::isUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+void Framebuffer::copyOut(int x, int y, int width, int height) {
+  if (!copied_ || width <= 0 || height <= 0) return;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindTexture(GL_TEXTURE_2D, copied_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
 
 Image Framebuffer::read() const { return readPixels(0, 0, width_, height_); }
 

@@ -7,7 +7,11 @@ namespace engine {
 // A surface with a stencil that takes all drawing, in place of the window, for as long as it exists.
 class Framebuffer {
  public:
-  Framebuffer(int width, int height);
+  // With `copied`, its colours are drawn from elsewhere out of a texture apart that is never drawn into, where
+  // `copyOut` copies what was drawn: a software rasteriser sends off all that it has been given to draw before it draws
+  // from a picture that it drew into, however long before, so that each frame drawing from this one would be
+  // rasterised in two goes.
+  Framebuffer(int width, int height, bool copied = false);
   Framebuffer(const Framebuffer&) = delete;
   ~Framebuffer();
 
@@ -15,8 +19,11 @@ class Framebuffer {
   Image read() const;
   // Takes the drawing again, after another target or the window had it.
   void bind() const;
-  // Its colours, for drawing it elsewhere.
-  unsigned texture() const { return colors_; }
+  // Its colours, for drawing them elsewhere: the copy, where it keeps one.
+  unsigned texture() const { return copied_ ? copied_ : colors_; }
+  // Copies a rectangle of its colours, in pixels from its bottom-left corner, to the copy, if it keeps one. While it
+  // takes the drawing.
+  void copyOut(int x, int y, int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -26,6 +33,7 @@ class Framebuffer {
   unsigned handle_ = 0;
   unsigned colors_ = 0;
   unsigned stencil_ = 0;
+  unsigned copied_ = 0;
 };
 
 // The pixels of a rectangle of the surface being drawn, from its bottom-left corner, with colours no longer multiplied

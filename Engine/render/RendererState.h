@@ -188,8 +188,8 @@ struct Renderer::State {
   // What is sent to OpenGL once the frame has been queued, in order: a part of the target cleared over the kept picture
   // or before it is drawn again, or batches drawn.
   struct Command {
-    // Besides: drawing goes to the picture of what lies still, or back to the kept picture; a part of the one is
-    // copied to the other.
+    // Besides: drawing goes to the picture of what lies still, or back to the kept picture, once the part drawn in the
+    // one, if given, is copied out for drawing from it; a part of the one is copied to the other.
     enum class Kind : uint8_t { ClearStencil, Clear, Draw, DrawStill, DrawKept, CopyStill };
     Kind kind = Kind::Draw;
     bool covered = false;        // Of a clear: nothing of the colours that were there shows.

@@ -220,7 +220,10 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
     }
     commands.push_back({.kind = Command::Kind::DrawStill});
     queueArea(holder->area, holder->within, stillPieces);
-    commands.push_back({.kind = Command::Kind::DrawKept});
+    commands.push_back({.kind = Command::Kind::DrawKept,
+                        .area = holder->area,
+                        .left = static_cast<GLint>(viewport.left()),
+                        .bottom = static_cast<GLint>(viewport.bottom())});
   } else if (const std::optional<Prefix> now = prefixIn(holder->within, std::nullopt);
              now && now->count > holder->count) {
     // More lies still there now than the picture holds, as once what changed under a sparkle rests: after a few such
@@ -249,7 +252,7 @@ bool Renderer::State::makeStill(int& made) {
   if (!keptPicture) return false;
   if (still && still->width() == keptPicture->width() && still->height() == keptPicture->height()) return true;
   still.reset();
-  still.emplace(keptPicture->width(), keptPicture->height());
+  still.emplace(keptPicture->width(), keptPicture->height(), true);
   ++made;
   const bool usable = still->isUsable();
   keptPicture->bind();

@@ -22,7 +22,11 @@ void Renderer::State::run(const Command& command) {
   switch (command.kind) {
     case Command::Kind::Draw: submitBatches(command.start, command.end, area); return;
     case Command::Kind::DrawStill: still->bind(); return;
-    case Command::Kind::DrawKept: keptPicture->bind(); return;
+    case Command::Kind::DrawKept:
+      // What was drawn into the picture of what lies still is drawn from its copy.
+      if (area) still->copyOut(command.left + area->x, command.bottom + area->y, area->width, area->height);
+      keptPicture->bind();
+      return;
     case Command::Kind::CopyStill: copyStill(*area); return;
     case Command::Kind::ClearStencil:
       glEnable(GL_SCISSOR_TEST);
