@@ -81,7 +81,8 @@ constexpr size_t MostPixelsHandedOverAFrame = 1 << 17;
 // A reading holds its pixels from when it is begun until they reach OpenGL, and the frames hand them over more slowly
 // than the readers read: a table's pictures, all begun at once, held 50 MB beside those of the screen before it. So
 // many bytes of them may be on their way at once, and the others are begun as those reach OpenGL, first asked first;
-// a larger picture is begun alone.
+// a larger picture is begun alone. One that is halved counts its full size too until it has been read, as the reader
+// holds both while it halves it: three readers decoding backdrops at their full size held 30 MB beyond the halves.
 constexpr size_t MostBytesOnTheirWay = 16 << 20;
 
 // Threads that decode pictures ahead of their drawing, in the order asked. They run as batch threads: waking one
@@ -209,6 +210,8 @@ struct Texture::Reading {
   uint64_t dueFrame = 0;
   // What the pixels take once read, and whether a reader has been given it: until then it waits for room.
   size_t bytes = 0;
+  // What the picture takes beside them while the reader halves it, at its full size and halved once.
+  size_t decoding = 0;
   bool begun = false;
   // Reserved by the main thread for the opaque map, which is kept as long as the texture: made in the reader's own
   // memory, it would pin what the reader's thread took around it, which is not handed back while something in it lives.
@@ -336,6 +339,11 @@ bool Texture::readAhead(bool shrunk) {
   reading_->mapBlocks = OpaqueMap::blocksOf(width, height);
   reading_->mapRoom.reserve(reading_->mapBlocks);
   reading_->bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Color) * (shrunk ? 4 : 3) / 3;
+  // The whole picture and its first half, or that and the second half.
+  if (reading_->halvings > 0) {
+    const size_t whole = static_cast<size_t>(pixelSize_.width) * static_cast<size_t>(pixelSize_.height) * sizeof(Color);
+    reading_->decoding = whole + (reading_->halvings > 1 ? whole / 4 : 0);
+  }
   readingAhead().push_back(this);
   ++immortal<PicturesAhead>().notBegun;
   beginReadingsWithinRoom();
@@ -354,11 +362,11 @@ void Texture::beginReadingsWithinRoom() {
 
 bool Texture::hasRoomToBegin() const {
   const size_t onTheirWay = immortal<PicturesAhead>().bytesOnTheirWay;
-  return onTheirWay == 0 || onTheirWay + reading_->bytes <= MostBytesOnTheirWay;
+  return onTheirWay == 0 || onTheirWay + reading_->bytes + reading_->decoding <= MostBytesOnTheirWay;
 }
 
 void Texture::beginReading() {
-  immortal<PicturesAhead>().bytesOnTheirWay += reading_->bytes;
+  immortal<PicturesAhead>().bytesOnTheirWay += reading_->bytes + reading_->decoding;
   reading_->begun = true;
   readers().post([reading = reading_] {
     int queued = Reading::Queued;
@@ -388,7 +396,7 @@ void Texture::dropReadAhead() {
   // A queued reading is not begun; a running one ends on its own, and what it read goes with it.
   int queued = Reading::Queued;
   reading_->state.compare_exchange_strong(queued, Reading::Dropped);
-  if (reading_->begun) letGoOfRoom(reading_->bytes);
+  if (reading_->begun) letGoOfRoom(reading_->bytes + reading_->decoding);
   leaveReadingsAhead();
   reading_.reset();
 }
@@ -402,11 +410,13 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
   int state = Reading::Queued;
   // Not begun: decoded by the caller, as if it had never been asked for.
   if (reading->state.compare_exchange_strong(state, Reading::Dropped)) {
-    letGoOfRoom(room);
+    letGoOfRoom(room + (reading->begun ? reading->decoding : 0));
     return ReadAhead::Missed;
   }
   const bool waits = state == Reading::Running;
   if (waits) reading->state.wait(Reading::Running);
+  // The picture at its full size has gone with its reading.
+  letGoOfRoom(reading->begun ? reading->decoding : 0);
   // Drawn sharper meanwhile than it was read, it is read again at once, as if it had not been read ahead.
   if (!reading->pixels || (withMipmaps && !reading->withMipmaps) || reading->halvings > wantedHalvings()) {
     reading->pixels.reset();

@@ -17,6 +17,9 @@ namespace {
 constexpr const char* PackageDescription = "package.json";
 // Enough for the backdrop and the cards of a screen that a player goes back to.
 constexpr size_t KeptUnusedBytes = 8 << 20;
+// Those that a screen closed a moment ago showed are kept for its opening again, up to so many bytes: a large dialog
+// closed over a table held 50 MB that nobody showed.
+constexpr size_t MostUnshownBytes = 24 << 20;
 
 // The program names relative paths itself; full ones lead to files that came from outside.
 void reportFailure(const std::string& path) {
@@ -149,6 +152,7 @@ void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idl
   const int64_t now = clock::nowMillis();
   std::unordered_map<const Texture*, int64_t> unusedSince;
   std::vector<Texture*> unused;
+  std::vector<Texture*> recent;
   for (const auto& [path, texture] : byFullPath_) {
     const auto idle = idleReferences.find(texture);
     const int cached = 1 + (idle == idleReferences.end() ? 0 : idle->second);
@@ -158,17 +162,33 @@ void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idl
     unusedSince.emplace(texture, since);
     // Another cache keeps the texture itself, and only its pixels can go.
     const bool goes = cached == 1 || texture->bytesHeld() > 0;
-    if (goes && now - since >= unusedMillis) unused.push_back(texture);
+    if (!goes) continue;
+    if (now - since >= unusedMillis) {
+      unused.push_back(texture);
+    } else if (texture->bytesHeld() > 0) {
+      recent.push_back(texture);
+    }
   }
   unusedSince_ = std::move(unusedSince);
 
-  std::ranges::sort(unused, std::greater(), &Texture::lastBound);
+  // Of those that nobody shows, the ones drawn last stay: those let go of lately up to a limit, and of those unused a
+  // while a few screens' worth within the same. The others go, drawn longest ago first.
+  const auto byLastBound = [](const Texture* one, const Texture* other) {
+    return one->lastBound() > other->lastBound();
+  };
+  std::ranges::sort(unused, byLastBound);
+  std::ranges::sort(recent, byLastBound);
   std::unordered_set<const Texture*> gone;
   size_t bytes = 0;
+  size_t recentBytes = 0;
+  for (Texture* texture : recent) {
+    recentBytes += texture->bytesHeld();
+    if (recentBytes > MostUnshownBytes) gone.insert(texture);
+  }
   for (Texture* texture : unused) {
     if (texture->lastBound() > 0) {
       bytes += texture->bytesHeld();
-      if (bytes <= KeptUnusedBytes) continue;
+      if (bytes <= KeptUnusedBytes && recentBytes + bytes <= MostUnshownBytes) continue;
     }
     gone.insert(texture);
   }

@@ -37,7 +37,8 @@ class TextureCache {
   // screens are likely to draw them again. Downloaded pictures that nobody holds go too. `idleReferences` tells, of
   // some textures, how many references to them other caches hold without showing them, as the frames of a loaded sheet
   // do: the pixels of such a texture are let go of, and read from its file again when it is drawn. With `unusedMillis`,
-  // only those that have gone unused for so long on the clock go.
+  // those that have gone unused for so long on the clock go, and of the others those beyond a few screens' worth, drawn
+  // longest ago first.
   void dropUnused(const std::unordered_map<const Texture*, int>& idleReferences = {}, int64_t unusedMillis = 0);
   // The textures whose pixels are held, in OpenGL or in memory, and the bytes those take; of those, the bytes of the
   // files' pictures that nobody but the caches holds, which dropUnused() lets go of in time.

@@ -23,3 +23,9 @@ add_dependencies(${suite} gouji-server)
 add_test(NAME desktop.picture_library_loads_when_first_used
          COMMAND sh -c "readelf -d \"$0\" | grep -q NEEDED && ! readelf -d \"$0\" | grep -q SDL2_image" $<TARGET_FILE:gouji_lib>)
 set_tests_properties(desktop.picture_library_loads_when_first_used PROPERTIES LABELS Desktop)
+
+# The game's library binds its own vtables and type descriptions as it is linked, and shares what inline functions keep
+# with the programs that load it.
+add_test(NAME desktop.library_bindings COMMAND ${PROJECT_SOURCE_DIR}/scripts/library-bindings.sh
+                                               $<TARGET_FILE:gouji_lib>)
+set_tests_properties(desktop.library_bindings PROPERTIES LABELS Desktop)

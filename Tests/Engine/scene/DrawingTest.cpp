@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ranges>
 
 #include "Engine/action/Actions.h"
 #include "Engine/core/Clock.h"
@@ -43,6 +44,16 @@ class DrawingTest : public StageFixture {
     Image image(side, side);
     for (int i = 0; i < side * side; ++i) image.pixels[i] = colorAt(i % side, i / side);
     ASSERT_TRUE(image.save(package.path() + name));
+  }
+
+  // So many pictures of `side` pixels a side, red on the left and green on the right, named by `stem` and a number.
+  std::vector<std::string> paintHalves(const std::string& stem, int count, int side) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+      names.push_back(stem + std::to_string(i) + ".png");
+      paint(names.back(), side, [side](int x, int) { return x < side / 2 ? Red : Green; });
+    }
+    return names;
   }
 
   // The colours at some points, as the initials of their names.
@@ -215,11 +226,7 @@ TEST_F(DrawingTest, PicturesReadAheadWaitForRoomRatherThanPileUpBeforeOpenGL) {
   constexpr int Count = 12;
   constexpr int Side = 1024;
   constexpr long PictureKilobytes = Side * Side * sizeof(Color) / 1024;
-  std::vector<std::string> names;
-  for (int i = 0; i < Count; ++i) {
-    names.push_back("large" + std::to_string(i) + ".png");
-    paint(names.back(), Side, [](int x, int) { return x < Side / 2 ? Red : Green; });
-  }
+  const std::vector<std::string> names = paintHalves("large", Count, Side);
   std::vector<const char*> paths;
   for (const std::string& name : names) paths.push_back(name.c_str());
   stage().draw();
@@ -267,6 +274,40 @@ TEST_F(DrawingTest, ALargePictureReadAheadReachesOpenGLInPartsAndDrawnMeanwhileS
   EXPECT_EQ(renderer().stats().decoded, 0);
   EXPECT_EQ(kept[1]->sizeInOpenGL(), Size(Side, Side));
   EXPECT_EQ(colorsAt({{5, 95}, {5, 55}, {5, 45}, {5, 2}}), "RRGG");
+}
+
+// A picture read ahead at an eighth of its size is decoded whole first: what the readers hold at once, whole and
+// halved, stays within the room for pictures on their way, and one too large for it is read alone.
+TEST_F(DrawingTest, PicturesReadAheadHalvedCountTheirWholeSizeWhileTheyAreRead) {
+  constexpr int Count = 6;
+  constexpr int Side = 2048;
+  constexpr long WholeKilobytes = long{Side} * Side * sizeof(Color) / 1024;
+  const std::vector<std::string> names = paintHalves("backdrop", Count, Side);
+  std::vector<const char*> paths;
+  for (const std::string& name : names) paths.push_back(name.c_str());
+  stage().draw();
+
+  restartMemoryPeak();
+  const long before = processKilobytes("VmRSS");
+  // Shown small, with their mipmaps.
+  std::vector<RefPtr<Texture>> kept = textures().preload({}, paths, TextureCache::Detail::AsTheWindowShows, 0.25f);
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+  EXPECT_LT(processKilobytes("VmHWM") - before, WholeKilobytes * 2);
+
+  const auto someAreToCome = [&kept] {
+    return std::ranges::any_of(kept, [](const RefPtr<Texture>& texture) { return texture->sizeInOpenGL().isEmpty(); });
+  };
+  for (int frame = 0; frame < Texture::ReadAheadFrames * Count && someAreToCome(); ++frame) {
+    ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+    step();
+  }
+  for (int i = 0; i < Count; ++i) {
+    EXPECT_EQ(kept[i]->sizeInOpenGL(), Size(Side / 8, Side / 8)) << names[i];
+    add(scene(), sprite(names[i])).anchor(0, 0).at(i * 15.f, 0).scale(0.01f);
+  }
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  for (int i = 0; i < Count; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 8, 1}}), "RG") << names[i];
 }
 
 // A picture read ahead halved, as the window shows it, and due in frames in which something moves, has not reached
@@ -790,15 +831,15 @@ TEST_F(DrawingTest, ANewScreenDrawsThePicturesOfTheLastOneWithoutReadingThemAgai
 // for what another screen still shows; a sheet shown again is read from its file.
 TEST_F(DrawingTest, AClosedScreenGivesBackItsPicturesSecondsLater) {
   // Pictures from outside the package, drawn at their size, and each more than the cache keeps of those that nobody
-  // shows.
+  // has shown for a while, both less than it keeps of those just closed.
   const TemporaryFolder outside;
-  constexpr int Side = 2600;
+  constexpr int Side = 1500;
   constexpr size_t Bytes = size_t{Side} * Side * sizeof(Color);
   ASSERT_TRUE(Image(Side, Side, Green).save(outside.path() + "sheet.png"));
   ASSERT_TRUE(Image(Side, Side, Red).save(outside.path() + "panel.png"));
   files::write(outside.path() + "sheet.plist", R"(<plist><dict><key>frames</key><dict><key>leaf</key><dict>
       <key>x</key><integer>0</integer><key>y</key><integer>0</integer>
-      <key>width</key><integer>2600</integer><key>height</key><integer>2600</integer></dict></dict></dict></plist>)");
+      <key>width</key><integer>1500</integer><key>height</key><integer>1500</integer></dict></dict></dict></plist>)");
   ASSERT_TRUE(sheets().load(outside.path() + "sheet.plist"));
   add(scene(), sprite("quarters.png")).at(10, 10);
   Node* dialog = add(scene(), make<Node>()).z(1).get();
@@ -825,6 +866,36 @@ TEST_F(DrawingTest, AClosedScreenGivesBackItsPicturesSecondsLater) {
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 1);
   EXPECT_EQ(colorsAt({{110, 10}}), "G");
+}
+
+// Of the pictures that screens closed a moment ago showed, no more than a few screens' worth is kept: those closed
+// last find their pictures still there, the one closed before them, beyond that, reads its own again.
+TEST_F(DrawingTest, ClosedScreensKeepTheirPicturesWithinALimitThoseClosedLastFirst) {
+  // Pictures from outside the package, drawn at their size: two are about as much as is kept.
+  const TemporaryFolder outside;
+  constexpr int Side = 1500;
+  const std::pair<std::string, char> pictures[] = {
+      {outside.path() + "first.png", 'R'}, {outside.path() + "second.png", 'G'}, {outside.path() + "third.png", 'B'}};
+  for (const auto& [path, color] : pictures) {
+    ASSERT_TRUE(Image(Side, Side, color == 'R' ? Red : color == 'G' ? Green : Blue).save(path));
+  }
+  add(scene(), sprite("quarters.png")).at(10, 10);
+  for (const auto& [path, color] : pictures) {
+    Node* dialog = add(scene(), sprite(path)).anchor(0, 0).at(100, 0).z(1).get();
+    stage().draw();
+    dialog->removeFromParent();
+    stage().draw();
+  }
+  // Looked through within the seconds for which the closed screens' pictures are kept.
+  wait(1.5f);
+
+  for (const auto& [path, color] : pictures | std::views::reverse) {
+    Node* again = add(scene(), sprite(path)).anchor(0, 0).at(100, 0).z(1).get();
+    stage().draw();
+    EXPECT_EQ(renderer().stats().decoded, color == 'R' ? 1 : 0) << path;
+    EXPECT_EQ(colorsAt({{110, 10}}), std::string(1, color));
+    again->removeFromParent();
+  }
 }
 
 // What a picture was decoded into is let go of as it reaches OpenGL, mostly from blocks that the heaps keep for the
