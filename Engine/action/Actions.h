@@ -77,6 +77,10 @@ Action* forever(Action* action);
 // For ever too, for a decoration beside the game, such as a glow: it takes a new pose only on the beat on which the
 // stage draws endless loops, however often something else redraws the screen, at whole beats of its own time.
 Action* ambient(Action* action);
+// Takes a new pose only so many times a second, at whole steps of its own time, and the last exactly at its end: for a
+// quick movement whose every frame costs a software rasteriser more than the eye gains from it. A rate that does not
+// divide the 60 frames of a second evenly would pose at uneven steps.
+Action* posedAt(int posesPerSecond, Action* action);
 
 // The commonest sequence: a delay, then a call.
 Action* after(float seconds, std::function<void()> callback);

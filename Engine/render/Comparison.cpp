@@ -125,7 +125,8 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
     over = {};
   }
   if (damage.areas().empty() && over.areas().empty()) {
-    return hidden ? std::optional(Redraw{.hidden = hidden}) : std::nullopt;
+    if (!hidden) return std::nullopt;
+    return Redraw{.hidden = hidden, .anewShows = anyAnewShows(frame, *covers)};
   }
   if (damage.area() > mostDamage) return Redraw{.whole = true};
   return Redraw{.damage = std::move(damage), .over = std::move(over), .hidden = hidden};
@@ -149,18 +150,23 @@ void Comparison::makeRoom(size_t items) {
   beforeAt_.makeRoom(items);
 }
 
-// Of the items that are the same in both frames, the opaque ones are drawn over what differs before them in both.
-int Comparison::leaveOutHidden(const Frame& frame, Covers& covers) {
-  const auto first = std::ranges::min_element(differing_, {}, [](const Differing& each) { return each.at; });
+void Comparison::findCovers(const Frame& frame, Covers& covers, size_t from) {
+  coversFrom_ = from;
   coverAt_.clear();
   coverPlaces_.clear();
-  for (size_t index = first->at; index < frame.whole.size(); ++index) {
+  for (size_t index = from; index < frame.whole.size(); ++index) {
     if (!isSame_[index]) continue;
     if (const std::optional<Extent> place = covers.placeOf(frame.whole[index])) {
       coverAt_.push_back(index);
       coverPlaces_.push_back(*place);
     }
   }
+}
+
+// Of the items that are the same in both frames, the opaque ones are drawn over what differs before them in both.
+int Comparison::leaveOutHidden(const Frame& frame, Covers& covers) {
+  const auto first = std::ranges::min_element(differing_, {}, [](const Differing& each) { return each.at; });
+  findCovers(frame, covers, first->at);
   shown_.clear();
   int hidden = 0;
   for (Differing& each : differing_) {
@@ -178,6 +184,25 @@ int Comparison::leaveOutHidden(const Frame& frame, Covers& covers) {
     shown_.insert(shown_.end(), shows->begin(), shows->end());
   }
   return hidden;
+}
+
+// A quad that its node collected anew and that matched one of the frame kept by its hash, not by where it was taken
+// from, changed in the node and not in the picture: should it show, the node may change what shows next.
+bool Comparison::anyAnewShows(const Frame& frame, Covers& covers) {
+  const auto& items = frame.whole;
+  size_t first = 0;
+  while (first < items.size() && !(isSame_[first] && items[first].was == NotKept)) ++first;
+  if (first == items.size()) return false;
+  if (first < coversFrom_) findCovers(frame, covers, first);
+  for (size_t index = first; index < items.size(); ++index) {
+    if (!isSame_[index] || items[index].was != NotKept) continue;
+    // Drawn under the covers after it, not under itself.
+    const auto from = static_cast<size_t>(std::ranges::upper_bound(coverAt_, index) - coverAt_.begin());
+    const std::optional<std::span<const Extent>> shows =
+        covers.showing(std::span(coverPlaces_).subspan(from), items[index].extent);
+    if (!shows || !shows->empty()) return true;
+  }
+  return false;
 }
 
 // A pixel where no quad that was there before is drawn after an added one shows what the kept picture shows with the

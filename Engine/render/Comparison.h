@@ -23,6 +23,9 @@ struct Redraw {
   Damage damage;
   Damage over;
   int hidden = 0;  // Of the quads that differ, those left out as covers hide them.
+  // Where all that differs is hidden: whether a quad collected anew shows, the same as it was, as a loop's that takes
+  // the same pose twice running. What changes may then show in the next frame, though nothing is drawn in this one.
+  bool anewShows = false;
 };
 
 // The opaque pictures of a frame that are the same in the frame kept: what they hide of a quad that differs, drawn
@@ -63,6 +66,10 @@ class Comparison {
                  Damage& damage);
   // Marks what differs that is hidden, and tells how much.
   int leaveOutHidden(const Frame& frame, Covers& covers);
+  // Notes the opaque items that are the same in both frames, from that index on, with their places.
+  void findCovers(const Frame& frame, Covers& covers, size_t from);
+  // Whether a quad that a node collected anew, the same in both frames, is not wholly hidden.
+  bool anyAnewShows(const Frame& frame, Covers& covers);
 
   static constexpr size_t NotAdded = ~size_t{0};
   // A quad of either frame that differs, and where it stands among the items of `now`: those from `at` on that are the
@@ -91,6 +98,7 @@ class Comparison {
   std::vector<char> isSame_;
   std::vector<size_t> coverAt_;
   std::vector<Extent> coverPlaces_;
+  size_t coversFrom_ = 0;
   std::vector<Extent> shown_;
 };
 

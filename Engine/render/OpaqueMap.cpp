@@ -147,12 +147,44 @@ std::optional<Rect> OpaqueMap::largestAround(const Rect& part, uint8_t kind) con
       if (area > bestArea) std::tie(bestArea, best, bestTop, bestBottom) = std::tuple(area, both, row, last + 1);
     }
   }
-  // Linear filtering reaches half a pixel beyond the point sampled.
-  const float left = (static_cast<float>(best.left * Block) + 0.5f) / width_;
-  const float right = (static_cast<float>(best.right * Block) - 0.5f) / width_;
-  const float upperEdge = (static_cast<float>(bestTop * Block) + 0.5f) / height_;
-  const float lowerEdge = (static_cast<float>(bestBottom * Block) - 0.5f) / height_;
-  return Rect(left, upperEdge, right - left, lowerEdge - upperEdge);
+  // Linear filtering reaches half a pixel beyond the point sampled, so a side keeps that far inside its blocks, unless
+  // the pixels beyond them are of the kind too, out to the part's own side and the pixel past it: then it lies on the
+  // part's side. A part of a picture cut into pieces, as a framed box's middle beside its edges, then meets the next
+  // piece's where the picture shows no seam, however far the pieces are stretched.
+  const auto allOf = [&](int fromColumn, int toColumn, int fromRow, int toRow) {
+    if (fromColumn < 0 || fromRow < 0 || toColumn > columns_ || toRow > rows_) return false;
+    for (int row = fromRow; row < toRow; ++row) {
+      if (reachRight(&blocks_[static_cast<size_t>(row) * columns_], kind, fromColumn, toColumn) != toColumn) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // The block of a pixel, also of one before the first.
+  const auto blockOf = [](int pixel) { return pixel >= 0 ? pixel / Block : -1; };
+  const float partLeft = part.left() * width_;
+  const float partRight = part.right() * width_;
+  const float partUpper = part.bottom() * height_;
+  const float partLower = part.top() * height_;
+  float upperEdge = static_cast<float>(bestTop * Block) + 0.5f;
+  float lowerEdge = static_cast<float>(bestBottom * Block) - 0.5f;
+  int fromRow = bestTop;
+  int toRow = bestBottom;
+  if (const int beyond = blockOf(static_cast<int>(std::floor(partUpper)) - 1);
+      allOf(best.left, best.right, beyond, bestTop)) {
+    upperEdge = partUpper;
+    fromRow = beyond;
+  }
+  if (const int beyond = blockOf(static_cast<int>(std::ceil(partLower))) + 1;
+      allOf(best.left, best.right, bestBottom, beyond)) {
+    lowerEdge = partLower;
+    toRow = beyond;
+  }
+  float left = static_cast<float>(best.left * Block) + 0.5f;
+  float right = static_cast<float>(best.right * Block) - 0.5f;
+  if (allOf(blockOf(static_cast<int>(std::floor(partLeft)) - 1), best.left, fromRow, toRow)) left = partLeft;
+  if (allOf(best.right, blockOf(static_cast<int>(std::ceil(partRight))) + 1, fromRow, toRow)) right = partRight;
+  return Rect(left / width_, upperEdge / height_, (right - left) / width_, (lowerEdge - upperEdge) / height_);
 }
 
 }  // namespace engine

@@ -137,9 +137,10 @@ bool Renderer::State::queueChanges(bool compares) {
     redraw = comparison.compare(frame, compares ? &kept : nullptr, world, &opaqueCovers);
   }
   if (!redraw) return false;
-  // Where all that differs is hidden, the window shows what it did: nothing is drawn, and what changed may rest.
+  // Where all that differs is hidden, the window shows what it did: nothing is drawn, and what changed may rest, unless
+  // something that changed in its nodes alone shows.
   const bool unseen = !redraw->whole && redraw->damage.areas().empty() && redraw->over.areas().empty();
-  changes::noteUnseen(unseen);
+  changes::noteUnseen(unseen && !redraw->anewShows);
   if (unseen) return false;
   // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
   if (redraw->whole) {

@@ -14,6 +14,9 @@ constexpr float PageWidth = 260;
 constexpr Size PageSize{PageWidth, 450};
 constexpr float TurnSeconds = 5;
 constexpr float SlideSeconds = 0.3f;
+// A slide redraws the whole page, which keeps turning beside a board or a dialog opened over the hall: at half the
+// frame rate it reads as the same slide for half the drawing.
+constexpr int SlidePosesPerSecond = 30;
 constexpr float DotStep = 40;
 constexpr float DotY = 20;
 constexpr float MovedFarEnough = 100;  // The square of the distance that makes a touch a swipe.
@@ -112,8 +115,8 @@ void HallActivityView::turnTo(size_t next, bool leftward) {
   const Vec2 home = from->position();
   const Vec2 step{leftward ? PageWidth : -PageWidth, 0};
   to->setPosition(home + step);
-  from->runAction(act::moveTo(SlideSeconds, home - step));
-  to->runAction(act::moveTo(SlideSeconds, home));
+  from->runAction(act::posedAt(SlidePosesPerSecond, act::moveTo(SlideSeconds, home - step)));
+  to->runAction(act::posedAt(SlidePosesPerSecond, act::moveTo(SlideSeconds, home)));
   current_ = next;
 }
 

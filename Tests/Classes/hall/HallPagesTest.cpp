@@ -7,7 +7,9 @@
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "hall/Home.h"
+#include "hall/activity/HallActivityView.h"
 #include "hall/playtypes/HallPlayTypeView.h"
+#include "models/rewards/ActivityModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/RoomModel.h"
 #include "records/HallStart.h"
@@ -131,4 +133,22 @@ TEST_F(HallPages, PlayersOnlineAddUpToTheLargestCountAtMost) {
   EXPECT_EQ(RoomModel::getTotalOnlineCount(rooms), INT_MAX);
   app->roomModel->setListRoomInfo(rooms);
   EXPECT_EQ(HallPlayTypeView::getCurOnlineNum(QVCOMMONTHEME::More), INT_MAX);
+}
+
+// The carousel's slide, which goes on beside a board or a dialog opened over the hall, redraws its page every other
+// frame, and its pages end where they belong.
+class Carousel : public ViewFixture {};
+
+TEST_F(Carousel, SlidesInEveryOtherFrame) {
+  app->activityModel->setHallActivityInfo({{.title = "一"}, {.title = "二"}});
+  HallActivityView* carousel = show(HallActivityView::create());
+  wait(4.9f);
+  const int drawn = framesDrawnIn(36);
+  EXPECT_GE(drawn, 9);
+  EXPECT_LE(drawn, 10);
+  std::vector<engine::Vec2> places;
+  carousel->walk([&](Node& node) {
+    if (node.tag() == 0 || node.tag() == 1) places.push_back(node.position());
+  });
+  EXPECT_THAT(places, testing::ElementsAre(engine::Vec2(-260, 0), engine::Vec2(0, 0)));
 }

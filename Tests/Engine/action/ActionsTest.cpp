@@ -103,6 +103,21 @@ TEST_F(Actions, AnAmbientLoopTakesANewPoseOnlyOnTheBeat) {
   EXPECT_NEAR(std::ranges::max(poses), 60, 0.01);
 }
 
+// A movement posed at half the frame rate takes even steps, one every other frame, and ends on its target.
+TEST_F(Actions, APosedMovementStepsEvenlyAtItsRateAndEndsOnItsTarget) {
+  node->setX(0);
+  node->runAction(act::posedAt(30, act::moveTo(0.3f, {90, 0})));
+  std::vector<float> poses;
+  for (int frame = 0; frame < 24; ++frame) {
+    step();
+    if (poses.empty() || poses.back() != node->x()) poses.push_back(node->x());
+  }
+  ASSERT_EQ(poses.size(), 10u);
+  for (size_t i = 0; i < poses.size(); ++i) EXPECT_NEAR(poses[i], 10 * static_cast<float>(i), 0.01) << i;
+  EXPECT_EQ(node->x(), 90);
+  EXPECT_EQ(node->actionCount(), 0);
+}
+
 TEST_F(Actions, RemovalInsideACallStopsAllButTheInstantStepsBehindIt) {
   Node* parent = show(group());
   Node* child = add(parent, group());

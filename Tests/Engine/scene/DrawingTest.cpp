@@ -252,6 +252,31 @@ TEST_F(DrawingTest, PicturesReadAheadWaitForRoomRatherThanPileUpBeforeOpenGL) {
   for (int i = 0; i < Count; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 4, 1}}), "RG") << names[i];
 }
 
+// A picture read ahead that is larger than a frame's share of handing over reaches OpenGL a share a frame, over
+// several frames that draw nothing, rather than all in the first of them. Drawn before its last part has gone, it is
+// sent the rest at once, and shows whole.
+TEST_F(DrawingTest, ALargePictureReadAheadReachesOpenGLInPartsAndDrawnMeanwhileShowsWhole) {
+  constexpr int Side = 1024;
+  constexpr const char* Large[] = {"large0.png", "large1.png"};
+  for (const char* name : Large) paint(name, Side, [](int, int y) { return y < Side / 2 ? Red : Green; });
+  stage().draw();
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Large, {}, TextureCache::Detail::Whole);
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+  // A share is an eighth of one of them.
+  EXPECT_EQ(framesDrawnIn(Texture::ReadAheadFrames + 4), 0);
+  EXPECT_TRUE(kept[0]->sizeInOpenGL().isEmpty()) << "all of it in one frame";
+  EXPECT_EQ(framesDrawnIn(8), 0);
+  EXPECT_EQ(kept[0]->sizeInOpenGL(), Size(Side, Side));
+  ASSERT_TRUE(kept[1]->sizeInOpenGL().isEmpty());
+
+  // Its upper half red over the window's upper half, its lower half green below.
+  add(scene(), sprite(Large[1])).anchor(0, 0).at(0, 50 - Side / 4.f);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  EXPECT_EQ(kept[1]->sizeInOpenGL(), Size(Side, Side));
+  EXPECT_EQ(colorsAt({{5, 95}, {5, 55}, {5, 45}, {5, 2}}), "RRGG");
+}
+
 // A picture read ahead at an eighth of its size is decoded whole first: what the readers hold at once, whole and
 // halved, stays within the room for pictures on their way, and one too large for it is read alone.
 TEST_F(DrawingTest, PicturesReadAheadHalvedCountTheirWholeSizeWhileTheyAreRead) {

@@ -379,6 +379,65 @@ TEST_P(RedrawTest, ALoopPartlyUnderAPanelDrawsOnlyWhatShowsOfIt) {
   expectTheWholePicture("a loop under panels that meet inside a pixel");
 }
 
+// A framed box, its middle stretched far and cut out of its picture between pixels where blocks of the picture's map
+// do not meet, hides all that moves under it: no seam between its pieces lets through what a loop changes there.
+// Where the picture's pixels beside its middle do let something through, the loop draws again.
+TEST_P(RedrawTest, ALoopUnderAFramedBoxDrawsNoFrame) {
+  // A clear rim of two pixels around an opaque inside, or one whose row and column just outside the middle on each
+  // side are see-through.
+  const auto framed = [](bool seeThroughBesideTheMiddle) {
+    constexpr int Side = 60;
+    Image picture(Side, Side, colors::Gray);
+    for (int y = 0; y < Side; ++y) {
+      for (int x = 0; x < Side; ++x) {
+        Color& pixel = picture.pixels[static_cast<size_t>(y * Side + x)];
+        const int fromEdge = std::min({x, y, Side - 1 - x, Side - 1 - y});
+        if (fromEdge < 2) pixel = colors::Clear;
+        if (seeThroughBesideTheMiddle && fromEdge >= 2 && (x == 17 || x == 41 || y == 17 || y == 41)) {
+          pixel = Color{128, 128, 128, 128};
+        }
+      }
+    }
+    auto* box = make<NineSlice>(make<SpriteFrame>(make<Texture>(std::move(picture))));
+    box->setInsets({18, 18, 23, 23});
+    box->setSize({180, 120});
+    return box;
+  };
+  // A bar across each pair of its seams, 18 and 19 units in from its sides, away from its corners.
+  for (const Vec2 across : {Vec2(160, 40), Vec2(80, 100)}) {
+    Node* bar = add(scene(), square(colors::Yellow, 1)).at(120, 80).scale(across.x, across.y);
+    bar->runAction(act::forever(act::sequence(act::moveBy(0.5f, {2, 1}), act::moveBy(0.5f, {-2, -1}))));
+  }
+  for (const bool seeThrough : {false, true}) {
+    Node* box = add(scene(), framed(seeThrough)).at(120, 80);
+    EXPECT_EQ(framesDrawnIn(1), 1);
+    EXPECT_EQ(framesDrawnIn(60), seeThrough ? Stage::LoopsPerSecond : 0) << seeThrough;
+    expectTheWholePicture(seeThrough ? "a loop under a box that lets it through" : "a loop under a framed box");
+    box->removeFromParent();
+  }
+}
+
+// A glow that fades in and out on the loops' beat takes its brightest pose twice running, while a loop under a panel
+// changes only what the panel hides: that frame draws nothing, and the glow's next pose comes on the next beat, not
+// once the loop has rested as it does under a screen.
+TEST_P(RedrawTest, ALoopThatShowsKeepsItsBeatThroughAPoseTakenTwice) {
+  Node* under = add(scene(), square(colors::Green, 20)).at(60, 60);
+  under->runAction(act::forever(act::sequence(act::moveBy(0.5f, {2, 1}), act::moveBy(0.5f, {-2, -1}))));
+  add(scene(), square(colors::Gray, 60)).at(60, 60);
+  Node* glow = add(scene(), square(colors::White, 20)).at(200, 40);
+  glow->setOpacity(0);
+  glow->runAction(act::ambient(act::sequence(act::fadeIn(0.7f), act::fadeOut(0.7f))));
+  step(60);
+  stage().drawChanges();
+  stage().window()->readEvents();
+  scene()->scheduleOnce("end", 2.8f, [] { stage().quit(); });
+  const uint64_t drawn = stage().framesDrawn();
+  stage().run();
+  // Two rounds of its seven poses, each with one the same as the one before.
+  EXPECT_GE(stage().framesDrawn() - drawn, 11u);
+  expectTheWholePicture("a glow beside a loop under a panel");
+}
+
 // A sparkle that changes frame after frame over layers that do not, as on a board, is drawn over a picture kept of
 // them once its part has been redrawn twice: that part is copied from it, and only the sparkle painted. A change to a
 // layer under it takes the picture anew, and a mask over the sparkle is drawn as any other. The window shows what a
