@@ -44,6 +44,10 @@ bool hasMipmapsOfAnySize() {
 
 // A screen's pictures are shared out among at most so many threads.
 constexpr unsigned MostDecodingThreads = 6;
+// One drawn halved is held whole while it is halved: so many bytes of those may be held at once, and a larger one is
+// decoded alone. A frame that first showed a competition's page held 33 MB of whole pictures on six threads for 8 MB
+// of halves.
+constexpr size_t MostBytesDecodedAtOnce = 16 << 20;
 
 // A picture that may be reduced is halved while each of its pixels still covers at most so many of the screen.
 constexpr float MostEnlargement = 1.05f;
@@ -58,6 +62,14 @@ std::pair<int, int> halvedSize(Size size, int halvings) {
     height = std::max(1, height / 2);
   }
   return {width, height};
+}
+
+// What a picture of that size holds beside its halves while it is halved so many times: itself, and its first half
+// while the second is made.
+size_t bytesWhileHalving(Size size, int halvings) {
+  if (halvings == 0) return 0;
+  const size_t whole = static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * sizeof(Color);
+  return whole + (halvings > 1 ? whole / 4 : 0);
 }
 
 uint64_t nextSerial() {
@@ -292,10 +304,36 @@ size_t Texture::prepare(std::span<const Use> uses) {
   }
   if (waiting.empty()) return awaited;
 
-  std::atomic<size_t> next = 0;
+  // Those decoded in memory already are only halved.
+  std::vector<size_t> costs;
+  for (const Use& use : waiting) {
+    Texture* texture = use.texture;
+    const size_t cost = bytesWhileHalving(texture->pixelSize_, texture->wantedHalvings());
+    const size_t decoded = texture->image_ ? bytesOf(*texture->image_) : 0;
+    costs.push_back(cost > decoded ? cost - decoded : 0);
+  }
+  std::mutex mutex;
+  std::condition_variable freed;
+  size_t next = 0;
+  size_t held = 0;
   const auto decode = [&] {
-    for (size_t index = next++; index < waiting.size(); index = next++) {
+    for (;;) {
+      size_t index = 0;
+      {
+        std::unique_lock lock(mutex);
+        freed.wait(lock,
+                   [&] { return next == waiting.size() || held == 0 || held + costs[next] <= MostBytesDecodedAtOnce; });
+        if (next == waiting.size()) return;
+        index = next++;
+        held += costs[index];
+      }
       waiting[index].texture->readyPixels(waiting[index].shrunk && mipmaps);
+      if (costs[index] == 0) continue;
+      {
+        const std::lock_guard lock(mutex);
+        held -= costs[index];
+      }
+      freed.notify_all();
     }
   };
   const size_t threads = std::min<size_t>({waiting.size(), MostDecodingThreads, std::thread::hardware_concurrency()});
@@ -339,11 +377,7 @@ bool Texture::readAhead(bool shrunk) {
   reading_->mapBlocks = OpaqueMap::blocksOf(width, height);
   reading_->mapRoom.reserve(reading_->mapBlocks);
   reading_->bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Color) * (shrunk ? 4 : 3) / 3;
-  // The whole picture and its first half, or that and the second half.
-  if (reading_->halvings > 0) {
-    const size_t whole = static_cast<size_t>(pixelSize_.width) * static_cast<size_t>(pixelSize_.height) * sizeof(Color);
-    reading_->decoding = whole + (reading_->halvings > 1 ? whole / 4 : 0);
-  }
+  reading_->decoding = bytesWhileHalving(pixelSize_, reading_->halvings);
   readingAhead().push_back(this);
   ++immortal<PicturesAhead>().notBegun;
   beginReadingsWithinRoom();

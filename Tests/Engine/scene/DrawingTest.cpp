@@ -18,6 +18,7 @@
 #include "Engine/scene/Shape.h"
 #include "Engine/scene/Stage.h"
 #include "Tests/Engine/scene/Mirroring.h"
+#include "Tests/support/LargeBlocks.h"
 #include "Tests/support/ProcessMemory.h"
 #include "Tests/support/StageFixture.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -308,6 +309,26 @@ TEST_F(DrawingTest, PicturesReadAheadHalvedCountTheirWholeSizeWhileTheyAreRead) 
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 0);
   for (int i = 0; i < Count; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 8, 1}}), "RG") << names[i];
+}
+
+// A frame that first shows pictures halved decodes them whole on several threads at once: what those hold at once
+// stays within a few pictures' worth, and one too large for it is decoded alone.
+TEST_F(DrawingTest, PicturesDecodedHalvedInAFrameHoldFewWholeOnesAtOnce) {
+  if (!LargeBlocksPeak::isAvailable()) GTEST_SKIP() << "the allocator tells of blocks only under a sanitizer";
+  constexpr int Count = 6;
+  constexpr int Side = 2048;
+  constexpr size_t WholeBytes = size_t{Side} * Side * sizeof(Color);
+  const std::vector<std::string> names = paintHalves("backdrop", Count, Side);
+  stage().draw();
+
+  for (int i = 0; i < Count; ++i) add(scene(), sprite(names[i])).anchor(0, 0).at(i * 15.f, 0).scale(0.1f);
+  const LargeBlocksPeak peak(WholeBytes / 8);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, Count);
+  EXPECT_LT(peak.bytes(), 2 * WholeBytes);
+  EXPECT_EQ(textures().load(names[0])->sizeInOpenGL(), Size(Side / 8, Side / 8));
+  for (int i = 0; i < Count - 1; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 14, 1}}), "RR") << names[i];
+  EXPECT_EQ(colorsAt({{(Count - 1) * 15.f + 1, 1}, {(Count - 1) * 15.f + 60, 1}}), "RG");
 }
 
 // A picture read ahead halved, as the window shows it, and due in frames in which something moves, has not reached
