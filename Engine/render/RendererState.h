@@ -330,6 +330,7 @@ struct Renderer::State {
   Size keptWorld;
   BatchQueue queue;
   std::vector<Command> commands;
+  size_t stillCommandsEnd = 0;  // Of those, the first ones, which draw into the picture of what lies still.
   std::vector<Pixels> stencilParts;
   std::vector<size_t> sparedSeen;  // Of `spared`, those whose strips `stencilledIn` has taken.
   Stats stats;

@@ -218,12 +218,18 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
     for (size_t index = 0; index < end; ++index) {
       if (frame.pieceExtents[index].overlaps(holder->within)) stillPieces.push_back(static_cast<uint32_t>(index));
     }
+    const size_t first = commands.size();
     commands.push_back({.kind = Command::Kind::DrawStill});
     queueArea(holder->area, holder->within, stillPieces);
     commands.push_back({.kind = Command::Kind::DrawKept,
                         .area = holder->area,
                         .left = static_cast<GLint>(viewport.left()),
                         .bottom = static_cast<GLint>(viewport.bottom())});
+    // Drawn before all else in the frame, as it depends on nothing drawn in the kept picture: each change of target
+    // sends off what was given to draw before it, and copying the part out waits for it to be drawn.
+    std::rotate(commands.begin() + static_cast<std::ptrdiff_t>(stillCommandsEnd),
+                commands.begin() + static_cast<std::ptrdiff_t>(first), commands.end());
+    stillCommandsEnd += commands.size() - first;
   } else if (const std::optional<Prefix> now = prefixIn(holder->within, std::nullopt);
              now && now->count > holder->count) {
     // More lies still there now than the picture holds, as once what changed under a sparkle rests: after a few such

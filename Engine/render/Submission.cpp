@@ -148,6 +148,7 @@ void Renderer::State::send() {
   const OpenGlStopwatch stopwatch(stats, timesCpu);
   for (const Command& command : commands) run(command);
   commands.clear();
+  stillCommandsEnd = 0;
   stencilParts.clear();
   queue.clear();
 }
