@@ -58,6 +58,30 @@ class DrawingTest : public StageFixture {
     return names;
   }
 
+  // Pictures painted as paintHalves() does, read ahead to be shown small, with their mipmaps, once the window has
+  // drawn: what the process held at its peak beyond what it held before, until the readers had read them all.
+  struct ReadAhead {
+    std::vector<std::string> names;
+    std::vector<RefPtr<Texture>> kept;
+    bool wasRead = false;
+    long heldKilobytes = 0;
+  };
+  ReadAhead readHalvesAhead(const std::string& stem, int count, int side,
+                            TextureCache::Detail detail = TextureCache::Detail::Whole, float scale = 1) {
+    ReadAhead ahead;
+    ahead.names = paintHalves(stem, count, side);
+    std::vector<const char*> paths;
+    for (const std::string& name : ahead.names) paths.push_back(name.c_str());
+    stage().draw();
+
+    restartMemoryPeak();
+    const long before = processKilobytes("VmRSS");
+    ahead.kept = textures().preload({}, paths, detail, scale);
+    ahead.wasRead = Texture::waitForReadingAhead(std::chrono::seconds(30));
+    ahead.heldKilobytes = processKilobytes("VmHWM") - before;
+    return ahead;
+  }
+
   // The colours at some points, as the initials of their names.
   std::string colorsAt(std::initializer_list<Vec2> points) {
     std::string initials;
@@ -228,17 +252,11 @@ TEST_F(DrawingTest, PicturesReadAheadWaitForRoomRatherThanPileUpBeforeOpenGL) {
   constexpr int Count = 12;
   constexpr int Side = 1024;
   constexpr long PictureKilobytes = Side * Side * sizeof(Color) / 1024;
-  const std::vector<std::string> names = paintHalves("large", Count, Side);
-  std::vector<const char*> paths;
-  for (const std::string& name : names) paths.push_back(name.c_str());
-  stage().draw();
-
-  restartMemoryPeak();
-  const long before = processKilobytes("VmRSS");
-  // Shown small, with their mipmaps.
-  std::vector<RefPtr<Texture>> kept = textures().preload({}, paths);
-  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
-  EXPECT_LT(processKilobytes("VmHWM") - before, PictureKilobytes * 4 / 3 * Count / 2);
+  const ReadAhead ahead = readHalvesAhead("large", Count, Side);
+  ASSERT_TRUE(ahead.wasRead);
+  const std::vector<std::string>& names = ahead.names;
+  const std::vector<RefPtr<Texture>>& kept = ahead.kept;
+  EXPECT_LT(ahead.heldKilobytes, PictureKilobytes * 4 / 3 * Count / 2);
   EXPECT_EQ(
       std::ranges::count_if(kept, [](const RefPtr<Texture>& texture) { return texture->sizeInOpenGL().isEmpty(); }),
       Count);
@@ -259,17 +277,11 @@ TEST_F(DrawingTest, PicturesReadAheadHalvedCountTheirWholeSizeWhileTheyAreRead) 
   constexpr int Count = 6;
   constexpr int Side = 2048;
   constexpr long WholeKilobytes = long{Side} * Side * sizeof(Color) / 1024;
-  const std::vector<std::string> names = paintHalves("backdrop", Count, Side);
-  std::vector<const char*> paths;
-  for (const std::string& name : names) paths.push_back(name.c_str());
-  stage().draw();
-
-  restartMemoryPeak();
-  const long before = processKilobytes("VmRSS");
-  // Shown small, with their mipmaps.
-  std::vector<RefPtr<Texture>> kept = textures().preload({}, paths, TextureCache::Detail::AsTheWindowShows, 0.25f);
-  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
-  EXPECT_LT(processKilobytes("VmHWM") - before, WholeKilobytes * 2);
+  const ReadAhead ahead = readHalvesAhead("backdrop", Count, Side, TextureCache::Detail::AsTheWindowShows, 0.25f);
+  ASSERT_TRUE(ahead.wasRead);
+  const std::vector<std::string>& names = ahead.names;
+  const std::vector<RefPtr<Texture>>& kept = ahead.kept;
+  EXPECT_LT(ahead.heldKilobytes, WholeKilobytes * 2);
 
   const auto someAreToCome = [&kept] {
     return std::ranges::any_of(kept, [](const RefPtr<Texture>& texture) { return texture->sizeInOpenGL().isEmpty(); });
