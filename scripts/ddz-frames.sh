@@ -52,9 +52,9 @@ for ((round = 1; round <= rounds; ++round)); do
     bare=$(field bare_ms_p50 "$line")
     awk -v r="$round" -v p="$phase" -v cpu="$(field cpu_ms_p99 "$line")" -v frame="$(field frame_ms_p99 "$line")" \
       -v bare="$bare" -v bare99="$(field bare_ms_p99 "$line")" -v decoded="$(field decoded "$line")" \
-      -v calls="$(field draw_calls "$line")" -v load="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
+      -v calls="$(field draw_calls "$line")" -v ld="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
         printf "round=%d phase=%s cpu_p99_x=%.3f frame_p99_x=%.2f bare_p99_x=%.2f bare_ms_p50=%.2f decoded=%d " \
-          "draw_calls=%d load=%s\n", r, p, cpu / bare, frame / bare, bare99 / bare, bare, decoded, calls, load }' |
+          "draw_calls=%d load=%s\n", r, p, cpu / bare, frame / bare, bare99 / bare, bare, decoded, calls, ld }' |
       tee -a "$work/rounds"
     phase=play
   done <"$work/out"
