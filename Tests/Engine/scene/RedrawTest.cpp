@@ -518,10 +518,12 @@ TEST_P(RedrawTest, APictureOfWhatLiesStillIsMadeInAFrameThatDrawsNothing) {
 // does.
 TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
   if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  // The cell fills one of the squares that the window is cut into for this, and the prize most of it.
   Node* board = add(scene(), group({120, 100})).at(120, 80);
-  Sprite* cell = add(board, square(Color{230, 200, 150, 220}, 60)).at(60, 50);
-  Sprite* cover = add(board, square(Color{255, 255, 255, 60}, 60)).at(60, 50);
-  add(board, square(Color{200, 40, 40, 180}, 40)).at(60, 50);
+  Sprite* cell = add(board, square(Color{230, 200, 150, 220}, 64)).at(40, 16);
+  Sprite* cover = add(board, square(Color{255, 255, 255, 60}, 64)).at(40, 16);
+  constexpr float PrizeSide = 48;
+  add(board, square(Color{200, 40, 40, 180}, PrizeSide)).at(40, 16);
   step();
   EXPECT_TRUE(stage().drawChanges());
   int blinks = 0;
@@ -543,7 +545,7 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
       EXPECT_EQ(stats.recalled, stats.pixels) << blinks;
       EXPECT_EQ(stats.painted, 0) << blinks;
     } else {
-      EXPECT_EQ(stats.recalled, 40 * 40) << blinks;
+      EXPECT_EQ(stats.recalled, PrizeSide * PrizeSide) << blinks;
     }
   };
   // Each look seen once, then again as the picture is made, and taken.
