@@ -6,9 +6,13 @@
 #
 #   scripts/ddz-frames.sh [ROUNDS] [DRIVE]
 #
-# Needs a display: run it under xvfb-run -s '-screen 0 1920x1080x24'. The window is 1280 x 720. The deal is timed
-# from before the table comes forward until the bidding; the play, from the player's first bid for 15 seconds, in
-# which the computers play and the player's turns run out.
+# Needs a display: run it under xvfb-run -s '-screen 0 1920x1080x24'. The window is 1280 x 720. The competition's
+# waiting screen is drawn for 3 seconds first, as the game's loop draws it, untimed: drive's own steps draw nothing,
+# and as nothing takes what changed in them they count as frames that draw, in which no picture read ahead reaches
+# OpenGL; the table's largest pictures, read ahead as the waiting screen opens, would then reach it in the deal's first
+# frames rather than while the waiting screen rests, as in the game. The deal is timed from before the table comes
+# forward until the bidding; the play, from the player's first bid for 15 seconds, in which the computers play and the
+# player's turns run out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-5}
@@ -25,7 +29,7 @@ tap 斗地主
 tap 斗地主免费赛
 tap txt/txt_now_free.png
 see 满3人开赛
-wait 3
+stats 180
 stats 600
 tap ddz/txt/txt_opt_bujiao.png
 stats 900
@@ -37,9 +41,13 @@ for ((round = 1; round <= rounds; ++round)); do
     tail -n 20 "$work/err" >&2
     exit 1
   }
-  phase=deal
+  phase=waiting
   while IFS= read -r line; do
     [[ $line == drawn_per_s=* ]] || continue
+    if [[ $phase == waiting ]]; then
+      phase=deal
+      continue
+    fi
     bare=$(field bare_ms_p50 "$line")
     awk -v r="$round" -v p="$phase" -v cpu="$(field cpu_ms_p99 "$line")" -v frame="$(field frame_ms_p99 "$line")" \
       -v bare="$bare" -v decoded="$(field decoded "$line")" -v calls="$(field draw_calls "$line")" 'BEGIN {

@@ -14,7 +14,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -84,11 +83,9 @@ std::vector<RefPtr<Texture>>& sharpening() { return immortal<std::vector<RefPtr<
 
 // Pictures read ahead are shared out among at most so many threads, which leave the others to the renderer.
 constexpr unsigned MostReaders = 3;
-// So many pixels of pictures read ahead reach OpenGL in a frame, and a larger picture in parts of so many, one a frame.
-// A software renderer takes about 2 ms a megapixel, most of it in making room for the picture, and the frame that
-// hands them over holds up the next one as any other: this is about a quarter of a millisecond, and the room of a
-// picture of a few megapixels a few milliseconds, which its rows then fill at about a twentieth of a millisecond a
-// part.
+// So many pixels of pictures read ahead reach OpenGL in a frame, beyond the first picture. A software renderer takes
+// about 2 ms a megapixel, most of it in making room for the picture, and the frame that hands them over holds up the
+// next one as any other: this is about a quarter of a millisecond.
 constexpr size_t MostPixelsHandedOverAFrame = 1 << 17;
 // A reading holds its pixels from when it is begun until they reach OpenGL, and the frames hand them over more slowly
 // than the readers read: a table's pictures, all begun at once, held 50 MB beside those of the screen before it. So
@@ -255,7 +252,6 @@ Texture::~Texture() {
   letGoOfRoom(std::exchange(roomOnTheWay_, 0));
   if (reading_) dropReadAhead();
   std::erase(sending(), this);
-  dropPartSent();
   if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
 }
 
@@ -294,7 +290,6 @@ size_t Texture::prepare(std::span<const Use> uses) {
     // Taken from a reader with less detail than it is now drawn with, it is read again, as one in OpenGL would be.
     if (texture->isReady_ && texture->needsUploading() && texture->madeHalvings_ > texture->wantedHalvings() &&
         clock::isSimulated()) {
-      texture->dropPartSent();
       texture->image_.reset();
       texture->isReady_ = false;
     }
@@ -539,13 +534,11 @@ bool Texture::handOverReadAhead() {
     if (pixels >= MostPixelsHandedOverAFrame) return true;
     // One drawn meanwhile has reached OpenGL already.
     if (!texture->isReady_) return false;
-    const size_t size = texture->pixelsToSend();
-    const size_t left = MostPixelsHandedOverAFrame - pixels;
-    if (size > left && (draws || pixels > 0)) return true;
-    // One larger than a frame's share goes in parts, a share a frame in frames of its own, the first of which makes its
-    // room, and stays first until its last part has gone.
-    pixels += texture->sendPartToOpenGL(left);
-    return texture->isReady_;
+    const size_t size = static_cast<size_t>(texture->image_->width) * static_cast<size_t>(texture->image_->height);
+    if (draws && pixels + size > MostPixelsHandedOverAFrame) return true;
+    pixels += size;
+    texture->sendToOpenGL();
+    return false;
   });
   sending().erase(sending().begin(), sent);
   if (waiting()) return true;
@@ -604,7 +597,6 @@ bool Texture::unload() {
   letGoOfRoom(std::exchange(roomOnTheWay_, 0));
   if (reading_) dropReadAhead();
   std::erase(sending(), this);
-  dropPartSent();
   if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
   handle_ = 0;
   context_ = 0;
@@ -817,7 +809,6 @@ void Texture::readyPixels(bool withMipmaps) {
 
 void Texture::take(std::optional<Pixels> pixels) {
   if (!pixels) return;
-  dropPartSent();
   image_ = std::move(pixels->image);
   mipmaps_ = std::move(pixels->mipmaps);
   madeHalvings_ = pixels->halvings;
@@ -829,12 +820,6 @@ void Texture::take(std::optional<Pixels> pixels) {
 }
 
 void Texture::upload() {
-  // What is left of one being sent in parts goes now, unless its room went with the context it was made in.
-  if (partSent_ && partSent_->context == renderer().context()) {
-    sendPartToOpenGL(std::numeric_limits<size_t>::max());
-    return;
-  }
-  partSent_.reset();
   if (!isReady_) readyPixels(false);
   std::optional<Image> image = std::exchange(image_, std::nullopt);
   const std::vector<Image> mipmaps = std::exchange(mipmaps_, {});
@@ -849,6 +834,7 @@ void Texture::upload() {
     knownParts_.clear();
     halvings = halvings_;
   }
+  hasMipmaps_ = usesMipmaps_ = false;
   // A texture whose mipmaps come later keeps its name; one of another size takes a new one, so that nothing of the
   // old size stays behind.
   const bool isResized = !needsUploading() && halvings != halvings_;
@@ -857,73 +843,6 @@ void Texture::upload() {
   context_ = renderer().context();
   halvings_ = halvings;
   storedSize_ = Size(image->width, image->height);
-  makeRoom(*image, mipmaps, true);
-  endUpload(*image, mipmaps, madeMipmaps);
-}
-
-size_t Texture::pixelsToSend() const {
-  if (!image_) return 0;
-  size_t pixels = image_->pixels.size();
-  for (const Image& mipmap : mipmaps_) pixels += mipmap.pixels.size();
-  if (partSent_) {
-    for (int level = 0; level < partSent_->level; ++level) {
-      pixels -= (level == 0 ? *image_ : mipmaps_[static_cast<size_t>(level) - 1]).pixels.size();
-    }
-    const Image& sending = partSent_->level == 0 ? *image_ : mipmaps_[static_cast<size_t>(partSent_->level) - 1];
-    pixels -= static_cast<size_t>(partSent_->row) * static_cast<size_t>(sending.width);
-  }
-  return pixels;
-}
-
-size_t Texture::sendPartToOpenGL(size_t mostPixels) {
-  const int context = renderer().context();
-  const size_t toSend = pixelsToSend();
-  if (partSent_ && partSent_->context != context) partSent_.reset();
-  // One in OpenGL already, which its mipmaps or a sharper picture replace, keeps showing as it is until it is replaced
-  // whole.
-  if (!partSent_ && (!context || !isReady_ || !image_ || !needsUploading() || toSend <= mostPixels)) {
-    sendToOpenGL();
-    return toSend;
-  }
-  if (partSent_) {
-    glBindTexture(GL_TEXTURE_2D, handle_);
-  } else {
-    glGenTextures(1, &handle_);
-    hasMipmaps_ = false;
-    makeRoom(*image_, mipmaps_, false);
-    partSent_ = PartSent{.context = context};
-  }
-  PartSent& part = *partSent_;
-  size_t sent = 0;
-  while (static_cast<size_t>(part.level) <= mipmaps_.size() && sent < mostPixels) {
-    const Image& level = part.level == 0 ? *image_ : mipmaps_[static_cast<size_t>(part.level) - 1];
-    const auto width = static_cast<size_t>(level.width);
-    const int rows = std::clamp(static_cast<int>((mostPixels - sent) / width), 1, level.height - part.row);
-    glTexSubImage2D(GL_TEXTURE_2D, part.level, 0, part.row, level.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    level.pixels.data() + static_cast<size_t>(part.row) * width);
-    sent += static_cast<size_t>(rows) * width;
-    part.row += rows;
-    if (part.row == level.height) {
-      ++part.level;
-      part.row = 0;
-    }
-  }
-  if (static_cast<size_t>(part.level) <= mipmaps_.size()) return sent;
-
-  partSent_.reset();
-  const std::optional<Image> image = std::exchange(image_, std::nullopt);
-  const std::vector<Image> mipmaps = std::exchange(mipmaps_, {});
-  const bool madeMipmaps = std::exchange(madeMipmaps_, false);
-  halvings_ = std::exchange(madeHalvings_, 0);
-  isReady_ = false;
-  context_ = context;
-  storedSize_ = Size(image->width, image->height);
-  endUpload(*image, mipmaps, madeMipmaps);
-  return sent;
-}
-
-void Texture::makeRoom(const Image& image, const std::vector<Image>& mipmaps, bool withPixels) {
-  hasMipmaps_ = usesMipmaps_ = false;
   glBindTexture(GL_TEXTURE_2D, handle_);
   // With a filter that samples mipmaps, OpenGL makes room for them with the picture, rather than again when the first
   // of them comes, copying the picture over: a software renderer takes as long again for that.
@@ -932,27 +851,16 @@ void Texture::makeRoom(const Image& image, const std::vector<Image>& mipmaps, bo
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               withPixels ? image.pixels.data() : nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image->pixels.data());
   for (int level = 1; const Image& mipmap : mipmaps) {
     glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, mipmap.width, mipmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 withPixels ? mipmap.pixels.data() : nullptr);
+                 mipmap.pixels.data());
+    freedSinceHandedBack() += bytesOf(mipmap);
   }
-}
-
-void Texture::endUpload(const Image& image, const std::vector<Image>& mipmaps, bool madeMipmaps) {
   hasMipmaps_ = madeMipmaps;
-  for (const Image& mipmap : mipmaps) freedSinceHandedBack() += bytesOf(mipmap);
-  freedSinceHandedBack() += bytesOf(image);
+  freedSinceHandedBack() += bytesOf(*image);
   letGoOfRoom(std::exchange(roomOnTheWay_, 0));
-}
-
-void Texture::dropPartSent() {
-  if (!partSent_) return;
-  if (partSent_->context == renderer().context()) glDeleteTextures(1, &handle_);
-  handle_ = 0;
-  hasMipmaps_ = usesMipmaps_ = false;
-  partSent_.reset();
 }
 
 }  // namespace engine

@@ -172,12 +172,6 @@ class Texture : public Ref {
   static void letGoOfRoom(size_t bytes);
   // Takes the texture off the list of those being read ahead.
   void leaveReadingsAhead();
-  // Hands over rows of a picture read ahead that has yet to reach OpenGL, no more than about so many pixels of them
-  // and a row at least, its room in OpenGL made with the first: a large one reaches it over several frames, and is
-  // sent the rest at once should it be drawn before. Tells how many pixels it sent.
-  size_t sendPartToOpenGL(size_t mostPixels);
-  // Those of it still to reach OpenGL, mipmaps included.
-  size_t pixelsToSend() const;
   // Decodes the file if need be, halves it as far as its drawings allow, multiplies the colours by their alpha and
   // makes the mipmaps that are asked for. Touches this texture alone, and no OpenGL.
   void readyPixels(bool withMipmaps);
@@ -229,12 +223,6 @@ class Texture : public Ref {
   // Of a part: what is opaque of it, or else what clear, worked out the first time.
   std::optional<Rect> partOf(const Rect& part, bool opaque);
   void upload();
-  // Names the texture and makes its room in OpenGL for the picture and its mipmaps, with their pixels or without.
-  void makeRoom(const Image& image, const std::vector<Image>& mipmaps, bool withPixels);
-  // Once all its pixels have reached OpenGL: lets go of them.
-  void endUpload(const Image& image, const std::vector<Image>& mipmaps, bool madeMipmaps);
-  // Lets go of the room made for a picture that was being sent in parts.
-  void dropPartSent();
 
   std::string name_;
   std::string fullPath_;
@@ -250,14 +238,6 @@ class Texture : public Ref {
   threads::Outcome<std::optional<Pixels>> sharper_;
   std::shared_ptr<Reading> reading_;
   size_t roomOnTheWay_ = 0;  // Of the pixels taken from a reader, until they reach OpenGL.
-  // Of a picture being sent in parts: the context that its room was made in, and the level and the row to send next.
-  // It counts as not in OpenGL until the last has been sent.
-  struct PartSent {
-    int context = 0;
-    int level = 0;
-    int row = 0;
-  };
-  std::optional<PartSent> partSent_;
   Size pixelSize_;
   float pixelsPerUnit_;
   unsigned handle_ = 0;

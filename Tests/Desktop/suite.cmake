@@ -24,6 +24,15 @@ add_test(NAME desktop.picture_library_loads_when_first_used
          COMMAND sh -c "readelf -d \"$0\" | grep -q NEEDED && ! readelf -d \"$0\" | grep -q SDL2_image" $<TARGET_FILE:gouji_lib>)
 set_tests_properties(desktop.picture_library_loads_when_first_used PROPERTIES LABELS Desktop)
 
+# Neither the game's library nor the game loads the cryptography library or the one for zip archives, which needs it,
+# with the program (Engine/core/CipherLibrary.cpp, Engine/core/ZipLibrary.cpp): nothing before the first frame hashes,
+# seals or unpacks.
+add_test(NAME desktop.cipher_and_zip_libraries_load_when_first_used
+         COMMAND sh -c "for library; do readelf -d \"$library\" | grep -q NEEDED &&
+                        ! readelf -d \"$library\" | grep -E 'libcrypto|libzip' || exit 1; done"
+                 sh $<TARGET_FILE:gouji_lib> $<TARGET_FILE:gouji_game>)
+set_tests_properties(desktop.cipher_and_zip_libraries_load_when_first_used PROPERTIES LABELS Desktop)
+
 # The game's library binds its own vtables and type descriptions as it is linked, and shares what inline functions keep
 # with the programs that load it.
 add_test(NAME desktop.library_bindings COMMAND ${PROJECT_SOURCE_DIR}/scripts/library-bindings.sh

@@ -115,8 +115,6 @@ TEST_F(OfflineTableScaled, FindsItsBackdropAndCardsInOpenGLWhenOpenedFromTheHall
   engine::Texture* cards = engine::textures().load("card/card.png");
   engine::Texture* backdrop = engine::textures().load("bg/bg_gradient.png");
   ASSERT_TRUE(cards && backdrop);
-  // A picture larger than a frame's share reaches OpenGL in parts, over the frames that draw nothing.
-  for (int frames = 0; frames < 60 && backdrop->sizeInOpenGL().isEmpty(); ++frames) framesDrawnIn(1);
   EXPECT_EQ(cards->sizeInOpenGL(), cards->pixelSize());
   EXPECT_FALSE(backdrop->sizeInOpenGL().isEmpty());
   // Nothing is left to decode for them, the cards' mipmaps included.

@@ -17,6 +17,7 @@
 #include "Engine/scene/RenderTarget.h"
 #include "Engine/scene/Shape.h"
 #include "Engine/scene/Stage.h"
+#include "Engine/scene/Window.h"
 #include "Tests/Engine/scene/Mirroring.h"
 #include "Tests/support/LargeBlocks.h"
 #include "Tests/support/ProcessMemory.h"
@@ -55,6 +56,30 @@ class DrawingTest : public StageFixture {
       paint(names.back(), side, [side](int x, int) { return x < side / 2 ? Red : Green; });
     }
     return names;
+  }
+
+  // Pictures painted as paintHalves() does, read ahead to be shown small, with their mipmaps, once the window has
+  // drawn: what the process held at its peak beyond what it held before, until the readers had read them all.
+  struct ReadAhead {
+    std::vector<std::string> names;
+    std::vector<RefPtr<Texture>> kept;
+    bool wasRead = false;
+    long heldKilobytes = 0;
+  };
+  ReadAhead readHalvesAhead(const std::string& stem, int count, int side,
+                            TextureCache::Detail detail = TextureCache::Detail::Whole, float scale = 1) {
+    ReadAhead ahead;
+    ahead.names = paintHalves(stem, count, side);
+    std::vector<const char*> paths;
+    for (const std::string& name : ahead.names) paths.push_back(name.c_str());
+    stage().draw();
+
+    restartMemoryPeak();
+    const long before = processKilobytes("VmRSS");
+    ahead.kept = textures().preload({}, paths, detail, scale);
+    ahead.wasRead = Texture::waitForReadingAhead(std::chrono::seconds(30));
+    ahead.heldKilobytes = processKilobytes("VmHWM") - before;
+    return ahead;
   }
 
   // The colours at some points, as the initials of their names.
@@ -227,17 +252,11 @@ TEST_F(DrawingTest, PicturesReadAheadWaitForRoomRatherThanPileUpBeforeOpenGL) {
   constexpr int Count = 12;
   constexpr int Side = 1024;
   constexpr long PictureKilobytes = Side * Side * sizeof(Color) / 1024;
-  const std::vector<std::string> names = paintHalves("large", Count, Side);
-  std::vector<const char*> paths;
-  for (const std::string& name : names) paths.push_back(name.c_str());
-  stage().draw();
-
-  restartMemoryPeak();
-  const long before = processKilobytes("VmRSS");
-  // Shown small, with their mipmaps.
-  std::vector<RefPtr<Texture>> kept = textures().preload({}, paths);
-  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
-  EXPECT_LT(processKilobytes("VmHWM") - before, PictureKilobytes * 4 / 3 * Count / 2);
+  const ReadAhead ahead = readHalvesAhead("large", Count, Side);
+  ASSERT_TRUE(ahead.wasRead);
+  const std::vector<std::string>& names = ahead.names;
+  const std::vector<RefPtr<Texture>>& kept = ahead.kept;
+  EXPECT_LT(ahead.heldKilobytes, PictureKilobytes * 4 / 3 * Count / 2);
   EXPECT_EQ(
       std::ranges::count_if(kept, [](const RefPtr<Texture>& texture) { return texture->sizeInOpenGL().isEmpty(); }),
       Count);
@@ -252,48 +271,17 @@ TEST_F(DrawingTest, PicturesReadAheadWaitForRoomRatherThanPileUpBeforeOpenGL) {
   for (int i = 0; i < Count; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 4, 1}}), "RG") << names[i];
 }
 
-// A picture read ahead that is larger than a frame's share of handing over reaches OpenGL a share a frame, over
-// several frames that draw nothing, rather than all in the first of them. Drawn before its last part has gone, it is
-// sent the rest at once, and shows whole.
-TEST_F(DrawingTest, ALargePictureReadAheadReachesOpenGLInPartsAndDrawnMeanwhileShowsWhole) {
-  constexpr int Side = 1024;
-  constexpr const char* Large[] = {"large0.png", "large1.png"};
-  for (const char* name : Large) paint(name, Side, [](int, int y) { return y < Side / 2 ? Red : Green; });
-  stage().draw();
-  const std::vector<RefPtr<Texture>> kept = textures().preload(Large, {}, TextureCache::Detail::Whole);
-  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
-  // A share is an eighth of one of them.
-  EXPECT_EQ(framesDrawnIn(Texture::ReadAheadFrames + 4), 0);
-  EXPECT_TRUE(kept[0]->sizeInOpenGL().isEmpty()) << "all of it in one frame";
-  EXPECT_EQ(framesDrawnIn(8), 0);
-  EXPECT_EQ(kept[0]->sizeInOpenGL(), Size(Side, Side));
-  ASSERT_TRUE(kept[1]->sizeInOpenGL().isEmpty());
-
-  // Its upper half red over the window's upper half, its lower half green below.
-  add(scene(), sprite(Large[1])).anchor(0, 0).at(0, 50 - Side / 4.f);
-  stage().draw();
-  EXPECT_EQ(renderer().stats().decoded, 0);
-  EXPECT_EQ(kept[1]->sizeInOpenGL(), Size(Side, Side));
-  EXPECT_EQ(colorsAt({{5, 95}, {5, 55}, {5, 45}, {5, 2}}), "RRGG");
-}
-
 // A picture read ahead at an eighth of its size is decoded whole first: what the readers hold at once, whole and
 // halved, stays within the room for pictures on their way, and one too large for it is read alone.
 TEST_F(DrawingTest, PicturesReadAheadHalvedCountTheirWholeSizeWhileTheyAreRead) {
   constexpr int Count = 6;
   constexpr int Side = 2048;
   constexpr long WholeKilobytes = long{Side} * Side * sizeof(Color) / 1024;
-  const std::vector<std::string> names = paintHalves("backdrop", Count, Side);
-  std::vector<const char*> paths;
-  for (const std::string& name : names) paths.push_back(name.c_str());
-  stage().draw();
-
-  restartMemoryPeak();
-  const long before = processKilobytes("VmRSS");
-  // Shown small, with their mipmaps.
-  std::vector<RefPtr<Texture>> kept = textures().preload({}, paths, TextureCache::Detail::AsTheWindowShows, 0.25f);
-  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
-  EXPECT_LT(processKilobytes("VmHWM") - before, WholeKilobytes * 2);
+  const ReadAhead ahead = readHalvesAhead("backdrop", Count, Side, TextureCache::Detail::AsTheWindowShows, 0.25f);
+  ASSERT_TRUE(ahead.wasRead);
+  const std::vector<std::string>& names = ahead.names;
+  const std::vector<RefPtr<Texture>>& kept = ahead.kept;
+  EXPECT_LT(ahead.heldKilobytes, WholeKilobytes * 2);
 
   const auto someAreToCome = [&kept] {
     return std::ranges::any_of(kept, [](const RefPtr<Texture>& texture) { return texture->sizeInOpenGL().isEmpty(); });
@@ -1001,6 +989,33 @@ TEST_F(DrawingOnTheWallClockTest, APictureReadAheadIsTakenAsSoonAsItHasBeenRead)
   add(stage().scene(), sprite("stripes.png")).anchor(0, 0);
   stage().draw();
   EXPECT_EQ(renderer().stats().decoded, 0);
+}
+
+// The hall covered by an opaque screen, its loops going on beneath, with a large picture read ahead for the next
+// screen: the stage wakes on the covered loops' beat, once a second, and the picture reaches OpenGL in one of those
+// wakes rather than keeping the stage awake a frame at a time while it is handed over.
+TEST_F(DrawingOnTheWallClockTest, ACoveredHallWithALargePictureReadAheadWakesOnlyOnItsBeat) {
+  constexpr int Side = 1024;
+  EXPECT_TRUE(Image(Side, Side, Red).save(package.path() + "large.png"));
+  Node* loop = add(stage().scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(20, 20, Green))))).at(50, 50);
+  loop->runAction(act::ambient(act::forever(act::rotateBy(1, 90))));
+  add(stage().scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(200, 100, Blue))))).anchor(0, 0);
+  // Settled as the loop would be a second after the screen opened, the window's own events of its opening read.
+  for (int frame = 0; frame < 60; ++frame) {
+    stage().step();
+    stage().drawChanges();
+  }
+  stage().window()->readEvents();
+  constexpr const char* Large[] = {"large.png"};
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Large, {}, TextureCache::Detail::Whole);
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(20)));
+  stage().scene()->scheduleOnce("end", 2, [] { stage().quit(); });
+  const uint64_t wakes = stage().wakes();
+  const uint64_t drawn = stage().framesDrawn();
+  stage().run();
+  EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(Side, Side));
+  EXPECT_LE(stage().wakes() - wakes, 5u) << "woke " << stage().wakes() - wakes;
+  EXPECT_EQ(stage().framesDrawn(), drawn);
 }
 
 }  // namespace
