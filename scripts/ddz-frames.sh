@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times the frames of the Dou Di Zhu table in a real window, at its deal and at its play, beside the bare loop of the
 # same window in the same run. For each round and phase: our CPU time's and the whole frame's 99th percentile as
-# shares of the bare loop's median frame, the pictures decoded in frames, the most draw calls of a frame; then the
-# minimum, median and maximum of each over the rounds.
+# shares of the bare loop's median frame, and the bare loop's own 99th percentile as such a share, the pictures decoded
+# in frames, the most draw calls of a frame, and the load; then the minimum, median and maximum of each over the
+# rounds.
 #
 #   scripts/ddz-frames.sh [ROUNDS] [DRIVE]
 #
@@ -50,15 +51,17 @@ for ((round = 1; round <= rounds; ++round)); do
     fi
     bare=$(field bare_ms_p50 "$line")
     awk -v r="$round" -v p="$phase" -v cpu="$(field cpu_ms_p99 "$line")" -v frame="$(field frame_ms_p99 "$line")" \
-      -v bare="$bare" -v decoded="$(field decoded "$line")" -v calls="$(field draw_calls "$line")" 'BEGIN {
-        printf "round=%d phase=%s cpu_p99_x=%.3f frame_p99_x=%.2f bare_ms_p50=%.2f decoded=%d draw_calls=%d\n",
-          r, p, cpu / bare, frame / bare, bare, decoded, calls }' | tee -a "$work/rounds"
+      -v bare="$bare" -v bare99="$(field bare_ms_p99 "$line")" -v decoded="$(field decoded "$line")" \
+      -v calls="$(field draw_calls "$line")" -v ld="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
+        printf "round=%d phase=%s cpu_p99_x=%.3f frame_p99_x=%.2f bare_p99_x=%.2f bare_ms_p50=%.2f decoded=%d " \
+          "draw_calls=%d load=%s\n", r, p, cpu / bare, frame / bare, bare99 / bare, bare, decoded, calls, ld }' |
+      tee -a "$work/rounds"
     phase=play
   done <"$work/out"
 done
 
 for phase in deal play; do
-  for key in cpu_p99_x frame_p99_x decoded draw_calls; do
+  for key in cpu_p99_x frame_p99_x bare_p99_x decoded draw_calls; do
     grep "phase=$phase " "$work/rounds" | sed -E "s/.* $key=([0-9.]+).*/\1/" | sort -g |
       awk -v label="$phase $key" '{ v[NR] = $1 } END {
         printf "%s min=%s median=%s max=%s\n", label, v[1], v[int((NR + 1) / 2)], v[NR] }'

@@ -329,14 +329,20 @@ bool Window::copyAreas(const std::vector<Rect>& areas) {
   const Rect place = viewport();
   const float surfaceHeight = drawableSize().height;
   size_t used = 0;
+  // The X server may read shared pixels only as it comes to the request: the last frame's are waited for only as this
+  // one's are written over them, once the rasteriser is at work on them.
+  renderer().timeOpenGl([this] {
+    glFlush();
+    copier_->waitUntilRead();
+  });
   for (const Rect& area : areas) {
     const auto width = static_cast<int>(area.size.width);
     const auto height = static_cast<int>(area.size.height);
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     if (!room_ || count > roomPixels_) return false;
-    // The X server may read shared pixels only as it comes to the request: until then each area keeps its own room.
+    // Within the frame each area keeps its own room, until the server has read them all.
     if (used + count > roomPixels_) {
-      renderer().timeOpenGl([this] { copier_->finish(); });
+      renderer().timeOpenGl([this] { copier_->waitUntilRead(); });
       used = 0;
     }
     uint32_t* pixels = room_ + used;
@@ -347,7 +353,7 @@ bool Window::copyAreas(const std::vector<Rect>& areas) {
     const auto top = static_cast<int>(surfaceHeight - place.bottom() - area.top());
     renderer().timeOpenGl([&] { copier_->put(pixels, left, top, width, height); });
   }
-  if (!areas.empty()) renderer().timeOpenGl([this] { copier_->finish(); });
+  if (!areas.empty()) renderer().timeOpenGl([this] { copier_->send(); });
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <sys/shm.h>
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 #include "Engine/core/Threads.h"
@@ -49,12 +50,16 @@ struct WindowCopier::Connection {
   std::vector<uint32_t> own;
   // The shared memory's pages, being set up.
   threads::Outcome<void> settingUp;
+  // Whether pixels were put from there that the server may not have read yet, and the last request that did.
+  bool unread = false;
+  unsigned long lastPut = 0;
 
   void stopSharing() {
     settingUp.wait();
     if (shared.shmid < 0) return;
     XShmDetach(display, &shared);
     XSync(display, False);
+    unread = false;
     shmdt(shared.shmaddr);
     shared = {.shmid = -1};
     sharedPixels = 0;
@@ -164,8 +169,19 @@ void WindowCopier::put(const uint32_t* pixels, int x, int y, int width, int heig
   }
   image->data = nullptr;
   XDestroyImage(image);
+  if (!shared) return;
+  c.unread = true;
+  c.lastPut = XNextRequest(c.display) - 1;
 }
 
-void WindowCopier::finish() { XSync(connection_->display, False); }
+void WindowCopier::send() { XFlush(connection_->display); }
+
+void WindowCopier::waitUntilRead() {
+  Connection& c = *connection_;
+  if (!std::exchange(c.unread, false)) return;
+  // A reply or an event that came since tells that the server went past the request.
+  if (LastKnownRequestProcessed(c.display) >= c.lastPut) return;
+  XSync(c.display, False);
+}
 
 }  // namespace engine

@@ -25,8 +25,11 @@ class WindowCopier {
   // Rows from the bottom, as OpenGL reads them, placed with their top-left corner at a point of the window counted
   // from its top left.
   void put(const uint32_t* pixels, int x, int y, int width, int height);
-  // Waits until the X server has shown what was put, and so has read it.
-  void finish();
+  // Hands what was put to the X server without waiting for it to be shown: its room is not written again until
+  // waitUntilRead().
+  void send();
+  // Waits until the X server has shown what was put, and so has read it. At once when nothing was put since.
+  void waitUntilRead();
 
  private:
   struct Connection;

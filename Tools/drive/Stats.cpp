@@ -28,7 +28,9 @@ using namespace engine;
 namespace drive {
 namespace {
 
-constexpr int BareFrames = 60;
+// About as many as a screen that moves draws in `stats`' frames, so that the bare loop's 99th percentile, too, is one
+// of its few slowest rather than its slowest alone.
+constexpr int BareFrames = 180;
 
 double percentileMillis(std::vector<double> seconds, int percent) {
   if (seconds.empty()) return 0;
@@ -173,15 +175,16 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
   const TextureCache::Holding holding = textures().holding(sheets().idleReferences());
   std::printf(
       "drawn_per_s=%.1f cpu_ms_p50=%.3f cpu_ms_p99=%.3f own_wall_ms_p50=%.3f own_wall_ms_p99=%.3f frame_ms_p50=%.2f "
-      "frame_ms_p99=%.2f bare_ms_p50=%.2f undrawn_cpu_ms_max=%.3f end_cpu_ms_max=%.3f draw_calls=%d decoded=%d "
+      "frame_ms_p99=%.2f bare_ms_p50=%.2f bare_ms_p99=%.2f undrawn_cpu_ms_max=%.3f end_cpu_ms_max=%.3f draw_calls=%d "
+      "decoded=%d "
       "glyphs=%d nodes=%d "
       "rss_mb=%ld "
       "peak_rss_mb=%ld pictures=%zu pictures_mb=%zu unshown_pictures_mb=%zu\n",
       static_cast<double>(own.size()) / (frames * clock::FrameSeconds), percentileMillis(cpu, 50),
       percentileMillis(cpu, 99), percentileMillis(own, 50), percentileMillis(own, 99), percentileMillis(total, 50),
-      percentileMillis(total, 99), percentileMillis(bare, 50), undrawnCpu * 1000, endCpu * 1000, drawCalls, decoded,
-      glyphs, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"), holding.textures, holding.bytes >> 20,
-      holding.unshownBytes >> 20);
+      percentileMillis(total, 99), percentileMillis(bare, 50), percentileMillis(bare, 99), undrawnCpu * 1000,
+      endCpu * 1000, drawCalls, decoded, glyphs, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"),
+      holding.textures, holding.bytes >> 20, holding.unshownBytes >> 20);
 }
 
 void printPictures(Pilot& pilot, int frames, bool againstWhole) {

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <optional>
+#include <thread>
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
@@ -50,9 +51,13 @@ class VirtualDisplay {
     setenv("DISPLAY", name.c_str(), 1);
   }
   ~VirtualDisplay() {
+    kill(server_, SIGCONT);
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
   }
+  // The server stops taking requests, and then takes them again.
+  void pause() { kill(server_, SIGSTOP); }
+  void resume() { kill(server_, SIGCONT); }
 
  private:
   pid_t server_;
@@ -73,6 +78,8 @@ class WindowTest : public testing::Test, public TextReceiver {
 
   void startDisplay() { display_.emplace(); }
   void stopDisplay() { display_.reset(); }
+  void pauseDisplay() { display_->pause(); }
+  void resumeDisplay() { display_->resume(); }
 
   static void sendToWindow(const std::string& commands) {
     ASSERT_EQ(std::system(("xdotool search --sync --name Probe " + commands).c_str()), 0);
@@ -222,6 +229,45 @@ TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenEx
   sendToWindow("windowunmap --sync windowmap --sync");
   red->setPosition({200, 100});
   EXPECT_TRUE(showsItAll());
+  stage().close();
+}
+
+// A change put on the window is handed to the X server without waiting for it to be shown: a server that is slow to
+// take it holds up the next frame only as that one's pixels are put, and what the window shows in the end is what
+// was drawn.
+TEST_F(WindowTest, AChangePutOnTheWindowDoesNotWaitForTheServerToShowIt) {
+  startDisplay();
+  ASSERT_TRUE(stage().open({.title = "Probe", .size = {400, 200}}));
+  if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
+    GTEST_SKIP() << "not a software rasteriser";
+  Scene* scene = make<Scene>();
+  add(scene, make<ColorLayer>(Color{20, 110, 90}));
+  Sprite* red = add(scene, make<Sprite>(make<SpriteFrame>(make<Texture>(Image(30, 30, colors::Red))))).at(40, 40);
+  Sprite* blue = add(scene, make<Sprite>(make<SpriteFrame>(make<Texture>(Image(20, 40, colors::Blue))))).at(300, 120);
+  stage().replaceScene(scene);
+  ASSERT_TRUE(runUntil([] {
+    const std::optional<Image> shown = windowPixels();
+    return shown && differingPixels(*shown, *renderer().keptPicture()) == 0;
+  }));
+
+  constexpr auto Paused = 2s;
+  pauseDisplay();
+  std::thread resuming([this, Paused] {
+    std::this_thread::sleep_for(Paused);
+    resumeDisplay();
+  });
+  const auto paused = std::chrono::steady_clock::now();
+  red->setPosition({120, 60});
+  stage().step();
+  EXPECT_TRUE(stage().drawChanges());
+  EXPECT_LT(std::chrono::steady_clock::now() - paused, Paused / 2);
+  // Elsewhere, from the same room, which the server has not read yet.
+  blue->setPosition({250, 30});
+  stage().step();
+  EXPECT_TRUE(stage().drawChanges());
+  EXPECT_GE(std::chrono::steady_clock::now() - paused, Paused);
+  resuming.join();
+  EXPECT_EQ(differingPixels(*windowPixels(), *renderer().keptPicture()), 0u);
   stage().close();
 }
 
