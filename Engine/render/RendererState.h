@@ -330,10 +330,11 @@ struct Renderer::State {
   // A part has been seen once over what lies still, and the picture of it is not there yet.
   bool wantsStill = false;
   // Beside it, where a part of the window is drawn again as it was drawn before, as each pose of a loop comes round:
-  // pictures of the squares of the window that it covers, each as the same that lay there drew it, taken the second
-  // time that the same lies there soon after the first, and copied into the kept picture each time after, rather
-  // than drawn. They lie in a picture of about the kept one's size, a square of it each, which goes once none has been
-  // copied for a while; while it is full, a new one takes the place of one not copied for a while, or none.
+  // pictures of the squares of the window that it covers, each as the same that lay there drew it, copied into the
+  // kept picture each time after rather than drawn. They lie in a picture of about the kept one's size, a square of it
+  // each, which is made once the same has been drawn twice, and goes once none has been copied for a while. While it
+  // has room it takes each square drawn; once full, a square drawn again soon after takes the place of one not copied
+  // for a while, or none.
   static constexpr GLint PoseSide = 64;  // Of a square, in pixels.
   struct Pose {
     Pixels area;        // Of the kept picture, within its square, and at the same place in its square of theirs.

@@ -231,22 +231,25 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   // picture for little.
   if (2 * area.width * area.height < PoseSide * PoseSide) return;
   const auto seen = posesSeen.find(key);
-  if (seen == posesSeen.end() || drawing - seen->second > MostDrawingsApart) {
+  const bool again = seen != posesSeen.end() && drawing - seen->second <= MostDrawingsApart;
+  const auto remember = [&] {
     if (posesSeen.size() >= MostSeen) {
       std::erase_if(posesSeen, [&](const auto& each) { return drawing - each.second > MostDrawingsApart; });
     }
     if (posesSeen.size() < MostSeen) posesSeen[key] = drawing;
-    return;
-  }
-  // Making the picture costs a software rasteriser milliseconds: a frame that draws nothing makes it, and the next
-  // drawing of the same takes the pose.
+  };
+  // Making the picture costs a software rasteriser milliseconds: once the same has been drawn twice, a frame that
+  // draws nothing makes it.
   if (!posePicture) {
-    wantsPoses = true;
+    if (again) {
+      wantsPoses = true;
+    } else {
+      remember();
+    }
     return;
   }
-  posesSeen.erase(seen);
   if (poseOfKey.contains(key)) return;
-  // A free square, or that of the pose copied longest ago, if long enough.
+  // A free square takes a pose seen once; one seen again takes that of the pose copied longest ago, if long enough.
   uint32_t square = 0;
   for (uint32_t k = 0; k < poses.size(); ++k) {
     if (poses[k].key == 0) {
@@ -257,9 +260,13 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   }
   Pose& pose = poses[square];
   if (pose.key != 0) {
-    if (drawing - pose.used <= MostDrawingsApart) return;
+    if (!again || drawing - pose.used <= MostDrawingsApart) {
+      remember();
+      return;
+    }
     poseOfKey.erase(pose.key);
   }
+  if (seen != posesSeen.end()) posesSeen.erase(seen);
   pose = {.area = area, .key = key, .used = drawing};
   poseOfKey[key] = square;
   posesTaken.push_back(square);

@@ -513,9 +513,9 @@ TEST_P(RedrawTest, APictureOfWhatLiesStillIsMadeInAFrameThatDrawsNothing) {
 }
 
 // A part drawn again as it was drawn before, as a cell whose cover blinks under its prize, is copied from a picture
-// of it taken the second time, and nothing there is painted; that picture is made in a frame that draws nothing. A
-// change to what lies there draws it anew, until that too has come round twice. The window shows what a whole drawing
-// does.
+// of it, and nothing there is painted: the picture to hold them is made in a frame that draws nothing once the same has
+// been drawn twice, and then takes each part as it is drawn. A change to what lies there draws it anew. The window
+// shows what a whole drawing does.
 TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
   if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
   // The cell fills one of the squares that the window is cut into for this, and the prize most of it.
@@ -554,12 +554,13 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
   cell->setColor(Color{120, 200, 230});
   step();
   EXPECT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().recalled, 0);
+  EXPECT_GT(renderer().stats().painted, 0);
   expectTheWholePicture("a new colour under the cover");
-  for (int i = 0; i < 3; ++i) {
-    const Renderer::Stats stats = blink();
-    EXPECT_EQ(stats.recalled, 0) << blinks;
-    EXPECT_GT(stats.painted, 0) << blinks;
-  }
+  // The prize over the cover shown, now over another colour, is seen once more.
+  const Renderer::Stats shown = blink();
+  EXPECT_EQ(shown.recalled, 0);
+  EXPECT_GT(shown.painted, 0);
   for (int i = 0; i < 2; ++i) expectCopied(blink());
 }
 
