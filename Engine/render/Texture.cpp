@@ -610,6 +610,13 @@ bool Texture::unload() {
   return true;
 }
 
+size_t Texture::bytesOnTheirWay() {
+  size_t bytes = 0;
+  for (const Texture* texture : readingAhead()) bytes += texture->reading_->bytes;
+  for (const Texture* texture : sending()) bytes += texture->roomOnTheWay_;
+  return bytes;
+}
+
 size_t Texture::bytesHeld() const {
   size_t bytes = 0;
   // OpenGL's mipmaps take a third as much again.

@@ -98,6 +98,8 @@ class Texture : public Ref {
   bool unload();
   // What its pixels take, in OpenGL and in memory, beside the picture read ahead for it.
   size_t bytesHeld() const;
+  // What the pictures being read ahead will take once they are in OpenGL, of those still to reach it.
+  static size_t bytesOnTheirWay();
   // Pictures let go of leave the heaps that held them holding the memory, for the program's later use, unless it is
   // handed back to the system: on a reader thread, which the frames do not wait for.
   static void handBackFreedMemory();

@@ -133,6 +133,10 @@ std::vector<RefPtr<Texture>> TextureCache::preload(std::span<const char* const> 
     });
   }
   if (readsAhead) handOverReadAhead();
+  // The pictures that a screen reads ahead come while those of the screens closed before it are still kept, so that
+  // the two together would take the most memory of any moment, as a table made behind the hall right after another
+  // had closed: some of those kept make room for them at once.
+  if (readsAhead && makeRoom_) makeRoom_();
   return wanted;
 }
 
@@ -150,6 +154,8 @@ void TextureCache::forget(const std::string& path) {
 
 void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idleReferences, int64_t unusedMillis) {
   const int64_t now = clock::nowMillis();
+  // Those on their way take their room.
+  const size_t mostKept = MostUnshownBytes - std::min(Texture::bytesOnTheirWay(), MostUnshownBytes);
   std::unordered_map<const Texture*, int64_t> unusedSince;
   std::vector<Texture*> unused;
   std::vector<Texture*> recent;
@@ -171,8 +177,9 @@ void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idl
   }
   unusedSince_ = std::move(unusedSince);
 
-  // Of those that nobody shows, the ones drawn last stay: those let go of lately up to a limit, and of those unused a
-  // while a few screens' worth within the same. The others go, drawn longest ago first.
+  // Of those that nobody shows, the ones drawn last stay: those let go of lately up to a limit, less what pictures read
+  // ahead will take once they reach OpenGL, and of those unused a while a few screens' worth within the same. The
+  // others go, drawn longest ago first.
   const auto byLastBound = [](const Texture* one, const Texture* other) {
     return one->lastBound() > other->lastBound();
   };
@@ -183,12 +190,12 @@ void TextureCache::dropUnused(const std::unordered_map<const Texture*, int>& idl
   size_t recentBytes = 0;
   for (Texture* texture : recent) {
     recentBytes += texture->bytesHeld();
-    if (recentBytes > MostUnshownBytes) gone.insert(texture);
+    if (recentBytes > mostKept) gone.insert(texture);
   }
   for (Texture* texture : unused) {
     if (texture->lastBound() > 0) {
       bytes += texture->bytesHeld();
-      if (bytes <= KeptUnusedBytes && recentBytes + bytes <= MostUnshownBytes) continue;
+      if (bytes <= std::min(KeptUnusedBytes, mostKept) && recentBytes + bytes <= mostKept) continue;
     }
     gone.insert(texture);
   }

@@ -38,8 +38,10 @@ class TextureCache {
   // some textures, how many references to them other caches hold without showing them, as the frames of a loaded sheet
   // do: the pixels of such a texture are let go of, and read from its file again when it is drawn. With `unusedMillis`,
   // those that have gone unused for so long on the clock go, and of the others those beyond a few screens' worth, drawn
-  // longest ago first.
+  // longest ago first. Pictures being read ahead take their room from those kept until they have reached OpenGL.
   void dropUnused(const std::unordered_map<const Texture*, int>& idleReferences = {}, int64_t unusedMillis = 0);
+  // Called as preload() begins to read pictures ahead, to let go of those kept that they take the room of.
+  void setMakingRoom(std::function<void()> makeRoom) { makeRoom_ = std::move(makeRoom); }
   // The textures whose pixels are held, in OpenGL or in memory, and the bytes those take; of those, the bytes of the
   // files' pictures that nobody but the caches holds, which dropUnused() lets go of in time.
   struct Holding {
@@ -79,6 +81,7 @@ class TextureCache {
   std::string measuredPackage_;
   float packagePixelsPerUnit_ = 1;
   bool handingOver_ = false;
+  std::function<void()> makeRoom_;
 };
 
 TextureCache& textures();

@@ -128,6 +128,8 @@ bool Stage::open(const StageOptions& options) {
   // The frames' lines go to the writer together once each frame is drawn.
   log::holdLinesOfThisThread();
   Texture::setFrameDraws([this] { return drawsThisFrame(); });
+  textures().setMakingRoom(
+      [this] { afterFrame([] { textures().dropUnused(sheets().idleReferences(), UnshownPictureMillis); }); });
   if (options.offscreen) return true;
   // The font is found and opened while the window opens, or before it where no thread can be had for it.
   threads::Outcome<bool> font;

@@ -907,6 +907,35 @@ TEST_F(DrawingTest, ClosedScreensKeepTheirPicturesWithinALimitThoseClosedLastFir
   }
 }
 
+// A screen that reads its pictures ahead right after others closed makes room for them among the pictures kept of
+// those: the one closed last still finds its own, the one before reads its own again.
+TEST_F(DrawingTest, PicturesReadAheadTakeTheirRoomFromThoseKeptOfClosedScreens) {
+  const TemporaryFolder outside;
+  constexpr int Side = 1500;
+  const std::pair<std::string, int> closed[] = {{outside.path() + "first.png", 1}, {outside.path() + "second.png", 0}};
+  for (const auto& [path, decodes] : closed) ASSERT_TRUE(Image(Side, Side, Green).save(path));
+  paint("ahead.png", 1400, [](int, int) { return Blue; });
+  add(scene(), sprite("quarters.png")).at(10, 10);
+  for (const auto& [path, decodes] : closed) {
+    Node* dialog = add(scene(), sprite(path)).anchor(0, 0).at(100, 0).z(1).get();
+    stage().draw();
+    dialog->removeFromParent();
+    stage().draw();
+  }
+  wait(0.1f);
+  const char* const ahead[] = {"ahead.png"};
+  const std::vector<RefPtr<Texture>> next = textures().preload(ahead);
+  wait(1.5f);
+  ASSERT_FALSE(next.front()->sizeInOpenGL().isEmpty());
+  for (const auto& [path, decodes] : closed | std::views::reverse) {
+    Node* again = add(scene(), sprite(path)).anchor(0, 0).at(100, 0).z(1).get();
+    stage().draw();
+    EXPECT_EQ(renderer().stats().decoded, decodes) << path;
+    EXPECT_EQ(colorsAt({{110, 10}}), "G");
+    again->removeFromParent();
+  }
+}
+
 // What a picture was decoded into is let go of as it reaches OpenGL, mostly from blocks that the heaps keep for the
 // program's later use: that memory goes back to the system within a second, and not only once a screen's pictures go.
 TEST_F(DrawingTest, WhatPicturesWereDecodedIntoIsHandedBackWithinASecond) {
