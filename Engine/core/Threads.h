@@ -28,6 +28,13 @@ inline void throwIfRefused() {
   }
 }
 
+// Tests make the thread that starts another go on only this long after the new one has begun, as it may on a loaded
+// machine.
+inline std::atomic<int>& startersLagMilliseconds() {
+  static std::atomic<int> lag = 0;
+  return lag;
+}
+
 template <class Work>
 std::thread start(Work&& work) {
   throwIfRefused();
@@ -35,9 +42,9 @@ std::thread start(Work&& work) {
 }
 
 // A thread that nobody joins, detached as it starts. The sanitizers see only that: one detached afterwards is to them a
-// thread that ended unjoined, whose record keeps its id, and so, with the sanitizers of this build, is one joined. Once the system gives that id to a later thread, the leak
-// check looks for that thread's pointers on the ended one's stack and reports what only the later thread holds as
-// leaked.
+// thread that ended unjoined, whose record keeps its id, and so, with the sanitizers of this build, is one joined. Once
+// the system gives that id to a later thread, the leak check looks for that thread's pointers on the ended one's stack
+// and reports what only the later thread holds as leaked.
 template <class Work>
 void startDetached(Work&& work) {
   throwIfRefused();
@@ -56,6 +63,9 @@ void startDetached(Work&& work) {
   pthread_attr_destroy(&attributes);
   if (failed != 0) throw std::system_error(failed, std::generic_category(), "no thread can be started");
   static_cast<void>(task.release());
+  if (const int lag = startersLagMilliseconds().load(); lag > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(lag));
+  }
 }
 
 // What work on a thread of its own gives. The thread starts detached, as the sanitizers keep the record of a joined one

@@ -41,6 +41,7 @@ void Renderer::stop() {
   state_->keptPicture.reset();
   state_->still.reset();
   state_->stills.clear();
+  state_->forgetPoses();
   state_->kept.clear();
   state_->white.reset();
   state_->shaders.reset();
@@ -67,6 +68,7 @@ bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::functio
     state.keptPicture.reset();
     state.still.reset();
     state.stills.clear();
+    state.forgetPoses();
     state.keptPicture.emplace(width, height);
     ++state.stats.targetsMade;
     if (!state.keptPicture->isUsable()) state.keptPicture.reset();
@@ -191,6 +193,7 @@ void Renderer::prepareWhileIdle() {
   State& state = *state_;
   int made = 0;
   if (state.wantsStill && !state.stills.empty()) state.makeStill(made);
+  if (state.wantsPoses) state.makePosePicture(made);
 }
 
 void Renderer::showKeptPicture(Size surface) {
@@ -266,6 +269,7 @@ void Renderer::setSurfaceKeepsPicture(bool keeps) {
   state_->surfaceKeeps = keeps;
   state_->keptPicture.reset();
   state_->still.reset();
+  state_->forgetPoses();
   forgetKeptPicture();
 }
 

@@ -67,6 +67,7 @@ class Renderer {
     double pixels = 0;     // Of the target, drawn again.
     double cleared = 0;    // Of those, cleared to the backdrop first: where no opaque picture covers what is redrawn.
     double copied = 0;     // Of those, copied from the picture kept of what lies still under what moves there.
+    double recalled = 0;   // Of those, copied from a picture of the same drawn there before, and drawn no further.
     double painted = 0;    // Of the target, under each picture drawn: what the rasteriser filled.
     double blended = 0;    // Of those, the pixels blended with what lies under them.
     double tested = 0;     // Of those, under pictures tested against the stencil or written to it.
@@ -82,7 +83,8 @@ class Renderer {
     int areas = 0;              // Redrawn; 0 for the whole window.
     double shown = 0;           // Pixels handed to the window system to show.
     double showSeconds = 0;     // Showing them, OpenGL's share included.
-    // Pictures of the window's size made to draw into: the kept one, or that of what lies still under what moves.
+    // Pictures of the window's size made to draw into or from: the kept one, that of what lies still under what moves,
+    // or that of parts drawn as before.
     int targetsMade = 0;
   };
   // What has been drawn of the window's kept picture since it was last shown, in its pixels from the bottom left.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -149,6 +150,20 @@ struct Renderer::State {
   // Makes the picture of what lies still, of the kept picture's size, unless it is there, counting it in `made`: false
   // when it cannot be.
   bool makeStill(int& made);
+  // Queues a part of the target redrawn, square by square of the poses' picture where those hold what lies there
+  // now: those are copied from it, and the rest drawn as any part. False when none is.
+  bool replayFromPoses(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
+  // Queues a part of the target drawn again, over a picture of what lies still there or as any other.
+  void drawPart(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
+  Extent unitsOf(const Pixels& area) const;
+  // What lies in a part of the target, `among`, with the part itself and the backdrop, mixed: the same again draws the
+  // same pixels there.
+  uint64_t poseKey(const Pixels& area, std::span<const uint32_t> among) const;
+  // After a part is queued to be drawn: takes its picture, once the same has been drawn there shortly before.
+  void notePose(const Pixels& area, uint64_t key);
+  // Makes the picture of the poses, unless it is there, counting it in `made`.
+  void makePosePicture(int& made);
+  void forgetPoses();
   // Draws the quads marked over the kept picture, leaving out what those marked after them hide.
   void replayOnTop(const std::vector<char>& onTop, const Damage& over);
   // The pieces that lie within a part of the target, or those of them that are marked, by their index in their order:
@@ -190,7 +205,9 @@ struct Renderer::State {
   struct Command {
     // Besides: drawing goes to the picture of what lies still, or back to the kept picture, once the part drawn in the
     // one, if given, is copied out for drawing from it; a part of the one is copied to the other.
-    enum class Kind : uint8_t { ClearStencil, Clear, Draw, DrawStill, DrawKept, CopyStill };
+    // Poses' pictures, the quads of `poseQuads` from `start` to `end`, are copied over the target; or one, by its
+    // square in `start`, is taken from it.
+    enum class Kind : uint8_t { ClearStencil, Clear, Draw, DrawStill, DrawKept, CopyStill, RecallPoses, TakePose };
     Kind kind = Kind::Draw;
     bool covered = false;        // Of a clear: nothing of the colours that were there shows.
     std::optional<Pixels> area;  // None for all of the target.
@@ -315,6 +332,40 @@ struct Renderer::State {
   int framesWithoutStill = 0;  // Of those redrawn in parts.
   // A part has been seen once over what lies still, and the picture of it is not there yet.
   bool wantsStill = false;
+  // Beside it, where a part of the window is drawn again as it was drawn before, as each pose of a loop comes round:
+  // pictures of the squares of the window that it covers, each as the same that lay there drew it, taken the second
+  // time that the same lies there soon after the first, and copied into the kept picture each time after, rather
+  // than drawn. They lie in a picture of about the kept one's size, a square of it each, which goes once none has been
+  // copied for a while; while it is full, a new one takes the place of one not copied for a while, or none.
+  static constexpr GLint PoseSide = 64;  // Of a square, in pixels.
+  struct Pose {
+    Pixels area;        // Of the kept picture, within its square, and at the same place in its square of theirs.
+    uint64_t key = 0;   // Of all that lies there, in order, and of the backdrop, as `poseKey` mixes them; 0 for none.
+    uint64_t used = 0;  // The window's drawing that last copied it or took it.
+  };
+  std::optional<CopiedPicture> posePicture;
+  std::vector<Pose> poses;                           // By their square in the picture, in rows from the bottom.
+  std::unordered_map<uint64_t, uint32_t> poseOfKey;  // Their squares.
+  std::unordered_map<uint64_t, uint64_t> posesSeen;  // Drawn once: the drawing in which each was.
+  GLint poseColumns = 0;
+  Size poseWorld;
+  float posePixelsPerUnit = 0;
+  int framesWithoutPose = 0;  // Of those redrawn in parts.
+  // A pose has been seen twice, and the picture to keep it in is not there yet.
+  bool wantsPoses = false;
+  // Of this frame: the copies of poses' pictures into the kept picture, as quads of the picture's texture, and the
+  // poses whose pictures are taken once all is drawn, by their square.
+  std::vector<Vertex> poseQuads;
+  std::vector<uint32_t> posesTaken;
+  // Room for the squares of a part, what lies in one, and the runs of those drawn.
+  struct PoseSquare {
+    Pixels part;
+    uint64_t key = 0;
+    bool copied = false;
+  };
+  std::vector<PoseSquare> poseSquares;
+  std::vector<uint32_t> poseAmong;
+  std::vector<Pixels> poseRuns;
   // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
   std::vector<Pixels> replayed;
   Drawn drawn;

@@ -1,6 +1,7 @@
 #include "Engine/render/RendererState.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "Engine/render/Hashing.h"
 
@@ -21,6 +22,13 @@ std::span<const uint32_t> Renderer::State::piecesIn(const Extent& within, const 
   return {inPart.data(), count};
 }
 
+namespace {
+
+// Of frames redrawn in parts in a row, so many may copy no pose before the poses' picture goes.
+constexpr int MostFramesWithoutPose = 120;
+
+}  // namespace
+
 void Renderer::State::replay(const Redraw& redraw) {
   replayed.clear();
   knowsMaskedShown = false;
@@ -34,10 +42,24 @@ void Renderer::State::replay(const Redraw& redraw) {
   const Damage& over = redraw.over;
   // Drawn first, as what is drawn again whole draws them again where it lies.
   if (!over.areas().empty()) replayOnTop(comparison.onTop(), over);
+  // Their pictures go once none has been copied for a while, as when the board whose loops they served has closed.
+  if (posePicture && framesWithoutPose > MostFramesWithoutPose) forgetPoses();
+  poseQuads.clear();
+  posesTaken.clear();
   for (const Extent& extent : damage.areas()) {
     // Out to whole pixels, which may touch a neighbour's edge: they are drawn again as they were.
     replayed.push_back(around(extent));
     replayArea(replayed.back());
+  }
+  // Over what was drawn on top; the parts drawn again lie apart.
+  if (!poseQuads.empty()) commands.push_back({.kind = Command::Kind::RecallPoses, .end = poseQuads.size() / 4});
+  // Once all is drawn.
+  for (const uint32_t square : posesTaken) {
+    commands.push_back({.kind = Command::Kind::TakePose,
+                        .area = poses[square].area,
+                        .left = static_cast<GLint>(viewport.left()),
+                        .bottom = static_cast<GLint>(viewport.bottom()),
+                        .start = square});
   }
   stats.areas = static_cast<int>(damage.areas().size() + over.areas().size());
   // The picture of what lies still takes as much memory as the window: it goes once no part has been drawn over it for
@@ -50,6 +72,7 @@ void Renderer::State::replay(const Redraw& redraw) {
     stills.clear();
     keptPicture->bind();
   }
+  framesWithoutPose = stats.recalled > 0 ? 0 : framesWithoutPose + 1;
   // Rectangles that cover as many pixels as the window cost more to show one by one than the whole does.
   double replayedPixels = 0;
   for (const Pixels& area : replayed) replayedPixels += static_cast<double>(area.width) * area.height;
@@ -84,16 +107,186 @@ void Renderer::State::replayArea(std::optional<Pixels> area) {
   const double pixels = area ? static_cast<double>(area->width) * area->height
                              : static_cast<double>(viewport.size.width) * viewport.size.height;
   stats.pixels += pixels;
-  const Extent within = area ? Extent{area->x / pixelsPerUnit, area->y / pixelsPerUnit,
-                                      (area->x + area->width) / pixelsPerUnit, (area->y + area->height) / pixelsPerUnit}
-                             : Extent{0, 0, world.width, world.height};
+  if (!area) {
+    const Extent whole{0, 0, world.width, world.height};
+    if (!queueArea(std::nullopt, whole, piecesIn(whole, nullptr))) stats.cleared += pixels;
+    return;
+  }
+  const Extent within = unitsOf(*area);
+  const std::span<const uint32_t> among = piecesIn(within, nullptr);
+  if (replayFromPoses(*area, within, among)) return;
+  drawPart(*area, within, among);
+}
+
+void Renderer::State::drawPart(const Pixels& area, const Extent& within, std::span<const uint32_t> among) {
   // Over a part of the target, what is hidden there is left out, as a part of a picture that covers the whole
   // window costs as much to draw as all that lies over it. With a software rasteriser a clear costs as much as drawing
   // a picture, so a part is cleared first only as far as it must be: its colours where no opaque picture covers all of
   // it, and its stencil only where it is set or read there.
-  const std::span<const uint32_t> among = piecesIn(within, nullptr);
-  if (area && replayOverStill(*area, within, among)) return;
-  if (!queueArea(area, within, among)) stats.cleared += pixels;
+  if (replayOverStill(area, within, among)) return;
+  if (!queueArea(area, within, among)) stats.cleared += static_cast<double>(area.width) * area.height;
+}
+
+Renderer::State::Extent Renderer::State::unitsOf(const Pixels& area) const {
+  return {area.x / pixelsPerUnit, area.y / pixelsPerUnit, (area.x + area.width) / pixelsPerUnit,
+          (area.y + area.height) / pixelsPerUnit};
+}
+
+bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, std::span<const uint32_t> among) {
+  // Below so many pixels a part costs little to draw, and the search of its squares about as much.
+  constexpr GLint LeastPixels = 32 * 32;
+  // Each piece is a whole item here, as in any frame redrawn in parts.
+  if (!keptPicture || !frame.pieces.empty() || frame.hashes.size() != frame.whole.size() ||
+      area.width * area.height < LeastPixels) {
+    return false;
+  }
+  // Their areas are in pixels of a world of that size.
+  if (poseWorld != world || posePixelsPerUnit != pixelsPerUnit) {
+    forgetPoses();
+    posesSeen.clear();
+    poseWorld = world;
+    posePixelsPerUnit = pixelsPerUnit;
+  }
+  // The part square by square, with what lies in each.
+  poseSquares.clear();
+  bool anyCopied = false;
+  for (GLint bottom = area.y / PoseSide * PoseSide; bottom < area.y + area.height; bottom += PoseSide) {
+    for (GLint left = area.x / PoseSide * PoseSide; left < area.x + area.width; left += PoseSide) {
+      const Pixels part = area.intersection({left, bottom, PoseSide, PoseSide});
+      const Extent partWithin = unitsOf(part).intersection(within);
+      poseAmong.clear();
+      for (const uint32_t index : among) {
+        if (frame.pieceExtents[index].overlaps(partWithin)) poseAmong.push_back(index);
+      }
+      const uint64_t key = poseKey(part, poseAmong);
+      const auto found = posePicture ? poseOfKey.find(key) : poseOfKey.end();
+      const bool copied = found != poseOfKey.end();
+      poseSquares.push_back({.part = part, .key = key, .copied = copied});
+      if (!copied) continue;
+      anyCopied = true;
+      Pose& pose = poses[found->second];
+      pose.used = drawing;
+      stats.recalled += static_cast<double>(part.width) * part.height;
+      // Each pixel's middle falls on that of its own in the picture, which is sampled at the nearest.
+      const float x = static_cast<float>(found->second % poseColumns * PoseSide + part.x % PoseSide);
+      const float y = static_cast<float>(found->second / poseColumns * PoseSide + part.y % PoseSide);
+      const float width = static_cast<float>(part.width);
+      const float height = static_cast<float>(part.height);
+      const float pictureWidth = static_cast<float>(posePicture->width());
+      const float pictureHeight = static_cast<float>(posePicture->height());
+      const auto corner = [&](float across, float up) {
+        return Vertex{
+            {(static_cast<float>(part.x) + across) / pixelsPerUnit, (static_cast<float>(part.y) + up) / pixelsPerUnit},
+            {(x + across) / pictureWidth, (y + up) / pictureHeight},
+            colors::White};
+      };
+      for (const Vertex& each : {corner(0, 0), corner(width, 0), corner(width, height), corner(0, height)}) {
+        poseQuads.push_back(each);
+      }
+    }
+  }
+  if (!anyCopied) {
+    for (const PoseSquare& square : poseSquares) notePose(square.part, square.key);
+    return false;
+  }
+  // The rest is drawn in runs along each row of squares, a run joined to the one below when they are as wide.
+  poseRuns.clear();
+  for (size_t k = 0; k < poseSquares.size(); ++k) {
+    if (poseSquares[k].copied) continue;
+    Pixels run = poseSquares[k].part;
+    while (k + 1 < poseSquares.size() && poseSquares[k + 1].part.y == run.y && !poseSquares[k + 1].copied) {
+      run.width += poseSquares[++k].part.width;
+    }
+    const auto below = std::ranges::find_if(poseRuns, [&](const Pixels& each) {
+      return each.x == run.x && each.width == run.width && each.y + each.height == run.y;
+    });
+    if (below != poseRuns.end()) {
+      below->height += run.height;
+    } else {
+      poseRuns.push_back(run);
+    }
+  }
+  for (const Pixels& run : poseRuns) {
+    const Extent runWithin = unitsOf(run);
+    drawPart(run, runWithin, piecesIn(runWithin, nullptr));
+  }
+  for (const PoseSquare& square : poseSquares) {
+    if (!square.copied) notePose(square.part, square.key);
+  }
+  return true;
+}
+
+uint64_t Renderer::State::poseKey(const Pixels& area, std::span<const uint32_t> among) const {
+  uint64_t key = mixed(mixed(0xcbf29ce484222325, area), uint64_t{std::bit_cast<uint32_t>(background)});
+  for (const uint32_t index : among) key = mixed(key, frame.hashes[index]);
+  // 0 stands for no pose.
+  return key | 1;
+}
+
+void Renderer::State::notePose(const Pixels& area, uint64_t key) {
+  // A pose that comes round only after so many drawings, as one of a long loop or of pages that slide now and then,
+  // would take more room than it spares drawing; one not copied for as long gives way to a new one.
+  constexpr uint64_t MostDrawingsApart = 20;
+  // Drawn once, remembered up to so many.
+  constexpr size_t MostSeen = 4096;
+  // A square's part that fills less than half of it, as a strip of a row of lamps, takes a whole square of the
+  // picture for little.
+  if (2 * area.width * area.height < PoseSide * PoseSide) return;
+  const auto seen = posesSeen.find(key);
+  if (seen == posesSeen.end() || drawing - seen->second > MostDrawingsApart) {
+    if (posesSeen.size() >= MostSeen) {
+      std::erase_if(posesSeen, [&](const auto& each) { return drawing - each.second > MostDrawingsApart; });
+    }
+    if (posesSeen.size() < MostSeen) posesSeen[key] = drawing;
+    return;
+  }
+  // Making the picture costs a software rasteriser milliseconds: a frame that draws nothing makes it, and the next
+  // drawing of the same takes the pose.
+  if (!posePicture) {
+    wantsPoses = true;
+    return;
+  }
+  posesSeen.erase(seen);
+  if (poseOfKey.contains(key)) return;
+  // A free square, or that of the pose copied longest ago, if long enough.
+  uint32_t square = 0;
+  for (uint32_t k = 0; k < poses.size(); ++k) {
+    if (poses[k].key == 0) {
+      square = k;
+      break;
+    }
+    if (poses[k].used < poses[square].used) square = k;
+  }
+  Pose& pose = poses[square];
+  if (pose.key != 0) {
+    if (drawing - pose.used <= MostDrawingsApart) return;
+    poseOfKey.erase(pose.key);
+  }
+  pose = {.area = area, .key = key, .used = drawing};
+  poseOfKey[key] = square;
+  posesTaken.push_back(square);
+}
+
+void Renderer::State::makePosePicture(int& made) {
+  wantsPoses = false;
+  if (!keptPicture || posePicture) return;
+  // A square for each of the kept picture's, and room for a few poses more in a small one.
+  constexpr GLint LeastSquares = 64;
+  poseColumns = (keptPicture->width() + PoseSide - 1) / PoseSide;
+  const GLint rows =
+      std::max((keptPicture->height() + PoseSide - 1) / PoseSide, (LeastSquares + poseColumns - 1) / poseColumns);
+  posePicture.emplace(poseColumns * PoseSide, rows * PoseSide);
+  poses.assign(static_cast<size_t>(poseColumns * rows), {});
+  poseOfKey.clear();
+  framesWithoutPose = 0;
+  ++made;
+}
+
+void Renderer::State::forgetPoses() {
+  posePicture.reset();
+  poses.clear();
+  poseOfKey.clear();
+  framesWithoutPose = 0;
 }
 
 bool Renderer::State::queueArea(std::optional<Pixels> area, const Extent& within, std::span<const uint32_t> among,

@@ -1,5 +1,6 @@
 #include "Engine/render/Submission.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/render/FrameTiming.h"
@@ -28,6 +29,23 @@ void Renderer::State::run(const Command& command) {
       keptPicture->bind();
       return;
     case Command::Kind::CopyStill: copyStill(*area); return;
+    case Command::Kind::RecallPoses:
+      glBindTexture(GL_TEXTURE_2D, posePicture->texture());
+      glDisable(GL_SCISSOR_TEST);
+      glDisable(GL_STENCIL_TEST);
+      for (size_t quad = command.start; quad < command.end; quad += BatchQueue::MaxQuads) {
+        drawQuads(poseQuads[quad * 4], static_cast<int>(std::min(BatchQueue::MaxQuads, command.end - quad)),
+                  Shaders::Plain, 0, false, Blend::Normal);
+      }
+      return;
+    case Command::Kind::TakePose: {
+      // The kept picture is drawn by now, which the software rasteriser has to finish first: as its pixels are read
+      // to be shown right after, that costs nothing more.
+      const GLint x = static_cast<GLint>(command.start) % poseColumns * PoseSide + area->x % PoseSide;
+      const GLint y = static_cast<GLint>(command.start) / poseColumns * PoseSide + area->y % PoseSide;
+      posePicture->copyIn(command.left + area->x, command.bottom + area->y, area->width, area->height, x, y);
+      return;
+    }
     case Command::Kind::ClearStencil:
       glEnable(GL_SCISSOR_TEST);
       glScissor(command.left + area->x, command.bottom + area->y, area->width, area->height);

@@ -23,6 +23,7 @@ struct Pixels {
   GLint width = 0;
   GLint height = 0;
 
+  bool operator==(const Pixels&) const = default;
   Pixels intersection(const Pixels& other) const {
     const GLint left = std::max(x, other.x);
     const GLint bottom = std::max(y, other.y);

@@ -205,11 +205,13 @@ size_t Listener::threads() const {
 
 void Listener::addDoorkeeper() {
   if (halting_ || threads_.size() >= MostThreads) return;
+  // Counted before it starts: it may take a connection and count itself off before its start has returned here.
+  ++atTheDoor_;
   try {
     threads_.push_back(engine::threads::startJoined([this] { serve(); }));
-    ++atTheDoor_;
   } catch (const std::system_error&) {
     // No thread could be made: the others take the connections in their turn.
+    --atTheDoor_;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -186,6 +187,35 @@ TEST(ListenerTest, QuickClientsAreServedByTheThreadsAtTheDoorAndSlowWorkHandsIts
   EXPECT_EQ(statusOf(knock(port), "/quick"), "HTTP/1.1 200 OK");
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500)) << "waited for the slow ones";
   for (std::thread& client : clients) client.join();
+  listener.halt();
+}
+
+// A thread started for the door may take a connection before the thread that started it goes on, as it may on a loaded
+// machine: the door is not left empty meanwhile, and a quick client still finds a thread there.
+TEST(ListenerTest, AThreadThatTakesAConnectionAsItStartsLeavesNoOneAtTheDoorWaiting) {
+  Listener listener;
+  listener.Get("/quick", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("{}", "application/json");
+  });
+  const int port = listener.bindTo(Loopback, 0);
+  ASSERT_GT(port, 0);
+  engine::threads::startersLagMilliseconds() = 50;
+  const std::shared_ptr<void> lagEnds(nullptr, [](void*) { engine::threads::startersLagMilliseconds() = 0; });
+  listener.start();
+  std::vector<int> slow;
+  for (size_t n = 0; n < Listener::MostAtTheDoor + 4; ++n) {
+    slow.push_back(knock(port));
+    pollfd connected{slow.back(), POLLOUT, 0};
+    poll(&connected, 1, 1000);
+    const std::string start = "GET /quick HTTP/1.1\r\nHost: here\r\n";
+    ASSERT_EQ(send(slow.back(), start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(statusOf(knock(port), "/quick"), "HTTP/1.1 200 OK");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, Listener::ReadPatience / 2)
+      << "waited for a slow one to give up";
+  for (const int client : slow) close(client);
   listener.halt();
 }
 

@@ -515,6 +515,57 @@ TEST_P(RedrawTest, APictureOfWhatLiesStillIsMadeInAFrameThatDrawsNothing) {
   expectTheWholePicture("a sparkle on a beat");
 }
 
+// A part drawn again as it was drawn before, as a cell whose cover blinks under its prize, is copied from a picture
+// of it taken the second time, and nothing there is painted; that picture is made in a frame that draws nothing. A
+// change to what lies there draws it anew, until that too has come round twice. The window shows what a whole drawing
+// does.
+TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  // The cell fills one of the squares that the window is cut into for this, and the prize most of it.
+  Node* board = add(scene(), group({120, 100})).at(120, 80);
+  Sprite* cell = add(board, square(Color{230, 200, 150, 220}, 64)).at(40, 16);
+  Sprite* cover = add(board, square(Color{255, 255, 255, 60}, 64)).at(40, 16);
+  constexpr float PrizeSide = 48;
+  add(board, square(Color{200, 40, 40, 180}, PrizeSide)).at(40, 16);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  int blinks = 0;
+  // Each blink, and what it cost; a frame that draws nothing follows, as on a beat. Hidden, the cover leaves the
+  // whole cell to draw again; shown, it is drawn over the kept picture, and the prize again over it.
+  const auto blink = [&] {
+    cover->setVisible(++blinks % 2 == 0);
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << blinks;
+    const Renderer::Stats stats = renderer().stats();
+    EXPECT_EQ(stats.targetsMade, 0) << blinks;
+    expectTheWholePicture("blink " + std::to_string(blinks));
+    step();
+    EXPECT_FALSE(stage().drawChanges()) << blinks;
+    return stats;
+  };
+  const auto expectCopied = [&](const Renderer::Stats& stats) {
+    if (blinks % 2) {
+      EXPECT_EQ(stats.recalled, stats.pixels) << blinks;
+      EXPECT_EQ(stats.painted, 0) << blinks;
+    } else {
+      EXPECT_EQ(stats.recalled, PrizeSide * PrizeSide) << blinks;
+    }
+  };
+  // Each look seen once, then again as the picture is made, and taken.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(blink().recalled, 0) << blinks;
+  for (int i = 0; i < 4; ++i) expectCopied(blink());
+  cell->setColor(Color{120, 200, 230});
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  expectTheWholePicture("a new colour under the cover");
+  for (int i = 0; i < 3; ++i) {
+    const Renderer::Stats stats = blink();
+    EXPECT_EQ(stats.recalled, 0) << blinks;
+    EXPECT_GT(stats.painted, 0) << blinks;
+  }
+  for (int i = 0; i < 2; ++i) expectCopied(blink());
+}
+
 // What its owner lets go of as it takes it out of the scene, as a hand's cards or a closed screen, is destroyed in a
 // frame that draws nothing rather than in the one that draws it gone.
 TEST_P(RedrawTest, WhatIsLetGoOfIsDestroyedInAFrameThatDrawsNothing) {
