@@ -318,7 +318,10 @@ struct Renderer::State {
     uint64_t hash = 0;
     size_t count = 0;
     bool drawn = false;  // Into the picture, or only seen once.
-    int longer = 0;      // Frames in a row in which more than it holds lay still there.
+    // Drawn into the picture in this frame, and into its copy, which is drawn from, in a later one.
+    bool drawnNow = false;
+    bool copied = false;
+    int longer = 0;  // Frames in a row in which more than it holds lay still there.
   };
   std::optional<Framebuffer> still;
   std::vector<Still> stills;          // No two overlap.

@@ -33,6 +33,7 @@ void Renderer::State::replay(const Redraw& redraw) {
   replayed.clear();
   knowsMaskedShown = false;
   knowsSpared = false;
+  for (Still& each : stills) each.drawnNow = false;
   if (redraw.whole) {
     replayArea(std::nullopt);
     return;
@@ -64,7 +65,8 @@ void Renderer::State::replay(const Redraw& redraw) {
   // The picture of what lies still takes as much memory as the window: it goes once no part has been drawn over it for
   // a while, as when the board whose sparkles it served has closed.
   constexpr int MostFramesWithoutStill = 120;
-  framesWithoutStill = stats.copied > 0 ? 0 : framesWithoutStill + 1;
+  const bool drewIntoStill = std::ranges::any_of(stills, &Still::drawnNow);
+  framesWithoutStill = stats.copied > 0 || drewIntoStill ? 0 : framesWithoutStill + 1;
   if (still && framesWithoutStill > MostFramesWithoutStill) {
     still.reset();
     stills.clear();
@@ -412,7 +414,8 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
       return false;
     }
     if (!makeStill(stats.targetsMade)) return false;
-    holder->drawn = true;
+    holder->drawn = holder->drawnNow = true;
+    holder->copied = false;
     // What lies still there, drawn into the picture as into any part of the target.
     stillPieces.clear();
     for (size_t index = 0; index < end; ++index) {
@@ -421,12 +424,9 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
     const size_t first = commands.size();
     commands.push_back({.kind = Command::Kind::DrawStill});
     queueArea(holder->area, holder->within, stillPieces);
-    commands.push_back({.kind = Command::Kind::DrawKept,
-                        .area = holder->area,
-                        .left = static_cast<GLint>(viewport.left()),
-                        .bottom = static_cast<GLint>(viewport.bottom())});
+    commands.push_back({.kind = Command::Kind::DrawKept});
     // Drawn before all else in the frame, as it depends on nothing drawn in the kept picture: each change of target
-    // sends off what was given to draw before it, and copying the part out waits for it to be drawn.
+    // sends off what was given to draw before it.
     std::rotate(commands.begin() + static_cast<std::ptrdiff_t>(stillCommandsEnd),
                 commands.begin() + static_cast<std::ptrdiff_t>(first), commands.end());
     stillCommandsEnd += commands.size() - first;
@@ -440,6 +440,21 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
     }
   } else {
     holder->longer = 0;
+  }
+  // Copying the part out of the picture waits for it to be drawn: the frame that draws it draws the part as any other,
+  // and the copy is taken in a later frame, first of all, long drawn by then.
+  if (holder->drawnNow) return false;
+  if (!holder->copied) {
+    holder->copied = true;
+    const size_t first = commands.size();
+    commands.push_back({.kind = Command::Kind::DrawStill});
+    commands.push_back({.kind = Command::Kind::DrawKept,
+                        .area = holder->area,
+                        .left = static_cast<GLint>(viewport.left()),
+                        .bottom = static_cast<GLint>(viewport.bottom())});
+    std::rotate(commands.begin() + static_cast<std::ptrdiff_t>(stillCommandsEnd),
+                commands.begin() + static_cast<std::ptrdiff_t>(first), commands.end());
+    stillCommandsEnd += commands.size() - first;
   }
   // What lies above the picture is drawn over it as in any part, and the masks' pictures under it again: the picture
   // holds colours, not what the stencil holds.

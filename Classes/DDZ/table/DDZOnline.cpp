@@ -66,41 +66,19 @@ constexpr const char* PicturesOfAHand[] = {
     "ddz/bg/bg_start_anim.png", "ddz/txt/txt_start_final.png", "ddz/txt/txt_start_score.png",
     "ddz/num/num_start_score.png", "ddz/txt/txt_start_di.png", "ddz/num/num_start_game.png", "ddz/txt/txt_start_ju.png",
     "ddz/txt/txt_start_qian.png", "ddz/num/num_start_rank.png", "ddz/txt/txt_start_mingjinji.png",
+    "ddz/anim/anim_txt_plane.png", "ddz/anim/anim_spring.png", "ddz/anim/anim_unspring.png",
+    "ddz/anim/anim_spring_petals.png", "ddz/anim/anim_rocket.png", "ddz/icon/icon_bomb.png", "anim/effect.png",
 };
 // clang-format on
 // Those shown small too: the cards, at their size in the hand and small at the seats, with the marks of the lord's
-// cards, the seats' scores, the frame of a seat's head, and the animation of the start, which swells from small.
+// cards, the seats' scores, the frame of a seat's head, and the animations, which swell from small.
 constexpr const char* PicturesOfAHandShownSmall[] = {
-    "ddz/card/ddz_card.png", "ddz/icon/icon_card_dz.png", "ddz/icon/icon_card_lord.png",
-    "ddz/num/num_score.png", "ddz/anim/bisaikaishi.png",  "bg/bg_avatar.png",
+    "ddz/card/ddz_card.png",        "ddz/icon/icon_card_dz.png", "ddz/icon/icon_card_lord.png",
+    "ddz/num/num_score.png",        "ddz/anim/bisaikaishi.png",  "ddz/anim/shunzi.png",
+    "ddz/anim/liandui.png",         "ddz/anim/feijidonghua.png", "ddz/anim/baozha.png",
+    "ddz/anim/wangzha.png",         "ddz/anim/jingbaodeng.png",  "ddz/anim/anim_rocket_light.png",
+    "ddz/num/num_mulit_yellow.png", "bg/bg_avatar.png",
 };
-// What only the plays show, from the first play on, and the hand's end: the words of a plane, the spring, the rocket,
-// the bomb and its flash. Read once the table has come forward rather than behind the hall, where a competition's
-// table may wait for minutes, holding them all the while (some 20 MB with those below).
-constexpr const char* PicturesOfThePlays[] = {
-    "ddz/anim/anim_txt_plane.png",
-    "ddz/anim/anim_spring.png",
-    "ddz/anim/anim_unspring.png",
-    "ddz/anim/anim_spring_petals.png",
-    "ddz/anim/anim_rocket.png",
-    "ddz/icon/icon_bomb.png",
-    "anim/effect.png",
-};
-// Those shown small too: the animations of the big plays, which swell from small, the lights of a seat's last cards and
-// the doubling of a bomb.
-constexpr const char* PicturesOfThePlaysShownSmall[] = {
-    "ddz/anim/shunzi.png",
-    "ddz/anim/liandui.png",
-    "ddz/anim/feijidonghua.png",
-    "ddz/anim/baozha.png",
-    "ddz/anim/wangzha.png",
-    "ddz/anim/jingbaodeng.png",
-    "ddz/anim/anim_rocket_light.png",
-    "ddz/num/num_mulit_yellow.png",
-};
-// After the table has come forward: no play comes before the deal has ended.
-constexpr float PicturesOfThePlaysDelay = 1;
-const TimerKey PlaysTimer = "picturesOfThePlays";
 // The stretched plates.
 constexpr const char* StretchedPicturesOfAHand[] = {"ddz/bg/bg_deck_bottom.png", "ddz/bg/bg_role_battery.png",
                                                     "bg/bg_000000.png"};
@@ -132,20 +110,11 @@ DDZOnline* DDZOnline::create() {
   return table->init() ? table : nullptr;
 }
 
-void DDZOnline::preload(std::span<const char* const> pictures, std::span<const char* const> shownSmall,
-                        TextureCache::Detail detail, float scale) {
-  std::ranges::move(textures().preload(pictures, shownSmall, detail, scale), std::back_inserter(preloaded_));
-}
-
-void DDZOnline::preloadThePlaysSoon() {
-  if (readsThePlays_) return;
-  readsThePlays_ = true;
-  // Whole, for the animations that swell past their size.
-  scheduleOnce(PlaysTimer, PicturesOfThePlaysDelay,
-               [this] { preload(PicturesOfThePlays, PicturesOfThePlaysShownSmall, TextureCache::Detail::Whole, 1); });
-}
-
 bool DDZOnline::init() {
+  const auto preload = [this](std::span<const char* const> pictures, std::span<const char* const> shownSmall,
+                              TextureCache::Detail detail, float scale) {
+    std::ranges::move(textures().preload(pictures, shownSmall, detail, scale), std::back_inserter(preloaded_));
+  };
   // Whole, for the animations that swell past their size; the cards first, which the deal shows at once.
   preload({}, PicturesOfAHandShownSmall, TextureCache::Detail::Whole, 1);
   preload(PicturesOfAHand, {}, TextureCache::Detail::Whole, 1);
@@ -287,16 +256,11 @@ void DDZOnline::listen() {
   const std::initializer_list<EventRoute> routes = {
       {"DDZ_NTF_GAME_START",
        [this] {
-         preloadThePlaysSoon();
          dispatchEvent("DDZONLINE_START");
          layerResult->unschedule("result");
          layerResult->removeAllChildren();
        }},
-      {"DDZ_NTF_COMPETE_BEGIN",
-       [this] {
-         preloadThePlaysSoon();
-         dispatchEvent("DDZONLINE_START");
-       }},
+      {"DDZ_NTF_COMPETE_BEGIN", [] { dispatchEvent("DDZONLINE_START"); }},
       {"DDZ_NTF_GAME_EXIT", [this] { leave(); }},
       {"NTF_COMPETE_FINISH",
        [this](int step) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "DDZ/table/DDZGame.h"
 #include "Engine/core/Value.h"
 #include "Engine/render/Texture.h"
-#include "Engine/render/TextureCache.h"
 
 class DDZCardLayer;
 class DDZRoleLayer;
@@ -42,10 +40,6 @@ class DDZOnline : public DDZGame, public EventWrapper {
 
   // In each frame until the table is shown or has all ready.
   void prepareAhead();
-  void preload(std::span<const char* const> pictures, std::span<const char* const> shownSmall,
-               engine::TextureCache::Detail detail, float scale);
-  // Reads what only the plays show, a moment after the table has come forward for the first time.
-  void preloadThePlaysSoon();
   void listen();
   void clearBetweenHands();
   void showExpressionPanel(const engine::Value& target);
@@ -64,7 +58,6 @@ class DDZOnline : public DDZGame, public EventWrapper {
   std::vector<engine::RefPtr<engine::Texture>> preloaded_;
   bool glyphsLeft_ = true;
   bool picturesLeft_ = true;
-  bool readsThePlays_ = false;
   // The welfare bar; `welfareNode_` keeps it.
   WelfareEntry* welfare_ = nullptr;
   engine::RefPtr<engine::Node> welfareNode_;

@@ -439,7 +439,8 @@ TEST_P(RedrawTest, ALoopThatShowsKeepsItsBeatThroughAPoseTakenTwice) {
 }
 
 // A sparkle that changes frame after frame over layers that do not, as on a board, is drawn over a picture kept of
-// them once its part has been redrawn twice: that part is copied from it, and only the sparkle painted. A change to a
+// them once its part has been redrawn twice: from the frame after, that part is copied from it, and only the sparkle
+// painted. A change to a
 // layer under it takes the picture anew, and a mask over the sparkle is drawn as any other. The window shows what a
 // whole drawing does.
 TEST_P(RedrawTest, ASparkleOverStillLayersPaintsOnlyItselfOverAPictureOfThem) {
@@ -463,8 +464,10 @@ TEST_P(RedrawTest, ASparkleOverStillLayersPaintsOnlyItselfOverAPictureOfThem) {
     EXPECT_TRUE(stage().drawChanges()) << frame;
     return renderer().stats();
   };
-  // Seen once, then drawn into the picture.
-  for (int i = 0; i < 2; ++i) twinkle();
+  // Seen once, then drawn into the picture, which that frame does not yet draw from: copying the part out of it would
+  // wait for the rasteriser to draw it, the frame's one wait being the window's. The next frames do.
+  twinkle();
+  EXPECT_EQ(twinkle().copied, 0);
   for (int i = 0; i < 4; ++i) {
     const Renderer::Stats stats = twinkle();
     EXPECT_EQ(stats.copied, stats.pixels) << frame;

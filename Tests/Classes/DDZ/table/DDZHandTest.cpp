@@ -2,7 +2,6 @@
 // him, and the deal.
 #include <gmock/gmock.h>
 
-#include <array>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -26,7 +25,6 @@
 #include "Engine/core/Clock.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/Texture.h"
-#include "Engine/render/TextureCache.h"
 #include "Engine/scene/Label.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/widget/Menu.h"
@@ -391,24 +389,6 @@ TEST_F(DDZTableView, NoFrameOfAHandDecodesAPicture) {
   tell("DDZ_EVT_CARD_PLAYED", DDZCARDS{Me, cards("D X")});
   tell("DDZ_EVT_RESULT", DDZRESULT{{}, 2});
   EXPECT_EQ(decoded, 0);
-}
-
-// A competition's table may wait behind the hall for minutes: meanwhile it holds none of the animations that only the
-// plays show, and reads them once a hand has begun.
-TEST_F(DDZTableView, BehindTheHallTheTableHoldsNoneOfThePlaysAnimations) {
-  engine::Node* hall = show(engine::colorBlock(engine::colors::Black, scene()->size()));
-  framesDrawnIn(1);
-  DDZOnline* table = show(DDZOnline::create());
-  table->setVisible(false);
-  framesDrawnIn(engine::Texture::ReadAheadFrames + 1);
-  const auto held = [](const char* path) { return engine::textures().load(path)->bytesHeld(); };
-  constexpr std::array plays = {"ddz/anim/baozha.png", "ddz/anim/wangzha.png", "ddz/anim/shunzi.png"};
-  for (const char* path : plays) EXPECT_EQ(held(path), 0U) << path;
-  EXPECT_GT(held("ddz/card/ddz_card.png"), 0U);
-  hall->removeFromParent();
-  table->setVisible(true);
-  tell("DDZ_EVT_GAME_START");
-  for (const char* path : plays) EXPECT_GT(held(path), 0U) << path;
 }
 
 // The table makes the buttons of a bid and of a play in frames that draw nothing, so that the frame that brings the
