@@ -194,6 +194,12 @@ void Renderer::prepareWhileIdle() {
   int made = 0;
   if (state.wantsStill && !state.stills.empty()) state.makeStill(made);
   if (state.wantsPoses) state.makePosePicture(made);
+  // Letting a picture of the window's size go costs the main thread about as much as a small frame does: a frame that
+  // draws nothing lets the poses' picture go.
+  if (state.posePicture && state.framesWithoutPose > State::MostFramesWithoutPose) {
+    state.forgetPoses();
+    ++state.stats.targetsGone;
+  }
 }
 
 void Renderer::showKeptPicture(Size surface) {

@@ -86,6 +86,8 @@ class Renderer {
     // Pictures of the window's size made to draw into or from: the kept one, that of what lies still under what moves,
     // or that of parts drawn as before.
     int targetsMade = 0;
+    // Such pictures let go of: the poses' one, in a frame that draws nothing.
+    int targetsGone = 0;
   };
   // What has been drawn of the window's kept picture since it was last shown, in its pixels from the bottom left.
   struct Drawn {

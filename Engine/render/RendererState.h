@@ -352,6 +352,9 @@ struct Renderer::State {
   Size poseWorld;
   float posePixelsPerUnit = 0;
   int framesWithoutPose = 0;  // Of those redrawn in parts.
+  // Of frames redrawn in parts in a row, so many may copy no pose before the poses' picture goes, as when the board
+  // whose loops they served has closed.
+  static constexpr int MostFramesWithoutPose = 120;
   // A pose has been seen twice, and the picture to keep it in is not there yet.
   bool wantsPoses = false;
   // Of this frame: the copies of poses' pictures into the kept picture, as quads of the picture's texture, and the

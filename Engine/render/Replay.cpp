@@ -22,13 +22,6 @@ std::span<const uint32_t> Renderer::State::piecesIn(const Extent& within, const 
   return {inPart.data(), count};
 }
 
-namespace {
-
-// Of frames redrawn in parts in a row, so many may copy no pose before the poses' picture goes.
-constexpr int MostFramesWithoutPose = 120;
-
-}  // namespace
-
 void Renderer::State::replay(const Redraw& redraw) {
   replayed.clear();
   knowsMaskedShown = false;
@@ -42,8 +35,6 @@ void Renderer::State::replay(const Redraw& redraw) {
   const Damage& over = redraw.over;
   // Drawn first, as what is drawn again whole draws them again where it lies.
   if (!over.areas().empty()) replayOnTop(comparison.onTop(), over);
-  // Their pictures go once none has been copied for a while, as when the board whose loops they served has closed.
-  if (posePicture && framesWithoutPose > MostFramesWithoutPose) forgetPoses();
   poseQuads.clear();
   posesTaken.clear();
   for (const Extent& extent : damage.areas()) {

@@ -567,6 +567,41 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
   for (int i = 0; i < 2; ++i) expectCopied(blink());
 }
 
+// The picture of the parts drawn as before goes once none has been copied for a while, as when the board whose loops
+// it served has closed: not in a frame that draws, as letting it go costs as much as drawing a small one, but in the
+// next frame that draws nothing.
+TEST_P(RedrawTest, ThePictureOfPartsDrawnAsBeforeGoesInAFrameThatDrawsNothing) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  Node* board = add(scene(), group({120, 100})).at(120, 80);
+  add(board, square(Color{230, 200, 150, 220}, 64)).at(40, 16);
+  Sprite* cover = add(board, square(Color{255, 255, 255, 60}, 64)).at(40, 16);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  double recalled = 0;
+  for (int blink = 1; blink <= 8; ++blink) {
+    cover->setVisible(blink % 2 == 0);
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << blink;
+    recalled += renderer().stats().recalled;
+    step();
+    EXPECT_FALSE(stage().drawChanges()) << blink;
+  }
+  ASSERT_GT(recalled, 0) << "no part was copied";
+  // Elsewhere a speck moves on in every frame, too small for its parts to be kept.
+  Sprite* speck = add(scene(), square(colors::White, 8)).at(10, 10);
+  for (int frame = 1; frame <= 150; ++frame) {
+    speck->setPosition({10.0F + static_cast<float>(frame), 10});
+    step();
+    ASSERT_TRUE(stage().drawChanges()) << frame;
+    EXPECT_EQ(renderer().stats().recalled, 0) << frame;
+    EXPECT_EQ(renderer().stats().targetsGone, 0) << frame;
+  }
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().targetsGone, 1);
+  expectTheWholePicture("after the picture went");
+}
+
 // What its owner lets go of as it takes it out of the scene, as a hand's cards or a closed screen, is destroyed in a
 // frame that draws nothing rather than in the one that draws it gone.
 TEST_P(RedrawTest, WhatIsLetGoOfIsDestroyedInAFrameThatDrawsNothing) {
