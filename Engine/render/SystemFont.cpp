@@ -1,10 +1,10 @@
 #include "Engine/render/SystemFont.h"
 
-#include <SDL_ttf.h>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,8 +22,6 @@ namespace engine {
 namespace {
 
 constexpr const char* Family = "Noto Sans CJK SC";
-// Advances are read at the font's own grid, where they are whole numbers.
-constexpr int MeasuringSize = 1000;
 
 struct FontFile {
   std::string path;
@@ -97,10 +95,6 @@ struct MappedFile {
   }
 
   // A face that reads from the memory, or from the file when it could not be mapped.
-  TTF_Font* open(const std::string& path, int pointSize, int index) const {
-    if (!isMapped()) return TTF_OpenFontIndex(path.c_str(), pointSize, index);
-    return TTF_OpenFontIndexRW(SDL_RWFromConstMem(start, static_cast<int>(size)), SDL_TRUE, pointSize, index);
-  }
   FT_Face open(FT_Library library, const std::string& path, int index) const {
     FT_Face face = nullptr;
     const FT_Error error = isMapped() ? FT_New_Memory_Face(library, static_cast<const FT_Byte*>(start),
@@ -181,13 +175,12 @@ SystemFont::Bitmap widen(const SystemFont::Bitmap& glyph, float radius) {
 
 }  // namespace
 
-// Advances are measured through the text library; glyphs are drawn by FreeType itself, which loads each glyph once
-// where the text library's rendering of one character shaped it and loaded it three times. Both give the same pixels.
+// One face draws the glyphs and measures the advances: those are read from the font's table of metrics, unscaled, in
+// the font's own units, so that measuring a character reads no outline and keeps no second face of the file.
 struct SystemFont::Faces {
-  std::unique_ptr<MappedFile> file;  // Read by both faces.
-  TTF_Font* measuring;
+  std::unique_ptr<MappedFile> file;
   FT_Library library;
-  FT_Face drawing;
+  FT_Face face;
   int drawingSize = 0;
 };
 
@@ -195,20 +188,17 @@ bool SystemFont::load() {
   if (std::exchange(tried_, true)) return faces_;
   // A remembered file must still hold the family: fontconfig's answer does.
   const auto open = [this](const FontFile& file, bool checksFamily) {
-    if (TTF_Init() != 0) return false;
     auto mapped = std::make_unique<MappedFile>(file.path);
     FT_Library library = nullptr;
-    FT_Face drawing = FT_Init_FreeType(&library) ? nullptr : mapped->open(library, file.path, file.index);
+    FT_Face face = FT_Init_FreeType(&library) ? nullptr : mapped->open(library, file.path, file.index);
     const bool holdsFamily =
-        drawing && (!checksFamily || (drawing->family_name && drawing->family_name == std::string_view(Family)));
-    TTF_Font* measuring = holdsFamily ? mapped->open(file.path, MeasuringSize, file.index) : nullptr;
-    if (measuring) {
-      TTF_SetFontHinting(measuring, TTF_HINTING_NONE);
+        face && (!checksFamily || (face->family_name && face->family_name == std::string_view(Family)));
+    if (holdsFamily && face->units_per_EM > 0) {
       // Kept to the end, as the other faces of the process.
-      faces_ = new Faces{std::move(mapped), measuring, library, drawing};
+      faces_ = new Faces{std::move(mapped), library, face};
       return true;
     }
-    if (drawing) FT_Done_Face(drawing);
+    if (face) FT_Done_Face(face);
     if (library) FT_Done_FreeType(library);
     return false;
   };
@@ -226,16 +216,19 @@ float SystemFont::advance(char32_t character) {
   if (character < U' ') return 0;
   const auto [entry, isNew] = advances_.try_emplace(character, 0.f);
   if (isNew && load()) {
-    int advance = 0;
-    TTF_GlyphMetrics32(faces_->measuring, character, nullptr, nullptr, nullptr, nullptr, &advance);
-    entry->second = static_cast<float>(advance) / MeasuringSize;
+    FT_Face face = faces_->face;
+    FT_Fixed advance = 0;
+    // A character the font lacks moves the pen as far as the glyph it draws in its place.
+    if (FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance) == 0) {
+      entry->second = static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
+    }
   }
   return entry->second;
 }
 
 std::optional<SystemFont::Bitmap> SystemFont::rasterize(char32_t character, int pixelSize, float outline) {
   if (character <= U' ' || !load()) return std::nullopt;
-  FT_Face face = faces_->drawing;
+  FT_Face face = faces_->face;
   if (faces_->drawingSize != pixelSize) {
     if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0)) return std::nullopt;
     faces_->drawingSize = pixelSize;

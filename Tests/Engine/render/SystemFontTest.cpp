@@ -1,6 +1,7 @@
 #include "Engine/render/SystemFont.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <vector>
@@ -8,15 +9,26 @@
 #include "Engine/core/Files.h"
 #include "Tests/support/TemporaryFolder.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define FONT_TEST_ASKS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#define FONT_TEST_ASKS_SANITIZER 1
+#endif
+
 namespace engine {
 namespace {
 
 // A font of its own, open for the life of the process as the program's are.
-bool loadsAnew() {
+SystemFont& anew(SystemFont::Weight weight = SystemFont::Weight::Regular) {
   static auto* const kept = new std::vector<SystemFont*>;
-  kept->push_back(new SystemFont(SystemFont::Weight::Regular));
-  return kept->back()->load();
+  kept->push_back(new SystemFont(weight));
+  return *kept->back();
 }
+bool loadsAnew() { return anew().load(); }
 
 // The file that fontconfig found is remembered in the writable folder and opened from there again, also where
 // fontconfig would now find nothing, while it holds the family: another face of the same file does not, and
@@ -42,6 +54,44 @@ TEST(SystemFont, TheFileFoundIsOpenedAgainWithoutAskingFontconfig) {
   EXPECT_TRUE(loadsAnew());
   EXPECT_EQ(files::read(memory), found);
   files::setWritableFolder(writable);
+}
+
+size_t heapInUse() {
+#if defined(FONT_TEST_ASKS_SANITIZER)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// Measured at the font's own grid, as whole thousandths of an em; a character the font lacks as wide as the glyph it
+// draws instead, one below a blank as nothing.
+TEST(SystemFont, AdvancesAreTheFontsOwnInEms) {
+  struct Case {
+    char32_t character;
+    int bold;
+    int regular;
+  };
+  const std::vector<Case> cases = {
+      {U'i', 304, 275},    {U'W', 915, 878}, {U' ', 227, 224},
+      {U'1', 590, 555},    {U'.', 325, 278}, {U'中', 1000, 1000},
+      {U'，', 1000, 1000}, {U'€', 590, 555}, {U'\U0010FFFD', 1000, 1000},
+      {U'\t', 0, 0},
+  };
+  SystemFont& bold = anew(SystemFont::Weight::Bold);
+  SystemFont& regular = anew(SystemFont::Weight::Regular);
+  for (const Case& each : cases) {
+    EXPECT_EQ(bold.advance(each.character), each.bold / 1000.f) << static_cast<uint32_t>(each.character);
+    EXPECT_EQ(regular.advance(each.character), each.regular / 1000.f) << static_cast<uint32_t>(each.character);
+  }
+}
+
+// A face is opened once for both measuring and drawing: a second face of the large file held megabytes of tables.
+TEST(SystemFont, AnOpenFontHoldsLittleMemory) {
+  const size_t before = heapInUse();
+  ASSERT_TRUE(loadsAnew());
+  EXPECT_LT(heapInUse() - before, size_t{3} << 19);
 }
 
 }  // namespace
