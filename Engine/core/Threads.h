@@ -35,6 +35,13 @@ inline std::atomic<int>& startersLagMilliseconds() {
   return lag;
 }
 
+// Tests make a thread started detached begin its work only this long after it has started, as it may on a loaded
+// machine.
+inline std::atomic<int>& startedLagMilliseconds() {
+  static std::atomic<int> lag = 0;
+  return lag;
+}
+
 template <class Work>
 std::thread start(Work&& work) {
   throwIfRefused();
@@ -56,6 +63,9 @@ void startDetached(Work&& work) {
   pthread_t thread;
   const auto run = [](void* started) noexcept -> void* {
     const std::unique_ptr<Task> owned(static_cast<Task*>(started));
+    if (const int lag = startedLagMilliseconds().load(); lag > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(lag));
+    }
     (*owned)();
     return nullptr;
   };

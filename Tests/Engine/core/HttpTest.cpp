@@ -1,8 +1,11 @@
 #include "Engine/core/Http.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +14,8 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -109,7 +114,56 @@ class ThreadStall {
   struct sigaction previous_ {};
 };
 
+// Sends a request whose worker begins late, and makes the program's exit fail when that request is still on its way.
+void sendARequestThatBeginsLate() {
+  static std::atomic<bool> answered = false;
+  std::atexit([] {
+    if (answered) return;
+    std::fputs("a request was on its way as the program exited\n", stderr);
+    std::_Exit(5);
+  });
+  static LoopbackHttpServer* const server = new LoopbackHttpServer;  // Kept through the exit.
+  server->replyToOthers("answer");
+  threads::startedLagMilliseconds() = 200;
+  http().sendImmediately({.url = server->url("/late"),
+                          .prepare =
+                              [](const HttpResponse&) {
+                                answered = true;
+                                return std::any();
+                              }},
+                         [](const HttpResponse&) {});
+}
+
 }  // namespace
+
+// A test program ends as the game does: the requests on their way end, and their workers with them, before the program
+// exits, since the libraries that the workers use clean up as it exits (the cryptography library frees its locks, and a
+// worker setting up the web's library then crashes in them). Run again as a program of its own, the test sends a
+// request and ends.
+TEST(HttpExit, AProgramEndsWithNoRequestOnItsWay) {
+  constexpr std::string_view Again = "GOUJI_TEST_REQUEST_AT_EXIT=1";
+  if (std::getenv(std::string(Again.substr(0, Again.find('='))).c_str())) {
+    sendARequestThatBeginsLate();
+    return;
+  }
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+  const std::string filter = "--gtest_filter=HttpExit.AProgramEndsWithNoRequestOnItsWay";
+  std::vector<char*> arguments = {const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+  std::vector<char*> environment = {const_cast<char*>(Again.data())};
+  for (char** each = environ; *each; ++each) environment.push_back(*each);
+  environment.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, program.c_str(), &quiet, nullptr, arguments.data(), environment.data());
+  posix_spawn_file_actions_destroy(&quiet);
+  ASSERT_EQ(spawned, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
 
 TEST(Http, ASilentServerTimesOutAndTheQueueMovesOn) {
   LoopbackHttpServer server;
