@@ -77,11 +77,15 @@ void CustomScene::clearDialog() {
   attachedDialogLayer_->removeAllChildren();
 }
 
-// The competition's table waits behind the hall from the application on; a second application makes no other.
+// The competition's table waits behind the hall from the application on; a second application makes no other. The
+// hall lets go of what it holds for its own tables first, so that the competition's table reads its pictures ahead in
+// that room.
 void CustomScene::onCompeteFinish(Event* event) {
   if (event->asInt() != CompetitionJoined) return;
   topHome();
-  if (ddzContainer_->childCount() == 0) add(ddzContainer_, DDZOnline::create());
+  if (ddzContainer_->childCount() > 0) return;
+  home_->holdNextScreens(false);
+  add(ddzContainer_, DDZOnline::create());
 }
 
 void CustomScene::onDDZStart() {
@@ -90,9 +94,15 @@ void CustomScene::onDDZStart() {
   gameContainer_->addChild(screens::takeRedBagLayer(), 1);
 }
 
+void CustomScene::onDDZRemove() {
+  topHome();
+  home_->holdNextScreens(true);
+}
+
 void CustomScene::onAttachedGameStart() {
   lowerHome();
   ddzContainer_->removeAllChildren();
+  home_->holdNextScreens(true);
   clearDialog();
   addChild(attachedDialogLayer_);
   attachedDialogLayer_->addChild(make<AttachedGameDailogs>());

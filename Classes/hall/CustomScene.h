@@ -22,7 +22,7 @@ class CustomScene : public Scene, public EventWrapper {
 
   void onCompeteFinish(Event* event);
   void onDDZStart();
-  void onDDZRemove() { topHome(); }
+  void onDDZRemove();
   void onAttachedGameStart();
   void onAttachedGameRemove();
 

@@ -41,8 +41,7 @@ Scene* Home::createScene(int mode, int tip, bool animate) {
 bool Home::init(int mode, int tip, bool animate) {
   layers_.initialize(this);
   add(layers_.backgroundLayer, sprite("bg/bg_homeBg.png")).anchor(anchors::BottomLeft).scale(win::scaleX, win::scaleY);
-  nextScreens_ = engine::textures().preload(PicturesOfTheNextScreens, {}, engine::TextureCache::Detail::AsTheWindowShows,
-                                            std::max(win::scaleX, win::scaleY));
+  holdNextScreens(true);
   layers_.awardHostLayer->addChild(AwardLayer::create());
   layers_.tipLayer->addChild(make<HomeTipLayer>());
   scenarioMediator_.initialize(layers_.pageLayer);
@@ -57,6 +56,13 @@ bool Home::init(int mode, int tip, bool animate) {
   }
   listenToBackKey([this] { open(ExitConfirmDialog::create()); });
   return true;
+}
+
+void Home::holdNextScreens(bool holds) {
+  if (!holds) return nextScreens_.clear();
+  if (!nextScreens_.empty()) return;
+  nextScreens_ = engine::textures().preload(
+      PicturesOfTheNextScreens, {}, engine::TextureCache::Detail::AsTheWindowShows, std::max(win::scaleX, win::scaleY));
 }
 
 void Home::showStartTip(int tip) {

@@ -34,6 +34,10 @@ class Home : public Layer, public EventWrapper {
   // For the events that a game in the same scene answers itself while it is in front.
   void addCommonListeners();
   void removeCommonListeners() { commonListeners_.removeAllEventListeners(); }
+  // The pictures that the screens opened from the hall show first, read ahead while the hall may open them. A
+  // competition's table waiting behind the hall is reached only through the competition's own screens, which cover the
+  // hall until that table goes: meanwhile they are let go of, and read ahead again as it goes.
+  void holdNextScreens(bool holds);
 
   void onEnter() override;
   void onExit() override;

@@ -58,19 +58,6 @@ void Framebuffer::copyOut(int x, int y, int width, int height) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
-CopiedPicture::CopiedPicture(int width, int height)
-    : width_(width), height_(height), texture_(makeColors(width, height)) {}
-
-CopiedPicture::~CopiedPicture() { glDeleteTextures(1, &texture_); }
-
-void CopiedPicture::copyIn(int x, int y, int width, int height, int toX, int toY) {
-  if (width <= 0 || height <= 0) return;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-}
-
 Image Framebuffer::read() const { return readPixels(0, 0, width_, height_); }
 
 Image readPixels(int x, int y, int width, int height) {

@@ -36,26 +36,6 @@ class Framebuffer {
   unsigned copied_ = 0;
 };
 
-// A picture that parts of the surface being drawn are copied into, and that is only ever drawn from: a software
-// rasteriser then draws from it without sending off first what it has been given to draw.
-class CopiedPicture {
- public:
-  CopiedPicture(int width, int height);
-  CopiedPicture(const CopiedPicture&) = delete;
-  ~CopiedPicture();
-
-  unsigned texture() const { return texture_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  // Copies a rectangle of the surface being drawn, in pixels from its bottom-left corner, to a place in the picture.
-  void copyIn(int x, int y, int width, int height, int toX, int toY);
-
- private:
-  int width_;
-  int height_;
-  unsigned texture_ = 0;
-};
-
 // The pixels of a rectangle of the surface being drawn, from its bottom-left corner, with colours no longer multiplied
 // by their alpha.
 Image readPixels(int x, int y, int width, int height);

@@ -35,7 +35,7 @@ void Renderer::State::replay(const Redraw& redraw) {
   const Damage& over = redraw.over;
   // Drawn first, as what is drawn again whole draws them again where it lies.
   if (!over.areas().empty()) replayOnTop(comparison.onTop(), over);
-  poseQuads.clear();
+  posesRecalled.clear();
   posesTaken.clear();
   for (const Extent& extent : damage.areas()) {
     // Out to whole pixels, which may touch a neighbour's edge: they are drawn again as they were.
@@ -43,7 +43,7 @@ void Renderer::State::replay(const Redraw& redraw) {
     replayArea(replayed.back());
   }
   // Over what was drawn on top; the parts drawn again lie apart.
-  if (!poseQuads.empty()) commands.push_back({.kind = Command::Kind::RecallPoses, .end = poseQuads.size() / 4});
+  if (!posesRecalled.empty()) commands.push_back({.kind = Command::Kind::RecallPoses, .end = posesRecalled.size()});
   // Once all is drawn.
   for (const uint32_t square : posesTaken) {
     commands.push_back({.kind = Command::Kind::TakePose,
@@ -150,30 +150,15 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
         if (frame.pieceExtents[index].overlaps(partWithin)) poseAmong.push_back(index);
       }
       const uint64_t key = poseKey(part, poseAmong);
-      const auto found = posePicture ? poseOfKey.find(key) : poseOfKey.end();
-      const bool copied = found != poseOfKey.end();
+      const auto found = posePixels ? poseOfKey.find(key) : poseOfKey.end();
+      // The key takes in the part, which a pose's pixels are written back over.
+      const bool copied = found != poseOfKey.end() && poses[found->second].area == part;
       poseSquares.push_back({.part = part, .key = key, .copied = copied});
       if (!copied) continue;
       anyCopied = true;
-      Pose& pose = poses[found->second];
-      pose.used = drawing;
+      poses[found->second].used = drawing;
+      posesRecalled.push_back(found->second);
       stats.recalled += static_cast<double>(part.width) * part.height;
-      // Each pixel's middle falls on that of its own in the picture, which is sampled at the nearest.
-      const float x = static_cast<float>(found->second % poseColumns * PoseSide + part.x % PoseSide);
-      const float y = static_cast<float>(found->second / poseColumns * PoseSide + part.y % PoseSide);
-      const float width = static_cast<float>(part.width);
-      const float height = static_cast<float>(part.height);
-      const float pictureWidth = static_cast<float>(posePicture->width());
-      const float pictureHeight = static_cast<float>(posePicture->height());
-      const auto corner = [&](float across, float up) {
-        return Vertex{
-            {(static_cast<float>(part.x) + across) / pixelsPerUnit, (static_cast<float>(part.y) + up) / pixelsPerUnit},
-            {(x + across) / pictureWidth, (y + up) / pictureHeight},
-            colors::White};
-      };
-      for (const Vertex& each : {corner(0, 0), corner(width, 0), corner(width, height), corner(0, height)}) {
-        poseQuads.push_back(each);
-      }
     }
   }
   if (!anyCopied) {
@@ -233,7 +218,7 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   };
   // Making the picture costs a software rasteriser milliseconds: once the same has been drawn twice, a frame that
   // draws nothing makes it.
-  if (!posePicture) {
+  if (!posePixels) {
     if (again) {
       wantsPoses = true;
     } else {
@@ -267,21 +252,21 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
 
 void Renderer::State::makePosePicture(int& made) {
   wantsPoses = false;
-  if (!keptPicture || posePicture) return;
+  if (!keptPicture || posePixels) return;
   // A square for each of the kept picture's, and room for a few poses more in a small one.
   constexpr GLint LeastSquares = 64;
-  poseColumns = (keptPicture->width() + PoseSide - 1) / PoseSide;
-  const GLint rows =
-      std::max((keptPicture->height() + PoseSide - 1) / PoseSide, (LeastSquares + poseColumns - 1) / poseColumns);
-  posePicture.emplace(poseColumns * PoseSide, rows * PoseSide);
-  poses.assign(static_cast<size_t>(poseColumns * rows), {});
+  const auto across = [](GLint pixels) { return (pixels + PoseSide - 1) / PoseSide; };
+  const auto squares =
+      static_cast<size_t>(std::max(across(keptPicture->width()) * across(keptPicture->height()), LeastSquares));
+  posePixels = std::make_unique_for_overwrite<uint32_t[]>(squares * PoseSide * PoseSide);
+  poses.assign(squares, {});
   poseOfKey.clear();
   framesWithoutPose = 0;
   ++made;
 }
 
 void Renderer::State::forgetPoses() {
-  posePicture.reset();
+  posePixels.reset();
   poses.clear();
   poseOfKey.clear();
   framesWithoutPose = 0;

@@ -30,22 +30,22 @@ void Renderer::State::run(const Command& command) {
       return;
     case Command::Kind::CopyStill: copyStill(*area); return;
     case Command::Kind::RecallPoses:
-      glBindTexture(GL_TEXTURE_2D, posePicture->texture());
-      glDisable(GL_SCISSOR_TEST);
-      glDisable(GL_STENCIL_TEST);
-      for (size_t quad = command.start; quad < command.end; quad += BatchQueue::MaxQuads) {
-        drawQuads(poseQuads[quad * 4], static_cast<int>(std::min(BatchQueue::MaxQuads, command.end - quad)),
-                  Shaders::Plain, 0, false, Blend::Normal);
+      // Each pose's pixels are written where it lies. The rasteriser finishes what it has been given to draw into the
+      // kept picture first, which showing it right after would wait for all the same.
+      glBindTexture(GL_TEXTURE_2D, keptPicture->texture());
+      for (size_t k = command.start; k < command.end; ++k) {
+        const uint32_t square = posesRecalled[k];
+        const Pixels& part = poses[square].area;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, viewport.left() + part.x, viewport.bottom() + part.y, part.width, part.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, pixelsOfPose(square));
       }
       return;
-    case Command::Kind::TakePose: {
+    case Command::Kind::TakePose:
       // The kept picture is drawn by now, which the software rasteriser has to finish first: as its pixels are read
       // to be shown right after, that costs nothing more.
-      const GLint x = static_cast<GLint>(command.start) % poseColumns * PoseSide + area->x % PoseSide;
-      const GLint y = static_cast<GLint>(command.start) / poseColumns * PoseSide + area->y % PoseSide;
-      posePicture->copyIn(command.left + area->x, command.bottom + area->y, area->width, area->height, x, y);
+      glReadPixels(command.left + area->x, command.bottom + area->y, area->width, area->height, GL_RGBA,
+                   GL_UNSIGNED_BYTE, pixelsOfPose(static_cast<uint32_t>(command.start)));
       return;
-    }
     case Command::Kind::ClearStencil:
       glEnable(GL_SCISSOR_TEST);
       glScissor(command.left + area->x, command.bottom + area->y, area->width, area->height);

@@ -2,7 +2,11 @@
 
 #include <climits>
 
+#include "DDZ/DDZFacade.h"
+#include "DDZ/table/DDZOnline.h"
 #include "Engine/animation/ArmatureLibrary.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/render/TextureCache.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
@@ -133,6 +137,42 @@ TEST_F(HallPages, PlayersOnlineAddUpToTheLargestCountAtMost) {
   EXPECT_EQ(RoomModel::getTotalOnlineCount(rooms), INT_MAX);
   app->roomModel->setListRoomInfo(rooms);
   EXPECT_EQ(HallPlayTypeView::getCurOnlineNum(QVCOMMONTHEME::More), INT_MAX);
+}
+
+// The backdrop of the tables that the hall opens is held in OpenGL for their first frame; a competition's table
+// waiting behind the hall, which its own screens cover until it goes, takes that room, and the hall reads the backdrop
+// ahead again once that table goes, with no frame decoding it.
+TEST_F(HallPages, ACompetitionsTableTakesTheRoomOfTheTablesBackdropUntilItGoes) {
+  constexpr const char* TablesBackdrop = "bg/bg_gradient.png";
+  constexpr int CompetitionJoined = 2;
+  constexpr int CompetitionLeft = 3;
+  const auto backdropInOpenGL = [&] { return !engine::textures().load(TablesBackdrop)->sizeInOpenGL().isEmpty(); };
+  openHall(HallPage::Main);
+  framesDrawnIn(engine::Texture::ReadAheadFrames + 1);
+  ASSERT_TRUE(backdropInOpenGL());
+
+  DDZFacade::initialize();
+  EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", CompetitionJoined);
+  const auto tableWaits = [this] {
+    bool found = false;
+    scene()->walk([&found](Node& node) { found = found || dynamic_cast<DDZOnline*>(&node); });
+    return found;
+  };
+  ASSERT_TRUE(tableWaits());
+  wait(6);
+  EXPECT_FALSE(backdropInOpenGL());
+
+  EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", CompetitionLeft);
+  ASSERT_FALSE(tableWaits());
+  int decoded = 0;
+  for (int frame = 0; frame <= engine::Texture::ReadAheadFrames; ++frame) {
+    if (framesDrawnIn(1) == 1) decoded += engine::renderer().stats().decoded;
+  }
+  EXPECT_TRUE(backdropInOpenGL());
+  EXPECT_EQ(decoded, 0);
+  wait(6);
+  EXPECT_TRUE(backdropInOpenGL());
+  DDZFacade::finalize();
 }
 
 // The carousel's slide, which goes on beside a board or a dialog opened over the hall, redraws its page every other
