@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "Engine/core/Files.h"
@@ -87,11 +90,50 @@ TEST(SystemFont, AdvancesAreTheFontsOwnInEms) {
   }
 }
 
-// A face is opened once for both measuring and drawing: a second face of the large file held megabytes of tables.
+// What the process keeps of the font file: resident pages of any mapping of it, in bytes.
+size_t residentOfMappings(const std::string& path) {
+  std::ifstream smaps("/proc/self/smaps");
+  size_t bytes = 0;
+  bool inFile = false;
+  for (std::string line; std::getline(smaps, line);) {
+    if (line.find(path) != std::string::npos) {
+      inFile = true;
+    } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+      inFile = false;
+    } else if (inFile && line.starts_with("Rss:")) {
+      bytes += std::stoul(line.substr(4)) << 10;
+    }
+  }
+  return bytes;
+}
+
+// A face is opened once for both measuring and drawing, and reads its file rather than mapping it: a second face held
+// megabytes of tables, and the mapping kept the pages of every outline drawn since.
 TEST(SystemFont, AnOpenFontHoldsLittleMemory) {
+  const TemporaryFolder folder;
+  const std::string writable = files::writableFolder();
+  files::setWritableFolder(folder.path());
   const size_t before = heapInUse();
-  ASSERT_TRUE(loadsAnew());
-  EXPECT_LT(heapInUse() - before, size_t{3} << 19);
+  SystemFont& font = anew(SystemFont::Weight::Bold);
+  ASSERT_TRUE(font.load());
+  const std::optional<std::string> found = files::read(folder.path() + "system-font-bold");
+  ASSERT_TRUE(found);
+  const std::string path = found->substr(0, found->find('\n'));
+  // The characters of a few screens, drawn at two sizes, measured.
+  const std::u32string text =
+      U"够级斗地主大厅商城活动邮件设置好友排行任务签到充值兑换金币钻石记牌器开始游戏快速加入房间"
+      U"退出确定取消返回帮助规则说明第一二三四五六七八九十局胜负积分等级头像昵称在线离线准备"
+      U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789，。！？：、（）《》";
+  for (const char32_t character : text) {
+    font.advance(character);
+    ASSERT_TRUE(font.rasterize(character, 24, 0));
+    ASSERT_TRUE(font.rasterize(character, 36, 2));
+  }
+  const size_t held = heapInUse() - before;
+  const size_t mapped = residentOfMappings(path);
+  EXPECT_EQ(mapped, 0u);
+  EXPECT_LT(held + mapped, size_t{4} << 20) << "heap " << held << ", mapped " << mapped;
+  files::setWritableFolder(writable);
 }
 
 }  // namespace
