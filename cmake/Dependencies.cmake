@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Protobuf REQUIRED)
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 fontconfig freetype2 x11 xext)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 fontconfig freetype2 x11 xext)
 # Pictures are decoded with these straight into their pixels; SDL_image writes them.
 pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(Services REQUIRED IMPORTED_TARGET libcurl sqlite3 libcrypto zlib libzip pugixml lua5.1)

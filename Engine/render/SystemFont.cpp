@@ -1,18 +1,22 @@
 #include "Engine/render/SystemFont.h"
 
-#include <SDL_ttf.h>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <sys/mman.h>
+#include FT_ADVANCES_H
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
@@ -22,8 +26,6 @@ namespace engine {
 namespace {
 
 constexpr const char* Family = "Noto Sans CJK SC";
-// Advances are read at the font's own grid, where they are whole numbers.
-constexpr int MeasuringSize = 1000;
 
 struct FontFile {
   std::string path;
@@ -72,42 +74,92 @@ std::optional<FontFile> recalled(const std::string& memory) {
   return file;
 }
 
-// The font file in memory. FreeType reads a glyph's outline in many small pieces: from the file each took a seek and a
-// read of the system, which were half the time of rasterising a character.
-struct MappedFile {
-  bool isMapped() const { return start != MAP_FAILED; }
-
-  void* start = MAP_FAILED;
-  size_t size = 0;
-
-  explicit MappedFile(const std::string& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return;
+// The font file, read in the pieces that FreeType asks for. Mapped whole, it kept in the process the pages of every
+// outline drawn since the start, some ten of each weight's twenty megabytes; read, it keeps the tables that FreeType
+// copies as it opens the face and the blocks read last. FreeType reads a glyph in many small pieces, each of which took
+// a read of the system: they come from those blocks, where most lie.
+class FontReader {
+ public:
+  explicit FontReader(const std::string& path) : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
     struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && status.st_size > 0 && status.st_size <= INT_MAX) {
-      size = static_cast<size_t>(status.st_size);
-      start = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-    }
-    ::close(descriptor);
+    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || status.st_size <= 0) return;
+    stream_.size = static_cast<unsigned long>(status.st_size);
+    stream_.descriptor.pointer = this;
+    stream_.read = [](FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+      return static_cast<FontReader*>(stream->descriptor.pointer)->read(offset, buffer, count);
+    };
+    // The reader closes the file itself.
+    stream_.close = [](FT_Stream) {};
   }
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-  ~MappedFile() {
-    if (start != MAP_FAILED) ::munmap(start, size);
+  FontReader(const FontReader&) = delete;
+  FontReader& operator=(const FontReader&) = delete;
+  ~FontReader() {
+    if (descriptor_ >= 0) ::close(descriptor_);
   }
 
-  // A face that reads from the memory, or from the file when it could not be mapped.
-  TTF_Font* open(const std::string& path, int pointSize, int index) const {
-    if (!isMapped()) return TTF_OpenFontIndex(path.c_str(), pointSize, index);
-    return TTF_OpenFontIndexRW(SDL_RWFromConstMem(start, static_cast<int>(size)), SDL_TRUE, pointSize, index);
-  }
-  FT_Face open(FT_Library library, const std::string& path, int index) const {
+  // Kept open as long as the face is.
+  FT_Face open(FT_Library library, int index) {
+    if (stream_.size == 0) return nullptr;
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &stream_;
     FT_Face face = nullptr;
-    const FT_Error error = isMapped() ? FT_New_Memory_Face(library, static_cast<const FT_Byte*>(start),
-                                                           static_cast<FT_Long>(size), index, &face)
-                                      : FT_New_Face(library, path.c_str(), index, &face);
-    return error ? nullptr : face;
+    return FT_Open_Face(library, &arguments, index, &face) ? nullptr : face;
   }
+
+ private:
+  static constexpr unsigned long BlockBytes = 4096;
+  static constexpr size_t Blocks = 128;
+
+  struct Block {
+    unsigned long number = ULONG_MAX;
+    unsigned long length = 0;
+    std::array<unsigned char, BlockBytes> bytes{};
+  };
+
+  // With no count, FreeType asks whether it may go to the offset: 0 for yes. Else the bytes read, fewer at the end of
+  // the file or where it could not be read.
+  unsigned long read(unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) return offset <= stream_.size ? 0 : 1;
+    if (offset >= stream_.size) return 0;
+    count = std::min(count, stream_.size - offset);
+    if (count > BlockBytes) return readFromFile(offset, buffer, count);
+    unsigned long done = 0;
+    while (done < count) {
+      const Block* block = blockAt((offset + done) / BlockBytes);
+      const unsigned long within = offset + done - block->number * BlockBytes;
+      if (within >= block->length) break;
+      const unsigned long taken = std::min(count - done, block->length - within);
+      std::memcpy(buffer + done, block->bytes.data() + within, taken);
+      done += taken;
+    }
+    return done;
+  }
+
+  const Block* blockAt(unsigned long number) {
+    if (blocks_.empty()) blocks_.resize(Blocks);
+    Block& block = blocks_[number % Blocks];
+    if (block.number != number) {
+      block.number = number;
+      block.length = readFromFile(number * BlockBytes, block.bytes.data(), BlockBytes);
+    }
+    return &block;
+  }
+
+  unsigned long readFromFile(unsigned long offset, unsigned char* buffer, unsigned long count) const {
+    unsigned long done = 0;
+    while (done < count) {
+      const ssize_t read = ::pread(descriptor_, buffer + done, count - done, static_cast<off_t>(offset + done));
+      if (read < 0 && errno == EINTR) continue;
+      if (read <= 0) break;
+      done += static_cast<unsigned long>(read);
+    }
+    return done;
+  }
+
+  int descriptor_;
+  FT_StreamRec stream_{};
+  std::vector<Block> blocks_;
 };
 
 // A character's glyph at a size in pixels, as light hinting shapes it: its coverage, and where its top-left corner
@@ -181,13 +233,12 @@ SystemFont::Bitmap widen(const SystemFont::Bitmap& glyph, float radius) {
 
 }  // namespace
 
-// Advances are measured through the text library; glyphs are drawn by FreeType itself, which loads each glyph once
-// where the text library's rendering of one character shaped it and loaded it three times. Both give the same pixels.
+// One face draws the glyphs and measures the advances: those are read from the font's table of metrics, unscaled, in
+// the font's own units, so that measuring a character reads no outline and keeps no second face of the file.
 struct SystemFont::Faces {
-  std::unique_ptr<MappedFile> file;  // Read by both faces.
-  TTF_Font* measuring;
+  std::unique_ptr<FontReader> file;
   FT_Library library;
-  FT_Face drawing;
+  FT_Face face;
   int drawingSize = 0;
 };
 
@@ -195,20 +246,17 @@ bool SystemFont::load() {
   if (std::exchange(tried_, true)) return faces_;
   // A remembered file must still hold the family: fontconfig's answer does.
   const auto open = [this](const FontFile& file, bool checksFamily) {
-    if (TTF_Init() != 0) return false;
-    auto mapped = std::make_unique<MappedFile>(file.path);
+    auto reader = std::make_unique<FontReader>(file.path);
     FT_Library library = nullptr;
-    FT_Face drawing = FT_Init_FreeType(&library) ? nullptr : mapped->open(library, file.path, file.index);
+    FT_Face face = FT_Init_FreeType(&library) ? nullptr : reader->open(library, file.index);
     const bool holdsFamily =
-        drawing && (!checksFamily || (drawing->family_name && drawing->family_name == std::string_view(Family)));
-    TTF_Font* measuring = holdsFamily ? mapped->open(file.path, MeasuringSize, file.index) : nullptr;
-    if (measuring) {
-      TTF_SetFontHinting(measuring, TTF_HINTING_NONE);
+        face && (!checksFamily || (face->family_name && face->family_name == std::string_view(Family)));
+    if (holdsFamily && face->units_per_EM > 0) {
       // Kept to the end, as the other faces of the process.
-      faces_ = new Faces{std::move(mapped), measuring, library, drawing};
+      faces_ = new Faces{std::move(reader), library, face};
       return true;
     }
-    if (drawing) FT_Done_Face(drawing);
+    if (face) FT_Done_Face(face);
     if (library) FT_Done_FreeType(library);
     return false;
   };
@@ -226,16 +274,19 @@ float SystemFont::advance(char32_t character) {
   if (character < U' ') return 0;
   const auto [entry, isNew] = advances_.try_emplace(character, 0.f);
   if (isNew && load()) {
-    int advance = 0;
-    TTF_GlyphMetrics32(faces_->measuring, character, nullptr, nullptr, nullptr, nullptr, &advance);
-    entry->second = static_cast<float>(advance) / MeasuringSize;
+    FT_Face face = faces_->face;
+    FT_Fixed advance = 0;
+    // A character the font lacks moves the pen as far as the glyph it draws in its place.
+    if (FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance) == 0) {
+      entry->second = static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
+    }
   }
   return entry->second;
 }
 
 std::optional<SystemFont::Bitmap> SystemFont::rasterize(char32_t character, int pixelSize, float outline) {
   if (character <= U' ' || !load()) return std::nullopt;
-  FT_Face face = faces_->drawing;
+  FT_Face face = faces_->face;
   if (faces_->drawingSize != pixelSize) {
     if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0)) return std::nullopt;
     faces_->drawingSize = pixelSize;
