@@ -193,9 +193,8 @@ void Renderer::prepareWhileIdle() {
   State& state = *state_;
   int made = 0;
   if (state.wantsStill && !state.stills.empty()) state.makeStill(made);
-  if (state.wantsPoses) state.makePosePicture(made);
-  // Letting a picture of the window's size go costs the main thread about as much as a small frame does: a frame that
-  // draws nothing lets the poses' picture go.
+  // Letting go of all the poses kept, as many as a window's pixels, costs the main thread time: a frame that draws
+  // nothing does it.
   if (state.keepsPoses && state.framesWithoutPose > State::MostFramesWithoutPose) {
     state.forgetPoses();
     ++state.stats.targetsGone;

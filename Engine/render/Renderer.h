@@ -83,10 +83,10 @@ class Renderer {
     int areas = 0;              // Redrawn; 0 for the whole window.
     double shown = 0;           // Pixels handed to the window system to show.
     double showSeconds = 0;     // Showing them, OpenGL's share included.
-    // Pictures of the window's size made to draw into or from: the kept one, that of what lies still under what moves,
-    // or that of parts drawn as before.
+    // Pictures of the window's size made to draw into or from: the kept one, or that of what lies still under what
+    // moves.
     int targetsMade = 0;
-    // Such pictures let go of: the poses' one, in a frame that draws nothing.
+    // What was kept of parts drawn as before, let go of in a frame that draws nothing.
     int targetsGone = 0;
   };
   // What has been drawn of the window's kept picture since it was last shown, in its pixels from the bottom left.

@@ -161,8 +161,8 @@ struct Renderer::State {
   uint64_t poseKey(const Pixels& area, std::span<const uint32_t> among) const;
   // After a part is queued to be drawn: takes its picture, once the same has been drawn there shortly before.
   void notePose(const Pixels& area, uint64_t key);
-  // Makes the picture of the poses, unless it is there, counting it in `made`.
-  void makePosePicture(int& made);
+  // Begins to keep poses, with room for about as many pixels as the kept picture holds.
+  void keepPoses();
   void forgetPoses();
   // Draws the quads marked over the kept picture, leaving out what those marked after them hide.
   void replayOnTop(const std::vector<char>& onTop, const Damage& over);
@@ -357,11 +357,9 @@ struct Renderer::State {
   Size poseWorld;
   float posePixelsPerUnit = 0;
   int framesWithoutPose = 0;  // Of those redrawn in parts.
-  // Of frames redrawn in parts in a row, so many may copy no pose before the poses' picture goes, as when the board
-  // whose loops they served has closed.
+  // Of frames redrawn in parts in a row, so many may copy no pose before the poses go, as when the board whose loops
+  // they served has closed.
   static constexpr int MostFramesWithoutPose = 120;
-  // A pose has been seen twice, and the picture to keep it in is not there yet.
-  bool wantsPoses = false;
   // Of this frame, by their places: the poses copied into the kept picture, and those whose pictures are taken once
   // all is drawn.
   std::vector<uint32_t> posesRecalled;

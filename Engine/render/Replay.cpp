@@ -219,15 +219,13 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
     }
     if (posesSeen.size() < MostSeen) posesSeen[key] = drawing;
   };
-  // Keeping them costs a software rasteriser milliseconds to set up: once the same has been drawn twice, a frame that
-  // draws nothing does it.
+  // Poses are kept from the moment the same has been drawn twice, starting with this one.
   if (!keepsPoses) {
-    if (again) {
-      wantsPoses = true;
-    } else {
+    if (!again) {
       remember();
+      return;
     }
-    return;
+    keepPoses();
   }
   if (poseOfKey.contains(key)) return;
   // Room left takes a pose seen once; once full, one seen again takes that of the poses copied longest ago, if long
@@ -261,9 +259,7 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   posesTaken.push_back(place);
 }
 
-void Renderer::State::makePosePicture(int& made) {
-  wantsPoses = false;
-  if (!keptPicture || keepsPoses) return;
+void Renderer::State::keepPoses() {
   // As many pixels as a square for each of the kept picture's, and room for a few poses more in a small one.
   constexpr GLint LeastSquares = 64;
   const auto across = [](GLint pixels) { return (pixels + PoseSide - 1) / PoseSide; };
@@ -272,7 +268,6 @@ void Renderer::State::makePosePicture(int& made) {
   keepsPoses = true;
   poseOfKey.clear();
   framesWithoutPose = 0;
-  ++made;
 }
 
 void Renderer::State::forgetPoses() {

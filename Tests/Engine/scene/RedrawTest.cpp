@@ -516,9 +516,9 @@ TEST_P(RedrawTest, APictureOfWhatLiesStillIsMadeInAFrameThatDrawsNothing) {
 }
 
 // A part drawn again as it was drawn before, as a cell whose cover blinks under its prize, is copied from a picture
-// of it, and nothing there is painted: the picture to hold them is made in a frame that draws nothing once the same has
-// been drawn twice, and then takes each part as it is drawn. A change to what lies there draws it anew. The window
-// shows what a whole drawing does.
+// of it, and nothing there is painted: pictures are taken from the frame that draws the same a second time, each part
+// as it is drawn, and copied from the third. A change to what lies there draws it anew. The window shows what a whole
+// drawing does.
 TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
   if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
   // The cell fills one of the squares that the window is cut into for this, and the prize most of it.
@@ -551,9 +551,9 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
       EXPECT_EQ(stats.recalled, PrizeSide * PrizeSide) << blinks;
     }
   };
-  // Each look seen once, then again as the picture is made, and taken.
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(blink().recalled, 0) << blinks;
-  for (int i = 0; i < 4; ++i) expectCopied(blink());
+  // Each look seen once, then again, and taken.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(blink().recalled, 0) << blinks;
+  for (int i = 0; i < 5; ++i) expectCopied(blink());
   cell->setColor(Color{120, 200, 230});
   step();
   EXPECT_TRUE(stage().drawChanges());
@@ -584,7 +584,7 @@ TEST_P(RedrawTest, AThinRowOfBlinkingLampsIsCopiedFromAPictureOfIt) {
     step();
     ASSERT_TRUE(stage().drawChanges()) << blink;
     const Renderer::Stats stats = renderer().stats();
-    if (blink > 6 && blink % 2) {
+    if (blink > 4 && blink % 2) {
       EXPECT_EQ(stats.recalled, stats.pixels) << blink;
       EXPECT_EQ(stats.painted, 0) << blink;
     }
