@@ -196,7 +196,7 @@ void Renderer::prepareWhileIdle() {
   if (state.wantsPoses) state.makePosePicture(made);
   // Letting a picture of the window's size go costs the main thread about as much as a small frame does: a frame that
   // draws nothing lets the poses' picture go.
-  if (state.posePixels && state.framesWithoutPose > State::MostFramesWithoutPose) {
+  if (state.keepsPoses && state.framesWithoutPose > State::MostFramesWithoutPose) {
     state.forgetPoses();
     ++state.stats.targetsGone;
   }

@@ -206,7 +206,7 @@ struct Renderer::State {
     // Besides: drawing goes to the picture of what lies still, or back to the kept picture, once the part drawn in the
     // one, if given, is copied out for drawing from it; a part of the one is copied to the other.
     // Poses' pictures, those of `posesRecalled` from `start` to `end`, are copied into the target; or one, by its
-    // square in `start`, is taken from it.
+    // place in `start`, is taken from it.
     enum class Kind : uint8_t { ClearStencil, Clear, Draw, DrawStill, DrawKept, CopyStill, RecallPoses, TakePose };
     Kind kind = Kind::Draw;
     bool covered = false;        // Of a clear: nothing of the colours that were there shows.
@@ -334,23 +334,25 @@ struct Renderer::State {
   bool wantsStill = false;
   // Beside it, where a part of the window is drawn again as it was drawn before, as each pose of a loop comes round:
   // pictures of the squares of the window that it covers, each as the same that lay there drew it, copied into the
-  // kept picture each time after rather than drawn. Their pixels lie in memory of about the kept picture's size, a
-  // square's room each, which is made once the same has been drawn twice, and goes once none has been copied for a
-  // while: written into the kept picture as they are, they cost the rasteriser's threads nothing, where drawing them
-  // from a picture would have them shade each pixel. While it has room it takes each square drawn; once full, a square
-  // drawn again soon after takes the place of one not copied for a while, or none.
+  // kept picture each time after rather than drawn. Their pixels are kept in memory, as much as the kept picture's
+  // at most, from once the same has been drawn twice until none has been copied for a while: written into the kept
+  // picture as they are, they cost the rasteriser's threads nothing, where drawing them from a picture would have them
+  // shade each pixel. While there is room, each square drawn is taken; once full, a square drawn again soon after takes
+  // the room of those not copied for a while, or none is taken.
   static constexpr GLint PoseSide = 64;  // Of a square, in pixels.
   struct Pose {
     Pixels area;        // Of the kept picture, within its square.
     uint64_t key = 0;   // Of all that lies there, in order, and of the backdrop, as `poseKey` mixes them; 0 for none.
     uint64_t used = 0;  // The window's drawing that last copied it or took it.
+    // The area's, in rows from the bottom, as OpenGL reads and writes them.
+    std::unique_ptr<uint32_t[]> pixels;
   };
-  // The room of the poses, `PoseSide` squared pixels each, by their square: a pose's area in rows from the bottom, as
-  // OpenGL reads and writes them, each as wide as the area. Not touched until a pose is taken into it.
-  std::unique_ptr<uint32_t[]> posePixels;
-  uint32_t* pixelsOfPose(uint32_t square) const { return posePixels.get() + size_t{square} * PoseSide * PoseSide; }
-  std::vector<Pose> poses;                           // By their square.
-  std::unordered_map<uint64_t, uint32_t> poseOfKey;  // Their squares.
+  bool keepsPoses = false;
+  size_t posePixelsHeld = 0;
+  size_t mostPosePixels = 0;
+  std::vector<Pose> poses;
+  std::vector<uint32_t> freePoses;                   // Of `poses`, those that hold none.
+  std::unordered_map<uint64_t, uint32_t> poseOfKey;  // Their places in `poses`.
   std::unordered_map<uint64_t, uint64_t> posesSeen;  // Drawn once: the drawing in which each was.
   Size poseWorld;
   float posePixelsPerUnit = 0;
@@ -360,7 +362,7 @@ struct Renderer::State {
   static constexpr int MostFramesWithoutPose = 120;
   // A pose has been seen twice, and the picture to keep it in is not there yet.
   bool wantsPoses = false;
-  // Of this frame, by their square: the poses copied into the kept picture, and those whose pictures are taken once
+  // Of this frame, by their places: the poses copied into the kept picture, and those whose pictures are taken once
   // all is drawn.
   std::vector<uint32_t> posesRecalled;
   std::vector<uint32_t> posesTaken;

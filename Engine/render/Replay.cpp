@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "Engine/render/Hashing.h"
 
@@ -150,7 +151,7 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
         if (frame.pieceExtents[index].overlaps(partWithin)) poseAmong.push_back(index);
       }
       const uint64_t key = poseKey(part, poseAmong);
-      const auto found = posePixels ? poseOfKey.find(key) : poseOfKey.end();
+      const auto found = keepsPoses ? poseOfKey.find(key) : poseOfKey.end();
       // The key takes in the part, which a pose's pixels are written back over.
       const bool copied = found != poseOfKey.end() && poses[found->second].area == part;
       poseSquares.push_back({.part = part, .key = key, .copied = copied});
@@ -205,9 +206,11 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   constexpr uint64_t MostDrawingsApart = 20;
   // Drawn once, remembered up to so many.
   constexpr size_t MostSeen = 4096;
-  // A square's part that fills less than half of it, as a strip of a row of lamps, takes a whole square of the
-  // picture for little.
-  if (2 * area.width * area.height < PoseSide * PoseSide) return;
+  // Below so many pixels, as a corner of a square that a part barely reaches into, a pose spares less drawing than its
+  // search and its copy cost; a strip of a row of lamps is kept.
+  constexpr size_t LeastPixels = PoseSide * PoseSide / 8;
+  const auto pixels = static_cast<size_t>(area.width) * static_cast<size_t>(area.height);
+  if (pixels < LeastPixels) return;
   const auto seen = posesSeen.find(key);
   const bool again = seen != posesSeen.end() && drawing - seen->second <= MostDrawingsApart;
   const auto remember = [&] {
@@ -216,9 +219,9 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
     }
     if (posesSeen.size() < MostSeen) posesSeen[key] = drawing;
   };
-  // Making the picture costs a software rasteriser milliseconds: once the same has been drawn twice, a frame that
-  // draws nothing makes it.
-  if (!posePixels) {
+  // Keeping them costs a software rasteriser milliseconds to set up: once the same has been drawn twice, a frame that
+  // draws nothing does it.
+  if (!keepsPoses) {
     if (again) {
       wantsPoses = true;
     } else {
@@ -227,47 +230,56 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
     return;
   }
   if (poseOfKey.contains(key)) return;
-  // A free square takes a pose seen once; one seen again takes that of the pose copied longest ago, if long enough.
-  uint32_t square = 0;
-  for (uint32_t k = 0; k < poses.size(); ++k) {
-    if (poses[k].key == 0) {
-      square = k;
-      break;
-    }
-    if (poses[k].used < poses[square].used) square = k;
-  }
-  Pose& pose = poses[square];
-  if (pose.key != 0) {
-    if (!again || drawing - pose.used <= MostDrawingsApart) {
+  // Room left takes a pose seen once; once full, one seen again takes that of the poses copied longest ago, if long
+  // enough.
+  while (posePixelsHeld + pixels > mostPosePixels) {
+    const auto oldest = std::ranges::min_element(poses, [](const Pose& a, const Pose& b) {
+      constexpr uint64_t Free = std::numeric_limits<uint64_t>::max();
+      return (a.key ? a.used : Free) < (b.key ? b.used : Free);
+    });
+    if (!again || oldest == poses.end() || oldest->key == 0 || drawing - oldest->used <= MostDrawingsApart) {
       remember();
       return;
     }
-    poseOfKey.erase(pose.key);
+    poseOfKey.erase(oldest->key);
+    posePixelsHeld -= static_cast<size_t>(oldest->area.width) * static_cast<size_t>(oldest->area.height);
+    *oldest = {};
+    freePoses.push_back(static_cast<uint32_t>(oldest - poses.begin()));
   }
   if (seen != posesSeen.end()) posesSeen.erase(seen);
-  pose = {.area = area, .key = key, .used = drawing};
-  poseOfKey[key] = square;
-  posesTaken.push_back(square);
+  uint32_t place = static_cast<uint32_t>(poses.size());
+  if (freePoses.empty()) {
+    poses.emplace_back();
+  } else {
+    place = freePoses.back();
+    freePoses.pop_back();
+  }
+  poses[place] = {
+      .area = area, .key = key, .used = drawing, .pixels = std::make_unique_for_overwrite<uint32_t[]>(pixels)};
+  posePixelsHeld += pixels;
+  poseOfKey[key] = place;
+  posesTaken.push_back(place);
 }
 
 void Renderer::State::makePosePicture(int& made) {
   wantsPoses = false;
-  if (!keptPicture || posePixels) return;
-  // A square for each of the kept picture's, and room for a few poses more in a small one.
+  if (!keptPicture || keepsPoses) return;
+  // As many pixels as a square for each of the kept picture's, and room for a few poses more in a small one.
   constexpr GLint LeastSquares = 64;
   const auto across = [](GLint pixels) { return (pixels + PoseSide - 1) / PoseSide; };
-  const auto squares =
-      static_cast<size_t>(std::max(across(keptPicture->width()) * across(keptPicture->height()), LeastSquares));
-  posePixels = std::make_unique_for_overwrite<uint32_t[]>(squares * PoseSide * PoseSide);
-  poses.assign(squares, {});
+  const auto squares = std::max(across(keptPicture->width()) * across(keptPicture->height()), LeastSquares);
+  mostPosePixels = static_cast<size_t>(squares) * PoseSide * PoseSide;
+  keepsPoses = true;
   poseOfKey.clear();
   framesWithoutPose = 0;
   ++made;
 }
 
 void Renderer::State::forgetPoses() {
-  posePixels.reset();
+  keepsPoses = false;
   poses.clear();
+  freePoses.clear();
+  posePixelsHeld = 0;
   poseOfKey.clear();
   framesWithoutPose = 0;
 }

@@ -567,6 +567,33 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
   for (int i = 0; i < 2; ++i) expectCopied(blink());
 }
 
+// A row of lamps that blink along a panel's edge, a strip too thin to fill half of any square that it crosses, is
+// copied as any part drawn as before: once seen, each time the lamps go out the strip under them is copied, and
+// nothing there is painted. Lit, they are drawn over the kept picture.
+TEST_P(RedrawTest, AThinRowOfBlinkingLampsIsCopiedFromAPictureOfIt) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  // 14 pixels tall, half in each of two squares side by side.
+  const auto strip = [](Color color) { return make<Sprite>(make<SpriteFrame>(make<Texture>(Image(100, 14, color)))); };
+  Node* board = add(scene(), group({120, 100})).at(120, 80);
+  add(board, strip(Color{120, 30, 40, 230})).at(8, 16);
+  Sprite* lamps = add(board, strip(Color{255, 230, 120, 140})).at(8, 16);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  for (int blink = 1; blink <= 12; ++blink) {
+    lamps->setVisible(blink % 2 == 0);
+    step();
+    ASSERT_TRUE(stage().drawChanges()) << blink;
+    const Renderer::Stats stats = renderer().stats();
+    if (blink > 6 && blink % 2) {
+      EXPECT_EQ(stats.recalled, stats.pixels) << blink;
+      EXPECT_EQ(stats.painted, 0) << blink;
+    }
+    expectTheWholePicture("blink " + std::to_string(blink));
+    step();
+    EXPECT_FALSE(stage().drawChanges()) << blink;
+  }
+}
+
 // The picture of the parts drawn as before goes once none has been copied for a while, as when the board whose loops
 // it served has closed: not in a frame that draws, as letting it go costs as much as drawing a small one, but in the
 // next frame that draws nothing.
