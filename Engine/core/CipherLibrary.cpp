@@ -3,6 +3,7 @@
 // first hash, seal or key is made only once the first frame is shown. These are the functions of it that the program
 // calls, each passing its call on to the library's own. Where the library cannot be loaded, each fails as the library
 // does on an error, and the error is logged once.
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -110,6 +111,11 @@ int EVP_DecryptUpdate(EVP_CIPHER_CTX* context, unsigned char* out, int* written,
 int EVP_DecryptFinal_ex(EVP_CIPHER_CTX* context, unsigned char* out, int* written) {
   FIND_REAL(EVP_DecryptFinal_ex);
   return real ? real(context, out, written) : 0;
+}
+
+void OPENSSL_thread_stop() {
+  FIND_REAL(OPENSSL_thread_stop);
+  if (real) real();
 }
 
 }  // extern "C"

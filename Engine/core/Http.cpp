@@ -1,6 +1,7 @@
 #include "Engine/core/Http.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 #include <strings.h>
 
 #include <array>
@@ -299,6 +300,10 @@ struct HttpClient::State : std::enable_shared_from_this<State> {
       const cores::Anywhere anywhere;
       threads::startDetached([self = shared_from_this(), work = std::move(work)] {
         work(self->share.newHandle().get());
+        // What the cryptography library keeps for this thread is let go of as the thread ends, unless the library
+        // has cleaned up first, as it does at the program's exit: once the last worker is counted off, the program
+        // may exit before this thread has ended. It is let go of before.
+        OPENSSL_thread_stop();
         self->update([&] { --self->workers; });
       });
       return true;

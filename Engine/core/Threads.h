@@ -42,6 +42,12 @@ inline std::atomic<int>& startedLagMilliseconds() {
   return lag;
 }
 
+// Tests make a thread started detached end only this long after its work is done, as it may on a loaded machine.
+inline std::atomic<int>& endingLagMilliseconds() {
+  static std::atomic<int> lag = 0;
+  return lag;
+}
+
 template <class Work>
 std::thread start(Work&& work) {
   throwIfRefused();
@@ -67,6 +73,9 @@ void startDetached(Work&& work) {
       std::this_thread::sleep_for(std::chrono::milliseconds(lag));
     }
     (*owned)();
+    if (const int lag = endingLagMilliseconds().load(); lag > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(lag));
+    }
     return nullptr;
   };
   const int failed = pthread_create(&thread, &attributes, run, task.get());

@@ -51,6 +51,7 @@ GlyphAtlas::Glyph GlyphAtlas::insert(char32_t character, int pixelSize, float ou
 void GlyphAtlas::startAnew() {
   texture_ = makeOwned<Texture>(Image(Width, Height), 1.f, "glyphs");
   texture_->keepOneLevel();
+  texture_->holdGreyOnly();
   context_ = renderer().context();
   ++filling_;
   glyphs_.clear();

@@ -621,7 +621,8 @@ size_t Texture::bytesHeld() const {
   size_t bytes = 0;
   // OpenGL's mipmaps take a third as much again.
   if (!needsUploading()) {
-    bytes += static_cast<size_t>(storedSize_.width * storedSize_.height) * sizeof(Color) * (hasMipmaps_ ? 4 : 3) / 3;
+    bytes += static_cast<size_t>(storedSize_.width * storedSize_.height) * bytesPerPixelInOpenGL() *
+             (hasMipmaps_ ? 4 : 3) / 3;
   }
   if (image_) bytes += bytesOf(*image_);
   for (const Image& mipmap : mipmaps_) bytes += bytesOf(mipmap);
@@ -629,6 +630,19 @@ size_t Texture::bytesHeld() const {
 }
 
 bool Texture::needsUploading() const { return context_ != renderer().context(); }
+
+size_t Texture::bytesPerPixelInOpenGL() const { return holdsGreyOnly_ ? 2 : sizeof(Color); }
+
+// Two bytes a pixel, its grey and its alpha, as OpenGL takes a picture of grey: sampled, it gives the grey as red,
+// green and blue.
+std::vector<uint8_t> Texture::greyAndAlphaOf(const Image& pixels) {
+  std::vector<uint8_t> grey(pixels.pixels.size() * 2);
+  for (size_t i = 0; i < pixels.pixels.size(); ++i) {
+    grey[2 * i] = pixels.pixels[i].r;
+    grey[2 * i + 1] = pixels.pixels[i].a;
+  }
+  return grey;
+}
 
 // Making mipmaps in OpenGL costs a software renderer much more than reading the file again and making them here.
 bool Texture::wantsMipmapsFromFile(bool shrunk) const {
@@ -681,8 +695,16 @@ bool Texture::isReadingSharperPictures() { return !sharpening().empty(); }
 
 void Texture::update(int column, int row, const Image& premultiplied) {
   bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  premultiplied.pixels.data());
+  if (holdsGreyOnly_) {
+    const std::vector<uint8_t> grey = greyAndAlphaOf(premultiplied);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, premultiplied.width, premultiplied.height, GL_LUMINANCE_ALPHA,
+                    GL_UNSIGNED_BYTE, grey.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.pixels.data());
+  }
   opaque_ = hasMipmaps_ = false;
   opaqueMap_.reset();
   knownParts_.clear();
@@ -858,11 +880,21 @@ void Texture::upload() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image->pixels.data());
+  const auto store = [this](int level, const Image& pixels) {
+    if (!holdsGreyOnly_) {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.pixels.data());
+      return;
+    }
+    const std::vector<uint8_t> grey = greyAndAlphaOf(pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_LUMINANCE_ALPHA, pixels.width, pixels.height, 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, grey.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  };
+  store(0, *image);
   for (int level = 1; const Image& mipmap : mipmaps) {
-    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, mipmap.width, mipmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 mipmap.pixels.data());
+    store(level++, mipmap);
     freedSinceHandedBack() += bytesOf(mipmap);
   }
   hasMipmaps_ = madeMipmaps;

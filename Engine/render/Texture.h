@@ -43,6 +43,9 @@ class Texture : public Ref {
   // the glyphs' atlas, whose mipmaps would be made anew over the whole of it after each change, and would take a third
   // as much again.
   void keepOneLevel() { hasOneLevel_ = true; }
+  // Its pixels are all as grey as they are opaque, as the glyphs' atlas's are: OpenGL holds them in two bytes each
+  // rather than four, and gives back the same colours.
+  void holdGreyOnly() { holdsGreyOnly_ = true; }
 
   // Lets a picture whose file stays as it is reach OpenGL at a half, a quarter or an eighth of its size when it is
   // drawn no larger than that, and be read again when it is drawn larger. A window with fewer pixels than the
@@ -222,6 +225,8 @@ class Texture : public Ref {
                                       bool withMipmaps, std::vector<uint8_t> mapRoom = {});
   };
   void take(std::optional<Pixels> pixels);
+  size_t bytesPerPixelInOpenGL() const;
+  static std::vector<uint8_t> greyAndAlphaOf(const Image& pixels);
   // Of a part: what is opaque of it, or else what clear, worked out the first time.
   std::optional<Rect> partOf(const Rect& part, bool opaque);
   void upload();
@@ -250,6 +255,7 @@ class Texture : public Ref {
   bool hasMipmaps_ = false;
   bool usesMipmaps_ = false;
   bool hasOneLevel_ = false;
+  bool holdsGreyOnly_ = false;
   uint64_t lastBound_ = 0;
   uint64_t serial_;
   int revision_ = 0;

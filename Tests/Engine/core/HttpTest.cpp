@@ -1,5 +1,6 @@
 #include "Engine/core/Http.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
@@ -136,20 +137,18 @@ void sendARequestThatBeginsLate() {
 
 }  // namespace
 
-// A test program ends as the game does: the requests on their way end, and their workers with them, before the program
-// exits, since the libraries that the workers use clean up as it exits (the cryptography library frees its locks, and a
-// worker setting up the web's library then crashes in them). Run again as a program of its own, the test sends a
-// request and ends.
-TEST(HttpExit, AProgramEndsWithNoRequestOnItsWay) {
-  constexpr std::string_view Again = "GOUJI_TEST_REQUEST_AT_EXIT=1";
-  if (std::getenv(std::string(Again.substr(0, Again.find('='))).c_str())) {
-    sendARequestThatBeginsLate();
-    return;
-  }
+// Runs the test named again as a program of its own, told so by the setting below; its exit status, or -1 when it
+// did not exit.
+constexpr std::string_view AloneSetting = "GOUJI_TEST_RUN_ALONE";
+
+bool runsAlone() { return std::getenv(std::string(AloneSetting).c_str()) != nullptr; }
+
+int exitStatusRunAlone(const std::string& test) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-  const std::string filter = "--gtest_filter=HttpExit.AProgramEndsWithNoRequestOnItsWay";
+  const std::string filter = "--gtest_filter=" + test;
+  const std::string alone = std::string(AloneSetting) + "=1";
   std::vector<char*> arguments = {const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()), nullptr};
-  std::vector<char*> environment = {const_cast<char*>(Again.data())};
+  std::vector<char*> environment = {const_cast<char*>(alone.c_str())};
   for (char** each = environ; *each; ++each) environment.push_back(*each);
   environment.push_back(nullptr);
   posix_spawn_file_actions_t quiet;
@@ -158,11 +157,45 @@ TEST(HttpExit, AProgramEndsWithNoRequestOnItsWay) {
   pid_t child = 0;
   const int spawned = posix_spawn(&child, program.c_str(), &quiet, nullptr, arguments.data(), environment.data());
   posix_spawn_file_actions_destroy(&quiet);
-  ASSERT_EQ(spawned, 0);
+  if (spawned != 0) return -1;
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A test program ends as the game does: the requests on their way end, and their workers with them, before the program
+// exits, since the libraries that the workers use clean up as it exits (the cryptography library frees its locks, and a
+// worker setting up the web's library then crashes in them). Run alone, the test sends a request and ends.
+TEST(HttpExit, AProgramEndsWithNoRequestOnItsWay) {
+  if (runsAlone()) {
+    sendARequestThatBeginsLate();
+    return;
+  }
+  EXPECT_EQ(exitStatusRunAlone("HttpExit.AProgramEndsWithNoRequestOnItsWay"), 0);
+}
+
+// A worker counted off may still be ending as the program exits and the cryptography library cleans up: what that
+// library keeps for the worker's thread is let go of before it is counted off, or it is lost, which the leak check of
+// the program run alone reports in its exit status.
+TEST(HttpExit, AWorkerStillEndingAsTheProgramExitsLeavesNothingOfItsOwn) {
+  if (!runsAlone()) {
+    EXPECT_EQ(exitStatusRunAlone("HttpExit.AWorkerStillEndingAsTheProgramExitsLeavesNothingOfItsOwn"), 0);
+    return;
+  }
+  threads::endingLagMilliseconds() = 100;
+  {
+    // Refused for its certificate, after the cryptography library has kept a record of the refusal for the thread.
+    // The server's own threads end with it.
+    LoopbackHttpServer server(LoopbackHttpServer::Security::SelfSignedCertificate);
+    server.replyToOthers("answer");
+    ASSERT_FALSE(fetch({.url = server.url("/ends")}).succeeded());
+  }
+  http().shutDown();
+  // As at the exit, while the worker's thread has yet to end.
+  const auto cleanUp = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "OPENSSL_cleanup"));
+  ASSERT_NE(cleanUp, nullptr);
+  cleanUp();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
 TEST(Http, ASilentServerTimesOutAndTheQueueMovesOn) {

@@ -77,14 +77,14 @@ TEST_F(LabelTest, PreloadedGlyphsAreThoseThatLabelsDraw) {
 
 // A label shown far smaller than its glyphs are made, as one that swells from nothing, is drawn from the atlas as it
 // is, and the atlas gets no mipmaps: they would take a third as much again, made over the whole atlas after each new
-// glyph.
+// glyph. Its pixels, grey as they are opaque, take two bytes each in OpenGL.
 TEST_F(LabelTest, TheGlyphsAtlasIsDrawnWithoutMipmapsEvenForTinyText) {
   place(show(label("够级", 24))).scale(0.05f);
   EXPECT_EQ(framesDrawnIn(1), 1);
   Texture* atlas = glyphAtlas().texture();
   const Size stored = atlas->sizeInOpenGL();
   ASSERT_FALSE(stored.isEmpty());
-  EXPECT_EQ(atlas->bytesHeld(), static_cast<size_t>(stored.width * stored.height) * sizeof(Color));
+  EXPECT_EQ(atlas->bytesHeld(), static_cast<size_t>(stored.width * stored.height) * 2);
 }
 
 // A glyph keeps the ink and the place that the text library always gave it with light hinting: the box of its ink from
