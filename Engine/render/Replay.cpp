@@ -207,8 +207,8 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   // Drawn once, remembered up to so many.
   constexpr size_t MostSeen = 4096;
   // Below so many pixels, as a corner of a square that a part barely reaches into, a pose spares less drawing than its
-  // search and its copy cost; a strip of a row of lamps is kept.
-  constexpr size_t LeastPixels = PoseSide * PoseSide / 8;
+  // search and its copy cost; a strip of a row of lamps is kept, also each half of one that two rows of squares share.
+  constexpr size_t LeastPixels = PoseSide * PoseSide / 16;
   const auto pixels = static_cast<size_t>(area.width) * static_cast<size_t>(area.height);
   if (pixels < LeastPixels) return;
   const auto seen = posesSeen.find(key);
