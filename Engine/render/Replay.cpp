@@ -150,7 +150,7 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
       for (const uint32_t index : among) {
         if (frame.pieceExtents[index].overlaps(partWithin)) poseAmong.push_back(index);
       }
-      const uint64_t key = poseKey(part, poseAmong);
+      const uint64_t key = poseKey(part, std::span(poseAmong).subspan(firstShowing(partWithin, poseAmong)));
       const auto found = keepsPoses ? poseOfKey.find(key) : poseOfKey.end();
       // The key takes in the part, which a pose's pixels are written back over.
       const bool copied = found != poseOfKey.end() && poses[found->second].area == part;
@@ -191,6 +191,16 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
     if (!square.copied) notePose(square.part, square.key);
   }
   return true;
+}
+
+size_t Renderer::State::firstShowing(const Extent& part, std::span<const uint32_t> among) const {
+  for (size_t k = among.size(); k-- > 0;) {
+    const Item& item = frame.whole[among[k]];
+    // What is tested against the stencil shows as the masks drawn before it let it, however far back they lie.
+    if (frame.ways[item.way].masks.bitsInUse) return 0;
+    if (const std::optional<Extent> cover = opaqueCover(item); cover && cover->contains(part)) return k;
+  }
+  return 0;
 }
 
 uint64_t Renderer::State::poseKey(const Pixels& area, std::span<const uint32_t> among) const {

@@ -600,6 +600,34 @@ TEST_P(RedrawTest, AThinRowOfBlinkingLampsIsCopiedFromAPictureOfIt) {
   }
 }
 
+// What an opaque panel hides does not make the parts drawn over it new: a page that moves beneath the panel, unseen,
+// leaves a row of lamps blinking on the panel copied as before.
+TEST_P(RedrawTest, WhatAnOpaquePanelHidesLeavesThePartsOverItCopied) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  Sprite* page = add(scene(), square(Color{90, 60, 200}, 40)).at(128, 80);
+  add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(140, 60, Color{120, 30, 40}))))).at(128, 80);
+  Sprite* lamps =
+      add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(100, 14, Color{255, 230, 120, 140}))))).at(128, 80);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  for (int blink = 1; blink <= 12; ++blink) {
+    // Past the first few blinks, the page moves under the panel before each.
+    if (blink > 6) page->setPosition(page->position() + Vec2{1, 0});
+    lamps->setVisible(blink % 2 == 0);
+    step();
+    ASSERT_TRUE(stage().drawChanges()) << blink;
+    const Renderer::Stats stats = renderer().stats();
+    // Lamps that come on are drawn over the kept picture; those that go out, copied.
+    if (blink > 4 && blink % 2) {
+      EXPECT_EQ(stats.recalled, stats.pixels) << blink;
+      EXPECT_EQ(stats.painted, 0) << blink;
+    }
+    expectTheWholePicture("blink " + std::to_string(blink));
+    step();
+    EXPECT_FALSE(stage().drawChanges()) << blink;
+  }
+}
+
 // The picture of the parts drawn as before goes once none has been copied for a while, as when the board whose loops
 // it served has closed: not in a frame that draws, as letting it go costs as much as drawing a small one, but in the
 // next frame that draws nothing.
