@@ -157,7 +157,8 @@ struct Renderer::State {
   void drawPart(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
   Extent unitsOf(const Pixels& area) const;
   // Of what lies in a part of the target, in order, the first that shows there: the last that covers all of it with
-  // opaque pixels, as a panel over a page that turns beneath it, or else the first of them all.
+  // opaque pixels as far as is known already, as a panel over a page that turns beneath it, or else the first of them
+  // all.
   size_t firstShowing(const Extent& part, std::span<const uint32_t> among) const;
   // What shows in a part of the target, `among`, with the part itself and the backdrop, mixed: the same again draws
   // the same pixels there.

@@ -199,6 +199,9 @@ size_t Renderer::State::firstShowing(const Extent& part, std::span<const uint32_
     const Item& item = frame.whole[among[k]];
     // What is tested against the stencil shows as the masks drawn before it let it, however far back they lie.
     if (frame.ways[item.way].masks.bitsInUse) return 0;
+    // Only where it is known already, as of a panel that lies still: working it out for each picture that moves
+    // through would cost the frame more than the pose spares.
+    if (!item.opaquePlace) continue;
     if (const std::optional<Extent> cover = opaqueCover(item); cover && cover->contains(part)) return k;
   }
   return 0;
