@@ -68,6 +68,7 @@ class Renderer {
     double cleared = 0;    // Of those, cleared to the backdrop first: where no opaque picture covers what is redrawn.
     double copied = 0;     // Of those, copied from the picture kept of what lies still under what moves there.
     double recalled = 0;   // Of those, copied from a picture of the same drawn there before, and drawn no further.
+    double taken = 0;      // Of the target, read back once drawn, to be copied so when drawn the same again.
     double painted = 0;    // Of the target, under each picture drawn: what the rasteriser filled.
     double blended = 0;    // Of those, the pixels blended with what lies under them.
     double tested = 0;     // Of those, under pictures tested against the stencil or written to it.

@@ -337,8 +337,9 @@ struct Renderer::State {
   // kept picture each time after rather than drawn. Their pixels are kept in memory, as much as the kept picture's
   // at most, from once the same has been drawn twice until none has been copied for a while: written into the kept
   // picture as they are, they cost the rasteriser's threads nothing, where drawing them from a picture would have them
-  // shade each pixel. While there is room, each square drawn is taken; once full, a square drawn again soon after takes
-  // the room of those not copied for a while, or none is taken.
+  // shade each pixel. While there is room, a square drawn as before soon after is taken, and while poses are being
+  // copied any square drawn; once full, one drawn as before soon after takes the room of those not copied for a while,
+  // or none is taken.
   static constexpr GLint PoseSide = 64;  // Of a square, in pixels.
   struct Pose {
     Pixels area;        // Of the kept picture, within its square.
@@ -348,12 +349,20 @@ struct Renderer::State {
     std::unique_ptr<uint32_t[]> pixels;
   };
   bool keepsPoses = false;
+  uint64_t lastRecalled = 0;  // The drawing that last copied a pose since they are kept, or 0.
   size_t posePixelsHeld = 0;
   size_t mostPosePixels = 0;
   std::vector<Pose> poses;
   std::vector<uint32_t> freePoses;                   // Of `poses`, those that hold none.
   std::unordered_map<uint64_t, uint32_t> poseOfKey;  // Their places in `poses`.
-  std::unordered_map<uint64_t, uint64_t> posesSeen;  // Drawn once: the drawing in which each was.
+  // Drawn once, each by its key's place among so many, where a later one takes its place: the drawing in which it
+  // was. Empty until a part is noted.
+  struct SeenPose {
+    uint64_t key = 0;
+    uint64_t drawing = 0;
+  };
+  static constexpr size_t MostSeen = 4096;
+  std::vector<SeenPose> posesSeen;
   Size poseWorld;
   float posePixelsPerUnit = 0;
   int framesWithoutPose = 0;  // Of those redrawn in parts.

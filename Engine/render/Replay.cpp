@@ -160,6 +160,7 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
       poses[found->second].used = drawing;
       posesRecalled.push_back(found->second);
       stats.recalled += static_cast<double>(part.width) * part.height;
+      lastRecalled = drawing;
     }
   }
   if (!anyCopied) {
@@ -204,39 +205,34 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   // A pose that comes round only after so many drawings, as one of a long loop or of pages that slide now and then,
   // would take more room than it spares drawing; one not copied for as long gives way to a new one.
   constexpr uint64_t MostDrawingsApart = 20;
-  // Drawn once, remembered up to so many.
-  constexpr size_t MostSeen = 4096;
   // Below so many pixels, as a corner of a square that a part barely reaches into, a pose spares less drawing than its
   // search and its copy cost; a strip of a row of lamps is kept.
   constexpr size_t LeastPixels = PoseSide * PoseSide / 8;
   const auto pixels = static_cast<size_t>(area.width) * static_cast<size_t>(area.height);
-  if (pixels < LeastPixels) return;
-  const auto seen = posesSeen.find(key);
-  const bool again = seen != posesSeen.end() && drawing - seen->second <= MostDrawingsApart;
-  const auto remember = [&] {
-    if (posesSeen.size() >= MostSeen) {
-      std::erase_if(posesSeen, [&](const auto& each) { return drawing - each.second > MostDrawingsApart; });
-    }
-    if (posesSeen.size() < MostSeen) posesSeen[key] = drawing;
-  };
+  if (pixels < LeastPixels || (keepsPoses && poseOfKey.contains(key))) return;
+  // The key's high bits, which its last words mixed in reach most, pick its place.
+  static_assert(std::has_single_bit(MostSeen));
+  if (posesSeen.empty()) posesSeen.resize(MostSeen);
+  SeenPose& seen = posesSeen[key >> (64 - std::countr_zero(MostSeen))];
+  const bool again = seen.key == key && drawing - seen.drawing <= MostDrawingsApart;
   // Poses are kept from the moment the same has been drawn twice, starting with this one.
-  if (!keepsPoses) {
-    if (!again) {
-      remember();
-      return;
-    }
-    keepPoses();
+  if (!keepsPoses && again) keepPoses();
+  // One drawn for the first time is taken too while there is room and poses are being copied, as on a board whose
+  // loops come round: where none comes round, as where cards move through, reading back what is drawn only costs the
+  // frame.
+  const bool copying = lastRecalled != 0 && drawing - lastRecalled <= MostDrawingsApart;
+  if (!keepsPoses || (!again && !(copying && posePixelsHeld + pixels <= mostPosePixels))) {
+    seen = {.key = key, .drawing = drawing};
+    return;
   }
-  if (poseOfKey.contains(key)) return;
-  // Room left takes a pose seen once; once full, one seen again takes that of the poses copied longest ago, if long
-  // enough.
+  // Once full, one drawn again takes the room of the poses copied longest ago, if long enough.
   while (posePixelsHeld + pixels > mostPosePixels) {
     const auto oldest = std::ranges::min_element(poses, [](const Pose& a, const Pose& b) {
       constexpr uint64_t Free = std::numeric_limits<uint64_t>::max();
       return (a.key ? a.used : Free) < (b.key ? b.used : Free);
     });
-    if (!again || oldest == poses.end() || oldest->key == 0 || drawing - oldest->used <= MostDrawingsApart) {
-      remember();
+    if (oldest == poses.end() || oldest->key == 0 || drawing - oldest->used <= MostDrawingsApart) {
+      seen.drawing = drawing;
       return;
     }
     poseOfKey.erase(oldest->key);
@@ -244,7 +240,7 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
     *oldest = {};
     freePoses.push_back(static_cast<uint32_t>(oldest - poses.begin()));
   }
-  if (seen != posesSeen.end()) posesSeen.erase(seen);
+  seen = {};
   uint32_t place = static_cast<uint32_t>(poses.size());
   if (freePoses.empty()) {
     poses.emplace_back();
@@ -257,6 +253,7 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   posePixelsHeld += pixels;
   poseOfKey[key] = place;
   posesTaken.push_back(place);
+  stats.taken += static_cast<double>(pixels);
 }
 
 void Renderer::State::keepPoses() {
@@ -266,6 +263,7 @@ void Renderer::State::keepPoses() {
   const auto squares = std::max(across(keptPicture->width()) * across(keptPicture->height()), LeastSquares);
   mostPosePixels = static_cast<size_t>(squares) * PoseSide * PoseSide;
   keepsPoses = true;
+  lastRecalled = 0;
   poseOfKey.clear();
   framesWithoutPose = 0;
 }

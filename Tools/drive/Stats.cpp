@@ -117,7 +117,7 @@ void printWorst(const std::vector<std::pair<int, FrameTiming>>& drawn) {
     std::printf(
         "worst frame=%d frame_ms=%.2f cpu_ms=%.3f own_wall_ms=%.3f step_ms=%.3f collect_ms=%.3f cut_ms=%.3f "
         "hash_ms=%.3f compare_ms=%.3f prepare_ms=%.3f gl_ms=%.2f gl_cpu_ms=%.3f show_ms=%.2f areas=%d pixels=%.0f "
-        "cleared=%.0f copied=%.0f recalled=%.0f painted=%.0f "
+        "cleared=%.0f copied=%.0f recalled=%.0f taken=%.0f painted=%.0f "
         "blended=%.0f tested=%.0f shown=%.0f draw_calls=%d quads=%d reused=%d decoded=%d glyphs=%d made=%d "
         "step_faults=%ld "
         "step_waits=%ld step_preempted=%ld faults=%ld waits=%ld preempted=%ld\n",
@@ -125,8 +125,8 @@ void printWorst(const std::vector<std::pair<int, FrameTiming>>& drawn) {
         timing.stepSeconds * millis, stats.collectSeconds * millis, stats.cutSeconds * millis,
         stats.hashSeconds * millis, stats.compareSeconds * millis, stats.prepareSeconds * millis,
         stats.glSeconds * millis, stats.glCpuSeconds * millis, stats.showSeconds * millis, stats.areas, stats.pixels,
-        stats.cleared, stats.copied, stats.recalled, stats.painted, stats.blended, stats.tested, stats.shown,
-        stats.drawCalls, stats.quads, stats.reused, stats.decoded, stats.glyphs, stats.targetsMade,
+        stats.cleared, stats.copied, stats.recalled, stats.taken, stats.painted, stats.blended, stats.tested,
+        stats.shown, stats.drawCalls, stats.quads, stats.reused, stats.decoded, stats.glyphs, stats.targetsMade,
         timing.stepSystem.faults, timing.stepSystem.waits, timing.stepSystem.preempted, timing.frameSystem.faults,
         timing.frameSystem.waits, timing.frameSystem.preempted);
   }

@@ -2,8 +2,9 @@
 //
 // Starts the command and watches the X display for the first time that a window of it shows a picture of more than
 // one colour: a window's background, or a frame only cleared, does not count. It then prints the milliseconds from
-// just before the command's exec to the moment the X server reported that picture, `first_frame_ms=N`, and ends the
-// command: SIGTERM, and after five seconds SIGKILL to its whole process group. It fails when the command exits first,
+// just before the command's exec to the moment the X server reported that picture, `first_frame_ms=N`, with the
+// processor time that the command's process had taken by then, all its threads' and its first thread's,
+// `cpu_ms=N main_cpu_ms=N`, and ends the command: SIGTERM, and after five seconds SIGKILL to its whole process group. It fails when the command exits first,
 // or after 60 seconds without such a picture.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,6 +17,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -50,6 +54,29 @@ bool showsAPicture(Display* display, Window window) {
   }
   XDestroyImage(image);
   return differs;
+}
+
+// The milliseconds that a thread has run on a processor, as the scheduler counts them; 0 once it is gone.
+double threadCpuMilliseconds(const std::filesystem::path& task) {
+  std::ifstream file(task / "schedstat");
+  double nanoseconds = 0;
+  file >> nanoseconds;
+  return file ? nanoseconds / 1e6 : 0;
+}
+
+struct CpuTaken {
+  double all = 0;
+  double first = 0;
+};
+
+// What the process has taken so far, read while it runs: its threads that have already ended are not counted.
+CpuTaken cpuTaken(pid_t process) {
+  const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
+  CpuTaken taken;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) taken.all += threadCpuMilliseconds(task);
+  taken.first = threadCpuMilliseconds(tasks / std::to_string(process));
+  return taken;
 }
 
 pid_t start(char** command) {
@@ -103,10 +130,12 @@ int main(int argc, char** argv) {
         XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
       } else if (event.type == damageEvents + XDamageNotify) {
         const Clock::time_point seen = Clock::now();
+        const CpuTaken taken = cpuTaken(child);
         const auto& damaged = reinterpret_cast<const XDamageNotifyEvent&>(event);
         XDamageSubtract(display, damaged.damage, None, None);
         if (showsAPicture(display, damaged.drawable)) {
-          std::printf("first_frame_ms=%.1f\n", std::chrono::duration<double, std::milli>(seen - started).count());
+          std::printf("first_frame_ms=%.1f cpu_ms=%.1f main_cpu_ms=%.1f\n",
+                      std::chrono::duration<double, std::milli>(seen - started).count(), taken.all, taken.first);
           std::fflush(stdout);
           end(child);
           return 0;

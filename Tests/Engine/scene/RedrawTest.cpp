@@ -594,6 +594,39 @@ TEST_P(RedrawTest, AThinRowOfBlinkingLampsIsCopiedFromAPictureOfIt) {
   }
 }
 
+// Where a card slides through, no part is drawn the same twice: while no pose is being copied, none of it is read back
+// to be copied later, though the look of a loop drawn again is kept.
+TEST_P(RedrawTest, WhatACardSlidesThroughIsNeverReadBack) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  Node* board = add(scene(), group({120, 100})).at(120, 80);
+  add(board, square(Color{230, 200, 150, 220}, 64)).at(40, 16);
+  Sprite* cover = add(board, square(Color{255, 255, 255, 60}, 64)).at(40, 16);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  int blinks = 0;
+  const auto blink = [&] {
+    cover->setVisible(++blinks % 2 == 0);
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << blinks;
+    return renderer().stats();
+  };
+  // The cover hidden, shown, and hidden again: that look is taken.
+  double taken = 0;
+  for (int i = 0; i < 3; ++i) taken += blink().taken;
+  ASSERT_GT(taken, 0) << "the loop's look was not taken";
+  Sprite* card = add(scene(), square(Color{250, 250, 250}, 40)).at(0, 30);
+  for (int frame = 1; frame <= 30; ++frame) {
+    card->setPosition({6.0F * static_cast<float>(frame), 30});
+    step();
+    ASSERT_TRUE(stage().drawChanges()) << frame;
+    EXPECT_EQ(renderer().stats().taken, 0) << frame;
+  }
+  expectTheWholePicture("the card's slide");
+  blink();
+  EXPECT_GT(blink().recalled, 0) << "the loop's look is gone";
+  expectTheWholePicture("the loop copied");
+}
+
 // The picture of the parts drawn as before goes once none has been copied for a while, as when the board whose loops
 // it served has closed: not in a frame that draws, as letting it go costs as much as drawing a small one, but in the
 // next frame that draws nothing.
