@@ -306,22 +306,16 @@ size_t Texture::prepare(std::span<const Use> uses) {
   }
   if (waiting.empty()) return awaited;
 
-  // Those decoded in memory already are only halved. Each decoded picture is held until it reaches OpenGL, which the
-  // main thread hands it to as soon as it is decoded, rather than when it is first drawn: a screen's first frame that
-  // decoded 91 pictures held them all at once, and the heaps of the threads that had decoded them kept that memory
-  // beside OpenGL's copies until it was handed back.
+  // Those decoded in memory already are only halved. Each decoded picture is handed to OpenGL by the main thread as
+  // soon as it is decoded, rather than when it is first drawn, while the other threads go on decoding: a screen's first
+  // frame that decoded 91 pictures held them all at once, beside OpenGL's copies of those drawn first.
   const bool sends = renderer().context() != 0;
   std::vector<size_t> costs;
-  std::vector<size_t> sizes;
   for (const Use& use : waiting) {
     Texture* texture = use.texture;
-    const int halvings = texture->wantedHalvings();
-    const size_t cost = bytesWhileHalving(texture->pixelSize_, halvings);
+    const size_t cost = bytesWhileHalving(texture->pixelSize_, texture->wantedHalvings());
     const size_t decoded = texture->image_ ? bytesOf(*texture->image_) : 0;
     costs.push_back(cost > decoded ? cost - decoded : 0);
-    const auto [width, height] = halvedSize(texture->pixelSize_, halvings);
-    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Color);
-    sizes.push_back(sends ? (use.shrunk && mipmaps ? size * 4 / 3 : size) : 0);
   }
   std::mutex mutex;
   std::condition_variable freed;
@@ -330,14 +324,6 @@ size_t Texture::prepare(std::span<const Use> uses) {
   size_t decoding = 0;
   // Decoded by the other threads and still to be handed to OpenGL by this one.
   std::deque<size_t> decoded;
-  const auto send = [&](size_t index) {
-    waiting[index].texture->sendToOpenGL();
-    {
-      const std::lock_guard lock(mutex);
-      held -= sizes[index];
-    }
-    freed.notify_all();
-  };
   const auto decode = [&](bool onMainThread) {
     for (;;) {
       size_t index = 0;
@@ -348,7 +334,7 @@ size_t Texture::prepare(std::span<const Use> uses) {
         freed.wait(lock, [&] {
           if (onMainThread && !decoded.empty()) return true;
           if (next == waiting.size()) return !onMainThread || decoding == 0;
-          return held == 0 || held + costs[next] + sizes[next] <= MostBytesDecodedAtOnce;
+          return held == 0 || held + costs[next] <= MostBytesDecodedAtOnce;
         });
         if (onMainThread && !decoded.empty()) {
           toSend = decoded.front();
@@ -357,12 +343,12 @@ size_t Texture::prepare(std::span<const Use> uses) {
           return;
         } else {
           index = next++;
-          held += costs[index] + sizes[index];
+          held += costs[index];
           ++decoding;
         }
       }
       if (toSend) {
-        send(*toSend);
+        waiting[*toSend].texture->sendToOpenGL();
         continue;
       }
       waiting[index].texture->readyPixels(waiting[index].shrunk && mipmaps);
@@ -373,7 +359,7 @@ size_t Texture::prepare(std::span<const Use> uses) {
         if (sends && !onMainThread) decoded.push_back(index);
       }
       freed.notify_all();
-      if (sends && onMainThread) send(index);
+      if (sends && onMainThread) waiting[index].texture->sendToOpenGL();
     }
   };
   const size_t threads = std::min<size_t>({waiting.size(), MostDecodingThreads, std::thread::hardware_concurrency()});
