@@ -58,7 +58,7 @@ struct Renderer::State {
   bool queueChanges(bool compares);
   // Adds what the last replay drew to what the window has yet to show.
   void noteDrawn();
-  // Makes room in the frames' lists for the quads of a busy window, as the renderer starts.
+  // Makes room in the frames' lists for the quads of a busy window, once the renderer's first frame is drawn.
   void makeRoom();
 
   // Collecting (Collection.cpp).
@@ -243,6 +243,9 @@ struct Renderer::State {
   RefPtr<Texture> white;
   int context = 0;
   int contextsSoFar = 0;
+  // Since the renderer started: a frame has been drawn, and the room for a busy window's quads made after it.
+  bool drewFirstFrame = false;
+  bool madeRoom = false;
 
   // A frame's drawing is collected whole, so that its new pictures are decoded at once, also those inside clipping,
   // and so that it can be compared with the frame before.

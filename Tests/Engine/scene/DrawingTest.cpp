@@ -164,6 +164,33 @@ TEST_F(DrawingTest, TheWaysBeyondThePlainOneAreCompiledWhenFirstUsed) {
   EXPECT_FALSE(shaders.isCompiled(Shaders::Mask));
 }
 
+// The room for a busy window's quads is made after the first frame, in the first frame that draws nothing, where it
+// costs the start nothing; with none of those, in the second drawing. Once a start.
+TEST_F(DrawingTest, TheRoomForABusyWindowIsMadeAfterTheFirstFrame) {
+  Sprite* shown = add(scene(), sprite("quarters.png")).at(10, 10);
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().roomsMade, 0) << "in the first frame";
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().roomsMade, 1) << "in a frame that draws nothing";
+  shown->setPosition({20, 10});
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().roomsMade, 0) << "made again";
+
+  stage().close();
+  stage().open({.size = {200, 100}, .offscreen = true});
+  stage().replaceScene(make<Scene>());
+  step();
+  Sprite* moving = add(scene(), sprite("quarters.png")).at(10, 10);
+  for (int frame = 1; frame <= 3; ++frame) {
+    moving->setPosition({10.0F + static_cast<float>(frame), 10});
+    step();
+    ASSERT_TRUE(stage().drawChanges()) << frame;
+    EXPECT_EQ(renderer().stats().roomsMade, frame == 2 ? 1 : 0) << "drawing " << frame;
+  }
+}
+
 // A screen that may show pictures later has them decoded beforehand, and the frame that first shows one decodes none.
 TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
   paint("white.png", 20, [](int, int) { return White; });
