@@ -15,6 +15,5 @@ extern "C" int runGame(int argc, char** argv) {
   desktop::Session session(options);
   if (!session.start()) return EXIT_FAILURE;
   desktop::moveCodeToLargePagesOnceShown();
-  engine::stage().run();
-  return EXIT_SUCCESS;
+  return engine::stage().run() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -25,15 +25,22 @@
 namespace desktop {
 namespace {
 
+HeapTuning heapTuning = &mallopt;
+
 // Pictures are decoded on several threads into blocks of megabytes. With its threshold for mapping blocks on their own
-// left to adapt, glibc soon takes them from the threads' heaps, which keep much of the freed memory resident. Each
-// thread that allocates would have a heap of its own, too, which keeps what it freed: the readers, the web's workers
-// and the rasteriser's threads share a few.
+// left to adapt, glibc soon takes them from the threads' heaps, which keep much of the freed memory resident: from the
+// first frame on, each is mapped on its own and given back as it is freed. Until that frame has been shown they come
+// from the heaps like the rest: mapping and clearing each of the start's few, the window's own pictures and the first
+// screen's, took the system's lock on the process's memory, which the threads opening the window and reading those
+// pictures wait for in turn, and the start some milliseconds more. Each thread that allocates would have a heap of its
+// own, too, which keeps what it freed: the readers, the web's workers and the rasteriser's threads share a few.
 void keepLargeBlocksApart() {
   constexpr int LargeBlockBytes = 1 << 20;
+  constexpr int StartsLargeBlockBytes = 32 << 20;  // The most that glibc takes.
   constexpr int MostHeaps = 4;
-  mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-  mallopt(M_ARENA_MAX, MostHeaps);
+  heapTuning(M_MMAP_THRESHOLD, StartsLargeBlockBytes);
+  heapTuning(M_ARENA_MAX, MostHeaps);
+  engine::scheduler().post([] { engine::stage().afterFrame([] { heapTuning(M_MMAP_THRESHOLD, LargeBlockBytes); }); });
 }
 
 // What the Android layer has to say stands above the game's own toasts, so that neither replaces the other.
@@ -52,6 +59,8 @@ void tellPlayer(const std::string& text) {
 }
 
 }  // namespace
+
+void setHeapTuning(HeapTuning tune) { heapTuning = tune; }
 
 void moveCodeToLargePagesOnceShown() {
   engine::scheduler().post([] {

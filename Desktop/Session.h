@@ -16,6 +16,11 @@ namespace desktop {
 // on any thread, finds the same bytes before and after each stretch moves.
 void moveCodeToLargePagesOnceShown();
 
+// What a session tunes the heap with as it starts, and once its first frame has been shown: mallopt(), or what a test
+// puts in its place to watch it.
+using HeapTuning = int (*)(int option, int value);
+void setHeapTuning(HeapTuning tune);
+
 class Session {
  public:
   explicit Session(LaunchOptions options) : options_(std::move(options)) {}

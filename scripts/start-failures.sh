@@ -2,7 +2,8 @@
 # Starts the game where it cannot run: each attempt must end at once with one clear line and a non-zero exit, not a
 # crash. It brings an X server of its own, on whichever display is free, so that only what is taken away is missing.
 set -uo pipefail
-gouji=${1:?usage: start-failures.sh PATH-OF-GOUJI}
+gouji=${1:?usage: start-failures.sh PATH-OF-GOUJI [PATH-OF-FIRST-FRAME]}
+watcher=${2:-$(dirname "$gouji")/first-frame}
 work=$(mktemp -d)
 first= server=
 trap 'kill $first $server 2>/dev/null; rm -rf "$work"' EXIT
@@ -36,6 +37,15 @@ expect "no display" "no display" -- env -u DISPLAY -u WAYLAND_DISPLAY "$gouji" -
 expect "no GL" "OpenGL ES 2 is not available" -- env __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json \
   LIBGL_DRIVERS_PATH=/nonexistent "$gouji" --data "$work/b"
 expect "no font" "is not installed" -- env FONTCONFIG_FILE="$work/font/fonts.conf" "$gouji" --data "$work/c"
+# The font is opened once the first frame, which has no text, has been shown: without it the splash is still shown
+# first.
+if FONTCONFIG_FILE="$work/font/fonts.conf" timeout 60 "$watcher" "$gouji" --data "$work/f" --size 800x480 2>/dev/null |
+  grep -q '^first_frame_ms='; then
+  echo "ok   the first frame is shown before the font is opened"
+else
+  echo "FAIL no first frame was shown before the font was found missing"
+  failed=1
+fi
 expect "unwritable data folder" "cannot write to the data folder" -- "$gouji" --data /proc/gouji-data
 
 # The libraries loaded after the game's, as the OpenGL driver is when the window opens, do not search the game's

@@ -30,7 +30,7 @@ bool Renderer::start() {
   state_->waysPrepared = 0;
   state_->indices = makeQuadIndices();
   state_->white = makeOwned<Texture>(Image(1, 1, colors::White));
-  state_->makeRoom();
+  state_->drewFirstFrame = state_->madeRoom = false;
   return state_->shaders.emplace().isReady();
 }
 
@@ -53,6 +53,8 @@ int Renderer::context() const { return state_->context; }
 bool Renderer::drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content, bool changesOnly) {
   State& state = *state_;
   state.stats = {};
+  // Where no frame that draws nothing has made it since the first.
+  if (std::exchange(state.drewFirstFrame, true)) state.makeRoom();
   Texture::takeSharperPictures();
   const int width = static_cast<int>(viewport.size.width);
   const int height = static_cast<int>(viewport.size.height);
@@ -191,6 +193,7 @@ void Renderer::State::noteDrawn() {
 
 void Renderer::prepareWhileIdle() {
   State& state = *state_;
+  if (state.drewFirstFrame) state.makeRoom();
   int made = 0;
   if (state.wantsStill && !state.stills.empty()) state.makeStill(made);
   // Letting go of all the poses kept, as many as a window's pixels, costs the main thread time: a frame that draws
@@ -341,6 +344,10 @@ bool Renderer::waitsForRehearsal() const {
 }
 
 void Renderer::State::makeRoom() {
+  // The first frame, a splash of a few pictures, goes without it: writing the room takes a few milliseconds of the
+  // start, most of them the system's, finding and clearing megabytes of memory.
+  if (std::exchange(madeRoom, true)) return;
+  ++stats.roomsMade;
   // More than the busiest screens draw: about 600 quads, at a settlement over a table. A list that grows moves to
   // memory that the system hands over a page at a time as it is first written, some microseconds a page; each list
   // would make the frame that first needs it pay that, and the lists take turns from one frame to the next. Written

@@ -89,6 +89,9 @@ class Renderer {
     int targetsMade = 0;
     // What was kept of parts drawn as before, let go of in a frame that draws nothing.
     int targetsGone = 0;
+    // Room made in the frames' lists for a busy window's quads: once, in the first frame after the renderer's first
+    // that draws nothing, or else in its second drawing.
+    int roomsMade = 0;
   };
   // What has been drawn of the window's kept picture since it was last shown, in its pixels from the bottom left.
   struct Drawn {

@@ -58,7 +58,7 @@ struct Renderer::State {
   bool queueChanges(bool compares);
   // Adds what the last replay drew to what the window has yet to show.
   void noteDrawn();
-  // Makes room in the frames' lists for the quads of a busy window, as the renderer starts.
+  // Makes room in the frames' lists for the quads of a busy window, once the renderer's first frame is drawn.
   void makeRoom();
 
   // Collecting (Collection.cpp).
@@ -156,8 +156,11 @@ struct Renderer::State {
   // Queues a part of the target drawn again, over a picture of what lies still there or as any other.
   void drawPart(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
   Extent unitsOf(const Pixels& area) const;
-  // What lies in a part of the target, `among`, with the part itself and the backdrop, mixed: the same again draws the
-  // same pixels there.
+  // Of what lies in a part of the target, in order, the first that shows there: the last that covers all of it with
+  // opaque pixels, as a panel over a page that turns beneath it, or else the first of them all.
+  size_t firstShowing(const Extent& part, std::span<const uint32_t> among) const;
+  // What shows in a part of the target, `among`, with the part itself and the backdrop, mixed: the same again draws
+  // the same pixels there.
   uint64_t poseKey(const Pixels& area, std::span<const uint32_t> among) const;
   // After a part is queued to be drawn: takes its picture, once the same has been drawn there shortly before.
   void notePose(const Pixels& area, uint64_t key);
@@ -243,6 +246,9 @@ struct Renderer::State {
   RefPtr<Texture> white;
   int context = 0;
   int contextsSoFar = 0;
+  // Since the renderer started: a frame has been drawn, and the room for a busy window's quads made after it.
+  bool drewFirstFrame = false;
+  bool madeRoom = false;
 
   // A frame's drawing is collected whole, so that its new pictures are decoded at once, also those inside clipping,
   // and so that it can be compared with the frame before.

@@ -1,16 +1,13 @@
 #include "Engine/scene/Stage.h"
 
 #include <chrono>
-#include <future>
 #include <optional>
-#include <thread>
 
 #include "Engine/action/Action.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/core/Clock.h"
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
-#include "Engine/core/Threads.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/SystemFont.h"
@@ -130,15 +127,19 @@ bool Stage::open(const StageOptions& options) {
   Texture::setFrameDraws([this] { return drawsThisFrame(); });
   textures().setMakingRoom(
       [this] { afterFrame([] { textures().dropUnused(sheets().idleReferences(), UnshownPictureMillis); }); });
+  lacksFont_ = false;
   if (options.offscreen) return true;
-  // The font is found and opened while the window opens, or before it where no thread can be had for it.
-  threads::Outcome<bool> font;
-  try {
-    font = threads::async([] { return systemFont().load(); });
-  } catch (const std::system_error&) {
-  }
-  const bool drawable = prepareToDraw();
-  return (font.valid() ? font.get() : systemFont().load()) && drawable;
+  // The font is opened once the first frame, the splash's pictures, has been shown: opened while the window opens, it
+  // took the processor from that frame.
+  scheduler().post([this] {
+    afterFrame([this] {
+      if (!systemFont().load()) {
+        lacksFont_ = true;
+        quit();
+      }
+    });
+  });
+  return prepareToDraw();
 }
 
 void Stage::close() {
@@ -166,7 +167,7 @@ bool Stage::launch(Application& application) {
   return application.onLaunch();
 }
 
-void Stage::run() {
+bool Stage::run() {
   FramePacer pacer;
   LoopReport report(*this);
   scheduler().setWaker(&Window::wake);
@@ -180,6 +181,7 @@ void Stage::run() {
     report.count();
   }
   scheduler().setWaker(nullptr);
+  return !lacksFont_;
 }
 
 int Stage::framesToRest() const {

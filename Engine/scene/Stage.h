@@ -27,7 +27,9 @@ class Stage {
   Stage();
   ~Stage();
 
-  // False, with one logged line saying why, when there is no display, no OpenGL or no font.
+  // False, with one logged line saying why, when there is no display or no OpenGL. In a window the font is opened
+  // once the first frame has been shown, which has no text: where it is not installed, the stage quits then with one
+  // logged line, and run() returns false.
   bool open(const StageOptions& options);
   // Connects to the window system ahead of open(), before the start sets other threads to work: connecting may start
   // a helper process, and a process forked while another thread holds the heap's lock can wait for it for ever. False,
@@ -44,8 +46,8 @@ class Stage {
   bool launch(Application& application);
   // Steps at 60 Hz and draws what changed, until quit() or until the window is closed. While nothing is due, it
   // waits for events; frames that were rested through are stepped when it wakes, so timers keep their time. Once a
-  // minute it logs how often it woke, stepped and drew.
-  void run();
+  // minute it logs how often it woke, stepped and drew. False when it ended for want of the font.
+  bool run();
   void quit() { quitting_ = true; }
   void cancelQuit() { quitting_ = false; }
   bool isQuitting() const { return quitting_; }
@@ -115,6 +117,7 @@ class Stage {
   bool paused_ = false;
   bool inBackground_ = false;
   bool quitting_ = false;
+  bool lacksFont_ = false;
   bool stepping_ = false;
   std::vector<std::function<void()>> afterFrame_;
   uint64_t framesDrawn_ = 0;

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "Engine/scene/Stage.h"
 #include "Tests/support/TemporaryFolder.h"
@@ -25,6 +29,31 @@ TEST(Session, TheLocalServerStartsOnceTheFirstFrameIsDrawn) {
   EXPECT_FALSE(session.localServer().wasSpawned());
   engine::stage().endFrame();
   EXPECT_TRUE(session.localServer().wasSpawned());
+  settings::reset();
+}
+
+std::vector<std::pair<int, int>> heapTunings;
+
+// Blocks of a megabyte and more come from the heap like the rest until the first frame has been shown, and from then on
+// each is mapped on its own.
+TEST(Session, LargeBlocksAreMappedApartOnceTheFirstFrameIsShown) {
+  const TemporaryFolder folder;
+  setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+  heapTunings.clear();
+  desktop::setHeapTuning([](int option, int value) {
+    heapTunings.emplace_back(option, value);
+    return 1;
+  });
+  desktop::Session session({.dataFolder = folder.path() + "data", .noServer = true, .headless = true});
+  ASSERT_TRUE(session.start());
+  using testing::Pair;
+  EXPECT_THAT(heapTunings, testing::UnorderedElementsAre(Pair(M_MMAP_THRESHOLD, 32 << 20), Pair(M_ARENA_MAX, 4)));
+  engine::stage().step();
+  engine::stage().drawChanges();
+  EXPECT_EQ(heapTunings.size(), 2u);
+  engine::stage().endFrame();
+  EXPECT_THAT(heapTunings.back(), Pair(M_MMAP_THRESHOLD, 1 << 20));
+  desktop::setHeapTuning(&mallopt);
   settings::reset();
 }
 

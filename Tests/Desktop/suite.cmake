@@ -1,6 +1,6 @@
 # The game itself, started where it cannot run.
 add_test(NAME desktop.start_failures COMMAND ${PROJECT_SOURCE_DIR}/scripts/start-failures.sh
-                                             $<TARGET_FILE:gouji>)
+                                             $<TARGET_FILE:gouji> $<TARGET_FILE:first-frame>)
 set_tests_properties(desktop.start_failures PROPERTIES LABELS Desktop)
 
 # Where the program restarts for the heaps' large pages, it does so before the game's libraries are loaded, so that they
@@ -15,8 +15,8 @@ add_test(NAME desktop.web_library_loads_when_first_used
          COMMAND sh -c "readelf -d \"$0\" | grep -q NEEDED && ! readelf -d \"$0\" | grep -q libcurl" $<TARGET_FILE:gouji_lib>)
 set_tests_properties(desktop.web_library_loads_when_first_used PROPERTIES LABELS Desktop)
 
-# The local server that the desktop starts.
-add_dependencies(${suite} gouji-server)
+# The local server that the desktop starts, and the watcher that times its first frame.
+add_dependencies(${suite} gouji-server first-frame)
 
 # So does the library that writes pictures, when it first writes one (Engine/render/PictureLibrary.cpp): the start has no
 # use for it nor for the libraries of the formats that it reads.

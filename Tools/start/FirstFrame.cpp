@@ -4,8 +4,8 @@
 // one colour: a window's background, or a frame only cleared, does not count. It then prints the milliseconds from
 // just before the command's exec to the moment the X server reported that picture, `first_frame_ms=N`, with the
 // processor time that the command's process had taken by then, all its threads' and its first thread's,
-// `cpu_ms=N main_cpu_ms=N`, and ends the command: SIGTERM, and after five seconds SIGKILL to its whole process group. It fails when the command exits first,
-// or after 60 seconds without such a picture.
+// `cpu_ms=N main_cpu_ms=N`, and ends the command: SIGTERM, and after five seconds SIGKILL to its whole process
+// group. It fails when the command exits first, or after 60 seconds without such a picture.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>

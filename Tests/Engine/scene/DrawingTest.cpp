@@ -164,6 +164,33 @@ TEST_F(DrawingTest, TheWaysBeyondThePlainOneAreCompiledWhenFirstUsed) {
   EXPECT_FALSE(shaders.isCompiled(Shaders::Mask));
 }
 
+// The room for a busy window's quads is made after the first frame, in the first frame that draws nothing, where it
+// costs the start nothing; with none of those, in the second drawing. Once a start.
+TEST_F(DrawingTest, TheRoomForABusyWindowIsMadeAfterTheFirstFrame) {
+  Sprite* shown = add(scene(), sprite("quarters.png")).at(10, 10);
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().roomsMade, 0) << "in the first frame";
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().roomsMade, 1) << "in a frame that draws nothing";
+  shown->setPosition({20, 10});
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().roomsMade, 0) << "made again";
+
+  stage().close();
+  stage().open({.size = {200, 100}, .offscreen = true});
+  stage().replaceScene(make<Scene>());
+  step();
+  Sprite* moving = add(scene(), sprite("quarters.png")).at(10, 10);
+  for (int frame = 1; frame <= 3; ++frame) {
+    moving->setPosition({10.0F + static_cast<float>(frame), 10});
+    step();
+    ASSERT_TRUE(stage().drawChanges()) << frame;
+    EXPECT_EQ(renderer().stats().roomsMade, frame == 2 ? 1 : 0) << "drawing " << frame;
+  }
+}
+
 // A screen that may show pictures later has them decoded beforehand, and the frame that first shows one decodes none.
 TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
   paint("white.png", 20, [](int, int) { return White; });
@@ -317,6 +344,31 @@ TEST_F(DrawingTest, PicturesDecodedHalvedInAFrameHoldFewWholeOnesAtOnce) {
   EXPECT_EQ(textures().load(names[0])->sizeInOpenGL(), Size(Side / 8, Side / 8));
   for (int i = 0; i < Count - 1; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 14, 1}}), "RR") << names[i];
   EXPECT_EQ(colorsAt({{(Count - 1) * 15.f + 1, 1}, {(Count - 1) * 15.f + 60, 1}}), "RG");
+}
+
+// A frame that first shows many pictures decodes them on several threads and hands each to OpenGL as soon as it has
+// been decoded, rather than when the frame draws it: their decoded copies do not all wait for the drawing together.
+TEST_F(DrawingTest, PicturesDecodedInAFrameReachOpenGLAsEachIsDecoded) {
+  constexpr int Count = 12;
+  constexpr int Side = 64;
+  const std::vector<std::string> names = paintHalves("many", Count, Side);
+  stage().draw();
+  std::vector<RefPtr<Texture>> kept;
+  std::vector<Texture::Use> uses;
+  for (const std::string& name : names) {
+    kept.emplace_back(textures().load(name));
+    uses.push_back({kept.back().get(), false});
+  }
+  EXPECT_EQ(Texture::prepare(uses), size_t{Count});
+  for (int i = 0; i < Count; ++i) {
+    // Halved, as the window shows the package's pictures.
+    EXPECT_EQ(kept[i]->sizeInOpenGL(), Size(Side / 2, Side / 2)) << names[i];
+    EXPECT_EQ(kept[i]->bytesHeld(), size_t{Side / 2} * (Side / 2) * sizeof(Color)) << "beside OpenGL's: " << names[i];
+    add(scene(), sprite(names[i])).anchor(0, 0).at(i * 15.f, 0);
+  }
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  for (int i = 0; i < Count; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 14, 1}}), "RR") << names[i];
 }
 
 // A picture read ahead halved, as the window shows it, and due in frames in which something moves, has not reached
