@@ -156,8 +156,11 @@ struct Renderer::State {
   // Queues a part of the target drawn again, over a picture of what lies still there or as any other.
   void drawPart(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
   Extent unitsOf(const Pixels& area) const;
-  // What lies in a part of the target, `among`, with the part itself and the backdrop, mixed: the same again draws the
-  // same pixels there.
+  // Of what lies in a part of the target, in order, the first that shows there: the last that covers all of it with
+  // opaque pixels, as a panel over a page that turns beneath it, or else the first of them all.
+  size_t firstShowing(const Extent& part, std::span<const uint32_t> among) const;
+  // What shows in a part of the target, `among`, with the part itself and the backdrop, mixed: the same again draws
+  // the same pixels there.
   uint64_t poseKey(const Pixels& area, std::span<const uint32_t> among) const;
   // After a part is queued to be drawn: takes its picture, once the same has been drawn there shortly before.
   void notePose(const Pixels& area, uint64_t key);

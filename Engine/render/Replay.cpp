@@ -150,7 +150,7 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
       for (const uint32_t index : among) {
         if (frame.pieceExtents[index].overlaps(partWithin)) poseAmong.push_back(index);
       }
-      const uint64_t key = poseKey(part, poseAmong);
+      const uint64_t key = poseKey(part, std::span(poseAmong).subspan(firstShowing(partWithin, poseAmong)));
       const auto found = keepsPoses ? poseOfKey.find(key) : poseOfKey.end();
       // The key takes in the part, which a pose's pixels are written back over.
       const bool copied = found != poseOfKey.end() && poses[found->second].area == part;
@@ -194,6 +194,16 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
   return true;
 }
 
+size_t Renderer::State::firstShowing(const Extent& part, std::span<const uint32_t> among) const {
+  for (size_t k = among.size(); k-- > 0;) {
+    const Item& item = frame.whole[among[k]];
+    // What is tested against the stencil shows as the masks drawn before it let it, however far back they lie.
+    if (frame.ways[item.way].masks.bitsInUse) return 0;
+    if (const std::optional<Extent> cover = opaqueCover(item); cover && cover->contains(part)) return k;
+  }
+  return 0;
+}
+
 uint64_t Renderer::State::poseKey(const Pixels& area, std::span<const uint32_t> among) const {
   uint64_t key = mixed(mixed(0xcbf29ce484222325, area), uint64_t{std::bit_cast<uint32_t>(background)});
   for (const uint32_t index : among) key = mixed(key, frame.hashes[index]);
@@ -206,8 +216,8 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   // would take more room than it spares drawing; one not copied for as long gives way to a new one.
   constexpr uint64_t MostDrawingsApart = 20;
   // Below so many pixels, as a corner of a square that a part barely reaches into, a pose spares less drawing than its
-  // search and its copy cost; a strip of a row of lamps is kept.
-  constexpr size_t LeastPixels = PoseSide * PoseSide / 8;
+  // search and its copy cost; a strip of a row of lamps is kept, also each half of one that two rows of squares share.
+  constexpr size_t LeastPixels = PoseSide * PoseSide / 16;
   const auto pixels = static_cast<size_t>(area.width) * static_cast<size_t>(area.height);
   if (pixels < LeastPixels || (keepsPoses && poseOfKey.contains(key))) return;
   // The key's high bits, which its last words mixed in reach most, pick its place.

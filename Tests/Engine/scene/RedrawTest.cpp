@@ -572,18 +572,53 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
 // nothing there is painted. Lit, they are drawn over the kept picture.
 TEST_P(RedrawTest, AThinRowOfBlinkingLampsIsCopiedFromAPictureOfIt) {
   if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
-  // 14 pixels tall, half in each of two squares side by side.
+  // 14 pixels tall, half in each of two squares side by side; and then also half in each of two rows of squares, 7
+  // pixels of each.
   const auto strip = [](Color color) { return make<Sprite>(make<SpriteFrame>(make<Texture>(Image(100, 14, color)))); };
-  Node* board = add(scene(), group({120, 100})).at(120, 80);
-  add(board, strip(Color{120, 30, 40, 230})).at(8, 16);
-  Sprite* lamps = add(board, strip(Color{255, 230, 120, 140})).at(8, 16);
+  for (const float y : {16.f, 48.f}) {
+    Node* board = add(scene(), group({120, 100})).at(120, 80);
+    add(board, strip(Color{120, 30, 40, 230})).at(8, y);
+    Sprite* lamps = add(board, strip(Color{255, 230, 120, 140})).at(8, y);
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    for (int blink = 1; blink <= 12; ++blink) {
+      lamps->setVisible(blink % 2 == 0);
+      step();
+      ASSERT_TRUE(stage().drawChanges()) << y << ", blink " << blink;
+      const Renderer::Stats stats = renderer().stats();
+      if (blink > 4 && blink % 2) {
+        EXPECT_EQ(stats.recalled, stats.pixels) << y << ", blink " << blink;
+        EXPECT_EQ(stats.painted, 0) << y << ", blink " << blink;
+      }
+      expectTheWholePicture("blink " + std::to_string(blink));
+      step();
+      EXPECT_FALSE(stage().drawChanges()) << y << ", blink " << blink;
+    }
+    board->removeFromParent();
+    step();
+    stage().drawChanges();
+  }
+}
+
+// What an opaque panel hides does not make the parts drawn over it new: a page that moves beneath the panel, unseen,
+// leaves a row of lamps blinking on the panel copied as before.
+TEST_P(RedrawTest, WhatAnOpaquePanelHidesLeavesThePartsOverItCopied) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  Sprite* page = add(scene(), square(Color{90, 60, 200}, 40)).at(128, 80);
+  add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(140, 60, Color{120, 30, 40}))))).at(128, 80);
+  Sprite* lamps =
+      add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(100, 14, Color{255, 230, 120, 140})))))
+          .at(128, 80);
   step();
   EXPECT_TRUE(stage().drawChanges());
   for (int blink = 1; blink <= 12; ++blink) {
+    // Past the first few blinks, the page moves under the panel before each.
+    if (blink > 6) page->setPosition(page->position() + Vec2{1, 0});
     lamps->setVisible(blink % 2 == 0);
     step();
     ASSERT_TRUE(stage().drawChanges()) << blink;
     const Renderer::Stats stats = renderer().stats();
+    // Lamps that come on are drawn over the kept picture; those that go out, copied.
     if (blink > 4 && blink % 2) {
       EXPECT_EQ(stats.recalled, stats.pixels) << blink;
       EXPECT_EQ(stats.painted, 0) << blink;
