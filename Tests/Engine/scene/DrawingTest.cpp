@@ -371,6 +371,22 @@ TEST_F(DrawingTest, PicturesDecodedInAFrameReachOpenGLAsEachIsDecoded) {
   for (int i = 0; i < Count; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 14, 1}}), "RR") << names[i];
 }
 
+// A picture that a frame first draws both at its size and small is decoded once, with its mipmaps, rather than read
+// from its file again for them when it is bound to be drawn small: the file, changed meanwhile, is not read again.
+TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeAndSmallIsDecodedOnceWithItsMipmaps) {
+  const std::vector<std::string> names = paintHalves("both", 1, 64);
+  stage().draw();
+  const RefPtr<Texture> texture(textures().load(names[0]));
+  const Texture::Use uses[] = {{texture.get(), false}, {texture.get(), true}};
+  EXPECT_EQ(Texture::prepare(uses), size_t{1});
+  paint(names[0], 64, [](int, int) { return Blue; });
+  add(scene(), sprite(names[0])).anchor(0, 0);
+  add(scene(), sprite(names[0])).anchor(0, 0).at(150, 0).scale(0.25f);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  EXPECT_EQ(colorsAt({{1, 1}, {30, 1}, {151, 1}, {156, 1}}), "RGRG");
+}
+
 // A picture read ahead halved, as the window shows it, and due in frames in which something moves, has not reached
 // OpenGL when it is first drawn at twice its size: that very drawing shows every stripe of one pixel, not halved ones.
 TEST_F(DrawingTest, APictureReadAheadAndDrawnLargerBeforeItReachesOpenGLShowsAllItsDetail) {
