@@ -3,9 +3,10 @@
 # same window in the same run. For each round and phase: our CPU time's and the whole frame's 99th percentile as
 # shares of the bare loop's median frame, and the bare loop's own 99th percentile as such a share, the pictures decoded
 # in frames, the most draw calls of a frame, and the load; then the minimum, median and maximum of each over the
-# rounds.
+# rounds. Several builds given take turns, one round each, so that the load of a shared machine falls alike on each;
+# then their figures come build by build.
 #
-#   scripts/ddz-frames.sh [ROUNDS] [DRIVE]
+#   scripts/ddz-frames.sh [ROUNDS] [DRIVE…]
 #
 # Needs a display: run it under xvfb-run -s '-screen 0 1920x1080x24'. The window is 1280 x 720. The competition's
 # waiting screen is drawn for 3 seconds first, as the game's loop draws it, untimed: drive's own steps draw nothing,
@@ -17,7 +18,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-5}
-drive=${2:-$root/build/release/drive}
+shift $(($# < 1 ? $# : 1))
+drives=("$@")
+((${#drives[@]})) || drives=("$root/build/release/drive")
+for ((build = 0; build < ${#drives[@]}; ++build)); do drives[build]=$(realpath "${drives[build]}"); done
 : "${DISPLAY:?run it under xvfb-run, or with DISPLAY set}"
 
 work=$(mktemp -d)
@@ -38,32 +42,40 @@ END
 
 field() { sed -E "s/.* $1=([0-9.]+).*/\1/" <<<"$2"; }
 for ((round = 1; round <= rounds; ++round)); do
-  (cd "$work" && "$drive" --window --size 1280x720 ddz.steps) >"$work/out" 2>"$work/err" || {
-    tail -n 20 "$work/err" >&2
-    exit 1
-  }
-  phase=waiting
-  while IFS= read -r line; do
-    [[ $line == drawn_per_s=* ]] || continue
-    if [[ $phase == waiting ]]; then
-      phase=deal
-      continue
-    fi
-    bare=$(field bare_ms_p50 "$line")
-    awk -v r="$round" -v p="$phase" -v cpu="$(field cpu_ms_p99 "$line")" -v frame="$(field frame_ms_p99 "$line")" \
-      -v bare="$bare" -v bare99="$(field bare_ms_p99 "$line")" -v decoded="$(field decoded "$line")" \
-      -v calls="$(field draw_calls "$line")" -v ld="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
-        printf "round=%d phase=%s cpu_p99_x=%.3f frame_p99_x=%.2f bare_p99_x=%.2f bare_ms_p50=%.2f decoded=%d " \
-          "draw_calls=%d load=%s\n", r, p, cpu / bare, frame / bare, bare99 / bare, bare, decoded, calls, ld }' |
-      tee -a "$work/rounds"
-    phase=play
-  done <"$work/out"
+  for ((build = 0; build < ${#drives[@]}; ++build)); do
+    (cd "$work" && "${drives[build]}" --window --size 1280x720 ddz.steps) >"$work/out" 2>"$work/err" || {
+      tail -n 20 "$work/err" >&2
+      exit 1
+    }
+    phase=waiting
+    while IFS= read -r line; do
+      [[ $line == drawn_per_s=* ]] || continue
+      if [[ $phase == waiting ]]; then
+        phase=deal
+        continue
+      fi
+      bare=$(field bare_ms_p50 "$line")
+      awk -v r="$round" -v b="$build" -v p="$phase" -v cpu="$(field cpu_ms_p99 "$line")" \
+        -v frame="$(field frame_ms_p99 "$line")" -v bare="$bare" -v bare99="$(field bare_ms_p99 "$line")" \
+        -v decoded="$(field decoded "$line")" -v calls="$(field draw_calls "$line")" \
+        -v ld="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
+          printf "round=%d build=%d phase=%s cpu_p99_x=%.3f frame_p99_x=%.2f bare_p99_x=%.2f bare_ms_p50=%.2f " \
+            "decoded=%d draw_calls=%d load=%s\n", r, b, p, cpu / bare, frame / bare, bare99 / bare, bare, decoded, calls, ld }' |
+        tee -a "$work/rounds"
+      phase=play
+    done <"$work/out"
+  done
 done
 
-for phase in deal play; do
-  for key in cpu_p99_x frame_p99_x bare_p99_x decoded draw_calls; do
-    grep "phase=$phase " "$work/rounds" | sed -E "s/.* $key=([0-9.]+).*/\1/" | sort -g |
-      awk -v label="$phase $key" '{ v[NR] = $1 } END {
-        printf "%s min=%s median=%s max=%s\n", label, v[1], v[int((NR + 1) / 2)], v[NR] }'
+for ((build = 0; build < ${#drives[@]}; ++build)); do
+  ((${#drives[@]} == 1)) || echo "build=$build ${drives[build]}"
+  label=
+  ((${#drives[@]} == 1)) || label="build=$build "
+  for phase in deal play; do
+    for key in cpu_p99_x frame_p99_x bare_p99_x decoded draw_calls load; do
+      grep " build=$build phase=$phase " "$work/rounds" | sed -E "s/.* $key=([0-9.]+).*/\1/" | sort -g |
+        awk -v label="$label$phase $key" '{ v[NR] = $1 } END {
+          printf "%s min=%s median=%s max=%s\n", label, v[1], v[int((NR + 1) / 2)], v[NR] }'
+    done
   done
 done

@@ -152,8 +152,10 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
       }
       const uint64_t key = poseKey(part, std::span(poseAmong).subspan(firstShowing(partWithin, poseAmong)));
       const auto found = keepsPoses ? poseOfKey.find(key) : poseOfKey.end();
-      // The key takes in the part, which a pose's pixels are written back over.
-      const bool copied = found != poseOfKey.end() && poses[found->second].area == part;
+      // The key takes in the part, which a pose's pixels are written back over. Two parts of the window redrawn may
+      // overlap, as two bars that cross: a pose taken in this drawing has no pixels until all is drawn.
+      const bool copied =
+          found != poseOfKey.end() && poses[found->second].area == part && poses[found->second].taken != drawing;
       poseSquares.push_back({.part = part, .key = key, .copied = copied});
       if (!copied) continue;
       anyCopied = true;
@@ -261,8 +263,11 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
     place = freePoses.back();
     freePoses.pop_back();
   }
-  poses[place] = {
-      .area = area, .key = key, .used = drawing, .pixels = std::make_unique_for_overwrite<uint32_t[]>(pixels)};
+  poses[place] = {.area = area,
+                  .key = key,
+                  .used = drawing,
+                  .taken = drawing,
+                  .pixels = std::make_unique_for_overwrite<uint32_t[]>(pixels)};
   posePixelsHeld += pixels;
   poseOfKey[key] = place;
   posesTaken.push_back(place);

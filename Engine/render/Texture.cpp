@@ -280,12 +280,18 @@ size_t Texture::prepare(std::span<const Use> uses) {
   const bool mipmaps = hasMipmapsOfAnySize();
   std::vector<Use> waiting;
   std::unordered_set<Texture*> seen;
+  // One that the frame draws both at its size and small is decoded at once with its mipmaps, rather than read from its
+  // file again for them when it is first bound to be drawn small.
+  std::unordered_set<Texture*> drawnSmall;
+  for (const Use& use : uses) {
+    if (use.shrunk) drawnSmall.insert(use.texture);
+  }
   size_t awaited = 0;
   for (const Use& use : uses) {
     Texture* texture = use.texture;
     // One that was to be read ahead with its mipmaps, because it is shown small later, is decoded here with them.
-    const bool shrunk =
-        (use.shrunk || (texture->reading_ && texture->reading_->withMipmaps)) && mipmaps && !texture->hasOneLevel_;
+    const bool hasLevels = mipmaps && !texture->hasOneLevel_;
+    const bool shrunk = (use.shrunk || (texture->reading_ && texture->reading_->withMipmaps)) && hasLevels;
     if (texture->reading_ && texture->takeReadAhead(shrunk) == ReadAhead::Awaited) ++awaited;
     // Taken from a reader with less detail than it is now drawn with, it is read again, as one in OpenGL would be.
     if (texture->isReady_ && texture->needsUploading() && texture->madeHalvings_ > texture->wantedHalvings() &&
@@ -293,13 +299,17 @@ size_t Texture::prepare(std::span<const Use> uses) {
       texture->image_.reset();
       texture->isReady_ = false;
     }
-    const bool isWaiting = texture->needsUploading() || texture->readsFileNow(shrunk);
+    const bool withMipmaps = shrunk || (hasLevels && drawnSmall.contains(texture));
+    const bool isWaiting = texture->needsUploading() || texture->readsFileNow(withMipmaps);
     if (!isWaiting && texture->wantsMoreDetail() && !texture->isReady_) texture->readSharperMeanwhile();
-    if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back({texture, shrunk});
+    if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back({texture, withMipmaps});
   }
   if (waiting.empty()) return awaited;
 
-  // Those decoded in memory already are only halved.
+  // Those decoded in memory already are only halved. Each decoded picture is handed to OpenGL by the main thread as
+  // soon as it is decoded, rather than when it is first drawn, while the other threads go on decoding: a screen's first
+  // frame that decoded 91 pictures held them all at once, beside OpenGL's copies of those drawn first.
+  const bool sends = renderer().context() != 0;
   std::vector<size_t> costs;
   for (const Use& use : waiting) {
     Texture* texture = use.texture;
@@ -311,24 +321,45 @@ size_t Texture::prepare(std::span<const Use> uses) {
   std::condition_variable freed;
   size_t next = 0;
   size_t held = 0;
-  const auto decode = [&] {
+  size_t decoding = 0;
+  // Decoded by the other threads and still to be handed to OpenGL by this one.
+  std::deque<size_t> decoded;
+  const auto decode = [&](bool onMainThread) {
     for (;;) {
       size_t index = 0;
+      std::optional<size_t> toSend;
       {
         std::unique_lock lock(mutex);
-        freed.wait(lock,
-                   [&] { return next == waiting.size() || held == 0 || held + costs[next] <= MostBytesDecodedAtOnce; });
-        if (next == waiting.size()) return;
-        index = next++;
-        held += costs[index];
+        // This thread also waits for the others to end, so as to hand over what they decode.
+        freed.wait(lock, [&] {
+          if (onMainThread && !decoded.empty()) return true;
+          if (next == waiting.size()) return !onMainThread || decoding == 0;
+          return held == 0 || held + costs[next] <= MostBytesDecodedAtOnce;
+        });
+        if (onMainThread && !decoded.empty()) {
+          toSend = decoded.front();
+          decoded.pop_front();
+        } else if (next == waiting.size()) {
+          return;
+        } else {
+          index = next++;
+          held += costs[index];
+          ++decoding;
+        }
+      }
+      if (toSend) {
+        waiting[*toSend].texture->sendToOpenGL();
+        continue;
       }
       waiting[index].texture->readyPixels(waiting[index].shrunk && mipmaps);
-      if (costs[index] == 0) continue;
       {
         const std::lock_guard lock(mutex);
         held -= costs[index];
+        --decoding;
+        if (sends && !onMainThread) decoded.push_back(index);
       }
       freed.notify_all();
+      if (sends && onMainThread) waiting[index].texture->sendToOpenGL();
     }
   };
   const size_t threads = std::min<size_t>({waiting.size(), MostDecodingThreads, std::thread::hardware_concurrency()});
@@ -339,7 +370,7 @@ size_t Texture::prepare(std::span<const Use> uses) {
   for (size_t i = 1; i < threads; ++i) {
     try {
       helpers.push_back(threads::startJoined([&] {
-        decode();
+        decode(false);
         // SDL keeps the error of a failed decoding for each thread, which a thread of our own must let go of.
         SDL_TLSCleanup();
       }));
@@ -348,7 +379,7 @@ size_t Texture::prepare(std::span<const Use> uses) {
     }
   }
   anywhere.reset();
-  decode();
+  decode(true);
   return awaited + waiting.size();
 }
 

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "Desktop/LargePages.h"
+#include "Desktop/Restart.h"
 #include "Desktop/Session.h"
 #include "Engine/core/Base64.h"
 #include "Engine/scene/Stage.h"
@@ -31,8 +34,15 @@ TEST(LargePagesTest, RestartsOnlyWhereItGainsAndOnlyOnce) {
       {"", "", std::nullopt},
   };
   for (const auto& [given, modes, restartsWith] : cases) {
-    EXPECT_EQ(desktop::settingsWithLargePages(given, modes), restartsWith) << '"' << given << "\" with " << modes;
+    char settings[128];
+    const bool restarts = desktop::settingsWithLargePages(given, modes, settings, sizeof settings);
+    EXPECT_EQ(restarts ? std::optional<std::string>(settings) : std::nullopt, restartsWith)
+        << '"' << given << "\" with " << modes;
   }
+  // Settings too long for the room given restart nothing, rather than with a part of them.
+  const std::string many(100, 'x');
+  char settings[100];
+  EXPECT_FALSE(desktop::settingsWithLargePages(many.c_str(), OnRequest, settings, sizeof settings));
 }
 
 // Of the program's own files only the code moves, in whole large pages; the page that its end lies in is taken only

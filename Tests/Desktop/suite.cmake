@@ -9,6 +9,15 @@ add_test(NAME desktop.program_needs_no_game_library
          COMMAND sh -c "ldd \"$0\" && ! ldd \"$0\" | grep -E 'libgouji|SDL|GL'" $<TARGET_FILE:gouji>)
 set_tests_properties(desktop.program_needs_no_game_library PROPERTIES LABELS Desktop)
 
+# Nor does it use the C++ library, which its first start, before the restart, would load for nothing: its own code
+# names nothing of it but the type descriptions that the sanitizers' checks of calls name.
+add_test(NAME desktop.program_needs_no_cxx_library
+         COMMAND sh -c "nm -u \"$@\" >/dev/null && ! nm -u \"$@\" |
+                        grep -E ' (_ZN?K?St|_ZT[ISV]N?St|_Zn[wa]|_Zd[la]|__cxa|__gxx|_Unwind)'"
+                 sh $<TARGET_OBJECTS:gouji>
+         COMMAND_EXPAND_LISTS)
+set_tests_properties(desktop.program_needs_no_cxx_library PROPERTIES LABELS Desktop)
+
 # The game's library loads the web's library only when it first sends a request (Engine/core/WebLibrary.cpp), once the
 # first frame is shown, rather than with the program.
 add_test(NAME desktop.web_library_loads_when_first_used

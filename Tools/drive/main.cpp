@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "Desktop/LargePages.h"
+#include "Desktop/Restart.h"
 #include "Tools/drive/Director.h"
 #include "Tools/drive/Pilot.h"
 

@@ -346,6 +346,47 @@ TEST_F(DrawingTest, PicturesDecodedHalvedInAFrameHoldFewWholeOnesAtOnce) {
   EXPECT_EQ(colorsAt({{(Count - 1) * 15.f + 1, 1}, {(Count - 1) * 15.f + 60, 1}}), "RG");
 }
 
+// A frame that first shows many pictures decodes them on several threads and hands each to OpenGL as soon as it has
+// been decoded, rather than when the frame draws it: their decoded copies do not all wait for the drawing together.
+TEST_F(DrawingTest, PicturesDecodedInAFrameReachOpenGLAsEachIsDecoded) {
+  constexpr int Count = 12;
+  constexpr int Side = 64;
+  const std::vector<std::string> names = paintHalves("many", Count, Side);
+  stage().draw();
+  std::vector<RefPtr<Texture>> kept;
+  std::vector<Texture::Use> uses;
+  for (const std::string& name : names) {
+    kept.emplace_back(textures().load(name));
+    uses.push_back({kept.back().get(), false});
+  }
+  EXPECT_EQ(Texture::prepare(uses), size_t{Count});
+  for (int i = 0; i < Count; ++i) {
+    // Halved, as the window shows the package's pictures.
+    EXPECT_EQ(kept[i]->sizeInOpenGL(), Size(Side / 2, Side / 2)) << names[i];
+    EXPECT_EQ(kept[i]->bytesHeld(), size_t{Side / 2} * (Side / 2) * sizeof(Color)) << "beside OpenGL's: " << names[i];
+    add(scene(), sprite(names[i])).anchor(0, 0).at(i * 15.f, 0);
+  }
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  for (int i = 0; i < Count; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 14, 1}}), "RR") << names[i];
+}
+
+// A picture that a frame first draws both at its size and small is decoded once, with its mipmaps, rather than read
+// from its file again for them when it is bound to be drawn small: the file, changed meanwhile, is not read again.
+TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeAndSmallIsDecodedOnceWithItsMipmaps) {
+  const std::vector<std::string> names = paintHalves("both", 1, 64);
+  stage().draw();
+  const RefPtr<Texture> texture(textures().load(names[0]));
+  const Texture::Use uses[] = {{texture.get(), false}, {texture.get(), true}};
+  EXPECT_EQ(Texture::prepare(uses), size_t{1});
+  paint(names[0], 64, [](int, int) { return Blue; });
+  add(scene(), sprite(names[0])).anchor(0, 0);
+  add(scene(), sprite(names[0])).anchor(0, 0).at(150, 0).scale(0.25f);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  EXPECT_EQ(colorsAt({{1, 1}, {30, 1}, {151, 1}, {156, 1}}), "RGRG");
+}
+
 // A picture read ahead halved, as the window shows it, and due in frames in which something moves, has not reached
 // OpenGL when it is first drawn at twice its size: that very drawing shows every stripe of one pixel, not halved ones.
 TEST_F(DrawingTest, APictureReadAheadAndDrawnLargerBeforeItReachesOpenGLShowsAllItsDetail) {

@@ -662,6 +662,39 @@ TEST_P(RedrawTest, WhatACardSlidesThroughIsNeverReadBack) {
   expectTheWholePicture("the loop copied");
 }
 
+// Two bars that cross are drawn again as two parts of the window that overlap where they cross. While their looks are
+// copied, a new look of a square there, taken in one part, is not copied in the other before its pixels are read: the
+// window shows what a whole drawing does.
+TEST_P(RedrawTest, APoseTakenWhereTwoPartsOverlapIsNotCopiedInTheSameFrame) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  const auto bar = [](float width, float height) {
+    return make<Sprite>(make<SpriteFrame>(make<Texture>(Image(width, height, colors::White))));
+  };
+  // They cross over the square from (64, 64) to (128, 128).
+  Sprite* across = add(scene(), bar(160, 66)).at(120, 96);
+  Sprite* down = add(scene(), bar(66, 130)).at(96, 80);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  const auto paint = [&](Color first, Color second, const std::string& what) {
+    across->setColor(first);
+    down->setColor(second);
+    step();
+    EXPECT_TRUE(stage().drawChanges()) << what;
+    const Renderer::Stats stats = renderer().stats();
+    EXPECT_EQ(stats.areas, 2) << what;
+    expectTheWholePicture(what);
+    return stats;
+  };
+  const Color red{220, 60, 60, 200};
+  const Color green{60, 200, 60, 200};
+  double recalled = 0;
+  for (int i = 0; i < 6; ++i) {
+    recalled += paint(i % 2 ? red : green, i % 2 ? green : red, "look " + std::to_string(i % 2)).recalled;
+  }
+  ASSERT_GT(recalled, 0) << "the bars' looks were not copied";
+  paint(Color{60, 60, 220, 200}, Color{230, 200, 60, 200}, "a new look");
+}
+
 // The picture of the parts drawn as before goes once none has been copied for a while, as when the board whose loops
 // it served has closed: not in a frame that draws, as letting it go costs as much as drawing a small one, but in the
 // next frame that draws nothing.
