@@ -100,6 +100,17 @@ class RedrawTest : public StageFixture, public testing::WithParamInterface<bool>
     }
   }
 
+  // A board's cell, filling one of the squares that the window is cut into for the parts kept of it, under a pale
+  // cover that blinks on it: the cover, the cell drawn once.
+  Sprite* addCoveredCell() {
+    Node* board = add(scene(), group({120, 100})).at(120, 80);
+    add(board, square(Color{230, 200, 150, 220}, 64)).at(40, 16);
+    Sprite* cover = add(board, square(Color{255, 255, 255, 60}, 64)).at(40, 16);
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    return cover;
+  }
+
   Sprite* red;
   Sprite* blue;
   Label* text;
@@ -633,11 +644,7 @@ TEST_P(RedrawTest, WhatAnOpaquePanelHidesLeavesThePartsOverItCopied) {
 // to be copied later, though the look of a loop drawn again is kept.
 TEST_P(RedrawTest, WhatACardSlidesThroughIsNeverReadBack) {
   if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
-  Node* board = add(scene(), group({120, 100})).at(120, 80);
-  add(board, square(Color{230, 200, 150, 220}, 64)).at(40, 16);
-  Sprite* cover = add(board, square(Color{255, 255, 255, 60}, 64)).at(40, 16);
-  step();
-  EXPECT_TRUE(stage().drawChanges());
+  Sprite* cover = addCoveredCell();
   int blinks = 0;
   const auto blink = [&] {
     cover->setVisible(++blinks % 2 == 0);
@@ -700,11 +707,7 @@ TEST_P(RedrawTest, APoseTakenWhereTwoPartsOverlapIsNotCopiedInTheSameFrame) {
 // next frame that draws nothing.
 TEST_P(RedrawTest, ThePictureOfPartsDrawnAsBeforeGoesInAFrameThatDrawsNothing) {
   if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
-  Node* board = add(scene(), group({120, 100})).at(120, 80);
-  add(board, square(Color{230, 200, 150, 220}, 64)).at(40, 16);
-  Sprite* cover = add(board, square(Color{255, 255, 255, 60}, 64)).at(40, 16);
-  step();
-  EXPECT_TRUE(stage().drawChanges());
+  Sprite* cover = addCoveredCell();
   double recalled = 0;
   for (int blink = 1; blink <= 8; ++blink) {
     cover->setVisible(blink % 2 == 0);
