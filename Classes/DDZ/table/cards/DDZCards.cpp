@@ -1,22 +1,25 @@
 #include "DDZ/table/cards/DDZCards.h"
 
 #include "Engine/action/Actions.h"
+#include "Engine/scene/LettingGo.h"
 #include "Engine/scene/Placing.h"
-#include "util/Format.h"
 
 using namespace engine;
-using util::str_format;
 
 namespace {
 
 Sprite* sheet(const std::string& name) { return sheetSprite(name); }
-Sprite* suitPicture(int suit) { return sheet(str_format("ddz_card_type_%d.png", suit)); }
-Sprite* tinySuit(int suit) { return sheet(str_format("ddz_card_type_%d_tiny.png", suit)); }
-Sprite* valuePicture(int face, int suit) {
-  return DDZCardBase::isJoker(face * 10)
-             ? sheet(str_format("ddz_card_value_%d.png", face))
-             : sheet(str_format("ddz_card_value_%d_%d.png", face, DDZCardBase::colourOf(suit)));
+// Put together without a format, which would cost a frame that makes a hand of cards more than finding their pictures.
+std::string suitName(int suit) { return "ddz_card_type_" + std::to_string(suit) + ".png"; }
+std::string tinySuitName(int suit) { return "ddz_card_type_" + std::to_string(suit) + "_tiny.png"; }
+std::string valueName(int face, int suit) {
+  std::string name = "ddz_card_value_" + std::to_string(face);
+  if (!DDZCardBase::isJoker(face * 10)) name += "_" + std::to_string(DDZCardBase::colourOf(suit));
+  return name + ".png";
 }
+Sprite* suitPicture(int suit) { return sheet(suitName(suit)); }
+Sprite* tinySuit(int suit) { return sheet(tinySuitName(suit)); }
+Sprite* valuePicture(int face, int suit) { return sheet(valueName(face, suit)); }
 
 }  // namespace
 
@@ -32,20 +35,52 @@ void DDZCardBase::init(int suit, int face) {
 void DDZCard::build(int id, bool landlordBadge) {
   DDZCardBase::init(id % 10, id / 10);
   blank_ = add(this, sheet("ddz_card_blank.png")).anchor(0, 0).at(0, 0);
-  const Size card = blank_ ? blank_->size() : Size(130, 173);
-  setSize(card);
-  suitSprite_ = add(this, group(card)).anchor(0, 0).at(0, 0);
-  if (isJoker(id)) {
-    faceSprite_ = add(this, valuePicture(face_, suit_)).at(22.5f, card.height - 62);
-    add(suitSprite_.get(), suitPicture(suit_)).at(card.width / 2 + 14, 48);
-  } else {
-    faceSprite_ = add(this, valuePicture(face_, suit_)).at(22.5f, card.height - 30);
-    add(suitSprite_.get(), tinySuit(suit_)).at(22.5f, card.height - 72);
-    add(suitSprite_.get(), suitPicture(suit_)).at(card.width - 40, 42);
-  }
+  setSize(blank_ ? blank_->size() : Size(130, 173));
+  suitSprite_ = add(this, group(size())).anchor(0, 0).at(0, 0);
+  if (!isJoker(id)) tinySuit_ = add(suitSprite_.get(), make<Sprite>());
+  bigSuit_ = add(suitSprite_.get(), make<Sprite>());
+  faceSprite_ = add(this, make<Sprite>());
+  showFace();
   lord_ = add(this, sprite("ddz/icon/icon_card_lord.png")).at(24, 28).hidden();
-  if (landlordBadge) add(this, sprite("ddz/icon/icon_card_dz.png")).at(card.width - 45, card.height - 40);
-  touch_ = add(this, make<Sprite>()).anchor(0, 1).at(0, card.height).size(card);
+  badged_ = landlordBadge;
+  if (landlordBadge) add(this, sprite("ddz/icon/icon_card_dz.png")).at(size().width - 45, size().height - 40);
+  touch_ = add(this, make<Sprite>()).anchor(0, 1).at(0, size().height).size(size());
+}
+
+// A joker's value stands lower, and its big suit in the middle, with no small suit.
+void DDZCard::showFace() {
+  const Size card = size();
+  const bool joker = isJoker(id_);
+  if (joker && tinySuit_) {
+    letGoWhenIdle(tinySuit_);
+    suitSprite_->removeChild(tinySuit_.get());
+    tinySuit_ = nullptr;
+  } else if (!joker && !tinySuit_) {
+    tinySuit_ = add(suitSprite_.get(), make<Sprite>());
+    // The big suit is drawn over the small one, as on a card made so.
+    suitSprite_->removeChild(bigSuit_.get(), false);
+    suitSprite_->addChild(bigSuit_.get());
+  }
+  faceSprite_->setFrame(sheets().frame(valueName(face_, suit_)));
+  bigSuit_->setFrame(sheets().frame(suitName(suit_)));
+  if (joker) {
+    faceSprite_->setPosition({22.5f, card.height - 62});
+    bigSuit_->setPosition({card.width / 2 + 14, 48});
+  } else {
+    tinySuit_->setFrame(sheets().frame(tinySuitName(suit_)));
+    faceSprite_->setPosition({22.5f, card.height - 30});
+    tinySuit_->setPosition({22.5f, card.height - 72});
+    bigSuit_->setPosition({card.width - 40, 42});
+  }
+}
+
+void DDZCard::showCard(int id, bool landlordBadge) {
+  DDZCardBase::init(id % 10, id / 10);
+  if (landlordBadge == badged_) return showFace();
+  for (Node* child : children()) letGoWhenIdle(child);
+  removeAllChildren();
+  tinySuit_ = nullptr;
+  build(id, landlordBadge);
 }
 
 DDZCard* DDZCard::create(int id, bool landlordBadge) {
@@ -124,7 +159,7 @@ DDZSmallCard* DDZSmallCard::create(int id) {
   card->setSize(size);
   if (isJoker(id)) {
     add(card, tinySuit(card->suit_)).at(36, 20);
-    add(card, sheet(str_format("ddz_card_value_%d_tiny.png", card->face_))).at(12, 1 + size.height / 2);
+    add(card, sheet("ddz_card_value_" + std::to_string(card->face_) + "_tiny.png")).at(12, 1 + size.height / 2);
   } else {
     add(card, tinySuit(card->suit_)).scale(0.6f).at(40, 16);
     add(card, valuePicture(card->face_, card->suit_)).scale(0.6f).at(18, size.height / 2);

@@ -37,7 +37,10 @@ class DDZCard : public DDZCardBase {
   virtual engine::Sprite* getpLord() const { return lord_.get(); }
   virtual engine::Sprite* getTouchContainer() const { return touch_.get(); }
   virtual bool getGray() const { return gray_; }
+  bool isBadged() const { return badged_; }
 
+  // Shows another card, as one made for it would show it.
+  void showCard(int id, bool landlordBadge);
   void setLordVisible(bool visible);
   void setGray(bool gray);
   void setTouchSize(engine::Size size);
@@ -47,11 +50,16 @@ class DDZCard : public DDZCardBase {
   void build(int id, bool landlordBadge);
 
  private:
+  void showFace();
+
   engine::RefPtr<engine::Sprite> blank_;
   engine::RefPtr<engine::Node> suitSprite_;
   engine::RefPtr<engine::Sprite> faceSprite_;
+  engine::RefPtr<engine::Sprite> tinySuit_;  // None on a joker.
+  engine::RefPtr<engine::Sprite> bigSuit_;
   engine::RefPtr<engine::Sprite> lord_;
   engine::RefPtr<engine::Sprite> touch_;
+  bool badged_ = false;
   bool gray_ = false;
 };
 

@@ -100,29 +100,28 @@ void DDZDeckLayer::reset(const Cards& cards, bool touchable) {
   for (const int id : cards) {
     if (id >= 0 && ddz::cardValue(id) < Values) shown.push_back(id);
   }
-  // The same hand again, as the deal ends over the hand told before it, keeps its cards, each as if just made.
-  const bool same = badged_ == mine && std::ranges::equal(cards_, shown, {}, &DDZTouchCard::getCardID);
-  if (same) {
-    for (const auto& card : cards_) {
-      card->makeAnew();
-      card->setLordVisible(showLord_ && holds(bottom, card->getCardID()));
+  // A hand shown again keeps the cards of the last, each as if just made, and another shows its own on them: making
+  // a card costs the frame that shows it far more than changing its pictures. Those that it has no use for are
+  // destroyed in a frame that draws nothing, rather than in the one that shows the new hand.
+  while (cards_.size() > shown.size()) {
+    letGoWhenIdle(cards_.back());
+    container_->removeChild(cards_.back().get());
+    cards_.pop_back();
+  }
+  std::array<int, Values> counts{};
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const int id = shown[i];
+    const bool badge = mine && i + 1 == shown.size();
+    if (i == cards_.size()) {
+      cards_.emplace_back(DDZTouchCard::create(id, badge));
+      container_->addChild(cards_.back().get());
+    } else {
+      cards_[i]->makeAnew();
+      if (cards_[i]->getCardID() != id || cards_[i]->isBadged() != badge) cards_[i]->showCard(id, badge);
     }
-  } else {
-    // The last hand's cards are destroyed in a frame that draws nothing, rather than in the one that shows the new.
-    for (Node* card : container_->children()) letGoWhenIdle(card);
-    container_->removeAllChildren();
-    cards_.clear();
-    badged_ = mine;
-    std::array<int, Values> counts{};
-    for (size_t i = 0; i < shown.size(); ++i) {
-      const int id = shown[i];
-      const int value = ddz::cardValue(id);
-      DDZTouchCard* card = DDZTouchCard::create(id, mine && i + 1 == shown.size());
-      card->setTag(value * 100 + counts[static_cast<size_t>(value)]++);
-      card->setLordVisible(showLord_ && holds(bottom, id));
-      container_->addChild(card);
-      cards_.emplace_back(card);
-    }
+    const int value = ddz::cardValue(id);
+    cards_[i]->setTag(value * 100 + counts[static_cast<size_t>(value)]++);
+    cards_[i]->setLordVisible(showLord_ && holds(bottom, id));
   }
   resetPosition();
   if (!raised.empty()) {

@@ -67,7 +67,6 @@ class DDZDeckLayer : public engine::Layer, public EventWrapper {
   engine::RefPtr<RuleEngine> rules_;
   engine::RefPtr<engine::Sprite> container_;
   std::vector<engine::RefPtr<DDZTouchCard>> cards_;
-  bool badged_ = false;  // The last card bears the landlord's badge.
   DDZCARDS maxCards_;
   bool touchable_ = false;
   bool showLord_ = false;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -187,8 +188,47 @@ TEST_F(DDZHandView, TheLastCardIsPlayedForThePlayerAfterASecond) {
   EXPECT_EQ(events.last("DDZ_EVT_OPTION_PLAY"), engine::Value(engine::ValueList{cards("8").front()}));
 }
 
+// What the pictures of a card show, in the order they are drawn: each one's picture, place, anchor, size and whether
+// it shows, within the card.
+std::vector<std::string> faceOf(engine::Node& card) {
+  std::vector<std::string> face;
+  const std::function<void(engine::Node&, int)> each = [&](engine::Node& node, int depth) {
+    if (!node.describe().picture.empty())
+      face.push_back(str_format("%d %s at %g,%g anchor %g,%g size %gx%g scale %g %s", depth,
+                                node.describe().picture.c_str(), node.position().x, node.position().y, node.anchor().x,
+                                node.anchor().y, node.size().width, node.size().height, node.scale(),
+                                node.isVisible() ? "shown" : "hidden"));
+    for (engine::Node* child : node.children()) each(*child, depth + 1);
+  };
+  for (engine::Node* child : card.children()) each(*child, 1);
+  return face;
+}
+
+// A card that shows another, from a card or a joker to a card or a joker, with the landlord's badge or without, shows
+// it as a card made for it does.
+TEST_F(DDZHandView, ACardShowsAnotherAsOneMadeForItWould) {
+  struct Change {
+    const char* from;
+    bool fromBadge;
+    const char* to;
+    bool toBadge;
+  };
+  for (const Change& change :
+       {Change{"K", false, "9", false}, Change{"K", false, "X", false}, Change{"X", false, "D", false},
+        Change{"D", false, "4", false}, Change{"9", false, "9", true}, Change{"Q", true, "X", false}}) {
+    const std::string what = str_format("%s%s to %s%s", change.from, change.fromBadge ? " badged" : "", change.to,
+                                        change.toBadge ? " badged" : "");
+    const engine::RefPtr<DDZTouchCard> card = DDZTouchCard::create(cards(change.from)[0], change.fromBadge);
+    card->showCard(cards(change.to)[0], change.toBadge);
+    const engine::RefPtr<DDZTouchCard> made = DDZTouchCard::create(cards(change.to)[0], change.toBadge);
+    EXPECT_EQ(card->getCardID(), made->getCardID()) << what;
+    EXPECT_EQ(faceOf(*card), faceOf(*made)) << what;
+  }
+}
+
 // The hand shown again as it is, as when the deal ends over the hand told before it, keeps its cards, each as if just
-// made whatever had been done to it; another hand makes its own.
+// made whatever had been done to it; another hand shows its own on them, making only those it has more of: making a
+// hand of cards anew costs the frame that shows it about three times as much.
 TEST_F(DDZHandView, TheSameHandShownAgainKeepsItsCardsAsIfJustMade) {
   DDZDeckLayer* deck = layer->deck();
   const auto touchCards = [deck] {
@@ -220,9 +260,18 @@ TEST_F(DDZHandView, TheSameHandShownAgainKeepsItsCardsAsIfJustMade) {
   EXPECT_EQ(made[0]->position(), places[0]);
   EXPECT_EQ(made[3]->position(), places[1]);
 
-  deck->reset(cards("K 9 9"), true);
-  EXPECT_THAT(deck->getAllCards(), ElementsAre(cards("K 9 9")[0], cards("K 9 9")[1], cards("K 9 9")[2]));
-  EXPECT_NE(touchCards().front(), made.front());
+  deck->reset(cards("X 9 3"), true);
+  EXPECT_THAT(deck->getAllCards(), ElementsAre(cards("X")[0], cards("9")[0], cards("3")[0]));
+  EXPECT_EQ(touchCards(), std::vector(made.begin(), made.begin() + 3));
+  deck->reset(cards("Q J 9 9 7 3"), true);
+  const std::vector<DDZTouchCard*> grown = touchCards();
+  ASSERT_EQ(grown.size(), 6u);
+  EXPECT_EQ(std::vector(grown.begin(), grown.begin() + 3), std::vector(made.begin(), made.begin() + 3));
+  EXPECT_THAT(deck->getAllCards(), testing::ElementsAreArray(cards("Q J 9 9 7 3")));
+  for (DDZTouchCard* card : grown) {
+    EXPECT_EQ(faceOf(*card), faceOf(*engine::RefPtr(DDZTouchCard::create(card->getCardID(), false))))
+        << card->getCardID();
+  }
 }
 
 TEST_F(DDZHandView, CardsThatNoValueNamesAreLeftOut) {
