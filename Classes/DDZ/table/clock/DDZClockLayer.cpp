@@ -88,6 +88,7 @@ void DDZClock::tick() {
 }
 
 void DDZClockLayer::init() {
+  for (RefPtr<DDZClock>& clock : seatClocks_) clock = DDZClock::create();
   clocks_ = add(this, make<Sprite>()).at(0, 0);
   buttons_ = add(this, make<Sprite>()).at(0, 0);
   ahead_ = add(this, group()).hidden();
@@ -154,7 +155,7 @@ void DDZClockLayer::onCount(int seat, int seconds, bool shake) {
   const Vec2 at = seat == 0   ? Vec2(win::width() / 2, rowY_)
                   : seat == 1 ? Vec2(anchor.x - d, anchor.y)
                               : Vec2(anchor.x + d, anchor.y);
-  DDZClock* clock = add(clocks_, DDZClock::create()).scale(win::scaleFit).tag(seat).at(at);
+  DDZClock* clock = add(clocks_, seatClocks_[static_cast<size_t>(seat)]).scale(win::scaleFit).tag(seat).at(at);
   clock->start(seconds, seat == 0, shake);
 }
 
@@ -163,7 +164,7 @@ void DDZClockLayer::showRow(const std::vector<MenuItem*>& before, int seconds, c
   clear();
   const float s = win::scaleFit * win::scaleExtra;
   const float gap = 15 * win::scaleX;
-  DDZClock* clock = DDZClock::create();
+  DDZClock* clock = seatClocks_[0].get();
   std::vector<Node*> items(before.begin(), before.end());
   items.push_back(clock);
   items.insert(items.end(), after.begin(), after.end());

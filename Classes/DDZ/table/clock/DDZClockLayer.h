@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "DDZ/DDZRecords.h"
 #include "Engine/scene/Label.h"
 #include "Engine/scene/Layer.h"
@@ -59,6 +61,9 @@ class DDZClockLayer : public engine::Layer, public EventWrapper {
   void onTakenOver(bool takenOver);
   bool mine(engine::Event* event) const;
 
+  // The clock of each seat, made with the layer rather than in the frame of a turn; the player's stands in the row
+  // of his buttons. Each starts anew at each turn.
+  std::array<engine::RefPtr<DDZClock>, 3> seatClocks_;
   engine::RefPtr<engine::Sprite> clocks_;
   engine::RefPtr<engine::Sprite> buttons_;
   engine::RefPtr<engine::MenuItem> play_;

@@ -19,6 +19,7 @@
 #include "DDZ/table/anim/DDZAnimDeal.h"
 #include "DDZ/table/anim/DDZShowAnimLayer.h"
 #include "DDZ/table/cards/DDZCards.h"
+#include "DDZ/table/clock/DDZClockLayer.h"
 #include "DDZ/table/hand/DDZCardLayer.h"
 #include "DDZ/table/hand/DDZDeckLayer.h"
 #include "DDZ/table/hand/DDZSelection.h"
@@ -468,6 +469,42 @@ TEST_F(DDZTableView, TheButtonsOfATurnAreMadeBeforeItComes) {
       EXPECT_TRUE(made.contains(button)) << what << ": a button made in the frame that shows the turn";
     }
     EXPECT_GE(shownNow, 3) << what;
+    tell("DDZ_NTF_CLEAR_CLOCK");
+  }
+}
+
+// Each seat's turn shows the clock that the seat's last turn showed, started anew, rather than one made in the frame
+// that shows the turn.
+TEST_F(DDZTableView, EachSeatKeepsItsClockFromTurnToTurn) {
+  DDZOnline* table = show(DDZOnline::create());
+  framesDrawnIn(60);
+  const auto shownClocks = [table] {
+    std::vector<DDZClock*> found;
+    table->walk([&](engine::Node& node) {
+      if (auto* clock = dynamic_cast<DDZClock*>(&node); clock && node.isShown()) found.push_back(clock);
+    });
+    return found;
+  };
+  // Held, so that a clock made anew cannot take the place of one let go of.
+  std::map<int, engine::RefPtr<DDZClock>> first;
+  for (const auto& [seat, kind] : {std::pair{0, DDZTOKENPLAY::CallLord},
+                                   {1, DDZTOKENPLAY::CallLord},
+                                   {2, DDZTOKENPLAY::Follow},
+                                   {0, DDZTOKENPLAY::Lead},
+                                   {1, DDZTOKENPLAY::Follow},
+                                   {2, DDZTOKENPLAY::Lead},
+                                   {0, DDZTOKENPLAY::Follow}}) {
+    DDZTOKENPLAY token{seat, 15, kind};
+    EventWrapper::dispatchEvent("DDZ_NTF_TOKEN_PLAY", &token);
+    framesDrawnIn(1);
+    const std::vector<DDZClock*> clocks = shownClocks();
+    ASSERT_EQ(clocks.size(), 1u) << seat;
+    EXPECT_EQ(clocks[0]->secondsLeft(), 15) << seat;
+    if (const auto kept = first.find(seat); kept != first.end()) {
+      EXPECT_EQ(clocks[0], kept->second.get()) << "seat " << seat << ": a clock made in the frame that shows the turn";
+    } else {
+      first.emplace(seat, clocks[0]);
+    }
     tell("DDZ_NTF_CLEAR_CLOCK");
   }
 }
