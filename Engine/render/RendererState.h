@@ -156,13 +156,11 @@ struct Renderer::State {
   // Queues a part of the target drawn again, over a picture of what lies still there or as any other.
   void drawPart(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
   Extent unitsOf(const Pixels& area) const;
-  // Of what lies in a part of the target, in order, the first that shows there: the last that covers all of it with
-  // opaque pixels as far as is known already, as a panel over a page that turns beneath it, or else the first of them
-  // all.
-  size_t firstShowing(const Extent& part, std::span<const uint32_t> among) const;
-  // What shows in a part of the target, `among`, with the part itself and the backdrop, mixed: the same again draws
-  // the same pixels there.
-  uint64_t poseKey(const Pixels& area, std::span<const uint32_t> among) const;
+  // The squares of a part of the target, row by row, each with the key of what shows there: what lies there, in order,
+  // from the last that covers all of the square with opaque pixels as far as is known already, as a panel over a page
+  // that turns beneath it, or else all of it, mixed with the square itself and the backdrop. The same again draws the
+  // same pixels there. One pass over what lies in the part finds the squares that each piece lies in.
+  void findPoseKeys(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
   // After a part is queued to be drawn: takes its picture, once the same has been drawn there shortly before.
   void notePose(const Pixels& area, uint64_t key);
   // Begins to keep poses, with room for about as many pixels as the kept picture holds.
@@ -381,14 +379,23 @@ struct Renderer::State {
   // all is drawn.
   std::vector<uint32_t> posesRecalled;
   std::vector<uint32_t> posesTaken;
-  // Room for the squares of a part, what lies in one, and the runs of those drawn.
+  // Room for the squares of a part, with their keys, and the runs of those drawn.
   struct PoseSquare {
     Pixels part;
     uint64_t key = 0;
     bool copied = false;
   };
+  struct SquareKey {
+    Pixels part;
+    Extent within;
+    uint64_t start = 0;  // Of the square and the backdrop alone.
+    uint64_t all = 0;
+    uint64_t fromCover = 0;  // From the last piece found to cover it, or else from the first.
+    bool covered = false;
+    bool maskedAfter = false;  // A piece tested against the stencil lies there after the last cover.
+  };
   std::vector<PoseSquare> poseSquares;
-  std::vector<uint32_t> poseAmong;
+  std::vector<SquareKey> squareKeys;
   std::vector<Pixels> poseRuns;
   // Of the kept picture, drawn since it was last shown: the areas of the last replay, none for all of it.
   std::vector<Pixels> replayed;

@@ -140,30 +140,25 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
     posePixelsPerUnit = pixelsPerUnit;
   }
   // The part square by square, with what lies in each.
+  findPoseKeys(area, within, among);
   poseSquares.clear();
   bool anyCopied = false;
-  for (GLint bottom = area.y / PoseSide * PoseSide; bottom < area.y + area.height; bottom += PoseSide) {
-    for (GLint left = area.x / PoseSide * PoseSide; left < area.x + area.width; left += PoseSide) {
-      const Pixels part = area.intersection({left, bottom, PoseSide, PoseSide});
-      const Extent partWithin = unitsOf(part).intersection(within);
-      poseAmong.clear();
-      for (const uint32_t index : among) {
-        if (frame.pieceExtents[index].overlaps(partWithin)) poseAmong.push_back(index);
-      }
-      const uint64_t key = poseKey(part, std::span(poseAmong).subspan(firstShowing(partWithin, poseAmong)));
-      const auto found = keepsPoses ? poseOfKey.find(key) : poseOfKey.end();
-      // The key takes in the part, which a pose's pixels are written back over. Two parts of the window redrawn may
-      // overlap, as two bars that cross: a pose taken in this drawing has no pixels until all is drawn.
-      const bool copied =
-          found != poseOfKey.end() && poses[found->second].area == part && poses[found->second].taken != drawing;
-      poseSquares.push_back({.part = part, .key = key, .copied = copied});
-      if (!copied) continue;
-      anyCopied = true;
-      poses[found->second].used = drawing;
-      posesRecalled.push_back(found->second);
-      stats.recalled += static_cast<double>(part.width) * part.height;
-      lastRecalled = drawing;
-    }
+  for (const SquareKey& square : squareKeys) {
+    const Pixels& part = square.part;
+    // 0 stands for no pose.
+    const uint64_t key = (square.covered && !square.maskedAfter ? square.fromCover : square.all) | 1;
+    const auto found = keepsPoses ? poseOfKey.find(key) : poseOfKey.end();
+    // The key takes in the part, which a pose's pixels are written back over. Two parts of the window redrawn may
+    // overlap, as two bars that cross: a pose taken in this drawing has no pixels until all is drawn.
+    const bool copied =
+        found != poseOfKey.end() && poses[found->second].area == part && poses[found->second].taken != drawing;
+    poseSquares.push_back({.part = part, .key = key, .copied = copied});
+    if (!copied) continue;
+    anyCopied = true;
+    poses[found->second].used = drawing;
+    posesRecalled.push_back(found->second);
+    stats.recalled += static_cast<double>(part.width) * part.height;
+    lastRecalled = drawing;
   }
   if (!anyCopied) {
     for (const PoseSquare& square : poseSquares) notePose(square.part, square.key);
@@ -196,24 +191,59 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
   return true;
 }
 
-size_t Renderer::State::firstShowing(const Extent& part, std::span<const uint32_t> among) const {
-  for (size_t k = among.size(); k-- > 0;) {
-    const Item& item = frame.whole[among[k]];
+void Renderer::State::findPoseKeys(const Pixels& area, const Extent& within, std::span<const uint32_t> among) {
+  const GLint firstLeft = area.x / PoseSide * PoseSide;
+  const GLint firstBottom = area.y / PoseSide * PoseSide;
+  const GLint across = (area.x + area.width - firstLeft + PoseSide - 1) / PoseSide;
+  const GLint up = (area.y + area.height - firstBottom + PoseSide - 1) / PoseSide;
+  squareKeys.clear();
+  for (GLint row = 0; row < up; ++row) {
+    for (GLint column = 0; column < across; ++column) {
+      const Pixels part =
+          area.intersection({firstLeft + column * PoseSide, firstBottom + row * PoseSide, PoseSide, PoseSide});
+      const uint64_t start = mixed(mixed(0xcbf29ce484222325, part), uint64_t{std::bit_cast<uint32_t>(background)});
+      squareKeys.push_back({.part = part,
+                            .within = unitsOf(part).intersection(within),
+                            .start = start,
+                            .all = start,
+                            .fromCover = start});
+    }
+  }
+  // The squares that a piece may lie in, one more on each side than its extent reaches, which rounding may move; each
+  // is then tested as it would be alone.
+  const auto squareOf = [this](float units, GLint first, GLint count) {
+    const float at = std::floor((units * pixelsPerUnit - static_cast<float>(first)) / PoseSide);
+    return static_cast<GLint>(std::clamp(at, -1.f, static_cast<float>(count)));
+  };
+  for (const uint32_t index : among) {
+    const Extent& extent = frame.pieceExtents[index];
+    const GLint fromColumn = std::max(squareOf(extent.left, firstLeft, across) - 1, 0);
+    const GLint toColumn = std::min(squareOf(extent.right, firstLeft, across) + 1, across - 1);
+    const GLint fromRow = std::max(squareOf(extent.bottom, firstBottom, up) - 1, 0);
+    const GLint toRow = std::min(squareOf(extent.top, firstBottom, up) + 1, up - 1);
+    const Item& item = frame.whole[index];
+    const uint64_t hash = frame.hashes[index];
     // What is tested against the stencil shows as the masks drawn before it let it, however far back they lie.
-    if (frame.ways[item.way].masks.bitsInUse) return 0;
+    const bool masked = frame.ways[item.way].masks.bitsInUse;
     // Only where it is known already, as of a panel that lies still: working it out for each picture that moves
     // through would cost the frame more than the pose spares.
-    if (!item.opaquePlace) continue;
-    if (const std::optional<Extent> cover = opaqueCover(item); cover && cover->contains(part)) return k;
+    const std::optional<Extent> cover = !masked && item.opaquePlace ? opaqueCover(item) : std::nullopt;
+    for (GLint row = fromRow; row <= toRow; ++row) {
+      for (GLint column = fromColumn; column <= toColumn; ++column) {
+        SquareKey& square = squareKeys[static_cast<size_t>(row * across + column)];
+        if (!extent.overlaps(square.within)) continue;
+        square.all = mixed(square.all, hash);
+        if (cover && cover->contains(square.within)) {
+          square.fromCover = mixed(square.start, hash);
+          square.covered = true;
+          square.maskedAfter = false;
+        } else {
+          square.fromCover = mixed(square.fromCover, hash);
+          square.maskedAfter = square.maskedAfter || masked;
+        }
+      }
+    }
   }
-  return 0;
-}
-
-uint64_t Renderer::State::poseKey(const Pixels& area, std::span<const uint32_t> among) const {
-  uint64_t key = mixed(mixed(0xcbf29ce484222325, area), uint64_t{std::bit_cast<uint32_t>(background)});
-  for (const uint32_t index : among) key = mixed(key, frame.hashes[index]);
-  // 0 stands for no pose.
-  return key | 1;
 }
 
 void Renderer::State::notePose(const Pixels& area, uint64_t key) {
