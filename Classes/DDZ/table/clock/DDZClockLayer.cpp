@@ -211,6 +211,12 @@ std::vector<MenuItem*> DDZClockLayer::playButtons() {
                        [] { dispatchEvent("DDZ_NTF_OPT_PLAY"); })};
 }
 
+// The one button of a turn that cannot beat the play before.
+std::vector<MenuItem*> DDZClockLayer::unfollowButtons() {
+  return {optionButton(
+      "ddz/button/btn_opt_blue.png", "ddz/txt/txt_opt_unplay.png", [] { dispatchEvent("DDZ_NTF_OPT_PASS"); }, 190)};
+}
+
 void DDZClockLayer::scheduleRowsAhead() {
   if (!isScheduled("ahead")) schedule("ahead", 0, [this](float) { makeRowsAhead(); });
 }
@@ -227,8 +233,10 @@ void DDZClockLayer::makeRowsAhead() {
     bidAhead_ = keep(bidButtons());
   } else if (playAhead_.empty()) {
     playAhead_ = keep(playButtons());
+  } else if (unfollowAhead_.empty()) {
+    unfollowAhead_ = keep(unfollowButtons());
   }
-  if (!bidAhead_.empty() && !playAhead_.empty()) unschedule("ahead");
+  if (!bidAhead_.empty() && !playAhead_.empty() && !unfollowAhead_.empty()) unschedule("ahead");
 }
 
 std::vector<MenuItem*> DDZClockLayer::takeRow(std::vector<RefPtr<MenuItem>>& row) {
@@ -265,9 +273,7 @@ void DDZClockLayer::playRow(int seconds, bool mayPass) {
 }
 
 void DDZClockLayer::unfollowRow(int seconds) {
-  MenuItem* pass = optionButton(
-      "ddz/button/btn_opt_blue.png", "ddz/txt/txt_opt_unplay.png", [] { dispatchEvent("DDZ_NTF_OPT_PASS"); }, 190);
-  showRow({}, seconds, {pass});
+  showRow({}, seconds, unfollowAhead_.empty() ? unfollowButtons() : takeRow(unfollowAhead_));
   add(buttons_, sprite("ddz/txt/txt_unfollow.png")).scale(win::scaleFit).at(win::width() / 2, 90 * win::scaleY);
 }
 

@@ -50,12 +50,14 @@ class DDZClockLayer : public engine::Layer, public EventWrapper {
   void showRow(const std::vector<engine::MenuItem*>& before, int seconds, const std::vector<engine::MenuItem*>& after);
   void bidRow(int seconds);
   void playRow(int seconds, bool mayPass);
-  // The buttons of a bid and of a play, made in frames that draw nothing, one row a frame, for the next turn to take,
-  // rather than in the frame that shows them. Each row is taken once and made again after.
+  // The buttons of a bid, of a play and of a turn that cannot beat the last play, made in frames that draw nothing, one
+  // row a frame, for the next turn to take, rather than in the frame that shows them. Each row is taken once and made
+  // again after.
   void scheduleRowsAhead();
   void makeRowsAhead();
   std::vector<engine::MenuItem*> bidButtons();
   std::vector<engine::MenuItem*> playButtons();
+  std::vector<engine::MenuItem*> unfollowButtons();
   std::vector<engine::MenuItem*> takeRow(std::vector<engine::RefPtr<engine::MenuItem>>& row);
   void unfollowRow(int seconds);
   void onTakenOver(bool takenOver);
@@ -72,5 +74,6 @@ class DDZClockLayer : public engine::Layer, public EventWrapper {
   engine::RefPtr<engine::Node> ahead_;  // Hidden, holding them.
   std::vector<engine::RefPtr<engine::MenuItem>> bidAhead_;
   std::vector<engine::RefPtr<engine::MenuItem>> playAhead_;
+  std::vector<engine::RefPtr<engine::MenuItem>> unfollowAhead_;
   float rowY_ = 0;
 };

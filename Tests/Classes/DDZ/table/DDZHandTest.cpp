@@ -441,8 +441,9 @@ TEST_F(DDZTableView, NoFrameOfAHandDecodesAPicture) {
   EXPECT_EQ(decoded, 0);
 }
 
-// The table makes the buttons of a bid and of a play in frames that draw nothing, so that the frame that brings the
-// player's turn makes none; a row once taken is made again before the next turn.
+// The table makes the buttons of a bid, of a play and of a turn that cannot beat the last play in frames that draw
+// nothing, so that the frame that brings the player's turn makes none; a row once taken is made again before the next
+// turn.
 TEST_F(DDZTableView, TheButtonsOfATurnAreMadeBeforeItComes) {
   DDZOnline* table = show(DDZOnline::create());
   framesDrawnIn(60);
@@ -453,10 +454,17 @@ TEST_F(DDZTableView, TheButtonsOfATurnAreMadeBeforeItComes) {
     });
     return found;
   };
-  for (const auto& [what, kind] : {std::pair{"a bid", DDZTOKENPLAY::CallLord},
-                                   {"a lead", DDZTOKENPLAY::Lead},
-                                   {"another bid", DDZTOKENPLAY::CallLord},
-                                   {"a follow", DDZTOKENPLAY::Follow}}) {
+  struct Turn {
+    const char* what;
+    int kind;
+    int buttons;
+  };
+  for (const auto& [what, kind, count] : {Turn{"a bid", DDZTOKENPLAY::CallLord, 4},
+                                          {"a lead", DDZTOKENPLAY::Lead, 3},
+                                          {"a turn that cannot beat", DDZTOKENPLAY::PassOnly, 1},
+                                          {"another bid", DDZTOKENPLAY::CallLord, 4},
+                                          {"a follow", DDZTOKENPLAY::Follow, 3},
+                                          {"another that cannot beat", DDZTOKENPLAY::PassOnly, 1}}) {
     const std::set<const engine::Node*> made = buttons(false);
     const std::set<const engine::Node*> shownBefore = buttons(true);
     DDZTOKENPLAY token{0, 15, kind};
@@ -468,7 +476,7 @@ TEST_F(DDZTableView, TheButtonsOfATurnAreMadeBeforeItComes) {
       ++shownNow;
       EXPECT_TRUE(made.contains(button)) << what << ": a button made in the frame that shows the turn";
     }
-    EXPECT_GE(shownNow, 3) << what;
+    EXPECT_EQ(shownNow, count) << what;
     tell("DDZ_NTF_CLEAR_CLOCK");
   }
 }
