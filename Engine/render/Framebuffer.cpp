@@ -3,17 +3,27 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-unsigned makeColors(int width, int height) {
+constexpr unsigned Bgra = 0x80E1;  // GL_BGRA_EXT
+
+// Pictures laid out as blue, green, red and alpha, and reading them so, which OpenGL ES has through extensions.
+bool takesBgra() {
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") &&
+         std::strstr(extensions, "GL_EXT_read_format_bgra");
+}
+
+unsigned makeColors(int width, int height, unsigned format) {
   unsigned texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
   // Drawn elsewhere at its own size, it needs neither mipmaps nor repeating.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -24,18 +34,26 @@ unsigned makeColors(int width, int height) {
 
 }  // namespace
 
-Framebuffer::Framebuffer(int width, int height, bool copied) : width_(width), height_(height) {
-  if (copied) copied_ = makeColors(width, height);
+Framebuffer::Framebuffer(int width, int height, bool copied)
+    : width_(width), height_(height), format_(takesBgra() ? Bgra : GL_RGBA) {
   glGenFramebuffers(1, &handle_);
   glBindFramebuffer(GL_FRAMEBUFFER, handle_);
 
-  colors_ = makeColors(width, height);
+  colors_ = makeColors(width, height, format_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors_, 0);
 
   glGenRenderbuffers(1, &stencil_);
   glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+  // Not every OpenGL draws into a picture of that order.
+  if (format_ == Bgra && !isUsable()) {
+    glDeleteTextures(1, &colors_);
+    format_ = GL_RGBA;
+    colors_ = makeColors(width, height, format_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors_, 0);
+  }
+  if (copied) copied_ = makeColors(width, height, format_);
 }
 
 Framebuffer::~Framebuffer() {
@@ -53,9 +71,9 @@ bool Framebuffer::isUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUF
 void Framebuffer::copyOut(int x, int y, int width, int height) {
   if (!copied_ || width <= 0 || height <= 0) return;
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glReadPixels(x, y, width, height, format_, GL_UNSIGNED_BYTE, pixels.data());
   glBindTexture(GL_TEXTURE_2D, copied_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format_, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 Image Framebuffer::read() const { return readPixels(0, 0, width_, height_); }

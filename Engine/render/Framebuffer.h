@@ -26,10 +26,15 @@ class Framebuffer {
   void copyOut(int x, int y, int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
+  // The order of the channels of its pixels in memory: GL_BGRA_EXT where OpenGL draws into such a picture, as the
+  // window system shows them, or else GL_RGBA. Read and written in that order, its pixels are copied as they are,
+  // where another order has OpenGL move each pixel's channels about.
+  unsigned pixelFormat() const { return format_; }
 
  private:
   int width_;
   int height_;
+  unsigned format_;
   unsigned handle_ = 0;
   unsigned colors_ = 0;
   unsigned stencil_ = 0;

@@ -351,7 +351,8 @@ struct Renderer::State {
     uint64_t key = 0;    // Of all that lies there, in order, and of the backdrop, as `poseKey` mixes them; 0 for none.
     uint64_t used = 0;   // The window's drawing that last copied it or took it.
     uint64_t taken = 0;  // The drawing that took it, after which its pixels are read.
-    // The area's, in rows from the bottom, as OpenGL reads and writes them.
+    // The area's, in rows from the bottom and in the kept picture's order of channels, as OpenGL reads and writes
+    // them.
     std::unique_ptr<uint32_t[]> pixels;
   };
   bool keepsPoses = false;

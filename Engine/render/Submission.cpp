@@ -37,14 +37,14 @@ void Renderer::State::run(const Command& command) {
         const Pose& pose = poses[posesRecalled[k]];
         const Pixels& part = pose.area;
         glTexSubImage2D(GL_TEXTURE_2D, 0, viewport.left() + part.x, viewport.bottom() + part.y, part.width, part.height,
-                        GL_RGBA, GL_UNSIGNED_BYTE, pose.pixels.get());
+                        keptPicture->pixelFormat(), GL_UNSIGNED_BYTE, pose.pixels.get());
       }
       return;
     case Command::Kind::TakePose:
       // The kept picture is drawn by now, which the software rasteriser has to finish first: as its pixels are read
       // to be shown right after, that costs nothing more.
-      glReadPixels(command.left + area->x, command.bottom + area->y, area->width, area->height, GL_RGBA,
-                   GL_UNSIGNED_BYTE, poses[command.start].pixels.get());
+      glReadPixels(command.left + area->x, command.bottom + area->y, area->width, area->height,
+                   keptPicture->pixelFormat(), GL_UNSIGNED_BYTE, poses[command.start].pixels.get());
       return;
     case Command::Kind::ClearStencil:
       glEnable(GL_SCISSOR_TEST);

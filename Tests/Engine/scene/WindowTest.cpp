@@ -18,6 +18,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/render/Framebuffer.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Layer.h"
@@ -324,6 +325,29 @@ TEST_F(WindowTest, TheCopiersRoomForTheWholeWindowHasItsMemoryBeforeTheFirstFram
   ASSERT_EQ(mincore(reinterpret_cast<void*>(first), end - first, resident.data()), 0);
   EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char held) { return !(held & 1); }), 0)
       << "of " << resident.size() << " pages";
+}
+
+// The renderer's own pictures lie in memory as the window system shows them, blue first, where OpenGL draws into such
+// a picture, as Mesa does: their pixels are then read for the window as they are, with no channel moved.
+TEST_F(WindowTest, APictureOfTheRenderersOwnLaysOutItsPixelsAsTheWindowShowsThem) {
+  startDisplay();
+  ASSERT_TRUE(stage().open({.title = "Probe", .size = {200, 100}}));
+  if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
+    GTEST_SKIP() << "not Mesa's rasteriser";
+  {
+    const Framebuffer target(4, 4);
+    ASSERT_TRUE(target.isUsable());
+    constexpr unsigned Bgra = 0x80E1;  // GL_BGRA_EXT
+    EXPECT_EQ(target.pixelFormat(), Bgra);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    uint32_t pixel = 0;
+    glReadPixels(1, 1, 1, 1, target.pixelFormat(), GL_UNSIGNED_BYTE, &pixel);
+    EXPECT_EQ(pixel, 0xFFFF0000u);
+    EXPECT_EQ(target.read().at(1, 1), colors::Red);
+  }
+  stage().close();
 }
 
 TEST_F(WindowTest, WithoutADisplayOpeningFailsWithOneLine) {
