@@ -3,7 +3,11 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "Engine/core/Log.h"
@@ -40,6 +44,18 @@ constexpr std::pair<SDL_GLattr, int> SurfaceAttributes[] = {
 uint64_t preparingStates = 0;
 // Whether that round waits for the renderer's rehearsal to come further.
 bool waitsForRehearsal = false;
+
+// Mesa's rasteriser that runs on the processor starts a thread for each processor, and wakes every one of them for each
+// drawing that it is given, however little that draws, waiting for all of them at its end. A board at rest redraws a
+// few lamps five times a second: with fifteen threads, waking them and sharing out so little among them cost about as
+// much as the drawing. With four, a frame that draws the whole window takes a millisecond or two longer, well within a
+// frame. A number that the player set stands.
+constexpr unsigned MostRasteriserThreads = 4;
+
+void limitRasteriserThreads() {
+  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+  setenv("LP_NUM_THREADS", std::to_string(std::min(processors, MostRasteriserThreads)).c_str(), 0);
+}
 
 // With no display to connect to, SDL falls back to a driver that shows nothing.
 bool fellBackToNoDisplay() {
@@ -111,6 +127,8 @@ bool Window::connectToDisplay() {
     // Tried without a compositor, the Wayland driver writes its own complaint to the terminal before giving up.
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
+  // Before OpenGL starts, which reads it once.
+  limitRasteriserThreads();
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -13,6 +13,8 @@
 #include <X11/Xutil.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -325,6 +327,24 @@ TEST_F(WindowTest, TheCopiersRoomForTheWholeWindowHasItsMemoryBeforeTheFirstFram
   ASSERT_EQ(mincore(reinterpret_cast<void*>(first), end - first, resident.data()), 0);
   EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char held) { return !(held & 1); }), 0)
       << "of " << resident.size() << " pages";
+}
+
+// Each drawing wakes all the rasteriser's threads, however little it draws.
+TEST_F(WindowTest, TheSoftwareRasteriserDrawsWithAFewThreads) {
+  startDisplay();
+  unsetenv("LP_NUM_THREADS");
+  ASSERT_TRUE(stage().open({.title = "Probe", .size = {200, 100}}));
+  if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
+    GTEST_SKIP() << "not a software rasteriser";
+  int rasterising = 0;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream name(thread.path() / "comm");
+    std::string line;
+    rasterising += std::getline(name, line) && line.starts_with("llvmpipe");
+  }
+  EXPECT_GE(rasterising, 1);
+  EXPECT_LE(rasterising, 4);
+  stage().close();
 }
 
 // The renderer's own pictures lie in memory as the window system shows them, blue first, where OpenGL draws into such
