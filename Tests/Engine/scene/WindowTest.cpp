@@ -88,6 +88,11 @@ class WindowTest : public testing::Test, public TextReceiver {
     ASSERT_EQ(std::system(("xdotool search --sync --name Probe " + commands).c_str()), 0);
   }
 
+  // Of the window open: Mesa's rasteriser that runs on the processor draws it.
+  static bool drawsInSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+  }
+
   static bool runUntil(const std::function<bool()>& condition) {
     for (const auto deadline = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < deadline;) {
       stage().window()->readEvents();
@@ -192,8 +197,7 @@ TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenEx
   startDisplay();
   constexpr Size WindowSize(400, 200);
   ASSERT_TRUE(stage().open({.title = "Probe", .size = WindowSize}));
-  if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
-    GTEST_SKIP() << "not a software rasteriser";
+  if (!drawsInSoftware()) GTEST_SKIP() << "not a software rasteriser";
   Scene* scene = make<Scene>();
   ColorLayer* backdrop = add(scene, make<ColorLayer>(Color{20, 110, 90})).get();
   Sprite* red = add(scene, make<Sprite>(make<SpriteFrame>(make<Texture>(Image(30, 30, colors::Red))))).at(40, 40);
@@ -241,8 +245,7 @@ TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenEx
 TEST_F(WindowTest, AChangePutOnTheWindowDoesNotWaitForTheServerToShowIt) {
   startDisplay();
   ASSERT_TRUE(stage().open({.title = "Probe", .size = {400, 200}}));
-  if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
-    GTEST_SKIP() << "not a software rasteriser";
+  if (!drawsInSoftware()) GTEST_SKIP() << "not a software rasteriser";
   Scene* scene = make<Scene>();
   add(scene, make<ColorLayer>(Color{20, 110, 90}));
   Sprite* red = add(scene, make<Sprite>(make<SpriteFrame>(make<Texture>(Image(30, 30, colors::Red))))).at(40, 40);
@@ -334,8 +337,7 @@ TEST_F(WindowTest, TheSoftwareRasteriserDrawsWithAFewThreads) {
   startDisplay();
   unsetenv("LP_NUM_THREADS");
   ASSERT_TRUE(stage().open({.title = "Probe", .size = {200, 100}}));
-  if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
-    GTEST_SKIP() << "not a software rasteriser";
+  if (!drawsInSoftware()) GTEST_SKIP() << "not a software rasteriser";
   int rasterising = 0;
   for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
     std::ifstream name(thread.path() / "comm");
@@ -352,8 +354,7 @@ TEST_F(WindowTest, TheSoftwareRasteriserDrawsWithAFewThreads) {
 TEST_F(WindowTest, APictureOfTheRenderersOwnLaysOutItsPixelsAsTheWindowShowsThem) {
   startDisplay();
   ASSERT_TRUE(stage().open({.title = "Probe", .size = {200, 100}}));
-  if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
-    GTEST_SKIP() << "not Mesa's rasteriser";
+  if (!drawsInSoftware()) GTEST_SKIP() << "not a software rasteriser";
   {
     const Framebuffer target(4, 4);
     ASSERT_TRUE(target.isUsable());
