@@ -1,7 +1,6 @@
 #include "Engine/core/Events.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Ref.h"
@@ -70,14 +69,23 @@ void EventBus::dispatch(const std::string& name, Payload payload) {
 }
 
 // The removed listeners leave their lists before they are let go of, as letting go may remove or dispatch in turn.
+// Each list is closed up in place, in one pass: a screen that closes removes a hundred listeners from some thirty lists.
 void EventBus::settleRemovals() {
   std::vector<Handle> removed;
+  // A name stands here once for each listener removed.
+  removed.reserve(namesWithRemovals_.size());
   for (const std::string& name : std::exchange(namesWithRemovals_, {})) {
     std::vector<Handle>& list = listeners_[name];
-    const auto gone =
-        std::stable_partition(list.begin(), list.end(), [](const Handle& listener) { return !listener->removed; });
-    removed.insert(removed.end(), std::make_move_iterator(gone), std::make_move_iterator(list.end()));
-    list.erase(gone, list.end());
+    auto kept = list.begin();
+    for (Handle& listener : list) {
+      if (listener->removed) {
+        removed.push_back(std::move(listener));
+        continue;
+      }
+      if (&*kept != &listener) *kept = std::move(listener);
+      ++kept;
+    }
+    list.erase(kept, list.end());
   }
 }
 
