@@ -174,11 +174,11 @@ void CompeteLayer::onExit() {
   ModalLayer::onExit();
 }
 
-// As the table comes forward: the competitions' pages are destroyed in a frame that draws nothing.
+// As the table comes forward: the competitions' pages, the waiting screen among them, are hidden and held at once, and
+// leave and are destroyed in frames that draw nothing.
 void CompeteLayer::close() {
   if (!parent()) return;
-  engine::letGoWhenIdle(this);
-  removeFromParent();
+  engine::removeWhenIdle(this);
 }
 
 void CompeteLayer::showTab(int type, Node* panel, bool withRecords) {

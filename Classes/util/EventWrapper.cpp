@@ -2,11 +2,19 @@
 
 #include <utility>
 
+#include "Engine/core/Ref.h"
+
 EventWrapper::~EventWrapper() { removeAllEventListeners(); }
 
 void EventWrapper::addEventListener(const std::string& name, engine::EventBus::Callback callback) {
   removeEventListener(name);
-  listeners_[name] = engine::events().listen(name, std::move(callback));
+  listeners_[name] = engine::events().listen(name, std::move(callback), owner());
+}
+
+// The counted object that this is a part of, if any: known once the object has been built that far.
+const engine::Ref* EventWrapper::owner() {
+  if (!owner_) owner_ = dynamic_cast<const engine::Ref*>(this);
+  return owner_;
 }
 
 void EventWrapper::removeEventListener(const std::string& name) {

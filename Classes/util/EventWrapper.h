@@ -7,7 +7,7 @@
 #include "Engine/core/Events.h"
 
 // An object's front to the event bus. It keeps at most one listener per event name, and removes them all when the
-// object is destroyed, so no event reaches a dead owner.
+// object is destroyed, so no event reaches a dead owner. A node's listeners are held with it (Node::holdTree).
 class EventWrapper {
  public:
   EventWrapper() = default;
@@ -57,5 +57,8 @@ class EventWrapper {
   static void dispatchEvent(const std::string& name, engine::Payload payload = {});
 
  private:
+  const engine::Ref* owner();
+
   std::unordered_map<std::string, engine::EventBus::Handle> listeners_;
+  const engine::Ref* owner_ = nullptr;
 };

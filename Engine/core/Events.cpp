@@ -31,11 +31,12 @@ void Event::reportMismatch(const std::type_info& wanted) const {
 struct EventBus::Listener {
   std::string name;
   Callback callback;
+  const Ref* owner = nullptr;  // Looked at only while the listener has not been removed.
   bool removed = false;
 };
 
-EventBus::Handle EventBus::listen(const std::string& name, Callback callback) {
-  return listeners_[name].emplace_back(std::make_shared<Listener>(name, std::move(callback)));
+EventBus::Handle EventBus::listen(const std::string& name, Callback callback, const Ref* owner) {
+  return listeners_[name].emplace_back(std::make_shared<Listener>(name, std::move(callback), owner));
 }
 
 EventBus::Handle EventBus::listenToAll(Callback callback) { return listen(EveryEvent, std::move(callback)); }
@@ -62,7 +63,7 @@ void EventBus::dispatch(const std::string& name, Payload payload) {
     }
   } dispatching(*this);
   const auto call = [&event](Listener& listener) {
-    if (!listener.removed) listener.callback(&event);
+    if (!listener.removed && !(listener.owner && listener.owner->holdsEvents())) listener.callback(&event);
   };
   for (size_t i = 0; i < everyEventCount; ++i) call(*(*everyEvent)[i]);
   for (size_t i = 0; i < namedCount; ++i) call(*(*named)[i]);

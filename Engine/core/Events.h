@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Ref;
+
 // What travels with an event: nothing, a Value, or a pointer to the sender's object together with its type.
 class Payload {
  public:
@@ -87,7 +89,9 @@ class EventBus {
   struct Listener;
   using Handle = std::shared_ptr<Listener>;
 
-  Handle listen(const std::string& name, Callback callback);
+  // One with an owner hears nothing while the owner holds its events (Ref::holdsEvents), and is removed before the
+  // owner is destroyed.
+  Handle listen(const std::string& name, Callback callback, const Ref* owner = nullptr);
   // Hears every event before its own listeners do: for tools and tests.
   Handle listenToAll(Callback callback);
   void remove(const Handle& listener);

@@ -20,11 +20,14 @@ class Ref {
   // Keeps the object alive to the end of the frame, whoever lets go of it meanwhile.
   void keepForFrame() const;
   int referenceCount() const { return count_.load(std::memory_order_relaxed); }
+  // Whether the event listeners that this object owns hear nothing for now (EventBus::listen).
+  bool holdsEvents() const { return holdsEvents_; }
 
  protected:
   Ref() = default;
   Ref(const Ref&) {}
   Ref& operator=(const Ref&) { return *this; }
+  void setHoldsEvents(bool holds) { holdsEvents_ = holds; }
 
  private:
   friend class Scheduler;
@@ -33,6 +36,7 @@ class Ref {
   mutable std::atomic<int> count_{1};
   mutable bool knownToScheduler_ = false;  // It has, or had, timers.
   mutable bool pausedInScheduler_ = false;
+  bool holdsEvents_ = false;
 };
 
 // Releases everything that was autoreleased. The frame loop calls this last.

@@ -9,9 +9,21 @@
 // takes their place. Main thread only.
 namespace engine {
 
+class Node;
+
 // Taken out of the scene first, where it was in it: its exit has run and its listeners are gone.
 void letGoWhenIdle(RefPtr<Ref> object);
-// In a frame that draws nothing, and as a screen ends, so that its objects go with it.
+// Hidden at once, it leaves the scene in a frame that draws nothing, and is destroyed in the next such frame: for one
+// whose leaving, too, would hold up the frame that shows what takes its place, and in which nothing listens or is
+// timed, as cards whose moves have ended. What still runs in it goes on unseen until it leaves.
+void takeOutWhenIdle(Node* node);
+// The same for one in which something may listen or be timed, as a screen: its actions, timers and listeners, and those
+// of all below it, are held at once (Node::holdTree), which costs a walk through it.
+void removeWhenIdle(Node* node);
+// In a frame that draws nothing: what was let go of is destroyed, and the nodes waiting to leave the scene leave it.
+void tidyWhileIdle();
+// As a screen ends, so that its objects go with it: all of them, those waiting to leave too, with the autorelease pool
+// drained after it.
 void destroyWhatWasLetGo();
 size_t waitingToBeDestroyed();
 

@@ -296,6 +296,7 @@ void Node::exit() {
 void Node::onEnter() {
   running_ = true;
   listenersPaused_ = false;
+  setHoldsEvents(false);
   resume();
   forEachChildNow(sortedChildren(), [this](Node* child) {
     if (running_ && child->parent_ == this) child->enter();
@@ -323,6 +324,12 @@ void Node::pause() {
   paused_ = true;
   if (hasRunActions_) actions().pause(this);
   scheduler().pause(this);
+}
+
+void Node::holdTree() {
+  pause();
+  setHoldsEvents(true);
+  for (const RefPtr<Node>& child : children_) child->holdTree();
 }
 
 void Node::resume() {

@@ -158,6 +158,10 @@ class Node : public Ref {
   // Holds this node's actions, timers and listeners, but not its children's. Entering the scene resumes them.
   void pause();
   void resume();
+  // Holds the actions, timers and listeners of this node and all below it, and the event listeners that they own, as
+  // leaving the scene would, while they stay in it: for a screen that has closed and leaves in a later frame. Entering
+  // the scene again frees them.
+  void holdTree();
 
   // Actions and timers wait until the node is on the scene. An action whose callbacks reach into another node, such as
   // a window that moves a page it borrowed, names that node as its owner: it ends when the owner is cleaned up or

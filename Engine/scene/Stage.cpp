@@ -320,7 +320,7 @@ bool Stage::drawChanges() {
   if (drew) ++framesDrawn_;
   if (!looks) {
     renderer().prepareWhileIdle();
-    destroyWhatWasLetGo();
+    tidyWhileIdle();
   }
   return drew;
 }

@@ -115,7 +115,7 @@ TEST_F(CompeteViews, TheQuestionsGoOnFromTheirStep) {
 
 TEST_F(CompeteViews, TheHallOpensOnItsStoredTabUnlessACompetitionIsPending) {
   app->localStorageModel->setCompeteMenuType(CompeteLayer::MobileFeeTab);
-  CompeteLayer* hall = show(CompeteLayer::create());
+  const engine::RefPtr<CompeteLayer> hall = show(CompeteLayer::create());
   EXPECT_TRUE(recorder.saw("EVT_MOBILEFEE_INFO"));
   EXPECT_TRUE(sees("bg/bg_tip_update.png")) << "the first visit's badge";
   EventWrapper::dispatchEvent("NTF_MOBILEFEE_INFO_FINISH");  // The waiting overlay lifts with the first answer.
@@ -126,7 +126,9 @@ TEST_F(CompeteViews, TheHallOpensOnItsStoredTabUnlessACompetitionIsPending) {
   EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", 5);
   EXPECT_TRUE(shows("你从未参与比赛，快先报名来一场吧"));
   EventWrapper::dispatchEvent("NTF_COMPETE_ENTER");
-  EXPECT_EQ(hall->parent(), nullptr) << "another hall takes its place";
+  EXPECT_FALSE(sees("今日比赛场局数：2/10")) << "another hall takes its place";
+  framesDrawnIn(4);
+  EXPECT_EQ(hall->parent(), nullptr);
 
   recorder.clear();
   app->competeModel->setBoard(true);
@@ -209,6 +211,46 @@ TEST_F(CompeteViews, TheWaitingRoomSpinsWhileFull) {
   EXPECT_TRUE(recorder.saw("NTF_COMPETE_QUIT"));
   EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", 3);
   EXPECT_FALSE(sees("满3人开赛"));
+}
+
+// As the table comes forward the hall goes, and its waiting room with it: hidden at once, they hear nothing more,
+// neither the players who come and go, nor the back key, nor the end of the competition, and the room's spinner stops;
+// they leave in a frame that draws nothing.
+TEST_F(CompeteViews, TheHallAndItsWaitingRoomStopAsTheTableComesForward) {
+  app->competeModel->setInfos({competition({2})});
+  app->competeModel->setCompeteId(7);
+  app->competeModel->setTotalNum(3);
+  app->competeModel->setCountPlayer(3);
+  const engine::RefPtr<CompeteLayer> hall = show(CompeteLayer::create());
+  EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", 2);
+  engine::Node* spinner = find("bg/bg_loading.png");
+  ASSERT_NE(spinner, nullptr) << "a full room spins";
+  DDZCompeteWaiting* room = nullptr;
+  for (engine::Node* node = spinner; node && !room; node = node->parent()) {
+    room = dynamic_cast<DDZCompeteWaiting*>(node);
+  }
+  ASSERT_NE(room, nullptr);
+  step();
+  const float turned = spinner->rotation();
+  step();
+  ASSERT_NE(spinner->rotation(), turned);
+
+  EventWrapper::dispatchEvent("DDZONLINE_START");
+  EXPECT_FALSE(sees("bg/bg_loading.png"));
+  EXPECT_FALSE(sees("斗地主"));
+  EXPECT_NE(hall->parent(), nullptr) << "left the scene in the frame that brings the table forward";
+  const float stopped = spinner->rotation();
+  step(10);
+  EXPECT_EQ(spinner->rotation(), stopped) << "the hidden spinner still turns";
+  app->competeModel->setCountPlayer(2);
+  EventWrapper::dispatchEvent("NTF_COMPETE_PLAYER");
+  EXPECT_TRUE(room->isFull()) << "the hidden room heard a player leave";
+  press(engine::Key::Back);
+  EXPECT_FALSE(recorder.saw("NTF_COMPETE_QUIT"));
+  EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", 3);
+  EXPECT_EQ(room->parent() ? room->parent()->parent() : nullptr, hall.get()) << "the hidden room took itself away";
+  framesDrawnIn(4);
+  EXPECT_EQ(hall->parent(), nullptr);
 }
 
 TEST_F(CompeteViews, TheDetailsScrollWhenLongAndCloseOnATouchOutsideThem) {

@@ -14,6 +14,7 @@
 
 #include "Engine/action/Actions.h"
 #include "Engine/core/Clock.h"
+#include "Engine/core/Events.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/core/Threads.h"
 #include "Engine/render/Renderer.h"
@@ -755,6 +756,77 @@ TEST_P(RedrawTest, WhatIsLetGoOfIsDestroyedInAFrameThatDrawsNothing) {
   step();
   EXPECT_FALSE(stage().drawChanges());
   EXPECT_TRUE(gone);
+  EXPECT_EQ(waitingToBeDestroyed(), 0u);
+}
+
+// A screen that closes as another comes forward is hidden at once, and all in it that acts is held: its actions, timers
+// and touch listeners and those below it, and the event listeners that they own. It leaves the scene in a frame that
+// draws nothing, and is destroyed in a later one, once the frame in which it left has ended. Cards whose moves have
+// ended are only hidden, as nothing in them acts.
+TEST_P(RedrawTest, WhatIsRemovedWhenIdleStopsAtOnceAndLeavesInFramesThatDrawNothing) {
+  struct Watched : Node {
+    Watched(bool& exited, bool& gone) : exited(exited), gone(gone) {}
+    ~Watched() override { gone = true; }
+    void onExit() override {
+      exited = true;
+      Node::onExit();
+    }
+    bool& exited;
+    bool& gone;
+  };
+  bool exited = false;
+  bool gone = false;
+  Node* screen = add(scene(), make<Watched>(exited, gone));
+  Sprite* part = add(screen, square(colors::Red, 20)).at(60, 120);
+  bool cardExited = false;
+  bool cardGone = false;
+  Node* card = add(scene(), make<Watched>(cardExited, cardGone));
+  add(card, square(colors::Blue, 20)).at(150, 120);
+  int ticks = 0;
+  int heard = 0;
+  int touched = 0;
+  int heardUnowned = 0;
+  part->schedule("tick", 0, [&](float) { ++ticks; });
+  part->runAction(act::moveBy(10, {50, 0}));
+  part->listenToTouches({.began = [&](const Touch&) { return ++touched > 0; }});
+  const EventBus::Handle owned = events().listen("ping", [&](Event*) { ++heard; }, part);
+  const EventBus::Handle unowned = events().listen("ping", [&](Event*) { ++heardUnowned; });
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  tap(Vec2(60, 120));
+  ASSERT_EQ(touched, 1);
+  ASSERT_GT(ticks, 0);
+
+  removeWhenIdle(screen);
+  takeOutWhenIdle(card);
+  const int ticksThen = ticks;
+  const Vec2 placeThen = part->position();
+  events().dispatch("ping");
+  EXPECT_EQ(heard, 0) << "an event reached a held screen";
+  EXPECT_EQ(heardUnowned, 1);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  expectTheWholePicture("a screen and a card hidden");
+  EXPECT_FALSE(exited) << "left the scene in the frame that drew it gone";
+  EXPECT_FALSE(cardExited);
+  tap(Vec2(60, 120));
+  EXPECT_EQ(touched, 1) << "a touch reached a held screen";
+  EXPECT_EQ(ticks, ticksThen) << "a held timer fired";
+  EXPECT_EQ(part->position(), placeThen) << "a held action ran";
+
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+  EXPECT_TRUE(exited);
+  EXPECT_TRUE(cardExited);
+  EXPECT_FALSE(gone) << "destroyed in the frame in which it left the scene";
+  events().remove(owned);
+  events().remove(unowned);
+  for (int frame = 0; frame < 3 && !gone; ++frame) {
+    step();
+    EXPECT_FALSE(stage().drawChanges()) << frame;
+  }
+  EXPECT_TRUE(gone);
+  EXPECT_TRUE(cardGone);
   EXPECT_EQ(waitingToBeDestroyed(), 0u);
 }
 
