@@ -31,9 +31,12 @@ long DealOrder::next() {
 
 void DDZBackgroundLayer::init() { add(this, sprite("ddz/bg/bg_gradient.jpg")).at(win::center()).scale(win::scaleY); }
 
-void DDZAnimDeal::init() {
+void DDZAnimDeal::init() { container_ = addHolder(); }
+
+// The dealt cards lie in a holder at the middle of the hand.
+Sprite* DDZAnimDeal::addHolder() {
   const DDZDeckLayer::Placing hand = DDZDeckLayer::handPlacing();
-  container_ = add(this, make<Sprite>()).at(hand.middle).scale(hand.scale);
+  return add(this, make<Sprite>()).at(hand.middle).scale(hand.scale);
 }
 
 void DDZAnimDeal::onEnter() {
@@ -66,7 +69,7 @@ std::vector<Vec2> DDZAnimDeal::getDealPositions(const Cards& cards, float) {
   return positions;
 }
 
-// The dealt cards go as the hand takes their place, and are destroyed in a frame that draws nothing.
+// The dealt cards of a deal that begins go at once, and are destroyed in a frame that draws nothing.
 void DDZAnimDeal::removeAll() {
   for (Node* card : container_->children()) letGoWhenIdle(card);
   container_->removeAllChildren();
@@ -118,8 +121,11 @@ void DDZAnimDeal::animToFinal() {
   scheduleOnce("finish", 0.5f, [this] { finishDeal(); });
 }
 
+// The dealt cards, whose moves end now, are hidden with their holder as the hand takes their place, and leave with it
+// in a frame that draws nothing; a new holder takes the next deal.
 void DDZAnimDeal::finishDeal() {
-  removeAll();
+  takeOutWhenIdle(container_);
+  container_ = addHolder();
   dispatchEvent("DDZ_EVT_DEAL_FINISH");
   dispatchEvent("DDZ_NTF_DEAL_FINISH");
 }

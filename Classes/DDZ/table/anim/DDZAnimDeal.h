@@ -38,6 +38,7 @@ class DDZAnimDeal : public engine::Layer, public EventWrapper {
   void animToCenter();
   void animToFinal();
   void finishDeal();
+  engine::Sprite* addHolder();
 
   engine::RefPtr<engine::Sprite> container_;
   Cards cards_;

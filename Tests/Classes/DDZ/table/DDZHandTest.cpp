@@ -304,6 +304,18 @@ TEST_F(DDZHandView, ADealShowsEveryCardAndEndsOnceAndAnEmptyOneAtOnce) {
   wait(0.7f);
   EXPECT_EQ(events.count("DDZ_EVT_DEAL_FINISH"), 1);
   EXPECT_EQ(events.count("DDZ_NTF_DEAL_FINISH"), 1);
+  // The dealt cards are hidden as the hand takes their place, and go in a frame that draws nothing; the next deal
+  // starts on cards of its own, however soon it comes.
+  EXPECT_FALSE(hand->isVisible());
+  EXPECT_EQ(hand->parent(), deal);
+  deal->animBegin(cards("3 4"), DDZAnimDeal::DefaultStep);
+  step(2);
+  const std::vector<engine::Node*> holders = deal->children();
+  ASSERT_EQ(holders.size(), 2u);
+  EXPECT_EQ(holders.back()->childCount(), 1);
+  framesDrawnIn(4);
+  EXPECT_EQ(hand->parent(), nullptr);
+  EXPECT_THAT(deal->children(), ElementsAre(holders.back()));
   deal->animBegin({}, DDZAnimDeal::DefaultStep);
   EXPECT_EQ(events.count("DDZ_NTF_DEAL_FINISH"), 2);
 }
