@@ -25,6 +25,9 @@ server=${2:-$root/build/release/gouji-server}
 drive=${3:-$root/build/release/drive}
 requests=5000 concurrency=200 slow=14 idle=16
 routes=(/roominfo /guestlogin/v2 /version/config /no/such/path)
+for tool in ab python3 "${CC:-cc}" taskset; do
+  command -v "$tool" >/dev/null || { echo "$0: $tool is missing (ab comes with apache2-utils)" >&2; exit 1; }
+done
 processors=$(nproc)
 if ((processors >= 8)); then
   load_cpus=${LOAD_CPUS:-$((processors - 1))}
