@@ -254,8 +254,12 @@ void InnerLinkController::onCheckSchemes() {
   if (path == "/innerlink") value = dataParameter(data);
   if (path == "privyshare") value = data.substr(data.find('=') == std::string::npos ? 0 : data.find('=') + 1);
   if (value.empty() || value.size() > LongestLink) return;
+  // Data that decodes to no record, or to one that names no place, would open the shop as type 0: it opens nothing.
   InnerLinkData record;
-  record.ParseFromString(CBase64::UrlDecode(value));
+  const std::string bytes = CBase64::UrlDecode(value);
+  if (bytes.empty() || !record.ParseFromString(bytes) || !record.has_type()) {
+    return engine::log::warning("InnerLinkController::onCheckSchemes >>> the link's data holds no inner link");
+  }
   if (record.type() == PrivyTable && !profile::isPrivyEnabled()) return;
   onInnerLink({record.type(), record.fstlevel(), record.sndlevel(), record.extra(), {}}, true);
 }

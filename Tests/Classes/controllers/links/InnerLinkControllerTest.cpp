@@ -1,3 +1,4 @@
+#include "Engine/core/Log.h"
 #include "Tests/support/ControllerFixture.h"
 #include "features/share/ShareLayer.h"
 #include "models/rewards/ActivityModel.h"
@@ -57,6 +58,40 @@ TEST_F(InnerLinkControllerTest, ALinkThatOpenedTheAppIsFollowedOnce) {
   }
   send("EVT_CHECK_SCHEMES");
   EXPECT_EQ(queries.size(), 3);
+}
+
+// Data that decodes to no record, or to one without a type, would read as a shop link: it is dropped with a warning.
+TEST_F(InnerLinkControllerTest, ALinkWhoseDataHoldsNoInnerLinkOpensNothing) {
+  std::vector<std::string> warnings;
+  engine::log::setObserver([&warnings](engine::log::Level level, const std::string& line) {
+    if (level == engine::log::Level::Warning) warnings.push_back(line);
+  });
+  InnerLinkData shop;
+  shop.set_type(0);
+  shop.set_fstlevel(1);
+  InnerLinkData untyped;
+  untyped.set_fstlevel(1);
+  const struct {
+    std::string data;
+    bool opens;
+  } cases[] = {
+      {CBase64::UrlEncode(shop.SerializeAsString()), true},
+      {"AAAA", false},        // Three zero bytes: no field is numbered 0.
+      {"zzzz", false},        // A field of no wire type.
+      {"%%%garbage", false},  // Not Base64 from the first letter: no bytes at all.
+      {CBase64::UrlEncode(untyped.SerializeAsString()), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.data);
+    recorder.clear();
+    warnings.clear();
+    PlatformFunction::onSaveSchemesData("/innerlink", "data=" + c.data);
+    send("EVT_CHECK_SCHEMES");
+    EXPECT_EQ(recorder.count("NTF_SHOW_SHOP"), c.opens ? 1 : 0);
+    EXPECT_EQ(warnings.size(), c.opens ? 0U : 1U);
+    EXPECT_EQ(PlatformFunction::getSchemeData(), "");
+  }
+  engine::log::setObserver(nullptr);
 }
 
 TEST_F(InnerLinkControllerTest, ATargetOpensAnInnerLinkOrAWebAddress) {
