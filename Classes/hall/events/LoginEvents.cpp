@@ -155,4 +155,6 @@ void Home::delayShowLoginSucceed() {
   if (!openedByLink) dispatchEvent("NTF_SHOW_LOGIN_SUCCEED");
   dispatchEvent("EVT_CHECK_SCHEMES");
   dispatchEvent("NTF_DELAYLOGIN_MOREWELFARE");
+  // The mail's periodic check began before the login, offline, and would first ask minutes from now.
+  dispatchEvent("EVT_MAIL_UPDATE_COUNT");
 }

@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "Engine/core/Http.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/ControllerFixture.h"
 #include "config/Settings.h"
 #include "hall/Home.h"
 #include "models/session/LocalStorageModel.h"
+#include "models/session/RemoteModel.h"
 #include "records/Stored.h"
 
 namespace {
@@ -92,6 +96,27 @@ TEST_F(LoginEventsTest, TheLoginsPopUpsOpenInTheHallThatReplacesTheOldOne) {
   // They wait for the greeting card's two seconds.
   wait(3);
   EXPECT_TRUE(sees("活动中心"));
+}
+
+// The mail's periodic check starts with the first hall, before the login: the hall asks for the count once the login
+// is through, and the mail button's dot shows at once rather than at the check's next round.
+TEST_F(LoginEventsTest, TheMailDotShowsAsTheLoginIsThrough) {
+  const auto mailDotShows = [] {
+    const std::vector<engine::inspection::Sight> mail = engine::inspection::find("bg/bg_icon_mail.png");
+    return !mail.empty() && std::ranges::any_of(engine::inspection::find("bg/bg_tip_update.png"),
+                                                [&mail](const auto& dot) { return dot.box.intersects(mail[0].box); });
+  };
+  settleHttp();
+  const int before = requestCount("/mail/abstract/v2");
+  EXPECT_FALSE(mailDotShows());
+  succeed("/mail/abstract/v2", R"("total": 3, "unread": 3)");
+  app->remoteModel->setOnline(true);
+  dispatch("NTF_LOGIN_FINISH");
+  step(3);
+  settleHttp();
+  wait(1);
+  EXPECT_EQ(requestCount("/mail/abstract/v2"), before + 1);
+  EXPECT_TRUE(mailDotShows());
 }
 
 }  // namespace
