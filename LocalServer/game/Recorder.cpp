@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "LocalServer/game/Wire.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/state/ReplayStore.h"
 
 namespace server {
@@ -45,16 +45,6 @@ Message parsed(const std::string& body) {
   Message message;
   (void)message.ParsePartialFromString(body);
   return message;
-}
-
-// On the machine's clock, as the table's clock and the client read every other time.
-std::string localTime(int64_t unixSeconds) {
-  const auto seconds = static_cast<std::time_t>(unixSeconds);
-  std::tm parts{};
-  localtime_r(&seconds, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-  return text;
 }
 
 // A team of three took the first three places.
@@ -156,7 +146,7 @@ void Recorder::finish(uint32_t resultId, const std::string& resultBody) {
   const std::string id = replays::newReplayId(player);
   const auto me = static_cast<int64_t>(player.id);
   ValueMap record{{"playbackid", id},
-                  {"playtime", localTime(startedAt_)},
+                  {"playtime", gameclock::textOf(startedAt_)},
                   {"endtime", engine::clock::nowSeconds()},
                   {"status", 0},
                   {"currcnt", handInSeries_},

@@ -1,7 +1,8 @@
 #include "LocalServer/state/Credit.h"
 
-#include <ctime>
 #include <iterator>
+
+#include "LocalServer/state/GameClock.h"
 
 namespace server::credit {
 namespace {
@@ -9,15 +10,6 @@ namespace {
 constexpr const char* Feature = "credit";
 constexpr const char* EscapeRemark = "对局中逃跑";
 constexpr size_t LongestHistory = 50;
-
-std::string dateOf(int64_t seconds) {
-  const time_t time = static_cast<time_t>(seconds);
-  std::tm local{};
-  localtime_r(&time, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-  return text;
-}
 
 }  // namespace
 
@@ -47,7 +39,7 @@ void chargeEscape(Account& account, int64_t nowSeconds) {
   engine::ValueList history = state["history"].asList();
   history.insert(history.begin(), engine::ValueMap{{"creditscore", score},
                                                    {"changescore", -EscapeCost},
-                                                   {"createtime", dateOf(nowSeconds)},
+                                                   {"createtime", gameclock::textOf(nowSeconds, "%Y-%m-%d")},
                                                    {"remark", EscapeRemark}});
   if (history.size() > LongestHistory) history.resize(LongestHistory);
   state["score"] = score;

@@ -1,9 +1,9 @@
 #include "LocalServer/state/Families.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "Engine/core/Clock.h"
+#include "LocalServer/state/GameClock.h"
 
 namespace server {
 namespace {
@@ -106,13 +106,6 @@ Family familyFrom(const Value& value) {
   return family;
 }
 
-int64_t localOffset(int64_t seconds) {
-  const std::time_t time = seconds;
-  std::tm local{};
-  localtime_r(&time, &local);
-  return local.tm_gmtoff;
-}
-
 // Splits a text into its UTF-8 characters by their lead bytes.
 std::vector<std::string> charactersOf(const std::string& text) {
   std::vector<std::string> characters;
@@ -151,7 +144,7 @@ int levelOf(int64_t popularity) {
 }
 
 int64_t weekOf(const World& world, int64_t seconds) {
-  const int64_t local = seconds + localOffset(seconds) - FirstMonday;
+  const int64_t local = seconds + gameclock::offsetOf(seconds) - FirstMonday;
   const int64_t week = WeekDays * daySeconds(world);
   return local >= 0 ? local / week : (local - week + 1) / week;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "config/Props.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr const char* Feature = "timed";
 constexpr int Timed[] = {prop::DoubleScoreCard, prop::Amulet};
-constexpr int64_t SecondsPerDay = 24 * 3600;
 
 engine::ValueMap stateOf(const Account& account) {
   const auto stored = account.features.find(Feature);
@@ -34,7 +34,7 @@ int64_t leftOn(const engine::ValueMap& clock, int64_t now) {
   return end == clock.end() ? 0 : std::max<int64_t>(0, end->second.asInt64() - now);
 }
 
-int64_t weekOf(int64_t seconds) { return membership::weekOf(seconds / SecondsPerDay); }
+int64_t weekOf(int64_t seconds) { return membership::weekOf(gameclock::dayOf(seconds)); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ bool isPaused(const Account& account, int propId) { return pausedOn(clockOf(stat
 
 int weeklyPauses(const Account& account, int64_t now) {
   const membership::State member = membership::stateOf(account);
-  const int64_t day = now / SecondsPerDay;
+  const int64_t day = gameclock::dayOf(now);
   if (!membership::isCurrent(member, day)) return 0;
   return std::min(membership::levelOf(member, day), MostPausesPerWeek);
 }

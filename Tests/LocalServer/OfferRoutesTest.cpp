@@ -3,6 +3,7 @@
 #include "Engine/core/Clock.h"
 #include "LocalServer/state/Rooms.h"
 #include "Tests/LocalServer/WebServerFixture.h"
+#include "Tests/support/TimeZone.h"
 
 namespace server {
 namespace {
@@ -88,6 +89,22 @@ TEST_F(OfferRoutesTest, AWinCutShortIsOfferedOnceAfterTheHand) {
   EXPECT_EQ(post("/purchase/winless/check")["popup"].asInt(), 0);
   world->handFinished(player, {.room = room, .place = 1, .score = 4, .beans = deserved});
   EXPECT_EQ(post("/purchase/winless/check")["popup"].asInt(), 0);
+}
+
+// Both offers give the time on the machine's clock, as the table's clock shows it, wherever the machine is.
+TEST_F(OfferRoutesTest, TheOffersTimesAreOnTheMachinesClock) {
+  const std::pair<const char*, const char*> zones[] = {{"EST5EDT,M3.2.0,M11.1.0", "00:02"}, {"UTC0", "04:02"}};
+  engine::clock::advanceFrame(120);
+  for (const auto& [zone, time] : zones) {
+    SCOPED_TRACE(zone);
+    const TimeZone here(zone);
+    Account& player = logInAsGuest();
+    player.beans = 0;
+    EXPECT_EQ(post("/firstcharge/bankrupt/check")["starttime"].asString(), time);
+    const PKROOM room = rooms().front();
+    world->handFinished(player, {.room = room, .place = 1, .score = 4, .beans = 0});
+    EXPECT_EQ(post("/purchase/winless/check")["updatetime"].asString(), time);
+  }
 }
 
 }  // namespace

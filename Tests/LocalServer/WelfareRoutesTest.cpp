@@ -6,6 +6,7 @@
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Welfare.h"
 #include "Tests/support/TemporaryFolder.h"
+#include "Tests/support/TimeZone.h"
 #include "config/Props.h"
 
 namespace server {
@@ -153,6 +154,23 @@ TEST_F(WelfareRoutesTest, AReSignTakesACardForTheLatestMissedDayWithinTheAllowan
   EXPECT_EQ(info["signinfo"]["signdetail"].asList().size(), 5u);
   EXPECT_EQ(info["signinfo"]["resignleftday"].asInt(), 0);
   EXPECT_EQ(info["signinfo"]["maxreward"].asInt(), 1) << "the five days reached the first box";
+}
+
+// The sign-in's day begins at midnight on the machine's clock, and its time is written on that clock.
+TEST_F(WelfareRoutesTest, TheSignInsDayAndTimeAreOnTheMachinesClock) {
+  const TimeZone newYork("EST5EDT,M3.2.0,M11.1.0");
+  Account& me = player();
+  engine::clock::advanceFrame(4 * 3600);  // 00:00 in New York, where it was the 1st until now.
+  const Value first = ask(me, "/sign/v2");
+  EXPECT_EQ(first["signinfo"]["time"].asString(), "2026-12-02 00:00:00");
+  EXPECT_EQ(ask(me, "/sign/v2")["code"].asInt(), 2601);
+  engine::clock::advanceFrame(Day - 60);  // 23:59, still the 2nd.
+  EXPECT_EQ(ask(me, "/sign/v2")["code"].asInt(), 2601);
+  engine::clock::advanceFrame(60);
+  const Value second = ask(me, "/sign/v2");
+  EXPECT_EQ(second["code"].asInt(), 0);
+  EXPECT_EQ(second["signinfo"]["time"].asString(), "2026-12-03 00:00:00");
+  EXPECT_EQ(second["signinfo"]["signdays"].asInt(), 2);
 }
 
 TEST_F(WelfareRoutesTest, DaysBeforeTheAccountExistedAreNotMissed) {

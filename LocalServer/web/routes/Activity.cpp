@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "Engine/core/Clock.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/web/Call.h"
 
 namespace server {
@@ -60,9 +61,7 @@ ValueMap linkOf(const Call& call, const Entry& entry) {
 const Entry& entryOf(int id) { return *std::ranges::find(Entries, id, &Entry::id); }
 
 int64_t today() {
-  const std::time_t now = engine::clock::nowSeconds();
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = gameclock::partsOf(engine::clock::nowSeconds());
   return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 

@@ -5,10 +5,10 @@
 // the energy, the wait for the free light and the records are kept with the account.
 
 #include <algorithm>
-#include <ctime>
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Random.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/SideGames.h"
 #include "config/Props.h"
@@ -171,11 +171,7 @@ ValueMap pay(Account& account, int prop, int64_t count) {
 }
 
 void record(Account& account, const std::string& cost, const std::string& award) {
-  const std::time_t now = engine::clock::nowSeconds();
-  std::tm parts{};
-  localtime_r(&now, &parts);
-  char time[32];
-  std::strftime(time, sizeof time, "%Y-%m-%d %H:%M:%S", &parts);
+  const std::string time = gameclock::textOf(engine::clock::nowSeconds());
   ValueList records = engine::Value(sidegames::stateOf(account, Feature))["records"].asList();
   records.insert(records.begin(), ValueMap{{"createtime", time}, {"cost", cost}, {"award", award}});
   if (records.size() > RecordsKept) records.resize(RecordsKept);

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <optional>
 #include <span>
 
 #include "Engine/core/Clock.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
@@ -144,15 +144,7 @@ void setOrders(Account& player, ValueList orders) {
 constexpr const char* WholeTime = "%Y-%m-%d %H:%M:%S";
 constexpr const char* ShortTime = "%m-%d %H:%M";
 
-// On the game's clock, as the mail's and the replays' times are.
-std::string now(const char* format) {
-  const std::time_t seconds = engine::clock::nowSeconds();
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[24];
-  std::strftime(text, sizeof text, format, &local);
-  return text;
-}
+std::string now(const char* format) { return gameclock::textOf(engine::clock::nowSeconds(), format); }
 
 // Goods of types 2 and 3 get a page of their own, at an address that cannot be guessed from the order's number.
 std::string pageKeyOf(const Goods& goods) { return goods.type == InGameProps ? "" : hashToken(newToken()); }

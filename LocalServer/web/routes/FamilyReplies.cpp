@@ -1,8 +1,8 @@
 #include "LocalServer/web/routes/FamilyReplies.h"
 
 #include <algorithm>
-#include <ctime>
 
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "config/Faces.h"
 
@@ -21,14 +21,7 @@ int64_t lastLoginOf(const Families& families, const Account& account, int64_t no
 
 }  // namespace
 
-std::string timeText(int64_t seconds) {
-  const std::time_t time = seconds;
-  std::tm local{};
-  localtime_r(&time, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
+std::string timeText(int64_t seconds) { return gameclock::textOf(seconds); }
 
 ValueMap summary(const Family& family) {
   return {{"id", family.id},

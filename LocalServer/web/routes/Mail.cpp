@@ -4,10 +4,10 @@
 #include "LocalServer/web/routes/Mail.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "Engine/core/Base64.h"
 #include "Engine/core/Clock.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/state/Push.h"
 #include "LocalServer/web/Call.h"
 #include "config/Props.h"
@@ -52,14 +52,7 @@ struct Mailbox {
   }
 };
 
-std::string dateOf(int64_t seconds) {
-  const std::time_t time = seconds;
-  std::tm local{};
-  localtime_r(&time, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
+std::string dateOf(int64_t seconds) { return gameclock::textOf(seconds); }
 
 ValueMap toValue(const StoredMail& stored) {
   ValueList attachments;

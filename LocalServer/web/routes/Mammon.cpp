@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/web/Call.h"
 #include "config/Props.h"
@@ -123,14 +123,7 @@ void keep(Account& account, const State& state) {
                                        {"records", state.records}};
 }
 
-std::string timeText() {
-  const std::time_t now = engine::clock::nowSeconds();
-  std::tm parts{};
-  localtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-  return text;
-}
+std::string timeText() { return gameclock::textOf(engine::clock::nowSeconds()); }
 
 void addRecord(State& state, ValueMap record) {
   record["depositmoney"] = state.deposit;

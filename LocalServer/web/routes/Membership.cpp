@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 
 #include "Engine/core/Clock.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/state/TimedProps.h"
 #include "config/Props.h"
 
@@ -16,7 +16,6 @@ using engine::ValueList;
 using engine::ValueMap;
 
 constexpr const char* Feature = "vip";
-constexpr int64_t SecondsPerDay = 86400;
 
 constexpr std::array<int64_t, Levels> ReliefMoney{1000, 2000, 3000, 4000, 5000, 6000, 8000, 10000, 12000};
 constexpr std::array<int, Levels> PurchasePercent{5, 6, 8, 10, 12, 15, 18, 21, 25};
@@ -47,16 +46,9 @@ ValueMap toValue(const State& state) {
 
 }  // namespace
 
-int64_t today() { return engine::clock::nowSeconds() / SecondsPerDay; }
+int64_t today() { return gameclock::today(); }
 
-std::string dateOf(int64_t day) {
-  const std::time_t seconds = static_cast<std::time_t>(day * SecondsPerDay);
-  std::tm date{};
-  gmtime_r(&seconds, &date);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &date);
-  return text;
-}
+std::string dateOf(int64_t day) { return gameclock::dateTextOf(day); }
 
 State stateOf(const Account& account) {
   const auto found = account.features.find(Feature);

@@ -41,7 +41,7 @@ struct Figure {
   std::map<int, int64_t> props;  // The gift bag's, by prop id.
 };
 
-// What a player's membership has stored so far. Days are counted from 1970-01-01 (UTC).
+// What a player's membership has stored so far. Days are numbered on the server's clock (gameclock).
 struct State {
   int64_t endDay = -1;  // The last day of the membership; -1 when he never was a member.
   int64_t yearEndDay = -1;
@@ -58,6 +58,7 @@ struct State {
   int64_t fullSince = -1;  // When the trial became a full membership, in seconds; -1 while it has not.
 };
 
+// Today's number on the server's clock.
 int64_t today();
 // Monday-based weeks.
 inline int64_t weekOf(int64_t day) { return (day + 3) / 7; }

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "Engine/core/Clock.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/state/Push.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/web/Call.h"
@@ -62,9 +63,7 @@ std::string clockText(int minuteOfDay) {
 }
 
 int nowMinuteOfDay() {
-  const std::time_t now = engine::clock::nowSeconds();
-  std::tm reading{};
-  localtime_r(&now, &reading);
+  const std::tm reading = gameclock::partsOf(engine::clock::nowSeconds());
   return reading.tm_hour * 60 + reading.tm_min;
 }
 

@@ -2,9 +2,8 @@
 // for a player who has gone broke without ever paying, and the one after a hand that won less for want of beans.
 // A running offer adds its beans once, to the first purchase of its pack while it runs.
 
-#include <ctime>
-
 #include "Engine/core/Clock.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
@@ -31,16 +30,8 @@ ValueMap stateOf(const Account& account) {
   return state == account.features.end() ? ValueMap{} : state->second.asMap();
 }
 
-// "HH:MM" in Beijing time.
-std::string clockOf(int64_t seconds) {
-  constexpr int64_t Beijing = 8 * 3600;
-  const std::time_t local = seconds + Beijing;
-  std::tm parts{};
-  gmtime_r(&local, &parts);
-  char text[8];
-  std::strftime(text, sizeof text, "%H:%M", &parts);
-  return text;
-}
+// "HH:MM", as the table's clock shows it.
+std::string clockOf(int64_t seconds) { return gameclock::textOf(seconds, "%H:%M"); }
 
 // Starts an offer of `bonus` beans on a pack, replacing a running one of the same kind.
 void startOffer(Account& player, const std::string& kind, int goods, int64_t bonus) {

@@ -7,6 +7,7 @@
 #include "Engine/core/Clock.h"
 #include "LocalServer/state/ComputerPlayers.h"
 #include "LocalServer/state/Families.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "config/Faces.h"
@@ -63,12 +64,7 @@ std::vector<Standing> yesterdayOf(std::vector<Standing> list, const std::vector<
   return list;
 }
 
-tm localNow() {
-  const std::time_t now = engine::clock::nowSeconds();
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
+std::tm localNow() { return gameclock::partsOf(engine::clock::nowSeconds()); }
 
 int64_t today() {
   const std::tm local = localNow();

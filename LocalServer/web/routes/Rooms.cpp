@@ -2,7 +2,6 @@
 
 #include "LocalServer/state/Rooms.h"
 
-#include "Engine/core/Clock.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "LocalServer/web/routes/Relief.h"
@@ -100,8 +99,7 @@ namespace relief {
 bool isBroke(const Account& player) { return player.beans < rooms().front().money_min; }
 
 std::optional<Grant> grant(Account& player) {
-  constexpr int SecondsPerDay = 86400;
-  const int64_t today = engine::clock::nowSeconds() / SecondsPerDay;
+  const int64_t today = membership::today();
   if (std::exchange(player.reliefDay, today) != today) player.reliefTimes = 0;
   if (!isBroke(player)) return std::nullopt;
   // A member gets more of it.

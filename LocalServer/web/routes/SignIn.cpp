@@ -3,9 +3,9 @@
 // the month allows. The month starts afresh on its 1st.
 
 #include <algorithm>
-#include <ctime>
 
 #include "Engine/core/Clock.h"
+#include "LocalServer/state/GameClock.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "LocalServer/web/routes/Welfare.h"
@@ -48,9 +48,7 @@ struct Date {
 };
 
 Date dateOf(int64_t day) {
-  const std::time_t time = day * 86400;
-  std::tm parts{};
-  gmtime_r(&time, &parts);
+  const std::tm parts = gameclock::dateOf(day);
   Date date{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, 0};
   static constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
@@ -98,15 +96,6 @@ int streakOf(const Month& month, int today) {
   return streak;
 }
 
-std::string timeText() {
-  const std::time_t now = engine::clock::nowSeconds();
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-  return text;
-}
-
 ValueList propsOf(const std::map<int, int64_t>& props) {
   ValueList list;
   for (const auto& [id, count] : props) list.push_back(ValueMap{{"propid", id}, {"num", count}});
@@ -135,7 +124,7 @@ ValueMap infoOf(const Account& account) {
           {"signinfo", ValueMap{{"signdays", streakOf(month, today.day)},
                                 {"resignleftday", std::max(ResignsPerMonth - month.resigned, 0)},
                                 {"maxreward", month.maxReward},
-                                {"time", timeText()},
+                                {"time", gameclock::textOf(engine::clock::nowSeconds())},
                                 {"firstday", firstDayOf(account, today)},
                                 {"signdetail", days}}},
           {"moneylist", money}};
