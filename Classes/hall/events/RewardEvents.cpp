@@ -7,8 +7,10 @@
 #include "features/welfare/sign/SignDialog.h"
 #include "features/welfare/tasks/TaskScene.h"
 #include "hall/Home.h"
+#include "records/Question.h"
 #include "records/Task.h"
 #include "ui/dialogs/notices/DegreeTipDialog.h"
+#include "ui/dialogs/rewards/GetRewardDialog.h"
 
 void Home::listenToRewards() {
   listen({
@@ -50,6 +52,8 @@ void Home::listenToRewards() {
          open(ExclusiveGiftDialog::create(button["text"].asString(), button["event"].asString()));
        }},
       {"NTF_QUESTION_SHOW", [this] { open(QuestionDialog::create()); }},
+      {"NTF_QUESTION_REWARD",
+       [this](const QVQUESTIONREWARDINFO& reward) { GetRewardQuestion::openIn(layers_.dialogLayer, reward); }},
       {"NTF_GUESS_CARDS_DIALOG", [this] { open(GuessCardsDialog::create()); }},
       {"NTF_SHOW_WEIBO_SHARE", [this] { open(WeiboShareDialog::create()); }},
       {"NTF_SCORE_DIALOG", [this] { open(DegreeTipDialog::create()); }},

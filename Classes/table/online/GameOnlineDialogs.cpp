@@ -137,9 +137,7 @@ void GameOnline::listenToDialogs() {
          if (!rewards.empty()) open(GetRewardDialog::create(rewards));
        }},
       {"NTF_QUESTION_REWARD",
-       [open](const QVQUESTIONREWARDINFO& reward) {
-         if (!reward.rewards.empty()) open(GetRewardQuestion::create(reward));
-       }},
+       [this](const QVQUESTIONREWARDINFO& reward) { GetRewardQuestion::openIn(layerDialog, reward); }},
       {"NTF_SHOW_PROP_DETAIL_DIALOG", [open](const QVSHOPITEMINFO& item) { open(PropDetailDialog::create(item)); }},
       {"NTF_SHOW_FAMILYINFO", [this] { screens::showFamilyInfo(layerDialog); }},
       {"NTF_CREDIT_LOW", [this](const std::string& text) { screens::showCreditLow(layerDialog, text); }},

@@ -136,6 +136,10 @@ void GetRewardDialog::onClose(MenuItem* sender) {
   BaseDialog::onClose(sender);
 }
 
+void GetRewardQuestion::openIn(Node* dialogs, const QVQUESTIONREWARDINFO& info) {
+  if (!info.rewards.empty()) dialogs->addChild(create(info));
+}
+
 void GetRewardQuestion::initView() {
   const char* animation = rewardInfo.result == 0 ? "answer_right" : rewardInfo.result == 1 ? WrongAnswer : "getreward";
   const float lightBottom = initBand(animation, "bg/bg_quessucc_text_mask.png", 30);

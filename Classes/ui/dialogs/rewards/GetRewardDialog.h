@@ -63,6 +63,8 @@ class GetRewardQuestion : public RewardBandDialog {
  public:
   explicit GetRewardQuestion(const QVQUESTIONREWARDINFO& info) : RewardBandDialog(info.rewards), rewardInfo(info) {}
   static GetRewardQuestion* create(const QVQUESTIONREWARDINFO& info) { return build<GetRewardQuestion>(info); }
+  // What a screen does with "NTF_QUESTION_REWARD": adds the dialog to its dialogs' layer, unless there is no reward.
+  static void openIn(Node* dialogs, const QVQUESTIONREWARDINFO& info);
   bool init() { return initDialogWithColor({0, 0, 0, 191}); }
 
  protected:
