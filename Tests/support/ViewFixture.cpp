@@ -1,12 +1,15 @@
 #include "Tests/support/ViewFixture.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "Engine/core/Http.h"
+#include "Engine/scene/Inspection.h"
 #include "Engine/scene/Stage.h"
 #include "game/GameConfig.h"
 #include "hall/Splash.h"
 #include "ui/user/Avatar.h"
+#include "util/Format.h"
 #include "util/MusicUtil.h"
 #include "util/WindowUtil.h"
 
@@ -66,6 +69,54 @@ testing::AssertionResult ViewFixture::facesAreRound() {
       if (!(shown[i] == hidden[i])) {
         return testing::AssertionFailure() << "the square corner at " << corners[i].x << "," << corners[i].y
                                            << " of the portrait at " << middle.x << "," << middle.y << " shows";
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+bool ViewFixture::inside(const engine::Rect& inner, const engine::Rect& outer) {
+  constexpr float Slack = 1;
+  return inner.left() > outer.left() - Slack && inner.bottom() > outer.bottom() - Slack &&
+         inner.right() < outer.right() + Slack && inner.top() < outer.top() + Slack;
+}
+
+testing::AssertionResult ViewFixture::readable(const std::vector<std::string>& targets,
+                                               const engine::Node* within) const {
+  constexpr float Slack = 1;
+  const engine::Rect window({}, engine::stage().size());
+  const auto whole = [&window](const engine::Rect& box) { return inside(box, window); };
+  const auto same = [](const engine::Rect& a, const engine::Rect& b) {
+    return std::abs(a.left() - b.left()) < Slack && std::abs(a.right() - b.right()) < Slack &&
+           std::abs(a.bottom() - b.bottom()) < Slack && std::abs(a.top() - b.top()) < Slack;
+  };
+  const auto place = [](const engine::inspection::Sight& sight) {
+    return util::str_format("\"%s\" at %.0f,%.0f", sight.description.text.c_str(), sight.box.center().x,
+                            sight.box.center().y);
+  };
+  for (const std::string& target : targets) {
+    const std::vector<engine::inspection::Sight> found = engine::inspection::find(target);
+    if (found.empty()) return testing::AssertionFailure() << target << " does not show in\n" << dump();
+    for (const auto& sight : found) {
+      if (!whole(sight.node->worldBounds())) return testing::AssertionFailure() << target << " runs off the window";
+    }
+  }
+  std::vector<engine::inspection::Sight> texts;
+  for (engine::inspection::Sight& sight : engine::inspection::sights()) {
+    const engine::Node* holder = sight.node;
+    while (within && holder && holder != within) holder = holder->parent();
+    if (!sight.description.text.empty() && holder) texts.push_back(std::move(sight));
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const engine::Rect bounds = texts[i].node->worldBounds();
+    // A list's rows may run past its edge, which cuts them off.
+    if (same(texts[i].box, window.intersection(bounds)) && !whole(bounds)) {
+      return testing::AssertionFailure() << place(texts[i]) << " runs off the window";
+    }
+    for (size_t j = 0; j < i; ++j) {
+      const engine::Rect shared = texts[i].box.intersection(texts[j].box);
+      if (shared.size.width > Slack && shared.size.height > Slack) {
+        return testing::AssertionFailure() << place(texts[i]) << " lies on " << place(texts[j]);
       }
     }
   }

@@ -22,6 +22,13 @@ class ViewFixture : public StageFixture, public AppHarness {
   // Holds when every portrait in the scene is cut round: at the corners of its square, inset by a tenth, the screen is
   // the same with the portrait hidden, and in its middle it is not.
   testing::AssertionResult facesAreRound();
+  // Whether `inner` lies inside `outer`, or beyond its edges by less than a point.
+  static bool inside(const engine::Rect& inner, const engine::Rect& outer);
+  // Holds when every text that shows, of those below `within` if it is given, lies whole inside the window (or inside
+  // the list that clips it), and no two of them overlap by more than a point. Each target must show too, whole inside
+  // the window.
+  testing::AssertionResult readable(const std::vector<std::string>& targets = {},
+                                    const engine::Node* within = nullptr) const;
   // Saves the screen as NAME.png in the folder that the environment variable GOUJI_SHOTS names, if it is set.
   void shot(const std::string& name);
 };

@@ -1,3 +1,4 @@
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
 #include "app/Screens.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr uint64_t Me = 8001;
+constexpr uint64_t Me = 8002;  // 8000 + MySeat, as the others are 8000 + their seats.
 constexpr uint64_t Other = 8004;
 constexpr int MySeat = 2;
 
@@ -254,7 +255,9 @@ class ChatShots : public Chat, public testing::WithParamInterface<engine::Size> 
   ChatShots() : Chat(GetParam()) {}
 };
 
-TEST_P(ChatShots, Screenshot) {
+// Each line and face said at the table shows by its speaker's head; the chat window's tabs, lines and input stand
+// apart inside the window, and its record shows the lines said, the newest lowest.
+TEST_P(ChatShots, LinesShowByTheirSpeakersAndTheWindowKeepsThemApart) {
   const std::string size = str_format("%dx%d", int(GetParam().width), int(GetParam().height));
   show(BackgroundLayer::create());
   show(ChatShowLayer::create());
@@ -264,15 +267,33 @@ TEST_P(ChatShots, Screenshot) {
   presetChat(8000, 4013);
   wait(1);
   shot("chat_seats_" + size);
+  EXPECT_TRUE(readable({"亲娘，还买3，赔大了", "这把稳了"}));
+  // By the seats on the screen, mine first: 8003 sits one after me, 8005 three after, 8000 four after.
+  const std::pair<const char*, int> said[] = {{"这把稳了", 0}, {"亲娘，还买3，赔大了", 1}};
+  for (const auto& [text, seat] : said) EXPECT_EQ(nearestSeat(find(text)->worldBounds().center()), seat) << text;
+  const std::pair<const char*, int> faces[] = {{"exps/3018/", 3}, {"exps/4013/", 4}};
+  for (const auto& [face, seat] : faces) {
+    std::vector<int> seats;
+    for (const auto& sight : engine::inspection::sights()) {
+      if (sight.description.picture.starts_with(face)) seats.push_back(nearestSeat(sight.box.center()));
+    }
+    EXPECT_EQ(seats, std::vector<int>{seat}) << face;
+  }
   app->chatModel->chat(8003, config::getChatText(3), 3);
   app->chatModel->chat(Me, "这把稳了", Unset);
   ChatAllLayer* window = show(ChatAllLayer::create(true, true));
   wait(0.5f);
   shot("chat_panel_" + size);
+  // The horn's page lies behind the chat's, which covers its texts.
+  EXPECT_TRUE(
+      readable({"表情", "会员表情", "常用语", "聊天记录", "请输入聊天信息......", "发送", config::getChatText(3)},
+               window->chatLayer()));
   tap("聊天记录");
   tap("会员表情");
   wait(0.5f);
   shot("chat_record_" + size);
+  EXPECT_TRUE(readable({"8003 说:亲娘，还买3，赔大了", "这把稳了"}, window->chatLayer()));
+  EXPECT_GT(find("8003 说:亲娘，还买3，赔大了")->worldBounds().bottom(), find("这把稳了")->worldBounds().top());
   window->removeFromParent();
 }
 

@@ -26,12 +26,21 @@ TEST_F(PrepareTip, CountsDownAndStartsAfreshAfterAHide) {
   EXPECT_FALSE(sees("anim_djs"));
 }
 
-TEST_F(PrepareTip, Screenshot) {
+// The dial stands across the middle of the window with the seconds left in it, under the words that tell what it
+// counts.
+TEST_F(PrepareTip, TheDialCountsUnderItsWordsInTheMiddle) {
   show(BackgroundLayer::create());
   show(PrepapeTip::create())->setPosition(win::center());
   send("NTF_SHOW_PREPAPE_TIP", 8);
   wait(0.5f);
   shot("prepare_tip");
+  EXPECT_TRUE(readable({"txt/txt_prepapetip.png", "anim/anim_djs/dial.png", "8"}));
+  const engine::Rect dial = find("anim/anim_djs/dial.png")->worldBounds();
+  EXPECT_NEAR(dial.center().x, win::center().x, 1);
+  EXPECT_TRUE(inside(find("8")->worldBounds(), dial));
+  EXPECT_GT(find("txt/txt_prepapetip.png")->worldBounds().center().y, dial.top()) << "the words stand above the dial";
+  wait(1);
+  EXPECT_TRUE(shows("7"));
 }
 
 }  // namespace

@@ -93,21 +93,13 @@ std::vector<T*> shown(Node* root) {
   return found;
 }
 
-// The seat whose head lies nearest to a point of the window.
-int nearestSeat(Vec2 point) {
-  int nearest = LocalSeat;
-  for (const int seat : AllSeats) {
-    if (point.distanceTo(game::GameConfig::posRoles[seat]) < point.distanceTo(game::GameConfig::posRoles[nearest]))
-      nearest = seat;
-  }
-  return nearest;
-}
-
 // The seats nearest to each sight of the target, in the order found.
 std::multiset<int> seatsShowing(const std::string& target, const std::string& picture = "") {
   std::multiset<int> seats;
   for (const auto& sight : engine::inspection::find(target)) {
-    if (picture.empty() || sight.description.picture == picture) seats.insert(nearestSeat(sight.box.center()));
+    if (picture.empty() || sight.description.picture == picture) {
+      seats.insert(TableFixture::nearestSeat(sight.box.center()));
+    }
   }
   return seats;
 }

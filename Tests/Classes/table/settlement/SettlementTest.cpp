@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "Engine/render/GlyphAtlas.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
 #include "config/OnlineParams.h"
@@ -37,6 +42,34 @@ struct Row {
 // My team's three lines first, as the referees send them.
 const std::vector<Row> SixRows = {{1, 0, "赵春生", 1200}, {3, 2, "林晓", 800},  {5, 3, "周明远", 400},
                                   {0, 1, "孙雨桐", -900}, {2, 4, "郑海", -700}, {4, 5, "李想", -800}};
+
+// Each text of a row stands on one line, under the heading of its column (a heading picture); of several sights of a
+// text, the one nearest to the heading's middle and to the row's line so far counts.
+testing::AssertionResult linesUp(const std::vector<std::string>& headings, const std::vector<std::string>& row) {
+  std::optional<float> line;
+  for (size_t column = 0; column < row.size(); ++column) {
+    const std::string& heading = headings.at(column);
+    const std::string& text = row[column];
+    const auto tops = engine::inspection::find(heading);
+    const auto texts = engine::inspection::find(text);
+    if (tops.empty() || texts.empty()) return testing::AssertionFailure() << heading << " or " << text << " is missing";
+    const engine::Rect top = tops[0].box;
+    const auto nearest = std::ranges::min_element(texts, {}, [&top, &line](const auto& sight) {
+      return std::abs(sight.box.center().x - top.center().x) + (line ? std::abs(sight.box.center().y - *line) : 0);
+    });
+    const engine::Rect box = nearest->box;
+    if (std::abs(box.center().x - top.center().x) > 2) {
+      return testing::AssertionFailure() << text << " at " << box.center().x << " is not under " << heading << " at "
+                                         << top.center().x;
+    }
+    if (box.top() > top.bottom()) return testing::AssertionFailure() << text << " is not below " << heading;
+    if (line && std::abs(*line - box.center().y) > 2) {
+      return testing::AssertionFailure() << text << " at " << box.center().y << " is off its row at " << *line;
+    }
+    line = box.center().y;
+  }
+  return testing::AssertionSuccess();
+}
 
 class Settlement : public TableFixture {
  protected:
@@ -363,8 +396,18 @@ class SettlementShots : public Settlement, public testing::WithParamInterface<en
   SettlementShots() : Settlement(GetParam()) {}
 };
 
-TEST_P(SettlementShots, Screenshot) {
+// The sheet's figures stand in their rows under their columns' headings, with the totals and the button below them;
+// between the hands of a series the count-down stands in the button's place; and the posters carry the player's
+// figures.
+TEST_P(SettlementShots, TheSheetAndThePostersKeepTheirFiguresInPlace) {
   const std::string size = str_format("%dx%d", int(GetParam().width), int(GetParam().height));
+  const auto firstAndLastRows = [](const std::string& money) {
+    const std::vector<std::string> headings = {"txt/txt_rlt_nike.png",  "txt/txt_rlt_point.png",
+                                               "txt/txt_rlt_burn.png",  "txt/txt_rlt_stifled.png",
+                                               "txt/txt_rlt_group.png", money};
+    EXPECT_TRUE(linesUp(headings, {"赵春生", "600", "150", "150", "300", "1200"}));
+    EXPECT_TRUE(linesUp(headings, {"李想", "-400", "-100", "-100", "-200", "-800"}));
+  };
   playOnline();
   std::vector<Row> rows = SixRows;
   rows[0].props = {1004};
@@ -374,24 +417,36 @@ TEST_P(SettlementShots, Screenshot) {
   result->setRoomCost(300);
   ResultLayer* layer = open(result);
   shot("settlement_" + size);
+  EXPECT_TRUE(
+      readable({"bg/bg_rlt_dg.png", "txt/txt_rlt_win.png", "底分：50", "+1200", "+120", "房间费 -300", "确 定"}));
+  firstAndLastRows("txt/txt_game_money.png");
+  EXPECT_GT(find("李想")->worldBounds().bottom(), find("+1200")->worldBounds().top());
+  EXPECT_GT(find("+1200")->worldBounds().bottom(), find("确 定")->worldBounds().top());
   layer->removeFromParent();
   // Inside a series the hands between have no buttons, only the count-down to the next.
   result = makeResult(rows, TeamResult::WonTop3, ResultVO::Type::Interim);
   result->setCountDown(8);
   layer = open(result);
   shot("settlement_series_" + size);
+  EXPECT_TRUE(readable({"连打还未结束，请不要离开\n离开会按逃跑处理扣大量豆", "6"}));
+  EXPECT_FALSE(sees("确 定"));
+  firstAndLastRows("txt/txt_game_money.png");
   layer->removeFromParent();
   app->gameModel->setOnlineGame(false);
   layer = open(makeResult(SixRows, TeamResult::Lost));
   shot("settlement_offline_lost_" + size);
+  EXPECT_TRUE(readable({"bg/bg_rlt_dg.png", "确 定"}));
+  firstAndLastRows("txt/txt_rlt_score.png");  // Offline the column counts points, not beans.
   layer->removeFromParent();
   ResultShareLayer* poster = show(ResultShareLayer::create(makeResult(rows, TeamResult::WonTop3), {}));
   step();
   shot("share_top3_" + size);
+  EXPECT_TRUE(readable({"7001", "+1200", "+120"}));
   poster->removeFromParent();
   show(ResultShareLayer::createDuel(1'500'000));
   step();
   shot("share_duel_" + size);
+  EXPECT_TRUE(readable({"生死局", "150", "txt/txt_num_ten_thousand.png", "7001"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SettlementShots,
@@ -512,7 +567,9 @@ class SummaryShots : public Summaries, public testing::WithParamInterface<engine
   SummaryShots() : Summaries(GetParam()) {}
 };
 
-TEST_P(SummaryShots, Screenshot) {
+// The series' sheet keeps each player's figures in his row under their headings, my team's first, with the
+// count-down below; the digest tells the result, the money and the two ways on.
+TEST_P(SummaryShots, TheSeriesSheetAndTheDigestKeepTheirFiguresInPlace) {
   const std::string size = str_format("%dx%d", int(GetParam().width), int(GetParam().height));
   app->gameModel->setOnlineGame(true);
   app->roomModel->setCurrentRoom({.roomtype = kPrivyRoomType});
@@ -521,10 +578,19 @@ TEST_P(SummaryShots, Screenshot) {
   ResultAllLayer* sheet = show(ResultAllLayer::create());
   sheet->updateView(6, false);
   shot("result_all_" + size);
+  EXPECT_TRUE(readable({"bg/bg_rlt_all_dg.png", "连打还未结束，请不要离开\n离开会遭联邦画圈圈哦", "6"}));
+  const std::vector<std::string> headings = {"txt/txt_rlt_point.png", "txt/txt_rlt_group.png",
+                                             "txt/txt_mark_score.png"};
+  EXPECT_TRUE(linesUp(headings, {"10", "5", "18"}));
+  EXPECT_TRUE(linesUp(headings, {"30", "5", "38"}));
+  EXPECT_GT(find("玩家1")->worldBounds().bottom(), find("玩家0")->worldBounds().top());
+  EXPECT_GT(find("玩家0")->worldBounds().bottom(), find("6")->worldBounds().top());
   sheet->removeFromParent();
   show(ResultDigestLayer::create());
   wait(2.5f);
   shot("result_digest_" + size);
+  EXPECT_TRUE(readable({"txt/txt_rlt_lose.png", "+15000", "英雄不是一次胜出所能决定的。", "再来一局", "结算单"}));
+  EXPECT_GT(find("+15000")->worldBounds().bottom(), find("再来一局")->worldBounds().top());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SummaryShots,

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
 #include "models/table/GameModel.h"
@@ -68,12 +72,33 @@ class TeamShots : public Team, public testing::WithParamInterface<engine::Size> 
   TeamShots() : Team(GetParam()) {}
 };
 
-TEST_P(TeamShots, Screenshot) {
+// Six heads stand in rows of four on the panel, inside the window, each with its name under it.
+TEST_P(TeamShots, SixHeadsInRowsOfFourWithTheirNames) {
   show(BackgroundLayer::create());
   FriendPanel* panel = open(6);
   place(panel).scale(win::scaleFit).at(win::width() * 0.7f, win::height() * 0.8f);
   wait(0.1f);
   shot(str_format("team_panel_%dx%d", int(GetParam().width), int(GetParam().height)));
+  EXPECT_TRUE(readable({"bg/bg_white.png"}));
+  const engine::Rect card = find("bg/bg_white.png")->worldBounds();
+  const auto heads = engine::inspection::find("bg/bg_role_circle.png");
+  ASSERT_EQ(heads.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    const engine::Node* name = find(str_format("队友%d", i + 1));
+    ASSERT_NE(name, nullptr) << i;
+    const engine::Rect box = name->worldBounds();
+    EXPECT_TRUE(inside(box, card)) << i;
+    const int column = i % 4, row = i / 4;
+    const engine::Node* first = find(str_format("队友%d", row * 4 + 1));
+    const engine::Node* top = find(str_format("队友%d", column + 1));
+    EXPECT_NEAR(box.center().y, first->worldBounds().center().y, 1) << "in its row: " << i;
+    EXPECT_NEAR(box.center().x, top->worldBounds().center().x, 1) << "in its column: " << i;
+    const auto head = std::ranges::find_if(heads, [&box](const auto& sight) {
+      return std::abs(sight.box.center().x - box.center().x) < 1 && sight.box.bottom() >= box.top() - 1 &&
+             sight.box.bottom() < box.top() + 20 * win::scaleFit;
+    });
+    EXPECT_NE(head, heads.end()) << "a head just above " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TeamShots,

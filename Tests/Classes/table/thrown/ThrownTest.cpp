@@ -1,4 +1,5 @@
 #include "Engine/animation/ArmatureLibrary.h"
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
 #include "config/Props.h"
@@ -74,7 +75,9 @@ class ThrownShots : public Thrown, public testing::WithParamInterface<engine::Si
   ThrownShots() : Thrown(GetParam()) {}
 };
 
-TEST_P(ThrownShots, Screenshot) {
+// Three props in flight at once land each on its own target's head, inside the window; the picker's row of props
+// shows the one held with its count and the others for sale.
+TEST_P(ThrownShots, ThrowsLandOnTheirTargetsAndThePickerTellsWhatIsHeld) {
   const std::string size = str_format("%dx%d", int(GetParam().width), int(GetParam().height));
   show(BackgroundLayer::create());
   throwAt(4, 0, 3);
@@ -84,12 +87,29 @@ TEST_P(ThrownShots, Screenshot) {
   shot("throw_flying_" + size);
   wait(0.6f);
   shot("throw_landing_" + size);
+  // The rose's bouquet, the bomb's soot and the chicken.
+  const std::pair<const char*, int> landed[] = {
+      {"intexp/rose/bouquet.png", 3}, {"intexp/bomb2/soot.png", 4}, {"intexp/chook/cock.png", 2}};
+  for (const auto& [picture, seat] : landed) {
+    const engine::Node* prop = find(picture);
+    ASSERT_NE(prop, nullptr) << picture;
+    EXPECT_EQ(nearestSeat(prop->worldBounds().center()), seat) << picture;
+    EXPECT_LT(prop->worldBounds().center().distanceTo(game::GameConfig::posRoles[seat]), 40 * win::scaleFit) << picture;
+    EXPECT_TRUE(readable({picture}));
+  }
   app->propsDataModel->updatePropInfo(1004, 12);
   CIExpPanel* picker = show(CIExpPanel::create());
   place(picker).anchor(anchors::Center).at(win::center()).scale(win::scaleFit);
   picker->updateData();
   wait(0.1f);
   shot("throw_picker_" + size);
+  EXPECT_TRUE(readable({"intexp/bg_exp_panel.png", "勾选（10连发），连发10次互动表情", "intexp/icons/1014.png",
+                        "intexp/icons/1002.png", "intexp/icons/1003.png", "intexp/icons/1005.png"}));
+  EXPECT_EQ(engine::inspection::find("购买").size(), 4u) << "the props not held, of the five that show";
+  const engine::Node* count = find("12");
+  ASSERT_NE(count, nullptr);
+  EXPECT_NEAR(count->worldBounds().center().x, find("intexp/icons/1004.png")->worldBounds().center().x, 2)
+      << "the count of the held prop stands under its picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThrownShots,

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/TableFixture.h"
 #include "records/Tribute.h"
 #include "table/BackgroundLayer.h"
@@ -120,7 +125,8 @@ class TributeShots : public TributeRecords, public testing::WithParamInterface<e
   TributeShots() : TributeRecords(GetParam()) {}
 };
 
-TEST_P(TributeShots, Screenshot) {
+// The record's lines stand inside its panel in the order told, the heading first, each one row with its cards in it.
+TEST_P(TributeShots, LinesStandInOrderInsideThePanelWithTheirCards) {
   show(BackgroundLayer::create());
   openRecord();
   record({QVTRIBUTELIST::Heading, {{QVTRIBUTECONTENT::NoCard, "第1局"}, {QVTRIBUTECONTENT::NoCard, " 开始"}}});
@@ -129,6 +135,20 @@ TEST_P(TributeShots, Screenshot) {
           {{QVTRIBUTECONTENT::NoCard, "我向对家进贡"}, {12, ""}, {QVTRIBUTECONTENT::NoCard, "，还"}, {3, ""}}});
   record({QVTRIBUTELIST::Other, {{QVTRIBUTECONTENT::NoCard, "下联买了一张"}, {1, ""}}});
   shot(str_format("tribute_record_%dx%d", int(GetParam().width), int(GetParam().height)));
+  EXPECT_TRUE(readable({"bg/bg_tribute_panel.png", "【", "】"}));
+  const engine::Rect panel = find("bg/bg_tribute_panel.png")->worldBounds();
+  // A character that only its own line holds.
+  std::vector<float> rows;
+  for (const char* text : {"【", "上", "，", "联"}) rows.push_back(find(text)->worldBounds().center().y);
+  EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater<>())) << "top down in the order told";
+  for (const auto& sight : engine::inspection::sights()) {
+    const bool text = !sight.description.text.empty();
+    if (!text && sight.description.picture != "card/bg_card_tribute.png") continue;
+    EXPECT_TRUE(inside(sight.box, panel)) << sight.description.text << sight.description.picture;
+    EXPECT_TRUE(std::ranges::any_of(rows, [&sight](float row) { return std::abs(sight.box.center().y - row) < 3; }))
+        << sight.description.text << sight.description.picture << " at " << sight.box.center().y;
+  }
+  EXPECT_EQ(engine::inspection::find("card/bg_card_tribute.png").size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TributeShots,
