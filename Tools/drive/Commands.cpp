@@ -60,6 +60,13 @@ void tap(Pilot& pilot, Argument target) {
   pilot.tap(target);
 }
 
+// Where the target stands now, moving or not, and whatever covers it: a page that slides away is touched on the way.
+void touch(Pilot& pilot, Argument target) {
+  const std::optional<inspection::Aim> aim = inspection::aimAt(required(target));
+  if (!aim) throw Failure("nothing shows " + target);
+  pilot.tap(aim->point);
+}
+
 void drag(Pilot& pilot, Argument ends) {
   const std::vector<float> numbers = numbersIn(ends);
   if (numbers.size() != 4) throw Failure("expected X Y X Y");
@@ -143,6 +150,7 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"see", see},
     {"gone", gone},
     {"tap", tap},
+    {"touch", touch},
     {"drag", drag},
     {"type", type},
     {"erase", erase},
