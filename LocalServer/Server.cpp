@@ -16,8 +16,17 @@ bool Server::start(const std::string& dataFolder, int webPort, int webSocket) {
   }
   world.dataFolder = dataFolder;
   smallGames(world);
-  if (!game.start() || !web.start(webPort, webSocket)) {
-    engine::log::error("cannot listen on port %d", webPort);
+  if (!game.start()) {
+    engine::log::error("cannot listen for the game's connections on 127.0.0.1");
+    return false;
+  }
+  if (!web.start(webPort, webSocket)) {
+    if (webSocket >= 0) {
+      engine::log::error("cannot serve the web on socket %d: no IPv4 socket, bound already, is open under that number",
+                         webSocket);
+    } else {
+      engine::log::error("cannot listen on port %d", webPort);
+    }
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <csignal>
 
 #include "Engine/core/Clock.h"
@@ -23,6 +24,21 @@ void runFreely(server::Server& server, int lifeline) {
   }
 }
 
+// Whole numbers from `lowest` up, such as `what` names. The library's own checks of a sign name their bound as a
+// floating-point number of hundreds of digits, and 0 as allowed where they refuse it; and its conversion takes a
+// number too large for the option as the largest that the option holds.
+CLI::Validator wholeFrom(int64_t lowest, const std::string& what) {
+  return {[lowest, what](const std::string& text) -> std::string {
+            int64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, failure] = std::from_chars(text.data(), end, value);
+            if (failure == std::errc() && stop == end && value >= lowest) return {};
+            if (failure == std::errc::result_out_of_range) return "too large for " + what + ": " + text;
+            return "expected " + what + ": a whole number, " + std::to_string(lowest) + " or more; not " + text;
+          },
+          std::to_string(lowest) + " OR MORE"};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,7 +58,7 @@ int main(int argc, char** argv) {
       .add_option("--web-socket", webSocket,
                   "A socket bound and listening already, handed over open, to serve the web on in place of the port")
       ->type_name("FD")
-      ->check(CLI::NonNegativeNumber)
+      ->check(wholeFrom(0, "a socket's number"))
       ->excludes("--port");
   command.add_option("--seed", seed, "Makes the deals repeatable");
   command.add_flag("--child", asChild, "Ends when the standard input does");
@@ -54,12 +70,12 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 4))
       ->capture_default_str();
   command.add_option("--family-day", familyDay, "Seconds in a day of the family's timers and weeks")
-      ->check(CLI::PositiveNumber)
+      ->check(wholeFrom(1, "a number of seconds"))
       ->capture_default_str();
   command
       .add_option("--token-life", tokenLife,
                   "Seconds that a login's tokens serve: its cookie, its game session and its quick-login token")
-      ->check(CLI::PositiveNumber)
+      ->check(wholeFrom(1, "a number of seconds"))
       ->capture_default_str();
   command.footer(
       "GOUJI_CONFIG_KEY, GOUJI_SCRIPT_KEY and GOUJI_SCRIPT_SIGNATURE in the environment are the client's config_key, "

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -34,6 +36,17 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.starts_with("--benchmark_format=") && argument != "--benchmark_format=console") console = false;
+    // The library runs nothing for no rounds and stops on an exception for fewer.
+    constexpr std::string_view Rounds = "--benchmark_repetitions=";
+    if (argument.starts_with(Rounds)) {
+      const std::string_view text = argument.substr(Rounds.size());
+      int rounds = 0;
+      const auto [stop, failure] = std::from_chars(text.data(), text.data() + text.size(), rounds);
+      if (failure == std::errc() && stop == text.data() + text.size() && rounds < 1) {
+        std::fprintf(stderr, "--benchmark_repetitions: expected a number of rounds, 1 or more; not %d\n", rounds);
+        return 1;
+      }
+    }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,6 +1,7 @@
 // Plays offline hands against five computers, with a random player at seat 0, and checks every hand as it goes.
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -14,7 +15,18 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   command.add_option("--variant", variant, "0 opens with 4s, 1 double kill, 2 six decks")
       ->check(CLI::Range(OfflinePlayType::FourDecks, OfflinePlayType::SixDecks));
-  command.add_option("--hands", hands, "Hands to play (100)")->check(CLI::PositiveNumber);
+  // The library's own check of a sign names its bound as a floating-point number of hundreds of digits.
+  const CLI::Validator atLeastOne(
+      [](const std::string& text) -> std::string {
+        int value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, failure] = std::from_chars(text.data(), end, value);
+        if (failure == std::errc() && stop == end && value >= 1) return {};
+        if (failure == std::errc::result_out_of_range) return "too many hands: " + text;
+        return "expected a number of hands: a whole number, 1 or more; not " + text;
+      },
+      "1 OR MORE");
+  command.add_option("--hands", hands, "Hands to play (100)")->check(atLeastOne);
   command.add_option("--seed", seed, "One seed gives one run (1)");
   CLI11_PARSE(command, argc, argv);
 
