@@ -47,6 +47,7 @@ void GameServer::serve() {
   for (Connection& connection : connections_) {
     while (const std::optional<Frame> frame = connection.receive()) handle(connection, *frame);
   }
+  if (current_ && !current_->isOpen() && player_ && onDropped) onDropped(*player_);
   current_ = connection();
   connections_.remove_if([this](const Connection& connection) {
     if (!connection.isOpen()) endedPorts_.insert(connection.peerPort());
@@ -98,6 +99,7 @@ void GameServer::logIn(Connection& connection, const std::string& body) {
   if (current_ && current_ != &connection) {
     current_->send(NTFMultipleLogin());
     current_->close();
+    if (player_ && onDropped) onDropped(*player_);
   }
   current_ = &connection;
   player_ = account;

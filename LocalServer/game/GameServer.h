@@ -52,6 +52,8 @@ class GameServer {
   }
   // Called after a successful login has been answered.
   std::function<void(Account&, const REQUserLogin&)> onLogin;
+  // Called when the player's connection goes: it closed, or a new login took its place.
+  std::function<void(Account&)> onDropped;
 
   // To the player; dropped while he is not connected.
   template <class Message>

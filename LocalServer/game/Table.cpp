@@ -196,6 +196,10 @@ void Table::listenToClient() {
     game_.send(answer);
   });
   game_.on<REQEscape>([this](Account&, const REQEscape&) { escape(); });
+  game_.onDropped = [this, earlier = std::move(game_.onDropped)](Account& player) {
+    onDropped(player);
+    if (earlier) earlier(player);
+  };
 }
 
 // Seating: the room's record, then who sits where and who they are, then the player's own seat.
@@ -321,6 +325,7 @@ void Table::ready() {
 void Table::startHand() {
   if (!room_ || !player_) return;
   playing_ = true;
+  holdStake();
   forgetTurns();
   if (logic_) {
     dispatchEvent("START_OVER");
@@ -396,6 +401,31 @@ bool Table::playOnLostHand(const Account& player) {
   return true;
 }
 
+void Table::onDropped(const Account& player) {
+  if (!playing_ || player_ != &player || watched_ || isAway() || absent_) return;
+  engine::log::info("the player's connection went in the middle of a hand: his seat is played for him");
+  absent_ = true;
+  if (question_) ask(*question_);
+  if (awaiting_ == Awaiting::DealEnd) dealShown();
+  if (awaiting_ == Awaiting::BuyEnd) purchaseShown();
+}
+
+// The fee, and the most that the play of the hand moves: in a duel what the winner across from him takes at most, in a
+// room that scores at its base the worst hand of the room, as an escape pays it.
+int64_t Table::stake() const {
+  int64_t most = int64_t{room_->cost} + int64_t{EscapePoints} * room_->base_point;
+  if (privy_ && privy_->kind == PrivyKind::Duel) most += privy_->deductLimit;
+  return most;
+}
+
+void Table::holdStake() {
+  if (player_ && room_ && !watched_) world_.stakes[player_->id] = stake();
+}
+
+void Table::releaseStake() {
+  if (player_) world_.stakes.erase(player_->id);
+}
+
 void Table::hurryOn() {
   takenOver_ = true;
   constexpr float QuickThinking = 0.01F;
@@ -409,6 +439,7 @@ void Table::hurryOn() {
 
 // The hand is given up at the cost of the worst hand of the room: EscapePoints times its base.
 void Table::payEscape() {
+  releaseStake();
   const int64_t lost = std::min<int64_t>(player_->beans, int64_t{EscapePoints} * room_->base_point);
   player_->beans -= lost;
   ++player_->figures["game"];
@@ -436,7 +467,8 @@ void Table::forgetTurns() {
 }
 
 void Table::dropHand() {
-  playing_ = escaped_ = lost_ = takenOver_ = false;
+  releaseStake();
+  playing_ = escaped_ = lost_ = absent_ = takenOver_ = false;
   forgetTurns();
   engine::scheduler().unscheduleAll(this);
   queued_.clear();
@@ -462,6 +494,7 @@ void Table::rejoin(Account& player) {
     return game_.send(answer);
   }
   game_.send(answer);
+  absent_ = false;
   // Sitting down would ask him to get ready, and leave the table when he does not.
   sendSeating(false);
   NTFTableEvent back;

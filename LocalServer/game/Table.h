@@ -85,8 +85,17 @@ class Table : public engine::Ref, public EventWrapper {
   bool playOnLostHand(const Account& player);
   // His seat and the computers play on at once.
   void hurryOn();
+  // His connection went in the middle of a hand: his seat is played for him as a taken-over seat is, and the hand
+  // goes on in its own time, to be settled in full, unless he comes back to it first.
+  void onDropped(const Account& player);
   // Whether the hand goes on without him, escaped or lost.
   bool isAway() const { return escaped_ || lost_; }
+  // Whether his seat is played for him, taken over or left.
+  bool playedForHim() const { return takenOver_ || absent_; }
+  // What the hand may yet take from him, which he cannot spend until it is settled.
+  int64_t stake() const;
+  void holdStake();
+  void releaseStake();
   void forgetTurns();
   void dropHand();
   void endHandWithoutHim();
@@ -115,7 +124,7 @@ class Table : public engine::Ref, public EventWrapper {
   // What the player sees of the hand, which stops when he escapes; a recording of the hand still sees it.
   template <class Message>
   void tell(const Message& message) {
-    isAway() ? game_.witness(message) : game_.send(message);
+    isAway() || absent_ ? game_.witness(message) : game_.send(message);
   }
 
   // Statuses of points and burns: TableStatus.cpp.
@@ -216,6 +225,7 @@ class Table : public engine::Ref, public EventWrapper {
   bool playing_ = false;
   bool escaped_ = false;         // The hand plays on without him.
   bool lost_ = false;            // The same, to be settled as though he had played it.
+  bool absent_ = false;          // His connection went, and he has not come back to the hand.
   bool returning_ = false;       // The referee hears a returned tribute.
   std::map<int, int> deciding_;  // Seat to the TokenType of its open question.
   // Everybody whom one step asks the same question, for one token.

@@ -79,9 +79,9 @@ void Table::ask(const Question& question, bool newClock) {
     sendToken({userOf(Player)}, type, seconds(question));
   }
   if (!newClock) return;
-  const float wait = isAway()     ? 0
-                     : takenOver_ ? TakenOverSeconds
-                                  : static_cast<float>(seconds(question)) + GraceSeconds;
+  const float wait = isAway()         ? 0
+                     : playedForHim() ? TakenOverSeconds
+                                      : static_cast<float>(seconds(question)) + GraceSeconds;
   engine::scheduler().scheduleOnce(this, "answer", wait, [this](float) { answerForPlayer(); });
 }
 
@@ -196,11 +196,11 @@ void Table::answerForPlayer() {
     }
     chosen.resize(std::min<size_t>(chosen.size(), question.debt->count));
     constexpr int ChosenForHim = 2;
-    answerTributeBack(chosen, takenOver_ ? 0 : ChosenForHim);
+    answerTributeBack(chosen, playedForHim() ? 0 : ChosenForHim);
     return;
   }
   // A seat taken over plays as the computers do; a player whose time ran out passes where he may.
-  if (takenOver_) {
+  if (playedForHim()) {
     const OfflineLogic::ComputerMove move = logic_->computerMove(Player);
     if (move.give && answerDecline(PlayOption::Give)) return;
     if (!move.cards.empty() && answerPlay(move.cards)) return;

@@ -210,6 +210,7 @@ void Table::onResult(const ResultVO& result) {
     witnessResult(result);
     return queue([this] { endHandWithoutHim(); });
   }
+  releaseStake();
   google::protobuf::RepeatedPtrField<ResultItem> items;
   int64_t change = 0;
   int playerPlace = 0;
@@ -296,13 +297,15 @@ void Table::onResult(const ResultVO& result) {
   if (!watched_ && !privy_) giveRelief();
   question_.reset();
   engine::scheduler().unschedule(this, "answer");
-  // A hand that he lost is his last of the series.
-  if (lost_) {
+  // A hand that he lost or left is his last of the series.
+  if (lost_ || absent_) {
     if (privy_) endPrivyHand();
     return queue([this] { endHandWithoutHim(); });
   }
   if (seriesGoesOn) {
-    engine::scheduler().scheduleOnce(this, "next hand", SeriesPauseSeconds, [this](float) { startHand(); });
+    // A player who went in the pause is not dealt the next hand of the series.
+    engine::scheduler().scheduleOnce(this, "next hand", SeriesPauseSeconds,
+                                     [this](float) { absent_ ? endHandWithoutHim() : startHand(); });
   } else {
     playing_ = false;
     awaiting_ = Awaiting::Ready;
@@ -372,7 +375,7 @@ void Table::witnessResult(const ResultVO& result) {
 // A client that never says that its animation is over does not hold the hand up for long.
 void Table::awaitAnimation(Awaiting what) {
   awaiting_ = what;
-  engine::scheduler().scheduleOnce(this, "animation", isAway() ? 0 : AnimationSeconds,
+  engine::scheduler().scheduleOnce(this, "animation", isAway() || absent_ ? 0 : AnimationSeconds,
                                    [this, what](float) { what == Awaiting::DealEnd ? dealShown() : purchaseShown(); });
 }
 

@@ -71,7 +71,7 @@ void Table::throwProp(Account& player, const REQUseProp& request) {
   int64_t& owned = player.prop(request.prop_id());
   if (owned > 0) {
     --owned;
-  } else if (player.beans >= ThrowCost) {
+  } else if (world_.spendableBeans(player) >= ThrowCost) {
     player.beans -= ThrowCost;
     NTFMoneyChange money;
     money.set_user_id(static_cast<int64_t>(player.id));

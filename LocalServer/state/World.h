@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -53,12 +55,20 @@ struct World {
   // The version at which the small games are served, for a new one to come out; "" for their own.
   std::string smallGameVersion;
 
+  // The beans that an open hand of each player's may yet take from him, until it is settled: set by the game side.
+  std::map<uint64_t, int64_t> stakes;
+
   std::vector<HandListener> afterHand;
   // Sends a frame to this player's game connection; dropped while he is not connected. Set by the game side.
   std::function<void(uint64_t user, uint32_t id, const std::string& body)> sendFrame;
   // Closes this player's game connection, when he has one. Set by the game side.
   std::function<void(uint64_t user)> hangUp;
 
+  // What he may spend: his beans but those that an open hand holds. Every route that takes beans counts these.
+  int64_t spendableBeans(const Account& player) const {
+    const auto stake = stakes.find(player.id);
+    return std::max<int64_t>(0, player.beans - (stake == stakes.end() ? 0 : stake->second));
+  }
   void handFinished(Account& player, const FinishedHand& hand) {
     for (const HandListener& listener : afterHand) listener(*this, player, hand);
   }

@@ -692,14 +692,19 @@ TEST_F(TableTest, APlayerWhoLostHisHandFindsItPlayedOnAndSettled) {
   EXPECT_EQ(playHand(client).result_list_size(), 6);
 }
 
-// One who never comes back has his hand played for him all the same, turn by turn as his time runs out, and settled.
+// One who never comes back has his hand played for him all the same, at once as a taken-over seat is, and settled in
+// the time that its play takes. Until then the fee and the room's worst hand are held.
 TEST_F(TableTest, AHandThatThePlayerDroppedOutOfIsSettledThoughHeNeverComesBack) {
   dropOutOfAHand();
-  const int64_t before = server->world.accounts.find(me)->beans;
-  for (int minutes = 0; minutes < 60 && server->world.accounts.find(me)->figure("game") == 0; ++minutes) {
-    server->advance(60 * 60);
-  }
+  const Account& player = *server->world.accounts.find(me);
+  const int64_t before = player.beans;
+  const PKROOM& room = *findRoom(101);
+  EXPECT_EQ(server->world.spendableBeans(player), before - room.cost - 4 * room.base_point);
+  int seconds = 0;
+  for (; seconds < 3600 && player.figure("game") == 0; ++seconds) server->advance(60);
+  EXPECT_LT(seconds, 5 * 60);
   expectOneHandSettled(before);
+  EXPECT_EQ(server->world.spendableBeans(player), player.beans);
 }
 
 TEST_F(TableTest, TheAutomaticRoomDealsWithoutAReady) {
@@ -1066,15 +1071,17 @@ namespace {
 // A private room at the player's table: he enters standing, sits where he chooses, and computers take the other seats.
 struct PrivyTableTest : TableTest {
   int makeRoom(PrivyRoom room) { return PrivyRooms(server->world.accounts).create(std::move(room)).number; }
-  // A run of four duels, scored by team.
-  int makeDuel(int fee, int64_t limit) {
+  // A run of four duels, scored by team, with the terms of the hall's duel.
+  static constexpr int Fee = 1'000;
+  static constexpr int64_t Limit = 20'000;
+  int makeDuel() {
     return makeRoom({.kind = PrivyKind::Duel,
                      .playType = 1,
-                     .fee = fee,
+                     .fee = Fee,
                      .games = 4,
                      .scoring = 1,
                      .options = "",
-                     .deductLimit = limit});
+                     .deductLimit = Limit});
   }
 
   void join(Connection& client, int number) {
@@ -1111,6 +1118,23 @@ struct PrivyTableTest : TableTest {
     computersSitting(client);
     client.send(REQReady());
     return playHand(client);
+  }
+
+  // His account, holding so many beans.
+  Account& withBeans(int64_t beans) {
+    Account& player = *server->world.accounts.find(me);
+    player.beans = beans;
+    server->world.accounts.save(player);
+    return player;
+  }
+
+  // He sits at seat 0, the computers take the others, and his ready deals him a hand.
+  void dealtIn(Connection& client, int number) {
+    join(client, number);
+    ASSERT_EQ(sitDown(client, 0), 0);
+    computersSitting(client);
+    client.send(REQReady());
+    until(client, messageId<NTFDealCards>);
   }
 
   // The seats in the order that the computers took them, each of them ready.
@@ -1213,12 +1237,8 @@ TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
   } zone;
   Connection client = logIn();
   constexpr int64_t Beans = 6'000;
-  constexpr int Fee = 1'000;
-  constexpr int64_t Limit = 20'000;
-  Account& player = *server->world.accounts.find(me);
-  player.beans = Beans;
-  server->world.accounts.save(player);
-  const int number = makeDuel(Fee, Limit);
+  Account& player = withBeans(Beans);
+  const int number = makeDuel();
   const NTFResult result = sitAndPlay(client, number);
   ASSERT_EQ(result.result_list_size(), 6);
   // The lines come in seat order, and he sits at seat 0.
@@ -1253,13 +1273,8 @@ TEST_F(PrivyTableTest, ADuelsWinnersTakeTheBeansAcrossFromThemUpToTheLimit) {
 // the room counts the hand. He cannot join a room again until it is over.
 TEST_F(PrivyTableTest, ADuelThatHeDropsOutOfIsPlayedOnAndSettled) {
   Connection first = logIn();
-  constexpr int Fee = 1'000;
-  const int number = makeDuel(Fee, 20'000);
-  join(first, number);
-  ASSERT_EQ(sitDown(first, 0), 0);
-  computersSitting(first);
-  first.send(REQReady());
-  until(first, messageId<NTFDealCards>);
+  const int number = makeDuel();
+  dealtIn(first, number);
   first.close();
 
   Connection second = logIn();
@@ -1284,6 +1299,31 @@ TEST_F(PrivyTableTest, ADuelThatHeDropsOutOfIsPlayedOnAndSettled) {
   EXPECT_EQ(records[0].at("roominfo")["privytype"].asInt(), PrivyKind::Duel);
   EXPECT_EQ(player.beans, before + change);
   EXPECT_EQ(player.figure("escape"), 0);
+  EXPECT_EQ(PrivyRooms(server->world.accounts).find(number)->played, 1);
+}
+
+// A duel that his connection drops out of is played for him at once, his seat answering as a taken-over seat does,
+// and settled in full in the time that its play takes, with nobody asking for a table. Until then what it may take from
+// him, the fee and the limit, is not his to spend.
+TEST_F(PrivyTableTest, ADuelThatHisConnectionDropsOutOfIsSettledInItsOwnTimeAndHoldsItsStakeTillThen) {
+  Connection first = logIn();
+  constexpr int64_t Beans = 30'000;
+  Account& player = withBeans(Beans);
+  const int number = makeDuel();
+  dealtIn(first, number);
+  EXPECT_EQ(server->world.spendableBeans(player), Beans - Fee - Limit);
+  first.close();
+
+  int seconds = 0;
+  for (; seconds < 3600 && player.figure("game") == 0; ++seconds) server->advance(60);
+  // The hand takes about three minutes at the computers' pace.
+  EXPECT_LT(seconds, 5 * 60);
+  const std::vector<engine::ValueMap> records = replays::recordsOf(server->world.accounts, player);
+  ASSERT_EQ(records.size(), 1U);
+  const int64_t change = records[0].at("moneychg").asInt64();
+  EXPECT_THAT(change, testing::AnyOf(-Fee - Limit, -Fee, Limit - Fee)) << "settled as a duel";
+  EXPECT_EQ(player.beans, Beans + change);
+  EXPECT_EQ(server->world.spendableBeans(player), player.beans);
   EXPECT_EQ(PrivyRooms(server->world.accounts).find(number)->played, 1);
 }
 

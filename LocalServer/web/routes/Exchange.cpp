@@ -190,7 +190,9 @@ ValueMap exchange(Call& call, const Catalogue& catalogue) {
   const int64_t left = stockLeft(call.world, *goods);
   if (left == 0) return refusal(SoldOut, "该商品已兑完");
   int64_t& balance = balanceOf(player, catalogue.costType);
-  if (balance < goods->cost) {
+  // Beans that an open hand holds are not his to spend until it is settled.
+  const int64_t spendable = catalogue.costType == PaidInBeans ? call.world.spendableBeans(player) : balance;
+  if (spendable < goods->cost) {
     return catalogue.costType == PaidInBeans ? refusal(TooFewBeans, "游戏豆不足，无法兑换")
                                              : refusal(TooFewTickets, "兑换券不足");
   }

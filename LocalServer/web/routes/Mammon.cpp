@@ -170,14 +170,15 @@ ValueMap config(Call& call) {
           {"awards", awards}};
 }
 
-// Takes the last hand's win, and no more than leaves the player enough beans for the lowest room.
+// Takes the last hand's win, and no more than leaves the player enough beans for the lowest room besides those that an
+// open hand holds.
 ValueMap deposit(Call& call) {
   Account& player = *call.player;
   State state = stateOf(player);
   if (state.lastWin <= 0) return refusal(NothingToDeposit, "只有赢豆才能拜财神哦！");
   if (state.lastDeposited) return refusal(AlreadyDeposited, "本局所赢的豆已经拜过财神了");
   if (call.number("winmoney") != state.lastWin) return refusal(NothingToDeposit, "存入的豆与本局所赢不符");
-  const int64_t amount = std::min(state.lastWin, player.beans - lowestRoom());
+  const int64_t amount = std::min(state.lastWin, call.world.spendableBeans(player) - lowestRoom());
   if (amount <= 0) return refusal(LowOnBeans, "豆不足，存入后将无法继续游戏");
   player.beans -= amount;
   state.deposit += amount;

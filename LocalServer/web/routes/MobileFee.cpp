@@ -97,7 +97,8 @@ ValueMap apply(Call& call) {
   Account& player = *call.player;
   Day day = dayOf(player);
   if (day.applied) return refusal(AppliedAlready, "您今天已经报过名了");
-  if (player.beans < ApplyCost) return shortOfBeans(TooFewBeansToApply, "您的游戏豆不足以支付报名费", player);
+  if (call.world.spendableBeans(player) < ApplyCost)
+    return shortOfBeans(TooFewBeansToApply, "您的游戏豆不足以支付报名费", player);
   player.beans -= ApplyCost;
   day.applied = true;
   save(player, day);

@@ -51,7 +51,8 @@ ValueMap checkPurchase(Call& call, const shop::Item*& item, int64_t& charged) {
   const Price* price = currency == 0 ? nullptr : priceIn(*item, currency);
   if (!price || price->amount < 0) return refusal(NoSuchWayToPay, "该商品不能这样购买");
   charged = price->amount * num;
-  const int64_t balance = currency == prop::Coins ? call.player->coins : call.player->beans;
+  // Beans that an open hand holds are not his to spend until it is settled.
+  const int64_t balance = currency == prop::Coins ? call.player->coins : call.world.spendableBeans(*call.player);
   if (balance < charged) {
     return currency == prop::Coins ? refusal(TooFewCoins, "沐禾币不足") : refusal(TooFewBeans, "游戏豆不足");
   }
