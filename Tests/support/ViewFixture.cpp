@@ -1,10 +1,12 @@
 #include "Tests/support/ViewFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "Engine/core/Http.h"
 #include "Engine/scene/Inspection.h"
+#include "Engine/scene/Layer.h"
 #include "Engine/scene/Stage.h"
 #include "game/GameConfig.h"
 #include "hall/Splash.h"
@@ -38,6 +40,33 @@ void ViewFixture::settleHttp() {
     // As the stage's loop ends each frame: some replies are handled only then.
     engine::stage().endFrame();
   }
+}
+
+testing::AssertionResult ViewFixture::coversWhatLiesUnder(const std::function<engine::Node*()>& open,
+                                                          const std::function<std::vector<engine::Vec2>()>& points) {
+  const engine::Color grounds[] = {engine::colors::White, engine::colors::Black};
+  std::vector<engine::Vec2> where;
+  std::vector<engine::Color> seen[2];
+  for (int i = 0; i < 2; ++i) {
+    engine::Node* under = show(engine::make<engine::ColorLayer>(grounds[i]));
+    engine::Node* view = open();
+    where = points();
+    for (const engine::Vec2 point : where) seen[i].push_back(pixel(static_cast<int>(point.x), static_cast<int>(point.y)));
+    if (view) view->removeFromParent();
+    under->removeFromParent();
+    step();
+  }
+  if (where.empty()) return testing::AssertionFailure() << "no points to look at";
+  for (size_t k = 0; k < where.size(); ++k) {
+    const engine::Color a = seen[0][k];
+    const engine::Color b = seen[1][k];
+    if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2) {
+      return testing::AssertionFailure() << "at " << where[k].x << "," << where[k].y << " the ground shows: "
+                                         << int{a.r} << "," << int{a.g} << "," << int{a.b} << " over white, "
+                                         << int{b.r} << "," << int{b.g} << "," << int{b.b} << " over black";
+    }
+  }
+  return testing::AssertionSuccess();
 }
 
 testing::AssertionResult ViewFixture::facesAreRound() {

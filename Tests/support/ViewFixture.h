@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "Tests/support/AppHarness.h"
 #include "Tests/support/StageFixture.h"
 
@@ -29,6 +32,10 @@ class ViewFixture : public StageFixture, public AppHarness {
   // the window.
   testing::AssertionResult readable(const std::vector<std::string>& targets = {},
                                     const engine::Node* within = nullptr) const;
+  // Holds when what `open` shows, once it has settled, hides what lies under it at the points that `points` names then:
+  // the screen there is the same over a white ground as over a black one. The view and the ground are removed after.
+  testing::AssertionResult coversWhatLiesUnder(const std::function<engine::Node*()>& open,
+                                               const std::function<std::vector<engine::Vec2>()>& points);
   // Saves the screen as NAME.png in the folder that the environment variable GOUJI_SHOTS names, if it is set.
   void shot(const std::string& name);
 };

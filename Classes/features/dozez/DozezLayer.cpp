@@ -19,15 +19,19 @@
 namespace {
 
 constexpr Color BoardShade{0, 0, 0, 178};
-// In the board's units: the cabinet's rim runs at 286, its foot at -314 and its right side at 500; the top cells reach
-// 227.
-constexpr float CabinetFoot = -314;
-constexpr Vec2 HoursAt{168, 256};
-constexpr Vec2 HelpAt{466, 256};
+// In the board's units: the cabinet's rim runs at 286 and its right side at 500; the top cells reach 227, the title's
+// ribbon spans -240 to 160 down to 245 and the reel of fruits -480 to -330. The cross stands on the cabinet's top-right
+// corner as on a dialog's; the opening hours stand between it and the ribbon, and the help, as both do not fit beside
+// the cross and its touch, left of the ribbon above the reel's corner.
+constexpr float CabinetRight = 500;
+constexpr Vec2 CrossAt{CabinetRight - 10, 276};
+constexpr Vec2 HoursAt{172, 252};
+constexpr Vec2 HelpAt{-285, 258};
 constexpr Color Pressed{166, 166, 166};
-// Over the shade, the strip at the window's foot hides what lies beneath it, so that the currencies stand on a dark
-// ground and not on the buttons of the hall or the table.
-constexpr uint8_t StripOpacity = 240;
+// The board covers the whole window: its own ground lies under the cabinet, so that nothing of the hall or the table
+// shows around it, and the strip at the window's foot is opaque.
+constexpr const char* Backdrop = "dozez/bg_dozez_backdrop.jpg";
+constexpr Size BackdropSize{800, 600};
 constexpr int FreeType = DozezModel::FreeType;
 constexpr int DefaultType = 3;
 constexpr size_t MostMultiples = 3;
@@ -37,8 +41,9 @@ constexpr float StartLockSeconds = 3;
 constexpr float AutoPopUpSeconds = 1.5f;
 constexpr float HideSeconds = 0.3f;
 constexpr float FreshShieldSeconds = 0.8f;
-constexpr float BoxY = -155;
-constexpr float FlightEndY = -140;
+// The boxes stand 10 units above where their captions would lie on the rim of the bar of buttons below them.
+constexpr float BoxY = -145;
+constexpr float FlightEndY = -130;
 constexpr float Step = 7.0f / 30;
 
 void playEffect(const char* path) { util::MusicUtil::PlayEffectMusic(path); }
@@ -112,6 +117,10 @@ bool DozezLayer::init() {
 }
 
 void DozezLayer::initView() {
+  backdrop_ = add(this, sprite(Backdrop))
+                  .anchor(anchors::BottomLeft)
+                  .at(0, 0)
+                  .scale(win::width() / BackdropSize.width, win::height() / BackdropSize.height);
   board_ = add(this, make<Sprite>()).at(win::center()).scale(win::scaleFitV2);
   // The board's loops are its decoration, as those of its buttons and boxes: they take a new pose on the beat of the
   // endless animations, also while something beside the board moves.
@@ -212,34 +221,31 @@ void DozezLayer::initInfoBar() {
   const float width = win::width();
   const float sx = win::scaleXV2;
   const float sy = win::scaleYV2;
-  // Where the board leaves more than the strip's own height below it, as on a 4:3 window, the strip rises to the
-  // cabinet's foot.
-  const float foot = win::center().y + CabinetFoot * win::scaleFitV2;
-  add(barLayer_, nineSlice("bg/bg_000000.png", {width, std::max(40 * sy, foot)}))
-      .anchor(0, 0)
-      .at(0, 0)
-      .opacity(StripOpacity);
+  add(barLayer_, nineSlice("bg/bg_000000.png", {width, 40 * sy})).anchor(0, 0).at(0, 0);
   currencies_ =
       add(barLayer_, CurrencyBar::create({165, 135, 160, 160}, win::scaleFitV2, sx, [this](int type) { onBuy(type); }))
           .at(win::adaptXV2 + 23 * sx, 20 * sy);
+  // The records and the probability page stand on the strip under the cabinet's right side, with the board they
+  // belong to rather than in the window's corner.
   Menu* menu = add(barLayer_, menuAtOrigin());
+  const float boardRight = win::center().x + CabinetRight * win::scaleFitV2;
   MenuItem* records =
       add(menu, LabelButton::createClickedGrayButton("dozez/btn_dozez_record.png", [this] { onRecord(); }))
           .anchor(anchors::BottomRight)
           .scale(win::scaleFitV2)
-          .at(width - win::adaptXV2, 0);
+          .at(boardRight, 0);
   const float recordsWidth = records ? records->width() * win::scaleFitV2 : 0;
   add(menu, LabelButton::createClickedGrayButton("dozez/btn_dozez_probability.png", [this] { onProbability(); }))
       .anchor(anchors::BottomRight)
       .scale(win::scaleFitV2)
-      .at(width - win::adaptXV2 - recordsWidth - 42 * sx, 0)
+      .at(boardRight - recordsWidth - 42 * sx, 0)
       .visible(!app->dozezModel->getProbabilityUrl().empty());
-  const Vec2 corner{width - win::adaptXV2 - 50 * win::scaleFitV2, win::height() - 50 * win::scaleFitV2};
-  add(menu, closing::button([this] { onClose(); })).scale(win::scaleFitV2).at(corner).visible(!inTable_);
-  add(menu, LabelButton::createClickedGrayButton(
-                "dozez/btn_dozez_hide.png", [this] { onHidden(); }, true))
-      .scale(win::scaleFitV2)
-      .at(corner)
+  // The cross, or at a table the button that hides the board, goes with the board as it shrinks into its entry.
+  Menu* corner = add(board_, menuAtOrigin());
+  add(corner, closing::button([this] { onClose(); })).at(CrossAt).visible(!inTable_);
+  add(corner, LabelButton::createClickedGrayButton(
+                  "dozez/btn_dozez_hide.png", [this] { onHidden(); }, true))
+      .at(CrossAt)
       .visible(inTable_);
 }
 
@@ -562,6 +568,7 @@ void DozezLayer::onHidden() {
   if (busy_) return;
   busy_ = true;
   app->dozezModel->setHidden(true);
+  if (backdrop_) backdrop_->runAction(act::fadeOut(HideSeconds));
   board_->runAction(act::sequence(
       act::expoOut(act::spawn(act::moveTo(HideSeconds, app->dozezModel->getButtonPos()), act::scaleTo(HideSeconds, 0))),
       act::call([this] {
@@ -576,6 +583,7 @@ void DozezLayer::onOpenDozezLayer() {
   setVisible(true);
   busy_ = true;
   app->dozezModel->setHidden(false);
+  if (backdrop_) backdrop_->runAction(act::fadeIn(HideSeconds));
   board_->runAction(act::sequence(
       act::expoOut(act::spawn(act::moveTo(HideSeconds, win::center()), act::scaleTo(HideSeconds, win::scaleFitV2))),
       act::call([this] {

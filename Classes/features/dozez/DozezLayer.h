@@ -92,6 +92,7 @@ class DozezLayer : public util::ModalLayer, public EventWrapper {
   std::map<int, RefPtr<DozezSelect>> selects_;
   std::map<int, RefPtr<Label>> costLabels_;
 
+  RefPtr<Sprite> backdrop_;
   RefPtr<Sprite> board_;
   RefPtr<Node> multiplesNode_;
   RefPtr<Node> cellsNode_;

@@ -41,6 +41,16 @@ constexpr float TipWidth = 338;
 constexpr float PopUpSeconds = 5;
 constexpr float ShrinkSeconds = 0.3f;
 constexpr float GrowSeconds = 0.3f;
+// In the panel's units: the cabinet's rim runs at 286 and its right side at 500. The cross, or at a table the button
+// that minimises the panel, stands on the cabinet's top-right corner as on a dialog's, and the hint that points to the
+// latter left of it, clear of the title's ribbon.
+constexpr float CabinetRight = 500;
+constexpr Vec2 CrossAt{CabinetRight - 10, 276};
+constexpr Vec2 HintAt{CrossAt.x - 134, CrossAt.y};
+// The panel covers the whole window: its own ground lies under the cabinet, so that nothing of the hall or the table
+// shows around it, and the strip at the window's foot is opaque.
+constexpr const char* Backdrop = "rozaze/bg_rozaze_backdrop.jpg";
+constexpr Size BackdropSize{800, 600};
 constexpr int HornCongratulation = QVHORNINFO::kCongratulation;
 enum BuyPosition { AtOtherProp = 1, AtSilverTickets = 5, AtGoldTickets = 6 };
 enum CostType { ByCoins = 0, ByBeans = 1 };
@@ -99,6 +109,10 @@ bool RozazeLayer::init() {
 }
 
 void RozazeLayer::initView() {
+  backdrop_ = add(this, sprite(Backdrop))
+                  .anchor(anchors::BottomLeft)
+                  .at(0, 0)
+                  .scale(win::width() / BackdropSize.width, win::height() / BackdropSize.height);
   root_ = add(this, make<Sprite>()).at(win::center()).scale(fit_);
   // Its loops are decoration, as those of its buttons: they take a new pose on the beat of the endless animations, also
   // while something beside the panel moves.
@@ -153,14 +167,14 @@ void RozazeLayer::initNotice() {
 }
 
 void RozazeLayer::initMenuCommon() {
-  close_ = add(add(closeLayer_, menuAtOrigin()).get(), closing::button([this] { onClose(); })).at(447, 225);
+  close_ = add(add(closeLayer_, menuAtOrigin()).get(), closing::button([this] { onClose(); })).at(CrossAt);
 }
 
 void RozazeLayer::enableHiddable() {
   close_->setNormalLook(sprite("rozaze/btn_minimize.png"));
   close_->setPressedLook(place(sprite("rozaze/btn_minimize.png")).color(Pressed));
   close_->setCallback([this] { onHidden(true); });
-  if (app->rozazeModel->isMinimizeTipEnabled()) add(hintLayer_, sprite("bg/bg_tip_minimize.png")).at(494, 285);
+  if (app->rozazeModel->isMinimizeTipEnabled()) add(hintLayer_, sprite("bg/bg_tip_minimize.png")).at(HintAt);
 }
 
 void RozazeLayer::initMenuRozaze() {
@@ -198,19 +212,22 @@ void RozazeLayer::initMenuRozaze() {
 
 void RozazeLayer::initInfoBar() {
   const float width = win::width();
-  add(this, nineSlice("bg/bg_9b9ea3.png", {width, 40 * factorY_})).anchor(0, 0).at(0, 0).opacity(128);
+  add(this, nineSlice("bg/bg_000000.png", {width, 40 * factorY_})).anchor(0, 0).at(0, 0);
   currencies_ = add(this, CurrencyBar::create({135, 135, 160, 160}, fit_, factorX_, [this](int type) { onBuy(type); }))
                     .at(13 * factorX_, 20 * factorY_);
+  // The records and the probability page stand side by side on the strip, under the cabinet's right side, with the
+  // panel they belong to rather than in the window's corner.
   Menu* menu = add(this, menuAtOrigin());
+  const float panelRight = win::center().x + CabinetRight * fit_;
   MenuItem* records = add(menu, LabelButton::createClickedGrayButton("rozaze/btn_record.png", [this] { onRecord(); }))
                           .anchor(anchors::BottomRight)
                           .scale(fit_)
-                          .at(width, 0);
+                          .at(panelRight, 0);
   const float recordsWidth = records ? records->width() * fit_ : 0;
   add(menu, LabelButton::createClickedGrayButton("rozaze/btn_probability.png", [this] { onShowProbability(); }))
       .anchor(anchors::BottomRight)
       .scale(fit_)
-      .at(width - recordsWidth - 15 * factorX_, 7 * factorY_)
+      .at(panelRight - recordsWidth - 15 * factorX_, 0)
       .visible(!app->rozazeModel->getUrl().empty());
 }
 
@@ -608,6 +625,7 @@ void RozazeLayer::onHidden(bool fromButton) {
   model->enableMinimizeTip(false);
   hintLayer_->removeAllChildren();
   moving_ = true;
+  if (backdrop_) backdrop_->runAction(act::fadeOut(ShrinkSeconds));
   root_->runAction(act::expoOut(
       act::spawn(act::moveTo(ShrinkSeconds, model->getRozazeButtonPos()), act::scaleTo(ShrinkSeconds, 0))));
   runAction(act::sequence(act::delay(ShrinkSeconds), act::fadeTo(0.2f, 0), act::call([this] {
@@ -628,6 +646,7 @@ void RozazeLayer::onHiddenRozazeOpen() {
   moving_ = true;
   root_->setPosition(model->getRozazeButtonPos());
   root_->setScale(0);
+  if (backdrop_) backdrop_->runAction(act::fadeIn(GrowSeconds));
   root_->runAction(
       act::sequence(act::expoOut(act::spawn(act::moveTo(GrowSeconds, win::center()), act::scaleTo(GrowSeconds, fit_))),
                     act::call([this] {

@@ -102,6 +102,7 @@ class RozazeLayer : public util::ModalLayer, public EventWrapper {
   std::deque<QVHORNINFO> horns_;
   bool hornShowing_ = false;
 
+  RefPtr<Sprite> backdrop_;
   RefPtr<Sprite> root_;
   RefPtr<Layer> popUpLayer_;
   RefPtr<Node> closeLayer_;

@@ -103,7 +103,8 @@ bool RozazedItem::init() {
   const QVROZAZEITEM prize = app->rozazeModel->getRozazeItem(seq_);
   Node* box = add(this, group()).scale(scale_).at(win::center() + Vec2{0, 52 * scale_});
   add(box, nineSlice("rozaze/bg_history_content.png", {550, 350}));
-  add(box, nineSlice("bg/bg_fefeff.png", {504, 84})).at(0, -98);
+  // The prize's name stands on a light plate of its own, which its dark red asks for.
+  add(box, nineSlice("rozaze/bg_prize_plate.png", {504, 84})).at(0, -98);
   add(box, label("恭喜你", 50)).at(96, 76);
   add(box, label("转得了", 30)).at(96, 20);
   Sprite* glow = add(box, sprite("bg/bg_light_branch.png")).at(-122, 43);

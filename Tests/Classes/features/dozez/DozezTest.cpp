@@ -143,25 +143,61 @@ TEST_F(DozezBoardTest, TheHoursAndTheHelpStandInsideTheCabinet) {
   }
 }
 
-// Below the cabinet, down to the window's foot, what lies under the board (here a white ground for the hall) stays
-// hidden: on a 4:3 window the strip of the currencies rises to the cabinet, and everywhere it is dark.
+// The board covers the whole window, at every shape: around the cabinet and below it, down to the window's foot, what
+// lies under it, as the hall or a table would, does not show.
 struct DozezBoardShapes : DozezBoardTest, testing::WithParamInterface<engine::Size> {
   DozezBoardShapes() : DozezBoardTest(GetParam()) {}
 };
 
-TEST_P(DozezBoardShapes, NothingOfTheHallShowsBelowTheCabinet) {
-  show(engine::make<engine::ColorLayer>(engine::colors::White));
+TEST_P(DozezBoardShapes, NothingOfWhatLiesUnderTheBoardShows) {
+  const float w = GetParam().width;
+  const float h = GetParam().height;
+  EXPECT_TRUE(coversWhatLiesUnder(
+      [this] {
+        DozezLayer* board = show(DozezLayer::create(false));
+        wait(1);
+        return board;
+      },
+      [this, w, h] {
+        const engine::Node* cabinet = find("dozez/Ani_dozez_bg/cabinet.png");
+        if (!cabinet) return std::vector<engine::Vec2>{};
+        const engine::Rect box = cabinet->worldBounds();
+        return std::vector<engine::Vec2>{{3, h - 3},
+                                         {w - 3, h - 3},
+                                         {box.left() / 2, h / 2},
+                                         {(box.right() + w) / 2, h / 2},
+                                         {w / 2, (box.top() + h) / 2},
+                                         {w * 0.45f, box.bottom() - 2}};
+      }));
+}
+
+// The cross stands on the cabinet's top-right corner as on a dialog's frame, and at a table the button that hides the
+// board in its place; the captions of the boxes stand clear of the bar of buttons below them, and the records beside
+// the cabinet's right side.
+TEST_P(DozezBoardShapes, TheCrossStandsOnTheCabinetsCornerAndTheRestOnTheBoard) {
+  for (const bool inTable : {false, true}) {
+    DozezLayer* board = show(DozezLayer::create(inTable));
+    wait(1);
+    const engine::Node* cabinet = find("dozez/Ani_dozez_bg/cabinet.png");
+    const engine::Node* corner = find(inTable ? "dozez/btn_dozez_hide.png" : "button/btn_x.png");
+    ASSERT_TRUE(cabinet && corner) << inTable;
+    const engine::Rect frame = cabinet->worldBounds();
+    const engine::Rect cross = corner->worldBounds();
+    EXPECT_TRUE(cross.contains({frame.right(), frame.top()})) << inTable;
+    EXPECT_LT(cross.center().x, frame.right()) << inTable;
+    EXPECT_LT(cross.center().y, frame.top()) << inTable;
+    board->removeFromParent();
+  }
   show(DozezLayer::create(false));
   wait(1);
+  const engine::Node* bar = find("dozez/bg_dozez_button.png");
+  const engine::Node* records = find("dozez/btn_dozez_record.png");
   const engine::Node* cabinet = find("dozez/Ani_dozez_bg/cabinet.png");
-  ASSERT_TRUE(cabinet);
-  const float foot = cabinet->worldBounds().bottom();
-  // Right of the currencies and left of the records.
-  const int x = static_cast<int>(GetParam().width * 0.7f);
-  for (const float y : {3.f, foot / 2, foot - 3}) {
-    const engine::Color seen = pixel(x, static_cast<int>(y));
-    EXPECT_LT(std::max({seen.r, seen.g, seen.b}), 30) << "at " << x << "," << y << " below the foot at " << foot;
+  ASSERT_TRUE(bar && records && cabinet);
+  for (const engine::inspection::Sight& caption : engine::inspection::find("dozez/bg_dozez_box_close.png")) {
+    EXPECT_GE(caption.box.bottom(), bar->worldBounds().top() + 2);
   }
+  EXPECT_NEAR(records->worldBounds().right(), cabinet->worldBounds().right(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DozezBoardShapes,

@@ -200,6 +200,33 @@ TEST_F(RozazeWheelTest, AWaitBelowZeroIsOver) {
   EXPECT_FALSE(shows("您太着急了，这转还得再等等，试试别的吧！"));
 }
 
+// The wheel covers the whole window: beside and above its cabinet, and below it down to the window's foot, the screen is
+// the same whether a white or a black ground lies under it. It closes by a cross on the cabinet's top-right corner, and
+// at a table minimises by a button in the same place.
+TEST_F(RozazeWheelTest, ItCoversTheWindowAndClosesOnItsCabinetsCorner) {
+  EXPECT_TRUE(coversWhatLiesUnder([this] { return open(); },
+                                  [this] {
+                                    const engine::Node* cabinet = find("rozaze/anim_rozaze/cabinet.png");
+                                    if (!cabinet) return std::vector<engine::Vec2>{};
+                                    const engine::Rect box = cabinet->worldBounds();
+                                    return std::vector<engine::Vec2>{{3, 717},
+                                                                     {1277, 717},
+                                                                     {box.left() / 2, 360},
+                                                                     {(box.right() + 1280) / 2, 360},
+                                                                     {640, box.bottom() - 2}};
+                                  }));
+
+  for (const bool hideable : {false, true}) {
+    RozazeLayer* wheel = open(hideable);
+    const engine::Node* cabinet = find("rozaze/anim_rozaze/cabinet.png");
+    const engine::Node* corner = find(hideable ? "rozaze/btn_minimize.png" : "button/btn_x.png");
+    ASSERT_TRUE(cabinet && corner) << hideable;
+    const engine::Rect frame = cabinet->worldBounds();
+    EXPECT_TRUE(corner->worldBounds().contains({frame.right(), frame.top()})) << hideable;
+    wheel->removeFromParent();
+  }
+}
+
 // The price under a grade is its cost times the chosen multiple, however large.
 TEST_F(RozazeWheelTest, ALargePriceTimesTheMultipleReadsAsWritten) {
   succeed("/rozaze/cfg", R"("ver": 3, "url": "", "awards": [{"seq": 1, "id": 800, "num": 100}],
