@@ -43,6 +43,7 @@ constexpr int LeaveCompetition = 3;  // EVT_COMPETE_OPTION's.
 constexpr int LeavingFinished = 3;   // NTF_COMPETE_FINISH's.
 constexpr int HornStrip = 6;
 constexpr int HornWidth = 850;
+constexpr float WelfareClearance = 64;
 constexpr float ResultDelay = 2;
 constexpr float HeadHalf = 47.5f;
 
@@ -173,8 +174,12 @@ void DDZOnline::initAnimation() {
 void DDZOnline::initRozaze() {
   welfare_ = screens::createDDZWelfare();
   if (!welfare_) return;
-  const Vec2 position{win::adaptX + win::sizeAdapt.width - 170 * win::scaleFit, win::height() - 60 * win::scaleY};
-  welfareNode_ = add(layerRozaze, welfare_->entryNode()).scale(win::scaleFit * win::scaleExtra).at(position);
+  // The bar stands left of the back button, 10 units clear of it at its own scale (its picture reaches 54 units right
+  // of its middle): a fixed distance from the window's edge would put it on the button where both grow by the extra
+  // scale of a wide window.
+  const float scale = win::scaleFit * win::scaleExtra;
+  const Vec2 position{DDZGameMenuLayer::backLeft() - WelfareClearance * scale, win::height() - 60 * win::scaleY};
+  welfareNode_ = add(layerRozaze, welfare_->entryNode()).scale(scale).at(position);
   app->rozazeModel->setRozazeButtonPos(position);
   app->dozezModel->setButtonPos(position);
 }

@@ -38,6 +38,8 @@ constexpr int PlainWeight = 100;
 constexpr Size ButtonSize{100, 100};
 constexpr float FoldSeconds = 0.2f;
 constexpr int PerRow = 5;
+// Between the middles of the Dou Di Zhu table's buttons, at the bar's own scale.
+constexpr float DDZStep = 110;
 
 struct Look {
   const char* armature;
@@ -206,6 +208,8 @@ void MoreWelfare::updatePanelView(int place) {
   if (place == Hall && !allInPanel_) {
     inBox = buttons.size() < 3 ? std::vector<Button>{} : std::vector<Button>(buttons.begin() + 1, buttons.end());
   }
+  // The Dou Di Zhu table's few buttons all stand in its bar, so that no box opens over the seat below it.
+  if (place == DDZTable) inBox.clear();
   const int n = static_cast<int>(inBox.size());
   for (int k = 0; k < n; ++k) {
     const Vec2 slot = place == Hall ? hallSlot(k) : Vec2{60 + 120 * static_cast<float>(k), 20};
@@ -247,10 +251,12 @@ void MoreWelfare::updateMenuView() {
       createItemByType(Experience, buttons.empty() ? 0 : -step, y, menuNode_);
       ++buttonCount_;
     }
-  } else if (buttons.size() >= 2) {
-    moreButton();
-  } else if (buttons.size() == 1) {
-    createItemByType(buttons[0].type, 0, y, menuNode_);
+  } else {
+    // As the hall's bar shows two buttons side by side, the Dou Di Zhu table's shows its own, from the bar's place
+    // leftwards, away from the back button.
+    for (size_t k = 0; k < buttons.size(); ++k) {
+      createItemByType(buttons[k].type, -DDZStep * static_cast<float>(k), y, menuNode_);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/action/Actions.h"
 #include "Engine/scene/Label.h"
 #include "Engine/scene/Placing.h"
+#include "Engine/scene/SpriteFrame.h"
 #include "Engine/widget/Menu.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/MusicUtil.h"
@@ -30,13 +31,27 @@ void clickThen(const char* event) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* BackPicture = "ddz/button/btn_game_back.png";
+
+float backRight() { return win::adaptX + win::sizeAdapt.width - 20 * win::scaleX; }
+
+}  // namespace
+
+float DDZGameMenuLayer::backLeft() {
+  const SpriteFrame* picture = SpriteFrame::fromFile(BackPicture);
+  const float width = picture ? picture->size().width : 0;
+  return backRight() - width * win::scaleFit * win::scaleExtra;
+}
+
 void DDZGameMenuLayer::init() {
   const float s = win::scaleFit * win::scaleExtra;
   Menu* menu = add(this, menuAtOrigin());
-  add(menu, LabelButton::createDisabledButton("ddz/button/btn_game_back.png", [] { clickThen("DDZ_NTF_GAME_EXIT"); }))
+  add(menu, LabelButton::createDisabledButton(BackPicture, [] { clickThen("DDZ_NTF_GAME_EXIT"); }))
       .scale(s)
       .anchor(anchors::Right)
-      .at(win::adaptX + win::sizeAdapt.width - 20 * win::scaleX, win::height() - 60 * win::scaleY);
+      .at(backRight(), win::height() - 60 * win::scaleY);
   add(menu, menuItem(sprite("ddz/button/btn_chat_normal.png"), sprite("ddz/button/btn_chat_pressed.png"),
                      [] { clickThen("DDZ_NTF_CHAT_LAYER"); }))
       .scale(s)

@@ -12,6 +12,8 @@ class DDZGameMenuLayer : public engine::Layer, public EventWrapper {
  public:
   static DDZGameMenuLayer* create() { return engine::create<DDZGameMenuLayer>(); }
   void init();
+  // Where the back button's left edge lies in the window, for what stands beside it.
+  static float backLeft();
 };
 
 // A line of text on the band in the middle of the table, which fades after two seconds.

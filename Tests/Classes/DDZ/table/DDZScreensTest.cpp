@@ -180,34 +180,50 @@ TEST_F(DDZScreens, AResultThatANewHandOvertakesIsNotShown) {
   EXPECT_TRUE(shows("ddz/result/bg_result_end.png"));
 }
 
-// The welfare bar holds the fruit board and the prize wheel while the bet features are on; the side games grow out of
-// it, and it steps out of the picture of a result that is shared. Without a button it stays away.
-TEST_F(DDZScreens, TheWelfareBarStandsTopRightAndStepsAsideWhileTheResultIsShared) {
-  engine::armatures().load({"anim/gj_gdfl.png", "anim/gj_gdfl.plist", "anim/gj_gdfl.json"});
+// The welfare bar holds the fruit board and the prize wheel while the bet features are on, side by side with no panel
+// that would open over the right seat, and left of the back button, clear of it at every shape; the side games grow
+// out of it, and it steps out of the picture of a result that is shared. Without a button it stays away.
+struct DDZWelfareShapes : DDZScreens, testing::WithParamInterface<engine::Size> {
+  DDZWelfareShapes() : DDZScreens(GetParam()) {}
+};
+
+TEST_P(DDZWelfareShapes, TheWelfareBarStandsTopRightBesideTheBackButton) {
+  for (const std::string stem : {"dozez/Ani_dozez_gj_icon", "anim/bh_rozaze", "anim/gj_gdfl"}) {
+    engine::armatures().load({stem + ".png", stem + ".plist", stem + ".json"});
+  }
   settings::set("bet_level", "1");
   show(DDZOnline::create());
   step();
-  EXPECT_FALSE(sees("gj_gdfl"));
+  EXPECT_FALSE(sees("Ani_dozez_gj_icon"));
   EventWrapper::dispatchEvent("DDZ_NTF_RLT_SHARE_FINISH");
   step();
-  EXPECT_FALSE(sees("gj_gdfl")) << "no button to show";
+  EXPECT_FALSE(sees("Ani_dozez_gj_icon")) << "no button to show";
 
   settings::set("bet_level", "0");
   app->onlineParams->initialize();
   app->onlineParams->setReview(false);
   show(DDZOnline::create());
   step();
-  EXPECT_TRUE(sees("gj_gdfl"));
+  const engine::Node* fruit = find("Ani_dozez_gj_icon");
+  const engine::Node* wheel = find("bh_rozaze");
+  const engine::Node* back = find("ddz/button/btn_game_back.png");
+  ASSERT_TRUE(fruit && wheel && back);
+  EXPECT_FALSE(sees("gj_gdfl")) << "no panel to open";
+  EXPECT_LT(fruit->worldBounds().right(), back->worldBounds().left());
+  EXPECT_LT(wheel->worldBounds().right(), fruit->worldBounds().left());
   const engine::Vec2 bar = app->rozazeModel->getRozazeButtonPos();
   EXPECT_EQ(app->dozezModel->getButtonPos(), bar);
   EXPECT_GT(bar.x, win::width() / 2);
   EXPECT_GT(bar.y, win::height() / 2);
   EventWrapper::dispatchEvent("DDZ_NTF_RLT_SHARE_START");
   step();
-  EXPECT_FALSE(sees("gj_gdfl"));
+  EXPECT_FALSE(sees("Ani_dozez_gj_icon"));
   EventWrapper::dispatchEvent("DDZ_NTF_RLT_SHARE_FINISH");
   step();
-  EXPECT_TRUE(sees("gj_gdfl"));
+  EXPECT_TRUE(sees("Ani_dozez_gj_icon"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DDZWelfareShapes,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
 }  // namespace
