@@ -2,6 +2,7 @@
 
 #include "Engine/widget/ScrollView.h"
 #include "ui/scroll/ScrollViewMenu.h"
+#include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/platform/PlatformFunction.h"
 
@@ -12,6 +13,10 @@ constexpr float PanelHeight = 318;
 constexpr float FadeSeconds = 0.3f;
 constexpr float RiseOffset = 20;
 constexpr int ShownOpacity = 255;
+// The way back stands where the hall's other full-window pages have theirs, in the bead's corner that its lanterns
+// leave free.
+constexpr float BackX = 14;
+constexpr float BackFromTop = 53;
 
 const AttachedGameIcons::Look HallLook{"button/btn_attached_game.png", ATTACHEDGAMETYPE::Hall, "大厅-找刺激-%s-点击",
                                        false};
@@ -38,8 +43,15 @@ void AttachedGameList::initView() {
   const int count = static_cast<int>(items().size());
   background_ = add(this, nineSlice("bg/bg_gamebg.jpg")).anchor(anchors::BottomLeft).at(0, 0).scale(w / 800, h / 600);
 
+  const float fit = win::scaleFit;
   decoration_ = add(this, make<Node>()).anchor(anchors::Center).at(0, -20 * win::scaleY);
-  add(decoration_, sprite("bg/bg_attached_bead.png")).anchor(anchors::TopLeft).at(0, h - 10).scale(win::scaleFit);
+  add(decoration_, sprite("bg/bg_attached_bead.png")).anchor(anchors::TopLeft).at(0, h - 10).scale(fit);
+  // The decoration is lowered by 20 points; the button is put back where it stands on those pages.
+  add(add(decoration_, menuAtOrigin()).get(),
+      LabelButton::createButtonBack([this] { close("大厅-找刺激-关闭-点击"); }))
+      .scale(fit)
+      .anchor(0, 0.5f)
+      .at(BackX * fit, h - BackFromTop * fit + 20 * win::scaleY);
   add(decoration_, sprite("txt/txt_attached_title.png")).anchor(anchors::Top).at(w / 2, h - 55).scale(win::scaleFit);
   NineSlice* table = add(decoration_, nineSlice("bg/bg_attached_table.png"));
   if (table) {

@@ -63,12 +63,24 @@ TEST_F(AttachedViewsTest, AnIconShowsItsDownloadAndStartsTheGameWhenItIsInstalle
   list->removeFromParent();
 }
 
-TEST_F(AttachedViewsTest, ATapBesideTheListClosesIt) {
+// A tap beside the list closes it, and so does the way back that the page shows in its top-left corner.
+TEST_F(AttachedViewsTest, ATapBesideTheListOrItsWayBackClosesIt) {
   show(AttachedGameList::create(games(1)));
   step(30);
   tap(engine::Vec2{20, 20});
   wait(1);
   EXPECT_FALSE(sees("点我开始"));
+
+  show(AttachedGameList::create(games(1)));
+  step(30);
+  const engine::Node* back = find("返回");
+  ASSERT_TRUE(back);
+  EXPECT_LT(back->worldBounds().left(), win::width() / 4);
+  EXPECT_GT(back->worldBounds().bottom(), win::height() * 3 / 4);
+  tap("返回");
+  wait(1);
+  EXPECT_FALSE(sees("点我开始"));
+  EXPECT_EQ(recorder.count("EVT_ATTACHED_GAME_LAUNCH"), 0);
 }
 
 TEST_F(AttachedViewsTest, TheCompetitionRowLeavesEqualGaps) {

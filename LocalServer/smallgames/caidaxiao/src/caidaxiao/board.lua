@@ -43,43 +43,48 @@ function board.create(container, handlers)
   root:setPosition((w - DESIGN_W * scale) / 2, (h - DESIGN_H * scale) / 2)
   container:addChild(root)
 
+  -- The rail holds the dice, the word and the bets; the title, the scores and the way back stand above it.
+  local rail = picture('cdx/bg_rail.png')
+  rail:setPosition(DESIGN_W / 2, 340)
+  root:addChild(rail)
+
   local title = picture('cdx/txt_title.png')
   title:setPosition(DESIGN_W / 2, 640)
   root:addChild(title)
 
   local tray = picture('cdx/bg_tray.png')
-  tray:setPosition(DESIGN_W / 2, 400)
+  tray:setPosition(DESIGN_W / 2, 420)
   root:addChild(tray)
 
   self.dice = {}
   for i = 1, 3 do
     local die = picture('cdx/dice_' .. i .. '.png')
-    die:setPosition(DESIGN_W / 2 + (i - 2) * 150, 410)
+    die:setPosition(DESIGN_W / 2 + (i - 2) * 150, 430)
     root:addChild(die)
     self.dice[i] = die
   end
 
   self.status = label('押大还是押小？', 32, WHITE)
-  self.status:setPosition(DESIGN_W / 2, 270)
+  self.status:setPosition(DESIGN_W / 2, 280)
   root:addChild(self.status)
 
   local scores = picture('cdx/bg_score.png')
-  scores:setPosition(170, 600)
+  scores:setPosition(170, 640)
   root:addChild(scores)
   self.streak = label('连胜：0', 28, YELLOW)
-  self.streak:setPosition(170, 622)
+  self.streak:setPosition(170, 662)
   root:addChild(self.streak)
   self.best = label('最高连胜：0', 24, MINT)
-  self.best:setPosition(170, 580)
+  self.best:setPosition(170, 620)
   root:addChild(self.best)
 
   local menu = engine.Menu.create()
   root:addChild(menu)
   self.big = button('cdx/btn_big.png', function() handlers.guess(1) end)
-  self.big:setPosition(DESIGN_W / 2 - 170, 150)
+  self.big:setPosition(DESIGN_W / 2 - 170, 190)
   menu:addChild(self.big)
   self.small = button('cdx/btn_small.png', function() handlers.guess(2) end)
-  self.small:setPosition(DESIGN_W / 2 + 170, 150)
+  self.small:setPosition(DESIGN_W / 2 + 170, 190)
   menu:addChild(self.small)
   local back = button('cdx/btn_back.png', handlers.back)
   back:setPosition(1160, 640)
