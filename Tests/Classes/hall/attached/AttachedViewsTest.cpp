@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "Engine/core/Files.h"
+#include "Engine/scene/Layer.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "hall/MoreGameLayer.h"
@@ -7,6 +11,7 @@
 #include "hall/attached/AttachedCompeteList.h"
 #include "hall/attached/AttachedGameList.h"
 #include "hall/attached/AttachedGameUpdateDialog.h"
+#include "hall/attached/LuaHelper.h"
 #include "models/games/AttachedGameModel.h"
 #include "models/games/MoreGameModel.h"
 
@@ -126,5 +131,48 @@ TEST_F(AttachedViewsTest, TheInvitationShowsWhatTheSwitchesAllow) {
   EXPECT_FALSE(sees("复制公众号>>"));
   shot("qr_panel");
 }
+
+// 猜大小 as the local server packs it, at every shape of window: the rail of its table lies inside the window, its
+// bets stand inside the rail, clear of its border, and the way back and the scores above it.
+struct CaidaxiaoShapes : ViewFixture, testing::WithParamInterface<engine::Size> {
+  CaidaxiaoShapes() : ViewFixture(GetParam()) {}
+};
+
+TEST_P(CaidaxiaoShapes, TheBetsStandInsideTheRailAndTheRestAboveIt) {
+  luahelper::LuaHelper& helper = *luahelper::LuaHelper::getInstance();
+  helper.initialize();
+  helper.setGameContainer(show(engine::make<engine::Layer>()));
+  // Beside the application's package, rather than below it, its pictures are shown as a download's are.
+  const std::string package =
+      std::filesystem::weakly_canonical(engine::files::packageFolder() + "../smallgames/caidaxiao").string() + "/";
+  app->attachedGameModel->setSearchPath({package + "src/", package + "res/"});
+  app->attachedGameModel->setGameRunning(true);
+  ASSERT_EQ(helper.executeScriptFile("main.lua"), 0);
+  step(2);
+  const engine::Node* railNode = find("cdx/bg_rail.png");
+  ASSERT_TRUE(railNode);
+  const engine::Rect rail = railNode->worldBounds();
+  EXPECT_TRUE(inside(rail, {0, 0, GetParam().width, GetParam().height}));
+  // Inside the rail's straight part, off its rounded ends and its border.
+  const float round = rail.size.height / 2;
+  const engine::Rect within{rail.left() + round, rail.bottom() + 0.04f * rail.size.height,
+                            rail.size.width - 2 * round, 0.92f * rail.size.height};
+  for (const char* bet : {"cdx/btn_big.png", "cdx/btn_small.png"}) {
+    const engine::Node* button = find(bet);
+    ASSERT_TRUE(button) << bet;
+    EXPECT_TRUE(inside(button->worldBounds(), within)) << bet;
+  }
+  for (const char* above : {"cdx/btn_back.png", "cdx/bg_score.png"}) {
+    const engine::Node* node = find(above);
+    ASSERT_TRUE(node) << above;
+    EXPECT_GT(node->worldBounds().bottom(), rail.top()) << above;
+  }
+  app->attachedGameModel->setGameRunning(false);
+  app->attachedGameModel->resumeSearchPath();
+  helper.destroyGameContainer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CaidaxiaoShapes,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
 
 }  // namespace
