@@ -396,6 +396,7 @@ bool Table::playOnLostHand(const Account& player) {
   if (engine::scheduler().isScheduled(this, "next hand")) return false;
   if (!std::exchange(lost_, true)) {
     engine::log::info("the player left his hand: it is played on for him");
+    holdStake();
     hurryOn();
   }
   return true;
@@ -405,17 +406,20 @@ void Table::onDropped(const Account& player) {
   if (!playing_ || player_ != &player || watched_ || isAway() || absent_) return;
   engine::log::info("the player's connection went in the middle of a hand: his seat is played for him");
   absent_ = true;
+  holdStake();
   if (question_) ask(*question_);
   if (awaiting_ == Awaiting::DealEnd) dealShown();
   if (awaiting_ == Awaiting::BuyEnd) purchaseShown();
 }
 
-// The fee, and the most that the play of the hand moves: in a duel what the winner across from him takes at most, in a
-// room that scores at its base the worst hand of the room, as an escape pays it.
+// The fee, and what the play of the hand may take. A duel takes at most its limit. A room that scores at its base takes
+// what the hand scores, which nothing bounds but his beans: all of them are held while the hand goes on without him,
+// and while he plays it, at his table, what the worst hand costs as an escape prices it.
 int64_t Table::stake() const {
-  int64_t most = int64_t{room_->cost} + int64_t{EscapePoints} * room_->base_point;
-  if (privy_ && privy_->kind == PrivyKind::Duel) most += privy_->deductLimit;
-  return most;
+  const int64_t fee = room_->cost;
+  if (privy_ && privy_->kind == PrivyKind::Duel) return fee + privy_->deductLimit;
+  if (room_->base_point <= 0) return fee;
+  return lost_ || absent_ ? player_->beans : fee + int64_t{EscapePoints} * room_->base_point;
 }
 
 void Table::holdStake() {
@@ -495,6 +499,7 @@ void Table::rejoin(Account& player) {
   }
   game_.send(answer);
   absent_ = false;
+  holdStake();
   // Sitting down would ask him to get ready, and leave the table when he does not.
   sendSeating(false);
   NTFTableEvent back;

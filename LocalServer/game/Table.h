@@ -92,7 +92,8 @@ class Table : public engine::Ref, public EventWrapper {
   bool isAway() const { return escaped_ || lost_; }
   // Whether his seat is played for him, taken over or left.
   bool playedForHim() const { return takenOver_ || absent_; }
-  // What the hand may yet take from him, which he cannot spend until it is settled.
+  // What the hand may yet take from him, which he cannot spend until it is settled; held anew as he leaves or comes
+  // back.
   int64_t stake() const;
   void holdStake();
   void releaseStake();

@@ -572,8 +572,12 @@ TEST_F(TableTest, APlayerWhoReconnectsIsShownTheBoardAndPlaysOn) {
   for (const TableInfoItem& seat : seats.info_list()) EXPECT_EQ(seat.state_type(), 4);
   const NTFBoardInfo board = parsed<NTFBoardInfo>(until(second, messageId<NTFBoardInfo>).back());
   EXPECT_EQ(board.info_item_size(), 6);
-  // The computers may have played on while he was away, he not: his hand is the one he left.
+  // The computers may have played on while he was away; he came back before his seat was played for him, and his hand
+  // is the one he left. Back at his table, he may spend what the hand does not hold while he plays it.
   EXPECT_THAT(cardsOf(board.remain_card_id()), testing::UnorderedElementsAreArray(held));
+  const Account& player = *server->world.accounts.find(me);
+  const PKROOM& room = *findRoom(101);
+  EXPECT_EQ(server->world.spendableBeans(player), player.beans - room.cost - 4 * room.base_point);
   hand = cardsOf(board.remain_card_id());
   EXPECT_EQ(playHand(second).result_list_size(), 6);
 }
@@ -693,13 +697,20 @@ TEST_F(TableTest, APlayerWhoLostHisHandFindsItPlayedOnAndSettled) {
 }
 
 // One who never comes back has his hand played for him all the same, at once as a taken-over seat is, and settled in
-// the time that its play takes. Until then the fee and the room's worst hand are held.
+// the time that its play takes. While he plays it, the fee and the room's worst hand as an escape prices it are held;
+// once he has gone, all his beans, which the hand may take.
 TEST_F(TableTest, AHandThatThePlayerDroppedOutOfIsSettledThoughHeNeverComesBack) {
-  dropOutOfAHand();
+  Connection client = logIn();
+  match(client, 101);
+  client.send(REQReady());
+  until(client, messageId<NTFDealCards>);
   const Account& player = *server->world.accounts.find(me);
   const int64_t before = player.beans;
   const PKROOM& room = *findRoom(101);
   EXPECT_EQ(server->world.spendableBeans(player), before - room.cost - 4 * room.base_point);
+  client.close();
+  server->advance(1);
+  EXPECT_EQ(server->world.spendableBeans(player), 0);
   int seconds = 0;
   for (; seconds < 3600 && player.figure("game") == 0; ++seconds) server->advance(60);
   EXPECT_LT(seconds, 5 * 60);
