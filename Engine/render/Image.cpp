@@ -69,6 +69,33 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
   return std::nullopt;
 }
 
+// Whether the file holds more scans than `most`, counted by their markers as the decoder meets them: a scan's data
+// runs to the next 0xFF that is followed by neither a stuffed zero nor a restart, and so does anything between
+// segments; fill bytes of 0xFF may stand before any marker. Each scan of a progressive picture costs the decoder a
+// pass over all of the picture's blocks, however few bytes it takes, so a file of a megabyte may hold tens of
+// thousands and take half a minute.
+bool hasMoreScansThan(std::string_view bytes, int most) {
+  constexpr uint8_t StartOfScan = 0xDA;
+  constexpr uint8_t EndOfImage = 0xD9;
+  int scans = 0;
+  size_t at = 2;
+  while (at < bytes.size()) {
+    size_t code = bytes.find('\xFF', at);
+    if (code == std::string_view::npos) return false;
+    while (++code < bytes.size() && static_cast<uint8_t>(bytes[code]) == 0xFF) {
+    }
+    if (code >= bytes.size()) return false;
+    const auto marker = static_cast<uint8_t>(bytes[code]);
+    at = code + 1;
+    if (marker == EndOfImage) return false;
+    // A zero stuffed after a 0xFF of data, and the markers that stand alone: restarts, the temporary one, the start.
+    if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) continue;
+    if (marker == StartOfScan && ++scans > most) return true;
+    at += readBigEndian(bytes, at, 2);
+  }
+  return false;
+}
+
 bool isWithin(Size size, size_t mostPixels) {
   if (!(size.width >= 1 && size.height >= 1 && size.width <= Image::MostSide && size.height <= Image::MostSide))
     return false;
@@ -168,6 +195,7 @@ std::optional<Size> Image::measure(std::string_view bytes) {
 std::optional<Image> Image::decode(std::string_view bytes, size_t mostPixels) {
   const std::optional<Size> stated = measure(bytes);
   if (!stated || !isWithin(*stated, mostPixels) || bytes.size() > INT_MAX) return std::nullopt;
+  if (isJpeg(bytes) && hasMoreScansThan(bytes, MostJpegScans)) return std::nullopt;
   std::optional<Image> image(std::in_place, static_cast<int>(stated->width), static_cast<int>(stated->height));
   if (!(isPng(bytes) ? decodePngInto(bytes, *image) : decodeJpegInto(bytes, *image))) return std::nullopt;
   return image;

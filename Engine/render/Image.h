@@ -23,8 +23,13 @@ struct Image {
   // At most so many pixels in all: the pictures of the package.
   static constexpr size_t MostPixels = static_cast<size_t>(MostSide) * MostSide;
 
+  // Cameras and editors write a progressive JPEG in about ten scans: this leaves room for many more, and refuses the
+  // tens of thousands that hold a decoder for half a minute.
+  static constexpr int MostJpegScans = 300;
+
   // A PNG or a JPEG file, told by its first bytes: nothing in any other format, or when the size that its header
-  // states is more than so many pixels, or more than MostSide a side, or when it does not decode as its format.
+  // states is more than so many pixels, or more than MostSide a side, or when a JPEG holds more than MostJpegScans
+  // scans, or when it does not decode as its format. Each of these is told before any decoding.
   static std::optional<Image> decode(std::string_view bytes, size_t mostPixels = MostPixels);
   // The size that a PNG or JPEG file states in its header, without decoding it; nothing for any other file.
   static std::optional<Size> measure(std::string_view bytes);

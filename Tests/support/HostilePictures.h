@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// Small files that state pictures far larger than they are, in the formats that a picture decoder may know.
+// Small files that state pictures far larger than they are, in the formats that a picture decoder may know, and one
+// that takes a decoder far longer than its size.
 namespace hostile {
 
 inline std::string bigEndian(uint32_t number, int bytes) {
@@ -43,6 +44,13 @@ inline std::string gif() {
          std::string("\x00\x02\x02\x44\x01\x00;", 7);
 }
 
+// A lossless WebP of 16384 x 16384, with nothing to decode.
+inline std::string webp() {
+  const std::string chunk =
+      "VP8L" + littleEndian(5, 4) + '\x2F' + littleEndian(16383 | 16383 << 14 | 1 << 28, 4) + '\0';
+  return "RIFF" + littleEndian(static_cast<uint32_t>(4 + chunk.size()), 4) + "WEBP" + chunk;
+}
+
 // A header chunk of the size, and nothing to decode.
 inline std::string png(uint32_t width, uint32_t height) {
   return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13, 4) + "IHDR" + bigEndian(width, 4) + bigEndian(height, 4) +
@@ -61,5 +69,9 @@ inline std::string jpeg(int frame, uint32_t width, uint32_t height) {
          std::string(2000, '\x55') + std::string("\xFF\xD9", 2);
   return out;
 }
+
+// A progressive JPEG of one grey, `side` pixels square, whose last scan is written again until it holds `scans`.
+// Each costs the decoder a pass over the picture's blocks, in a few bytes of the file.
+std::string jpegOfManyScans(int side, int scans);
 
 }  // namespace hostile

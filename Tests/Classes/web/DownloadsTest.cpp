@@ -174,8 +174,9 @@ TEST_F(Downloads, APictureIsReadiedAsItComesRatherThanWhenItIsFirstShown) {
 // frames' thread.
 TEST_F(Downloads, AHostileHeadPictureLeavesThePlaceholder) {
   const std::string large = files::read(picture(2049, 2048)).value();
-  for (const std::string& bytes : {hostile::svg(), hostile::jpegSignatureBefore(hostile::svg()), hostile::gif(),
-                                   hostile::bmp(), hostile::jpeg(0xC9, 30000, 30000), large}) {
+  for (const std::string& bytes :
+       {hostile::svg(), hostile::jpegSignatureBefore(hostile::svg()), hostile::gif(), hostile::bmp(), hostile::webp(),
+        hostile::jpeg(0xC9, 30000, 30000), hostile::jpegOfManyScans(2048, 58333), large}) {
     server.reply("/face", bytes);
     Node* node = container();
     pictures.loadImage(node, server.url("/face"), {}, picture(10, 10), "A");

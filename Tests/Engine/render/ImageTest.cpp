@@ -2,16 +2,12 @@
 #include <png.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <random>
-
-// After the standard headers, whose definitions it uses without including them.
-#include <jpeglib.h>
 
 #include "Engine/core/Files.h"
 #include "Engine/render/Image.h"
 #include "Tests/support/HostilePictures.h"
+#include "Tests/support/JpegFiles.h"
 #include "Tests/support/ProcessMemory.h"
 #include "Tests/support/TemporaryFolder.h"
 
@@ -40,33 +36,6 @@ std::string pngOf(uint32_t format, int width, int height, const std::vector<uint
   std::string bytes(size, '\0');
   EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, samples.data(), 0, map)) << png.message;
   bytes.resize(size);
-  return bytes;
-}
-
-// A JPEG of so many samples a pixel in the given colours, at its best quality.
-std::string jpegOf(J_COLOR_SPACE colours, int components, int width, int height, const std::vector<uint8_t>& samples) {
-  jpeg_compress_struct encoder{};
-  jpeg_error_mgr errors{};
-  encoder.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&encoder);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&encoder, &out, &size);
-  encoder.image_width = width;
-  encoder.image_height = height;
-  encoder.input_components = components;
-  encoder.in_color_space = colours;
-  jpeg_set_defaults(&encoder);
-  jpeg_set_quality(&encoder, 100, TRUE);
-  jpeg_start_compress(&encoder, TRUE);
-  while (encoder.next_scanline < encoder.image_height) {
-    auto* row = const_cast<JSAMPROW>(samples.data() + static_cast<size_t>(encoder.next_scanline) * width * components);
-    jpeg_write_scanlines(&encoder, &row, 1);
-  }
-  jpeg_finish_compress(&encoder);
-  jpeg_destroy_compress(&encoder);
-  std::string bytes(reinterpret_cast<const char*>(out), size);
-  std::free(out);
   return bytes;
 }
 
@@ -149,6 +118,8 @@ TEST(Images, AreDecodedOnlyAsPngOrJpegOfTheSizeTheirHeaderStates) {
       {"svg behind the jpeg signature", hostile::jpegSignatureBefore(hostile::svg())},
       {"bmp", hostile::bmp()},
       {"gif", hostile::gif()},
+      {"webp", hostile::webp()},
+      {"jpeg of 58333 scans", hostile::jpegOfManyScans(2048, 58333)},
       {"png of 30000 a side", hostile::png(30000, 30000)},
       {"png of 9000 x 1", hostile::png(9000, 1)},
       {"png without its header chunk", hostile::png(1, 1).replace(12, 4, "IDAT")},
@@ -178,6 +149,28 @@ TEST(Images, AreDecodedOnlyAsPngOrJpegOfTheSizeTheirHeaderStates) {
     EXPECT_EQ(decoded->height, 20);
     EXPECT_FALSE(Image::decode(bytes, 30 * 20 - 1)) << "more pixels than allowed";
     EXPECT_FALSE(Image::decode(bytes.substr(0, bytes.size() / 2)));
+  }
+}
+
+// Each scan of a progressive JPEG costs a pass over all its blocks: one of more scans than a camera writes is refused
+// before any decoding, fill bytes before its markers or not.
+TEST(Images, AJpegOfMoreScansThanAllowedIsRefused) {
+  const auto withFill = [](std::string bytes) {
+    for (size_t at = bytes.find("\xFF\xDA"); at != std::string::npos; at = bytes.find("\xFF\xDA", at + 4)) {
+      bytes.insert(at, "\xFF\xFF");
+    }
+    return bytes;
+  };
+  for (const bool filled : {false, true}) {
+    SCOPED_TRACE(filled);
+    const auto made = [&](int scans) {
+      const std::string bytes = hostile::jpegOfManyScans(64, scans);
+      return filled ? withFill(bytes) : bytes;
+    };
+    const std::optional<Image> decoded = Image::decode(made(Image::MostJpegScans));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->at(10, 10), Color(128, 128, 128));
+    EXPECT_FALSE(Image::decode(made(Image::MostJpegScans + 1)));
   }
 }
 

@@ -19,6 +19,12 @@ using namespace engine;
 
 namespace {
 
+// Within the page's allowance, and half a minute to decode.
+const std::string& manyScans() {
+  static const std::string bytes = hostile::jpegOfManyScans(1024, 58333);
+  return bytes;
+}
+
 std::string pngOf(const Image& picture) {
   TemporaryFolder folder;
   picture.save(folder.path() + "p.png");
@@ -68,7 +74,8 @@ class WebViews : public StageFixture {
     // Pictures that state sizes of gigabytes in few bytes, of formats that pages may not show or in frames of any kind.
     server.Get("/hostile", [](auto&, auto& response) {
       response.set_content(
-          "<img src='/svg'><img src='/jpegsvg'><img src='/bmp'><img src='/gif'><img src='/c9'><img src='/ca'>"
+          "<img src='/svg'><img src='/jpegsvg'><img src='/bmp'><img src='/gif'><img src='/webp'><img src='/scans'>"
+          "<img src='/c9'><img src='/ca'>"
           "<img src='/red.png'><p>下面</p>",
           "text/html");
     });
@@ -77,6 +84,8 @@ class WebViews : public StageFixture {
                                                           {"/jpegsvg", hostile::jpegSignatureBefore(hostile::svg())},
                                                           {"/bmp", hostile::bmp()},
                                                           {"/gif", hostile::gif()},
+                                                          {"/webp", hostile::webp()},
+                                                          {"/scans", manyScans()},
                                                           {"/c9", hostile::jpeg(0xC9, 30000, 30000)},
                                                           {"/ca", hostile::jpeg(0xCA, 30000, 30000)}}) {
       server.Get(path, [bytes](auto&, auto& response) { response.set_content(bytes, "image/png"); });
@@ -211,7 +220,7 @@ TEST_F(WebViews, RefuseAPictureBeyondThePagesAllowance) {
 TEST_F(WebViews, ShowNoPictureThatIsNotAPngOrJpegOfItsStatedSize) {
   EXPECT_GT(loadPictures(view, "hostile"), 150) << "the page's one true picture takes its room";
   finishLoading();
-  for (const char* path : {"svg", "jpegsvg", "bmp", "gif", "c9", "ca"}) {
+  for (const char* path : {"svg", "jpegsvg", "bmp", "gif", "webp", "scans", "c9", "ca"}) {
     EXPECT_EQ(textures().downloaded(home + path), nullptr) << path;
   }
   EXPECT_NE(textures().downloaded(home + "red.png"), nullptr);

@@ -1,9 +1,11 @@
+#include <chrono>
 #include <filesystem>
 
 #include "Engine/core/Base64.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Hashes.h"
 #include "Engine/render/Image.h"
+#include "Tests/support/HostilePictures.h"
 #include "Tests/support/ViewFixture.h"
 #include "features/share/ShareImageLayer.h"
 #include "features/share/ShareLayer.h"
@@ -165,13 +167,22 @@ TEST_F(ShareTest, AViewSharedAfterALinkPictureGoesAsItsOwnFile) {
   EXPECT_EQ(share->arguments.at(2).asInt(), 0);
 }
 
+// A link's picture is decoded as the layer opens, on the frames' thread: anything but a PNG or JPEG that decodes
+// quickly comes to nothing at once.
 TEST_F(ShareTest, ALinkPictureThatIsNoPictureClosesItsLayerAndSharesNothing) {
-  const std::string notAPicture = engine::encodeBase64("<html>not found</html>");
-  const RefPtr<ShareLinkLayer> layer = show(ShareLinkLayer::create(linkPicture(0, notAPicture, 1)));
-  step(2);
-  EXPECT_FALSE(fs::exists(cachePathOf(notAPicture)));
-  EXPECT_EQ(layer->parent(), nullptr);
-  EXPECT_FALSE(ShareImageLayer::getInstance()->isShowing());
+  for (const std::string& bytes :
+       {std::string("<html>not found</html>"), hostile::svg(), hostile::jpegSignatureBefore(hostile::svg()),
+        hostile::bmp(), hostile::gif(), hostile::webp(), hostile::jpegOfManyScans(2048, 58333)}) {
+    SCOPED_TRACE(bytes.substr(0, 12));
+    const std::string notAPicture = engine::encodeBase64(bytes);
+    const auto started = std::chrono::steady_clock::now();
+    const RefPtr<ShareLinkLayer> layer = show(ShareLinkLayer::create(linkPicture(0, notAPicture, 1)));
+    step(2);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_FALSE(fs::exists(cachePathOf(notAPicture)));
+    EXPECT_EQ(layer->parent(), nullptr);
+    EXPECT_FALSE(ShareImageLayer::getInstance()->isShowing());
+  }
 }
 
 }  // namespace
