@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <future>
+
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/render/Image.h"
@@ -136,6 +140,51 @@ TEST_F(UserCentreRoutesTest, MemberFacesAndOwnPhotosAreForMembers) {
   // A built-in face again puts the photo away.
   EXPECT_EQ(codeOf("/modify/avatar/internal", {{"avatar", config::getFaceAvatarName(52)}}), 0);
   EXPECT_EQ(httplib::Client(world->webAddress).Get(url.substr(world->webAddress.size()))->status, 404);
+}
+
+// A photo is decoded with the world let go: while a member's upload is being decoded another player is answered, and
+// a JPEG of more scans than a camera writes, which would take a decoder half a minute, is refused at once.
+TEST_F(UserCentreRoutesTest, APhotoHoldsUpNoOtherPlayerAndOneOfEndlessScansIsRefusedAtOnce) {
+  membership::grantMonths(logInAsGuest(), 1);
+  const std::string member = cookie;
+  const std::string other = std::to_string(post("/guestlogin/v2", {{"deviceid", "e"}})["id"].asInt());
+  using Clock = std::chrono::steady_clock;
+  const auto upload = [&](const std::string& bytes, std::atomic<bool>& done) {
+    const auto response = httplib::Client(world->webAddress)
+                              .Post("/modify/avatar/custom", {{"Cookie", member}}, bytes, "application/octet-stream");
+    done = true;
+    return response ? engine::parseJson(response->body)["code"].asInt() : -1;
+  };
+  const auto askMeanwhile = [&](std::atomic<bool>& done) {
+    std::vector<Clock::duration> waits;
+    while (!done) {
+      const Clock::time_point asked = Clock::now();
+      EXPECT_EQ(post("/userinfo", {{"u", other}})["code"].asInt(), 0);
+      waits.push_back(Clock::now() - asked);
+    }
+    return waits;
+  };
+
+  const std::string endless = hostile::jpegOfManyScans(2048, 58333);
+  ASSERT_LE(endless.size(), size_t{1} << 20) << "within the upload's limit";
+  std::atomic<bool> refused = false;
+  const Clock::time_point started = Clock::now();
+  std::future<int> answer = std::async(std::launch::async, upload, endless, std::ref(refused));
+  const std::vector<Clock::duration> waits = askMeanwhile(refused);
+  EXPECT_EQ(answer.get(), 1116);
+  EXPECT_LT(Clock::now() - started, std::chrono::seconds(1));
+  for (const Clock::duration wait : waits) EXPECT_LT(wait, std::chrono::milliseconds(200));
+
+  // A photo of many scans, within the limit, takes a while, and the other player is answered all the time.
+  std::atomic<bool> stored = false;
+  answer = std::async(std::launch::async, upload, hostile::jpegOfManyScans(2048, 150), std::ref(stored));
+  for (bool seen = false; !seen;) {
+    const std::lock_guard lock(world->mutex);
+    seen = web->takeSeen("/modify/avatar/custom");
+  }
+  const size_t answered = askMeanwhile(stored).size();
+  EXPECT_EQ(answer.get(), 0);
+  EXPECT_GE(answered, 20u) << "one or two, were the world held for the whole upload";
 }
 
 TEST_F(UserCentreRoutesTest, TimedPropsRunFromTheirCardsAndAMemberPausesThemUntilTheNextDeal) {

@@ -8,6 +8,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/render/Image.h"
+#include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "LocalServer/web/routes/Profile.h"
@@ -98,27 +99,37 @@ std::string photoFile(const World& world, uint64_t id, int64_t serial) {
   return world.dataFolder + "/avatars/" + std::to_string(id) + "-" + std::to_string(serial);
 }
 
-ValueMap uploadPhoto(Call& call) {
-  Account& player = *call.player;
-  if (!isMember(player)) return refusal(MembersOnly, "会员才能上传自定义头像");
+// Decoded and written anew under a name of its own, with the world let go: a large photo takes a while, and the other
+// players' requests go on meanwhile. Empty when the upload is no photo; the file's name, or empty, once written.
+std::optional<std::string> madeAnew(const std::string& upload, const std::string& folder) {
   // The server's threads are not the picture library's: what it kept for this one goes with the request.
   const struct ForgetErrors {
     ~ForgetErrors() { engine::Image::forgetDecoderErrors(); }
   } forgetErrors;
   // Kept only as what it decodes to, in the format that it begins with: nothing else that the upload held is served.
   const std::optional<engine::Image> photo =
-      call.body.size() > LargestPhoto ? std::nullopt : engine::Image::decode(call.body, LargestPhotoPixels);
-  if (!photo) return refusal(BadPhoto, "请上传不超过1MB的PNG或JPEG图片");
+      upload.size() > LargestPhoto ? std::nullopt : engine::Image::decode(upload, LargestPhotoPixels);
+  if (!photo) return std::nullopt;
+  engine::files::makeFolder(folder);
+  const std::string file = folder + "upload-" + newToken() + (engine::Image::isJpeg(upload) ? ".jpg" : ".png");
+  if (photo->save(file)) return file;
+  std::error_code failure;
+  std::filesystem::remove(file, failure);
+  return "";
+}
+
+ValueMap uploadPhoto(Call& call) {
+  if (!isMember(*call.player)) return refusal(MembersOnly, "会员才能上传自定义头像");
+  const std::string folder = call.world.dataFolder + PhotoFolder;
+  const std::optional<std::string> made = call.unlocked([&] { return madeAnew(call.body, folder); });
+  if (!made) return refusal(BadPhoto, "请上传不超过1MB的PNG或JPEG图片");
+  Account& player = *call.player;
   ValueMap state = stateOf(player);
   const int64_t serial = state["photo"].asInt64() + 1;
-  engine::files::makeFolder(call.world.dataFolder + "/avatars");
-  const std::string file = photoFile(call.world, player.id, serial);
-  const std::string encoded = file + (engine::Image::isJpeg(call.body) ? ".jpg" : ".png");
   std::error_code failure;
-  const bool saved = photo->save(encoded);
-  if (saved) std::filesystem::rename(encoded, file, failure);
-  if (!saved || failure) {
-    std::filesystem::remove(encoded, failure);
+  if (!made->empty()) std::filesystem::rename(*made, photoFile(call.world, player.id, serial), failure);
+  if (made->empty() || failure) {
+    std::filesystem::remove(*made, failure);
     return refusal(BadPhoto, "头像保存失败，请稍后再试");
   }
   state["photo"] = serial;
