@@ -307,8 +307,9 @@ TEST_F(AccountsTest, OtherRequestsAreAnsweredWhileAPasswordIsChecked) {
   EXPECT_GE(answered, 3);
 }
 
-// A new password ends every other hold on the account: the cookie and the quick-login token from before are refused,
-// and the player who changed it goes on with a new cookie. A reset by a code ends every session of the account.
+// A new password ends every other hold on the account: the cookie, the quick-login token and the game connection's
+// key from before are refused, and the player who changed it goes on with a new cookie. A reset by a code ends every
+// session of the account.
 TEST_F(AccountsTest, ANewPasswordEndsTheAccountsOtherSessions) {
   const Value before = registered("13800000007", "oldpass1");
   const std::string stolenCookie = cookie;
@@ -318,8 +319,22 @@ TEST_F(AccountsTest, ANewPasswordEndsTheAccountsOtherSessions) {
   cookie = stolenCookie;
   EXPECT_EQ(codeOf("/roominfo"), -11);
   EXPECT_EQ(codeOf("/login/verifytoken", {{"verifytoken", before["verifytoken"].asString()}}), 1042);
+  EXPECT_EQ(world->accounts.findByToken(before["session_key"].asString(), tokens::GameSession), nullptr)
+      << "a game key copied before the change";
 
-  const Value again = post("/login/v2", {{"user", "13800000007"}, {"password", "newpass1"}});
+  // A reset by the player on a device where he is logged in ends them as well.
+  const Value resetting = post("/login/v2", {{"user", "13800000007"}, {"password", "newpass1"}});
+  const std::string kept = cookie;
+  const std::string byNumber = resetPass("13800000007");
+  ASSERT_EQ(
+      codeOf("/mobile/findpwd/resetpwd", {{"newpwd", "newpass2"}, {"telnum", "13800000007"}, {"authcode", byNumber}}),
+      0);
+  EXPECT_NE(cookie, kept);
+  EXPECT_EQ(codeOf("/roominfo"), 0);
+  EXPECT_EQ(world->accounts.findByToken(resetting["session_key"].asString(), tokens::GameSession), nullptr);
+  EXPECT_EQ(codeOf("/login/verifytoken", {{"verifytoken", resetting["verifytoken"].asString()}}), 1042);
+
+  const Value again = post("/login/v2", {{"user", "13800000007"}, {"password", "newpass2"}});
   const std::string loggedIn = cookie;
   cookie.clear();
   const std::string pass = resetPass("13800000007");

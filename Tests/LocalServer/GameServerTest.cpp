@@ -62,6 +62,18 @@ TEST_F(GameServerTest, TheLoginChecksTheSessionKeyAndEndsTheEarlierOne) {
   EXPECT_EQ(alive.seqId, 2);
 }
 
+// A new password ends the account's key, as it ends its other tokens: the connection that logged in with it goes on,
+// and a copy of it logs in no more, nor puts the player out.
+TEST_F(GameServerTest, AConnectionStaysWhenItsKeyEndsAndTheKeyLogsInNoMore) {
+  Connection player = connect();
+  EXPECT_EQ(resultOfLogin(player, login), 0);
+  Accounts::endSessions(*server.world.accounts.find(login.user_id()));
+  Connection copied = connect();
+  EXPECT_NE(resultOfLogin(copied, login), 0);
+  player.send(REQHold());
+  EXPECT_EQ(nextFrame(player).value().header.msgId, messageId<ACKIsTimeout>);
+}
+
 // Connections that never log in neither keep the player out nor stay for long.
 TEST_F(GameServerTest, IdleConnectionsMakeWayForALogin) {
   engine::clock::simulate(engine::clock::nowMillis());

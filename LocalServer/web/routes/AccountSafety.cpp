@@ -90,9 +90,9 @@ ValueMap modifyPassword(Call& call) {
   useSafety(call);
   const std::string hash = call.unlocked([&] { return hashPassword(call.text("password")); });
   call.player->passwordHash = hash;
-  // Whoever else held the account's tokens holds them no longer; the player's game connection stays, and his web
-  // session goes on with a new cookie.
-  Accounts::endSessions(*call.player, {tokens::GameSession});
+  // Whoever else held the account's tokens holds them no longer, the game connection's key among them: the player's
+  // connection, logged in already, stays, and his web session goes on with a new cookie.
+  Accounts::endSessions(*call.player);
   call.newCookie = call.world.accounts.issueToken(*call.player, tokens::Cookie);
   return {};
 }

@@ -143,14 +143,14 @@ Route recoveryReset(const Recovery& recovery) {
     if (!account) return refusal(Expired, "操作已过期，请重新验证");
     const std::string hash = call.unlocked([&] { return hashPassword(call.text("newpwd")); });
     account->passwordHash = hash;
-    // Every other session of the account ends: whoever knew the old password is out. The player who reset it on a
-    // device where he is logged in goes on there with a new cookie.
+    // Every other session of the account ends, its game connection's key among them: whoever knew the old password
+    // is out. The player who reset it on a device where he is logged in goes on there with a new cookie, and his game
+    // connection, logged in already, stays.
+    Accounts::endSessions(*account);
     if (call.player == account) {
-      Accounts::endSessions(*account, {tokens::GameSession});
       call.newCookie = call.world.accounts.issueToken(*account, tokens::Cookie);
-    } else {
-      Accounts::endSessions(*account);
-      if (call.world.hangUp) call.world.hangUp(account->id);
+    } else if (call.world.hangUp) {
+      call.world.hangUp(account->id);
     }
     if (!call.world.accounts.save(*account)) return refusal(Expired, "服务器无法保存数据");
     return ValueMap();
