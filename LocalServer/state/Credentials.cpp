@@ -73,6 +73,8 @@ Account* findByLogin(World& world, const std::string& login) {
   return world.accounts.findByIdentity("name:" + login);
 }
 
+std::string comparable(const std::string& address) { return lowered(address); }
+
 void setMobile(World& world, Account& account, const std::string& mobile, int64_t now) {
   moveLogin(world, account, "mobile", mobileOf(account), mobile);
   set(account, "mobile", mobile);

@@ -27,6 +27,8 @@ int64_t mailUnbindWait(const Account& account, int64_t now);
 
 // The account that the user name, number or mail box leads to.
 Account* findByLogin(World& world, const std::string& login);
+// A number or mail box as the logins compare it: a mail box whatever its case.
+std::string comparable(const std::string& address);
 // Each moves the way in; an empty number or address unbinds it.
 void setMobile(World& world, Account& account, const std::string& mobile, int64_t now);
 void setEmail(World& world, Account& account, const std::string& email, int64_t now);

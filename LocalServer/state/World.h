@@ -47,7 +47,7 @@ struct World {
   // trial time before it.
   int realNameLevel = 0;
   Codes codes;            // Sent and not yet used, in memory only.
-  WrongTries wrongTries;  // Of the passwords at the login, in memory only.
+  WrongTries wrongTries;  // Of the passwords and the codes, in memory only.
   // The length of a day for the family's timers (a dissolution, a change of owner, the week), shortened for journeys.
   int64_t familyDay = 86400;
   // Whether the small games have a competition area beside the Dou Di Zhu competitions; closed unless turned on.

@@ -6,9 +6,9 @@
 
 namespace server {
 
-// Wrong passwords, counted by account and by client, in memory only. The first few cost nothing; after them each
-// further try must wait twice as long as the one before it, and after more the account or the client is locked for a
-// while. A count is forgotten once its last wrong try is that long past; an account's also at its next login.
+// Wrong passwords and codes, counted by account and by client, in memory only. The first few cost nothing; after them
+// each further try must wait twice as long as the one before it, and after more the account or the client is locked for
+// a while. A count is forgotten once its last wrong try is that long past; an account's also at its next login.
 class WrongTries {
  public:
   struct Limit {

@@ -360,6 +360,60 @@ TEST_F(AccountsTest, TokensLastTheirTimeAndNoLonger) {
   EXPECT_EQ(codeOf("/login/verifytoken", {{"verifytoken", login["verifytoken"].asString()}}), 1042);
 }
 
+// Setting a user name asks for the password: it is held back after wrong ones as the login's is, and they count
+// with the login's.
+TEST_F(AccountsTest, SettingAUserNameTriesThePasswordAsTheLoginDoes) {
+  engine::clock::simulate(1'800'000'000'000);
+  registered("13800000012", "secret1");
+  const std::string token = safetyToken(6);
+  const auto setUp = [&](const char* password) {
+    return post("/account/refid/setup", {{"refid", "wangming1"}, {"password", password}, {"safetytoken", token}});
+  };
+  for (int tried = 0; tried < 3; ++tried) EXPECT_EQ(setUp("wrong12")["code"].asInt(), 1107);
+  const Value held = setUp("secret1");
+  EXPECT_EQ(held["code"].asInt(), 1045);
+  EXPECT_EQ(held["reason"].asString(), "密码错误次数过多，请2秒后再试");
+  EXPECT_EQ(codeOf("/login/v2", {{"user", "13800000012"}, {"password", "secret1"}}), 1045);
+  engine::clock::advanceFrame(2);
+  EXPECT_EQ(setUp("secret1")["code"].asInt(), 0);
+  EXPECT_EQ(codeOf("/login/v2", {{"user", "wangming1"}, {"password", "secret1"}}), 0);
+}
+
+// A guesser of the codes of a reset gets no more tries by the account's other way in, by another case of its mail box
+// or by another session: beside each code's own five tries, the wrong ones count for the account, as wrong passwords
+// do, and a mail box in another case is the same mail box, with its one code a minute.
+TEST_F(AccountsTest, WrongCodesCountForTheAccountWhateverTheCodeOrTheAddress) {
+  engine::clock::simulate(1'800'000'000'000);
+  registered("13800000013", "secret1");
+  Account& account = *credentials::findByLogin(*world, "13800000013");
+  credentials::setEmail(*world, account, "Wang@Mail.cn", engine::clock::nowSeconds());
+  ASSERT_TRUE(world->accounts.save(account));
+  cookie.clear();
+  EXPECT_EQ(codeOf("/mobile/findpwd/verifycode", {{"telnum", "13800000013"}}), 0);
+  const std::string byNumber = lastCode();
+  EXPECT_EQ(codeOf("/emailbox/findpwd/verifycode/v2", {{"emailbox", "wang@mail.cn"}}), 0);
+  const std::string byMail = lastCode();
+  EXPECT_EQ(codeOf("/emailbox/findpwd/verifycode/v2", {{"emailbox", "WANG@MAIL.CN"}}), 1103) << "within the minute";
+
+  const auto guess = [&](const std::string& address, const std::string& code) {
+    cookie.clear();
+    if (address.find('@') == std::string::npos) {
+      return post("/mobile/findpwd/forgetpwd", {{"telnum", address}, {"verifycode", code}});
+    }
+    return post("/emailbox/findpwd/forgetpwd/v2", {{"emailbox", address}, {"verifycode", code}});
+  };
+  std::string wrong = "000000";
+  while (wrong == byNumber || wrong == byMail) wrong = std::to_string(std::stoi(wrong) + 111111);
+  for (const char* address : {"13800000013", "Wang@Mail.cn", "wANG@mAIL.cN"}) {
+    EXPECT_EQ(guess(address, wrong)["code"].asInt(), 1104) << address;
+  }
+  const Value held = guess("13800000013", byNumber);
+  EXPECT_EQ(held["code"].asInt(), 1045);
+  EXPECT_EQ(held["reason"].asString(), "验证码错误次数过多，请2秒后再试");
+  engine::clock::advanceFrame(2);
+  EXPECT_EQ(guess("WANG@mail.cn", byMail)["code"].asInt(), 0) << "the right code, once the wait is over";
+}
+
 // The nine digits of a reset could be guessed: like a code, the pass dies of its fifth wrong try.
 TEST_F(AccountsTest, TheResetPassDiesOfItsFifthWrongTry) {
   registered("13800000008", "oldpass1");

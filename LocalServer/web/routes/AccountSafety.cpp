@@ -68,7 +68,9 @@ ValueMap safetyVerify(Call& call) {
   const engine::Value* about = verification(call);
   if (!about || (*about)["address"].asString().empty()) return refusal(Expired, "操作已过期，请重新验证");
   const std::string address = (*about)["address"].asString();
-  if (ValueMap refused = checkCode(call, SafetyCode, address, call.text("verifycode")); failed(refused)) return refused;
+  if (ValueMap refused = checkCode(call, SafetyCode, address, call.text("verifycode"), call.player); failed(refused)) {
+    return refused;
+  }
   const engine::Value verified = call.world.codes.takePass(VerifyPass, call.text("verifytoken"), now());
   return {{"safetytoken", call.world.codes.issuePass(SafetyPass, verified, now(), PassSeconds)}};
 }
@@ -101,15 +103,24 @@ bool isUserName(const std::string& name) {
   return name.size() >= 6 && name.size() <= 18 && IsInAlphabet(name[0]) && IsNumberAndChars(name);
 }
 
-ValueMap setupName(Call& call) {
+// Empty while the player may take the name.
+ValueMap nameRefused(Call& call, const std::string& name) {
   if (!safetyFor(call, {SetupName})) return Unsafe;
-  const std::string name = call.text("refid");
-  Account& player = *call.player;
-  if (isUserName(player.name)) return refusal(BadName, "用户名已设置，不能修改");
+  if (isUserName(call.player->name)) return refusal(BadName, "用户名已设置，不能修改");
   if (!isUserName(name)) return refusal(BadName, "用户名需为6-18位字母、数字组合，以字母开头");
   if (cred::findByLogin(call.world, name)) return refusal(BadName, "该用户名已被使用");
-  if (!player.passwordHash.empty() && !isPasswordOf(player.passwordHash, call.text("password"))) {
-    return refusal(BadPassword, "密码错误，请重新登录后再试");
+  return {};
+}
+
+// The password is tried as at the login, and the world let go meanwhile, so the name is looked at again after it.
+ValueMap setupName(Call& call) {
+  const std::string name = call.text("refid");
+  if (ValueMap refused = nameRefused(call, name); failed(refused)) return refused;
+  Account& player = *call.player;
+  if (!player.passwordHash.empty()) {
+    const ValueMap wrong = refusal(BadPassword, "密码错误，请重新登录后再试");
+    if (ValueMap refused = tryPassword(call, player, call.text("password"), wrong); failed(refused)) return refused;
+    if (ValueMap refused = nameRefused(call, name); failed(refused)) return refused;
   }
   useSafety(call);
   cred::setName(call.world, player, name);
@@ -129,7 +140,9 @@ ValueMap bindMobile(Call& call) {
   if (cred::mobileChangeWait(*call.player, now()) > 0) return refusal(TooEarly, "手机号绑定30天后才可更换");
   const std::string mobile = call.text("mobile");
   if (ValueMap refused = checkNewAddress(call, Phone, mobile); failed(refused)) return refused;
-  if (ValueMap refused = checkCode(call, "bind", mobile, call.text("verifycode")); failed(refused)) return refused;
+  if (ValueMap refused = checkCode(call, "bind", mobile, call.text("verifycode"), call.player); failed(refused)) {
+    return refused;
+  }
   useSafety(call);
   cred::setMobile(call.world, *call.player, mobile, now());
   return {{"mobile", mobile}, {"time", cred::mobileChangeWait(*call.player, now())}};
@@ -148,7 +161,9 @@ ValueMap bindEmail(Call& call) {
   if (!safetyFor(call, {BindEmail})) return Unsafe;
   const std::string email = call.text("email");
   if (ValueMap refused = checkNewAddress(call, Mail, email); failed(refused)) return refused;
-  if (ValueMap refused = checkCode(call, "bind", email, call.text("verifycode")); failed(refused)) return refused;
+  if (ValueMap refused = checkCode(call, "bind", email, call.text("verifycode"), call.player); failed(refused)) {
+    return refused;
+  }
   useSafety(call);
   cred::setEmail(call.world, *call.player, email, now());
   return {{"email", email}, {"time", cred::mailUnbindWait(*call.player, now())}};

@@ -54,7 +54,8 @@ Route passVerify(const PassAccountFlow& flow) {
     const std::string mobile = call.text("mobile");
     if (ValueMap refused = checkNewAddress(call, Phone, mobile); failed(refused)) return refused;
     if (ValueMap refused = checkPassword(call.text("password")); failed(refused)) return refused;
-    if (ValueMap refused = checkCode(call, flow.purpose, mobile, call.text("verifycode")); failed(refused)) {
+    if (ValueMap refused = checkCode(call, flow.purpose, mobile, call.text("verifycode"), flow.guest(call));
+        failed(refused)) {
       return refused;
     }
     const std::string hash = call.unlocked([&] { return hashPassword(call.text("password")); });
@@ -101,7 +102,7 @@ const Recovery ByNumber{Phone, "telnum", "telnum"};
 const Recovery ByMailBox{Mail, "emailbox", "email"};
 
 std::string resetPurpose(const Recovery& recovery, const std::string& address) {
-  return std::string("reset:") + recovery.channel.kind + ':' + address;
+  return std::string("reset:") + recovery.channel.kind + ':' + cred::comparable(address);
 }
 
 Route recoveryCode(const Recovery& recovery) {
@@ -120,7 +121,7 @@ Route recoveryVerify(const Recovery& recovery) {
     const std::string address = call.text(recovery.addressKey);
     const Account* account = cred::findByLogin(call.world, address);
     if (!account) return refusal(NotBound, recovery.channel.notBound);
-    if (ValueMap refused = checkCode(call, "findpwd", address, call.text("verifycode")); failed(refused)) {
+    if (ValueMap refused = checkCode(call, "findpwd", address, call.text("verifycode"), account); failed(refused)) {
       return refused;
     }
     const std::string number = resetNumber();

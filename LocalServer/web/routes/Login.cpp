@@ -3,11 +3,11 @@
 
 #include "Engine/core/Clock.h"
 #include "LocalServer/state/Credentials.h"
-#include "LocalServer/state/Secrets.h"
 #include "LocalServer/web/Call.h"
 #include "LocalServer/web/routes/FamilyReplies.h"
 #include "LocalServer/web/routes/Membership.h"
 #include "LocalServer/web/routes/Profile.h"
+#include "LocalServer/web/routes/Verification.h"
 #include "LocalServer/web/routes/Welfare.h"
 
 namespace server {
@@ -16,8 +16,6 @@ namespace {
 constexpr int BadAccount = 1040;
 constexpr int BadPassword = 1041;
 constexpr int BadCredential = 1042;
-// Too many wrong passwords for the account or from the client: the next try is not heard until a time has passed.
-constexpr int TooManyTries = 1045;
 constexpr int SessionLost = -101;
 
 ValueMap welcome(Call& call, Account& account) {
@@ -64,43 +62,22 @@ ValueMap guestLogin(Call& call) {
   return welcome(call, guest ? *guest : call.world.accounts.create(identity, "游客"));
 }
 
-// Empty while the key may try now.
-ValueMap heldBack(const WrongTries& tries, const std::string& key, const WrongTries::Limit& limit, int64_t now) {
-  const int64_t wait = tries.wait(key, limit, now);
-  if (wait <= 0) return {};
-  if (tries.isLocked(key, limit, now)) {
-    return refusal(TooManyTries, "密码错误次数过多，请" + std::to_string((wait + 59) / 60) + "分钟后再试");
-  }
-  return refusal(TooManyTries, "密码错误次数过多，请" + std::to_string(wait) + "秒后再试");
-}
-
-// The slow hash is taken with the world let go. The try counts as wrong until it is found right, so that tries sent
-// side by side are held back as those sent one after another are; a password changed meanwhile makes it a wrong one.
 ValueMap passwordLogin(Call& call) {
   const std::string name = call.text("user");
   const std::string password = call.text("password");
   if (name.empty()) return refusal(BadAccount, "账号不能为空");
   if (password.empty()) return refusal(BadPassword, "密码不能为空");
 
-  WrongTries& tries = call.world.wrongTries;
-  const int64_t now = engine::clock::nowSeconds();
-  const std::string client = "client:" + call.client;
-  // By the user name, the number or the mail box. An account that is held back says so before its client does.
+  // By the user name, the number or the mail box.
   Account* account = credentials::findByLogin(call.world, name);
-  const std::string owner = account ? "account:" + std::to_string(account->id) : std::string();
-  if (ValueMap held = account ? heldBack(tries, owner, WrongTries::PerAccount, now) : ValueMap(); !held.empty()) {
-    return held;
+  if (!account) {
+    if (ValueMap held = verification::passwordsHeldBack(call, nullptr); verification::failed(held)) return held;
+    return refusal(BadAccount, "账号不存在");
   }
-  if (ValueMap held = heldBack(tries, client, WrongTries::PerClient, now); !held.empty()) return held;
-  if (!account) return refusal(BadAccount, "账号不存在");
-
-  const std::string hash = account->passwordHash;
-  tries.failed(owner, now);
-  tries.failed(client, now);
-  const bool right = !hash.empty() && call.unlocked([&] { return isPasswordOf(hash, password); });
-  if (!right || account->passwordHash != hash) return refusal(BadPassword, "账号或密码错误");
-  tries.forget(owner);
-  tries.takeBack(client);
+  const ValueMap wrong = refusal(BadPassword, "账号或密码错误");
+  if (ValueMap refused = verification::tryPassword(call, *account, password, wrong); verification::failed(refused)) {
+    return refused;
+  }
   return welcome(call, *account);
 }
 
