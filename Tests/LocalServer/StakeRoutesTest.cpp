@@ -53,7 +53,10 @@ TEST_F(StakeRoutesTest, BeansThatAnOpenHandHoldsAreNotSpent) {
     player.beans = route.kept + route.cost + Left;
     world->stakes[player.id] = route.cost + Left;
     EXPECT_EQ(world->spendableBeans(player), route.kept);
-    EXPECT_EQ(codeOf(route.path, route.parameters), route.shortOfBeans);
+    const Value refused = post(route.path, route.parameters);
+    EXPECT_EQ(refused["code"].asInt(), route.shortOfBeans);
+    // A refusal that tells him his beans tells those that he may spend.
+    if (const Value shown = refused["erroptions"]["money"]; !shown.isNull()) EXPECT_EQ(shown.asInt64(), route.kept);
     EXPECT_EQ(player.beans, route.kept + route.cost + Left);
 
     world->stakes.erase(player.id);

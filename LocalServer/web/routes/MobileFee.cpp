@@ -89,16 +89,17 @@ ValueMap lobbyInfo(Call& call) {
   };
 }
 
-ValueMap shortOfBeans(int code, const char* reason, const Account& player) {
-  return refusal(code, reason, {{"minmoney", std::to_string(MinMoney)}, {"money", std::to_string(player.beans)}});
+// With the beans that he has for it.
+ValueMap shortOfBeans(int code, const char* reason, int64_t beans) {
+  return refusal(code, reason, {{"minmoney", std::to_string(MinMoney)}, {"money", std::to_string(beans)}});
 }
 
 ValueMap apply(Call& call) {
   Account& player = *call.player;
   Day day = dayOf(player);
   if (day.applied) return refusal(AppliedAlready, "您今天已经报过名了");
-  if (call.world.spendableBeans(player) < ApplyCost)
-    return shortOfBeans(TooFewBeansToApply, "您的游戏豆不足以支付报名费", player);
+  const int64_t spendable = call.world.spendableBeans(player);
+  if (spendable < ApplyCost) return shortOfBeans(TooFewBeansToApply, "您的游戏豆不足以支付报名费", spendable);
   player.beans -= ApplyCost;
   day.applied = true;
   save(player, day);
@@ -110,7 +111,7 @@ ValueMap join(Call& call) {
   const Day day = dayOf(player);
   if (!day.applied) return refusal(NotApplied, "请先报名今天的比赛");
   if (day.games >= TotalGames) return refusal(GamesDone, "今日比赛局数已满，请明天再来");
-  if (player.beans < MinMoney) return shortOfBeans(TooFewBeansToJoin, "您的游戏豆不足以进入比赛", player);
+  if (player.beans < MinMoney) return shortOfBeans(TooFewBeansToJoin, "您的游戏豆不足以进入比赛", player.beans);
   return {{"roominfo", describeRoom(mobileFeeRoom())}};
 }
 
