@@ -12,6 +12,7 @@
 #include "records/RoomType.h"
 #include "records/Seat.h"
 #include "table/prompts/Tip.h"
+#include "table/prompts/TipLayer.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/MusicUtil.h"
 
@@ -89,6 +90,9 @@ void CardLayer::listenToTable() {
   addEventListener("SWITCH_DECK", &CardLayer::onDeckSwitch);
   addEventListener("SHOW_DECK_SWITCH", &CardLayer::onDeckSwitch);
   addEventListener("SHOW_TAKE_OVER", &CardLayer::showTakeOver);
+  for (const char* warning : TipLayer::WarningEvents) {
+    addEventListener(warning, &CardLayer::giveWayToWarning);
+  }
   addEventListener("SHOW_CANCEL_TAKE_OVER", &CardLayer::hideTakeOver);
   addEventListener("SHOW_STATUS_RANK", &CardLayer::onRank);
   addEventListener("SHOW_START", &CardLayer::onStart);
@@ -192,9 +196,21 @@ void CardLayer::clear() {
 void CardLayer::showTakeOver() {
   removeOptMenu();
   cancelTakeOverMenu_->setVisible(true);
+  takeOverWarning_->stopAllActions();
   takeOverWarning_->setVisible(takeOverCostsBeans());
   hand_->unselectAll();
   hand_->setGrayAll(true);
+}
+
+// A warning flashes where the take-over's stands: that steps out for the warning's time and comes back while the
+// seat is still taken over.
+void CardLayer::giveWayToWarning() {
+  if (!takeOverWarning_->isVisible() && takeOverWarning_->actionCount() == 0) return;
+  takeOverWarning_->stopAllActions();
+  takeOverWarning_->setVisible(false);
+  takeOverWarning_->runAction(act::sequence(
+      act::delay(TipLayer::WarningSeconds),
+      act::call([this] { takeOverWarning_->setVisible(cancelTakeOverMenu_->isVisible() && takeOverCostsBeans()); })));
 }
 
 void CardLayer::hideTakeOver() {
@@ -204,6 +220,7 @@ void CardLayer::hideTakeOver() {
 
 void CardLayer::hideTakeOverControls() {
   cancelTakeOverMenu_->setVisible(false);
+  takeOverWarning_->stopAllActions();
   takeOverWarning_->setVisible(false);
 }
 

@@ -60,6 +60,7 @@ class CardLayer : public Layer, public EventWrapper {
   void showTakeOver();
   void hideTakeOver();
   void hideTakeOverControls();
+  void giveWayToWarning();
   void addSpeedMenus();
   void setSpeedUp(bool fast);
   void removeSpeedMenus();

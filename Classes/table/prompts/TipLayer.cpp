@@ -46,8 +46,9 @@ Action* flash(float heldSeconds, float outSeconds) {
 }
 
 void flashWarning(Node* picture) {
+  constexpr float OutSeconds = 0.5f;
   picture->stopAllActions();
-  picture->runAction(flash(1, 0.5f));
+  picture->runAction(flash(TipLayer::WarningSeconds - FadeSeconds - OutSeconds, OutSeconds));
 }
 
 // The band's ends stop short of the names of the upper seats at the sides, which a narrow window brings under it.
@@ -112,10 +113,10 @@ TipLayer::TipLayer() {
   const auto addAt = [this](auto* node, float y) -> decltype(node) {
     return add(this, node).at(win::width() / 2, y * win::scaleY).scale(win::scaleFit);
   };
-  // A warning about a play stands just clear of the hand, so that the cards it is about stay in sight. Its pill is
-  // `pillY` above the centre of its picture.
-  const auto addWarning = [this](const char* picture, float pillY) -> Node* {
-    const float y = DeckLayer::clearOfHand(WarningPillHeight) - pillY * win::scaleFit;
+  // A warning stands just clear of the hand, so that the cards it is about stay in sight. What stands there else (the
+  // player's answer to his turn, the take-over's warning) steps out while it shows.
+  const auto addWarning = [this](const char* picture) -> Node* {
+    const float y = DeckLayer::clearOfHand(WarningPillHeight);
     return add(this, sprite(picture)).at(win::width() / 2, y).scale(win::scaleFit).hidden().opacity(0);
   };
   tipLabel_ = place(addAt(label("", 24), win::sizeDesign.height / 2 + 20)).outline({4, 40, 32}, 2).hidden().opacity(0);
@@ -128,9 +129,9 @@ TipLayer::TipLayer() {
   place(phaseTip_).at(win::width() / 2, DeckLayer::clearOfHand(phaseTip_->plateHeight()));
   // The watcher's band stands under the names of the seats beside the hand.
   viewerTip_ = place(addAt(TipViewer::create(), 150)).hidden();
-  gokiInvalid_ = addWarning("txt/txt_goki_invalid.png", 67);
-  patternUndefined_ = addWarning("txt/txt_pattern_undefined.png", 0);
-  unbeatable_ = addWarning("txt/txt_unbeatable.png", 0);
+  gokiInvalid_ = addWarning("txt/txt_goki_invalid.png");
+  patternUndefined_ = addWarning("txt/txt_pattern_undefined.png");
+  unbeatable_ = addWarning("txt/txt_unbeatable.png");
   burnTip_ = place(addAt(sprite("txt/txt_burn_tip.png"), 72)).hidden();
   processBox_ = addAt(group(), 0);
   bigTipBox_ = addAt(group(), 0);

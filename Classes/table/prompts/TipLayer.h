@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "records/Process.h"
@@ -11,6 +12,12 @@ class TipLayer : public Layer, public EventWrapper {
  public:
   static TipLayer* create() { return make<TipLayer>(); }
   TipLayer();
+
+  // The events of the warnings that flash just clear of the hand, and how long one stands there, from the start of
+  // its fading in to the end of its fading out.
+  static constexpr std::array<const char*, 3> WarningEvents{"SHOW_GOKI_INVALID", "SHOW_PATTERN_UNDEFINED",
+                                                            "SHOW_UNBEATABLE"};
+  static constexpr float WarningSeconds = 1.7f;
 
   void onEnter() override;
   void onExit() override;

@@ -15,9 +15,11 @@
 #include "models/user/UserShowInfoModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/Shop.h"
+#include "table/Game.h"
 #include "table/cards/Card.h"
 #include "table/effects/AnimRole.h"
 #include "table/hand/DeckLayer.h"
+#include "table/prompts/TipLayer.h"
 #include "table/seats/Role.h"
 #include "table/seats/RolePop.h"
 #include "table/seats/RoleStatus.h"
@@ -198,13 +200,31 @@ void RoleBar::showAnswer(const std::string& picture) {
   placeAnswer();
 }
 
-// The holder stands where the top row of a large hand reaches: the word is lifted clear of the cards. While the seat is
-// taken over the warning about it stands there, and the word stands where a play would.
+// The holder stands where the top row of a large hand reaches: the word is lifted clear of the cards. While a warning
+// flashes there (that no card beats the play, which the pass follows at once) or the take-over's warning stands there,
+// the word stands where a play would, over the table's logo and clear of the plate of its kind under it.
 void RoleBar::placeAnswer() {
   if (!answer_) return;
-  if (takenOver_) return answer_->setY(PlayY);
-  const float clear = DeckLayer::clearOfHand(answer_->height() * AnswerScale);
+  const float height = answer_->height() * AnswerScale;
+  if (takenOver_ || warningShown_) {
+    constexpr float OverPlate = 4;
+    const float clearOfPlate = Game::themePlateTop() + (OverPlate + height / 2) * win::scaleFit;
+    return answer_->setY(std::max(PlayY, (clearOfPlate - optionHolder_->y()) / win::scaleFit));
+  }
+  const float clear = DeckLayer::clearOfHand(height);
   answer_->setY(std::max(0.f, (clear - optionHolder_->y()) / win::scaleFit));
+}
+
+void RoleBar::giveWayToWarning() {
+  constexpr int WarningTimer = 1;
+  stopActionByTag(WarningTimer);
+  warningShown_ = true;
+  runAction(act::sequence(act::delay(TipLayer::WarningSeconds), act::call([this] {
+                            warningShown_ = false;
+                            placeAnswer();
+                          }))
+                ->setTag(WarningTimer));
+  placeAnswer();
 }
 
 void RoleBar::onPlayed(const Cards& ids, bool wantDoor, int sets) {

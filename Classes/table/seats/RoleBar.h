@@ -39,6 +39,7 @@ class RoleBar : public Layer, public EventWrapper {
   void onGived();
   void showAnswer(const std::string& picture);
   void placeAnswer();
+  void giveWayToWarning();
   void onPlayed(const Cards& ids, bool wantDoor, int sets);
   // The play centred on the holder; null without cards.
   static Node* createThumbs(const Cards& ids, bool wantDoor, int sets);
@@ -98,7 +99,9 @@ class RoleBar : public Layer, public EventWrapper {
   std::vector<RoleStatus*> statusRow_;
   bool naturalPointPending_ = false;
   bool dealFinished_ = true;
-  // The word that answers the turn, while it shows, and whether the seat is taken over.
+  // The word that answers the turn, while it shows; whether the seat is taken over, and whether a warning flashes
+  // over the hand.
   RefPtr<Sprite> answer_;
   bool takenOver_ = false;
+  bool warningShown_ = false;
 };

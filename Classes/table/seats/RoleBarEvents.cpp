@@ -11,6 +11,7 @@
 #include "records/TableStatus.h"
 #include "records/Turn.h"
 #include "table/effects/AnimRole.h"
+#include "table/prompts/TipLayer.h"
 #include "table/seats/Role.h"
 #include "table/seats/RoleBar.h"
 #include "table/seats/RolePop.h"
@@ -137,6 +138,9 @@ void RoleBar::listenToPlays() {
       takenOver_ = takenOver;
       placeAnswer();
     });
+  }
+  for (const char* warning : TipLayer::WarningEvents) {
+    addEventListener(warning, &RoleBar::giveWayToWarning);
   }
   addEventListener("SHOW_ROUND_CLEAR", [this](Event* event) {
     if (!isMe(event)) optionHolder_->removeAllChildren();
