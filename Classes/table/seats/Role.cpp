@@ -56,6 +56,8 @@ constexpr float PlayAboveCount = 45;
 constexpr float CountRestScale = 0.6f;
 // Where a wing seat's play starts, beside its head; the top seat's starts at its own place.
 constexpr Vec2 WingPlayAt{95, 60};
+constexpr const char* ReadyMarkPicture = "status/sta_ready.png";
+constexpr float ReadyMarkX = 115;
 constexpr Vec2 TopPlayAt{70, 25};
 // The top seat's mark of fewer than ten cards, under the start of its play. The upper seats' plays end short of it.
 constexpr Vec2 TopLessTenAt{123, -32};
@@ -116,10 +118,11 @@ void Role::initView() {
   badge_ = add(this, RoleBadge::create());
   addMarks();
 
-  readyMark_ = add(this, sprite("status/sta_ready.png")).at(115 * s, 25).hidden();
+  readyMark_ = add(this, sprite(ReadyMarkPicture)).at(ReadyMarkX * s, 25).hidden();
   const bool wing = !top && seat() != LocalSeat;
+  // A side seat's, a little under the line of its plays' foot, so that it never touches a play.
   lessTenMark_ = add(this, sprite("status/sta_less_ten.png"))
-                     .at(wing  ? Vec2(150 * s, 1)
+                     .at(wing  ? Vec2(150 * s, -5)
                          : top ? TopLessTenAt
                                : Vec2())
                      .hidden();
@@ -139,10 +142,11 @@ void Role::initView() {
   optionHolder_ = add(this, make<Sprite>()).at(optionAt);
   countAnimHolder_ = add(this, make<Sprite>()).at(optionAt - Vec2(0, PlayAboveCount));
   rankHolder_ = add(this, make<Sprite>()).at(-37 * s, 7);
-  // The bubble stands over the head, clear of its marks and of the name of the seat above; the top seat's, which has
-  // no room above, to the left of its head, where no play lies.
+  // The bubble stands over the head and its nameplate, under the name of the seat above, and short of the near end
+  // of the seat's play, which stands as high; the top seat's, which has no room above, to the left of its head, where
+  // no play lies.
   bubble_ = add(this, RolePop::create(even ? RolePop::Green : RolePop::Yellow, side_ < 0)).scale(BubbleScale);
-  if (bubble_) bubble_->setLocation(top ? Vec2(-75, 45) : Vec2(20 * s, 78));
+  if (bubble_) bubble_->setLocation(top ? Vec2(-75, 45) : Vec2(14 * s, 80));
   moneyHolder_ = add(this, make<Sprite>()).at(0, 20);
   checkGroup();
 }
@@ -268,6 +272,13 @@ void Role::setHideRemain() {
   countLabel_->setVisible(false);
   lessTenMark_->setVisible(false);
   countBackground_->setVisible(false);
+}
+
+float Role::sidePlayFoot() { return WingPlayAt.y - Card::Height * RoleLayer::ThumbScale / 2; }
+
+float Role::readyMarkReach() {
+  const engine::SpriteFrame* mark = engine::SpriteFrame::fromFile(ReadyMarkPicture);
+  return ReadyMarkX + (mark ? mark->size().width / 2 : 0);
 }
 
 namespace {

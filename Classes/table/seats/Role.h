@@ -36,6 +36,10 @@ class Role : public Sprite, public EventWrapper {
   static constexpr float NameY = -90;
   static constexpr float NameDepth = 106;
   static constexpr float NameReach = 80;
+  // How far under the middle of a side seat's head the foot of its play lies, and how far from that middle towards
+  // the table's its readiness mark reaches, in design units.
+  static float sidePlayFoot();
+  static float readyMarkReach();
 
   static Role* create(RoleVO* role);
   explicit Role(RoleVO* role);

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr float ThumbStep = 19;
-constexpr float ThumbScale = 0.5f;
 constexpr float VideoScale = 0.4f;
 constexpr int LongestVideoRow = 10;
 constexpr int LongestRemainRow = 10;
@@ -99,9 +98,7 @@ void RoleLayer::onExit() {
   Layer::onExit();
 }
 
-float RoleLayer::thumbsWidth(int count) {
-  return ThumbStep * static_cast<float>(count - 1) + Card::Width * ThumbScale;
-}
+float RoleLayer::thumbsWidth(int count) { return ThumbStep * static_cast<float>(count - 1) + Card::Width * ThumbScale; }
 
 Node* RoleLayer::createThumbs(const Cards& ids, bool wantDoor, int wantDoorSets) {
   if (ids.empty()) return nullptr;

@@ -26,6 +26,8 @@ class RoleLayer : public Layer, public EventWrapper {
   static Node* createThumbs(const Cards& ids, bool wantDoor, int wantDoorSets);
   // The width of the fan of a play of so many cards, in a seat's units.
   static float thumbsWidth(int count);
+  // The scale of the cards of a seat's play.
+  static constexpr float ThumbScale = 0.5f;
   // A replayed hand: one row up to 10 cards, two from 11.
   static Node* createVideoThumbs(const Cards& ids);
   // The cards left in a hand at its end: rows of a play's fan, the first at the fan's own place and the others below
