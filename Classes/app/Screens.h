@@ -50,6 +50,9 @@ void appendHorn(const QVHORNINFO& horn);
 engine::Node* takeTableHorn();
 // Whether the in-game horn dialog is on the screen.
 bool isTableHornShown();
+// A toast about a horn that the player sent: on the table's horn page while it is open, and closing with it, so that
+// it does not stay over the table's buttons; else on the scene.
+void showHornToast(const std::string& text, float y);
 // Puts a text into the in-game horn dialog; an empty text clears what a screen preset there before it leaves.
 void setHornPresetText(const std::string& text);
 // The strip that rolls the horns by at a table or a hall, centred at (x, y), `width` wide. `stripId` tells its strips

@@ -22,6 +22,11 @@ engine::Node* takeTableHorn() {
 
 bool isTableHornShown() { return HornLayer::getInstance()->parent() != nullptr; }
 
+void showHornToast(const std::string& text, float y) {
+  if (!isTableHornShown()) return showToast(text, y);
+  HornLayer::getInstance()->toast(text, y);
+}
+
 void setHornPresetText(const std::string& text) { HornLayer::getInstance()->setPresetText(text); }
 
 engine::Node* createHornStrip(float x, float y, int stripId, const std::vector<int>& skippedKinds, bool showIcon,

@@ -23,7 +23,7 @@ enum Result { Sent = 0, NotEnough = 1, Frozen = 2, TooFewGames = 3, Banned = 4, 
 // What the button of a horn holds.
 enum HornButton { ActivityButton = 1, LinkButton = 2 };
 
-void tip(const std::string& text) { screens::showToast(text, 345); }
+void tip(const std::string& text) { screens::showHornToast(text, 345); }
 
 }  // namespace
 

@@ -45,8 +45,6 @@ enum PlayerHornType { NoTemplate = 0, RedBagTemplate = 2, RecordTemplate = 3 };
 constexpr Size QuickItemSize{170, 60};
 constexpr const char* QuickItemPicture = "bg/bg_9_15ae67.png";
 
-void tip(const std::string& text) { PromptText(engine::stage().scene(), 345 * win::scaleY, text, 3); }
-
 std::string withoutSpaces(std::string text) {
   std::erase(text, ' ');
   return text;
@@ -274,7 +272,7 @@ void HornLayer::onSend() {
   }
   if (app->propsDataModel->getPropDataFromPropId(Horn::PropId).num < cost) return lackHorn();
   const std::string text = editBox_->text();
-  if (text.empty()) return tip("发送内容不能为空");
+  if (text.empty()) return toast("发送内容不能为空");
   if (!mayBroadcast()) return;
   editBox_->setText("");
   sendButton_->setEnabled(false);
@@ -297,11 +295,11 @@ void HornLayer::onSendHornText(int shortcut) {
 bool HornLayer::mayBroadcast() {
   app->hornModel->clearLastInput();
   if (!app->hornModel->isBroadable()) {
-    tip("发送失败，请稍候再试！");
+    toast("发送失败，请稍候再试！");
     return false;
   }
   if (!app->hornModel->isHornEnabled()) {
-    tip(str_format("喇叭使用过于频繁，%d秒后再发吧！", RateLimitSeconds));
+    toast(str_format("喇叭使用过于频繁，%d秒后再发吧！", RateLimitSeconds));
     return false;
   }
   return true;
@@ -395,7 +393,11 @@ void HornLayer::onEnter() {
   onUpdateState();
 }
 
+// The page's toasts stand on it, over everything of it, and go when it closes.
+void HornLayer::toast(const std::string& text, float y) { PromptText(this, y * win::scaleY, text, ToastSeconds); }
+
 void HornLayer::onExit() {
+  PromptTextClear(this);
   onHideHornShield();
   stopAllActions();
   removeAllEventListeners();

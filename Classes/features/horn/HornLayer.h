@@ -18,6 +18,8 @@ class HornLayer : public util::ModalLayer, public EventWrapper, public engine::E
  public:
   static constexpr int MaxLength = 30;
   static constexpr int RateLimitSeconds = 5;
+  static constexpr float ToastY = 345;
+  static constexpr int ToastSeconds = 3;
   // The ready-made horns, as "NTF_SEND_HORN_TEXT" carries them.
   enum Shortcut { RedBagPassword = 1, ShowRecord = 4 };
 
@@ -30,6 +32,8 @@ class HornLayer : public util::ModalLayer, public EventWrapper, public engine::E
   void setPresetText(const std::string& text);
   // A gold banner in the middle of the dialog that fades away by itself.
   void onTip(const std::string& text);
+  // A toast at height `y` (in design units) over the page, which closes with it.
+  void toast(const std::string& text, float y = ToastY);
 
   void editBoxEditingDidBegin(engine::EditBox* box) override;
   void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;

@@ -33,8 +33,14 @@ void HornPop::initView(bool showIcon, int width) {
       .at(size.width / 2, size.height / 2)
       .opacity(StripOpacity);
   if (showIcon) add(this, sprite("icon/icon_horn.png")).at(65, StripHeight / 2);
-  line_ = add(this, SingleLine::create(width - 160, 26, stripId_))
-              .at(size.width / 2 + (showIcon ? 20.F : 0.F), StripHeight / 2);
+  SingleLine* line = add(this, SingleLine::create(width - 160, 26, stripId_))
+                         .at(size.width / 2 + (showIcon ? 20.F : 0.F), StripHeight / 2);
+  line_ = line;
+  // The strip fades as its last line rolls out, so that it never stands empty.
+  line->setOnLastLineLeaving([this](float seconds) {
+    leaving_ = true;
+    runAction(act::fadeOut(seconds));
+  });
   setCascadesOpacity(true);
   setOpacity(0);
   runAction(act::sequence(act::fadeIn(0.2F), act::call([this] {
@@ -55,10 +61,11 @@ void HornPop::onExit() {
 
 void HornPop::onTextShowEnd(int id) {
   if (id != stripId_) return;
-  runAction(act::sequence(act::fadeOut(0.5F), act::call([this] {
-                            dispatchEvent("HORNPOP_DISPLAY_END", stripId_);
-                            removeFromParent();
-                          })));
+  const auto end = act::call([this] {
+    dispatchEvent("HORNPOP_DISPLAY_END", stripId_);
+    removeFromParent();
+  });
+  runAction(leaving_ ? end : act::sequence(act::fadeOut(0.5F), end));
 }
 
 void HornPopLayer::onEnter() {

@@ -21,6 +21,8 @@ class HornPop : public Sprite, public EventWrapper {
   QVHORNINFO horn_;
   int stripId_;
   RefPtr<Node> line_;
+  // The last line has started to roll out, and the strip to fade with it.
+  bool leaving_ = false;
 };
 
 // The invisible host of the horn strips of a table or of the competition hall: it queues the horns that arrive and

@@ -32,7 +32,9 @@
 #include "table/effects/ExpressionAnimation.h"
 #include "table/online/automatch/AutoMatchLayer.h"
 #include "table/online/menu/GameMenu.h"
+#include "table/prompts/ClockLayer.h"
 #include "table/prompts/PrepapeTip.h"
+#include "table/seats/Role.h"
 #include "table/tribute/TributePanel.h"
 #include "ui/dialogs/notices/ForceLookDialog.h"
 #include "ui/widgets/LabelButton.h"
@@ -350,15 +352,35 @@ void GameOnline::initAward() { add(layerAward_, screens::createAwardLayer()); }
 
 void GameOnline::initPrepapeLayer() { add(layerPrepare_, PrepapeTip::create()).at(win::center()); }
 
-// The strip runs under the name of the player across the table, so that it covers nobody's head.
+// The strip runs under the name of the player across the table, so that it covers nobody's head, and over the plays
+// of the upper seats; between their readiness marks, which a window of 4:3 brings under its ends.
 void GameOnline::initHornPop() {
   constexpr int StripId = 4;
-  constexpr int Width = 620;
+  constexpr float Width = 620;
+  constexpr float HalfHeight = 20;
+  constexpr float Gap = 4;
   constexpr int AcrossSeat = 3;
+  constexpr int UpperLeftSeat = 4;
+  constexpr int UpperRightSeat = 2;
   constexpr float BelowHead = 134;
-  const float y = std::min(win::height() / 2 + 255 * win::scaleY,
-                           game::GameConfig::posRoles[AcrossSeat].y - BelowHead * win::scaleY);
-  add(layerHorn_, screens::createHornStrip(win::width() / 2, y, StripId, {6, 2, 3}, true, Width));
+  const auto& seats = game::GameConfig::posRoles;
+  const float fit = win::scaleFit;
+  const float y = std::min({win::height() / 2 + 255 * win::scaleY, seats[AcrossSeat].y - BelowHead * win::scaleY,
+                            seats[UpperRightSeat].y + (Role::sidePlayFoot() - Gap - HalfHeight) * fit});
+  const float betweenMarks =
+      (seats[UpperRightSeat].x - seats[UpperLeftSeat].x) / fit - 2 * (Role::readyMarkReach() + Gap);
+  const int width = static_cast<int>(std::min(Width, betweenMarks));
+  add(layerHorn_, screens::createHornStrip(win::width() / 2, y, StripId, {6, 2, 3}, true, width));
+}
+
+// The ready clock stands to the right of the ready button, on its line, counting down what it waits for.
+void GameOnline::initClock() {
+  ClockLayer* clocks = add(layerClock, ClockLayer::create()).anchor(0, 0).at(0, 0);
+  clocks->setReadyPlace([this](Size clock) {
+    constexpr float Gap = 4;
+    const Rect button = readyButton_ ? readyButton_->worldBounds() : Rect{win::center(), {}};
+    return Vec2(button.right() + Gap * win::scaleFit + clock.width / 2, button.center().y);
+  });
 }
 
 // Entering and leaving

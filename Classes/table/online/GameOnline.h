@@ -32,6 +32,7 @@ class GameOnline : public Game {
   void initBackground() override;
   void initTribute() override;
   void initChat() override;
+  void initClock() override;
   void initMenu() override;
   void initAnimation() override;
   void onExitGame() override;

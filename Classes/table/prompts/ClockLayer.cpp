@@ -121,7 +121,10 @@ Vec2 ClockLayer::getReadyPosition(float clockHeight) {
 
 void ClockLayer::onReadyClock(Event* event) {
   Clock* clock = add(this, Clock::create()).tag(LocalSeat).scale(win::scaleFit);
-  place(clock).at(getReadyPosition(clock->faceHeight()))->start(event->value()["delay"].asInt(), {.playSound = true});
+  const engine::SpriteFrame* face = engine::SpriteFrame::fromFile(Clock::FacePicture);
+  const Vec2 at =
+      readyPlace_ && face ? readyPlace_(face->size() * win::scaleFit) : getReadyPosition(clock->faceHeight());
+  place(clock).at(at)->start(event->value()["delay"].asInt(), {.playSound = true});
 }
 
 void ClockLayer::countForBurners(const QVPROCESS& process, bool showDigits) {

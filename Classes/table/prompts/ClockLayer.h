@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "records/Process.h"
 #include "records/Seat.h"
 #include "table/prompts/Clock.h"
@@ -15,6 +18,9 @@ class ClockLayer : public Layer, public EventWrapper {
   static Vec2 getPosition(int seat);
   // Where the ready clock stands: the local seat's place, raised clear of the room's stakes.
   static Vec2 getReadyPosition(float clockHeight);
+  // A table that lays out buttons to get ready places the ready clock beside them, given the clock's size.
+  using ReadyPlace = std::function<Vec2(Size clock)>;
+  void setReadyPlace(ReadyPlace place) { readyPlace_ = std::move(place); }
 
   void onEnter() override;
   void onExit() override;
@@ -35,4 +41,5 @@ class ClockLayer : public Layer, public EventWrapper {
   PerSeat<RefPtr<Clock>> clocks_;
   int lastSeat_ = LocalSeat;
   bool burning_ = false;
+  ReadyPlace readyPlace_;
 };

@@ -49,6 +49,9 @@ void SingleLine::clearText() {
 void SingleLine::scrollStep() {
   if (shownLines_ == lineCount_) return EventWrapper::dispatchEvent("SINGLELINE_DISPLAYED", lineId_);
   textNode_->setY((window_->height() + lineHeight_) / 2 + lineHeight_ * shownLines_++);
-  textNode_->runAction(act::sequence(act::delay(StaySeconds), act::moveBy(RollSeconds, {0, lineHeight_ + 1}),
+  textNode_->runAction(act::sequence(act::delay(StaySeconds), act::call([this] {
+                                       if (shownLines_ == lineCount_ && lastLineLeaving_) lastLineLeaving_(RollSeconds);
+                                     }),
+                                     act::moveBy(RollSeconds, {0, lineHeight_ + 1}),
                                      act::call([this] { scrollStep(); })));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "records/RichText.h"
@@ -17,6 +19,9 @@ class SingleLine : public Sprite {
   // From the first line again.
   void showOneByOne();
   void clearText();
+  // Called as the last line starts to roll out, with the seconds it takes: an owner whose strip holds only the
+  // text can leave with it rather than stand empty.
+  void setOnLastLineLeaving(std::function<void(float seconds)> leaving) { lastLineLeaving_ = std::move(leaving); }
 
  private:
   void scrollStep();
@@ -30,4 +35,5 @@ class SingleLine : public Sprite {
   float lineHeight_ = 0;
   int lineCount_ = 0;
   int shownLines_ = 0;
+  std::function<void(float)> lastLineLeaving_;
 };
