@@ -6,6 +6,7 @@
 #include "LocalServer/game/FamilyBadge.h"
 #include "LocalServer/game/Table.h"
 #include "LocalServer/state/Credit.h"
+#include "LocalServer/state/HornCosts.h"
 #include "LocalServer/state/Rooms.h"
 #include "config/Props.h"
 #include "zudedIvizodez.pb.h"
@@ -98,20 +99,25 @@ void Table::throwProp(Account& player, const REQUseProp& request) {
   game_.send(changed);
 }
 
-// The player's own words go out to all, who here are he alone; each costs a horn.
+// The player's own words go out to all, who here are he alone; each costs horns by how many he sent that day, and a
+// ready-made one a horn.
 void Table::useHorn(Account& player, const REQUseHorn& request) {
   const std::string advert = privyAdvert(player, request);
   ACKUseHorn answer;
-  int64_t& horns = player.prop(prop::Horn);
+  int64_t& held = player.prop(prop::Horn);
+  const bool ownWords = request.horn_type() != ReadyMadeWords && advert.empty();
+  const int cost = ownWords ? horns::costOf(horns::sentToday(player) + 1) : 1;
   answer.set_result_id(credit::scoreOf(player) < credit::LowestAllowed ? CreditTooLow
                        : !isSayable(request) && advert.empty()         ? Unsayable
-                       : horns < 1                                     ? NoHorns
+                       : held < cost                                   ? NoHorns
                                                                        : 0);
   if (answer.result_id() == 0) {
-    --horns;
+    held -= cost;
+    if (ownWords) horns::countSent(player);
     world_.accounts.save(player);
   }
-  answer.set_curr_horn_cnt(static_cast<int32_t>(std::max<int64_t>(horns, 0)));
+  answer.set_curr_horn_cnt(static_cast<int32_t>(std::max<int64_t>(held, 0)));
+  answer.set_custom_horn_cnt(horns::sentToday(player));
   game_.send(answer);
   if (answer.result_id() != 0) return;
 

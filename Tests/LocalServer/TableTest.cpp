@@ -837,6 +837,27 @@ TEST_F(TableTest, AFamilysBadgeGoesWithItsMembersHorns) {
   EXPECT_EQ(words.user_info().family().authority(), family::Owner);
 }
 
+// The eleventh of the day costs two, and the answer counts the day's horns for the price shown next.
+TEST_F(TableTest, AHornsPriceRisesWithTheDaysHorns) {
+  Connection client = logIn();
+  match(client, 101);
+  Account& account = *server->world.accounts.find(me);
+  account.prop(prop::Horn) = 12;
+  REQUseHorn horn;
+  horn.set_horn_type(1);
+  horn.set_horn_content("大家好");
+  ACKUseHorn answer;
+  for (int sent = 1; sent <= 11; ++sent) {
+    client.send(horn);
+    answer = parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back());
+    ASSERT_EQ(answer.result_id(), 0) << sent;
+    EXPECT_EQ(answer.custom_horn_cnt(), sent);
+  }
+  EXPECT_EQ(answer.curr_horn_cnt(), 12 - 10 - 2);
+  client.send(horn);
+  EXPECT_EQ(parsed<ACKUseHorn>(until(client, messageId<ACKUseHorn>).back()).result_id(), 1);
+}
+
 TEST_F(TableTest, ChatThrowsAndHornsAreEchoedAndEscapingCostsBeans) {
   Connection client = logIn();
   match(client, 101);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Engine/core/Clock.h"
+#include "LocalServer/state/HornCosts.h"
 #include "LocalServer/state/Rooms.h"
 #include "LocalServer/state/TimedProps.h"
 #include "LocalServer/web/Call.h"
@@ -44,12 +45,20 @@ ValueMap package(Call& call) {
   return {{"props", props}};
 }
 
-ValueMap costs(Call&) {
+ValueMap costs(Call& call) {
   const ValueList oneStep{ValueMap{{"min", 0}, {"max", NoUpperLimit}, {"num", ThrowCost}}};
   ValueList list;
   for (const Charm& thrown : throwableProps()) {
     list.push_back(ValueMap{{"propid", thrown.propId}, {"isvalid", 1}, {"usednum", 0}, {"propconfig", oneStep}});
   }
+  ValueList hornSteps;
+  for (const horns::Step& step : horns::Steps) {
+    hornSteps.push_back(ValueMap{{"min", step.min}, {"max", step.max}, {"num", step.cost}});
+  }
+  list.push_back(ValueMap{{"propid", prop::Horn},
+                          {"isvalid", 1},
+                          {"usednum", horns::sentToday(*call.player)},
+                          {"propconfig", hornSteps}});
   return {{"propinfolist", list}};
 }
 
