@@ -1,5 +1,5 @@
-#include "Tests/support/TableFixture.h"
 #include "Engine/render/TextureCache.h"
+#include "Tests/support/TableFixture.h"
 #include "app/Application.h"
 #include "game/rules/values/TokenVO.h"
 #include "models/table/GameModel.h"
@@ -65,6 +65,34 @@ TEST_F(Prompts, TheLocalAnswerThePhaseAndTheWarningsAboutAPlayStandClearOfTheHan
   wait(0.5f);
   ASSERT_TRUE(shows("买3买4"));
   EXPECT_GE(find("bg/bg_prompt.png")->worldBounds().bottom(), DeckLayer::highestTop());
+}
+
+// A pass that follows a play that nothing beats, whichever comes first, reads beside the warning about it: the word
+// stands over the logo until the warning has gone, and then comes back down over the hand.
+TEST_F(Prompts, TheLocalPassAndTheWarningThatNothingBeatsThePlayReadApart) {
+  show(TipLayer::create());
+  show(RoleBar::create());
+  send("SHOW_START");
+  const auto apart = [this] {
+    wait(0.1f);
+    const Rect common =
+        find("txt/txt_pass.png")->worldBounds().intersection(find("txt/txt_unbeatable.png")->worldBounds());
+    return common.size.width <= 3 || common.size.height <= 3;
+  };
+  send("SHOW_UNBEATABLE");
+  send("SHOW_CARD_PASSED", 0);
+  EXPECT_TRUE(apart());
+  send("SHOW_TOKEN", TokenVO::create(0, TokenType::Play, {}, 0, 0));
+  send("SHOW_CARD_PASSED", 0);
+  wait(TipLayer::WarningSeconds);
+  send("SHOW_UNBEATABLE");
+  EXPECT_TRUE(apart());
+  const float lifted = find("txt/txt_pass.png")->worldBounds().bottom();
+  wait(TipLayer::WarningSeconds);
+  EXPECT_FALSE(shows("txt/txt_unbeatable.png"));
+  const float overHand = find("txt/txt_pass.png")->worldBounds().bottom();
+  EXPECT_GE(overHand, DeckLayer::highestTop());
+  EXPECT_LT(overHand, lifted);
 }
 
 // Once the table has read their pictures ahead, the frames that draw nothing work out where the tips' plate and band

@@ -33,6 +33,7 @@
 #include "table/online/menu/GameMenu.h"
 #include "table/prompts/Clock.h"
 #include "table/prompts/ShownPhase.h"
+#include "table/prompts/TipLayer.h"
 #include "table/seats/Role.h"
 #include "table/seats/RoleBar.h"
 #include "table/seats/RoleLayer.h"
@@ -366,6 +367,40 @@ TEST_P(TableShots, TakenOverTheWarningStandsApartFromMyAnswerAndMyClock) {
   const QVPROCESS mine{Phase::Play, 10, LocalSeat, true};
   send("SHOW_PROCESS", &mine);
   clearOfTheWarning(Clock::FacePicture, "taken_over_clock");
+  // A warning that flashes where it stands takes its place for its time.
+  send("SHOW_GOKI_INVALID");
+  wait(0.5f);
+  EXPECT_TRUE(shows("txt/txt_goki_invalid.png"));
+  EXPECT_FALSE(shows("长时间托管将按逃跑处理，会被扣除大量游戏豆。"));
+  wait(TipLayer::WarningSeconds);
+  EXPECT_FALSE(shows("txt/txt_goki_invalid.png"));
+  EXPECT_TRUE(shows("长时间托管将按逃跑处理，会被扣除大量游戏豆。"));
+}
+
+// The corner of a seat that burns with a long play holds the play, its count, the bubble over it, the mark of fewer
+// than ten, a point and the flames round the head, each clear of the others.
+TEST_P(TableShots, ABurningSeatsCornerKeepsEachThingApart) {
+  send("SHOW_START");
+  wait(1.2f);
+  hold(Hand33);
+  for (const int seat : {1, 5}) {
+    send("SHOW_STATUS_COUNT", ValueMap{{"seat", seat}, {"type", RoleStatus::Point}, {"count", 1}});
+    wait(3.5f);
+    send("SHOW_BURN_SELECTED", RuleStatusVO::create(seat, 3, RuleStatusVO::Type::Burn, 2));
+    send("SHOW_CARD_PLAYED", PlayVO::create(seat, cards("s2TTT")));
+    send("SHOW_REMAINCARD_LESSTEN", ValueMap{{"seat", seat}, {"count", 5}});
+    wait(0.4f);
+    shot(name(str_format("burning_corner_%d", seat).c_str()));
+    pixel(0, 0);
+    const std::vector<RolePop*> bubbles = shown<RolePop>(scene());
+    ASSERT_EQ(bubbles.size(), 1U) << seat;
+    EXPECT_THAT(coveredBy(bubbles.front()), testing::IsEmpty()) << seat;
+    for (const auto& mark : engine::inspection::find("status/sta_less_ten.png")) {
+      EXPECT_THAT(coveredBy(mark.node), testing::IsEmpty()) << seat;
+    }
+    wait(4);
+    send("NTF_CLEAR_ALL_BURNANIM");
+  }
 }
 
 // While the seats choose whether to burn the top seat's play, the clock of each seat that may burn covers nothing
