@@ -31,8 +31,9 @@ Node* HornMenu::getMenuView(const std::string& picture, const std::string& text,
   const QVPROPCOSTCONFIG config = app->propsDataModel->getPropCostConfig(Horn::PropId);
   if (config.isvalid && !config.costs.empty()) {
     add(back, label(text, 26)).anchor(anchors::Bottom).at(Width / 2, 32);
+    // The price's line ends where the caption's begins.
     const int cost = PropsDataModel::getPropCost(config.costs, config.usednum + 1);
-    add(back, label(str_format("（%d喇叭／次）", cost), 22)).anchor(anchors::Bottom).at(Width / 2, 10);
+    add(back, label(str_format("（%d喇叭／次）", cost), 22)).anchor(anchors::Top).at(Width / 2, 32);
   } else {
     add(back, label(text, 36)).at(Width / 2, height / 2 + 3);
   }
