@@ -371,6 +371,24 @@ TEST_F(GameOnlineTest, TheReadyClockAndTheRecordButtonKeepOffTheTablesOwnThings)
   app->gameModel->setJoined(false);
 }
 
+// Taken over, my pass stands where a play would, over the table's logo, clear of the plate that names the play and of
+// the stakes under it, where the warning about the take-over does not reach.
+TEST_F(GameOnlineTest, TakenOverMyPassKeepsOffThePlateOfThePlay) {
+  app->gameModel->setJoined(true);
+  open(Plain);
+  dispatch("SHOW_START");
+  dispatch("SHOW_TAKE_OVER");
+  dispatch("SHOW_CARD_PASSED", 0);
+  step();
+  const Node* pass = find("txt/txt_pass.png");
+  const Node* play = find(config::getThemeBgFile(Plain.roomtype, Plain.playtype));
+  ASSERT_NE(pass, nullptr);
+  ASSERT_NE(play, nullptr);
+  EXPECT_FALSE(pass->worldBounds().intersects(play->worldBounds()));
+  EXPECT_FALSE(pass->worldBounds().intersects(find("底分: 100")->worldBounds()));
+  app->gameModel->setJoined(false);
+}
+
 TEST_F(GameOnlineTest, AnAwardDropsInAtTheTable) {
   open(Plain);
   dispatch("EVT_SHOW_AWARD_ACTION", std::string("恭喜获得1000豆"));
