@@ -8,14 +8,19 @@
 #include <string>
 
 #include "Engine/script/DataModules.h"
+#include "Engine/script/Library.h"
 #include "Engine/script/Objects.h"
 #include "Engine/script/Protected.h"
+#include "Engine/script/ScriptEngine.h"
 
 namespace engine::script {
 
 namespace {
 
 constexpr int MaxDepth = 64;
+// Writing a value costs about so many instructions; a table that holds one table many times is written as often.
+constexpr uint64_t StepsPerValue = 32;
+constexpr uint64_t ValuesBetweenCounts = 256;
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
@@ -25,7 +30,15 @@ struct Encoding {
   Writer out{buffer};
   // The stack indexes of the tables that enclose the one being written, outermost first.
   int enclosing[MaxDepth + 1] = {};
+  uint64_t values = 0;
 };
+
+// The text grows outside the state, and counts against its allowance of memory as it does.
+void tally(lua_State* state, Encoding& encoding, size_t length = 0) {
+  ScriptEngine::holdOutside(state, encoding.buffer.stack_.GetCapacity() + length);
+  if (++encoding.values % ValuesBetweenCounts == 0) ScriptEngine::count(state, ValuesBetweenCounts * StepsPerValue);
+  if (length >= BytesPerStep) ScriptEngine::count(state, length / BytesPerStep);
+}
 
 // 0 when the table is not a list, else its length.
 size_t listLength(lua_State* state, int index) {
@@ -81,6 +94,7 @@ void writeTable(lua_State* state, int index, Encoding& encoding, int depth) {
 
 void write(lua_State* state, int index, Encoding& encoding, int depth) {
   Writer& out = encoding.out;
+  tally(state, encoding, lua_type(state, index) == LUA_TSTRING ? lua_objlen(state, index) : 0);
   switch (lua_type(state, index)) {
     case LUA_TNIL: out.Null(); break;
     case LUA_TBOOLEAN: out.Bool(lua_toboolean(state, index)); break;
@@ -108,6 +122,7 @@ void write(lua_State* state, int index, Encoding& encoding, int depth) {
 int walk(lua_State* state) {
   auto& encoding = *static_cast<Encoding*>(lua_touserdata(state, 1));
   write(state, 2, encoding, 0);
+  ScriptEngine::holdOutside(state, encoding.buffer.stack_.GetCapacity() + encoding.buffer.GetSize());
   lua_pushlstring(state, encoding.buffer.GetString(), encoding.buffer.GetSize());
   return 1;
 }
@@ -159,6 +174,7 @@ bool tooDeep(const rapidjson::Value& value, int depth) {
 int decode(lua_State* state) {
   size_t length = 0;
   const char* text = luaL_checklstring(state, 1, &length);
+  ScriptEngine::count(state, length / BytesPerScanStep + 1);
   rapidjson::Document document;
   document.Parse<rapidjson::kParseIterativeFlag>(text, length);
   if (document.HasParseError() || tooDeep(document, 0)) {

@@ -38,6 +38,9 @@ void defineClass(lua_State* state, const char* name, const char* base, const lua
   lua_setfield(state, -2, "__gc");
   lua_pushcfunction(state, equal);
   lua_setfield(state, -2, "__eq");
+  // Out of the scripts' reach: a __gc of theirs would run where Lua counts no instruction.
+  lua_pushboolean(state, 0);
+  lua_setfield(state, -2, "__metatable");
   lua_newtable(state);  // The methods.
   if (methods) luaL_register(state, nullptr, methods);
   if (base) {

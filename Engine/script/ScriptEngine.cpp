@@ -11,6 +11,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/script/DataModules.h"
+#include "Engine/script/Library.h"
 #include "Engine/script/Objects.h"
 #include "Engine/script/SceneBindings.h"
 #include "Engine/script/Sealing.h"
@@ -77,34 +78,6 @@ int traceback(lua_State* state) {
   return 1;
 }
 
-// The string library matches a pattern by recursion, a level for each repeated item or capture, with no limit of its
-// own: a long enough pattern would exhaust the stack. Each matching function is called through this, with the
-// library's function as its upvalue.
-constexpr int MostPatternLevels = 200;
-
-int matchWithinDepth(lua_State* state) {
-  size_t length = 0;
-  const char* pattern = luaL_checklstring(state, 2, &length);
-  const int levels = static_cast<int>(std::count_if(pattern, pattern + length, [](char c) {
-    return c == '?' || c == '*' || c == '-' || c == '+' || c == '(' || c == ')';
-  }));
-  if (levels > MostPatternLevels) return luaL_error(state, "the pattern is too complex");
-  lua_pushvalue(state, lua_upvalueindex(1));
-  lua_insert(state, 1);
-  lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
-  return lua_gettop(state);
-}
-
-void guardPatterns(lua_State* state) {
-  lua_getglobal(state, LUA_STRLIBNAME);
-  for (const char* name : {"find", "match", "gmatch", "gsub"}) {
-    lua_getfield(state, -1, name);
-    lua_pushcclosure(state, matchWithinDepth, 1);
-    lua_setfield(state, -2, name);
-  }
-  lua_pop(state, 1);
-}
-
 // A module's name is made of plain names joined by dots: nothing in it can name a folder above or beside the game's.
 bool isPlainModuleName(std::string_view name) {
   if (name.empty() || name.front() == '.' || name.back() == '.' || name.find("..") != std::string_view::npos)
@@ -142,7 +115,6 @@ void sandbox(lua_State* state) {
   }
   lua_pushcfunction(state, printToLog);
   lua_setglobal(state, "print");
-  guardPatterns(state);
   removeFields(state, LUA_OSLIBNAME,
                {"clock", "execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname"});
 
@@ -180,6 +152,8 @@ bool isBelow(const std::string& path, const std::string& folder) {
 
 // So many instructions between two looks at the count; a stopped script is stopped at its next instruction.
 constexpr int InstructionsBetweenLooks = 10'000;
+// Bytes allocated that count as one instruction.
+constexpr size_t BytesPerInstruction = 16;
 
 // Marks a call into the scripts, during which the allowances hold.
 struct ScriptEngine::Guard {
@@ -203,6 +177,8 @@ lua_State* ScriptEngine::state() {
 }
 
 // Outside a call the engine itself pushes values, which must not fail: only a running script is held to the allowance.
+// What a script allocates counts as work too, since each byte was written by the library or the interpreter: copying
+// a long text takes one instruction. Shrinking never fails, since Lua frees by shrinking as it unwinds an error.
 void* ScriptEngine::allocate(void* engine, void* block, size_t oldSize, size_t newSize) {
   auto& self = *static_cast<ScriptEngine*>(engine);
   if (newSize == 0) {
@@ -210,9 +186,12 @@ void* ScriptEngine::allocate(void* engine, void* block, size_t oldSize, size_t n
     self.bytes_ -= oldSize;
     return nullptr;
   }
-  if (newSize > oldSize && self.running_ > 0 && self.bytes_ - oldSize + newSize > self.mostBytes_) {
-    if (!self.stopping_) self.stopping_ = Stop::TookTooMuchMemory;
-    return nullptr;
+  if (newSize > oldSize && self.running_ > 0) {
+    if (self.stopping_) return nullptr;
+    self.instructions_ += (newSize - oldSize) / BytesPerInstruction;
+    if (self.instructions_ > self.mostInstructions_) self.stopping_ = Stop::TookTooLong;
+    if (self.bytes_ - oldSize + newSize > self.mostBytes_) self.stopping_ = Stop::TookTooMuchMemory;
+    if (self.stopping_) return nullptr;
   }
   void* moved = std::realloc(block, newSize);
   if (moved) self.bytes_ = self.bytes_ - oldSize + newSize;
@@ -229,11 +208,45 @@ void ScriptEngine::countInstructions(lua_State* state, lua_Debug*) {
         lua_sethook(state, countInstructions, LUA_MASKCOUNT, InstructionsBetweenLooks);
       return;
     }
-    self.stopping_ = Stop::TookTooLong;
   }
+  raiseStop(state, Stop::TookTooLong);
+}
+
+// The error that stops a script is Lua's own for memory refused: unlike any other, it calls no error handler, which
+// would run inside this hook, where Lua counts nothing. From now on each instruction of the thread comes here.
+void ScriptEngine::raiseStop(lua_State* state, Stop why) {
+  ScriptEngine& self = shared();
+  if (!self.stopping_) self.stopping_ = why;
   lua_sethook(state, countInstructions, LUA_MASKCOUNT, 1);
-  luaL_error(state,
-             self.stopping_ == Stop::TookTooLong ? "the script ran too long" : "the script took too much memory");
+  lua_newtable(state);  // Refused while stopping: it does not come back.
+  std::abort();
+}
+
+void ScriptEngine::count(lua_State* state, uint64_t instructions) {
+  ScriptEngine& self = shared();
+  if (self.running_ == 0) return;
+  self.instructions_ += instructions;
+  if (self.stopping_ || self.instructions_ > self.mostInstructions_) raiseStop(state, Stop::TookTooLong);
+}
+
+void ScriptEngine::holdOutside(lua_State* state, size_t bytes) {
+  ScriptEngine& self = shared();
+  if (self.running_ == 0) return;
+  if (self.stopping_ || self.bytes_ + bytes > self.mostBytes_) raiseStop(state, Stop::TookTooMuchMemory);
+}
+
+std::string ScriptEngine::scriptFile(const std::string& name) {
+  if (name.empty() || name.starts_with('/')) return "";
+  for (const auto& part : std::filesystem::path(name)) {
+    if (part == "..") return "";
+  }
+  std::string full = files::find(name);
+  if (full.empty()) return "";
+  std::vector<std::string> folders{files::packageFolder()};
+  for (const std::string& folder : files::searchPaths())
+    folders.push_back(folder.starts_with('/') ? folder : files::packageFolder() + folder);
+  const auto below = [&full](const std::string& folder) { return isBelow(full, folder); };
+  return std::any_of(folders.begin(), folders.end(), below) ? full : "";
 }
 
 void ScriptEngine::setAllowance(uint64_t instructions, size_t bytes) {
@@ -249,6 +262,7 @@ void ScriptEngine::open() {
   });
   lua_sethook(state_, countInstructions, LUA_MASKCOUNT, InstructionsBetweenLooks);
   sandbox(state_);
+  openCountedLibrary(state_);
   openWireModule(state_);
   openJsonModule(state_);
   openSceneBindings(state_);
@@ -340,7 +354,8 @@ bool ScriptEngine::loadFile(const std::string& path, bool reportMissing) {
 
 bool ScriptEngine::call(int arguments, int results) {
   lua_State* state = this->state();
-  if (stop_) {
+  // A call from a binding of a script being stopped could not even push its error handler.
+  if (stop_ || stopping_) {
     lua_pop(state, arguments + 1);
     return false;
   }
@@ -356,6 +371,8 @@ bool ScriptEngine::call(int arguments, int results) {
   if (status == 0 && !stopping_ && !stop_) return true;
   if (status == 0) {
     lua_pop(state, std::max(results, 0));
+  } else if (stopping_ || stop_) {
+    lua_pop(state, 1);  // Lua's word for it, "not enough memory", whichever the allowance: stop() says which.
   } else {
     log::warning("[LUA ERROR] %s", lua_tostring(state, -1));
     lua_pop(state, 1);

@@ -20,7 +20,8 @@ namespace engine::script {
 //
 // A call from the engine into the scripts may run so many instructions, and the state may hold so many bytes while a
 // script runs. A script over either is stopped: its call fails, and so does every later one until reset(), and the
-// handler hears why in the next frame.
+// handler hears why in the next frame. The work of library functions counts as instructions too: each byte that the
+// state allocates, and what the functions of the sandbox's own library count (see Library.h).
 class ScriptEngine {
  public:
   enum class Stop { TookTooLong, TookTooMuchMemory };
@@ -53,6 +54,16 @@ class ScriptEngine {
   // Forgets a loaded module, so that the next `require` runs it again.
   void unloadModule(const std::string& name);
 
+  // Library work of the running call, as so many instructions; over the allowance, the script is stopped at once.
+  static void count(lua_State* state, uint64_t instructions);
+  // A library function that holds so many bytes outside the state says so as they grow: over the allowance, together
+  // with the state's own, the script is stopped at once.
+  static void holdOutside(lua_State* state, size_t bytes);
+
+  // A file that a script names, such as a picture or a sound: its full path when the name is relative, climbs nowhere
+  // and finds, followed through its links, a file inside the search paths or the package; else "".
+  static std::string scriptFile(const std::string& name);
+
   void onStopped(std::function<void(Stop)> handler) { stopped_ = std::move(handler); }
   bool isStopped() const { return stop_.has_value(); }
   // Tests stop scripts sooner.
@@ -65,6 +76,7 @@ class ScriptEngine {
   std::string findScript(const std::string& path) const;
   bool mayRun(const std::string& fullPath) const;
   void stop();
+  [[noreturn]] static void raiseStop(lua_State* state, Stop why);
   static void* allocate(void* engine, void* block, size_t oldSize, size_t newSize);
   static void countInstructions(lua_State* state, lua_Debug*);
 
@@ -82,7 +94,8 @@ class ScriptEngine {
   int running_ = 0;
   uint64_t instructions_ = 0;
   size_t bytes_ = 0;
-  // Set as a script goes over its allowance; from then on every instruction fails, so that no pcall keeps it going.
+  // Set as a script goes over its allowance; from then on every instruction and every allocation fails, so that no
+  // pcall keeps it going.
   std::optional<Stop> stopping_;
   std::optional<Stop> stop_;
 };

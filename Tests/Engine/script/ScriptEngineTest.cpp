@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <lua.hpp>
 
+#include <chrono>
+#include <memory>
+
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
@@ -97,6 +100,8 @@ TEST_F(ScriptEngineTest, KeepsScriptsFromFilesProcessesAndLoadedCode) {
       if os[name] ~= nil then gone[#gone + 1] = 'os.' .. name end
     end
     if package.loadlib ~= nil then gone[#gone + 1] = 'loadlib' end
+    if getmetatable(engine.Node.create()) ~= false then gone[#gone + 1] = "an object's metatable" end
+    if pcall(collectgarbage, 'setstepmul', 1e9) then gone[#gone + 1] = "the collector's pace" end
     gone = table.concat(gone, ',')
     clock = type(os.time()) .. type(os.date('%Y'))
   )"),
@@ -235,6 +240,55 @@ TEST_F(ScriptEngineTest, MatchesNoPatternDeeperThanTheStackAllows) {
   EXPECT_EQ(global("usual"), "key value a+b");
 }
 
+// The sandbox's own pattern functions and counted table functions give what Lua's own give, errors included.
+TEST_F(ScriptEngineTest, CountedLibraryFunctionsAnswerAsLuasOwn) {
+  const char* const expressions[] = {
+      "string.find('hello world', 'o w')", "string.find('hello', 'l+')", "string.find('hello', 'xyz')",
+      "string.find('a.b', '.', 1, true)", "string.find('abc', '', 10)", "string.find('abc', 'b', -1)",
+      "string.find('abc', '^b')", "string.find('abc', '^a')", "string.find('aaa', 'a-', 2)",
+      "string.find('key = val', '(%w+)%s*=%s*(%w+)')", "string.find('abc', '()b()')",
+      "string.match('  trim  ', '^%s*(.-)%s*$')", "string.match('THE (quick) fox', '%((%a+)%)')",
+      "string.match('f(a(b)c)d', '%b()')", "string.match('THE quick', '%f[%a]%a+', 4)",
+      "string.match([[x = 'y']], \"(['])(.-)%1\")", "string.match('2024-01-02', '(%d+)-(%d+)-(%d+)')",
+      "string.match('a]b', '[]]')", "string.match('a^b', '[%^]')", "string.match('a-z', '[a%-]+', 2)",
+      "string.match('hello', '[^aeiou]+')", "string.match('x$', 'x$')", "string.match('x$y', 'x$y')",
+      "string.match('\\0a', '%z')", "string.match('A1_b', '[%w_]+')", "string.match('abab', '(ab)%1')",
+      "string.gsub('hello world', 'o', '0')", "string.gsub('hello', '', '-')", "string.gsub('abc', '%w', '%0%0')",
+      "string.gsub('a b', '(%w)', '<%1>', 1)", "string.gsub('x y', '%w', {x = 'X', y = false})",
+      "string.gsub('one two', '%a+', function(w) return #w end)", "string.gsub('abc', '^.', 'Z')",
+      "string.gsub('50%', '%%', ' percent')", "string.gsub('a', 'a', '%')", "string.gsub('abc', '.', 'x', 0)",
+      "(function() local t = {} for k, v in string.gmatch('a=1, b=2', '(%w+)=(%w+)') do t[#t + 1] = k .. v end "
+      "return table.concat(t, ';') end)()",
+      "(function() local n = 0 for _ in string.gmatch('abc', '') do n = n + 1 end return n end)()",
+      "string.find('a', '%')", "string.find('a', '[a')", "string.find('a', '(a')", "string.find('a', 'a)')",
+      "string.find('a', '%1')", "string.find('a', '%b')", "string.find('a', '%fa')", "string.gsub('a', '(a)', '%2')",
+      "string.gsub('a', 'a', true)", "string.gsub('a', 'a', function() return {} end)",
+      "string.rep('ab', 3)", "string.rep('', 1e6)", "string.rep('x', -1)",
+      "table.concat({1, 'b', 3}, ', ')", "table.concat({1, 2, 3}, '', 2, 3)", "table.concat({}, 'x')",
+      "table.concat({1, {}, 3})", "table.concat({'a'}, ',', 1, 2)", "table.maxn({1, 2, [10] = 3, x = 4, [2.5] = 1})",
+      "(function() local t = {3, 1, 2} table.sort(t) return table.concat(t) end)()",
+      "(function() local t = {'b', 'c', 'a'} table.sort(t, function(a, b) return a > b end) "
+      "return table.concat(t) end)()",
+      "(function() local t = {1, 'x'} return pcall(table.sort, t) end)()",
+      "(function() local t = {1, 2} table.insert(t, 1, 0) table.insert(t, 9) table.remove(t) table.remove(t, 1) "
+      "return table.concat(t, ',') end)()",
+      "table.foreachi({'a', 'b'}, function(i, v) if v == 'b' then return i end end)",
+      "table.foreach({x = 1}, function(k, v) return k .. v end)", "tonumber('0x10')", "tonumber('z', 36)",
+      "os.date('!%Y-%m-%d', 0)"};
+  const std::unique_ptr<lua_State, void (*)(lua_State*)> lua(luaL_newstate(), lua_close);
+  lua_State* own = lua.get();
+  luaL_openlibs(own);
+  for (const char* expression : expressions) {
+    SCOPED_TRACE(expression);
+    const std::string code = "local results = {pcall(function() return " + std::string(expression) +
+                             " end)} for i = 1, #results do results[i] = tostring(results[i]) end "
+                             "answer = table.concat(results, '|')";
+    ASSERT_EQ(luaL_loadbuffer(own, code.data(), code.size(), "=text") || lua_pcall(own, 0, 0, 0), 0);
+    ASSERT_EQ(scripts.executeString(code), 0);
+    EXPECT_EQ(global("answer"), globalText(own, "answer"));
+  }
+}
+
 struct ScriptAllowanceTest : ScriptEngineTest {
   ScriptAllowanceTest() {
     scripts.onStopped([this](ScriptEngine::Stop stop) { stops.push_back(stop); });
@@ -272,6 +326,54 @@ TEST_F(ScriptAllowanceTest, StopsAScriptThatRunsTooLong) {
     ASSERT_TRUE(scripts.call(1, 0));
   }
   EXPECT_FALSE(scripts.isStopped());
+}
+
+// What runs where Lua counts no instruction, and library calls whose work grows without bound, are stopped with the
+// whole allowance as a loop is, in the time of one: each of these held the program from ten seconds to for ever.
+TEST_F(ScriptAllowanceTest, StopsHostileLibraryWorkInTheTimeOfALoop) {
+  struct Hostile {
+    const char* script;
+    ScriptEngine::Stop stop = ScriptEngine::Stop::TookTooLong;
+  };
+  const Hostile hostile[] = {
+      {"local function h(e) while true do end end while true do xpcall(function() while true do end end, h) end"},
+      {"local function h(e) while true do end end xpcall(function() string.find(string.rep('a', 8e4), '.-b') end, h)"},
+      {"local t = {} for i = 1, 40 do t = {t, t} end require('json').encode(t)"},
+      {"local t = {} for i = 1, 25 do t = {t, t} end require('json').encode(t)"},
+      {"local s = string.rep('x', 1e6) local t = {} for i = 1, 200 do t[i] = s end require('json').encode(t)",
+       ScriptEngine::Stop::TookTooMuchMemory},
+      {"while true do string.rep('', 2147483647) end"},
+      {"string.rep('x', 2147483647)"},
+      {"local s, p = string.rep('a', 1e7), string.rep('a', 1e5) .. 'b' while true do s:find(p, 1, true) end"},
+      {"string.find(string.rep('a', 80000), '.-b')"},
+      {"string.find(string.rep('a', 30), string.rep('a?', 24) .. string.rep('a', 30))"},
+      {"string.match(string.rep('a', 80000), '(.-)b')"},
+      {"for _ in string.gmatch(string.rep('a', 80000), '.-b') do end"},
+      {"string.gsub(string.rep('a', 80000), '.-b', '')"},
+      {"local s = string.rep('(', 1e6) while true do s:find('%b()') end"},
+      {"local s = string.rep('x', 1e6) while true do local t = s:upper() .. string.format('%s', s) end"},
+      {"local t = {} for i = 1, 1e6 do t[i] = '' end while true do table.concat(t) end"},
+      {"local t = {} for i = 1, 1e5 do t[i] = i end while true do table.sort(t) end"},
+      {"local t = {} for i = 1, 1e5 do t[i] = i end while true do table.sort(t, rawequal) end"},
+      {"local t = {} for i = 1, 1e5 do t[i] = i end while true do table.insert(t, 1, 0) table.remove(t, 1) end"},
+      {"local t = {} for i = 1, 1e5 do t[i] = i end while true do table.maxn(t) end"},
+      {"local t = {} for i = 1, 1e5 do t[i] = i end while true do table.foreachi(t, rawequal) end"},
+      {"local f = string.rep('%E', 1e6) while true do os.date(f) end"},
+      {"local s = string.rep('1', 1e6) while true do tonumber(s) end"},
+      {"local s = string.rep(' ', 1e6) .. '1' local json = require('json') while true do json.decode(s) end"},
+      {"local t = {} for i = 1, 2e5 do t[i] = {} end while true do collectgarbage() end"},
+  };
+  for (const Hostile& script : hostile) {
+    SCOPED_TRACE(script.script);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(scripts.executeString(script.script), 0);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 2.0);
+    nextFrame();
+    EXPECT_THAT(stops, testing::ElementsAre(script.stop));
+    stops.clear();
+    scripts.reset();
+  }
 }
 
 TEST_F(ScriptAllowanceTest, StopsAScriptThatTakesTooMuchMemory) {
