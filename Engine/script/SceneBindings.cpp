@@ -274,15 +274,23 @@ int layerCreate(lua_State* state) {
   return 1;
 }
 
+// A picture that a script names comes from the game's folders or the application's resources, nowhere else.
+bool isScriptPicture(const char* name) { return !ScriptEngine::scriptFile(name).empty(); }
+
 int spriteCreate(lua_State* state) {
   auto* sprite = make<Sprite>();
-  if (lua_isstring(state, 1) && !sprite->setPicture(lua_tostring(state, 1))) sprite = nullptr;
+  if (lua_isstring(state, 1)) {
+    const char* name = lua_tostring(state, 1);
+    if (!isScriptPicture(name) || !sprite->setPicture(name)) sprite = nullptr;
+  }
   pushNode(state, sprite);
   return 1;
 }
 
 int spriteSetPicture(lua_State* state) {
-  lua_pushboolean(state, checkObject<Sprite>(state, 1, "a sprite")->setPicture(luaL_checkstring(state, 2)));
+  const char* name = luaL_checkstring(state, 2);
+  auto* sprite = checkObject<Sprite>(state, 1, "a sprite");
+  lua_pushboolean(state, isScriptPicture(name) && sprite->setPicture(name));
   return 1;
 }
 
@@ -300,8 +308,9 @@ const luaL_Reg SpriteMethods[] = {
 };
 
 int nineSliceCreate(lua_State* state) {
+  const char* name = luaL_checkstring(state, 1);
   auto* slice = make<NineSlice>();
-  if (!slice->setPicture(luaL_checkstring(state, 1))) {
+  if (!isScriptPicture(name) || !slice->setPicture(name)) {
     lua_pushnil(state);
     return 1;
   }

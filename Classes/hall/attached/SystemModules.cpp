@@ -3,6 +3,7 @@
 #include "Engine/scene/Layer.h"
 #include "Engine/script/Objects.h"
 #include "Engine/script/SceneBindings.h"
+#include "Engine/script/ScriptEngine.h"
 #include "hall/attached/LuaHelper.h"
 #include "web/ImageLoader.h"
 #include "web/WebImageDownloader.h"
@@ -20,7 +21,8 @@ int loadImage(lua_State* state) {
                             static_cast<float>(luaL_optnumber(state, 5, 0.5))};
   const engine::Size size{static_cast<float>(luaL_optnumber(state, 8, 0)),
                           static_cast<float>(luaL_optnumber(state, 9, 0))};
-  const char* picture = luaL_optstring(state, 6, "");
+  std::string picture = luaL_optstring(state, 6, "");
+  if (engine::script::ScriptEngine::scriptFile(picture).empty()) picture.clear();
   const char* finishEvent = luaL_optstring(state, 7, "");
   if constexpr (std::is_same_v<Loader, WebImageDownloader>)
     Loader::getInstance()->loadImage(node, url, anchor, picture, size, finishEvent);

@@ -65,13 +65,17 @@ int getServerHost(lua_State* state) { return pushText(state, developer::getServe
 int getChannelType(lua_State* state) { return pushText(state, settings::CHANNEL_TYPE()); }
 int getScriptPath(lua_State* state) { return pushText(state, app->attachedGameModel->getScriptPath()); }
 
+// A sound that a game names comes from its folders or the application's resources, as its pictures do.
 int playEffectMusic(lua_State* state) {
-  util::MusicUtil::PlayEffectMusic(textArgument(state, 1));
+  const std::string sound = textArgument(state, 1);
+  if (!engine::script::ScriptEngine::scriptFile(sound).empty()) util::MusicUtil::PlayEffectMusic(sound);
   return 0;
 }
 
 int playBackgroundMusic(lua_State* state) {
-  util::MusicUtil::PlayBackgroundMusic(textArgument(state, 1), lua_toboolean(state, 2));
+  const std::string music = textArgument(state, 1);
+  if (!engine::script::ScriptEngine::scriptFile(music).empty())
+    util::MusicUtil::PlayBackgroundMusic(music, lua_toboolean(state, 2));
   return 0;
 }
 

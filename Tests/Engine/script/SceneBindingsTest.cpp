@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <lua.hpp>
 
+#include <filesystem>
+
+#include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/scene/Label.h"
 #include "Engine/script/SceneBindings.h"
 #include "Engine/script/ScriptEngine.h"
 #include "Tests/Engine/script/Globals.h"
 #include "Tests/support/StageFixture.h"
+#include "Tests/support/TemporaryFolder.h"
 
 namespace engine::script {
 namespace {
@@ -77,6 +81,44 @@ TEST_F(SceneBindingsTest, DropsCallbacksOfAClosedStateSafely) {
   scripts.reset();
   step(3);
   EXPECT_EQ(scene()->childCount(), 1);
+}
+
+// A game's pictures come from its folders and the application's resources: no other path, however it is written.
+TEST_F(SceneBindingsTest, OpensOnlyPicturesOfTheGamesFoldersAndTheApplication) {
+  TemporaryFolder top;
+  const std::optional<std::string> picture = files::read(files::find("member/privilege_more.png"));
+  ASSERT_TRUE(picture);
+  ASSERT_TRUE(files::makeFolder(top.path() + "game/res/") && files::makeFolder(top.path() + "elsewhere/"));
+  ASSERT_TRUE(files::write(top.path() + "game/res/own.png", *picture));
+  ASSERT_TRUE(files::write(top.path() + "elsewhere/else.png", *picture));
+  std::filesystem::create_symlink(top.path() + "elsewhere/else.png", top.path() + "game/res/link.png");
+  const std::vector<std::string> saved = files::searchPaths();
+  files::setSearchPaths({top.path() + "game/res/"});
+  const std::string elsewhere = top.path() + "elsewhere/else.png";
+  const std::string names = "'" + elsewhere + "', '" + top.path() + "game/res/own.png', '../../elsewhere/else.png', " +
+                            "'./../../elsewhere/else.png', 'link.png'";
+  ASSERT_EQ(scripts.executeString("names = {" + names + "}"), 0);
+  ASSERT_EQ(scripts.executeString(R"(
+    local function opened(name)
+      local sprite = engine.Sprite.create(name)
+      local other = engine.Sprite.create()
+      local slice = engine.NineSlice.create(name)
+      return table.concat({tostring(sprite ~= nil), tostring(other:setPicture(name)), tostring(slice ~= nil)}, ' ')
+    end
+    own = opened('own.png')
+    application = opened('member/privilege_more.png')
+    refused = {}
+    for _, name in ipairs(names) do
+      if opened(name) ~= 'false false false' then refused[#refused + 1] = name end
+    end
+    refused = table.concat(refused, ', ')
+  )"),
+            0);
+  files::setSearchPaths(saved);
+  takeErrors();
+  EXPECT_EQ(global("own"), "true true true");
+  EXPECT_EQ(global("application"), "true true true");
+  EXPECT_EQ(global("refused"), "");
 }
 
 }  // namespace
