@@ -58,17 +58,29 @@ size_t textLength(lua_State* state, int index) {
   return length;
 }
 
-// string.rep adds the text once a time, even an empty one.
+// Lua's string.rep adds the text once a time, even an empty one. This one doubles it, by joins whose copying the
+// allocator counts.
 int repeat(lua_State* state) {
   size_t length = 0;
   luaL_checklstring(state, 1, &length);
-  const int times = luaL_checkint(state, 2);
-  if (length == 0 || times <= 0) {
-    lua_pushliteral(state, "");
-    return 1;
+  int times = luaL_checkint(state, 2);
+  lua_settop(state, 1);
+  lua_pushliteral(state, "");
+  if (length == 0 || times <= 0) return 1;
+  for (;;) {  // The piece at 1 is the text repeated 2^k times; the result at 2 holds the bits of `times` below k.
+    if (times & 1) {
+      lua_pushvalue(state, 2);
+      lua_pushvalue(state, 1);
+      lua_concat(state, 2);
+      lua_replace(state, 2);
+    }
+    times >>= 1;
+    if (times == 0) return 1;
+    lua_pushvalue(state, 1);
+    lua_pushvalue(state, 1);
+    lua_concat(state, 2);
+    lua_replace(state, 1);
   }
-  ScriptEngine::count(state, static_cast<uint64_t>(times));
-  return callLuas(state);
 }
 
 void addField(lua_State* state, luaL_Buffer& out, int i) {
@@ -213,7 +225,7 @@ int collect(lua_State* state) {
 
 void openCountedLibrary(lua_State* state) {
   openPatterns(state);
-  wrap(state, LUA_STRLIBNAME, "rep", repeat);
+  replace(state, LUA_STRLIBNAME, "rep", repeat);
   replace(state, LUA_TABLIBNAME, "concat", concat);
   wrap(state, LUA_TABLIBNAME, "insert", insert);
   wrap(state, LUA_TABLIBNAME, "remove", remove);
