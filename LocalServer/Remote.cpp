@@ -100,6 +100,7 @@ void Remote::obeyNext() {
       {"family-points", &Remote::familyPoints},
       {"compete-area", &Remote::competeArea},
       {"smallgame-version", &Remote::smallGameVersion},
+      {"smallgame-main", &Remote::smallGameMain},
       {"ddz", &Remote::ddz},
       {"garble", &Remote::garble},
       {"cut", &Remote::cut}};
@@ -341,6 +342,17 @@ std::string Remote::smallGameVersion(std::istream& order) {
   if (version.empty()) return "!expected a version";
   const std::lock_guard lock(server_.world.mutex);
   server_.world.smallGameVersion = version;
+  return Done;
+}
+
+// The same, with this text as their main script.
+std::string Remote::smallGameMain(std::istream& order) {
+  const auto version = next<std::string>(order);
+  const std::string script = rest(order);
+  if (version.empty() || script.empty()) return "!expected a version and a script";
+  const std::lock_guard lock(server_.world.mutex);
+  server_.world.smallGameVersion = version;
+  server_.world.smallGameMain = script;
   return Done;
 }
 

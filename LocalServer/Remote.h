@@ -61,6 +61,7 @@ class Remote {
   std::string familyDay(std::istream& order);
   std::string competeArea(std::istream& order);
   std::string smallGameVersion(std::istream& order);
+  std::string smallGameMain(std::istream& order);
   std::string garble(std::istream& order);
   std::string cut(std::istream& order);
 

@@ -57,7 +57,7 @@ std::string scratchZip() {
 std::string smallGamesFolder() { return engine::files::packageFolder() + "../smallgames/"; }
 
 SmallGame packSmallGame(const std::string& folder, const std::string& scriptKey, const std::string& scriptSignature,
-                        const std::string& version) {
+                        const std::string& version, const std::string& mainScript) {
   namespace fs = std::filesystem;
   const std::string packagename = fs::path(folder).filename().string();
   std::optional<std::string> manifest = engine::files::read(folder + "/version.manifest");
@@ -92,6 +92,7 @@ SmallGame packSmallGame(const std::string& folder, const std::string& scriptKey,
       continue;
     }
     std::optional<std::string> content = engine::files::read(path.string());
+    if (!mainScript.empty() && name == packagename + "/src/" + Main) content = mainScript;
     if (content && sealing && path.extension() == ".lua")
       content = engine::script::seal(*content, scriptKey, scriptSignature);
     packed = content && archive.addFile(name, std::move(*content));
@@ -114,13 +115,14 @@ const std::vector<SmallGame>& smallGames(World& world) {
   static std::mutex mutex;
   static std::map<std::string, std::vector<SmallGame>> packedBySettings;
   const std::lock_guard lock(mutex);
-  const std::string settings = world.scriptKey + '\n' + world.scriptSignature + '\n' + world.smallGameVersion;
+  const std::string settings = world.scriptKey + '\n' + world.scriptSignature + '\n' + world.smallGameVersion + '\n' +
+                               world.smallGameMain;
   auto found = packedBySettings.find(settings);
   if (found != packedBySettings.end()) return found->second;
   std::vector<SmallGame>& games = packedBySettings[settings];
   for (const Game& entry : Catalogue) {
     SmallGame game = packSmallGame(smallGamesFolder() + entry.packagename, world.scriptKey, world.scriptSignature,
-                                   world.smallGameVersion);
+                                   world.smallGameVersion, world.smallGameMain);
     if (game.zip.empty()) continue;
     game.id = entry.id;
     game.name = entry.name;

@@ -24,9 +24,9 @@ struct SmallGame {
 // them on first use.
 const std::vector<SmallGame>& smallGames(World& world);
 // Packs one game's folder: version.manifest, src/ and res/. Empty on failure, which is logged. A `version` other than
-// "" stands in the packed manifest for the folder's.
+// "" stands in the packed manifest for the folder's, a `mainScript` other than "" for its src/main.lua.
 SmallGame packSmallGame(const std::string& folder, const std::string& scriptKey, const std::string& scriptSignature,
-                        const std::string& version = "");
+                        const std::string& version = "", const std::string& mainScript = "");
 // Where the build puts the games: beside the resource package.
 std::string smallGamesFolder();
 

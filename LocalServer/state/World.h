@@ -54,6 +54,8 @@ struct World {
   bool smallGameCompetitions = false;
   // The version at which the small games are served, for a new one to come out; "" for their own.
   std::string smallGameVersion;
+  // A main script that the small games come out with in place of their own, for journeys; "" for their own.
+  std::string smallGameMain;
 
   // The beans that an open hand of each player's may yet take from him, until it is settled: set by the game side.
   std::map<uint64_t, int64_t> stakes;
