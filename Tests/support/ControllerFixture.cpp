@@ -7,7 +7,7 @@
 #include "ui/overlays/WaitingLayer.h"
 #include "zudedIvizodez.pb.h"
 
-ControllerFixture::ControllerFixture() {
+ControllerFixture::ControllerFixture(engine::Size size) : ViewFixture(size) {
   settings::set("server_host", server.url());
   server.replyToOthers(R"({"code": 0})");
   startLogic();

@@ -21,7 +21,7 @@ class ControllerFixture : public ViewFixture {
  protected:
   static constexpr uint64_t Me = 10001;
 
-  ControllerFixture();
+  explicit ControllerFixture(engine::Size size = {1280, 720});
   ~ControllerFixture() override;
 
   // The answer for a path from now on. `members` are further members of the reply's JSON object.

@@ -2,10 +2,13 @@
 // leaving, with the controllers listening as in the game.
 #include <set>
 
+#include "Engine/scene/Inspection.h"
 #include "Tests/support/ControllerFixture.h"
 #include "config/PlayTypes.h"
 #include "config/TableTexts.h"
+#include "game/rules/values/RoleVO.h"
 #include "game/rules/values/TokenVO.h"
+#include "game/rules/values/UserVO.h"
 #include "models/session/LocalStorageModel.h"
 #include "models/shop/ShopModel.h"
 #include "models/table/GameModel.h"
@@ -15,6 +18,7 @@
 #include "models/user/ViewerModel.h"
 #include "records/Dialog.h"
 #include "records/GameDialog.h"
+#include "records/Horn.h"
 #include "records/Privy.h"
 #include "records/Tribute.h"
 #include "table/online/GameOnline.h"
@@ -386,6 +390,48 @@ TEST_F(GameOnlineTest, TakenOverMyPassKeepsOffThePlateOfThePlay) {
   ASSERT_NE(play, nullptr);
   EXPECT_FALSE(pass->worldBounds().intersects(play->worldBounds()));
   EXPECT_FALSE(pass->worldBounds().intersects(find("底分: 100")->worldBounds()));
+  app->gameModel->setJoined(false);
+}
+
+// In a window of 4:3 the upper seats' readiness marks stand under the ends of the horn strip's place, and the ready
+// clock stood on its words: a horn in the ready countdown keeps clear of both.
+class NarrowGameOnline : public ControllerFixture {
+ protected:
+  NarrowGameOnline() : ControllerFixture({1024, 768}) {}
+};
+
+TEST_F(NarrowGameOnline, AHornInTheReadyCountdownKeepsOffTheReadyMarksAndTheClock) {
+  app->gameModel->setJoined(true);
+  app->roomModel->setCurrentRoom(Plain);
+  show(GameOnline::create(false));
+  step();
+  for (const int seat : {2, 4}) {
+    const uint64_t id = 200 + static_cast<uint64_t>(seat);
+    dispatch("SHOW_ROLE", RoleVO::create(seat, id));
+    QVDISPLAYEDINFO info;
+    info.id = id;
+    info.face = 1;
+    dispatch("SHOW_USER", UserVO::create(info));
+    dispatch("SHOW_READY", static_cast<int>(id));
+  }
+  dispatch("SHOW_READY_CLOCK", ValueMap{{"delay", 10}});
+  QVHORNINFO horn;
+  horn.type = QVHORNINFO::kPlayer;
+  QVHORNCOMMONINFO sender;
+  sender.nick = "小明";
+  horn.users = {sender};
+  horn.content = "这桌缺一个，快来";
+  dispatch("NTF_NEW_HORN", &horn);
+  wait(1.5f);
+  const Node* strip = find("bg/bg_black_gradient.png");
+  ASSERT_NE(strip, nullptr);
+  const auto marks = engine::inspection::find("status/sta_ready.png");
+  EXPECT_EQ(marks.size(), 2U);
+  for (const auto& mark : marks) {
+    const Rect common = strip->worldBounds().intersection(mark.box);
+    EXPECT_TRUE(common.size.width <= 3 || common.size.height <= 3);
+  }
+  EXPECT_FALSE(strip->worldBounds().intersects(find("bg/bg_clock.png")->worldBounds()));
   app->gameModel->setJoined(false);
 }
 
