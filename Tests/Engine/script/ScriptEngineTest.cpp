@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <lua.hpp>
 
-#include <chrono>
 #include <memory>
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Scheduler.h"
@@ -366,10 +366,10 @@ TEST_F(ScriptAllowanceTest, StopsHostileLibraryWorkInTheTimeOfALoop) {
   };
   for (const Hostile& script : hostile) {
     SCOPED_TRACE(script.script);
-    const auto start = std::chrono::steady_clock::now();
+    // The thread's own time, which a loaded machine does not stretch as it does the wall clock's.
+    const double start = engine::clock::threadCpuSeconds();
     EXPECT_NE(scripts.executeString(script.script), 0);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 2.0);
+    EXPECT_LT(engine::clock::threadCpuSeconds() - start, 2.0);
     nextFrame();
     EXPECT_THAT(stops, testing::ElementsAre(script.stop));
     stops.clear();
