@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 #include <system_error>
 #include <thread>
 
@@ -22,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 // The listener whose thread this is.
 thread_local Listener* serving = nullptr;
+// Whether the request that this thread serves has held it up.
+thread_local bool heldUp = false;
 
 // As many as the processors that this process may run on, within bounds.
 size_t keptAtTheDoor() {
@@ -114,11 +117,11 @@ class DeadlineStream : public httplib::Stream {
     return std::clamp<std::chrono::milliseconds>(left, std::chrono::milliseconds(0), Listener::ReadPatience);
   }
 
-  // The thread hands its place at the door over before it waits.
+  // The thread hands its place at the door over before it waits, and waits only where it could.
   bool waitFor(short events, std::chrono::milliseconds patience) const {
     pollfd watched{socket_, events, 0};
     if (poll(&watched, 1, 0) > 0) return (watched.revents & (events | POLLHUP | POLLERR)) != 0;
-    Listener::holdsUpThisThread();
+    if (!Listener::mayWaitForItsClient()) return false;
     for (;;) {
       const int ready = poll(&watched, 1, static_cast<int>(patience.count()));
       if (ready > 0) return (watched.revents & (events | POLLHUP | POLLERR)) != 0;
@@ -182,7 +185,8 @@ int Listener::listenOn(int socket) {
 
 void Listener::start() {
   const std::lock_guard lock(mutex_);
-  for (size_t kept = keptAtTheDoor(); kept > 0; --kept) addDoorkeeper();
+  kept_ = keptAtTheDoor();
+  for (size_t kept = kept_; kept > 0; --kept) addDoorkeeper();
 }
 
 // Shutting the socket down wakes every thread at the door; it is closed once none can use it any more.
@@ -200,29 +204,49 @@ void Listener::halt() {
 
 size_t Listener::threads() const {
   const std::lock_guard lock(mutex_);
-  return threads_.size();
+  return running_;
 }
 
-void Listener::addDoorkeeper() {
-  if (halting_ || threads_.size() >= MostThreads) return;
+bool Listener::addDoorkeeper() {
+  if (halting_ || running_ >= MostThreads) return false;
+  std::erase_if(threads_, [](const engine::threads::Outcome<void>& thread) {
+    return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   // Counted before it starts: it may take a connection and count itself off before its start has returned here.
   ++atTheDoor_;
+  ++running_;
   try {
     threads_.push_back(engine::threads::startJoined([this] { serve(); }));
+    return true;
   } catch (const std::system_error&) {
     // No thread could be made: the others take the connections in their turn.
     --atTheDoor_;
+    --running_;
+    return false;
   }
 }
 
-void Listener::holdsUpThisThread() {
-  if (serving) serving->handOverTheDoor();
+void Listener::holdsUpThisThread() { mayWaitForItsClient(); }
+
+bool Listener::mayWaitForItsClient() {
+  if (!serving || heldUp) return true;
+  heldUp = true;
+  ++serving->heldUp_;
+  return serving->handOverTheDoor();
 }
 
-void Listener::handOverTheDoor() {
-  if (atTheDoor_ > 0) return;
+// The thread started may have taken a connection already, and left the door empty again.
+bool Listener::handOverTheDoor() {
+  if (atTheDoor_ > 0) return true;
   const std::lock_guard lock(mutex_);
-  if (atTheDoor_ == 0) addDoorkeeper();
+  return atTheDoor_ > 0 || addDoorkeeper();
+}
+
+bool Listener::leaves() {
+  const std::lock_guard lock(mutex_);
+  if (running_ - heldUp_ <= kept_) return false;
+  --running_;
+  return true;
 }
 
 void Listener::serve() {
@@ -238,10 +262,13 @@ void Listener::serve() {
         continue;
       }
       --atTheDoor_;
+      const std::lock_guard lock(mutex_);
+      --running_;
       return;
     }
     --atTheDoor_;
     serveOne(connection, peer);
+    if (leaves()) return;
     ++atTheDoor_;
   }
 }
@@ -261,6 +288,10 @@ bool Listener::serveOne(int socket, const sockaddr_storage& peer) {
   const bool sent = stream.finish();
   ::shutdown(socket, SHUT_RDWR);
   ::close(socket);
+  if (heldUp) {
+    heldUp = false;
+    --heldUp_;
+  }
   return served && sent;
 }
 

@@ -38,6 +38,24 @@ int knock(int port) {
   return handle;
 }
 
+// A client's socket that has sent the start of a request and no more.
+int startSlowly(int port) {
+  const int client = knock(port);
+  pollfd connected{client, POLLOUT, 0};
+  poll(&connected, 1, 1000);
+  const std::string start = "GET /version/config HTTP/1.1\r\nHost: here\r\n";
+  EXPECT_EQ(send(client, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+  return client;
+}
+
+// Whether the listener comes to run so many threads within a few seconds.
+bool comesTo(const Listener& listener, size_t threads) {
+  for (int turn = 0; turn < 500 && listener.threads() != threads; ++turn) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return listener.threads() == threads;
+}
+
 // Clients that knock all at once wait in the queue to be accepted: none is turned away, to try again only a second
 // later.
 TEST(ListenerTest, QueuesManyClientsThatKnockAtOnce) {
@@ -148,6 +166,21 @@ std::string statusOf(int client, const std::string& path) {
   return answer.substr(0, answer.find("\r\n"));
 }
 
+// Serves /quick, an empty answer at once, on a loopback port that it gives.
+int servesQuickAnswers(Listener& listener) {
+  listener.Get("/quick", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("{}", "application/json");
+  });
+  return listener.bindTo(Loopback, 0);
+}
+
+// How long a client waits for a quick answer, which it gets.
+std::chrono::steady_clock::duration quickAnswerWait(int port) {
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(statusOf(knock(port), "/quick"), "HTTP/1.1 200 OK");
+  return std::chrono::steady_clock::now() - started;
+}
+
 // Many quick clients at once are served by the threads waiting at the door from the start, however long each takes
 // with its answer, as more threads would only take turns on the processors. One that holds up its thread with work
 // that takes long, as a password's hash does, hands its place at the door to another.
@@ -183,9 +216,7 @@ TEST(ListenerTest, QuickClientsAreServedByTheThreadsAtTheDoorAndSlowWorkHandsIts
     clients.emplace_back([port] { statusOf(knock(port), "/slow"); });
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  const auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(statusOf(knock(port), "/quick"), "HTTP/1.1 200 OK");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500)) << "waited for the slow ones";
+  EXPECT_LT(quickAnswerWait(port), std::chrono::milliseconds(500)) << "waited for the slow ones";
   for (std::thread& client : clients) client.join();
   listener.halt();
 }
@@ -194,42 +225,81 @@ TEST(ListenerTest, QuickClientsAreServedByTheThreadsAtTheDoorAndSlowWorkHandsIts
 // machine: the door is not left empty meanwhile, and a quick client still finds a thread there.
 TEST(ListenerTest, AThreadThatTakesAConnectionAsItStartsLeavesNoOneAtTheDoorWaiting) {
   Listener listener;
-  listener.Get("/quick", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content("{}", "application/json");
-  });
-  const int port = listener.bindTo(Loopback, 0);
+  const int port = servesQuickAnswers(listener);
   ASSERT_GT(port, 0);
   engine::threads::startersLagMilliseconds() = 50;
   const std::shared_ptr<void> lagEnds(nullptr, [](void*) { engine::threads::startersLagMilliseconds() = 0; });
   listener.start();
   std::vector<int> slow;
   for (size_t n = 0; n < Listener::MostAtTheDoor + 4; ++n) {
-    slow.push_back(knock(port));
-    pollfd connected{slow.back(), POLLOUT, 0};
-    poll(&connected, 1, 1000);
-    const std::string start = "GET /quick HTTP/1.1\r\nHost: here\r\n";
-    ASSERT_EQ(send(slow.back(), start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+    slow.push_back(startSlowly(port));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  const auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(statusOf(knock(port), "/quick"), "HTTP/1.1 200 OK");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, Listener::ReadPatience / 2)
-      << "waited for a slow one to give up";
+  EXPECT_LT(quickAnswerWait(port), Listener::ReadPatience / 2) << "waited for a slow one to give up";
   for (const int client : slow) close(client);
   listener.halt();
+}
+
+// A listener that serves quick answers, started, and the threads that it ran at first.
+class StartedListenerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    port = servesQuickAnswers(listener);
+    ASSERT_GT(port, 0);
+    listener.start();
+    atFirst = listener.threads();
+  }
+
+  Listener listener;
+  int port = 0;
+  size_t atFirst = 0;
+};
+
+// The threads started in place of those that clients keep waiting leave once those clients have gone, though quick
+// clients keep the door busy all the while: the listener comes back to the threads it keeps at the door, each time.
+TEST_F(StartedListenerTest, ThreadsStartedForSlowClientsLeaveOnceTheyHaveGone) {
+  std::atomic<bool> asking = true;
+  std::atomic<int> asked = 0;
+  std::atomic<int> answered = 0;
+  std::vector<std::thread> quick;
+  for (int n = 0; n < 4; ++n) {
+    quick.emplace_back([&] {
+      for (; asking; ++asked) answered += statusOf(knock(port), "/quick") == "HTTP/1.1 200 OK";
+    });
+  }
+  constexpr size_t Slow = 12;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<int> slow;
+    for (size_t n = 0; n < Slow; ++n) slow.push_back(startSlowly(port));
+    for (int turn = 0; turn < 500 && listener.threads() < Slow + 1; ++turn) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GT(listener.threads(), Slow) << "round " << round;
+    for (const int client : slow) close(client);
+    EXPECT_TRUE(comesTo(listener, atFirst)) << "round " << round << ": " << listener.threads() << " threads";
+  }
+  asking = false;
+  for (std::thread& client : quick) client.join();
+  EXPECT_GT(asked, 0);
+  EXPECT_EQ(answered, asked);
+}
+
+// Clients that keep their threads waiting do not take them all: once no more can be started, a thread gives up on a
+// client that would keep it waiting, and a quick client is served at once.
+TEST_F(StartedListenerTest, SlowClientsBeyondTheMostThreadsStarveNoQuickOne) {
+  std::vector<int> slow;
+  for (size_t n = 0; n < Listener::MostThreads + 4; ++n) slow.push_back(startSlowly(port));
+  EXPECT_TRUE(comesTo(listener, Listener::MostThreads)) << listener.threads() << " threads";
+  EXPECT_LT(quickAnswerWait(port), std::chrono::seconds(1)) << "waited for a slow one to give up";
+  for (const int client : slow) close(client);
+  EXPECT_TRUE(comesTo(listener, atFirst)) << listener.threads() << " threads";
 }
 
 // Clients that send their requests slowly, or never finish them, hold up no one else.
 TEST_F(WebServerTest, SlowClientsHoldUpNoQuickOne) {
   const int port = std::stoi(world->webAddress.substr(world->webAddress.rfind(':') + 1));
   std::vector<int> slow;
-  for (int n = 0; n < 24; ++n) {
-    slow.push_back(knock(port));
-    pollfd connected{slow.back(), POLLOUT, 0};
-    poll(&connected, 1, 1000);
-    const std::string start = "GET /version/config HTTP/1.1\r\nHost: here\r\n";
-    ASSERT_EQ(send(slow.back(), start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
-  }
+  for (int n = 0; n < 24; ++n) slow.push_back(startSlowly(port));
   httplib::Client quick(world->webAddress);
   quick.set_read_timeout(3, 0);
   const auto answer = quick.Get("/roominfo");
