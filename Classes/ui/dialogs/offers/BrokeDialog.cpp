@@ -5,6 +5,7 @@
 #include "config/Props.h"
 #include "models/user/MemberModel.h"
 #include "records/Share.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/offers/Purchases.h"
 #include "ui/widgets/CloseButton.h"
 #include "util/platform/PlatformFunction.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr float ColumnX = 80;
+// The panel's top edge lies this far below the top of its picture, over which the ribbon rises.
+constexpr float RibbonRise = 40;
 constexpr int ReliefPrivilege = 1;
 constexpr int ReliefShareId = 3;
 
@@ -32,11 +35,14 @@ void onShare() {
 }  // namespace
 
 void BrokeDialog::initView() {
-  initFrame({}, wideScale(), "");
-  add(box, sprite("bg/bg_broken.png"));
+  Sprite* background = sprite("bg/bg_broken.png");
+  const Size size = background ? background->size() : Size{};
+  // Kept clear of the window's top and bottom, over the settlement.
+  initFrame({}, framing::fitScale(size, wideScale()), "");
+  add(box, background);
   initPlate();
   add(box, label(str_format("今日剩余次数：%d", relief_.totaltimes - relief_.times), 26)).at(ColumnX, -270);
-  initButtons();
+  initButtons(size);
   if (profile::isShareEnabled()) {
     showShareLine("额外赠送游戏豆");
     dispatchEvent("EVT_BROKEN_INVITE");
@@ -56,7 +62,7 @@ void BrokeDialog::initPlate() {
   add(plate, note).centered(0, -30);
 }
 
-void BrokeDialog::initButtons() {
+void BrokeDialog::initButtons(Size background) {
   const auto addPictureButton = [this](const char* picture, Vec2 position, std::function<void()> action) {
     const auto click = [action] {
       playClick();
@@ -73,7 +79,8 @@ void BrokeDialog::initButtons() {
         playClick();
         leave();
       }))
-      .at(380, 205);
+      // Astride the panel's top-right corner.
+      .at(background.width / 2 + 20, background.height / 2 - RibbonRise - 6);
   if (!app->memberModel->getMyMemberValid()) addPictureButton("button/btn_entryvip.png", {381, 18}, onBecomeMember);
   if (profile::isShareEnabled()) {
     addPictureButton("button/btn_want_to_more.png", {ColumnX, -180}, onShare);

@@ -13,7 +13,7 @@ class BrokeDialog : public FramedDialog {
  private:
   void initView() override;
   void initPlate();
-  void initButtons();
+  void initButtons(Size background);
   void showShareLine(const std::string& extra);
   void onEnter() override;
   void onExit() override;
