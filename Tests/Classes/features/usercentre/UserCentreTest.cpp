@@ -178,6 +178,21 @@ TEST_F(UserCentreTest, UsingUpTheSelectedRoomCardKeepsTheSelectionInTheGrid) {
   EXPECT_TRUE(props->cells()[16]->isSelected());
 }
 
+// The pane shows the kick card's description each time as its first answer comes, wrapped inside the reel; the
+// wrap of the time before must not pass for a short text.
+TEST_F(UserCentreTest, ALongDescriptionWrapsInsideThePaneEachTimeItShows) {
+  show(UserPropLayer::create());
+  for (int answer = 0; answer < 2; ++answer) {
+    EventWrapper::dispatchEvent("NTF_GET_INT_EXP_INFO_FINISH");
+    step();
+    const Node* text = find("游戏开始前，可以将玩家请出房间");
+    const Node* reel = find("bg/bg_green_reel.png");
+    ASSERT_TRUE(text && reel) << answer;
+    EXPECT_TRUE(inside(text->worldBounds(), reel->worldBounds())) << answer;
+    EXPECT_GT(text->height(), 1.5F * label("正", 26)->height()) << answer;
+  }
+}
+
 // Left while its request is out, as when the centre slides away, the list takes the waiting overlay with it.
 TEST_F(UserCentreTest, ThePropsLeftWhileTheyWaitTakeTheOverlayAlong) {
   UserPropLayer* props = show(UserPropLayer::create());

@@ -17,13 +17,14 @@ bool PropItem::init(const tagQVPROPINFO& prop, std::function<void()> onClick, No
   setSize(pauseBadge_->size());
   setAnchor(anchors::Center);
   add(this, pauseBadge_.get()).centered().z(2).hidden();
-  NineSlice* ground = add(this, nineSlice("bg/bg_9_opacity_75.png", Ground)).centered().opacity(51);
+  add(this, nineSlice("bg/bg_9_opacity_75.png", Ground)).centered().opacity(51);
   frame_ = add(this, nineSlice("bg/bg_outline_green.png", Ground)).centered().z(1).hidden();
   Menu* menu = add(this, ScrollViewMenu::create()).at(0, 0);
-  add(menu, touchArea(Ground, [onClick] { onClick(); })).at(width() / 2, height() / 2);
+  MenuItem* touch = add(menu, touchArea(Ground, [onClick] { onClick(); })).at(width() / 2, height() / 2).get();
   add(this, sprite(config::getPropIconFile(prop.id))).scale(0.8F).centered(0, 10);
   const float line = label("0", 24)->height();
-  amount_ = add(ground, label("", 24)).at(Ground.width / 2, line / 2 + 5);
+  // The count is the cell's caption, on the area that touches it, which lies on the ground.
+  amount_ = add(touch, label("", 24)).at(Ground.width / 2, line / 2 + 5);
   updateRamindInfo(prop);
   return true;
 }

@@ -84,6 +84,8 @@ void PropItemDetail::updateView(const tagQVPROPINFO& prop) {
       picture->setScale(140 / picture->width(), 120 / picture->height());
     }
   }
+  // Measured at its own width: the wrap of the prop shown before would be taken for it.
+  place(description_.get()).wrap(0);
   description_->setText(config::getPropDes(id));
   const float character = label("正", 26)->width();
   if (description_->width() > 11 * character) {
