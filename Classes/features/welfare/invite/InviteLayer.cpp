@@ -14,6 +14,7 @@
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/MusicUtil.h"
+#include "util/PromptText.h"
 #include "util/platform/PlatformFunction.h"
 
 namespace {
@@ -270,6 +271,8 @@ void InviteInputLayer::initContent() {
   if (loyal_) {
     message->setText("你是忠实玩家，\n不用输入红包口令，直接获得奖励！");
   } else {
+    message->setText("填写好友的红包口令，领取你的红包奖励");
+    add(container.get(), sprite("icon/icon_redbag.png")).scale(1.5F).at(375, 200);
     add(container.get(), createEditArea({.size = {550, 70},
                                          .placeHolder = "请输入对方分享给你的红包口令",
                                          .tag = 8,
@@ -287,6 +290,8 @@ void InviteInputLayer::onClaim() {
   report("大厅-红包-输入红包口令-领取奖励-点击");
   if (loyal_) return dispatchEvent("EVT_BE_INVITED_REWARD");
   if (code_.empty()) return tip("红包口令不能为空哦");
+  // The tip that refused an empty code says nothing of this one, whose answer brings its own.
+  PromptTextClear(engine::stage().scene());
   dispatchEvent("EVT_BE_INVITED_REWARD_CODE", code_);
 }
 

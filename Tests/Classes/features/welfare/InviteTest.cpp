@@ -61,4 +61,20 @@ TEST_F(InviteTest, ALoyalPlayerClaimsWithoutACode) {
   EXPECT_FALSE(recorder.saw("EVT_BE_INVITED_REWARD_CODE"));
 }
 
+// An empty code is refused by a tip, which a code sent then takes away: its answer brings its own notice.
+TEST_F(InviteTest, ACodeSentClearsTheTipThatRefusedAnEmptyOne) {
+  app->inviteModel->setVerifyStatus(0);
+  show(InviteInputLayer::create());
+  wait(0.5F);
+  EXPECT_TRUE(shows("填写好友的红包口令，领取你的红包奖励"));
+  tap("领取奖励");
+  EXPECT_TRUE(shows("红包口令不能为空哦"));
+  EXPECT_FALSE(recorder.saw("EVT_BE_INVITED_REWARD_CODE"));
+  tap("请输入对方分享给你的红包口令");
+  type("100002");
+  tap("领取奖励");
+  EXPECT_TRUE(recorder.saw("EVT_BE_INVITED_REWARD_CODE"));
+  EXPECT_FALSE(shows("红包口令不能为空哦"));
+}
+
 }  // namespace
