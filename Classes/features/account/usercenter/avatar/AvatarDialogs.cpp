@@ -19,7 +19,8 @@ constexpr Size UploadSize{570, 350};
 
 void AvatarTypeDialog::initView() {
   initBox({660, 390});
-  initTitle("");
+  // Named for what it changes, rather than a band left empty over its rule.
+  initTitle("更换头像");
   initMenu();
   initKey();
 }
