@@ -14,6 +14,7 @@
 #include "features/share/SharePlatforms.h"
 #include "features/share/UserImage.h"
 #include "models/user/UserModel.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "util/MusicUtil.h"
 #include "util/platform/PlatformFunction.h"
 
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int Topmost = std::numeric_limits<int>::max();
 constexpr Size PreviewSize{840, 656};
+constexpr Size PictureRoom{700, 400};
+constexpr Vec2 PictureAt{420, 400};
+constexpr float PictureEdge = 6;
 constexpr float ButtonStep = 146;
 
 std::string today() {
@@ -173,16 +177,22 @@ void ShareImageLayer::showPreview(const std::string& file) {
   Node* box = add(this, group(PreviewSize))
                   .anchor(anchors::Center)
                   .at(win::center())
-                  .scale(std::min(win::scaleFit * win::scaleExtra, win::height() / PreviewSize.height));
-  // The frame's window is clear: a picture of another shape than the window's is letterboxed in black, not over the
-  // table behind.
-  add(box, colorBlock({0, 0, 0, 255}, {712, 432})).at(420 - 712 / 2, 378 - 432 / 2);
+                  .scale(framing::fitScale(PreviewSize, win::scaleFit * win::scaleExtra));
+  add(box, nineSlice("bg/bg_camera_frame.png", PreviewSize)).anchor(anchors::BottomLeft);
+  // The picture lies on the frame in a thin edge of its own shape, whatever the window's that took it, and ends above
+  // the platforms' buttons.
   if (Sprite* picture = sprite(file)) {
     const Size size = picture->size();
-    add(box, picture).scale(std::min(700 / size.width, 420 / size.height)).at(420, 378);
+    const float scale = std::min(PictureRoom.width / size.width, PictureRoom.height / size.height);
+    const Size edged{size.width * scale + 2 * PictureEdge, size.height * scale + 2 * PictureEdge};
+    add(box, nineSlice("bg/bg_camera_edge.png", edged)).at(PictureAt);
+    add(box, picture).scale(scale).at(PictureAt);
   }
-  add(box, nineSlice("bg/bg_camera_frame.png", PreviewSize)).anchor(anchors::BottomLeft);
   previewBox_ = add(box, group({730, 656})).anchor(anchors::Center).centered();
+  framing::cross(box, [this] {
+    playClick();
+    hide();
+  });
   Menu* menu = add(box, menuAtOrigin());
   menu->setPosition({0, 0});
   const float scale = plain_ ? 0.7F : 1;

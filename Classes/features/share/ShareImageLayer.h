@@ -26,6 +26,8 @@ class ShareImageLayer : public Layer, public EventWrapper {
   void onExit() override;
   bool onTouchBegan(const Touch& touch) override { return true; }
   void onTouchEnded(const Touch& touch) override;
+  // It takes every touch, over whatever it was shown on.
+  bool isBarrier() const override { return true; }
 
  private:
   void onRender(Node* view, bool bar);
