@@ -1,10 +1,13 @@
-#include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <lua.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "Engine/script/DataModules.h"
@@ -132,59 +135,113 @@ int encode(lua_State* state) {
   return callWithOwner<Encoding>(state, walk);
 }
 
-void push(lua_State* state, const rapidjson::Value& value) {
-  luaL_checkstack(state, 4, "json.decode");
-  if (value.IsNull()) {
-    lua_pushnil(state);
-  } else if (value.IsBool()) {
-    lua_pushboolean(state, value.GetBool());
-  } else if (value.IsNumber()) {
-    lua_pushnumber(state, value.GetDouble());
-  } else if (value.IsString()) {
-    lua_pushlstring(state, value.GetString(), value.GetStringLength());
-  } else if (value.IsArray()) {
-    lua_createtable(state, static_cast<int>(value.Size()), 0);
-    int i = 0;
-    for (const auto& item : value.GetArray()) {
-      push(state, item);
-      lua_rawseti(state, -2, ++i);
-    }
-  } else {
-    lua_createtable(state, 0, static_cast<int>(value.MemberCount()));
-    for (const auto& member : value.GetObject()) {
-      lua_pushlstring(state, member.name.GetString(), member.name.GetStringLength());
-      push(state, member.value);
-      lua_rawset(state, -3);
-    }
+// The reader's own memory, a stack of what is open and the text of the string being read, counts against the
+// state's allowance as it grows.
+struct CountedAllocator {
+  void* Malloc(size_t size) {
+    if (state) ScriptEngine::holdOutside(state, size);
+    return size ? std::malloc(size) : nullptr;
   }
-}
+  void* Realloc(void* block, size_t, size_t newSize) {
+    if (state) ScriptEngine::holdOutside(state, newSize);
+    if (newSize == 0) {
+      std::free(block);
+      return nullptr;
+    }
+    return std::realloc(block, newSize);
+  }
+  static void Free(void* block) { std::free(block); }
+  lua_State* state = nullptr;
+};
 
-bool tooDeep(const rapidjson::Value& value, int depth) {
-  if (depth > MaxDepth) return true;
-  if (value.IsArray()) {
-    for (const auto& item : value.GetArray())
-      if (tooDeep(item, depth + 1)) return true;
-  } else if (value.IsObject()) {
-    for (const auto& member : value.GetObject())
-      if (tooDeep(member.value, depth + 1)) return true;
+// Builds the value straight in the state as the text is read, so that all it takes is counted as a script's own.
+// Each open table lies on the stack, an object's key above it while its value is read.
+struct Building : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Building> {
+  explicit Building(lua_State* state) : state(state) {}
+
+  bool Null() { return begin() && (lua_pushnil(state), place()); }
+  bool Bool(bool value) { return begin() && (lua_pushboolean(state, value), place()); }
+  bool Int(int value) { return number(value); }
+  bool Uint(unsigned value) { return number(value); }
+  bool Int64(int64_t value) { return number(static_cast<double>(value)); }
+  bool Uint64(uint64_t value) { return number(static_cast<double>(value)); }
+  bool Double(double value) { return number(value); }
+  bool String(const char* text, rapidjson::SizeType length, bool) {
+    return begin() && (lua_pushlstring(state, text, length), place());
   }
-  return false;
+  bool StartObject() { return open(false); }
+  bool Key(const char* text, rapidjson::SizeType length, bool) {
+    lua_pushlstring(state, text, length);
+    return true;
+  }
+  bool EndObject(rapidjson::SizeType) { return close(); }
+  bool StartArray() { return open(true); }
+  bool EndArray(rapidjson::SizeType) { return close(); }
+
+  bool begin() {
+    tooDeep = depth > MaxDepth;
+    return !tooDeep;
+  }
+  bool number(double value) { return begin() && (lua_pushnumber(state, value), place()); }
+  bool open(bool array) {
+    if (!begin()) return false;
+    luaL_checkstack(state, 4, "json.decode");
+    lua_newtable(state);
+    next[depth++] = array ? 1 : 0;
+    return true;
+  }
+  bool close() {
+    --depth;
+    return place();
+  }
+  // The value on top goes into the table that encloses it.
+  bool place() {
+    if (depth == 0) return true;
+    if (next[depth - 1] > 0)
+      lua_rawseti(state, -2, next[depth - 1]++);
+    else
+      lua_rawset(state, -3);
+    return true;
+  }
+
+  lua_State* state;
+  int depth = 0;
+  bool tooDeep = false;
+  // For each open table, the index of an array's next item, or 0 for an object.
+  int next[MaxDepth + 1] = {};
+};
+
+using Reader = rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, CountedAllocator>;
+
+// What decode() hands to the protected call that reads the text (see Protected.h). A refused allocation leaves the
+// reader's functions by a long jump; what they hold lies in the reader, which is destroyed here.
+struct Decoding {
+  CountedAllocator allocator;
+  Reader reader{&allocator};
+};
+
+// Called protected, with the decoding as a light userdata and the text; gives the value, or nil and why not.
+int read(lua_State* state) {
+  auto& decoding = *static_cast<Decoding*>(lua_touserdata(state, 1));
+  decoding.allocator.state = state;
+  size_t length = 0;
+  const char* text = lua_tolstring(state, 2, &length);
+  rapidjson::MemoryStream bytes(text, length);
+  rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+  Building building(state);
+  if (decoding.reader.Parse<rapidjson::kParseIterativeFlag>(input, building)) return 1;
+  lua_settop(state, 2);
+  lua_pushnil(state);
+  lua_pushstring(state, building.tooDeep ? "nested too deeply"
+                                         : rapidjson::GetParseError_En(decoding.reader.GetParseErrorCode()));
+  return 2;
 }
 
 int decode(lua_State* state) {
   size_t length = 0;
-  const char* text = luaL_checklstring(state, 1, &length);
+  luaL_checklstring(state, 1, &length);
   ScriptEngine::count(state, length / BytesPerScanStep + 1);
-  rapidjson::Document document;
-  document.Parse<rapidjson::kParseIterativeFlag>(text, length);
-  if (document.HasParseError() || tooDeep(document, 0)) {
-    lua_pushnil(state);
-    lua_pushstring(
-        state, document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : "nested too deeply");
-    return 2;
-  }
-  push(state, document);
-  return 1;
+  return callWithOwner<Decoding>(state, read);
 }
 
 const luaL_Reg Functions[] = {{"encode", encode}, {"decode", decode}, {nullptr, nullptr}};

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <lua.hpp>
 
+#include <sys/resource.h>
+
 #include <memory>
 
 #include "Engine/core/Clock.h"
@@ -363,6 +365,7 @@ TEST_F(ScriptAllowanceTest, StopsHostileLibraryWorkInTheTimeOfALoop) {
       {"local s = string.rep('1', 1e6) while true do tonumber(s) end"},
       {"local s = string.rep(' ', 1e6) .. '1' local json = require('json') while true do json.decode(s) end"},
       {"local t = {} for i = 1, 2e5 do t[i] = {} end while true do collectgarbage() end"},
+      {"local s = '[' .. string.rep('0,', 4e6) .. '0]' require('json').decode(s)", ScriptEngine::Stop::TookTooMuchMemory},
   };
   for (const Hostile& script : hostile) {
     SCOPED_TRACE(script.script);
@@ -375,6 +378,22 @@ TEST_F(ScriptAllowanceTest, StopsHostileLibraryWorkInTheTimeOfALoop) {
     stops.clear();
     scripts.reset();
   }
+}
+
+// json.decode builds its value in the state: a text of 12 MB whose one key comes two million times takes a table of one
+// entry, and no document of it outside the allowance.
+TEST_F(ScriptAllowanceTest, DecodesJsonInsideTheMemoryAllowance) {
+  const auto peak = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+  };
+  EXPECT_EQ(scripts.executeString("text = '{' .. string.rep('\"a\":0,', 2e6) .. '\"a\":1}' collectgarbage()"), 0);
+  const long before = peak();
+  EXPECT_EQ(scripts.executeString("local value = require('json').decode(text) decoded = value.a .. #text"), 0);
+  EXPECT_EQ(global("decoded"), "112000007");
+  EXPECT_LT(peak() - before, 64) << "MB beyond the state's own";
+  EXPECT_FALSE(scripts.isStopped());
 }
 
 TEST_F(ScriptAllowanceTest, StopsAScriptThatTakesTooMuchMemory) {
