@@ -1,6 +1,7 @@
 #include "Engine/script/ScriptEngine.h"
 
 #include <lua.hpp>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cctype>
@@ -154,17 +155,45 @@ bool isBelow(const std::string& path, const std::string& folder) {
 constexpr int InstructionsBetweenLooks = 10'000;
 // Bytes allocated that count as one instruction.
 constexpr size_t BytesPerInstruction = 16;
+// Once a call's time is up, the watchdog sets the hook again so often until the call ends: a count that the main
+// thread was writing back as the watchdog set it would be lost.
+constexpr std::chrono::milliseconds ArmAgainEvery{10};
+
+namespace {
+
+std::chrono::nanoseconds cpuTime(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+}  // namespace
 
 // Marks a call into the scripts, during which the allowances hold.
 struct ScriptEngine::Guard {
   explicit Guard(ScriptEngine& engine) : engine(engine) {
-    if (engine.running_++ == 0) engine.instructions_ = 0;
+    if (engine.running_++ == 0) {
+      engine.instructions_ = 0;
+      engine.startCall();
+    }
   }
   ~Guard() {
-    if (--engine.running_ == 0 && engine.stopping_) engine.stop();
+    if (--engine.running_ > 0) return;
+    engine.endCall();
+    if (engine.stopping_) engine.stop();
   }
   ScriptEngine& engine;
 };
+
+ScriptEngine::~ScriptEngine() {
+  if (!watchdog_.joinable()) return;
+  {
+    const std::lock_guard lock(watched_);
+    quitting_ = true;
+  }
+  wake_.notify_one();
+  watchdog_.join();
+}
 
 ScriptEngine& ScriptEngine::shared() {
   static ScriptEngine engine;
@@ -187,6 +216,7 @@ void* ScriptEngine::allocate(void* engine, void* block, size_t oldSize, size_t n
     return nullptr;
   }
   if (newSize > oldSize && self.running_ > 0) {
+    if (!self.stopping_ && self.late_.load(std::memory_order_relaxed)) self.stopping_ = Stop::TookTooLong;
     if (self.stopping_) return nullptr;
     self.instructions_ += (newSize - oldSize) / BytesPerInstruction;
     if (self.instructions_ > self.mostInstructions_) self.stopping_ = Stop::TookTooLong;
@@ -201,7 +231,7 @@ void* ScriptEngine::allocate(void* engine, void* block, size_t oldSize, size_t n
 void ScriptEngine::countInstructions(lua_State* state, lua_Debug*) {
   ScriptEngine& self = shared();
   if (self.running_ == 0) return;
-  if (!self.stopping_) {
+  if (!self.stopping_ && !self.late_.load(std::memory_order_relaxed)) {
     self.instructions_ += static_cast<uint64_t>(lua_gethookcount(state));
     if (self.instructions_ <= self.mostInstructions_) {
       if (lua_gethookcount(state) != InstructionsBetweenLooks)
@@ -226,7 +256,8 @@ void ScriptEngine::count(lua_State* state, uint64_t instructions) {
   ScriptEngine& self = shared();
   if (self.running_ == 0) return;
   self.instructions_ += instructions;
-  if (self.stopping_ || self.instructions_ > self.mostInstructions_) raiseStop(state, Stop::TookTooLong);
+  if (self.stopping_ || self.late_.load(std::memory_order_relaxed) || self.instructions_ > self.mostInstructions_)
+    raiseStop(state, Stop::TookTooLong);
 }
 
 void ScriptEngine::holdOutside(lua_State* state, size_t bytes) {
@@ -249,9 +280,120 @@ std::string ScriptEngine::scriptFile(const std::string& name) {
   return std::any_of(folders.begin(), folders.end(), below) ? full : "";
 }
 
-void ScriptEngine::setAllowance(uint64_t instructions, size_t bytes) {
+void ScriptEngine::setAllowance(uint64_t instructions, size_t bytes, std::chrono::milliseconds time) {
   mostInstructions_ = instructions;
   mostBytes_ = bytes;
+  const std::lock_guard lock(watched_);
+  mostTime_ = time;
+}
+
+void ScriptEngine::startCall() {
+  {
+    const std::lock_guard lock(watched_);
+    if (!watchdog_.joinable()) {
+      pthread_getcpuclockid(pthread_self(), &scriptThread_);
+      watchdog_ = std::thread([this] { watch(); });
+    }
+    late_ = false;
+    callRunning_ = true;
+    callStarted_ = cpuTime(CLOCK_THREAD_CPUTIME_ID);
+    coroutine_ = nullptr;
+    if (!watchdogIdle_) return;
+  }
+  wake_.notify_one();
+}
+
+// A call that was still running when its time was up is stopped, even if it ran no instruction since.
+void ScriptEngine::endCall() {
+  const std::lock_guard lock(watched_);
+  callRunning_ = false;
+  coroutine_ = nullptr;
+  if (late_ && !stopping_) stopping_ = Stop::TookTooLong;
+}
+
+// Lua's hook may be set from another thread while the script runs: the count hook, set to every instruction on the
+// state and on the coroutine that runs, stops the script at its next one, as the count does.
+void ScriptEngine::watch() {
+  std::unique_lock lock(watched_);
+  while (!quitting_) {
+    if (!callRunning_) {
+      watchdogIdle_ = true;
+      wake_.wait(lock);
+      watchdogIdle_ = false;
+      continue;
+    }
+    // The thread's time moves no faster than the wall clock's: once it has waited the rest, it looks again.
+    const auto used = cpuTime(scriptThread_) - callStarted_;
+    if (used < mostTime_) {
+      wake_.wait_for(lock, mostTime_ - used);
+      continue;
+    }
+    late_ = true;
+    if (state_) lua_sethook(state_, countInstructions, LUA_MASKCOUNT, 1);
+    arming_ = true;
+    if (lua_State* running = coroutine_) lua_sethook(running, countInstructions, LUA_MASKCOUNT, 1);
+    arming_ = false;
+    wake_.wait_for(lock, ArmAgainEvery);
+  }
+}
+
+// coroutine.resume and the functions of coroutine.wrap tell the watchdog which coroutine runs. Lua's own resume runs
+// protected, so that the one before is told again whatever happens.
+int ScriptEngine::resume(lua_State* state) {
+  luaL_argcheck(state, lua_type(state, 1) == LUA_TTHREAD, 1, "coroutine expected");
+  ScriptEngine& self = shared();
+  lua_State* outer = self.coroutine_.exchange(lua_tothread(state, 1));
+  lua_pushvalue(state, lua_upvalueindex(1));
+  lua_insert(state, 1);
+  const int status = lua_pcall(state, lua_gettop(state) - 1, LUA_MULTRET, 0);
+  // The watchdog may be setting the hook of the coroutine left, which may be collected once this returns.
+  self.coroutine_ = outer;
+  while (self.arming_) std::this_thread::yield();
+  if (status != 0) return lua_error(state);
+  return lua_gettop(state);
+}
+
+// As Lua's own: the coroutine's results, or its error raised again with where the function was called.
+int ScriptEngine::resumeWrapped(lua_State* state) {
+  lua_pushvalue(state, lua_upvalueindex(1));
+  lua_insert(state, 1);
+  lua_pushvalue(state, lua_upvalueindex(2));
+  lua_insert(state, 2);
+  lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+  if (!lua_toboolean(state, 1)) {
+    if (lua_isstring(state, -1)) {
+      luaL_where(state, 1);
+      lua_insert(state, -2);
+      lua_concat(state, 2);
+    }
+    return lua_error(state);
+  }
+  return lua_gettop(state) - 1;
+}
+
+int ScriptEngine::wrapCoroutine(lua_State* state) {
+  luaL_argcheck(state, lua_isfunction(state, 1) && !lua_iscfunction(state, 1), 1, "Lua function expected");
+  lua_settop(state, 1);
+  lua_pushvalue(state, lua_upvalueindex(1));
+  lua_insert(state, 1);
+  lua_call(state, 1, 1);
+  lua_pushvalue(state, lua_upvalueindex(2));
+  lua_insert(state, 1);
+  lua_pushcclosure(state, resumeWrapped, 2);
+  return 1;
+}
+
+void ScriptEngine::trackCoroutines(lua_State* state) {
+  lua_getglobal(state, "coroutine");
+  lua_getfield(state, -1, "resume");
+  lua_pushcclosure(state, resume, 1);
+  lua_pushvalue(state, -1);
+  lua_setfield(state, -3, "resume");
+  lua_getfield(state, -2, "create");
+  lua_insert(state, -2);
+  lua_pushcclosure(state, wrapCoroutine, 2);
+  lua_setfield(state, -2, "wrap");
+  lua_pop(state, 1);
 }
 
 void ScriptEngine::open() {
@@ -262,6 +404,7 @@ void ScriptEngine::open() {
   });
   lua_sethook(state_, countInstructions, LUA_MASKCOUNT, InstructionsBetweenLooks);
   sandbox(state_);
+  trackCoroutines(state_);
   openCountedLibrary(state_);
   openWireModule(state_);
   openJsonModule(state_);
@@ -276,7 +419,14 @@ void ScriptEngine::addBindings(std::function<void(lua_State*)> bindings) {
 
 void ScriptEngine::reset() {
   forgetScriptFunctions();
-  if (state_) lua_close(std::exchange(state_, nullptr));
+  if (state_) {
+    lua_State* closing = nullptr;
+    {
+      const std::lock_guard lock(watched_);
+      closing = std::exchange(state_, nullptr);
+    }
+    lua_close(closing);
+  }
   moduleFolders_.clear();
   refused_.clear();
   stopping_.reset();

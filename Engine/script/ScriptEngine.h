@@ -1,11 +1,17 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <ctime>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 struct lua_State;
@@ -18,15 +24,20 @@ namespace engine::script {
 // `require` finds modules the same way ("a.b" is "a/b.lua"), after the folders added for modules; a script that lies
 // outside those folders, followed through its links, is not run.
 //
-// A call from the engine into the scripts may run so many instructions, and the state may hold so many bytes while a
-// script runs. A script over either is stopped: its call fails, and so does every later one until reset(), and the
-// handler hears why in the next frame. The work of library functions counts as instructions too: each byte that the
-// state allocates, and what the functions of the sandbox's own library count (see Library.h).
+// A call from the engine into the scripts may run so many instructions and take so much of the thread's time, and the
+// state may hold so many bytes while a script runs. A script over any is stopped: its call fails, and so does every later one until
+// reset(), and the handler hears why in the next frame. The work of library functions counts as instructions too: each
+// byte that the state allocates, and what the functions of the sandbox's own library count (see Library.h). The time,
+// the thread's own CPU time so that a loaded machine does not stretch it, is kept by a watchdog thread, for the instructions whose work grows with a text and that nothing counts (comparing
+// two texts, reading a number from one): once a call's time is up, it has the script stopped at its next instruction.
 class ScriptEngine {
  public:
   enum class Stop { TookTooLong, TookTooMuchMemory };
   static constexpr uint64_t MostInstructions = 50'000'000;
   static constexpr size_t MostBytes = 64 << 20;
+  static constexpr std::chrono::milliseconds MostTime{1000};
+
+  ~ScriptEngine();
 
   static ScriptEngine& shared();
 
@@ -67,7 +78,7 @@ class ScriptEngine {
   void onStopped(std::function<void(Stop)> handler) { stopped_ = std::move(handler); }
   bool isStopped() const { return stop_.has_value(); }
   // Tests stop scripts sooner.
-  void setAllowance(uint64_t instructions, size_t bytes);
+  void setAllowance(uint64_t instructions, size_t bytes, std::chrono::milliseconds time = MostTime);
 
  private:
   struct Guard;
@@ -79,6 +90,13 @@ class ScriptEngine {
   [[noreturn]] static void raiseStop(lua_State* state, Stop why);
   static void* allocate(void* engine, void* block, size_t oldSize, size_t newSize);
   static void countInstructions(lua_State* state, lua_Debug*);
+  static int resume(lua_State* state);
+  static int resumeWrapped(lua_State* state);
+  static int wrapCoroutine(lua_State* state);
+  void trackCoroutines(lua_State* state);
+  void startCall();
+  void endCall();
+  void watch();
 
   lua_State* state_ = nullptr;
   std::vector<std::function<void(lua_State*)>> bindings_;
@@ -98,6 +116,23 @@ class ScriptEngine {
   // pcall keeps it going.
   std::optional<Stop> stopping_;
   std::optional<Stop> stop_;
+
+  // The watchdog's side: under `watched_`, whether the outermost call runs and the CPU time of the thread that runs
+  // the scripts as it began. `late_` is set once the
+  // call's time is up. The coroutine that the call runs now, which a hook set on the state would not reach, is told
+  // by coroutine.resume, which waits while the watchdog is `arming_` the one it leaves.
+  std::chrono::milliseconds mostTime_ = MostTime;
+  std::mutex watched_;
+  std::condition_variable wake_;
+  std::thread watchdog_;
+  bool callRunning_ = false;
+  bool watchdogIdle_ = false;
+  bool quitting_ = false;
+  clockid_t scriptThread_{};
+  std::chrono::nanoseconds callStarted_{};
+  std::atomic<bool> late_{false};
+  std::atomic<lua_State*> coroutine_{nullptr};
+  std::atomic<bool> arming_{false};
 };
 
 }  // namespace engine::script

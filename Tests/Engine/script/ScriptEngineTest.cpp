@@ -277,7 +277,13 @@ TEST_F(ScriptEngineTest, CountedLibraryFunctionsAnswerAsLuasOwn) {
       "return table.concat(t, ',') end)()",
       "table.foreachi({'a', 'b'}, function(i, v) if v == 'b' then return i end end)",
       "table.foreach({x = 1}, function(k, v) return k .. v end)", "tonumber('0x10')", "tonumber('z', 36)",
-      "os.date('!%Y-%m-%d', 0)"};
+      "os.date('!%Y-%m-%d', 0)", "coroutine.resume(coroutine.create(function(a) return a + 1, coroutine.yield() end), 1)",
+      "coroutine.wrap(function(a, b) return b, a end)(1, 2)", "coroutine.wrap(function() error('out') end)()",
+      "type(select(2, pcall(coroutine.wrap(function() error({}) end))))", "coroutine.resume(1)", "coroutine.wrap(print)",
+      "(function() local co = coroutine.wrap(function() for i = 1, 3 do coroutine.yield(i) end end) "
+      "return co() + co() + co() end)()",
+      "coroutine.resume(coroutine.create(function() error('in') end))",
+      "coroutine.status(coroutine.create(print))"};
   const std::unique_ptr<lua_State, void (*)(lua_State*)> lua(luaL_newstate(), lua_close);
   lua_State* own = lua.get();
   luaL_openlibs(own);
@@ -365,6 +371,13 @@ TEST_F(ScriptAllowanceTest, StopsHostileLibraryWorkInTheTimeOfALoop) {
       {"local s = string.rep('1', 1e6) while true do tonumber(s) end"},
       {"local s = string.rep(' ', 1e6) .. '1' local json = require('json') while true do json.decode(s) end"},
       {"local t = {} for i = 1, 2e5 do t[i] = {} end while true do collectgarbage() end"},
+      // One instruction each, whose work grows with the texts: only the time stops them.
+      {"local a, b = string.rep('x', 1e7) .. 'a', string.rep('x', 1e7) .. 'b' while true do local r = a < b end"},
+      {"local n = string.rep('1', 1e7) while true do local r = n + 0 end"},
+      {"local n = '0x' .. string.rep('f', 1e7) local co = coroutine.wrap(function() while true do local r = -n end end) "
+       "co()"},
+      {"local n = string.rep('1', 1e7) local co = coroutine.create(function() while true do local r = n * 1 end end) "
+       "while true do coroutine.resume(co) end"},
       {"local s = '[' .. string.rep('0,', 4e6) .. '0]' require('json').decode(s)", ScriptEngine::Stop::TookTooMuchMemory},
   };
   for (const Hostile& script : hostile) {
@@ -378,6 +391,37 @@ TEST_F(ScriptAllowanceTest, StopsHostileLibraryWorkInTheTimeOfALoop) {
     stops.clear();
     scripts.reset();
   }
+}
+
+// A call takes at most its time of the thread, whatever it does: stopped as it goes over, or as it ends if it ran no
+// instruction since.
+TEST_F(ScriptAllowanceTest, StopsACallThatLastsTooLong) {
+  scripts.setAllowance(ScriptEngine::MostInstructions, ScriptEngine::MostBytes, std::chrono::milliseconds(200));
+  EXPECT_EQ(scripts.executeString("function quick() for i = 1, 1e5 do end end"), 0);
+  for (int i = 0; i < 5; ++i) {
+    lua_getglobal(scripts.state(), "quick");
+    ASSERT_TRUE(scripts.call(0, 0));
+  }
+  EXPECT_FALSE(scripts.isStopped()) << "each call has the whole time";
+  const double start = engine::clock::threadCpuSeconds();
+  EXPECT_NE(scripts.executeString("local n = string.rep('1', 1e7) while true do local r = n + 0 end"), 0);
+  const double took = engine::clock::threadCpuSeconds() - start;
+  EXPECT_GT(took, 0.19);
+  EXPECT_LT(took, 1.0);
+  nextFrame();
+  EXPECT_THAT(stops, testing::ElementsAre(ScriptEngine::Stop::TookTooLong));
+  stops.clear();
+  scripts.reset();
+
+  lua_pushcfunction(scripts.state(), [](lua_State*) {
+    for (const double start = engine::clock::threadCpuSeconds(); engine::clock::threadCpuSeconds() - start < 0.3;) {
+    }
+    return 0;
+  });
+  lua_setglobal(scripts.state(), "slowBinding");
+  EXPECT_NE(scripts.executeString("slowBinding()"), 0);
+  nextFrame();
+  EXPECT_THAT(stops, testing::ElementsAre(ScriptEngine::Stop::TookTooLong));
 }
 
 // json.decode builds its value in the state: a text of 12 MB whose one key comes two million times takes a table of one

@@ -252,7 +252,7 @@ TEST_F(AttachedGameControllerTest, AGameThatRunsTooLongOrTakesTooMuchIsClosed) {
   };
   const Case cases[] = {
       {"started = 1 while true do end", "小游戏长时间没有响应，已关闭"},
-      {"started = 1 local t = {} while true do pcall(function() t[#t + 1] = string.rep('x', 4096) .. #t end) end",
+      {"started = 1 local t = {} while true do pcall(function() t[#t + 1] = string.rep('x', 65536) .. #t end) end",
        "小游戏占用内存过多，已关闭"},
   };
   server.reply(Version, R"({"code": 0, "packageUrl": "x", "version": "2.0"})");
