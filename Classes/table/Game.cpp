@@ -82,12 +82,12 @@ constexpr const char* PicturesOfThePlaysShownSmall[] = {
     "result/rlt_rank_4.png", "result/rlt_rank_5.png", "card/bg_card_tribute.png", "card/tributecard_rjoker.png",
     "card/tributecard_bjoker.png",
 };
-// The sheets of the big plays' animations, of a seat's burning and of the clock's last seconds: the hall has let go of
-// their pixels, and a play would otherwise decode them in its own frames.
+// The sheets of the big plays' animations, of the flash beside a long play's count, of a seat's burning and of the
+// clock's last seconds: the hall has let go of their pixels, and a play would otherwise decode them in its own frames.
 constexpr const char* SheetsOfTheBigPlays[] = {
     "anim/spark_red.png", "anim/snow.png", "anim/fire.png", "anim/burn_circle.png", "anim/pail.png",
-    "anim/water_down.png", "anim/ice_break.png", "anim/anim_shaopai_game.png", "anim/anim_fireLose.png",
-    "anim/anim_djs.png",
+    "anim/water_down.png", "anim/ice_break.png", "anim/effect.png", "anim/anim_shaopai_game.png",
+    "anim/anim_fireLose.png", "anim/anim_djs.png",
 };
 constexpr float SheetsOfTheBigPlaysDelay = 1;
 const engine::TimerKey BigPlaysTimer = "bigPlaysSheets";

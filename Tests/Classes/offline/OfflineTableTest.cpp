@@ -87,6 +87,29 @@ TEST_F(OfflineTableScaled, RasterisesTheTextsOfAHandAsItOpens) {
   EXPECT_EQ(engine::renderer().stats().glyphs, 0);
 }
 
+// The sheets of every effect that a play can show, the flash beside a long play's count among them, are read ahead once
+// the deal has begun: the frame that first shows one, at the size that the table shows it, decodes none.
+TEST_F(OfflineTableScaled, ReadsTheSheetsOfTheBigPlaysAhead) {
+  framesDrawnIn(1);
+  model().setPlayType(OfflinePlayType::SixDecks);
+  engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
+  wait(1);
+  framesDrawnIn(engine::Texture::ReadAheadFrames + 1);
+  // A frame of each, as the effects take them: the burnings and their answers, the count's flash, the clock's flames,
+  // a burning lost and the dial of the last seconds.
+  for (const char* frame : {"anim/spark_red_1.png", "anim/snow_1.png", "anim/fire_1.png", "anim/burn_circle_1.png",
+                            "anim/pail_1.png", "anim/water_down_1.png", "anim/ice_break_1.png", "playcard_1.png",
+                            "anim/anim_shaopai_game/heat.png", "anim/anim_fireLose/ring.png",
+                            "anim/anim_djs/dial.png"}) {
+    engine::Sprite* shown = engine::sheetSprite(frame);
+    ASSERT_TRUE(shown) << frame;
+    scene()->addChild(engine::place(shown).at(640, 360).scale(win::scaleFit));
+    EXPECT_EQ(framesDrawnIn(1), 1) << frame;
+    EXPECT_EQ(engine::renderer().stats().decoded, 0) << frame;
+    shown->removeFromParent();
+  }
+}
+
 // The table's backdrop, which the offline hall shows too, and its card sheet, which the hand shows at its full size and
 // the seats small, are in OpenGL before those screens open, as they draw them: their first frames send neither. Nor
 // does the hall's first frame send the hall's backdrop.
