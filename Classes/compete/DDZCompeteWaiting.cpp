@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/render/Renderer.h"
 #include "Engine/scene/Progress.h"
 #include "Engine/scene/SpriteFrame.h"
 #include "app/Application.h"
@@ -44,6 +45,8 @@ bool DDZCompeteWaiting::init() {
   progress_ = add(this, group()).at(win::center()).scale(f);
   spinner_ = add(this, sprite("bg/bg_loading.png")).at(win::center()).scale(f).hidden();
   initView();
+  // The progress ring turns over the still backdrop from the first frame.
+  engine::renderer().makeStillAhead();
   listenToBackKey([] { dispatchEvent("NTF_COMPETE_QUIT"); });
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
 #include "table/BackgroundLayer.h"
 #include "table/cards/CardBuy.h"
@@ -118,6 +119,8 @@ bool Game::init() {
   preload(PicturesOfTheSettings, {}, engine::TextureCache::Detail::AsTheWindowShows, win::scaleFit);
   preload(StretchedPicturesOfTheSettings, {}, engine::TextureCache::Detail::Whole);
   initView();
+  // From the first turn, small parts of the table change frame after frame over what lies still there.
+  engine::renderer().makeStillAhead();
   listenToBackKey([this] { onExitGame(); });
   // After the rest, which the deal shows, has been read: no big play comes before the deal has ended.
   scheduleOnce(BigPlaysTimer, SheetsOfTheBigPlaysDelay, [this] {

@@ -204,6 +204,12 @@ void Renderer::prepareWhileIdle() {
   }
 }
 
+void Renderer::makeStillAhead() {
+  State& state = *state_;
+  int made = 0;
+  if (state.makeStill(made)) state.framesWithoutStill = State::MostFramesWithoutStill - State::FramesForStillMadeAhead;
+}
+
 void Renderer::showKeptPicture(Size surface) {
   State& state = *state_;
   state.stats.shown += static_cast<double>(surface.width) * surface.height;

@@ -175,6 +175,10 @@ class Renderer {
   bool drawToWindow(Size world, const Rect& viewport, const std::function<void()>& content, bool changesOnly = false);
   // Called in a frame that draws nothing: makes what a frame to come is likely to draw into, so that it need not.
   void prepareWhileIdle();
+  // For a screen being built that will show parts that change frame after frame over what lies still: makes the
+  // picture of what lies still, of the window's size, now, with the screen's making, which one of its first frames would
+  // otherwise make, milliseconds of a software rasteriser. It is kept a while longer than one made for a part.
+  void makeStillAhead();
   // Puts the kept picture on the window's surface, with black bars around the viewport, to be shown.
   void showKeptPicture(Size surface);
   // Runs a call into OpenGL or the window system outside the renderer, such as showing the surface, and counts its

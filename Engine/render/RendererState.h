@@ -335,6 +335,10 @@ struct Renderer::State {
   Size stillWorld;
   float stillPixelsPerUnit = 0;
   int framesWithoutStill = 0;  // Of those redrawn in parts.
+  // The picture takes as much memory as the window: it goes once no part has been drawn over it for so many of those
+  // frames, as when the board whose sparkles it served has closed; made ahead for a screen, for so many more at first.
+  static constexpr int MostFramesWithoutStill = 120;
+  static constexpr int FramesForStillMadeAhead = 600;
   // A part has been seen once over what lies still, and the picture of it is not there yet.
   bool wantsStill = false;
   // Beside it, where a part of the window is drawn again as it was drawn before, as each pose of a loop comes round:

@@ -54,9 +54,6 @@ void Renderer::State::replay(const Redraw& redraw) {
                         .start = square});
   }
   stats.areas = static_cast<int>(damage.areas().size() + over.areas().size());
-  // The picture of what lies still takes as much memory as the window: it goes once no part has been drawn over it for
-  // a while, as when the board whose sparkles it served has closed.
-  constexpr int MostFramesWithoutStill = 120;
   const bool drewIntoStill = std::ranges::any_of(stills, &Still::drawnNow);
   framesWithoutStill = stats.copied > 0 || drewIntoStill ? 0 : framesWithoutStill + 1;
   if (still && framesWithoutStill > MostFramesWithoutStill) {

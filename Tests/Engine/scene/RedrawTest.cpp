@@ -101,6 +101,15 @@ class RedrawTest : public StageFixture, public testing::WithParamInterface<bool>
     }
   }
 
+  // A small sparkle over three layers that lie still, as on a board: the sparkle.
+  Sprite* addSparkleOverLayers() {
+    Node* board = add(scene(), group({120, 100})).at(120, 80);
+    for (const Color color : {Color{200, 40, 40, 160}, Color{40, 200, 40, 120}, Color{40, 40, 200, 100}}) {
+      add(board, square(color, 100)).at(60, 50);
+    }
+    return add(board, square(colors::White, 8)).at(60, 50);
+  }
+
   // A board's cell, filling one of the squares that the window is cut into for the parts kept of it, under a pale
   // cover that blinks on it: the cover, the cell drawn once.
   Sprite* addCoveredCell() {
@@ -506,11 +515,7 @@ TEST_P(RedrawTest, ASparkleOverStillLayersPaintsOnlyItselfOverAPictureOfThem) {
 // with frames that draw nothing between, has it made in one of those, and no frame that draws makes it.
 TEST_P(RedrawTest, APictureOfWhatLiesStillIsMadeInAFrameThatDrawsNothing) {
   if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
-  Node* board = add(scene(), group({120, 100})).at(120, 80);
-  for (const Color color : {Color{200, 40, 40, 160}, Color{40, 200, 40, 120}, Color{40, 40, 200, 100}}) {
-    add(board, square(color, 100)).at(60, 50);
-  }
-  Sprite* sparkle = add(board, square(colors::White, 8)).at(60, 50);
+  Sprite* sparkle = addSparkleOverLayers();
   step();
   EXPECT_TRUE(stage().drawChanges());
   double copied = 0;
@@ -525,6 +530,24 @@ TEST_P(RedrawTest, APictureOfWhatLiesStillIsMadeInAFrameThatDrawsNothing) {
   }
   EXPECT_GT(copied, 0) << "the sparkle was never drawn over a picture of what lies still";
   expectTheWholePicture("a sparkle on a beat");
+}
+
+// Nor where a sparkle twinkles in every frame from the screen's first, as at a table, with no frame that draws nothing
+// between: the screen has the picture made as it is built.
+TEST_P(RedrawTest, APictureOfWhatLiesStillMadeAheadSparesTheFramesInARow) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  Sprite* sparkle = addSparkleOverLayers();
+  renderer().makeStillAhead();
+  double copied = 0;
+  for (int frame = 0; frame <= 8; ++frame) {
+    sparkle->setOpacity(frame % 2 ? 128 : 255);
+    step();
+    ASSERT_TRUE(stage().drawChanges()) << frame;
+    EXPECT_EQ(renderer().stats().targetsMade, 0) << frame;
+    copied += renderer().stats().copied;
+  }
+  EXPECT_GT(copied, 0) << "the sparkle was never drawn over a picture of what lies still";
+  expectTheWholePicture("a sparkle in every frame");
 }
 
 // A part drawn again as it was drawn before, as a cell whose cover blinks under its prize, is copied from a picture
