@@ -200,6 +200,12 @@ std::vector<std::shared_ptr<const void>>& spent() { return immortal<PicturesAhea
 // Counted by the readers as each ends a reading.
 std::atomic<uint64_t>& readingsEnded() { return immortal<std::atomic<uint64_t>>(); }
 
+// Of the pictures read ahead that the main thread decoded, or waited for, as it handed them over.
+uint64_t& onTheSpot() {
+  static uint64_t pictures = 0;
+  return pictures;
+}
+
 // Of the pixels let go of since the memory was last handed back, on the main thread.
 size_t& freedSinceHandedBack() {
   static size_t bytes = 0;
@@ -495,6 +501,8 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
   return waits ? ReadAhead::Awaited : ReadAhead::Taken;
 }
 
+uint64_t Texture::handedOverOnTheSpot() { return onTheSpot(); }
+
 bool Texture::handOverReadAhead() {
   const auto waiting = [] { return !readingAhead().empty() || !sending().empty() || !spent().empty(); };
   beginReadingsWithinRoom();
@@ -542,7 +550,10 @@ bool Texture::handOverReadAhead() {
     // to the frame that first draws it, which tells of it.
     const bool withMipmaps = texture->reading_->withMipmaps;
     const bool isQueued = texture->reading_->state.load() == Reading::Queued;
-    if (texture->takeReadAhead(withMipmaps) == ReadAhead::Missed && isQueued) {
+    const ReadAhead taken = texture->takeReadAhead(withMipmaps);
+    if (taken == ReadAhead::Awaited) ++onTheSpot();
+    if (taken == ReadAhead::Missed && isQueued) {
+      ++onTheSpot();
       texture->readyPixels(withMipmaps);
       if (texture->isReady_) {
         size_t bytes = bytesOf(*texture->image_);

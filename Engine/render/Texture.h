@@ -84,6 +84,9 @@ class Texture : public Ref {
   // the first such frame once so many frames have passed since it was asked for, waiting for its reader if need be.
   static bool handOverReadAhead();
   static constexpr int ReadAheadFrames = 30;
+  // How many pictures read ahead handOverReadAhead() has decoded on the calling thread, or waited for a reader to
+  // decode, so far: a frame that draws none of them pays for them all the same.
+  static uint64_t handedOverOnTheSpot();
   // Tells handOverReadAhead() whether the frame under way will be drawn, as the stage knows: also a frame in which only
   // endless loops change is drawn now and then. Without it, only a frame in which something moves counts as drawn.
   static void setFrameDraws(std::function<bool()> frameDraws);

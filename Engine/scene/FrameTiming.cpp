@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "Engine/core/Clock.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
 #include "Engine/scene/Window.h"
@@ -30,6 +31,8 @@ SystemCounts systemCounts() {
 
 FrameTiming stepAndDraw(bool changesOnly) {
   const SystemCounts before = systemCounts();
+  const uint64_t onTheSpotBefore = Texture::handedOverOnTheSpot();
+  const auto handedOver = [&] { return static_cast<int>(Texture::handedOverOnTheSpot() - onTheSpotBefore); };
   const auto cpu = cpuStopwatch();
   const auto elapsed = stopwatch();
   stage().step();
@@ -42,6 +45,7 @@ FrameTiming stepAndDraw(bool changesOnly) {
                          .ownSeconds = total,
                          .totalSeconds = total,
                          .stepSeconds = stepped,
+                         .drawn = {.decoded = handedOver()},
                          .drew = false,
                          .stepSystem = stepSystem,
                          .frameSystem = systemCounts() - before};
@@ -52,7 +56,9 @@ FrameTiming stepAndDraw(bool changesOnly) {
   }
   const double total = elapsed();
   const double cpuTotal = cpu();
-  const Renderer::Stats& drawn = renderer().stats();
+  Renderer::Stats drawn = renderer().stats();
+  // Those handed over while the scene stepped, before the frame drew.
+  drawn.decoded += handedOver();
   return FrameTiming{.cpuSeconds = cpuTotal - drawn.glCpuSeconds,
                      .ownSeconds = total - drawn.glSeconds,
                      .totalSeconds = total,

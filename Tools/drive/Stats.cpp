@@ -161,6 +161,7 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
     endCpu = std::max(endCpu, timing->endCpuSeconds);
     if (!timing->drew) {
       undrawnCpu = std::max(undrawnCpu, timing->cpuSeconds);
+      decoded += timing->drawn.decoded;
       continue;
     }
     cpu.push_back(timing->cpuSeconds);

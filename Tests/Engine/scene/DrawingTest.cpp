@@ -12,6 +12,7 @@
 #include "Engine/render/Shaders.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Clipper.h"
+#include "Engine/scene/FrameTiming.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Progress.h"
 #include "Engine/scene/RenderTarget.h"
@@ -544,6 +545,25 @@ TEST_F(DrawingTest, PicturesReadAheadAreTakenInAFrameThatDrawsNothing) {
   step();
   EXPECT_FALSE(stage().drawChanges());
   EXPECT_TRUE(kept.front()->opaquePart(left));
+}
+
+// On a simulated clock, pictures read ahead beyond the room that no reader has begun by their due frame are decoded
+// in it, as something moves: the frame's timing counts them among its pictures decoded, though it shows none of them.
+TEST_F(DrawingTest, AFramesTimingCountsThePicturesReadAheadThatItDecoded) {
+  const std::vector<std::string> names = paintHalves("large", 3, 1200);
+  std::vector<const char*> paths;
+  for (const std::string& name : names) paths.push_back(name.c_str());
+  Node* moving = add(scene(), colorBlock(Red, {10, 10})).at(150, 50);
+  stage().draw();
+  const std::vector<RefPtr<Texture>> kept = textures().preload(paths, {}, TextureCache::Detail::Whole);
+  int decoded = 0;
+  for (int i = 0; i <= Texture::ReadAheadFrames; ++i) {
+    moving->setPosition({150.f + static_cast<float>((i + 1) % 2), 50});
+    const std::optional<FrameTiming> timing = timeFrame(true);
+    ASSERT_TRUE(timing && timing->drew) << i;
+    decoded += timing->drawn.decoded;
+  }
+  EXPECT_GE(decoded, 2) << "those that found no room";
 }
 
 // What the readers made for a picture is let go of in a frame that draws nothing, also when the picture was taken by
