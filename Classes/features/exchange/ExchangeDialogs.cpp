@@ -6,7 +6,6 @@
 #include "models/user/PropsDataModel.h"
 #include "records/Task.h"
 #include "ui/dialogs/DialogFrame.h"
-#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -38,7 +37,6 @@ void ExchangeBox::addCloseButton() {
 
 void ExchangeBox::onEnter() {
   ModalLayer::onEnter();
-  closing::keepClear(this);
   EffectUtil::doDialogEntrance(this, Shade.a, body_);
 }
 

@@ -123,8 +123,6 @@ void ResultLayer::delayShow() {
   unschedule(&ResultLayer::prepareAhead);
   shownOnce_ = true;
   setVisible(true);
-  // An offer that came with the hand's result, such as the bankrupt pack, may have opened over it while it waited.
-  closing::clearAbove(this);
 }
 
 void ResultLayer::prepareAhead() {

@@ -1,6 +1,6 @@
 #include "ui/dialogs/BaseDialog.h"
 
-#include "ui/widgets/CloseButton.h"
+#include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
 namespace {
@@ -74,7 +74,6 @@ void BaseDialog::onClose(MenuItem* sender) {
 
 void BaseDialog::onEnter() {
   ModalLayer::onEnter();
-  closing::keepClear(this);
   enterSceneAnimation();
 }
 

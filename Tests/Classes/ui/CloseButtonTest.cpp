@@ -50,54 +50,51 @@ struct CrossesTest : ViewFixture, testing::WithParamInterface<engine::Size> {
   CrossesTest() : ViewFixture(GetParam()) {}
 };
 
-// A window opened over another keeps its cross apart from the one beneath, once both have risen into place.
-TEST_P(CrossesTest, StackedWindowsKeepTheirCrossesApart) {
+engine::Node* panelOf(engine::Node* window) {
+  engine::Node* panel = nullptr;
+  std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+    if (!panel && node->name() == framing::PanelName) panel = node;
+    for (engine::Node* child : node->children()) find(child);
+  };
+  find(window);
+  return panel;
+}
+
+// The window's one cross stands on its panel's top-right corner, a little inside.
+testing::AssertionResult crossOnCorner(engine::Node* window) {
+  std::vector<engine::Node*> crosses;
+  collectCrosses(window, crosses);
+  engine::Node* panel = panelOf(window);
+  if (crosses.size() != 1 || !panel) return testing::AssertionFailure() << crosses.size() << " crosses, panel " << panel;
+  const engine::Rect box = panel->worldBounds();
+  const float unit = box.size.height / panel->size().height;
+  const engine::Vec2 corner{box.right() - 10 * unit, box.top() - 10 * unit};
+  const engine::Rect cross = crosses[0]->worldBounds();
+  if (cross.contains(corner)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "cross at " << cross.center().x << "," << cross.center().y << ", corner at "
+                                     << corner.x << "," << corner.y;
+}
+
+// A window opened over another keeps its cross on its own corner, as the one beneath does, once both have risen into
+// place: the shade between them dims the cross beneath.
+TEST_P(CrossesTest, StackedWindowsKeepTheirCrossesOnTheirCorners) {
   for (const Stack& stack : Stacks) {
     engine::Node* beneath = show(stack.beneath());
     wait(1);
     engine::Node* above = show(stack.above());
     wait(1);
-    std::vector<engine::Node*> crosses;
-    collectCrosses(scene(), crosses);
-    ASSERT_EQ(crosses.size(), 2U) << stack.name;
-    const engine::Rect first = crosses[0]->worldBounds();
-    const engine::Rect second = crosses[1]->worldBounds();
-    EXPECT_FALSE(first.intersects(second)) << stack.name;
-    EXPECT_GT(first.size.width, 0) << stack.name;
+    // The relief wears a picture of its own in place of the shared panel.
+    if (panelOf(beneath)) EXPECT_TRUE(crossOnCorner(beneath)) << stack.name;
+    EXPECT_TRUE(crossOnCorner(above)) << stack.name;
     above->removeFromParent();
     beneath->removeFromParent();
   }
 }
 
-// A window that takes the place of another as it opens, as the identity form takes the register form's, keeps its
-// cross in its corner: the window that leaves in that moment is no longer beneath it.
-TEST_P(CrossesTest, AWindowThatReplacesAnotherKeepsItsCrossInItsCorner) {
-  engine::Node* leaving = show(SignDialog::create());
-  wait(1);
-  engine::Node* replacing = show(SignDialog::create());
-  leaving->removeFromParent();
-  wait(1);
-  std::vector<engine::Node*> crosses;
-  collectCrosses(scene(), crosses);
-  ASSERT_EQ(crosses.size(), 1U);
-  engine::Node* panel = nullptr;
-  std::function<void(engine::Node*)> find = [&](engine::Node* node) {
-    if (node->name() == framing::PanelName) panel = node;
-    for (engine::Node* child : node->children()) find(child);
-  };
-  find(replacing);
-  ASSERT_TRUE(panel);
-  const engine::Rect box = panel->worldBounds();
-  const float unit = box.size.height / panel->size().height;
-  EXPECT_TRUE(crosses[0]->worldBounds().contains({box.right() - 10 * unit, box.top() - 10 * unit}));
-  replacing->removeFromParent();
-}
-
 // The bankrupt pack comes with a hand's result, with the day's relief beneath it, and stays over the settlement, which
 // waits two seconds before it shows: the pack opens in that wait, or after it when the server is slow. Either way the
-// settlement's cross keeps its corner, clear of the base score beside it, and the pack's steps aside along its top
-// edge, clear of its title.
-TEST_P(CrossesTest, TheBankruptPackStepsAsideFromTheSettlementBeneathIt) {
+// settlement's cross keeps its corner, clear of the base score beside it, and so does the pack's.
+TEST_P(CrossesTest, TheBankruptPackAndTheSettlementBeneathItKeepTheirCorners) {
   app->gameModel->setOnlineGame(true);
   app->roomModel->setCurrentRoom({.roomtype = 2, .base_point = 100});
   ResultVO::Ranks ranks;
@@ -112,24 +109,19 @@ TEST_P(CrossesTest, TheBankruptPackStepsAsideFromTheSettlementBeneathIt) {
     wait(packAfter);
     // The table's dialogs, where the pack lies above the relief.
     engine::Node* dialogs = show(engine::group(win::sizeDevice));
-    dialogs->addChild(BrokenChargeDialog::create(), 4);
+    engine::Node* pack = BrokenChargeDialog::create();
+    dialogs->addChild(pack, 4);
     wait(0.1F);
     dialogs->addChild(BrokeDialog::create({3000, 5, 1}));
     wait(3);
     ASSERT_TRUE(settlement->isVisible());
     std::vector<engine::Node*> crosses;
-    collectCrosses(scene(), crosses);
-    ASSERT_EQ(crosses.size(), 3U);
-    const engine::Rect settlementCross = crosses[0]->worldBounds();
-    const engine::Rect packCross = crosses[2]->worldBounds();
-    EXPECT_FALSE(settlementCross.intersects(packCross));
+    collectCrosses(settlement, crosses);
+    ASSERT_EQ(crosses.size(), 1U);
     engine::Node* baseScore = find("底分：100");
     ASSERT_TRUE(baseScore);
-    EXPECT_FALSE(settlementCross.intersects(baseScore->worldBounds()));
-    // The ornament at the end of the pack's title.
-    engine::Node* ornament = find("bg/bg_shape_right.png");
-    ASSERT_TRUE(ornament);
-    EXPECT_GT(packCross.left(), ornament->worldBounds().right());
+    EXPECT_FALSE(crosses[0]->worldBounds().intersects(baseScore->worldBounds()));
+    EXPECT_TRUE(crossOnCorner(pack));
     dialogs->removeFromParent();
     settlement->removeFromParent();
   }

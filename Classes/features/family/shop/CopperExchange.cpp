@@ -14,7 +14,6 @@
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/offers/Purchases.h"
 #include "ui/scroll/ScrollViewMenu.h"
-#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 
@@ -159,7 +158,6 @@ void FamilyExchangeCopper::onHelp() {
 
 void FamilyExchangeCopper::onEnter() {
   ModalLayer::onEnter();
-  closing::keepClear(this);
   familyrequests::listenToFinish(*this, [this](FamilyOperation code) {
     if (code == ExchangeForCopper) {
       toast("兑换成功");
@@ -280,7 +278,6 @@ void CopperNotEnough::menuCall(int tag) {
 
 void CopperNotEnough::onEnter() {
   ModalLayer::onEnter();
-  closing::keepClear(this);
   EffectUtil::doDialogEntrance(this, Shade.a, container_);
 }
 

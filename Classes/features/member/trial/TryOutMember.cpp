@@ -6,7 +6,6 @@
 #include "hall/HallKit.h"
 #include "models/user/MemberModel.h"
 #include "ui/dialogs/DialogFrame.h"
-#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 
 namespace {
@@ -47,7 +46,6 @@ bool TryOutMember::init() {
 
 void TryOutMember::onEnter() {
   ModalLayer::onEnter();
-  closing::keepClear(this);
   addEventListener("NTF_GET_TRYOUT_REWARD_FINISH", &TryOutMember::onGetRewardSucc);
   cyclePrompt();
 }
