@@ -158,7 +158,7 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"wait", [](Pilot& pilot, Argument seconds) { pilot.wait(number(seconds)); }},
     {"play", playTurns},
     {"monkey", [](Pilot& pilot, Argument moves) { monkey(pilot, static_cast<int>(number(moves))); }},
-    {"dump", [](Pilot&, Argument) { std::cout << inspection::dump(); }},
+    {"dump", [](Pilot&, Argument) { std::cout << inspection::dump() << describeChecked(); }},
     {"shot", shot},
     {"stats", stats},
     {"pictures", pictures},

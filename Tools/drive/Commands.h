@@ -21,7 +21,10 @@ void printPictures(Pilot& pilot, int frames, bool againstWhole);
 // Runs the stage's own loop for so many seconds of wall time and prints the process's CPU time in cores, with that of a
 // loop that shows a bare frame once a second, measured after it.
 void printIdle(Pilot& pilot, double seconds);
-// Lists the texts, buttons, heads and cards that overlap or run off the window, and fails when there are any.
+// Lists the texts, buttons, heads, cards and signs that overlap or run off the window, and the dialogs' crosses that
+// stand off their frames' corners or beside another cross, and fails when there are any.
 void checkOverlaps();
+// A line for each thing that `checkOverlaps` compares, with its kind, and for each cross with its frame.
+std::string describeChecked();
 
 }  // namespace drive

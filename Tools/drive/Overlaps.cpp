@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <unordered_map>
@@ -18,8 +19,10 @@ namespace {
 // Boxes may touch, or overlap by less than this, in points of the window.
 constexpr float Slack = 3;
 
-// What a player reads or aims at: a text, a button, a head or a card.
-enum class Kind { Text, Button, Head, Card };
+// What a player reads or aims at: a text, a button, a head, a card, or a sign: a picture that carries words or stands
+// for a control, such as a caption drawn as a picture, a button's skin, a notice's plate or a warning's strip.
+enum class Kind { Text, Button, Head, Card, Sign };
+const char* const KindNames[] = {"text", "button", "head", "card", "sign"};
 
 struct Item {
   Node* node = nullptr;
@@ -27,6 +30,8 @@ struct Item {
   std::string name;
   Rect box;          // Of the window, after clipping.
   size_t order = 0;  // Of drawing.
+  bool isToast = false;
+  const Item* button = nullptr;  // The button that it is a part of.
 };
 
 // Pairs that are meant to overlap, by a part of what each shows, and why.
@@ -71,6 +76,9 @@ const std::vector<Exception> Exceptions = {
     {"button/btn_friend.png", "\"", "the table's team button carries the count of those at the table on its corner"},
     {"icon/shop/1013.png", "\"", "the horn button carries the count of horns held on its corner"},
     {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
+    {"button/btn_blue_bg.png", "\"", "the competition hall's tab track is the bar that its tabs' captions lie on"},
+    {"button/btn_x.png", "rozaze/btn_mult_selected.png",
+     "the wheel's cross lies on its first multiplier button until the side games close on their boards' corners"},
     {"\"客官稍等，精彩内容马上就来...\"", "",
      "the waiting text lies under the page, a picture or a web page, which covers it once it comes"},
 };
@@ -87,10 +95,44 @@ const std::vector<Overhang> Overhangs = {
      "reaches past the edge"},
 };
 
+// The crosses that may stand off their frame's corner, by the class that holds them, and why.
+struct LooseCross {
+  const char* holder;
+  const char* reason;
+};
+const std::vector<LooseCross> LooseCrosses = {
+    {"DozezLayer",
+     "the fruit board's cross stands at the window's top-right corner, off its board, until the side games close on "
+     "their boards' corners"},
+    {"RozazeLayer",
+     "the wheel's cross stands in from its board's corner, on its multiplier buttons, until the side games close on "
+     "their boards' corners"},
+};
+
 bool isHead(const std::string& picture) { return picture.starts_with("face/") || picture == "bg/head_default.png"; }
 bool isCard(const std::string& picture) { return picture == "card/card_blank.png" || picture == "ddz_card_blank.png"; }
 
-// A list cuts what scrolls out of it, and a toast stands over the screen for a moment.
+// The plates of notices and the bands of tips, whose words are laid on them.
+const char* const NoticePictures[] = {
+    "bg/bg_prompt.png",     // a toast
+    "bg/bg_tip_black.png",  // the table's bands and the tips of the hall
+    "bg/bg_tip_gold.png",
+    "bg/bg_room_tip.png",  // the online table's notice of its room
+};
+// The pictures in a folder of captions or of buttons, any button's picture, and the notices.
+bool isSign(const std::string& picture) {
+  const auto inFolder = [&](const char* folder) {
+    const std::string part = std::string(folder) + '/';
+    return picture.starts_with(part) || picture.find('/' + part) != std::string::npos;
+  };
+  const size_t slash = picture.rfind('/');
+  const std::string file = slash == std::string::npos ? picture : picture.substr(slash + 1);
+  return inFolder("txt") || inFolder("button") || file.starts_with("btn_") ||
+         std::ranges::find(NoticePictures, picture) != std::end(NoticePictures);
+}
+bool isCross(const std::string& picture) { return picture.ends_with("/btn_x.png"); }
+
+// A list cuts what scrolls out of it.
 bool isInside(const Node* node, const char* className) {
   for (const Node* above = node; above; above = above->parent()) {
     if (inspection::classOf(*above) == className) return true;
@@ -158,9 +200,56 @@ struct Cover {
   Rect box;
 };
 
-// The things above the topmost shade, as a player sees them: a dialog hides what lies under its shade, a pop-out what
-// lies under its box.
-std::vector<Item> items(std::vector<Cover>& covers) {
+// A dialog's close cross, and the frame whose top-right corner it stands on: the largest picture of the dialog drawn
+// under it, found as the nearest in the scene's tree.
+struct Cross {
+  const Node* node;
+  Rect box;
+  const Node* frame = nullptr;
+  std::string frameName;
+  Rect frameBox;
+};
+
+// What the check sees above the topmost shade, as a player does: a dialog hides what lies under its shade, a pop-out
+// what lies under its box.
+struct Seen {
+  std::vector<Item> items;
+  std::vector<Cover> covers;
+  std::vector<Cross> crosses;
+};
+
+// A frame is a picture at least this many times a cross's size each way.
+constexpr float FrameToCross = 3;
+
+// The frame of a cross: of the pictures drawn under it, neither a sign, a head nor a card, the ones whose common
+// ancestor with the cross lies the fewest steps up from it, and of those the largest.
+void findFrame(Cross& cross, const std::vector<inspection::Sight>& sights, size_t crossRank, size_t lowestRank) {
+  int nearest = std::numeric_limits<int>::max();
+  float largest = 0;
+  for (size_t rank = crossRank + 1; rank < sights.size() && rank <= lowestRank; ++rank) {
+    const inspection::Sight& sight = sights[rank];
+    const auto& [text, picture] = sight.description;
+    if (picture.empty() || !text.empty() || isSign(picture) || isHead(picture) || isCard(picture)) continue;
+    if (sight.box.size.width < FrameToCross * cross.box.size.width ||
+        sight.box.size.height < FrameToCross * cross.box.size.height) {
+      continue;
+    }
+    int steps = 0;
+    for (const Node* above = cross.node; above && !isWithin(sight.node, above); above = above->parent()) ++steps;
+    const float area = sight.box.size.width * sight.box.size.height;
+    if (steps < nearest || (steps == nearest && area > largest)) {
+      nearest = steps;
+      largest = area;
+      cross.frame = sight.node;
+      cross.frameName = picture;
+      cross.frameBox = sight.box;
+    }
+  }
+}
+
+Seen look() {
+  Seen seen;
+  std::vector<Cover>& covers = seen.covers;
   std::unordered_map<const Node*, size_t> drawingOrder;
   if (Scene* scene = stage().scene())
     scene->walk([&](Node& node) { drawingOrder.emplace(&node, drawingOrder.size()); });
@@ -172,7 +261,8 @@ std::vector<Item> items(std::vector<Cover>& covers) {
       break;
     }
   }
-  for (const inspection::Sight& sight : inspection::sights()) {
+  const std::vector<inspection::Sight> sights = inspection::sights();
+  for (const inspection::Sight& sight : sights) {
     if (sight.node->isBarrier() && sight.box.size != stage().size() && drawingOrder[sight.node] >= lowest)
       covers.push_back({sight.node, drawingOrder[sight.node], sight.box});
   }
@@ -186,20 +276,23 @@ std::vector<Item> items(std::vector<Cover>& covers) {
     });
   };
 
-  std::vector<Item> found;
+  std::vector<Item>& found = seen.items;
   const auto keep = [&](Node* node, Kind kind, const Rect& box) {
-    // A card's face inside the card, a button inside a button, count once.
-    const bool isPartOfOne = std::ranges::any_of(
-        found, [&](const Item& item) { return item.kind == kind && isWithin(node, item.node) && node != item.node; });
-    if (drawingOrder[node] >= lowest && !isPartOfOne && !isInside(node, "PromptTextSprite") && !isCovered(node, box)) {
-      found.push_back({node, kind, nameOf(*node), box, drawingOrder[node]});
+    // A card's face inside the card, a button inside a button, count once; a button's or a card's own picture is the
+    // button or the card.
+    const bool isPartOfOne = std::ranges::any_of(found, [&](const Item& item) {
+      const bool sameThing = item.kind == kind || (kind == Kind::Sign && (item.kind == Kind::Button || item.kind == Kind::Card));
+      return sameThing && isWithin(node, item.node) && (node != item.node || kind != item.kind);
+    });
+    if (drawingOrder[node] >= lowest && !isPartOfOne && !isCovered(node, box)) {
+      found.push_back({node, kind, nameOf(*node), box, drawingOrder[node], isInside(node, "PromptTextSprite")});
     }
   };
   for (const inspection::Sight& sight : touchables) {
     if (sight.box.size != stage().size())
       keep(sight.node, isCard(nameOf(*sight.node)) ? Kind::Card : Kind::Button, sight.box);
   }
-  for (const inspection::Sight& sight : inspection::sights()) {
+  for (const inspection::Sight& sight : sights) {
     const auto& [text, picture] = sight.description;
     if (isHead(picture)) {
       keep(sight.node, Kind::Head, sight.box);
@@ -207,9 +300,36 @@ std::vector<Item> items(std::vector<Cover>& covers) {
       keep(sight.node, Kind::Card, sight.box);
     } else if (!text.empty()) {
       keep(sight.node, Kind::Text, sight.box);
+    } else if (isSign(picture)) {
+      keep(sight.node, Kind::Sign, sight.box);
     }
   }
-  return found;
+
+  for (Item& item : found) {
+    for (const Item& button : found) {
+      if (button.kind == Kind::Button && &button != &item && isWithin(item.node, button.node)) item.button = &button;
+    }
+  }
+
+  // The crosses that belong to a button kept above, and their frames among what is drawn above the shade.
+  size_t lowestRank = sights.size();
+  for (size_t rank = 0; rank < sights.size(); ++rank) {
+    if (drawingOrder[sights[rank].node] < lowest) {
+      lowestRank = rank;
+      break;
+    }
+  }
+  for (size_t rank = 0; rank < lowestRank; ++rank) {
+    const inspection::Sight& sight = sights[rank];
+    if (!isCross(sight.description.picture)) continue;
+    const bool isKept = std::ranges::any_of(
+        found, [&](const Item& item) { return item.kind == Kind::Button && isWithin(sight.node, item.node); });
+    if (!isKept) continue;
+    Cross cross{sight.node, sight.box};
+    findFrame(cross, sights, rank, lowestRank);
+    seen.crosses.push_back(std::move(cross));
+  }
+  return seen;
 }
 
 std::string boxOf(const Rect& box) {
@@ -218,8 +338,6 @@ std::string boxOf(const Rect& box) {
                 box.size.height);
   return text;
 }
-
-}  // namespace
 
 // One of the two lies on a pop-out, the other under it.
 bool isParted(const Item& a, const Item& b, const std::vector<Cover>& covers) {
@@ -230,12 +348,92 @@ bool isParted(const Item& a, const Item& b, const std::vector<Cover>& covers) {
   });
 }
 
+bool liesOn(const Rect& inner, const Rect& outer) {
+  const Rect common = inner.intersection(outer);
+  return inner.size.width - common.size.width <= Slack && inner.size.height - common.size.height <= Slack;
+}
+
+// A caption laid on the sign that is its back, in one holder: a text or a picture of words on a plate, a band or a
+// skin, drawn after it and wholly on it. And a button beside the picture that shows it, one wholly on the other.
+constexpr int CaptionSteps = 3;
+bool isCaptionOn(const Item& caption, const Item& back) {
+  // A label on a button laid on a strip lies there with its button.
+  if (caption.button && isCaptionOn(*caption.button, back)) return true;
+  if (stepsToCommonAncestor(caption.node, back.node) > CaptionSteps) return false;
+  if (caption.kind == Kind::Sign && back.kind == Kind::Button)
+    return liesOn(caption.box, back.box) || liesOn(back.box, caption.box);
+  if ((caption.kind != Kind::Text && caption.kind != Kind::Sign) || back.kind != Kind::Sign) return false;
+  return caption.order > back.order && liesOn(caption.box, back.box);
+}
+
+// A toast stands over the screen for a moment: over what is drawn beneath it, but for a sign, whose words would show
+// round it, and under nothing.
+bool isToastOver(const Item& toast, const Item& other) {
+  return toast.isToast && !other.isToast && other.order < toast.order && other.kind != Kind::Sign;
+}
+
+// How far a cross's middle may stand from its frame's top-right corner, in widths of the cross: inward up to one, as a
+// dialog sets it a little inside its corner, and outward up to a half, as one sets it astride the corner.
+constexpr float CrossInward = 1;
+constexpr float CrossOutward = 0.5F;
+// Two crosses whose middles lie closer than this, in widths of a cross, stand side by side.
+constexpr float CrossesApart = 3;
+
+void checkCrosses(const Seen& seen, std::vector<std::string>& faults) {
+  for (const Cross& cross : seen.crosses) {
+    const bool isLoose = std::ranges::any_of(
+        LooseCrosses, [&](const LooseCross& loose) { return isInside(cross.node, loose.holder); });
+    if (isLoose) continue;
+    const float width = cross.box.size.width;
+    const std::string where = "cross at " + boxOf(cross.box);
+    if (!cross.frame) {
+      faults.push_back("cross off its frame: " + where + " stands on no picture of its dialog");
+      continue;
+    }
+    const Vec2 in(cross.frameBox.right() - cross.box.center().x, cross.frameBox.top() - cross.box.center().y);
+    const auto isNear = [&](float distance) {
+      return distance <= CrossInward * width + Slack && distance >= -CrossOutward * width - Slack;
+    };
+    if (!isNear(in.x) || !isNear(in.y)) {
+      char offset[64];
+      std::snprintf(offset, sizeof offset, " (%.0f in from its right, %.0f from its top)", in.x, in.y);
+      faults.push_back("cross off its frame's corner: " + where + " and " + cross.frameName + " at " +
+                       boxOf(cross.frameBox) + offset);
+    }
+  }
+  for (size_t i = 0; i < seen.crosses.size(); ++i) {
+    for (size_t j = i + 1; j < seen.crosses.size(); ++j) {
+      const Rect& a = seen.crosses[i].box;
+      const Rect& b = seen.crosses[j].box;
+      const Vec2 apart = a.center() - b.center();
+      if (std::hypot(apart.x, apart.y) < CrossesApart * std::max(a.size.width, b.size.width))
+        faults.push_back("two crosses side by side: at " + boxOf(a) + " and " + boxOf(b));
+    }
+  }
+}
+
+}  // namespace
+
+std::string describeChecked() {
+  const Seen seen = look();
+  std::string lines;
+  for (const Item& item : seen.items) {
+    lines += std::string("checked ") + KindNames[static_cast<int>(item.kind)] + ' ' + item.name + " at " +
+             boxOf(item.box) + '\n';
+  }
+  for (const Cross& cross : seen.crosses) {
+    lines += "checked cross at " + boxOf(cross.box) + " on " +
+             (cross.frame ? cross.frameName + " at " + boxOf(cross.frameBox) : std::string("no frame")) + '\n';
+  }
+  return lines;
+}
+
 void checkOverlaps() {
-  std::vector<Cover> covers;
-  const std::vector<Item> seen = items(covers);
+  const Seen seen = look();
+  const std::vector<Item>& items = seen.items;
   std::vector<std::string> faults;
   const Rect window({}, stage().size());
-  for (const Item& item : seen) {
+  for (const Item& item : items) {
     if (isInAList(item.node)) continue;
     const Rect whole = item.node->worldBounds();
     const Rect inside = whole.intersection(window);
@@ -247,10 +445,10 @@ void checkOverlaps() {
       faults.push_back("off the window: " + item.name + " at " + boxOf(whole));
     }
   }
-  for (size_t i = 0; i < seen.size(); ++i) {
-    for (size_t j = i + 1; j < seen.size(); ++j) {
-      const Item& a = seen[i];
-      const Item& b = seen[j];
+  for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t j = i + 1; j < items.size(); ++j) {
+      const Item& a = items[i];
+      const Item& b = items[j];
       // A label on its own button, a pip on its own card.
       if (isWithin(a.node, b.node) || isWithin(b.node, a.node)) continue;
       // The cards of one hand, even in two rows, or of one play; the pictures of one head.
@@ -258,12 +456,15 @@ void checkOverlaps() {
           stepsToCommonAncestor(a.node, b.node) <= (a.kind == Kind::Card ? CardGroupSteps : HeadSteps)) {
         continue;
       }
+      if (isCaptionOn(a, b) || isCaptionOn(b, a) || isToastOver(a, b) || isToastOver(b, a)) continue;
       const Rect common = a.box.intersection(b.box);
-      if (common.size.width <= Slack || common.size.height <= Slack || isExcepted(a, b) || isParted(a, b, covers))
+      if (common.size.width <= Slack || common.size.height <= Slack || isExcepted(a, b) ||
+          isParted(a, b, seen.covers))
         continue;
       faults.push_back("overlap: " + a.name + " at " + boxOf(a.box) + " and " + b.name + " at " + boxOf(b.box));
     }
   }
+  checkCrosses(seen, faults);
   for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
   if (!faults.empty()) throw Failure(std::to_string(faults.size()) + " things overlap or run off the window");
 }

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "Engine/scene/Placing.h"
+#include "Tests/support/ViewFixture.h"
+#include "Tools/drive/Commands.h"
+#include "Tools/drive/Failure.h"
+#include "ui/dialogs/DialogFrame.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+// The check over arrangements made by hand, good and bad, at the window's size of 1280 x 720.
+class OverlapsTest : public ViewFixture {
+ protected:
+  // What the check printed, or "passed".
+  std::string check() {
+    step();
+    testing::internal::CaptureStdout();
+    try {
+      drive::checkOverlaps();
+    } catch (const drive::Failure&) {
+      return testing::internal::GetCapturedStdout();
+    }
+    testing::internal::GetCapturedStdout();
+    return "passed";
+  }
+
+  // A dialog's box, with its panel and its cross on the corner.
+  struct Dialog {
+    Node* box;
+    MenuItem* cross;
+  };
+  Dialog dialog(Size size, Vec2 at) {
+    Node* box = show(group(size));
+    place(box).anchor(anchors::Center).at(at);
+    framing::panel(box);
+    return {box, framing::cross(box, nullptr)};
+  }
+};
+
+TEST_F(OverlapsTest, APictureOfWordsOnAStripFailsAndACaptionOnItsPlatePasses) {
+  Node* table = show(group({1280, 720}));
+  Node* tips = show(group({1280, 720}));
+  add(tips, sprite("txt/txt_unbeatable.png")).at(640, 300);
+  Label* caption = add(tips, label("没有能管上的牌", 24)).at(640, 300).get();
+  EXPECT_EQ(check(), "passed");
+
+  Sprite* pass = add(table, sprite("txt/txt_pass.png")).at(640, 300).get();
+  const std::string found = check();
+  EXPECT_THAT(found, testing::ContainsRegex("overlap: txt/txt_unbeatable.png at 640,300 [0-9]+x56 and "
+                                            "txt/txt_pass.png at 640,300"));
+  EXPECT_THAT(found, HasSubstr("overlap: \"没有能管上的牌\" at 640,300 168x29 and txt/txt_pass.png"));
+
+  // The same pictures apart, and the caption that sticks out past its plate.
+  place(pass).at(640, 500);
+  caption->setText("没有能管上的牌，没有能管上的牌，没有能管上的牌");
+  EXPECT_THAT(check(), HasSubstr("overlap: \"没有能管上的牌，"));
+}
+
+TEST_F(OverlapsTest, ADialogsCrossPassesOnItsCornerAndFailsFarInOrBesideAnother) {
+  const auto [box, cross] = dialog({600, 400}, {640, 360});
+  EXPECT_EQ(check(), "passed");
+
+  // 130 points in from the corner, as the shop's purchase question had it.
+  const Vec2 corner = cross->position();
+  cross->setPosition(corner - Vec2(130, 0));
+  EXPECT_THAT(check(), HasSubstr("cross off its frame's corner: cross at 800,550"));
+  // Away from its panel, on a picture of its own.
+  cross->setPosition(corner + Vec2(200, 0));
+  EXPECT_THAT(check(), HasSubstr("cross off its frame's corner: cross at "));
+
+  // Over the window's top edge.
+  cross->setPosition(corner);
+  place(box).at(640, 540);
+  EXPECT_THAT(check(), HasSubstr("off the window: button/btn_x.png"));
+
+  // A second dialog without a shade over the first, its cross beside the first one's.
+  place(box).at(640, 360);
+  dialog({600, 400}, {640 - 70, 360});
+  EXPECT_THAT(check(), HasSubstr("two crosses side by side"));
+}
+
+}  // namespace
