@@ -77,8 +77,6 @@ const std::vector<Exception> Exceptions = {
     {"icon/shop/1013.png", "\"", "the horn button carries the count of horns held on its corner"},
     {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
     {"button/btn_blue_bg.png", "\"", "the competition hall's tab track is the bar that its tabs' captions lie on"},
-    {"button/btn_x.png", "rozaze/btn_mult_selected.png",
-     "the wheel's cross lies on its first multiplier button until the side games close on their boards' corners"},
     {"\"客官稍等，精彩内容马上就来...\"", "",
      "the waiting text lies under the page, a picture or a web page, which covers it once it comes"},
 };
@@ -101,12 +99,9 @@ struct LooseCross {
   const char* reason;
 };
 const std::vector<LooseCross> LooseCrosses = {
-    {"DozezLayer",
-     "the fruit board's cross stands at the window's top-right corner, off its board, until the side games close on "
-     "their boards' corners"},
-    {"RozazeLayer",
-     "the wheel's cross stands in from its board's corner, on its multiplier buttons, until the side games close on "
-     "their boards' corners"},
+    {"GuessCardAward",
+     "the award of a guess that came true has no frame, only its spinning light and ingots: its cross stands off them, "
+     "top right"},
 };
 
 bool isHead(const std::string& picture) { return picture.starts_with("face/") || picture == "bg/head_default.png"; }
@@ -221,7 +216,7 @@ struct Seen {
 // A frame is a picture at least this many times a cross's size each way.
 constexpr float FrameToCross = 3;
 
-// The frame of a cross: of the pictures drawn under it, neither a sign, a head nor a card, the ones whose common
+// The frame of a cross: of the pictures drawn under it, neither a sign, a head, a card nor a whole animation, the ones whose common
 // ancestor with the cross lies the fewest steps up from it, and of those the largest.
 void findFrame(Cross& cross, const std::vector<inspection::Sight>& sights, size_t crossRank, size_t lowestRank) {
   int nearest = std::numeric_limits<int>::max();
@@ -229,7 +224,10 @@ void findFrame(Cross& cross, const std::vector<inspection::Sight>& sights, size_
   for (size_t rank = crossRank + 1; rank < sights.size() && rank <= lowestRank; ++rank) {
     const inspection::Sight& sight = sights[rank];
     const auto& [text, picture] = sight.description;
-    if (picture.empty() || !text.empty() || isSign(picture) || isHead(picture) || isCard(picture)) continue;
+    // An animation's box only gathers its parts, of which one may be the frame.
+    const bool isAnimation = picture.find('.') == std::string::npos;
+    if (picture.empty() || !text.empty() || isAnimation || isSign(picture) || isHead(picture) || isCard(picture))
+      continue;
     if (sight.box.size.width < FrameToCross * cross.box.size.width ||
         sight.box.size.height < FrameToCross * cross.box.size.height) {
       continue;
