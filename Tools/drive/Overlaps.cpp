@@ -203,6 +203,7 @@ struct Cross {
   const Node* frame = nullptr;
   std::string frameName;
   Rect frameBox;
+  size_t frameOrder = 0;
 };
 
 // What the check sees above the topmost shade, as a player does: a dialog hides what lies under its shade, a pop-out
@@ -325,6 +326,7 @@ Seen look() {
     if (!isKept) continue;
     Cross cross{sight.node, sight.box};
     findFrame(cross, sights, rank, lowestRank);
+    if (cross.frame) cross.frameOrder = drawingOrder[cross.frame];
     seen.crosses.push_back(std::move(cross));
   }
   return seen;
@@ -410,6 +412,30 @@ void checkCrosses(const Seen& seen, std::vector<std::string>& faults) {
   }
 }
 
+// What a dialog shows stands on its frame: each text, button and sign drawn after the frame in the node that holds
+// both the frame and the cross has its middle within the frame's box, as a badge or a line of the dialog that hangs
+// off its edge has not. A title may stand astride an edge, as the cross does astride the corner.
+void checkFramed(const Seen& seen, std::vector<std::string>& faults) {
+  for (const Cross& cross : seen.crosses) {
+    const bool isLoose = std::ranges::any_of(
+        LooseCrosses, [&](const LooseCross& loose) { return isInside(cross.node, loose.holder); });
+    if (!cross.frame || isLoose) continue;
+    const Node* dialog = cross.node;
+    while (dialog && !isWithin(cross.frame, dialog)) dialog = dialog->parent();
+    if (!dialog) continue;
+    for (const Item& item : seen.items) {
+      if (item.isToast || item.order < cross.frameOrder || !isWithin(item.node, dialog) || isInAList(item.node) ||
+          isWithin(item.node, cross.node) || isWithin(cross.node, item.node)) {
+        continue;
+      }
+      if (!cross.frameBox.contains(item.box.center())) {
+        faults.push_back("off its frame: " + item.name + " at " + boxOf(item.box) + " past " + cross.frameName +
+                         " at " + boxOf(cross.frameBox));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::string describeChecked() {
@@ -463,6 +489,7 @@ void checkOverlaps() {
     }
   }
   checkCrosses(seen, faults);
+  checkFramed(seen, faults);
   for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
   if (!faults.empty()) throw Failure(std::to_string(faults.size()) + " things overlap or run off the window");
 }

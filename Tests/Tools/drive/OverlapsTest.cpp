@@ -82,4 +82,19 @@ TEST_F(OverlapsTest, ADialogsCrossPassesOnItsCornerAndFailsFarInOrBesideAnother)
   EXPECT_THAT(check(), HasSubstr("two crosses side by side"));
 }
 
+// What a dialog shows stands on its panel: a title may stand astride its top edge, but a badge or a line whose middle
+// lies off the panel fails, as the relief's membership badge and its count of the day did.
+TEST_F(OverlapsTest, ADialogsContentFailsOffItsPanelAndATitlePassesAstrideItsEdge) {
+  const auto [box, cross] = dialog({600, 400}, {640, 360});
+  add(box, sprite("txt/txt_pass.png")).at(300, 392);
+  Label* line = add(box, label("今日剩余次数：4", 26)).at(300, 40).get();
+  EXPECT_EQ(check(), "passed");
+
+  place(line).at(300, -30);
+  EXPECT_THAT(check(), HasSubstr("off its frame: \"今日剩余次数：4\" at 640,130"));
+  place(line).at(300, 40);
+  add(box, sprite("button/btn_entryvip.png")).at(640, 200);
+  EXPECT_THAT(check(), HasSubstr("off its frame: button/btn_entryvip.png at 980,360"));
+}
+
 }  // namespace
