@@ -9,8 +9,14 @@ AtlasLabel::AtlasLabel(std::string text, Texture* strip, Size glyphSize, char fi
   AtlasLabel::layOut();
 }
 
+void AtlasLabel::setKerning(float kerning) {
+  kerning_ = kerning;
+  layOut();
+}
+
 void AtlasLabel::layOut() {
-  setSize({text().size() * glyphSize_.width, glyphSize_.height});
+  const float glyphs = static_cast<float>(text().size());
+  setSize({glyphs == 0 ? 0 : glyphs * glyphSize_.width + (glyphs - 1) * kerning_, glyphSize_.height});
   noteChange();
 }
 
@@ -24,7 +30,7 @@ void AtlasLabel::draw(Renderer& renderer, const DrawState& state) {
       const Vec2 cell(index % columns * glyphSize_.width, index / columns * glyphSize_.height);
       renderer.drawPicture(state, strip_, {cell, glyphSize_}, place);
     }
-    place.origin.x += glyphSize_.width;
+    place.origin.x += glyphSize_.width + kerning_;
   }
 }
 

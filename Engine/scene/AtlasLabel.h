@@ -12,6 +12,9 @@ class AtlasLabel : public TextNode {
   AtlasLabel(std::string text, Texture* strip, Size glyphSize, char first = '0');
 
   Description describe() const override { return {text(), strip_->name()}; }
+  // Extra room between glyphs; negative lays the cells over each other, for a strip whose glyphs stand narrower than
+  // their cells.
+  void setKerning(float kerning);
 
  protected:
   void layOut() override;
@@ -21,6 +24,7 @@ class AtlasLabel : public TextNode {
   RefPtr<Texture> strip_;
   Size glyphSize_;
   char first_;
+  float kerning_ = 0;
 };
 
 }  // namespace engine

@@ -612,11 +612,15 @@ TEST_F(DrawingTest, SheetsAndPictureFontsCutTheirPartsFromThePicture) {
   add(scene(), sheetSprite("green")).at(5, 5);
   BitmapLabel* figures = add(scene(), bitmapLabel("万?万", "font.fnt")).kerning(8).anchor(0, 0).at(20, 0);
   add(scene(), atlasLabel("21+0", "quarters.png", {10, 10})).at(100, 0);
+  // Drawn closer, each cell lies over the one before it.
+  AtlasLabel* close = add(scene(), atlasLabel("21", "quarters.png", {10, 10})).kerning(-4).at(100, 30);
 
   EXPECT_EQ(colorsAt({{5, 5}}), "G");
   EXPECT_EQ(figures->size(), Size(32, 10));
   EXPECT_EQ(colorsAt({{25, 5}, {35, 5}, {45, 5}}), "B.B");
   EXPECT_EQ(colorsAt({{105, 5}, {115, 5}, {125, 5}, {135, 5}}), "BG.R");
+  EXPECT_EQ(close->size(), Size(16, 10));
+  EXPECT_EQ(colorsAt({{103, 35}, {108, 35}, {113, 35}, {118, 35}}), "BGG.");
 }
 
 TEST_F(DrawingTest, ANineSliceStretchesOnlyItsMiddle) {

@@ -23,6 +23,7 @@ namespace {
 constexpr int NoSeat = -65535;
 constexpr int WarnFrom = 3;
 constexpr float CaptionRise = 5;
+constexpr float DigitsOverlap = 9;
 constexpr const char* Click = "ddz/music/sfx_click.mp3";
 
 MenuItem* optionButton(const std::string& background, const std::string& caption, std::function<void()> pressed,
@@ -43,7 +44,9 @@ void DDZClock::init() {
   setCascadesOpacity(true);
   const Size body = size();
   add(this, sprite("ddz/bg/bg_clock_hammer.png")).anchor(anchors::Bottom).at(body.width / 2, body.height - 27).z(-1);
+  // The strip's glyphs stand narrower than their cells: drawn cell by cell, "13" would read "1 3".
   digits_ = add(this, atlasLabel("", "ddz/num/num_clock.png", {26, 34}))
+                .kerning(-DigitsOverlap)
                 .anchor(anchors::Center)
                 .at(body.width / 2, body.height / 2 - 6);
   words_ = add(this, label("出牌", 22)).at(body.width / 2, body.height / 2 - 6).textColor({134, 26, 18}).hidden();
