@@ -42,8 +42,9 @@ void slideBarsIn(Node* banner, Node* bottom, float seconds, float rate) {
   for (Node* bar : {banner, bottom}) bar->runAction(act::easeIn(act::moveTo(seconds, {0, 0}), rate));
 }
 
+// Each bar goes once it is out: what stands beyond its edge, such as a badge above a button, would stay in sight.
 void slideBarsOut(Node* banner, Node* bottom, float seconds, float rate) {
   resetBars(banner, bottom);
-  banner->runAction(act::easeIn(act::moveBy(seconds, {0, banner->height()}), rate));
-  bottom->runAction(act::easeIn(act::moveBy(seconds, {0, -bottom->height()}), rate));
+  banner->runAction(act::sequence(act::easeIn(act::moveBy(seconds, {0, banner->height()}), rate), act::hide()));
+  bottom->runAction(act::sequence(act::easeIn(act::moveBy(seconds, {0, -bottom->height()}), rate), act::hide()));
 }
