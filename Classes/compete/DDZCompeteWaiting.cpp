@@ -58,6 +58,8 @@ void DDZCompeteWaiting::initView() {
                                            engine::Progress::Fill::Clockwise));
   marker_ = add(ring, sprite("bg/bg_progress_icon.png")).anchor(anchors::BottomLeft);
   counter_ = add(ring, atlasLabel("0", "num/num_progress.png", {46, 61}, '0')).anchor(anchors::Center);
+  // What the counter counts, under it inside the ring, clear of its pulse.
+  add(ring, label("已报名", 24)).at(0, -62).textColor(palette::Mint);
   updateView();
 }
 
