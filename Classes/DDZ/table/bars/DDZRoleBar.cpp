@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "DDZ/DDZFacade.h"
 #include "DDZ/controllers/DDZGameConfig.h"
@@ -199,6 +200,13 @@ void DDZRoleUp::onEnter() {
     resetLastCard();
     place(multiple_).hidden();
     onUpdatePromotionMsg();
+    if (std::exchange(baseScoreWaits_, false)) baseScore_->setVisible(true);
+  });
+  // The screen that waits for the other tables stands its hourglass where the line stands; it comes back with the
+  // next hand.
+  addEventListener("NTF_COMPETE_SCHEDULE", [this] {
+    baseScoreWaits_ = baseScoreWaits_ || baseScore_->isVisible();
+    baseScore_->setVisible(false);
   });
   addEventListener("DDZ_NTF_MULTIPLE", [this] {
     const int multiple = gddz ? gddz->gameModel->getMultiple() : 0;

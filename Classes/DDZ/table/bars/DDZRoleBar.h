@@ -57,5 +57,6 @@ class DDZRoleUp : public engine::Layer, public EventWrapper {
   engine::RefPtr<engine::Sprite> timesWord_;
   engine::RefPtr<engine::Label> stage_;
   engine::RefPtr<engine::Label> baseScore_;
+  bool baseScoreWaits_ = false;  // Hidden under the waiting screen, to show again with the next hand.
   engine::Size backSize_{66, 88};
 };
