@@ -9,7 +9,6 @@
 #include "compete/DDZCompeteWaiting.h"
 #include "compete/mobilefee/MobileFeeHelp.h"
 #include "compete/mobilefee/MobileFeeLayer.h"
-#include "config/DisplayText.h"
 #include "features/horn/HornPopLayer.h"
 #include "hall/HallKit.h"
 #include "hall/attached/AttachedCompeteList.h"
@@ -90,11 +89,10 @@ void CompeteLayer::initView() {
   const float nickX = back->x() + back->width() * f + 20 * f;
   nickname_ = add(this, VIPNickname::create(26, false, 0)).anchor(anchors::Left).at(nickX, H - 26 * f).scale(f);
   updateNickname();
-  const uint64_t beans = app->userModel->getMyDisplayedInfo().money;
   beans_ =
       add(this, CurrencyPanel::create(
                     "bg/bg_qdou.png", CurrencyPanel::TYPE_BEAN, 230, true, [this] { onMenuClick(nullptr, Charge); }, -2,
-                    false, true, !config::isMoneyFormat(beans), true, 30, 0.35F))
+                    false, true, true, true, 30, 0.35F))
           .scale(f)
           .anchor(anchors::Left)
           .at(nickX, H - 66 * f);

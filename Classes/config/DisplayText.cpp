@@ -1,5 +1,7 @@
 #include "config/DisplayText.h"
 
+#include <algorithm>
+
 #include "util/CharsetUtil.h"
 #include "util/Format.h"
 #include "util/InputChecks.h"
@@ -39,6 +41,12 @@ std::string getCalculateMoney(uint64_t amount) {
   if (isMoneyFormat(amount)) return withDecimals(amount / 100, 2) + "万";
   return std::to_string(amount);
 }
+
+std::string getProgressText(int done, int mark) {
+  return util::str_format("%d/%d", std::max(done, 0), std::max(mark, 0));
+}
+
+std::string getExperienceText(int score) { return util::str_format("经验：%d", std::max(score, 0)); }
 
 std::string getTruncatedName(const std::string& name) {
   constexpr int MaxWidth = 10;

@@ -11,6 +11,11 @@ std::string getCalculateMoney(uint64_t amount);
 // Whether the amount is shown with a unit, and whether that is 亿.
 constexpr bool isMoneyFormat(uint64_t amount) { return amount >= 100'000; }
 constexpr bool isBillionMoney(uint64_t amount) { return amount >= 100'000'000; }
+// How far a player has come towards a mark: "30/100". A score below zero counts as none come, so that no figure of
+// progress reads below zero ("0/10" for -10 of 10).
+std::string getProgressText(int done, int mark);
+// The experience caption of the level bars: "经验：30", "经验：0" below zero.
+std::string getExperienceText(int score);
 
 // The largest count that a prop's cell shows.
 constexpr int getMaxLimitNum() { return 100'000'000; }

@@ -61,10 +61,9 @@ bool NavBannerLevel::init() {
   add(this, nineSlice("bg/bg_div_line.png", {4, 52})).scale(f).at(divider);
   add(this, menuAtOrigin({back, rulesButton_}));
 
-  const uint64_t beans = app->userModel->getMyDisplayedInfo().money;
   add(this, CurrencyPanel::create(
                 "bg/bg_qdou_green.png", CurrencyPanel::TYPE_BEAN, 220, true, [this] { onBeans(); }, -10, true, true,
-                !config::isMoneyFormat(beans)))
+                true))
       .scale(f)
       .anchor(anchors::Left)
       .at(divider.x + 5 * sx, H - 70 * f);

@@ -1,7 +1,6 @@
 #include "hall/bars/UserInfoPanel.h"
 
 #include "app/Application.h"
-#include "config/DisplayText.h"
 #include "hall/HallKit.h"
 #include "models/session/RemoteModel.h"
 #include "models/user/NameplateModel.h"
@@ -64,10 +63,9 @@ void UserInfoPanel::initLoginedView() {
   add(loginedView_, menuAtOrigin({hotZone}));
   if (frame) add(hotZone, frame).anchor({0, 0}).at(0, 0);
 
-  const uint64_t beans = app->userModel->getMyDisplayedInfo().money;
   add(loginedView_, CurrencyPanel::create(
                         "bg/bg_qdou_green.png", CurrencyPanel::TYPE_BEAN, 230, true, [this] { onCharge(); }, -10, true,
-                        true, !config::isMoneyFormat(beans)))
+                        true, true))
       .anchor(anchors::Left)
       .at(10 * sx + frameSize.width + 6, H - 70 * sy);
 

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "config/Degrees.h"
+#include "config/DisplayText.h"
 #include "models/offline/OfflineModel.h"
 #include "models/user/UserModel.h"
 #include "offline/hall/OfflineScoreLayer.h"
@@ -58,7 +59,7 @@ bool OfflineInfoBar::init() {
 void OfflineInfoBar::updateScore() {
   const int experience = OfflineModel::getInstance()->getScore().score;
   level_->setText(titleText(experience));
-  experience_->setText(str_format("经验：%d", experience));
+  experience_->setText(config::getExperienceText(experience));
 }
 
 void OfflineInfoBar::onEnter() {

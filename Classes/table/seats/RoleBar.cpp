@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "config/Degrees.h"
+#include "config/DisplayText.h"
 #include "config/Goods.h"
 #include "game/GameConfig.h"
 #include "game/rules/cards/RuleCardPattern.h"
@@ -133,7 +134,7 @@ void RoleBar::initBalances() {
     beanPanel_ =
         add(this, CurrencyPanel::create(
                       "bg/bg_qdou.png", CurrencyPanel::TYPE_BEAN, 135, false,
-                      [this] { onBuy(CurrencyPanel::TYPE_BEAN); }, 0, true, true, false, true, 50, 1, BuyMargin))
+                      [this] { onBuy(CurrencyPanel::TYPE_BEAN); }, 0, true, true, true, true, 50, 1, BuyMargin))
             .anchor(anchors::Left)
             .scale(fit)
             .at(first)
@@ -170,7 +171,7 @@ void RoleBar::updateView() {
   const int score = user_->getDisplayedInfo().score;
   const int level = config::getDegreeLevel(score);
   degreeLabel_->setText(str_format("%s（%d级）", config::getDegreeName(level).c_str(), level));
-  experienceLabel_->setText(str_format("经验：%d", score));
+  experienceLabel_->setText(config::getExperienceText(score));
 }
 
 void RoleBar::showOption(Node* picture, bool max) {

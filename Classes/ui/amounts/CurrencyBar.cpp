@@ -21,7 +21,8 @@ CurrencyBar* CurrencyBar::create(const Widths& widths, float scale, float gapUni
   for (int type = 0; type < 4; ++type) {
     bar->panels_[static_cast<size_t>(type)] =
         add(bar, CurrencyPanel::create("bg/bg_qdou.png", static_cast<CurrencyPanel::TYPE>(type),
-                                       widths[static_cast<size_t>(type)], false, [onBuy, type] { onBuy(type); }))
+                                       widths[static_cast<size_t>(type)], false, [onBuy, type] { onBuy(type); }, 0, true, true,
+                                       type == CurrencyPanel::TYPE_BEAN))
             .anchor(anchors::Left)
             .scale(scale);
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/Application.h"
-#include "config/DisplayText.h"
 #include "config/Props.h"
 #include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
@@ -74,9 +73,8 @@ uint64_t CurrencyPanel::balance() const {
 
 void CurrencyPanel::updateView() {
   const uint64_t amount = balance();
-  const bool isShortForm = moneyFormat_ && config::isMoneyFormat(amount);
-  const bool hasUnit = showUnit_ && (type_ == TYPE_COIN || !isShortForm);
-  money_->setString(money_->calculateMoneyNum(amount) + (hasUnit ? Currencies[type_].unit : ""));
+  // The unit follows the amount in both of its forms, so that one bar never writes "30000豆" beside "10.6万".
+  money_->setString(money_->calculateMoneyNum(amount) + (showUnit_ ? Currencies[type_].unit : ""));
 
   setSize({fixedWidth_ ? minWidth_ : std::max(minWidth_, money_->width() + RoomAroundAmount), background_->height()});
   background_->setSize(size());

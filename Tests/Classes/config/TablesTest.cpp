@@ -32,6 +32,14 @@ TEST(DisplayText, MoneyIsCutNotRounded) {
   for (const auto& [amount, text] : cases) EXPECT_EQ(getCalculateMoney(amount), text);
 }
 
+TEST(DisplayText, NoFigureOfProgressReadsBelowZero) {
+  const std::tuple<int, int, const char*> cases[] = {
+      {30, 100, "30/100"}, {0, 10, "0/10"}, {-10, 10, "0/10"}, {-30, -10, "0/0"}, {120, 100, "120/100"}};
+  for (const auto& [done, mark, text] : cases) EXPECT_EQ(getProgressText(done, mark), text);
+  const std::pair<int, const char*> experiences[] = {{30, "经验：30"}, {0, "经验：0"}, {-3, "经验：0"}};
+  for (const auto& [score, text] : experiences) EXPECT_EQ(getExperienceText(score), text);
+}
+
 TEST(DisplayText, NamesAndAgesFitTheirPlace) {
   EXPECT_EQ(getTruncatedName("一二三四五"), "一二三四五");
   EXPECT_EQ(getTruncatedName("ab一二三四五c"), "ab一二三四...");

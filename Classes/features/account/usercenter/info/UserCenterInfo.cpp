@@ -106,7 +106,7 @@ void UserCenterLayer::InitUserInfoRight() {
   }
   const auto buy = [this](int currency) { return [this, currency] { onBuy(currency); }; };
   beans_ = add(topPanel_, CurrencyPanel::create("bg/bg_qdou_green.png", CurrencyPanel::TYPE_BEAN, 305, true, buy(0), 25,
-                                                true, true, false, false, 50, 1.0F))
+                                                true, true, false, true, 50, 1.0F))
                .anchor(anchors::Left)
                .at(x, c);
   coins_ = add(topPanel_, CurrencyPanel::create("bg/bg_qdou_green.png", CurrencyPanel::TYPE_COIN, 305, true, buy(1), 25,
@@ -264,7 +264,7 @@ void UserCenterLayer::updateDisplayEscape(int escapes) {
 }
 
 void UserCenterLayer::updateDisplayScore(int score, int toNextLevel) {
-  score_->setText(str_format("%d/%d", score, score + toNextLevel));
+  score_->setText(config::getProgressText(score, score + toNextLevel));
   const QVDISPLAYEDINFO mine = app->userModel->getMyDisplayedInfo();
   level_->setText(str_format("%s（%d级）", mine.degreename.c_str(), mine.degreelevel));
   if (scoreClear_) scoreClear_->setVisible(score < 0);
