@@ -23,9 +23,10 @@ constexpr Size BoxSize{950, 640};
 constexpr float TitleTop = 48;
 constexpr float BarWidth = 300;
 constexpr Color Aqua{0, 255, 216};
+// A level's growth points stand above its mark, its caption on the chart's foot under it; the chart is tall enough
+// that the highest level's figure keeps inside its upper edge.
 constexpr float ThresholdRise = 24;
-constexpr float ChartTop = 395;      // In the dialog's points: the chart's upper edge.
-constexpr float ThresholdRoom = 16;  // A figure's half height and a margin under that edge.
+constexpr float CaptionY = 88;
 constexpr int MembersPageOfShop = 2;
 constexpr int InShop = 2;
 
@@ -118,16 +119,15 @@ void VipGradeDialog::initView() {
       .color(Aqua);
   const int levels = member.getMaxPointShowLevel();
   add(background_, sprite(chartPicture(levels))).at(475, 230);
-  // Each level's mark on the chart, with the growth points that reach it.
+  // Each level's mark on the chart, with the growth points that reach it and its caption.
   const int marked = std::min(levels, static_cast<int>(markersOf(levels).size()));
   for (int level = 1; level <= marked; ++level) {
     const Vec2 at = markerPosition(levels, level);
     add(background_, sprite("member/icon_level_dot.png")).at(at);
-    // Above its mark, or under it where the chart's edge leaves no room above: the line only rises to the right.
-    const bool above = at.y + ThresholdRise <= ChartTop - ThresholdRoom;
     add(background_, label(std::to_string(member.getMemberGrowingPoint(level)), 20))
-        .at(above ? at + Vec2{0, ThresholdRise} : at - Vec2{0, ThresholdRise})
+        .at(at + Vec2{0, ThresholdRise})
         .color(palette::Mint);
+    add(background_, label(str_format("%d级", level), 24)).at(at.x, CaptionY);
   }
   updataDisplay();
 

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "Engine/scene/Inspection.h"
 #include "Tests/support/ViewFixture.h"
@@ -197,8 +199,8 @@ TEST_F(MemberViewsTest, TheMarkerStaysOnItsChart) {
   EXPECT_FALSE(sees("开通年会员")) << "a year member is offered nothing";
 }
 
-// Every level of the chart has its mark and the growth points that reach it, inside the chart; the progress figures
-// read clearly on their cream track.
+// Every level of the chart has its mark, the growth points that reach it above the mark and its caption under it on
+// the chart's foot, inside the chart; the progress figures read clearly on their cream track.
 TEST_F(MemberViewsTest, TheChartMarksEachThresholdAndTheProgressReads) {
   becomeMember(MemberModel::MonthMember, 4);
   show(VipGradeDialog::create());
@@ -206,7 +208,9 @@ TEST_F(MemberViewsTest, TheChartMarksEachThresholdAndTheProgressReads) {
   const Node* chart = find("bg/bg_vip_grade_9.png");
   ASSERT_NE(chart, nullptr);
   const Rect area = chart->worldBounds();
-  EXPECT_EQ(engine::inspection::find("member/icon_level_dot.png").size(), 9u);
+  std::vector<engine::inspection::Sight> dots = engine::inspection::find("member/icon_level_dot.png");
+  ASSERT_EQ(dots.size(), 9u);
+  std::ranges::sort(dots, {}, [](const engine::inspection::Sight& dot) { return dot.box.center().x; });
   for (int level = 1; level <= 9; ++level) {
     const Node* threshold = find(std::to_string((level - 1) * 100));
     ASSERT_NE(threshold, nullptr) << level;
@@ -214,6 +218,12 @@ TEST_F(MemberViewsTest, TheChartMarksEachThresholdAndTheProgressReads) {
     EXPECT_TRUE(box.left() >= area.left() && box.right() <= area.right() && box.bottom() >= area.bottom() &&
                 box.top() <= area.top())
         << level;
+    const Rect dot = dots[static_cast<size_t>(level - 1)].box;
+    EXPECT_GE(box.bottom(), dot.top()) << "level " << level << "'s figure stands above its mark";
+    const Node* caption = find(str_format("%d级", level));
+    ASSERT_NE(caption, nullptr) << level;
+    EXPECT_NEAR(caption->worldBounds().center().x, dot.center().x, 1) << "level " << level << "'s caption";
+    EXPECT_LT(caption->worldBounds().top(), dot.bottom()) << level;
   }
   EXPECT_GE(contrastOnTrack("400/400"), 4.5);
 }
