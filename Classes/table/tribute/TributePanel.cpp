@@ -5,6 +5,7 @@
 
 #include "Engine/render/Changes.h"
 #include "table/cards/TributeCard.h"
+#include "ui/widgets/PopOutBox.h"
 #include "util/CharsetUtil.h"
 
 namespace {
@@ -40,9 +41,10 @@ bool TributePanel::init() {
   add(this, menuAtOrigin({button_})).z(2);
   place(button_).at(0, 0);
 
-  frame_ = add(this, nineSlice(framePicture_, {}, {20, 20, 316, 37})).anchor(FrameAnchor).at(-5, 20).hidden().scale(0);
+  // The record opens over the hand and the plays: a pop-out box, whose words nothing beneath shows through.
+  frame_ = add(this, popOutBox(framePicture_, FrameSize)).anchor(FrameAnchor).at(-5, 20).hidden().scale(0);
   if (frame_) {
-    frame_->setSize(FrameSize);
+    frame_->setInsets({20, 20, 316, 37});
     list_ = add(frame_, make<engine::ScrollView>(Size(FrameSize.width, ListHeight))).at(0, 45);
     container_ = list_->container();
     list_->setTouchEnabled(false);
