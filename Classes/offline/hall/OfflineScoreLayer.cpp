@@ -2,6 +2,7 @@
 
 #include "Engine/widget/ScrollView.h"
 #include "models/offline/OfflineModel.h"
+#include "offline/hall/OfflineInfoBar.h"
 #include "records/Unset.h"
 #include "table/seats/RoleHead.h"
 #include "table/seats/RoleStatus.h"
@@ -57,7 +58,8 @@ bool OfflineScoreLayer::init() {
 void OfflineScoreLayer::initStatistics() {
   Node* panel = add(container, group()).at(0, PanelRaise);
   RoleHead* head = add(panel, RoleHead::create()).at(0, 200);
-  head->setFaceId(1);
+  // The same head as the hall's bar, from which the page opens.
+  head->setFaceId(OfflineInfoBar::playerFace());
   add(panel, sprite("bg/bg_tag_yellow.png")).at(-257, 141);
   add(panel, label("单机版", 34)).at(-275, 160).textColor(Stamp).outline(Stamp).rotation(-45);
 
