@@ -62,7 +62,8 @@ TEST_F(OfflineHall, GivingUpCostsThirtyExperienceUnlessShared) {
   EXPECT_FALSE(sees("扣经验"));
   EXPECT_TRUE(shows("button/btn_kdf4.png"));
   EXPECT_EQ(model().getScore().score, -30);
-  EXPECT_TRUE(shows("经验：-30"));
+  // The score goes below zero; the figure shown of it does not.
+  EXPECT_TRUE(shows("经验：0"));
   EXPECT_TRUE(shows(OfflineInfoBar::titleText(-30)));
 }
 
