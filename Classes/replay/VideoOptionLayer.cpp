@@ -1,6 +1,8 @@
 #include "replay/VideoOptionLayer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "app/Application.h"
 #include "models/session/LocalStorageModel.h"
@@ -35,6 +37,25 @@ constexpr std::array<ButtonLook, VideoOptionLayer::ButtonCount> Buttons{{
     {"button/btn_video_result.png", 154, true},
 }};
 
+// Each button's touch area reaches past its picture by the usual margin, or by half the room between it and the
+// nearest other picture in the row where that is less, so that a tap between two reaches the nearer alone.
+std::array<Size, VideoOptionLayer::ButtonCount> touchMargins() {
+  std::array<float, VideoOptionLayer::ButtonCount> widths{};
+  for (int n = 0; n < VideoOptionLayer::ButtonCount; ++n) widths[n] = sprite(Buttons[n].picture)->width();
+  std::array<Size, VideoOptionLayer::ButtonCount> margins{};
+  for (int n = 0; n < VideoOptionLayer::ButtonCount; ++n) {
+    float margin = LabelButton::TouchMargin;
+    for (int other = 0; other < VideoOptionLayer::ButtonCount; ++other) {
+      // A pair that takes turns at one place is never shown together.
+      if (Buttons[other].x == Buttons[n].x) continue;
+      const float room = std::abs(Buttons[other].x - Buttons[n].x) - (widths[n] + widths[other]) / 2;
+      margin = std::min(margin, std::max(room, 0.F) / 2);
+    }
+    margins[n] = {margin, LabelButton::TouchMargin};
+  }
+  return margins;
+}
+
 }  // namespace
 
 bool VideoOptionLayer::init() {
@@ -53,9 +74,10 @@ void VideoOptionLayer::initView() {
              .opacity(BarOpacity);
   slider_ = add(bar_, VideoSlider::create("bg/bg_video_schedule.png", "bg/fg_video_schedule.png", 770)).at(425, 45);
   std::vector<MenuItem*> items;
+  const std::array<Size, ButtonCount> margins = touchMargins();
   for (int n = 0; n < ButtonCount; ++n) {
     MenuItem* item = LabelButton::createClickedGrayButton(
-        Buttons[n].picture, [this, n] { onButton(n); }, true);
+        Buttons[n].picture, [this, n] { onButton(n); }, margins[n]);
     place(item).at(Buttons[n].x, ButtonHeight).visible(Buttons[n].shown);
     buttons_.push_back(item);
     items.push_back(item);

@@ -49,14 +49,18 @@ NineSlice* stretchedTo(const std::string& picture, float width) {
   return place(slice).size(width, slice->height());
 }
 
-Node* pictureLook(const std::string& picture, bool margin) {
+// The picture, in a holder that widens it by the margin on either side and above and below, when there is one.
+Node* pictureLook(const std::string& picture, Size margin) {
   Sprite* face = sprite(picture);
-  if (!face || !margin) return face;
-  Node* holder =
-      place(group({face->width() + 2 * LabelButton::TouchMargin, face->height() + 2 * LabelButton::TouchMargin}))
-          .cascading();
+  if (!face || (margin.width <= 0 && margin.height <= 0)) return face;
+  Node* holder = place(group({face->width() + 2 * margin.width, face->height() + 2 * margin.height})).cascading();
   add(holder, face).centered();
   return holder;
+}
+
+Node* pictureLook(const std::string& picture, bool margin) {
+  const float each = margin ? LabelButton::TouchMargin : 0;
+  return pictureLook(picture, Size{each, each});
 }
 
 Node* darkened(Node* look) { return place(look).color(palette::Pressed); }
@@ -113,6 +117,11 @@ NineSlice* LabelButton::createButtonSprite(const std::string& picture, const std
 }
 
 MenuItem* LabelButton::createClickedGrayButton(const std::string& picture, MenuCallback callback, bool margin) {
+  const float each = margin ? TouchMargin : 0;
+  return createClickedGrayButton(picture, std::move(callback), Size{each, each});
+}
+
+MenuItem* LabelButton::createClickedGrayButton(const std::string& picture, MenuCallback callback, Size margin) {
   return menuItem(pictureLook(picture, margin), darkened(pictureLook(picture, margin)), std::move(callback));
 }
 

@@ -22,6 +22,8 @@ class LabelButton : public MenuItem {
 
   // Picture buttons, darker while pressed. A margin widens the touch area by TouchMargin on every side.
   static MenuItem* createClickedGrayButton(const std::string& picture, MenuCallback callback, bool margin = false);
+  // With a margin of its own each way, for a button that stands too near another for the usual one.
+  static MenuItem* createClickedGrayButton(const std::string& picture, MenuCallback callback, Size margin);
   static MenuItem* createDisabledButton(const std::string& picture, MenuCallback callback, bool margin = false);
   static MenuItem* createDisabledButton(const std::string& normalPicture, const std::string& pressedPicture,
                                         const std::string& disabledPicture, MenuCallback callback, bool grayDisabled,
