@@ -8,6 +8,10 @@ using enum LabelButtonStyle;
 namespace {
 
 constexpr Size DialogSize{670, 400};
+// Why the typed number gave no replay, in the room between the field and 立即查看: two lines at most, whatever the
+// server says.
+constexpr Size AnswerBox{560, 64};
+constexpr float AnswerY = 146;
 
 }  // namespace
 
@@ -49,6 +53,20 @@ void VideoOtherDialog::initContent() {
       createEditArea({.size = {444, 57}, .placeHolder = "请输入录像编号", .tag = NumberTag, .maxLength = 50}))
       .anchor(anchors::Top)
       .at(DialogSize.width / 2, DialogSize.height - 160);
+  answer_ = add(container, label("", 24)).textColor(palette::Figure).at(DialogSize.width / 2, AnswerY);
+  answer_->setBox(AnswerBox);
+  answer_->setAlign(Align::Center);
+  answer_->setVerticalAlign(engine::VerticalAlign::Center);
+}
+
+void VideoOtherDialog::onEnter() {
+  BaseEditDialog::onEnter();
+  addEventListener("NTF_GET_GAMEVIDEO_OTHER_REFUSED", [this](Event* event) { answer_->setText(event->asString()); });
+}
+
+void VideoOtherDialog::onExit() {
+  removeEventListener("NTF_GET_GAMEVIDEO_OTHER_REFUSED");
+  BaseEditDialog::onExit();
 }
 
 // The number goes to the server as typed; the server looks it up as a number of its own shape, or refuses it.
@@ -56,7 +74,9 @@ void VideoOtherDialog::initMenu() {
   BaseEditDialog::initMenu();
   LabelButton* look = LabelButton::create(Green, "立即查看", 280, [this] {
     playClick();
-    if (input_.empty()) return tip("请输入录像编号");
+    if (input_.empty()) return answer_->setText("请输入录像编号");
+    // The answer brings its own word.
+    answer_->setText("");
     dispatchEvent("NTF_GET_GAMEVIDEO_OTHER", input_);
   });
   add(container, menuAtOrigin({look}));
@@ -64,5 +84,8 @@ void VideoOtherDialog::initMenu() {
 }
 
 void VideoOtherDialog::updateEditBoxInput(int tag, const std::string& text) {
-  if (tag == NumberTag) input_ = text;
+  if (tag != NumberTag) return;
+  // What was said of another number says nothing of this one.
+  if (text != input_) answer_->setText("");
+  input_ = text;
 }

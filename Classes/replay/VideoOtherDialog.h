@@ -14,6 +14,8 @@ class VideoOtherDialog : public BaseEditDialog {
   void initMenu() override;
   virtual void initContent();
   void updateEditBoxInput(int tag, const std::string& text) override;
+  void onEnter() override;
+  void onExit() override;
   // Unlike other dialogs for typing, this one closes like any dialog: a typed number is quickly typed again.
   void onTouchBlank() override { onClose(nullptr); }
   void onPressKeyBack() override { onClose(nullptr); }
@@ -22,4 +24,5 @@ class VideoOtherDialog : public BaseEditDialog {
   static constexpr int NumberTag = 11;
 
   std::string input_;
+  Label* answer_ = nullptr;
 };

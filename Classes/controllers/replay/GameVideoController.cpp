@@ -38,6 +38,14 @@ constexpr std::array<uint32_t, 18> RoleStatusIds{
 GameVideoModel& video() { return *app->gameVideoModel; }
 int frameCount() { return static_cast<int>(video().getPlayFrame().size()); }
 
+// Why a replay does not play: while the dialog for another player's number is open, it says so under its field, clear
+// of its button; otherwise a toast does.
+void tellRefusal(const std::string& reason) {
+  constexpr const char* Refused = "NTF_GET_GAMEVIDEO_OTHER_REFUSED";
+  if (engine::events().hasListener(Refused)) return EventWrapper::dispatchEvent(Refused, reason);
+  BaseController::toastRefusal(reason);
+}
+
 QVPLAYBACKPACKAGE decode(const PlayBackPackage& stored) {
   QVPLAYBACKPACKAGE package{.playbackid = stored.playbackid()};
   for (const PLayBackAbstractItem& item : stored.abs().item_list()) {
@@ -118,7 +126,10 @@ void GameVideoController::doGetVideoAbstract(const std::string& id) {
 }
 
 void GameVideoController::doGetGameVideo(const std::string& id) {
-  app->webManager->doGetGameVideo(id, request().then(&GameVideoController::onGetGameVideoComplete));
+  app->webManager->doGetGameVideo(
+      id, request()
+              .onRefusal([](const WebResult& result) { tellRefusal(result.reason); })
+              .then(&GameVideoController::onGetGameVideoComplete));
 }
 
 void GameVideoController::onGetGameVideoComplete(const GetGameVideoResult& result) {
@@ -141,7 +152,7 @@ void GameVideoController::onDownloadFailed() {
   screens::hideWaiting();
   video().setLocalUserId(static_cast<uint64_t>(Unset));
   video().setOtherVideo(false);
-  toastRefusal(DownloadFailed);
+  tellRefusal(DownloadFailed);
 }
 
 void GameVideoController::onVideoOther() {
