@@ -11,10 +11,12 @@
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
 #include "models/user/PropsDataModel.h"
+#include "models/user/UserModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/GameDialog.h"
 #include "records/Privy.h"
 #include "records/RoomType.h"
+#include "records/Unset.h"
 #include "table/online/menu/AmuletDoublePropButton.h"
 #include "table/online/menu/GameMenuFriend.h"
 #include "ui/widgets/LabelButton.h"
@@ -51,6 +53,8 @@ constexpr const char* StandUpPositionKey = "StandUpPosition";
 constexpr float ItemStep = 106;
 
 bool isWatching() { return app->viewerModel->getMyViewStatus() == ViewerModel::Watching; }
+// Whether the player has a seat that he could stand up from.
+bool isSeated() { return !isWatching() && app->userModel->getMySeatId() != Unset; }
 
 float rightEdge() { return win::adaptX + win::sizeAdapt.width; }
 
@@ -203,12 +207,15 @@ void GameMenuOption::updateView(const ValueList& codes) {
   background_ = nullptr;
   panel_->removeAllChildren();
   hasStandUp_ = false;
+  standUpTipWaits_ = false;
   for (const Value& code : codes) hasStandUp_ = hasStandUp_ || code.asInt() == kMenuStandUp;
   if (hasStandUp_) {
     if (!util::ReaderWriter::LoadBooleanFromXML(StandUpPositionKey, true)) {
       removeStandUpTip();
     } else if (!bar_->childByTag(StandUpTipTag)) {
-      showStandUpTip(true);
+      // One who has no seat yet, or only watches, has nothing to stand up from: the hint waits until he sits.
+      standUpTipWaits_ = !isSeated();
+      if (!standUpTipWaits_) showStandUpTip(true);
     }
   }
 
@@ -243,6 +250,10 @@ void GameMenuOption::onOption(MENU_OPTION code) {
 
 void GameMenuOption::enableOption(int code, bool enabled) {
   if (enabled && code == kMenuStandUp && isWatching()) return;
+  if (enabled && code == kMenuStandUp && standUpTipWaits_ && isSeated() && !isUnfolded()) {
+    standUpTipWaits_ = false;
+    showStandUpTip(true);
+  }
   if (!menu_) return;
   if (auto* item = menu_->childByTag<MenuItem>(code)) item->setEnabled(enabled);
 }
@@ -270,6 +281,7 @@ void GameMenuOption::removeStandUpTip() { bar_->removeChildByTag(StandUpTipTag);
 
 void GameMenuOption::onPrepareTip(int seconds) {
   if (!hasStandUp_ || seconds <= 0) return removeStandUpTip();
+  if (!isSeated()) return;
   if (Node* tip = bar_->childByTag(StandUpTipTag)) {
     tip->stopAllActions();
   } else {

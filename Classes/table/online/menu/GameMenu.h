@@ -43,6 +43,7 @@ class GameMenuOption : public Layer, public EventWrapper {
   RefPtr<Menu> menu_;
   MenuItem* button_ = nullptr;  // Held by the bar.
   bool hasStandUp_ = false;
+  bool standUpTipWaits_ = false;  // The stand-up hint is yet to show, once the player has a seat.
   WelfareEntry* welfare_ = nullptr;  // Held by the bar.
 };
 

@@ -5,9 +5,12 @@
 #include "models/games/RozazeModel.h"
 #include "models/table/PrivyModel.h"
 #include "models/table/RoomModel.h"
+#include "models/user/UserModel.h"
+#include "models/user/UserValueGroup.h"
 #include "models/user/ViewerModel.h"
 #include "records/GameDialog.h"
 #include "records/MenuOption.h"
+#include "records/Unset.h"
 #include "table/online/menu/GameMenu.h"
 
 namespace {
@@ -96,6 +99,31 @@ TEST_F(Menu, TheWelfareButtonMakesWayForTheFriendButton) {
   EXPECT_FLOAT_EQ(app->rozazeModel->getRozazeButtonPos().x, right - 280 * win::scaleFit);
   send("NTF_WELFARE_POSITION", false);
   EXPECT_FLOAT_EQ(app->rozazeModel->getRozazeButtonPos().x, right - 170 * win::scaleFit);
+}
+
+// The hint 站起可以观战 points at the stand-up action: it waits until the player has a seat, and a spectator, who has
+// none, never sees it.
+TEST_F(Menu, TheStandUpHintWaitsForASeat) {
+  constexpr const char* Hint = "bg/bg_tip_standup.png";
+  const int standUp = kMenuStandUp;
+  app->userModel->setMyUserId(100777);
+  open(Privy, {kMenuPlayMethod, kMenuSetting, kMenuStandUp, kMenuTakeOver, kMenuExitPrivy});
+  EXPECT_FALSE(sees(Hint)) << "in the room before sitting down";
+  send("NTF_MENUOPT_ENABLE", standUp);
+  EXPECT_FALSE(sees(Hint));
+  app->userModel->addTableUser(100777, 4, UserValueGroup::Player);
+  send("NTF_MENUOPT_ENABLE", standUp);
+  EXPECT_TRUE(shows(Hint)) << "seated";
+  wait(4);
+  EXPECT_FALSE(sees(Hint)) << "it goes by itself";
+
+  app->userModel->addTableUser(100777, Unset, UserValueGroup::Spectator);
+  app->viewerModel->setMyViewStatus(ViewerModel::Watching);
+  open(Privy, {kMenuPlayMethod, kMenuSetting, kMenuStandUp, kMenuTakeOver, kMenuExitPrivy});
+  send("NTF_SHOW_PREPAPE_TIP", 10);
+  send("NTF_MENUOPT_ENABLE", standUp);
+  EXPECT_FALSE(sees(Hint)) << "watching";
+  app->viewerModel->reset();
 }
 
 }  // namespace
