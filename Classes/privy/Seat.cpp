@@ -10,6 +10,7 @@
 #include "records/Seat.h"
 #include "records/Unset.h"
 #include "table/seats/HeadFrame.h"
+#include "table/seats/Role.h"
 #include "table/seats/RoleBadge.h"
 #include "ui/user/Avatar.h"
 #include "ui/user/UserShowPanel.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float NickY = -90;
 constexpr float NickCut = 130;
+// Once the seats have turned, the player's own seat stands here, on the bar at the foot of the table.
+constexpr int LocalPlace = 0;
 constexpr float MoveSeconds = 0.5f;
 constexpr float ReturnSeconds = 0.3f;
 constexpr Color EvenRing{0, 96, 255};
@@ -36,6 +39,7 @@ void Seat::initView() {
   const auto side = static_cast<float>(getBadgePosSymbol());
   head_ = add(this, make<HeadFrame>());
   head_->setRingColor(role_->getSeatID() % 2 == 0 ? EvenRing : OddRing);
+  emptyMark_ = add(head_->inside(), HeadFrame::wordMark("空座")).z(1).hidden();
   mark_ = add(this, make<Sprite>());
   seatView();
   nick_ = add(this, UserShowPanel::create("", 0, 26, colors::White, true)).at(0, NickY);
@@ -60,6 +64,7 @@ void Seat::onEnter() {
   addEventListener("EVT_PRIVY_ENABLE_SITDOWN", [this](Event* event) {
     sitDownAllowed_ = event->value().asBool();
     mark_->setVisible(sitDownAllowed_);
+    updateEmptyMark();
   });
   addEventListener("SHOW_READY", [this](Event* event) {
     if (isMine(event)) setReadyVisible(true);
@@ -104,10 +109,16 @@ int Seat::mySeat() const { return app->userModel->getMySeatId(); }
 void Seat::setReadyVisible(bool visible) { readyMark_->setVisible(visible); }
 
 void Seat::seatView() {
+  updateEmptyMark();
   if (spectating()) return;
-  Sprite* circle = add(mark_, sprite("bg/bg_privy_circle.png"));
-  if (circle) add(circle, label("坐下", 30)).centered();
+  add(mark_, HeadFrame::wordMark("坐下"));
   mark_->setVisible(sitDownAllowed_);
+}
+
+// A seat that nobody holds and that the player cannot take is marked as the table marks its empty seats, rather than
+// left a bare grey head.
+void Seat::updateEmptyMark() {
+  if (emptyMark_) emptyMark_->setVisible(!user_ && role_->getUserID() == 0 && (spectating() || !sitDownAllowed_));
 }
 
 bool Seat::onTouchBegan(const Touch& touch) {
@@ -147,6 +158,7 @@ void Seat::onShowSeat(const RoleVO& role) {
   if (place_ == Unset) place_ = role.getSeatID();
   nick_->updateNick(std::to_string(role.getUserID()));
   updateNickPosition();
+  updateEmptyMark();
 }
 
 void Seat::onShowUser(const UserVO& user) {
@@ -157,6 +169,7 @@ void Seat::onShowUser(const UserVO& user) {
 
 void Seat::updateView() {
   mark_->removeAllChildren();
+  updateEmptyMark();
   const QVDISPLAYEDINFO& shown = user_->getDisplayedInfo();
   const QVUSERSHOWINFO info = app->userShowInfoModel->findUserShowInfo(shown.id);
   nick_->updateAll(shown.nick, app->userShowInfoModel->getUserNickType(shown.id),
@@ -225,13 +238,17 @@ void Seat::updatePos() {
   readyMark_->setPosition({115 * side, 25});
   badge_->updateBadgePos(sideOf(place_));
   ownerMark_->setPosition(user_ ? Vec2(-40 * side, 24) : Vec2(-40, 24));
+  nick_->setNickCutSize(nickCut());
   updateNickPosition();
 }
 
+float Seat::nickCut() const { return moved_ && place_ == LocalPlace ? Role::LocalNameCut : NickCut; }
+
 void Seat::updateNickPosition() {
-  if (nick_->width() > NickCut && (place_ == 1 || place_ == 2)) {
+  const bool wide = nick_->width() > nickCut();
+  if (wide && (place_ == 1 || place_ == 2)) {
     place(nick_).anchor(anchors::Right).at(60, NickY);
-  } else if (nick_->width() > NickCut && (place_ == 4 || place_ == 5)) {
+  } else if (wide && (place_ == 4 || place_ == 5)) {
     place(nick_).anchor(anchors::Left).at(-60, NickY);
   } else {
     place(nick_).anchor(anchors::Center).at(0, NickY);
@@ -240,6 +257,7 @@ void Seat::updateNickPosition() {
 
 void Seat::onShowPrivy() {
   active_ = true;
+  updateEmptyMark();
   if (spectating()) return mark_->removeAllChildren();
   if (user_) return;
   mark_->removeAllChildren();

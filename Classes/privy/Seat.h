@@ -48,12 +48,16 @@ class Seat : public Sprite, public EventWrapper {
   // Stops a move that runs and puts the seat where it was going.
   void finishMove();
   int mySeat() const;
+  void updateEmptyMark();
+  // The cut of the name at the seat's place: whole at the player's own place on the table.
+  float nickCut() const;
 
   RefPtr<RoleVO> role_;
   RefPtr<UserVO> user_;
   UserShowPanel* nick_ = nullptr;
   HeadFrame* head_ = nullptr;
   Sprite* mark_ = nullptr;
+  Sprite* emptyMark_ = nullptr;
   Sprite* readyMark_ = nullptr;
   Sprite* ownerMark_ = nullptr;
   RoleCircle* memberCircle_ = nullptr;

@@ -17,6 +17,12 @@ HeadFrame::HeadFrame() {
   highlight_ = add(this, sprite("bg/bg_select_head.png")).hidden();
 }
 
+Sprite* HeadFrame::wordMark(const char* word) {
+  Sprite* mark = sprite("bg/bg_privy_circle.png");
+  if (mark) add(mark, label(word, 30)).centered();
+  return mark;
+}
+
 void HeadFrame::setFace(const std::string& key, const std::function<Node*()>& make) {
   if (key == faceKey_) return;
   setFace(make());

@@ -21,6 +21,8 @@ class HeadFrame : public Node {
 
   // For marks that are cut round with the face: z -1 lies under it, z 1 over it.
   Node* inside() const { return inside_; }
+  // A round mark over the face with a word on it, such as an empty seat's.
+  static Sprite* wordMark(const char* word);
 
  private:
   Node* inside_ = nullptr;

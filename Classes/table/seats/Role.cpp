@@ -31,8 +31,6 @@ namespace {
 
 constexpr int TopSeat = 3;
 constexpr float NameCut = 140;
-// The player's own seat stands in the middle of the foot, with room for a whole name.
-constexpr float LocalNameCut = 260;
 constexpr float WideName = 130;
 // A long name keeps its outer end this far from the middle of the head, and runs towards the table.
 constexpr float WideNameEnd = 60;
@@ -78,13 +76,6 @@ bool guidedPrivyTable() {
          app->privyModel->getPlayConfig().privytype == GuidedPrivyType;
 }
 
-// A round mark over the head with a word on it.
-Sprite* wordMark(const char* word) {
-  Sprite* mark = sprite("bg/bg_privy_circle.png");
-  if (mark) add(mark, label(word, 30)).centered();
-  return mark;
-}
-
 }  // namespace
 
 Role* Role::create(RoleVO* role) { return role ? make<Role>(role) : nullptr; }
@@ -104,11 +95,11 @@ void Role::initView() {
 
   head_ = add(this, make<HeadFrame>());
   Node* inside = head_->inside();
-  emptyMark_ = add(inside, wordMark("空座")).z(1).visible(role_->getUserID() == 0);
-  takeOverMark_ = add(inside, wordMark("托管中")).z(2).hidden();
+  emptyMark_ = add(inside, HeadFrame::wordMark("空座")).z(1).visible(role_->getUserID() == 0);
+  takeOverMark_ = add(inside, HeadFrame::wordMark("托管中")).z(2).hidden();
   leaveMark_ = add(inside, nineSlice("bg/bg_black.png", {110, 110})).z(3).opacity(153).hidden();
   if (leaveMark_) add(leaveMark_, label("离开", 30)).at(55, 55).textColor(palette::Figure);
-  escapeMark_ = add(inside, wordMark("逃跑")).z(4).hidden();
+  escapeMark_ = add(inside, HeadFrame::wordMark("逃跑")).z(4).hidden();
 
   effects_ = add(this, AnimRole::create(seat()));
   name_ = add(this, UserShowPanel::create(relativeSeatName(seat()), 0, 26, colors::White, true)).at(0, NameY);

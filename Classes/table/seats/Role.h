@@ -36,6 +36,8 @@ class Role : public Sprite, public EventWrapper {
   static constexpr float NameY = -90;
   static constexpr float NameDepth = 106;
   static constexpr float NameReach = 80;
+  // The player's own seat stands in the middle of the foot, with room for a whole name.
+  static constexpr float LocalNameCut = 260;
   // How far under the middle of a side seat's head the foot of its play lies, and how far from that middle towards
   // the table's its readiness mark reaches, in design units.
   static float sidePlayFoot();

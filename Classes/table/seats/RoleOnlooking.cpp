@@ -5,6 +5,7 @@
 #include "models/user/UserModel.h"
 #include "models/user/UserShowInfoModel.h"
 #include "table/seats/HeadFrame.h"
+#include "table/seats/Role.h"
 #include "table/seats/RoleBadge.h"
 #include "ui/user/Avatar.h"
 #include "ui/user/UserShowPanel.h"
@@ -16,9 +17,9 @@ constexpr Color MyRing = palette::Figure;
 // The identity of a spectator at the table.
 constexpr int SpectatorIdentity = 2;
 
-UserShowPanel* emptyName() {
+UserShowPanel* emptyName(float cut) {
   UserShowPanel* name = UserShowPanel::create("", 0, 26, colors::White, true);
-  name->setNickCutSize(NameCut);
+  name->setNickCutSize(cut);
   return name;
 }
 
@@ -41,7 +42,7 @@ QVDETAILINFO detailOf(const UserVO& user) {
 }  // namespace
 
 RoleOnlooking::RoleOnlooking() {
-  name_ = add(this, emptyName()).at(0, -70);
+  name_ = add(this, emptyName(NameCut)).at(0, -70);
   head_ = add(this, make<HeadFrame>()).at(0, 10);
   badge_ = add(this, RoleBadge::create()).at(0, 10);
   viewerIcon_ = add(this, sprite("icon/icon_viewer.png")).at(-24, 57).scale(1.4f).hidden();
@@ -77,7 +78,8 @@ void RoleOnlooking::updateView() {
 }
 
 RoleOnlyShow::RoleOnlyShow() {
-  name_ = add(this, emptyName()).at(0, -80);
+  // It stands at the player's own seat, on the bar at the foot, where the table shows his name whole.
+  name_ = add(this, emptyName(Role::LocalNameCut)).at(0, -80);
   head_ = add(this, make<HeadFrame>());
   badge_ = add(this, RoleBadge::create());
   listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },

@@ -8,6 +8,8 @@
 #include "models/table/PrivyModel.h"
 #include "models/user/PropsDataModel.h"
 #include "models/user/UserModel.h"
+#include "models/user/UserValueGroup.h"
+#include "models/user/ViewerModel.h"
 #include "privy/PrivyCreateDialog.h"
 #include "privy/PrivyRoomNum.h"
 #include "privy/PrivySharePanel.h"
@@ -178,6 +180,15 @@ TEST_F(PrivyViews, AShareLinkCarriesTheRoomAndTheSharerBackAgain) {
   EXPECT_EQ(table.roomname(), "老张的房间");
 }
 
+// Someone sits at a lobby's seat and is shown.
+void sitAt(int seat, uint64_t id, const std::string& nick) {
+  EventWrapper::dispatchEvent("SHOW_SEAT", RoleVO::create(seat, id));
+  QVDISPLAYEDINFO shown;
+  shown.id = id;
+  shown.nick = nick;
+  EventWrapper::dispatchEvent("SHOW_USER", UserVO::create(shown));
+}
+
 // The ring over a seated member's head sits in a holder of the seat's circle, which must outlive every player who
 // leaves the seat, or the next one's ring goes nowhere.
 TEST_F(PrivyViews, ASeatLeftAndTakenAgainKeepsItsRingReadyForTheNewcomer) {
@@ -188,13 +199,7 @@ TEST_F(PrivyViews, ASeatLeftAndTakenAgainKeepsItsRingReadyForTheNewcomer) {
     if (auto* found = dynamic_cast<RoleCircle*>(child)) circle = found;
   }
   ASSERT_NE(circle, nullptr);
-  const auto sit = [](uint64_t id, const std::string& nick) {
-    EventWrapper::dispatchEvent("SHOW_SEAT", RoleVO::create(2, id));
-    QVDISPLAYEDINFO shown;
-    shown.id = id;
-    shown.nick = nick;
-    EventWrapper::dispatchEvent("SHOW_USER", UserVO::create(shown));
-  };
+  const auto sit = [](uint64_t id, const std::string& nick) { sitAt(2, id, nick); };
   const auto ringHolderReady = [circle] {
     const std::vector<engine::Node*> held = circle->children();
     return held.size() == 1 && held.front()->isRunning();
@@ -209,6 +214,52 @@ TEST_F(PrivyViews, ASeatLeftAndTakenAgainKeepsItsRingReadyForTheNewcomer) {
   sit(5151, "老王");
   EXPECT_TRUE(sees("老王"));
   EXPECT_TRUE(ringHolderReady());
+}
+
+// Once the seats turn, the player's own seat stands on the bar at the foot, where the table shows his name whole; the
+// others keep the lobby's cut.
+TEST_F(PrivyViews, ThePlayersOwnNameStandsWholeOnceTheSeatsTurn) {
+  for (int seat : {2, 3}) show(Seat::create(RoleVO::create(seat, 0)))->setPosition({640, 360});
+  app->userModel->addTableUser(100777, 2, UserValueGroup::Player);
+  sitAt(2, 100777, "游客100777");
+  sitAt(3, 100778, "游客100778");
+  EXPECT_TRUE(sees("游客10077...")) << "both are cut in the lobby";
+  EXPECT_FALSE(sees("游客100777"));
+  EventWrapper::dispatchEvent("SHOW_SEAT_MOVE");
+  wait(0.6f);
+  EXPECT_TRUE(sees("游客100777"));
+  EXPECT_FALSE(sees("游客100778")) << "the seat beside him keeps the cut";
+}
+
+// Where nobody sits and the player cannot sit, the seat carries the table's mark of an empty seat rather than a bare
+// head: for a spectator, and for a player who is ready.
+TEST_F(PrivyViews, AnEmptySeatThatCannotBeTakenIsMarkedEmpty) {
+  struct Case {
+    const char* name;
+    bool watching;
+    bool sitDownAllowed;
+    const char* shown;
+    const char* hidden;
+  };
+  for (const Case& c : {Case{"player", false, true, "坐下", "空座"}, Case{"ready", false, false, "空座", "坐下"},
+                        Case{"spectator", true, true, "空座", "坐下"}}) {
+    SCOPED_TRACE(c.name);
+    app->viewerModel->setMyViewStatus(c.watching ? ViewerModel::Watching : ViewerModel::NotWatching);
+    Seat* seat = show(Seat::create(RoleVO::create(4, 0)));
+    seat->setPosition({640, 360});
+    EventWrapper::dispatchEvent("EVT_PRIVY_ENABLE_SITDOWN", c.sitDownAllowed);
+    step();
+    EXPECT_TRUE(shows(c.shown));
+    EXPECT_FALSE(sees(c.hidden));
+    sitAt(4, 4242, "老李");
+    step();
+    EXPECT_FALSE(sees("空座")) << "a seat taken is no longer empty";
+    EventWrapper::dispatchEvent("SHOW_USER_LEAVE", 4242);
+    step();
+    EXPECT_TRUE(shows(c.shown)) << "nor once it is left";
+    seat->removeFromParent();
+  }
+  app->viewerModel->reset();
 }
 
 }  // namespace
