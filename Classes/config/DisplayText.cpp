@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/Settings.h"
 #include "util/CharsetUtil.h"
 #include "util/Format.h"
 #include "util/InputChecks.h"
@@ -47,6 +48,17 @@ std::string getProgressText(int done, int mark) {
 }
 
 std::string getExperienceText(int score) { return util::str_format("经验：%d", std::max(score, 0)); }
+
+std::string getChannelText(const std::string& channel, const std::string& hiddenName) {
+  std::string shown = channel;
+  if (hiddenName.empty()) return shown;
+  for (size_t at = shown.find(hiddenName); at != std::string::npos; at = shown.find(hiddenName, at + 1)) {
+    shown.replace(at, hiddenName.size(), "H");
+  }
+  return shown;
+}
+
+std::string getShownChannel() { return getChannelText(settings::CHANNEL_TYPE(), settings::ABBREVIATED_CHANNEL()); }
 
 std::string getTruncatedName(const std::string& name) {
   constexpr int MaxWidth = 10;

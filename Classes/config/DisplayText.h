@@ -29,6 +29,11 @@ enum RestrictedKind : int { RestrictedNumber = 0, RestrictedEmail = 1 };
 // Masks the middle of a phone or identity number, or the end of a mailbox's name.
 std::string getRestrictedData(const std::string& text, int kind);
 
+// A channel's name as the screens show it: each occurrence of the hidden name reads "H".
+std::string getChannelText(const std::string& channel, const std::string& hiddenName);
+// The build's own channel so, as the hall's version line and the help's channel label both name it.
+std::string getShownChannel();
+
 // The age of an account: "1年35天".
 std::string getCardAge(int days);
 

@@ -57,7 +57,7 @@ const Text IPV6_PROBE_ADDRESS("ipv6_probe_address", "223.5.5.5");
 
 const Text CHANNEL_TYPE("channel_type", "official");
 const Text CHANNEL_GROUP_TYPE("channel_group_type", "official");
-const Text ABBREVIATED_CHANNEL("abbreviated_channel", "deveza");
+const Text ABBREVIATED_CHANNEL("abbreviated_channel", "official");
 const Text MARKET_ADDRESS("market_address", "com.deveza.appmarket");
 const Text IOS_URL_SCHEMES("ios_url_schemes", "gouji");
 

@@ -57,6 +57,7 @@ extern const Text IPV6_PROBE_ADDRESS;
 // Distribution.
 extern const Text CHANNEL_TYPE;
 extern const Text CHANNEL_GROUP_TYPE;
+// The channel whose name the screens write as "H": this build's own.
 extern const Text ABBREVIATED_CHANNEL;
 extern const Text MARKET_ADDRESS;
 extern const Text IOS_URL_SCHEMES;

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Clock.h"
 #include "Engine/widget/ScrollView.h"
+#include "config/DisplayText.h"
 #include "config/Settings.h"
 #include "features/help/RulePannel.h"
 #include "records/InnerLink.h"
@@ -20,8 +21,6 @@ constexpr int64_t TapGapMs = 500;
 constexpr int ReviewTaps = 10;
 constexpr int LeaveReviewLink = 7;
 constexpr int ContactUsMenu = 7;
-// The distribution whose name the channel label hides.
-constexpr const char* HiddenChannel = "huawei";
 
 const std::vector<HelpContentLayoutInfo> ScoreRows{{"help/score_1.png", 0}};
 
@@ -35,15 +34,6 @@ void openPage(const std::string& url) {
 }
 
 }  // namespace
-
-std::string HelpLayer::channelText(const std::string& channel, const std::string& hiddenName) {
-  std::string shown = channel;
-  if (hiddenName.empty()) return shown;
-  for (size_t at = shown.find(hiddenName); at != std::string::npos; at = shown.find(hiddenName, at + 1)) {
-    shown.replace(at, hiddenName.size(), "H");
-  }
-  return shown;
-}
 
 bool HelpLayer::init() {
   if (!initWithColor({0, 0, 0, 0})) return false;
@@ -168,7 +158,7 @@ Node* HelpLayer::createAboutLayer() {
       .anchor(anchors::BottomRight)
       .at(W() / 2 - 100 * win::scaleX, gap);
   add(menu, faq).scale(fit()).anchor(anchors::BottomLeft).at(W() / 2 + 100 * win::scaleX, gap);
-  Label* channel = add(page, label("渠道号：" + channelText(settings::CHANNEL_TYPE(), HiddenChannel), 24))
+  Label* channel = add(page, label("渠道号：" + config::getShownChannel(), 24))
                        .anchor(anchors::BottomRight)
                        .scale(fit())
                        .at(W() - 20 * win::scaleX, 20 * win::scaleY);

@@ -27,9 +27,6 @@ class HelpLayer : public util::ModalLayer, public EventWrapper {
   void displayTagContent(int tab);
   int selectedTab() const { return selected_; }
 
-  // The channel as shown: a configured name inside it reads "H".
-  static std::string channelText(const std::string& channel, const std::string& hiddenName);
-
  private:
   void initView();
   void initContents();

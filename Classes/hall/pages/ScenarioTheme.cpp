@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "config/BuildConstants.h"
+#include "config/DisplayText.h"
 #include "config/Profile.h"
 #include "hall/HallKit.h"
 #include "hall/bars/NavBannerHome.h"
@@ -84,9 +85,13 @@ void ScenarioTheme::initBaseView() {
   welfare_->setVisible(welfare_->isShowWelfare());
 }
 
+std::string ScenarioTheme::versionText() {
+  return str_format("%s渠道%s定制%s版", "", config::getShownChannel().c_str(), CLIENT_VERSION);
+}
+
 Label* ScenarioTheme::addVersionText() {
   const float f = win::scaleFit;
-  return add(textLayer, label(str_format("%s渠道H定制%s版", "", CLIENT_VERSION), 24))
+  return add(textLayer, label(versionText(), 24))
       .anchor(1, 0.5f)
       .color(palette::Mint)
       .scale(f)

@@ -24,6 +24,9 @@ class ScenarioTheme : public Scenario, public EventWrapper {
   void onEnter() override;
   void onExit() override;
 
+  // The version line at the foot: "渠道H定制2.15.13版", naming the channel as the help's about page does.
+  static std::string versionText();
+
  private:
   void resetLayers();
   void initBaseView();

@@ -1,9 +1,12 @@
 #include "Engine/core/Base64.h"
 #include "Engine/scene/Input.h"
 #include "Tests/support/ViewFixture.h"
+#include "config/DisplayText.h"
+#include "config/Settings.h"
 #include "features/help/HelpLayer.h"
 #include "features/help/RulePannel.h"
 #include "features/webview/ActivityWebView.h"
+#include "hall/pages/ScenarioTheme.h"
 #include "records/InnerLink.h"
 
 namespace {
@@ -60,8 +63,23 @@ TEST_F(HelpTest, TenQuickTapsOnTheChannelLabelLeaveReviewMode) {
 }
 
 TEST_F(HelpTest, TheChannelHidesTheConfiguredName) {
-  EXPECT_EQ(HelpLayer::channelText("huawei_2", "huawei"), "H_2");
-  EXPECT_EQ(HelpLayer::channelText("official", "huawei"), "official");
+  EXPECT_EQ(config::getChannelText("huawei_2", "huawei"), "H_2");
+  EXPECT_EQ(config::getChannelText("official", "huawei"), "official");
+}
+
+// The hall's version line and the about page name one channel, the build's own, whatever the settings say it is.
+TEST_F(HelpTest, TheHallAndTheAboutPageNameTheSameChannel) {
+  struct Case {
+    const char* channel;  // Nothing: the built-in setting.
+    const char* shown;
+  };
+  for (const Case& c : {Case{nullptr, "H"}, Case{"official_b", "H_b"}, Case{"market", "market"}}) {
+    SCOPED_TRACE(c.shown);
+    if (c.channel) settings::set("channel_type", c.channel);
+    openHelp(HelpLayer::About);
+    EXPECT_TRUE(shows(std::string("渠道号：") + c.shown));
+    EXPECT_EQ(ScenarioTheme::versionText(), str_format("渠道%s定制2.15.13版", c.shown));
+  }
 }
 
 TEST_F(HelpTest, ThePlayTypeMenuReadsFromTheTop) {
