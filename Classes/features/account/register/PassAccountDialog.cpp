@@ -54,12 +54,26 @@ void PassAccountDialog::initView() {
   initKey();
 }
 
-void PassAccountDialog::addAgreementBox(Vec2 at, Vec2 tick, Vec2 hintAnchor) {
+void PassAccountDialog::addAgreementLine() {
   Node* box = place(group({100, 50})).get();
   add(box, sprite("icon/icon_indulge_btn.png")).centered();
-  add(container, menuItem(box, nullptr, [this] { toggleAgreement(); })).at(at);
-  tick_ = add(container, sprite("icon/icon_indulge_select.png")).at(tick).hidden().get();
-  hintAnchor_ = add(container, group()).at(hintAnchor).get();
+  add(container, menuItem(box, nullptr, [this] { toggleAgreement(); })).at(56, AgreementY);
+  tick_ = add(container, sprite("icon/icon_indulge_select.png")).at(61, AgreementY + 3).hidden().get();
+  hintAnchor_ = add(container, group()).at(38, HintY).get();
+  const auto opening = [](void (*open)()) {
+    return [open] {
+      playClick();
+      open();
+    };
+  };
+  float x = 79;
+  for (Node* piece : {static_cast<Node*>(label("我已阅读并同意", 20)),
+                      static_cast<Node*>(policy::createLink(policy::ContractTitle, 20, opening(policy::openContract))),
+                      static_cast<Node*>(label("和", 20)),
+                      static_cast<Node*>(policy::createLink(policy::PrivacyTitle, 20, opening(policy::openPrivacy)))}) {
+    add(container, piece).anchor(anchors::Left).at(x, AgreementY);
+    x = piece->bounds().right();
+  }
 }
 
 void PassAccountDialog::onMenuGetCode() {
@@ -112,17 +126,7 @@ void RegisterDialog::initContent() {
   add(container, policy::createLink("返回登录", 26, [this] { onMenuClick(BackToLogin); }))
       .anchor(anchors::Right)
       .at(DialogSize.width - 30, 75);
-
-  addAgreementBox({56, AgreementY}, {61, 148}, {38, HintY});
-  Label* agree = add(container, label("我已阅读并同意", 20)).anchor(anchors::Left).at(79, AgreementY);
-  MenuItem* contract =
-      add(container, policy::createLink(policy::ContractTitle, 20, [this] { onMenuClick(UserAgreement); }))
-          .anchor(anchors::Left)
-          .at(agree->bounds().right(), AgreementY);
-  Label* both = add(container, label("和", 20)).anchor(anchors::Left).at(contract->bounds().right(), AgreementY);
-  add(container, policy::createLink(policy::PrivacyTitle, 20, [this] { onMenuClick(PrivacyGuide); }))
-      .anchor(anchors::Left)
-      .at(both->bounds().right(), AgreementY);
+  addAgreementLine();
 }
 
 void RegisterDialog::onMenuClick(BUTTON button) {
@@ -131,20 +135,9 @@ void RegisterDialog::onMenuClick(BUTTON button) {
     dispatchEvent("NTF_LOGIN_DIALOG");
     return removeFromParent();
   }
-  if (button == UserAgreement) policy::openContract();
-  if (button == PrivacyGuide) policy::openPrivacy();
 }
 
-void UpgradeDialog::initContent() {
-  addAgreementBox({98, AgreementY}, {103, 148}, {80, HintY});
-  add(container, label("我已阅读并同意", 26)).anchor(anchors::Left).at(128, AgreementY);
-  add(container, policy::createBookLink(policy::ContractTitle, 26,
-                                        [] {
-                                          playClick();
-                                          policy::openContract();
-                                        }))
-      .at(470, AgreementY);
-}
+void UpgradeDialog::initContent() { addAgreementLine(); }
 
 void UpgradeDialog::onClose(MenuItem* sender) {
   dispatchEvent("SHOW_DIALOG_CLOSE");

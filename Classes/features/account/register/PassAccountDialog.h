@@ -27,8 +27,9 @@ class PassAccountDialog : public CodeRowDialog {
   void editBoxEditingDidBegin(engine::EditBox* box) override;
   void updateEditBoxInput(int tag, const std::string& text) override;
 
-  // The agreement's box, its tick hidden at `tick` and the anchor of the "请勾选" bubble.
-  void addAgreementBox(Vec2 at, Vec2 tick, Vec2 hintAnchor);
+  // The agreement line, one for both forms: the box, its hidden tick, the anchor of the "请勾选" bubble, and "我已阅读并
+  // 同意" the user agreement "和" the privacy guide, each a link that opens its page.
+  void addAgreementLine();
   void onMenuGetCode();
   void onMenuNext();
   void toggleAgreement();

@@ -1,4 +1,5 @@
 #include "Tests/support/ViewFixture.h"
+#include "config/Settings.h"
 #include "features/account/realname/IdentityChecks.h"
 #include "features/account/realname/RealNameBaseDialog.h"
 #include "features/account/register/PassAccountDialog.h"
@@ -98,6 +99,34 @@ TEST_F(RegisterDialogsTest, ThePromptAndTheCountdownStayInsideTheirFrames) {
     EXPECT_TRUE(inside(find("重新获取(59s)")->worldBounds(), find("button/btn_blue.png")->worldBounds()));
     dialog->removeFromParent();
     wait(0.1f);
+  }
+}
+
+// Both forms ask the same agreement in the same words and places, and each title opens its own page.
+TEST_F(RegisterDialogsTest, BothFormsShowOneAgreementLine) {
+  const char* const pieces[] = {"我已阅读并同意", "沐禾游戏用户服务协议", "和", "沐禾游戏隐私保护指引"};
+  std::vector<engine::Rect> boxes[2];
+  for (const bool upgrade : {false, true}) {
+    SCOPED_TRACE(upgrade);
+    const RefPtr<PassAccountDialog> dialog =
+        upgrade ? RefPtr<PassAccountDialog>(open(UpgradeDialog::create())) : open(RegisterDialog::create());
+    const engine::Rect frame = find("bg/dg_bg.png")->worldBounds();
+    for (const char* piece : pieces) {
+      const engine::Node* node = find(piece);
+      ASSERT_TRUE(node) << piece;
+      const engine::Rect box = node->worldBounds();
+      EXPECT_LE(box.right(), frame.right()) << piece;
+      boxes[upgrade].push_back(box);
+    }
+    tap("沐禾游戏用户服务协议");
+    EXPECT_EQ(recorder.last("NTF_SHOW_WEBVIEW")["url"].asString(), settings::CONTRACT_LINK());
+    tap("沐禾游戏隐私保护指引");
+    EXPECT_EQ(recorder.last("NTF_SHOW_WEBVIEW")["url"].asString(), settings::PRIVACY_POLICY_LINK());
+    dialog->removeFromParent();
+    wait(0.1f);
+  }
+  for (size_t i = 0; i < boxes[0].size() && i < boxes[1].size(); ++i) {
+    EXPECT_TRUE(boxes[0][i] == boxes[1][i]) << pieces[i];
   }
 }
 
