@@ -369,6 +369,27 @@ TEST_F(FamilyDialogs, WelfareOpensOnLastWeekWhileItsRewardWaits) {
   EXPECT_TRUE(sees("button/btn_familywelfare_set.png"));
 }
 
+// The mystery boxes' rule wraps at its widest line, which stands inside the boxes' panel with room on both sides; the
+// panel keeps clear of the step rewards.
+TEST_F(FamilyDialogs, TheMysteryBoxRuleKeepsInsideItsPanel) {
+  const std::string rule = "超10000部分每5000点得一个神秘礼盒";
+  QVFAMILYWELFARE welfare = week(1, 0);
+  welfare.extrareward.extradesc = rule;
+  app->familyModel->setFamilyWelfareInfo(welfare);
+  open(FamilyWelfareDialog::create());
+  wait(0.5f);
+  const Node* panel = find("bg/bg_family_extra.png");
+  const Node* text = find(rule);
+  ASSERT_TRUE(panel && text);
+  const engine::Rect box = panel->worldBounds();
+  const float room = 8 * box.size.width / panel->size().width;
+  EXPECT_GE(text->worldBounds().left(), box.left() + room);
+  EXPECT_LE(text->worldBounds().right(), box.right() - room);
+  scene()->walk([&](Node& node) {
+    if (node.describe().picture == "bg/bg_family_reward.png") EXPECT_LT(node.worldBounds().right(), box.left());
+  });
+}
+
 int brightness(engine::Color colour) { return colour.r + colour.g + colour.b; }
 
 // A step not reached yet is dimmed under its lock, never washed pale: the same reward shows darker there than on a
