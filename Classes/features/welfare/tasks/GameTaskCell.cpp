@@ -18,6 +18,8 @@ enum Kind { PlayHands = 1, WinHands = 2, AlsoPlayHands = 7, PlayRoom = 8, PlayMo
 constexpr int NotLoggedInPrompt = 0;
 constexpr int CloseScene = 5;
 constexpr float CountInset = 6;  // Between a reward's count and the sides of its box.
+// The rewards rise so far over a line of extra information under them, clear of its words.
+constexpr float RaiseOverExtra = 25;
 constexpr float FullBar = 180;
 constexpr Color Progress{20, 188, 155};
 constexpr Rect BarInsets{19, 20, 1, 1};
@@ -112,7 +114,7 @@ void GameTaskCell::updateView() {
 
   rewardHolder_->removeAllChildren();
   Node* panel = createRewardPannel(task_.rewards, task_.vippoint, task_.charmpoint);
-  add(rewardHolder_.get(), panel).scale(fit()).anchor(anchors::Left).at(0, task_.additionalinfo.empty() ? 0 : 15);
+  add(rewardHolder_.get(), panel).scale(fit()).anchor(anchors::Left).at(0, task_.additionalinfo.empty() ? 0 : RaiseOverExtra);
   extra_->setText(task_.additionalinfo);
   extra_->setPosition(size_.width / 2 + 30 * win::scaleX, middle - 60 * fit());
 

@@ -106,9 +106,9 @@ void TaskScene::displayTagContent(int tab) {
 Node* TaskScene::generateTagContent(int tab) {
   if (tab == FreeBeans) return GetMoneyLayer::create();
   const bool offer = tab == MemberTasks && !app->memberModel->getMyMemberValid();
-  const Size size{W(), H() - (126 + (offer ? 36 : 0)) * fit()};
-  TaskLayer* list = TaskLayer::create(size, tab);
-  if (!offer) return list;
+  if (!offer) return TaskLayer::create({W(), H() - 126 * fit()}, tab);
+  // The list, which stands 10 up in its layer, ends under the offer's strip rather than under its words.
+  TaskLayer* list = TaskLayer::create({W(), content_->height() - 40 * fit() - 10 * win::scaleY}, tab);
   Node* holder = group(content_->size());
   add(holder, list);
   const float top = content_->height();

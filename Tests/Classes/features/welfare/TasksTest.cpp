@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "Engine/widget/TableView.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "config/DisplayText.h"
@@ -98,11 +99,54 @@ TEST_F(TasksTest, ARewardsCountKeepsInsideItsBox) {
   EXPECT_LE(count->worldBounds().right(), box.right());
 }
 
+// Down the list every count of a reward reads at one size, up to four figures and in 万 below 100000, and a line of
+// extra information stands clear under the rewards.
+TEST_F(TasksTest, TheRewardsReadAtOneSizeAboveTheirExtraLine) {
+  std::vector<TASKITEM> tasks;
+  for (const int beans : {500, 2000, 9999, 15000}) {
+    TASKITEM task = taskOf(static_cast<int>(tasks.size()) + 1, 0, 5);
+    task.rewards = {{prop::Beans, beans}};
+    task.vippoint = 10;
+    task.additionalinfo = tasks.empty() ? "会员专享" : "";
+    tasks.push_back(task);
+  }
+  app->taskModel->setData(tasks, 0);
+  TaskScene* scene = show(TaskScene::create());
+  scene->displayTagContent(TaskScene::GameTasks);
+  wait(0.5F);
+  std::vector<const engine::Node*> counts;
+  for (const char* text : {"×500", "×2000", "×9999", "×1.5万", "+10"}) {
+    const engine::Node* count = find(text);
+    ASSERT_TRUE(count) << text;
+    counts.push_back(count);
+  }
+  for (const engine::Node* count : counts) {
+    EXPECT_FLOAT_EQ(count->worldBounds().size.height, counts.back()->worldBounds().size.height)
+        << count->describe().text;
+  }
+  const engine::Rect extra = find("会员专享")->worldBounds();
+  scene->walk([&](engine::Node& node) {
+    if (node.describe().picture == "bg/bg_gray_round_rect.png" && node.isShown()) {
+      EXPECT_FALSE(node.worldBounds().intersects(extra)) << "a reward's box at " << node.worldBounds().center().y;
+    }
+  });
+}
+
 TEST_F(TasksTest, OnlyANonMemberSeesTheMemberOffer) {
   TaskScene* scene = show(TaskScene::create());
   scene->displayTagContent(TaskScene::MemberTasks);
   wait(0.5F);
   EXPECT_TRUE(shows("成为够级会员，立享更多任务奖励。"));
+  // The list ends under the strip of the offer.
+  float stripBottom = 0;
+  float listTop = 0;
+  scene->walk([&](engine::Node& node) {
+    const engine::Rect box = node.worldBounds();
+    if (node.describe().picture == "bg/bg_000000.png" && box.size.width >= win::width()) stripBottom = box.bottom();
+    if (dynamic_cast<engine::TableView*>(&node)) listTop = box.top();
+  });
+  ASSERT_GT(stripBottom, 0);
+  EXPECT_LE(listTop, stripBottom + 0.5F);
   tap(" 购买会员>");
   EXPECT_EQ(recorder.last("NTF_SHOW_SHOP").asInt(), 2);
   QVMEMBERINFO member;
