@@ -7,6 +7,7 @@
 #include "models/user/MemberModel.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/PopOutBox.h"
 
 namespace {
 
@@ -83,12 +84,14 @@ void TryOutMember::initView() {
   setPrompt(DefaultPrompt);
 
   if (!info_.proplist.empty()) {
-    Node* link = row({label("另有双倍积分卡、踢人卡等", 22),
-                      LabelButton::createLabelButton(
-                          "道具礼包>>", [this] { onMenuProp(); }, Link, 22, false, false, 0, false)},
-                     10);
+    MenuItem* button =
+        LabelButton::createLabelButton("道具礼包>>", [this] { onMenuProp(); }, Link, 22, false, false, 0, false);
+    Node* link = row({label("另有双倍积分卡、踢人卡等", 22), button}, 10);
     add(container_, link).at(Middle, PropsY);
-    propPanel_ = add(container_, TryOutPropPanel::create()).at(Middle + link->width() / 2 + 10, PropsY);
+    // The list opens over the link and points down at it: beside it, it would reach past the box's right edge.
+    const Rect linkBox = button->worldBounds();
+    const Vec2 linkTop = container_->toLocal({linkBox.center().x, linkBox.top()});
+    propPanel_ = add(container_, TryOutPropPanel::create()).at(linkTop);
   }
 
   collect_ =
@@ -157,9 +160,9 @@ void TryOutMember::onGetRewardSucc(const std::vector<QVPROPNUM>& rewards) {
 
 bool TryOutPropPanel::init() {
   panel_ = add(this, group()).hidden();
-  Sprite* triangle = add(panel_, sprite("bg/bg_privy_triangle_gray.png")).anchor(anchors::Top).rotation(-90);
+  Sprite* triangle = add(panel_, sprite("bg/bg_privy_triangle_gray.png")).anchor(anchors::Top).rotation(180);
   const float triangleHeight = triangle ? triangle->height() : 0;
-  background_ = add(panel_, nineSlice("bg/bg_black.png", {186, 260})).anchor(anchors::Left).at(triangleHeight, 0);
+  background_ = add(panel_, popOutBox("bg/bg_black.png", {186, 260})).anchor(anchors::Bottom).at(0, triangleHeight);
   lines_ = add(background_, group()).at(0, 10);
   updateInfo();
   return true;

@@ -353,7 +353,7 @@ TEST_F(MemberViewsTest, TheGoldPigCountsInSevenDigits) {
                                      .totalmoney = 2000,
                                      .validenddate = "2099-01-07",
                                      .moneylist = {{"会员礼包", 2000}},
-                                     .proplist = {{"踢人卡", 1}}});
+                                     .proplist = {{"踢人卡", 1}, {"双倍积分卡", 2}}});
   app->memberModel->setShowTryOut(true);
   show(TryOutMember::create());
   wait(0.4f);
@@ -362,6 +362,15 @@ TEST_F(MemberViewsTest, TheGoldPigCountsInSevenDigits) {
   tap("道具礼包>>");
   wait(0.3f);
   EXPECT_TRUE(shows("踢人卡×1"));
+  // The list opens on the box, over the link that it points at.
+  const Rect frame = find("bg/dg_bg.png")->worldBounds();
+  const Rect list = find("bg/bg_black.png")->worldBounds();
+  const Rect link = find("道具礼包>>")->worldBounds();
+  for (const Rect& box : {list, find("双倍积分卡×2")->worldBounds()}) {
+    EXPECT_TRUE(frame.contains(box.origin) && frame.contains(box.origin + Vec2{box.size.width, box.size.height}));
+  }
+  EXPECT_GE(list.bottom(), link.top());
+  EXPECT_NEAR(list.center().x, link.center().x, 1);
   tap(engine::Vec2{5, 5});
   wait(0.3f);
   EXPECT_FALSE(sees("踢人卡×1"));
