@@ -159,8 +159,9 @@ void ResultShareLayer::creatLine(const std::string& title, const std::string& li
       .anchor(anchors::TopRight)
       .scale(0.43f * fit)
       .at(win::width() + 80 * 0.43f * fit - win::adaptX, win::height());
+  // The title stands whole in the band, in its middle: lower, the window's edge would cut its ribbon.
   if (!title.empty()) {
-    add(this, sprite(title)).anchor(anchors::Bottom).scale(fit).at(win::width() / 2 + 130 * fit, -20 * win::scaleY);
+    add(this, sprite(title)).scale(fit).at(win::width() / 2 + 130 * fit, BandHeight / 2 * win::scaleY);
   }
 }
 

@@ -441,7 +441,8 @@ TEST_P(SettlementShots, TheSheetAndThePostersKeepTheirFiguresInPlace) {
   ResultShareLayer* poster = show(ResultShareLayer::create(makeResult(rows, TeamResult::WonTop3), {}));
   step();
   shot("share_top3_" + size);
-  EXPECT_TRUE(readable({"7001", "+1200", "+120"}));
+  EXPECT_TRUE(readable({"7001", "+1200", "+120", "txt/txt_rlt_top3.png"}));  // The title whole, in the band.
+  EXPECT_LE(find("txt/txt_rlt_top3.png")->worldBounds().top(), find("bg/bg_rlt_share_line_top3.png")->worldBounds().top());
   poster->removeFromParent();
   show(ResultShareLayer::createDuel(1'500'000));
   step();
