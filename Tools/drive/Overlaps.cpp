@@ -62,6 +62,9 @@ const std::vector<Exception> Exceptions = {
     {"icon/offline/40", "button/btn_help_circle.png", "an offline prop's help knob stands in the tile's corner"},
     {"engine::MenuItem", "\"静音模式\"",
      "the table settings' silent mode takes taps on its caption through an area of its size"},
+    {"icon/icon_triangle_", "贡献\"",
+     "the family members' sort chooser takes taps on the caption of the column that it sorts, through an area of its "
+     "size; its arrow stands left of the caption"},
     {"sign/effect_", "", "the sign-in's rewards carry their day counts on the glowing pictures that take the touch"},
     {"\"点我开始\"", "imgcache/",
      "the small games' start tip is a bubble that points at the one game's card from its corner"},
