@@ -65,6 +65,11 @@ const std::vector<Exception> Exceptions = {
     {"icon/icon_triangle_", "贡献\"",
      "the family members' sort chooser takes taps on the caption of the column that it sorts, through an area of its "
      "size; its arrow stands left of the caption"},
+    {"icon/icon_triangle_", "人气\"",
+     "the family list's sort chooser takes taps on the caption of the column that it sorts, as the members' does"},
+    {"button/btn_pag", "bg/bg_0a7466.png",
+     "the family list's paging buttons stand over the right margin of its rows, whose touches do nothing, and take "
+     "the touches there"},
     {"sign/effect_", "", "the sign-in's rewards carry their day counts on the glowing pictures that take the touch"},
     {"\"点我开始\"", "imgcache/",
      "the small games' start tip is a bubble that points at the one game's card from its corner"},
