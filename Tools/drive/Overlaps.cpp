@@ -85,6 +85,13 @@ const std::vector<Exception> Exceptions = {
     {"icon/shop/1013.png", "\"", "the horn button carries the count of horns held on its corner"},
     {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
     {"button/btn_blue_bg.png", "\"", "the competition hall's tab track is the bar that its tabs' captions lie on"},
+    {"button/btn_vip.png", "button/btn_vip_light.png",
+     "the light that sweeps the table chat's offer of membership is cut to the ribbon's shape"},
+    {"ddz/button/ddz_btn_normalchat.png", "ddz/button/ddz_btn_selectchat",
+     "the Dou Di Zhu chat's two tabs lie one over the other on the strip along its right edge"},
+    {"ddz/button/ddz_btn_normalchat.png", "\"表\n情\"", "the Dou Di Zhu chat's faces tab is captioned on its strip"},
+    {"ddz/button/ddz_btn_normalchat.png", "\"会\n员\n表\n情\"",
+     "the Dou Di Zhu chat's member faces tab is captioned on its strip"},
     {"\"客官稍等，精彩内容马上就来...\"", "",
      "the waiting text lies under the page, a picture or a web page, which covers it once it comes"},
 };

@@ -14,6 +14,7 @@
 #include "records/Unset.h"
 #include "table/chat/ChatFaces.h"
 #include "table/chat/ChatRecPanel.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/notices/StorePolicyNotice.h"
 #include "ui/overlays/ShieldLayer.h"
 #include "ui/scroll/SlideModule.h"
@@ -82,15 +83,18 @@ bool ChatLayer::init() {
   if (!initWithColor(colors::Clear)) return false;
   m_fScale = win::scaleExtra;
   const float scale = win::scaleFit * m_fScale;
-  box_ = add(this, nineSlice("bg/dg_bg.png", BoxSize)).anchor(anchors::Center).at(win::center()).scale(scale);
+  // Over the offer of membership (z 0), which comes out from under it.
+  box_ = add(this, nineSlice("bg/dg_bg.png", BoxSize)).anchor(anchors::Center).at(win::center()).scale(scale).z(1);
   if (!box_) return false;
   auto* close = LabelButton::createClickedGrayButton("button/btn_x.png", [this] {
     playClick();
     onClose();
   });
   add(this, menuAtOrigin({close})).z(3);
-  // Sized as the horn page's own, which lies behind it.
-  place(close).at(win::center() + Vec2(395, 245) * scale).scale(scale);
+  // Sized and placed as the horn page's own, which lies behind it, so that the two make one cross; it stands clear of
+  // the record's tab below it.
+  const Vec2 corner = Vec2(BoxSize.width, BoxSize.height) / 2 - framing::CrossInset;
+  place(close).at(win::center() + corner * scale).scale(scale);
 
   initPanels();
   if (profile::isCustomChatEnabled()) {
@@ -262,8 +266,10 @@ void ChatLayer::initTabs() {
 }
 
 void ChatLayer::initVipMenu() {
-  // Lies on the panel's box, so that the light and the button share its units.
-  vipFrame_ = add(this, group(BoxSize)).anchor(anchors::Center).at(win::center()).scale(win::scaleFit * m_fScale).z(2);
+  // Shares the panel's box and units, and lies under it: the offer of membership is a ribbon that comes out from behind
+  // the frame's right edge, beside the member faces' own tab rather than on the panel as a second one.
+  vipFrame_ =
+      add(this, group(BoxSize)).anchor(anchors::Center).at(win::center()).scale(win::scaleFit * m_fScale);
   vipButton_ = LabelButton::createClickedGrayButton("button/btn_vip.png", [this] { onMenuBeVip(); });
   add(vipFrame_, menuAtOrigin({vipButton_}));
   place(vipButton_).at(830, 340);

@@ -12,8 +12,6 @@ constexpr const char* LeftOrnament = "bg/bg_shape_left.png";
 constexpr const char* RightOrnament = "bg/bg_shape_right.png";
 constexpr const char* Line = "icon/set/line.png";
 constexpr float LineHeight = 8;
-// The cross's middle, in from the box's top-right corner.
-constexpr Vec2 CrossInset{10, 10};
 // The share of the window's height that a box may take.
 constexpr float HeightShare = 0.88F;
 

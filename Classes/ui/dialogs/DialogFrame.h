@@ -21,6 +21,8 @@ inline constexpr float LineBelow = 35;
 // The line stops this far from each side of the box, and the ornaments stand this far from the title's ends.
 inline constexpr float LineInset = 80;
 inline constexpr float OrnamentGap = 54;
+// The cross's middle, in from the box's top-right corner.
+inline constexpr Vec2 CrossInset{10, 10};
 
 // `scale`, or less where a box of `size` would leave too little room above and below it in the window for the cross.
 float fitScale(Size size, float scale);

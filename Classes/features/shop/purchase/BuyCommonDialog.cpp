@@ -13,6 +13,7 @@ namespace {
 constexpr int MemberPackage = ShopModel::MemberItem;
 constexpr int MemberPointPackage = ShopModel::MemberPointItem;
 constexpr float DescriptionWidth = 280;
+constexpr float DescriptionGap = 2;
 constexpr Color Description{63, 228, 200};
 
 }  // namespace
@@ -46,11 +47,14 @@ void BuyCommonDialog::initGoods() {
                     .anchor(anchors::Left)
                     .at(180, described ? layout_.size.height - layout_.nameLine : line);
   if (described) {
-    add(container, label(item_.desc, 28))
-        .wrap(DescriptionWidth)
-        .textColor(Description)
-        .anchor(anchors::Left)
-        .at(180, layout_.size.height - layout_.descLine);
+    Label* desc = add(container, label(item_.desc, 28))
+                      .wrap(DescriptionWidth)
+                      .textColor(Description)
+                      .anchor(anchors::Left)
+                      .at(180, layout_.size.height - layout_.descLine);
+    // A description that wraps grows about its middle: where it would reach up to the name, it hangs below it instead.
+    const float below = name->bounds().bottom() - DescriptionGap;
+    if (desc && desc->bounds().top() > below) place(desc).anchor(anchors::TopLeft).at(180, below);
   }
   priceNode_ = add(container, group()).at(width - 95, line);
   updateMoney();
