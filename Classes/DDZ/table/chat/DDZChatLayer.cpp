@@ -32,6 +32,8 @@ constexpr int MemberChat = 2;
 constexpr int NormalChat = -1;
 constexpr Size PanelSize{438, 358};
 constexpr Size PageSize{360, 320};
+constexpr float StripWidth = 52;
+constexpr Size TabSize{46, 172};
 constexpr Color InactiveTab{63, 159, 228};
 
 // By page, row by row: the number that a face sends, and the frame that stands for it.
@@ -115,23 +117,27 @@ bool DDZChatLayer::init() {
                     .anchor(anchors::BottomRight)
                     .scale(s)
                     .at(win::width() - 110 * s - 10 * win::scaleX - win::adaptX, 55 * win::scaleFit);
-  NineSlice* strip = add(background_, nineSlice("ddz/button/ddz_btn_normalchat.png", {66, 350}))
-                         .anchor(anchors::Right)
-                         .at(PanelSize.width - 4, PanelSize.height / 2);
+  // The tabs stand one over the other on a strip along the right edge, which the pages stop short of.
+  add(background_, nineSlice("ddz/button/ddz_btn_normalchat.png", {StripWidth, 350}))
+      .anchor(anchors::Right)
+      .at(PanelSize.width - 4, PanelSize.height / 2);
   Menu* tabs = add(background_, menuAtOrigin());
   const auto tab = [](const char* picture, const char* words) {
     const auto look = [&](bool active) {
-      Node* holder = place(group({56, 160})).cascading();
-      if (active) add(holder, nineSlice(picture, {56, 160})).centered();
+      Node* holder = place(group(TabSize)).cascading();
+      if (active) add(holder, nineSlice(picture, TabSize)).centered();
       add(holder, label(words, 26)).centered().textColor(active ? colors::White : InactiveTab);
       return holder;
     };
     return menuItem(look(false), look(false), look(true), nullptr);
   };
-  const float tabX = PanelSize.width - 4 - (strip ? strip->size().width / 2 : 33);
-  normalTab_ = add(tabs, tab("ddz/button/ddz_btn_selectchat.png", "表\n情")).at(tabX, PanelSize.height * 0.75f);
-  memberTab_ =
-      add(tabs, tab("ddz/button/ddz_btn_selectchat2.png", "会\n员\n表\n情")).at(tabX, PanelSize.height * 0.27f);
+  const float tabRight = PanelSize.width - 4 - (StripWidth - TabSize.width) / 2;
+  normalTab_ = add(tabs, tab("ddz/button/ddz_btn_selectchat.png", "表\n情"))
+                   .anchor(anchors::BottomRight)
+                   .at(tabRight, PanelSize.height / 2 + 4);
+  memberTab_ = add(tabs, tab("ddz/button/ddz_btn_selectchat2.png", "会\n员\n表\n情"))
+                   .anchor(anchors::TopRight)
+                   .at(tabRight, PanelSize.height / 2);
   normalTab_->setCallback([this] {
     util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3");
     selectPage(Normal);
@@ -140,24 +146,27 @@ bool DDZChatLayer::init() {
     util::MusicUtil::PlayEffectMusic("music/sfx_click.mp3");
     selectPage(Member);
   });
-  normalPage_ = add(background_, page(NormalFaces, false)).at(20, 20);
-  memberPage_ = add(background_, page(MemberFaces, true)).at(20, 20);
+  normalPage_ = add(background_, page(NormalFaces, false)).anchor(anchors::Left).at(15, PanelSize.height / 2);
+  memberPage_ = add(background_, page(MemberFaces, true)).anchor(anchors::Left).at(15, PanelSize.height / 2);
   const int recorded = gddz ? gddz->chatModel->getCurExpType() : NoType;
   const bool member = recorded == Member || (recorded == NoType && app->memberModel->getMyMemberValid());
   selectPage(member ? Member : Normal);
 
-  listenToTouches({.began = [](const Touch&) { return true; },
-                   .ended =
-                       [this](const Touch& touch) {
-                         if (!background_->contains(touch.location)) removeFromParent();
-                       },
-                   .swallows = true});
   listenToBackKey([] {});
   return true;
 }
 
+// The modal layer's own listener hears every touch first and keeps it, so the panel closes through its hook.
+void DDZChatLayer::onTouchEnded(const Touch& touch) {
+  if (!background_->contains(touch.location)) removeFromParent();
+}
+
 Node* DDZChatLayer::page(const std::vector<std::pair<int, int>>& faces, bool member) {
-  Node* holder = place(group(PageSize)).anchor(0, 0);
+  Node* holder = place(group(PageSize));
+  for (int k = 1; k < 4; ++k) {
+    add(holder, nineSlice("bg/bg_exps_line_y.png", {4, PageSize.height})).at(90.f * k, PageSize.height / 2);
+    add(holder, nineSlice("bg/bg_exps_line_x.png", {PageSize.width, 4})).at(PageSize.width / 2, 80.f * k);
+  }
   Menu* menu = add(holder, menuAtOrigin());
   const float cell = PageSize.width / 4;
   const float row = PageSize.height / 4;

@@ -36,6 +36,8 @@ class DDZChatLayer : public util::ModalLayer, public EventWrapper {
  public:
   static DDZChatLayer* create();
   bool init();
+  // A touch that ends outside the panel closes it; every touch is kept from the table beneath.
+  void onTouchEnded(const engine::Touch& touch) override;
 
  private:
   enum Page { Normal = 2, Member = 3 };
