@@ -85,6 +85,7 @@ const std::vector<Exception> Exceptions = {
     {"icon/shop/1013.png", "\"", "the horn button carries the count of horns held on its corner"},
     {"\"桌面版没有", "", "the desktop's notice stands in for the phone's own toast, over the screen for a moment"},
     {"button/btn_blue_bg.png", "\"", "the competition hall's tab track is the bar that its tabs' captions lie on"},
+    {"bg/bg_new.png", "button/btn_chat_", "the table chat's member faces tab carries its NEW badge astride its corner"},
     {"button/btn_vip.png", "button/btn_vip_light.png",
      "the light that sweeps the table chat's offer of membership is cut to the ribbon's shape"},
     {"ddz/button/ddz_btn_normalchat.png", "ddz/button/ddz_btn_selectchat",
@@ -129,7 +130,11 @@ const char* const NoticePictures[] = {
     "bg/bg_tip_gold.png",
     "bg/bg_room_tip.png",  // the online table's notice of its room
 };
-// The pictures in a folder of captions or of buttons, any button's picture, and the notices.
+// Badges whose word is drawn in the picture.
+const char* const WordBadges[] = {
+    "bg/bg_new.png",
+};
+// The pictures in a folder of captions or of buttons, any button's picture, the notices and the badges with words.
 bool isSign(const std::string& picture) {
   const auto inFolder = [&](const char* folder) {
     const std::string part = std::string(folder) + '/';
@@ -138,7 +143,8 @@ bool isSign(const std::string& picture) {
   const size_t slash = picture.rfind('/');
   const std::string file = slash == std::string::npos ? picture : picture.substr(slash + 1);
   return inFolder("txt") || inFolder("button") || file.starts_with("btn_") ||
-         std::ranges::find(NoticePictures, picture) != std::end(NoticePictures);
+         std::ranges::find(NoticePictures, picture) != std::end(NoticePictures) ||
+         std::ranges::find(WordBadges, picture) != std::end(WordBadges);
 }
 bool isCross(const std::string& picture) { return picture.ends_with("/btn_x.png"); }
 

@@ -260,7 +260,8 @@ void ChatLayer::initTabs() {
     const float half = tab->size().width / 2;
     place(tab).anchor(anchors::Bottom).at(row.right ? m_fPanelWidth - half : half, row.y);
     if (tag == MemberFaces) {
-      add(tab, sprite("bg/bg_new.png")).anchor(anchors::TopRight).scale(0.6f).atFraction(anchors::TopRight, -10, -10);
+      // Astride the tab's top-right corner, clear of its caption, which reaches the corner's 10 in from each edge.
+      add(tab, sprite("bg/bg_new.png")).anchor(anchors::TopRight).scale(0.6f).atFraction(anchors::TopRight, 4, 9);
     }
   }
 }
