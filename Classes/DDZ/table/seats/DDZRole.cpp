@@ -39,6 +39,8 @@ constexpr float FigureRise = 20;
 constexpr float FigureGap = 6;
 // Past the end of a side seat's name plate.
 constexpr float FigureInset = 95;
+// The count's glyphs leave a margin in their cells: drawn cell by cell, "17" would read "1 7".
+constexpr float CountDigitsOverlap = 3;
 constexpr const char* RoundHead = "bg/head_default.png";
 
 // Widened first: the lowest int has no negation of its own size.
@@ -109,7 +111,10 @@ void DDZRole::initView() {
   remain_ = add(this, sprite("ddz/bg/bg_remain.png")).at(85 * d, -50).hidden();
   if (remain_)
     remainLabel_ =
-        add(remain_, atlasLabel("17", "ddz/num/num_remain.png", {16, 20})).anchor(anchors::Center).centered();
+        add(remain_, atlasLabel("17", "ddz/num/num_remain.png", {16, 20}))
+            .kerning(-CountDigitsOverlap)
+            .anchor(anchors::Center)
+            .centered();
   result_ = add(this, make<Sprite>());
   warning_ = add(this, make<Sprite>()).at(115 * d, -85).hidden();
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +30,7 @@
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Label.h"
 #include "Engine/scene/Placing.h"
+#include "Engine/scene/RenderTarget.h"
 #include "Engine/widget/Menu.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
@@ -346,6 +348,42 @@ TEST_F(DDZHandView, AfterABoardEverySideSeatShowsItsCountPassedOrNot) {
   EXPECT_TRUE(shows("12"));
   EXPECT_TRUE(shows("9"));
   EXPECT_NE(roles->getSearIdByUserId(300), -1);
+}
+
+// A side seat's count of cards reads as one number: no column of the plate between its two digits is free of them.
+TEST_F(DDZHandView, TheCountOfCardsLeftStandsItsDigitsTogether) {
+  show(DDZRoleLayer::create());
+  gddz->seatModel->setMyUserId(100);
+  for (const auto& [seat, user] : {std::pair{0, 100}, {1, 200}, {2, 300}}) gddz->seatModel->setRealSeatUser(seat, user);
+  EventWrapper::dispatchEvent("DDZ_NTF_DEAL_FINISH");
+  engine::Node* count = find("17");
+  ASSERT_NE(count, nullptr);
+  const engine::Rect box = count->worldBounds();
+  engine::RenderTarget target({box.size.width, box.size.height});
+  const engine::Vec2 home = scene()->position();
+  scene()->setPosition(home - box.origin);
+  ASSERT_TRUE(target.draw(scene()));
+  scene()->setPosition(home);
+  // The digits are blue; the plate under them is pale.
+  std::vector<bool> inked;
+  const engine::Image& drawn = target.image();
+  for (int x = 0; x < drawn.width; ++x) {
+    bool any = false;
+    for (int y = 0; y < drawn.height; ++y) {
+      const engine::Color c = drawn.at(x, y);
+      any = any || (c.a > 0 && c.b > c.r + 60);
+    }
+    inked.push_back(any);
+  }
+  const auto first = std::ranges::find(inked, true);
+  const auto last = std::ranges::find(inked | std::views::reverse, true).base();
+  ASSERT_LT(first, last);
+  int widestGap = 0;
+  for (auto at = first, gapStart = first; at != last; ++at) {
+    if (*at) gapStart = at + 1;
+    widestGap = std::max(widestGap, static_cast<int>(at + 1 - gapStart));
+  }
+  EXPECT_LE(widestGap, 1);
 }
 
 // The table reads ahead, as it is made behind the hall, what a hand shows: no frame of a hand decodes a picture, from
