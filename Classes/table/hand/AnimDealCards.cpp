@@ -1,7 +1,6 @@
 #include "table/hand/AnimDealCards.h"
 
 #include <algorithm>
-#include <numeric>
 #include <random>
 
 #include "Engine/core/Log.h"
@@ -38,6 +37,11 @@ int claimSeconds() {
   if (!app->gameModel->getFstPlay() || room.playtype != PlayType::Qingdao) return 0;
   const int seconds = app->gameModel->getFstPlayTime();
   return seconds > 0 ? seconds : room.shangban_time;
+}
+
+// The order of the hand: a replay's as the recorded hand stood.
+bool comesBefore(int a, int b) {
+  return app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault(a, b) : RuleCard::compare(a, b);
 }
 
 }  // namespace
@@ -80,6 +84,8 @@ void AnimDealCards::animBegin(const Cards& ids, int speed) {
   dealSpeed_ = std::max(speed, FramesPerCard);
   frameCount_ = dealtCount_ = 0;
   dealOrder_ = inDealOrder(ids);
+  shownOrder_.clear();
+  inHand_.clear();
   fanOut_.reset();
   nextCard_.reset();
   cardScale_ = DeckLayer::cardScaleFor(dealOrder_);
@@ -95,10 +101,10 @@ void AnimDealCards::animUpdate() {
   nextCard_.reset();
   ++dealtCount_;
   add(cardHolder_, next.card.get()).scale(cardScale_);
+  inHand_.insert(inHand_.begin() + next.at, next.card.get());
   const std::vector<Vec2>& points = next.points;
-  const std::vector<Node*> cards = cardHolder_->children();
-  for (size_t i = 0; i < cards.size(); ++i) cards[i]->setPosition(points[i]);
-  DeckLayer::showCentresOfRowEnds(cards, points);
+  for (size_t i = 0; i < inHand_.size(); ++i) place(inHand_[i]).z(static_cast<int>(i)).at(points[i]);
+  DeckLayer::showCentresOfRowEnds(inHand_, points);
   if (dealtCount_ == 1) gatherPoint_ = points.front();
   if (dealtCount_ % 2 == 0) util::MusicUtil::PlayEffectMusic("music/dealcards.mp3");
 
@@ -130,35 +136,33 @@ void AnimDealCards::prepareAhead() {
   if (dealtCount_ >= std::ssize(dealOrder_)) prepareFanOut();
 }
 
+// Each card comes to its place among those dealt before it, so that the hand is sorted as it grows.
 void AnimDealCards::prepareNextCard() {
   if (nextCard_ || dealtCount_ >= std::ssize(dealOrder_)) return;
   NextCard& next = nextCard_.emplace();
-  next.card = makeCard(dealOrder_[dealtCount_]);
-  const Cards dealtWithIt(dealOrder_.begin(), dealOrder_.begin() + dealtCount_ + 1);
-  next.points = handLayout_->getDealPositions(dealtWithIt, std::ssize(dealOrder_), cardScale_);
+  const int id = dealOrder_[dealtCount_];
+  next.card = makeCard(id);
+  next.at = std::ranges::upper_bound(shownOrder_, id, comesBefore) - shownOrder_.begin();
+  shownOrder_.insert(shownOrder_.begin() + next.at, id);
+  next.points = handLayout_->getDealPositions(shownOrder_, std::ssize(dealOrder_), cardScale_);
 }
 
 void AnimDealCards::prepareFanOut() {
   if (fanOut_) return;
   FanOut& fanOut = fanOut_.emplace();
-  fanOut.dealtAt.resize(dealOrder_.size());
-  std::iota(fanOut.dealtAt.begin(), fanOut.dealtAt.end(), 0);
-  const auto before = app->gameVideoModel->isVideoGame() ? RuleCard::compareDefault : RuleCard::compare;
-  std::ranges::stable_sort(fanOut.dealtAt, before, [this](size_t i) { return dealOrder_[i]; });
-  fanOut.hand.reserve(dealOrder_.size());
-  for (const size_t i : fanOut.dealtAt) fanOut.hand.push_back(dealOrder_[i]);
+  fanOut.hand = shownOrder_;
   fanOut.cardScale = DeckLayer::cardScaleFor(fanOut.hand);
   // At the scale of the sorted hand, which the cards take on in their pile, so that they come to rest where and as the
   // hand will show them.
   fanOut.points = handLayout_->getDealPositions(fanOut.hand, std::ssize(fanOut.hand), fanOut.cardScale);
 }
 
-// The dealt cards fan out sorted: each keeps its node and takes its place in the new order.
+// The dealt cards fan out again from the middle at the scale of the sorted hand: each keeps its node and its place.
 void AnimDealCards::animToFinal() {
   prepareFanOut();
   FanOut fanOut = std::move(*fanOut_);
   fanOut_.reset();
-  // The cards in the order dealt, each taken once; one that is missing is made.
+  // The cards as shown, each taken once; one that is missing is made.
   const std::vector<Node*> dealt = cardHolder_->children();
   std::vector<bool> taken(dealt.size());
   CastOnceAClass<Card> asCard;
@@ -172,12 +176,13 @@ void AnimDealCards::animToFinal() {
   cardScale_ = fanOut.cardScale;
   const std::vector<Vec2>& points = fanOut.points;
   cardHolder_->stopAllActions();
+  inHand_.clear();
   std::vector<Node*> fannedOut;
   fannedOut.reserve(points.size());
   std::vector<act::Move> moves;
   moves.reserve(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
-    Card* card = takeDealt(fanOut.dealtAt[i], dealOrder_[i]);
+    Card* card = takeDealt(i, dealOrder_[i]);
     if (!card) card = addCard(dealOrder_[i]);
     place(card).z(static_cast<int>(i)).scale(cardScale_).at(gatherPoint_);
     fannedOut.push_back(card);
@@ -207,6 +212,7 @@ void AnimDealCards::finishDeal() {
 }
 
 void AnimDealCards::clearDealtCards() {
+  inHand_.clear();
   cardHolder_->stopAllActions();
   cardHolder_->removeAllChildren();
   cardHolder_->setVisible(true);

@@ -3,7 +3,8 @@
 #include "table/hand/DeckLayer.h"
 #include "table/hand/FirstPlayBar.h"
 
-// The deal: the local hand comes card by card, gathers in the middle and fans out sorted, while the first-play bar
+// The deal: the local hand comes card by card, each to its place in the sorted hand, gathers in the middle and fans out
+// again, while the first-play bar
 // follows what has come so far. Ends with "SHOW_DEAL_ANIM_FINISH".
 class AnimDealCards : public Layer, public EventWrapper {
  public:
@@ -41,19 +42,22 @@ class AnimDealCards : public Layer, public EventWrapper {
   RefPtr<FirstPlayBar> firstPlayBar_;
 
   Cards dealOrder_;
+  // The cards dealt so far and the next one, sorted; and the cards shown, in that order.
+  Cards shownOrder_;
+  std::vector<Node*> inHand_;
   float cardScale_ = 1;  // DeckLayer::cardScaleFor(dealOrder_), which holds while the order does.
-  // The sorted hand, its scale and where its cards come to rest, worked out ahead of the fan-out; and for each card of
-  // the sorted hand, its place in the order dealt.
+  // The sorted hand, its scale and where its cards come to rest, worked out ahead of the fan-out.
   struct FanOut {
     Cards hand;
-    std::vector<size_t> dealtAt;
     float cardScale;
     std::vector<Vec2> points;
   };
   std::optional<FanOut> fanOut_;
-  // The next card to be dealt, made off the scene, and where all the cards dealt stand once it has come.
+  // The next card to be dealt, made off the scene, its place among the cards shown, and where all of them stand once it
+  // has come.
   struct NextCard {
     RefPtr<TouchCard> card;
+    size_t at;
     std::vector<Vec2> points;
   };
   std::optional<NextCard> nextCard_;

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "game/rules/values/CardMoveVO.h"
 #include "game/rules/values/DeckVO.h"
+#include "game/rules/values/PlayVO.h"
 #include "game/rules/values/RankVO.h"
 #include "models/table/GameModel.h"
 #include "models/table/GameVideoModel.h"
@@ -98,6 +99,10 @@ void CardLayer::listenToTable() {
   addEventListener("SHOW_START", &CardLayer::onStart);
   addEventListener("SHOW_GAME_RESULT", &CardLayer::onGameResult);
   addEventListener("NTF_OFFLINE_STARTOVER", &CardLayer::clear);
+  // The seat bar shows what the player still holds at the hand's end, as the other seats do.
+  addEventListener<PlayVO>("SHOW_REMAIN_CARDS", [this](const PlayVO& remain) {
+    if (remain.getSeatID() == LocalSeat && !remain.getCardIDs().empty()) hand_->clearAll();
+  });
   addEventListener("EVT_CHANGE_TABLE", [this] {
     if (app->gameModel->isStarted()) return;
     hand_->clearAll();

@@ -144,8 +144,10 @@ void Role::initView() {
 
 void Role::addMarks() {
   const float s = static_cast<float>(side_);
+  // The marks stand on the table's side of the head, their numbers further out.
   for (const int kind : MarkKinds) {
     marks_[kind] = add(this, RoleStatus::create(kind));
+    marks_[kind]->setNumberSide(side_);
   }
   marks_[RoleStatus::PointRefused] = marks_[RoleStatus::DegreePoint] = marks_[RoleStatus::Point];
   place(marks_[RoleStatus::Revolt]).at(seat() == TopSeat ? Vec2(108, 20) : Vec2(120 * s, 50));
@@ -236,7 +238,8 @@ void Role::updateRank(int rank) {
   removeBurnAnim();
   rankHolder_->removeAllChildren();
   if (Sprite* picture = seatmarks::rankPicture(rank)) {
-    add(rankHolder_, picture).scale(0.8f);
+    // Beside a side seat's head near the window's edge, the medal would stand cut on a narrow window.
+    seatmarks::keepInsideWindow(add(rankHolder_, picture).scale(0.8f));
     setHideRemain();
     marks_[RoleStatus::Door]->updateData(0);
     hideGuide();

@@ -23,6 +23,7 @@
 #include "table/prompts/TipLayer.h"
 #include "table/seats/Role.h"
 #include "table/seats/RolePop.h"
+#include "table/seats/RoleLayer.h"
 #include "table/seats/RoleStatus.h"
 #include "table/seats/SeatMarks.h"
 #include "ui/amounts/CurrencyPanel.h"
@@ -53,6 +54,8 @@ float ax() { return win::adaptX; }
 float sx() { return win::scaleX; }
 float sy() { return win::scaleY; }
 constexpr float StripHeight = 40;
+// The cards left in the player's hand at its end stand so far over the strip.
+constexpr float RemainOverStrip = 8;
 float barLine() { return StripHeight / 2 * sy(); }
 Vec2 cornerHead() { return {ax() + 60 * sx(), 42 * sy()}; }
 // Over the corner head and the marks beside it, the bubble; over the bubble, the clock (96 x 104 at full size).
@@ -117,6 +120,7 @@ void RoleBar::initMarks() {
   readyMark_ = add(this, sprite("status/sta_ready.png")).scale(fit).at(win::width() / 2, 240 * sy()).hidden();
   const Vec2 playAt(win::width() / 2, PlayLine * sy());
   maxHolder_ = add(this, make<Sprite>()).scale(fit).at(playAt);
+  remainHolder_ = add(this, make<Sprite>()).scale(fit).at(win::width() / 2, StripHeight * sy());
   optionHolder_ = add(this, make<Sprite>()).scale(fit).at(playAt);
   countAnimHolder_ = add(this, make<Sprite>()).scale(fit).at(win::width() / 2, CountY * sy());
   effects_ = add(this, AnimRole::create(LocalSeat)).scale(0.6f * fit).at(cornerHead());
@@ -288,8 +292,19 @@ void RoleBar::changeMoneyAnim(int amount, bool gain) {
       act::sequence(act::spawn(act::fadeIn(0.2f), act::moveTo(1, {x, 20 * sy()})), act::delay(0.1f), act::hide()));
 }
 
+// Where the hand stood, at the size of the other seats' remainders, its lower rows above the strip.
+void RoleBar::showRemainCards(const Cards& ids) {
+  remainHolder_->removeAllChildren();
+  Node* fan = RoleLayer::createRemainThumbs(ids);
+  if (!fan) return;
+  const float scale = RoleLayer::ShownHandScale;
+  const float bottom = RemainOverStrip + RoleLayer::remainReach(static_cast<int>(ids.size())) * scale;
+  add(remainHolder_, fan).scale(scale).anchor(0.5f, 0).at(0, bottom);
+}
+
 void RoleBar::clearView() {
   statusRow_.clear();
+  remainHolder_->removeAllChildren();
   for (RoleStatus* mark : {pointMark_.get(), burnMark_.get(), burnedMark_.get(), stifleMark_.get(), stifledMark_.get(),
                            declareMark_.get()}) {
     mark->updateData(0);

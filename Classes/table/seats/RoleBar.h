@@ -67,6 +67,7 @@ class RoleBar : public Layer, public EventWrapper {
   void onGameMoney(Event* event);
   void onFirstPlay();
   void showFirstPlay(const QVCARDFSTPLAY& claim);
+  void showRemainCards(const Cards& ids);
   void onBuy(int type);
   void refreshPoses(RoleStatus* mark);
   void updatePoses();
@@ -90,6 +91,7 @@ class RoleBar : public Layer, public EventWrapper {
   RefPtr<Label> experienceLabel_;
   RefPtr<Sprite> optionHolder_;
   RefPtr<Sprite> maxHolder_;
+  RefPtr<Sprite> remainHolder_;
   RefPtr<Sprite> countAnimHolder_;
   RefPtr<RolePop> bubble_;
   RefPtr<Sprite> moneyHolder_;

@@ -71,7 +71,7 @@ void RoleBar::listen() {
     if (rank.getSeatID() != LocalSeat) return;
     rankHolder_->removeAllChildren();
     if (Sprite* picture = seatmarks::rankPicture(rank.getRank())) {
-      add(rankHolder_, picture).anchor(anchors::Bottom).scale(0.8f);
+      seatmarks::keepInsideWindow(add(rankHolder_, picture).anchor(anchors::Bottom).scale(0.8f));
     }
     removeBeburnAnim();
     removeBurnAnim();
@@ -161,6 +161,9 @@ void RoleBar::listenToPlays() {
     if (bubble_) bubble_->pop(RolePop::Guide);
   });
   addEventListener("NTF_FIRST_PLAY", &RoleBar::onFirstPlay);
+  addEventListener<PlayVO>("SHOW_REMAIN_CARDS", [this](const PlayVO& remain) {
+    if (remain.getSeatID() == LocalSeat) showRemainCards(remain.getCardIDs());
+  });
   addEventListener<QVCARDFSTPLAY>("EVT_FIRST_PLAY", [this](const QVCARDFSTPLAY& claim) {
     sound("music/sfx_play.mp3");
     showFirstPlay(claim);

@@ -31,7 +31,6 @@ constexpr int LongestVideoRow = 10;
 constexpr int LongestRemainRow = 10;
 // A lower row of a remainder leaves the values of the row above it in sight.
 constexpr float RemainRowPitch = 48;
-constexpr float ShownHandScale = 0.7f;
 // Six decks dealt to six seats: no first play shows more.
 constexpr int LargestHand = 51;
 
@@ -134,6 +133,10 @@ Node* RoleLayer::createRemainThumbs(const Cards& ids) {
   const int firstRow = std::min(n, LongestRemainRow);
   fan->setSize({ThumbStep * static_cast<float>(firstRow - 1) + Card::Width * ThumbScale, Card::Height * ThumbScale});
   return fan;
+}
+
+float RoleLayer::remainReach(int count) {
+  return count > 0 ? RemainRowPitch * static_cast<float>((count - 1) / LongestRemainRow) : 0;
 }
 
 Node* RoleLayer::createVideoThumbs(const Cards& ids) {

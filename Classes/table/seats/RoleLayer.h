@@ -31,8 +31,11 @@ class RoleLayer : public Layer, public EventWrapper {
   // A replayed hand: one row up to 10 cards, two from 11.
   static Node* createVideoThumbs(const Cards& ids);
   // The cards left in a hand at its end: rows of a play's fan, the first at the fan's own place and the others below
-  // it, so that a long remainder stays by its seat.
+  // it, so that a long remainder stays by its seat. Shown at `ShownHandScale`, at every seat alike.
   static Node* createRemainThumbs(const Cards& ids);
+  static constexpr float ShownHandScale = 0.7f;
+  // How far the lower rows of a remainder of so many cards reach below its fan's box, in the fan's units.
+  static float remainReach(int count);
 
   // Asks the animation layer for an effect between two points.
   static void dispathAnim(int type, int fromSeat, int toSeat, Vec2 from, Vec2 to, float scale);

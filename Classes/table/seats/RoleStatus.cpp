@@ -63,7 +63,7 @@ void RoleStatus::updateView() {
   if (value_ < (blue ? 1 : 2)) return;
   const char* digits = blue ? "num/num_blue_stroke.png" : "num/num_red_stroke.png";
   add(holder_, atlasLabel(str_format("%d", value_), digits, {16, 24}))
-      .anchor(anchors::Left)
-      .at(10, -6)
+      .anchor(numberSide_ > 0 ? anchors::Left : anchors::Right)
+      .at(10.0f * static_cast<float>(numberSide_), -6)
       .gray(look.grayNumber);
 }

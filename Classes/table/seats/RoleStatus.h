@@ -26,6 +26,8 @@ class RoleStatus : public Sprite {
 
   void updateData(int value);
   void updateData(int kind, int value);
+  // The number stands to the right of the badge, or with -1 to its left, away from a head on its right.
+  void setNumberSide(int side) { numberSide_ = side < 0 ? -1 : 1; }
   int getValue() const { return value_; }
   int getKind() const { return kind_; }
 
@@ -34,5 +36,6 @@ class RoleStatus : public Sprite {
 
   int kind_;
   int value_ = 0;
+  int numberSide_ = 1;
   RefPtr<Sprite> holder_;
 };

@@ -1,5 +1,6 @@
 #include "table/seats/SeatMarks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include "app/Application.h"
 #include "game/rules/cards/RuleCard.h"
@@ -59,6 +60,14 @@ Node* moneyChange(int amount, bool gain) {
 Sprite* rankPicture(int rank) {
   if (rank < 0 || rank > LastRank) return nullptr;
   return sprite(str_format("result/rlt_rank_%d.png", rank));
+}
+
+void keepInsideWindow(Node* node) {
+  const Rect box = node->worldBounds();
+  const float past = box.left() < 0 ? box.left() : std::max(0.f, box.right() - win::width());
+  const Node* parent = node->parent();
+  const float unit = parent ? parent->toWorld({1, 0}).x - parent->toWorld({}).x : 1;
+  if (past != 0 && unit > 0) node->setX(node->x() - past / unit);
 }
 
 }  // namespace seatmarks

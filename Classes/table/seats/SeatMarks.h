@@ -25,4 +25,7 @@ Node* moneyChange(int amount, bool gain);
 // The rank picture after going out, for ranks 0 to 5; null otherwise.
 Sprite* rankPicture(int rank);
 
+// Moves a node that runs past the window's left or right edge along its parent's x so far that it stands whole.
+void keepInsideWindow(Node* node);
+
 }  // namespace seatmarks

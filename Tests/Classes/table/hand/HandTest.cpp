@@ -165,6 +165,38 @@ TEST_P(HandInWindow, TheDealtCardsFanOutAtTheSizeOfTheHand) {
   EXPECT_EQ(lastScales, handScales);
 }
 
+// At the hand's end the seat bar shows what the player still holds; the hand gives way to it, and to no other seat's.
+TEST_F(Hand, TheHandGivesWayToMyRemainderAtTheHandsEnd) {
+  hold("KK5");
+  send("SHOW_REMAIN_CARDS", PlayVO::create(2, cards("94")));
+  EXPECT_EQ(cardsIn(layer).size(), 3u);
+  send("SHOW_REMAIN_CARDS", PlayVO::create(0, {}));
+  EXPECT_EQ(cardsIn(layer).size(), 3u);
+  send("SHOW_REMAIN_CARDS", PlayVO::create(0, cards("KK5")));
+  EXPECT_TRUE(cardsIn(layer).empty());
+}
+
+// While the deal runs, each card comes to its place in the sorted hand: left to right along each row, the cards shown
+// stand in the hand's order, in one row and in two.
+TEST_F(Hand, EachDealtCardComesToItsPlaceInTheSortedHand) {
+  for (const char* hand : {"BBs2AAKKQJ9944433", FullHand}) {
+    startDeal(cards(hand));
+    size_t shown = 0;
+    for (int frame = 0; frame < 200 && shown < cards(hand).size(); ++frame, step()) {
+      std::vector<Card*> dealt = cardsIn(deal);
+      if (dealt.size() == shown) continue;
+      shown = dealt.size();
+      std::ranges::sort(dealt, [](const Card* a, const Card* b) {
+        return a->y() != b->y() ? a->y() > b->y() : a->x() < b->x();
+      });
+      Cards order;
+      for (const Card* card : dealt) order.push_back(card->getCardID());
+      ASSERT_TRUE(std::ranges::is_sorted(order, RuleCard::compare)) << hand << ": " << cardtext::text(order);
+    }
+    EXPECT_EQ(shown, cards(hand).size()) << hand;
+  }
+}
+
 // They fan out sorted as the very cards that were dealt: none is made again.
 TEST_F(Hand, TheDealtCardsFanOutSortedAsTheCardsDealt) {
   Cards ids = cards("BBs2AAKKQJ9944433");

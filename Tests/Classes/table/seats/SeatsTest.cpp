@@ -18,6 +18,7 @@
 #include "models/user/UserShowInfoModel.h"
 #include "models/user/ViewerModel.h"
 #include "records/OnlineHand.h"
+#include "records/TableStatus.h"
 #include "records/Turn.h"
 #include "table/Game.h"
 #include "table/cards/Card.h"
@@ -439,6 +440,82 @@ TEST_P(SeatCounts, APlaysCountCoversNothingThatAPlayerReads) {
     EXPECT_EQ(counts.size(), 6u);
     wait(3);
   }
+}
+
+// A mark's number reads on the table's side of its badge, off every head and name: the right-hand seats' and the top
+// seat's marks stand left of their heads, so their numbers go further left.
+TEST_P(SeatCounts, AMarksNumberCoversNoHeadOrName) {
+  show(RoleLayer::create());
+  seatEveryone();
+  for (const int seat : AllSeats) {
+    status(seat, StatusKind::PointOpened, 1);
+    status(seat, StatusKind::Stifles, 3);
+    status(seat, StatusKind::Burns, 12);
+  }
+  const std::vector<engine::inspection::Sight> sights = engine::inspection::sights();
+  int numbers = 0;
+  for (const auto& number : sights) {
+    if (number.description.picture != "num/num_red_stroke.png") continue;
+    ++numbers;
+    for (const auto& other : sights) {
+      const std::string& picture = other.description.picture;
+      const bool read = !other.description.text.empty() || picture.starts_with("face/") || picture == "bg/head_default.png";
+      const engine::Rect common = number.box.intersection(other.box);
+      if (read && other.node != number.node && common.size.width > 3 && common.size.height > 3) {
+        ADD_FAILURE() << "the number " << number.description.text << " at " << number.box.center().x << ","
+                      << number.box.center().y << " covers " << other.description.text << picture;
+      }
+    }
+  }
+  EXPECT_EQ(numbers, 2 * 5);
+}
+
+// Every seat's medal of its rank stands whole inside the window, the player's in the bar's corner too.
+TEST_P(SeatCounts, EveryRankMedalStandsWhole) {
+  show(RoleLayer::create());
+  RoleBar* bar = show(RoleBar::create());
+  bar->setVisible(true);
+  seatEveryone();
+  for (const int seat : AllSeats) send("SHOW_STATUS_RANK", RankVO::create(seat, seat));
+  int medals = 0;
+  scene()->walk([&](Node& node) {
+    if (!node.isShown() || !node.describe().picture.starts_with("result/rlt_rank_")) return;
+    ++medals;
+    const engine::Rect box = node.worldBounds();
+    EXPECT_GE(box.left(), 0) << node.describe().picture;
+    EXPECT_LE(box.right(), win::width()) << node.describe().picture;
+    EXPECT_GE(box.bottom(), 0) << node.describe().picture;
+  });
+  EXPECT_EQ(medals, 6);
+}
+
+// What the player still holds at the hand's end stands where his hand stood, at the size of the others' remainders,
+// and all its rows above the strip of the seat bar.
+TEST_P(SeatCounts, MyRemainderStandsAsSmallAsTheOthersAboveTheBar) {
+  RoleLayer* layer = show(RoleLayer::create());
+  RoleBar* bar = show(RoleBar::create());
+  bar->setVisible(true);
+  seatEveryone();
+  send("SHOW_REMAIN_CARDS", PlayVO::create(2, cards("KKQ9743")));
+  const std::vector<Card*> others = all<Card>(layer->getRole(2));
+  ASSERT_FALSE(others.empty());
+  for (const char* left : {"3", "AAKKQQJJT99887766554433AAKKQQJJT"}) {
+    send("SHOW_REMAIN_CARDS", PlayVO::create(0, cards(left)));
+    const std::vector<Card*> mine = all<Card>(bar);
+    ASSERT_EQ(mine.size(), std::strlen(left));
+    float leftmost = win::width(), rightmost = 0;
+    for (const Card* card : mine) {
+      const engine::Rect box = card->worldBounds();
+      EXPECT_NEAR(box.size.width, others.front()->worldBounds().size.width, 0.5f);
+      EXPECT_GT(box.bottom(), 40 * win::scaleY) << left;
+      EXPECT_LT(box.top(), win::height() / 2) << left;
+      leftmost = std::min(leftmost, box.left());
+      rightmost = std::max(rightmost, box.right());
+    }
+    EXPECT_NEAR((leftmost + rightmost) / 2, win::width() / 2, 1) << left;
+  }
+  send("EVT_GAME_READY");
+  EXPECT_TRUE(all<Card>(bar).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SeatCounts,
