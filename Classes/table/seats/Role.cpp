@@ -60,6 +60,9 @@ constexpr Vec2 TopPlayAt{70, 25};
 // The top seat's mark of fewer than ten cards, under the start of its play. The upper seats' plays end short of it.
 constexpr Vec2 TopLessTenAt{123, -32};
 constexpr Vec2 TopRemainAt{100, -50};
+// The top seat's bubble, mirrored, ends 16 right of this point: short of the left end of its nameplate, 85 left of
+// the head's middle.
+constexpr Vec2 TopBubbleAt{-105, 45};
 // My play's cards step half as far again as a seat's, at the sizes that each shows them.
 constexpr float MyPlayShare = 1.5f / (1.5f + 2);
 // What a play and its count keep from the window's edge.
@@ -134,10 +137,10 @@ void Role::initView() {
   countAnimHolder_ = add(this, make<Sprite>()).at(optionAt - Vec2(0, PlayAboveCount));
   rankHolder_ = add(this, make<Sprite>()).at(-37 * s, 7);
   // The bubble stands over the head and its nameplate, under the name of the seat above, and short of the near end
-  // of the seat's play, which stands as high; the top seat's, which has no room above, to the left of its head, where
-  // no play lies.
+  // of the seat's play, which stands as high; the top seat's, which has no room above, to the left of its head and its
+  // nameplate, where no play lies.
   bubble_ = add(this, RolePop::create(even ? RolePop::Green : RolePop::Yellow, side_ < 0)).scale(BubbleScale);
-  if (bubble_) bubble_->setLocation(top ? Vec2(-75, 45) : Vec2(14 * s, 80));
+  if (bubble_) bubble_->setLocation(top ? TopBubbleAt : Vec2(14 * s, 80));
   moneyHolder_ = add(this, make<Sprite>()).at(0, 20);
   checkGroup();
 }

@@ -314,6 +314,43 @@ TEST_P(TableShots, BubblesAndClocksCoverNothingThatAPlayerReads) {
   }
 }
 
+// A seat's call-out stands off its own nameplate and off its neighbours' heads and plates: the top seat's, which stands
+// beside its head where no play lies, as well as the others'.
+TEST_P(TableShots, ACallOutStandsOffTheNameplates) {
+  app->gameModel->setOnlineGame(true);
+  app->gameModel->setAntiCheat(GameModel::AllDetails, 0);
+  for (const int seat : AllSeats) {
+    QVUSERSHOWINFO badges;
+    badges.userid = 100 + static_cast<uint64_t>(seat);
+    badges.nameplates = {{.id = 1101, .nameplateurl = ""}};
+    app->userShowInfoModel->addUserShowInfo(badges.userid, badges);
+    send("SHOW_USER_SHOW", &badges);
+  }
+  send("SHOW_START");
+  wait(1.2f);
+  for (const int seat : seatsAfter(LocalSeat)) send("SHOW_CARD_PLAYED", PlayVO::create(seat, cards("22222")));
+  wait(0.4f);
+  shot(name("callouts"));
+  const auto plates = engine::inspection::find("icon/personalnameplate/nameplate_1101.png");
+  EXPECT_EQ(plates.size(), AllSeats.size());
+  const std::vector<RolePop*> bubbles = shown<RolePop>(scene());
+  EXPECT_EQ(bubbles.size(), seatsAfter(LocalSeat).size());
+  const std::vector<engine::inspection::Sight> sights = engine::inspection::sights();
+  for (const RolePop* bubble : bubbles) {
+    EXPECT_THAT(coveredBy(bubble), testing::IsEmpty());
+    for (const auto& part : sights) {
+      if (!isWithin(part.node, bubble)) continue;
+      for (const auto& plate : plates) {
+        const Rect common = part.box.intersection(plate.box);
+        EXPECT_FALSE(common.size.width > 0 && common.size.height > 0)
+            << "the bubble at " << part.box.center().x << "," << part.box.center().y << " touches the plate at "
+            << plate.box.center().x << "," << plate.box.center().y;
+      }
+    }
+  }
+  app->gameModel->setOnlineGame(false);
+}
+
 // My turn's clock stands just over my buttons, where it reads as mine rather than a neighbour's, and covers nothing.
 TEST_P(TableShots, MyClockStandsOverMyButtons) {
   send("SHOW_START");
