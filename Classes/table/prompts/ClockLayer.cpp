@@ -40,6 +40,11 @@ bool bringsItsOwnClock(int tokenType) {
          tokenType == TokenType::WantDoor;
 }
 
+Size localClockFace() {
+  const engine::SpriteFrame* picture = engine::SpriteFrame::fromFile(Clock::FacePicture);
+  return (picture ? picture->size() : Size()) * LocalClockScale;
+}
+
 }  // namespace
 
 // Each clock stands beside its seat's head, clear of the seat's plays, which lie beside the head towards the middle,
@@ -51,14 +56,15 @@ Vec2 ClockLayer::getPosition(int seat) {
   constexpr PerSeat<Vec2> FromSeat{{{}, {-235, -14}, {-210, -45}, {-175, -20}, {210, -45}, {235, -14}}};
   if (seat == LocalSeat || !isSeat(seat)) {
     constexpr float Gap = 8;
-    const engine::SpriteFrame* picture = engine::SpriteFrame::fromFile(Clock::FacePicture);
-    const Size face = (picture ? picture->size() : Size()) * LocalClockScale;
+    const Size face = localClockFace();
     const float left = win::width() / 2 - Role::myPlayReach();
     return {left + face.width / 2 * win::scaleFit,
             CardLayer::turnButtonsTop() + (Gap + face.height / 2) * win::scaleFit};
   }
   return game::GameConfig::posRoles[seat] + win::point(FromSeat[seat].x, FromSeat[seat].y);
 }
+
+float ClockLayer::localClockTop() { return getPosition(LocalSeat).y + localClockFace().height / 2 * win::scaleFit; }
 
 void ClockLayer::onEnter() {
   Layer::onEnter();

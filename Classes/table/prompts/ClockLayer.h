@@ -16,6 +16,8 @@ class ClockLayer : public Layer, public EventWrapper {
 
   // Where a seat's clock stands.
   static Vec2 getPosition(int seat);
+  // The top of the local seat's clock, over the left end of the turn's buttons.
+  static float localClockTop();
   // Where the ready clock stands: the local seat's place, raised clear of the room's stakes.
   static Vec2 getReadyPosition(float clockHeight);
   // A table that lays out buttons to get ready places the ready clock beside them, given the clock's size.

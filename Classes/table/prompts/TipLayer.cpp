@@ -11,6 +11,7 @@
 #include "records/RoomType.h"
 #include "records/Seat.h"
 #include "table/hand/DeckLayer.h"
+#include "table/prompts/ClockLayer.h"
 #include "table/prompts/ShownPhase.h"
 #include "table/seats/Role.h"
 #include "util/MusicUtil.h"
@@ -114,9 +115,13 @@ TipLayer::TipLayer() {
     return add(this, node).at(win::width() / 2, y * win::scaleY).scale(win::scaleFit);
   };
   // A warning stands just clear of the hand, so that the cards it is about stay in sight. What stands there else (the
-  // player's answer to his turn, the take-over's warning) steps out while it shows.
-  const auto addWarning = [this](const char* picture) -> Node* {
-    const float y = DeckLayer::clearOfHand(WarningPillHeight);
+  // player's answer to his turn, the take-over's warning) steps out while it shows. A play refused comes while the
+  // turn's buttons stay: its warning stands over them and over the turn's clock, as high as the counts over the lower
+  // seats' longest plays beside the clock reach, and under the upper seats' plays.
+  const auto addWarning = [this](const char* picture, bool overTheTurn = false) -> Node* {
+    constexpr float OverTheClock = 30;
+    const float y = overTheTurn ? ClockLayer::localClockTop() + (OverTheClock + WarningPillHeight / 2) * win::scaleFit
+                                : DeckLayer::clearOfHand(WarningPillHeight);
     return add(this, sprite(picture)).at(win::width() / 2, y).scale(win::scaleFit).hidden().opacity(0);
   };
   tipLabel_ = place(addAt(label("", 24), win::sizeDesign.height / 2 + 20)).outline({4, 40, 32}, 2).hidden().opacity(0);
@@ -130,7 +135,7 @@ TipLayer::TipLayer() {
   // The watcher's band stands under the names of the seats beside the hand.
   viewerTip_ = place(addAt(TipViewer::create(), 150)).hidden();
   gokiInvalid_ = addWarning("txt/txt_goki_invalid.png");
-  patternUndefined_ = addWarning("txt/txt_pattern_undefined.png");
+  patternUndefined_ = addWarning("txt/txt_pattern_undefined.png", true);
   unbeatable_ = addWarning("txt/txt_unbeatable.png");
   burnTip_ = place(addAt(sprite("txt/txt_burn_tip.png"), 72)).hidden();
   processBox_ = addAt(group(), 0);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "Engine/scene/Inspection.h"
@@ -375,6 +376,48 @@ TEST_P(TableShots, MyClockStandsOverMyButtons) {
   EXPECT_LE(above, 30 * win::scaleFit);
   EXPECT_GE(clock.left(), first->worldBounds().left());
   EXPECT_LE(clock.right(), last->worldBounds().right());
+}
+
+// A play that the rules refuse leaves the turn's buttons where they are: its warning stands clear of them, of my
+// turn's clock, of my hand, of the upper seats' plays and of the lower seats' plays and their counts, however long,
+// with a hand of one row or two.
+TEST_P(TableShots, ARefusedPlaysWarningLeavesMyTurnInSight) {
+  send("SHOW_START");
+  wait(1.2f);
+  for (const char* hand : {"KQ9743", Hand33}) {
+    hold(hand);
+    send("SHOW_CARD_PLAYED", PlayVO::create(1, cards("3333344445555")));
+    send("SHOW_CARD_PLAYED", PlayVO::create(2, cards("6666")));
+    send("SHOW_CARD_PLAYED", PlayVO::create(4, cards("7777")));
+    send("SHOW_CARD_PLAYED", PlayVO::create(5, cards("QQQQQQQQQQQQQ")));
+    turn();
+    const QVPROCESS mine{Phase::Play, 10, LocalSeat, true};
+    send("SHOW_PROCESS", &mine);
+    wait(0.5f);
+    send("SHOW_PATTERN_UNDEFINED");
+    wait(0.5f);
+    shot(name(std::strlen(hand) > 10 ? "refused_play_two_rows" : "refused_play"));
+    const auto warning = engine::inspection::find("txt/txt_pattern_undefined.png");
+    ASSERT_EQ(warning.size(), 1U);
+    std::vector<const Node*> clear;
+    for (const char* control : {"button/btn_give.png", "button/btn_pass.png", "button/btn_prompt.png",
+                                "button/btn_play.png", Clock::FacePicture}) {
+      clear.push_back(find(control));
+      ASSERT_NE(clear.back(), nullptr) << control;
+    }
+    for (const Card* card : shown<Card>(scene())) clear.push_back(card);
+    for (const auto& sight : engine::inspection::sights()) {
+      if (sight.description.picture.starts_with("anim/cardnum/")) clear.push_back(sight.node);
+    }
+    for (const Node* node : clear) {
+      const Rect common = node->worldBounds().intersection(warning.front().box);
+      EXPECT_TRUE(common.size.width <= 3 || common.size.height <= 3)
+          << "on " << node->describe().picture << " at " << node->worldBounds().center().x << ","
+          << node->worldBounds().center().y << " " << node->worldBounds().size.height << " high, the warning at "
+          << warning.front().box.center().y << ", with " << hand;
+    }
+    wait(TipLayer::WarningSeconds);
+  }
 }
 
 // While my seat is taken over, the warning about it stands apart from my seat's answer, given before or after the
