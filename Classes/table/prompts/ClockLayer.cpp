@@ -14,6 +14,9 @@
 namespace {
 
 constexpr float FlightSeconds = 0.3f;
+// A clock flies in over the last part of the way from the seat that acted before, so that it never sweeps across the
+// middle of the table, over the room's stakes and the player's own play.
+constexpr float ApproachShare = 1 / 3.f;
 
 // The table writes its stakes in 26 points on a line under the logo, and names the play on a plate above them. The
 // ready clock, which stands over them before any card is dealt, rises until it clears both.
@@ -153,10 +156,12 @@ void ClockLayer::onCount(bool showDigits, int seat, int seconds, bool blinkAtEnd
   removeChild(kept);
 
   const float scale = SeatClockScale[seat];
-  Clock* clock = add(this, kept).tag(seat).at(getPosition(lastSeat_)).scale(scale * win::scaleFit);
+  const Vec2 at = getPosition(seat);
+  const Vec2 from = at + (getPosition(lastSeat_) - at) * ApproachShare;
+  Clock* clock = add(this, kept).tag(seat).at(from).scale(scale * win::scaleFit);
   clock->start(seconds, {showDigits, seat == LocalSeat, blinkAtEnd});
   if (seat == LocalSeat && burning_) clock->startBurnAnim();
-  Action* fly = act::spawn(act::moveTo(FlightSeconds, getPosition(seat)), act::fadeIn(FlightSeconds));
+  Action* fly = act::spawn(act::moveTo(FlightSeconds, at), act::fadeIn(FlightSeconds));
   Action* arrive = act::call([seat] { dispatchEvent("SHOW_CLEAR_OPTION", ValueMap{{"seat", seat}}); });
   place(clock).opacity(0).run(act::sequence(fly, arrive));
 }

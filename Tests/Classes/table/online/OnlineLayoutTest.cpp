@@ -10,8 +10,10 @@
 #include "game/rules/values/RoleVO.h"
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
+#include "records/Process.h"
 #include "table/hand/DeckLayer.h"
 #include "table/online/GameOnline.h"
+#include "table/prompts/Clock.h"
 
 using cardtext::cards;
 
@@ -108,6 +110,29 @@ TEST_P(OnlineLayout, LongPlaysLeaveTheButtonsAndTextsInSight) {
     }
   }
   EXPECT_GE(played, 6 * 20);
+}
+
+// Each turn's clock, as it flies in from the seat that acted before, passes clear of the room's stakes in the middle
+// of the table, in every frame of its flight, round the table and back to the player.
+TEST_P(OnlineLayout, TheTurnsClocksFlyClearOfTheStakes) {
+  send("SHOW_START");
+  step();
+  const Node* stakes = find("底分: 100");
+  ASSERT_NE(stakes, nullptr);
+  const Rect line = stakes->worldBounds();
+  for (const int seat : {0, 1, 2, 3, 4, 5, 0, 5}) {
+    const QVPROCESS turn{Phase::Play, 20, seat, true};
+    send("SHOW_PROCESS", &turn);
+    for (int frame = 0; frame < 30; ++frame, step()) {
+      for (const auto& face : engine::inspection::find(Clock::FacePicture)) {
+        const Rect common = face.box.intersection(line);
+        EXPECT_FALSE(common.size.width > 3 && common.size.height > 3)
+            << "seat " << seat << "'s clock at " << face.box.center().x << "," << face.box.center().y << " in frame "
+            << frame;
+      }
+    }
+    send("SHOW_CLOCK_STOP");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OnlineLayout,

@@ -151,9 +151,13 @@ TEST_F(Prompts, AClockFliesFromSeatToSeat) {
   EXPECT_TRUE(shows("出牌"));
   send("SHOW_CLOCK_STOP");
 
+  // It comes in on the way from the seat before, over the last third of it.
   announce({Phase::Play, 3, 3, true});
   const Node* clock = clocks->childByTag(3);
-  EXPECT_EQ(clock->position(), ClockLayer::getPosition(2));
+  const Vec2 before = ClockLayer::getPosition(2);
+  const Vec2 own = ClockLayer::getPosition(3);
+  EXPECT_NEAR(clock->position().distanceTo(own), before.distanceTo(own) / 3, 0.5f);
+  EXPECT_NEAR(clock->position().distanceTo(before), before.distanceTo(own) * 2 / 3, 0.5f);
   wait(1.1f);
   EXPECT_EQ(clock->position(), ClockLayer::getPosition(3));
   EXPECT_EQ(recorder.last("SHOW_CLEAR_OPTION")["seat"].asInt(), 3);
