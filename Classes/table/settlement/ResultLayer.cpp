@@ -409,8 +409,10 @@ void ResultLayer::initScoreBar() {
   scoreBarFront_ = add(bar, nineSlice("bg/fg_progress.png")).anchor(anchors::Left).at(0, height / 2);
   // Centred on the line of its text.
   place(bar).size(width, height).at(465 + extraWidth_ / 2, 113);
+  // A score below zero, as a new player's first lost hands leave, reads as no progress.
   degreeLabel_ = add(panel_, label(str_format("%s（%d级）%d / %d", info.degreename.c_str(),
-                                              config::getDegreeLevel(score), score, score + toNext),
+                                              config::getDegreeLevel(score), std::max(score, 0),
+                                              std::max(score + toNext, 0)),
                                    24))
                      .at(475 + extraWidth_ / 2, 114)
                      .textColor({231, 0, 48})

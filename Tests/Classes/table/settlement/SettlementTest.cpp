@@ -8,6 +8,7 @@
 #include "Engine/scene/Inspection.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
+#include "config/Degrees.h"
 #include "config/OnlineParams.h"
 #include "models/table/GameModel.h"
 #include "models/table/PrivyModel.h"
@@ -124,6 +125,15 @@ TEST_F(Settlement, ShowsEachRankWithItsScoresAfterTwoSeconds) {
                             "txt/txt_rlt_rank1.png", "txt/txt_rlt_rank6.png", "txt/txt_rlt_score.png"}) {
     EXPECT_TRUE(shows(shown)) << shown;
   }
+}
+
+// A new player whose first hands took his score below zero sees no progress below zero on his degree's bar.
+TEST_F(Settlement, TheDegreesBarShowsNoScoreBelowZero) {
+  playOnline();
+  app->userModel->updateGameInfo({.id = Me, .score = -3});
+  open(makeResult());
+  EXPECT_TRUE(shows(str_format("%s（1级）0 / %d", config::getDegreeName(1).c_str(), config::getDegreeScore(2))));
+  app->gameModel->setOnlineGame(false);
 }
 
 // What an online settlement shows is among the pictures that a table decodes when it opens, so that the frame that
