@@ -96,6 +96,7 @@ HornClassifiedLayer* HornClassifiedLayer::getInstance() {
   return layer;
 }
 
+// At the table it is a page of the chat window, which leaves the table in sight.
 bool HornLayer::init() {
   if (!initWithColor({0, 0, 0, 0})) return false;
   initView();
@@ -129,6 +130,12 @@ void HornLayer::initView() {
   tipNode_ = add(content_, group());
   costNode_ = add(content_, group());
   stateNode_ = add(content_, group()).z(1);
+}
+
+bool HornClassifiedLayer::init() {
+  if (!HornLayer::init()) return false;
+  setFill(Shade);
+  return true;
 }
 
 void HornClassifiedLayer::initBg() {

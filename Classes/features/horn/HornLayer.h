@@ -88,6 +88,8 @@ class HornLayer : public util::ModalLayer, public EventWrapper, public engine::E
 class HornClassifiedLayer : public HornLayer {
  public:
   static HornClassifiedLayer* getInstance();
+  // Over the hall it shades the window as the other dialogs do.
+  bool init() override;
 
  protected:
   void initBg() override;
