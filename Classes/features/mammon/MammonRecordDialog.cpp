@@ -43,9 +43,10 @@ std::string MammonRecordDialog::awardText(const QVMAMMONRECORDINFO& record) {
   return text;
 }
 
-// The standard deep panel under its title, and the records in a well of their own.
+// The standard deep panel under its title, and the records in a well of their own. A wide window's scale would make
+// the box taller than the window leaves room for, with its cross over the top edge.
 void MammonRecordDialog::initView() {
-  initBox(DialogSize, win::scaleFitV2);
+  initBox(DialogSize, framing::fitScale(DialogSize, win::scaleFitV2));
   initTitle("拜财神记录");
   initMenu();
   initKey();

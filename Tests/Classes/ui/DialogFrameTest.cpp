@@ -191,7 +191,7 @@ struct DialogFrameTest : ViewFixture, testing::WithParamInterface<engine::Size> 
 };
 
 // Every dialog stands in the one frame: the deep panel, the title in the one style near the panel's top between its
-// two ornaments, and the cross at the panel's top-right corner.
+// two ornaments, and the cross at the panel's top-right corner, inside the window.
 TEST_P(DialogFrameTest, EveryFeatureDialogWearsTheSharedFrameAndTitle) {
   for (const Framed& dialog : Dialogs) {
     Node* shown = show(dialog.open());
@@ -231,6 +231,7 @@ TEST_P(DialogFrameTest, EveryFeatureDialogWearsTheSharedFrameAndTitle) {
     if (cross) {
       const Rect corner = cross->worldBounds();
       EXPECT_TRUE(corner.contains({box.right() - 10 * unit, box.top() - 10 * unit})) << dialog.name;
+      EXPECT_TRUE(inside(corner, {{}, GetParam()})) << dialog.name << ": the cross inside the window";
     }
     shown->removeFromParent();
   }
