@@ -133,9 +133,12 @@ void MammonDialog::initView() {
   // the envelope.
   bubble_ = add(root_, nineSlice("bg/bg_deep_pop_edge.png", {218, 150}, {22, 33, 20, 20})).at(-281, 179);
   tip_ = add(root_, label("", 28)).at(-276, 179).wrap(6 * 28, Align::Left);
+  // The cross stands a little inside the board's top-right corner, as every dialog's does.
   auto* close = LabelButton::createClickedGrayButton("button/btn_green_close.png", [this] { onClose(); });
   add(root_, menuAtOrigin({close}));
-  place(close).at(430, 280);
+  const Size board = background_ ? background_->size() : Size{};
+  place(close).at(background_ ? background_->position() + Vec2{board.width / 2 - 10, board.height / 2 - 10}
+                              : Vec2{430, 280});
 
   Node* bg = background_ ? static_cast<Node*>(background_.get()) : root_.get();
   foreground_ = add(bg, group());
