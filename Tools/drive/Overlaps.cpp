@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "Engine/scene/Inspection.h"
+#include "Engine/scene/Layer.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Stage.h"
 #include "Tools/drive/Commands.h"
 #include "Tools/drive/Failure.h"
+#include "util/ModalLayer.h"
 
 using namespace engine;
 
@@ -146,7 +148,10 @@ bool isSign(const std::string& picture) {
          std::ranges::find(NoticePictures, picture) != std::end(NoticePictures) ||
          std::ranges::find(WordBadges, picture) != std::end(WordBadges);
 }
-bool isCross(const std::string& picture) { return picture.ends_with("/btn_x.png"); }
+// A dialog's cross, and the green one of Mammon's board at the table.
+bool isCross(const std::string& picture) {
+  return picture.ends_with("/btn_x.png") || picture.ends_with("/btn_green_close.png");
+}
 
 // A list cuts what scrolls out of it.
 bool isInside(const Node* node, const char* className) {
@@ -233,6 +238,10 @@ struct Seen {
   std::vector<Item> items;
   std::vector<Cover> covers;
   std::vector<Cross> crosses;
+  // The topmost node that fills the window and keeps touches from what lies beneath, if any, and whether a picture
+  // drawn over it fills the window too, as a page's ground does.
+  Node* shade = nullptr;
+  bool isCovered = false;
 };
 
 // A frame is a picture at least this many times a cross's size each way.
@@ -278,10 +287,15 @@ Seen look() {
   for (const inspection::Sight& sight : touchables) {
     if (sight.node->isBarrier() && sight.box.size == stage().size()) {
       lowest = drawingOrder[sight.node];
+      seen.shade = sight.node;
       break;
     }
   }
   const std::vector<inspection::Sight> sights = inspection::sights();
+  seen.isCovered = std::ranges::any_of(sights, [&](const inspection::Sight& sight) {
+    return drawingOrder[sight.node] >= lowest && sight.description.text.empty() &&
+           !sight.description.picture.empty() && sight.box.size == stage().size();
+  });
   for (const inspection::Sight& sight : sights) {
     if (sight.node->isBarrier() && sight.box.size != stage().size() && drawingOrder[sight.node] >= lowest)
       covers.push_back({sight.node, drawingOrder[sight.node], sight.box});
@@ -433,6 +447,43 @@ void checkCrosses(const Seen& seen, std::vector<std::string>& faults) {
   }
 }
 
+// How dark a shade is: the alpha of the window-sized colour that it, or a layer of its own, lays over what lies
+// beneath.
+int darknessOf(Node& shade) {
+  int darkness = 0;
+  const Size window = stage().size();
+  shade.walk([&](Node& node) {
+    const auto* layer = dynamic_cast<const ColorLayer*>(&node);
+    if (layer && node.isVisible() && node.worldBounds().size == window)
+      darkness = std::max(darkness, static_cast<int>(node.displayedColor().a));
+  });
+  return darkness;
+}
+
+// The dialogs whose shade may be lighter than the others', by their class, and why.
+struct LightShade {
+  const char* holder;
+  const char* reason;
+};
+const std::vector<LightShade> LightShades = {
+    {"ChatLayer", "the table's chat window leaves the table in sight beneath it, where the hand goes on"},
+    {"HornLayer", "the horn page at the table is a page of the chat window, which leaves the table in sight"},
+};
+
+// A dialog, which has a cross, dims what lies beneath it as the others do, unless it covers the window itself. A shade
+// that is still fading in is judged once it stands.
+void checkShade(const Seen& seen, std::vector<std::string>& faults) {
+  if (seen.crosses.empty() || !seen.shade || seen.isCovered || seen.shade->actionCount() > 0) return;
+  const std::string holder = inspection::classOf(*seen.shade);
+  if (std::ranges::any_of(LightShades, [&](const LightShade& light) { return holder == light.holder; })) return;
+  const int darkness = darknessOf(*seen.shade);
+  if (darkness + Slack < util::ModalLayer::Shade.a) {
+    faults.push_back("shade too light: " + holder + " under the cross at " + boxOf(seen.crosses.front().box) +
+                     " dims what lies beneath by " + std::to_string(darkness) + " of 255, the dialogs' shade by " +
+                     std::to_string(util::ModalLayer::Shade.a));
+  }
+}
+
 // What a dialog shows stands on its frame: each text, button and sign drawn after the frame in the node that holds
 // both the frame and the cross has its middle within the frame's box, as a badge or a line of the dialog that hangs
 // off its edge has not. A title may stand astride an edge, as the cross does astride the corner.
@@ -511,6 +562,7 @@ void checkOverlaps() {
   }
   checkCrosses(seen, faults);
   checkFramed(seen, faults);
+  checkShade(seen, faults);
   for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
   if (!faults.empty()) throw Failure(std::to_string(faults.size()) + " things overlap or run off the window");
 }

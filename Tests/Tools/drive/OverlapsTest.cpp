@@ -5,6 +5,7 @@
 #include "Tools/drive/Commands.h"
 #include "Tools/drive/Failure.h"
 #include "ui/dialogs/DialogFrame.h"
+#include "util/ModalLayer.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -95,6 +96,33 @@ TEST_F(OverlapsTest, ADialogsContentFailsOffItsPanelAndATitlePassesAstrideItsEdg
   place(line).at(300, 40);
   add(box, sprite("button/btn_entryvip.png")).at(640, 200);
   EXPECT_THAT(check(), HasSubstr("off its frame: button/btn_entryvip.png at 980,360"));
+}
+
+// A dialog dims what lies beneath it as the others do, so that the cross of a dialog beneath is under the shade; a
+// page that covers the window with its ground may lay a clear one.
+TEST_F(OverlapsTest, ADialogsShadeFailsLighterThanTheOthersUnlessItsPageCoversTheWindow) {
+  auto* beneath = show(create<util::ModalLayer>());
+  Node* under = add(beneath, group({600, 400})).anchor(anchors::Center).at(640, 360).get();
+  framing::panel(under);
+  framing::cross(under, nullptr);
+  auto* over = show(create<util::ModalLayer>());
+  over->initWithColor({0, 0, 0, 40});
+  Node* box = add(over, group({600, 400})).anchor(anchors::Center).at(640 - 40, 360 - 40).get();
+  framing::panel(box);
+  framing::cross(box, nullptr);
+  EXPECT_THAT(check(), HasSubstr("shade too light: util::ModalLayer under the cross at "));
+
+  over->setFill(util::ModalLayer::Shade);
+  EXPECT_EQ(check(), "passed");
+
+  // A page over them, whose ground fills the window.
+  auto* page = show(create<util::ModalLayer>());
+  page->initWithColor({0, 0, 0, 0});
+  add(page, nineSlice(framing::Panel, {1280, 720})).anchor(anchors::BottomLeft).at(0, 0);
+  Node* pane = add(page, group({600, 400})).anchor(anchors::Center).at(640, 360).get();
+  framing::panel(pane);
+  framing::cross(pane, nullptr);
+  EXPECT_EQ(check(), "passed");
 }
 
 }  // namespace
