@@ -86,15 +86,20 @@ void DDZAnimDeal::animBegin(const Cards& cards, int step) {
   schedule("deal", 0, [this](float) { animUpdate(); });
 }
 
-// Each card is made once, as it comes: those already dealt move over to make room for it.
+// Each card is made once, as it comes, and takes its place in the sorted hand: those already dealt move over to make
+// room for it.
 void DDZAnimDeal::animUpdate() {
   if (++frames_ % step_ != 0) return;
   ++shown_;
   const Cards shown(cards_.begin(), cards_.begin() + shown_);
   add(container_, DDZCard::create(shown.back(), false)).anchor(anchors::Bottom);
   const std::vector<Vec2> positions = getDealPositions(shown, 1);
-  const std::vector<Node*> dealt = container_->children();
-  for (size_t i = 0; i < dealt.size() && i < positions.size(); ++i) dealt[i]->setPosition(positions[i]);
+  std::vector<DDZCard*> dealt;
+  for (Node* child : container_->children()) dealt.push_back(static_cast<DDZCard*>(child));
+  std::ranges::stable_sort(dealt, ddz::compareDesc, &DDZCard::getCardID);
+  for (size_t i = 0; i < dealt.size() && i < positions.size(); ++i) {
+    place(dealt[i]).z(static_cast<int>(i)).at(positions[i]);
+  }
   util::MusicUtil::PlayEffectMusic("ddz/music/sfx_deal_card.mp3");
   if (shown_ < static_cast<int>(cards_.size())) return;
   unschedule("deal");

@@ -15,6 +15,7 @@
 #include "DDZ/models/DDZDeckModel.h"
 #include "DDZ/models/DDZGameModel.h"
 #include "DDZ/models/DDZSeatModel.h"
+#include "DDZ/rules/DDZCards.h"
 #include "DDZ/rules/RuleEngine.h"
 #include "DDZ/table/DDZOnline.h"
 #include "DDZ/table/anim/DDZAnimDeal.h"
@@ -289,13 +290,24 @@ TEST_F(DDZHandView, ADealShowsEveryCardAndEndsOnceAndAnEmptyOneAtOnce) {
   const engine::Node* hand = deal->children().at(0);
   ASSERT_EQ(hand->childCount(), 1);
   const engine::Node* first = hand->children()[0];
-  step(2 * 17 - 3);
+  // Each card comes to its place in the sorted hand, left to right.
+  for (int count = 2; count <= 16; ++count) {
+    step(2);
+    const std::vector<engine::Node*> children = hand->children();
+    std::vector<const engine::Node*> shown(children.begin(), children.end());
+    ASSERT_EQ(shown.size(), static_cast<size_t>(count));
+    std::ranges::sort(shown, {}, &engine::Node::x);
+    std::vector<int> order;
+    for (const engine::Node* card : shown) order.push_back(dynamic_cast<const DDZCard&>(*card).getCardID());
+    ASSERT_TRUE(std::ranges::is_sorted(order, ddz::compareDesc)) << count << " cards";
+  }
+  step(1);
   EXPECT_FALSE(events.saw("DDZ_NTF_DEAL_FINISH"));
   step(1);
   // Each card is made once, as it comes, and the same cards fan out sorted, the first dealt still among them.
   const std::vector<engine::Node*> dealt = hand->children();
   ASSERT_EQ(dealt.size(), 17u);
-  EXPECT_EQ(dealt[0], first);
+  EXPECT_NE(std::ranges::find(dealt, first), dealt.end());
   EXPECT_LT(dealt.front()->x(), dealt.back()->x());
   wait(0.8f);
   EXPECT_THAT(hand->children(), UnorderedElementsAreArray(dealt));
