@@ -48,6 +48,7 @@ CurrencyPanel* CurrencyPanel::create(const std::string& background, TYPE type, i
   if (showIcon) add(panel, sprite(Currencies[type].icon)).at(22, middle).scale(Currencies[type].iconScale);
   if (showBuy && onBuy) {
     panel->buyButton_ = add(panel, LabelButton::createClickedGrayButton("button/btn_charge.png", onBuy, buyMargin));
+    panel->buyMargin_ = buyMargin;
   }
   panel->updateView();
   return panel;
@@ -79,7 +80,8 @@ void CurrencyPanel::updateView() {
   setSize({fixedWidth_ ? minWidth_ : std::max(minWidth_, money_->width() + RoomAroundAmount), background_->height()});
   background_->setSize(size());
   if (buyButton_) {
-    const float pictureWidth = buyButton_->width() - 2 * LabelButton::TouchMargin;
+    // The button's picture ends at the bar's end, whether or not a margin widens its touch area around it.
+    const float pictureWidth = buyButton_->width() - (buyMargin_ ? 2 * LabelButton::TouchMargin : 0);
     place(buyButton_).atFraction(anchors::Right, -pictureWidth / 2 - 1);
   }
   if (!fixedWidth_) dispatchEvent("CurrencyPanelSizeChange");

@@ -30,6 +30,7 @@ class CurrencyPanel : public Sprite, public EventWrapper {
   bool fixedWidth_ = false;
   bool showUnit_ = false;
   bool moneyFormat_ = false;
+  bool buyMargin_ = true;
   RefPtr<NineSlice> background_;
   RefPtr<MoneyCom> money_;
   RefPtr<MenuItem> buyButton_;

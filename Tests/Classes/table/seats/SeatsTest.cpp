@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -520,5 +521,51 @@ TEST_P(SeatCounts, MyRemainderStandsAsSmallAsTheOthersAboveTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SeatCounts,
                          testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2340, 1080}));
+
+}  // namespace
+
+namespace {
+
+class BarShapes : public Seats, public testing::WithParamInterface<Size> {
+ protected:
+  BarShapes() : Seats(GetParam()) {}
+};
+
+// At an online table each balance's "+" stands on its own bar, not past its end, and the player's marks stand clear
+// of the bars and their "+", at each window shape.
+TEST_P(BarShapes, TheBuyButtonsStandOnTheirBarsAndTheMarksBesideThem) {
+  app->gameModel->setOnlineGame(true);
+  show(RoleBar::create());
+  send("SHOW_ROLE", RoleVO::create(0, 100));
+  send("SHOW_START");
+  status(0, RoleStatus::Point, 1);
+  wait(0.5f);
+  std::vector<engine::Rect> bars;
+  std::vector<engine::Rect> buttons;
+  std::vector<engine::Rect> marks;
+  for (const auto& sight : engine::inspection::sights()) {
+    const std::string& picture = sight.description.picture;
+    if (picture == "bg/bg_qdou.png") bars.push_back(sight.box);
+    if (picture == "button/btn_charge.png") buttons.push_back(sight.box);
+    if (picture.starts_with("status/")) marks.push_back(sight.box);
+  }
+  ASSERT_EQ(bars.size(), 2u);
+  ASSERT_EQ(buttons.size(), 2u);
+  ASSERT_EQ(marks.size(), 1u);
+  for (const engine::Rect& button : buttons) {
+    EXPECT_TRUE(std::ranges::any_of(bars, [&](const engine::Rect& bar) {
+      return button.left() >= bar.left() - 1 && button.right() <= bar.right() + 1;
+    })) << "the + at " << button.center().x << " runs past its bar";
+  }
+  for (const engine::Rect& mark : marks) {
+    for (const engine::Rect& bar : {bars[0], bars[1], buttons[0], buttons[1]}) {
+      const engine::Rect common = mark.intersection(bar);
+      EXPECT_FALSE(common.size.width > 0 && common.size.height > 0)
+          << "the mark at " << mark.center().x << " lies on the bar or + at " << bar.center().x;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BarShapes, testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2340, 1080}));
 
 }  // namespace
