@@ -56,6 +56,8 @@ constexpr float CountRestScale = 0.6f;
 constexpr Vec2 WingPlayAt{95, 60};
 constexpr const char* ReadyMarkPicture = "status/sta_ready.png";
 constexpr float ReadyMarkX = 115;
+// Level with the head's middle, under the end of the nameplate, which reaches 85 out and down to 24 over it.
+constexpr float ReadyMarkY = 0;
 constexpr Vec2 TopPlayAt{70, 25};
 // The top seat's mark of fewer than ten cards, under the start of its play. The upper seats' plays end short of it.
 constexpr Vec2 TopLessTenAt{123, -32};
@@ -112,7 +114,7 @@ void Role::initView() {
   badge_ = add(this, RoleBadge::create());
   addMarks();
 
-  readyMark_ = add(this, sprite(ReadyMarkPicture)).at(ReadyMarkX * s, 25).hidden();
+  readyMark_ = add(this, sprite(ReadyMarkPicture)).at(ReadyMarkX * s, ReadyMarkY).hidden();
   const bool wing = !top && seat() != LocalSeat;
   // A side seat's, a little under the line of its plays' foot, so that it never touches a play.
   lessTenMark_ = add(this, sprite("status/sta_less_ten.png"))

@@ -316,8 +316,8 @@ TEST_P(TableShots, BubblesAndClocksCoverNothingThatAPlayerReads) {
 }
 
 // A seat's call-out stands off its own nameplate and off its neighbours' heads and plates: the top seat's, which stands
-// beside its head where no play lies, as well as the others'.
-TEST_P(TableShots, ACallOutStandsOffTheNameplates) {
+// beside its head where no play lies, as well as the others'; and so do the marks of the seats ready before it.
+TEST_P(TableShots, ACallOutAndAReadyMarkStandOffTheNameplates) {
   app->gameModel->setOnlineGame(true);
   app->gameModel->setAntiCheat(GameModel::AllDetails, 0);
   for (const int seat : AllSeats) {
@@ -326,6 +326,21 @@ TEST_P(TableShots, ACallOutStandsOffTheNameplates) {
     badges.nameplates = {{.id = 1101, .nameplateurl = ""}};
     app->userShowInfoModel->addUserShowInfo(badges.userid, badges);
     send("SHOW_USER_SHOW", &badges);
+  }
+  // Between hands, each seat's mark of being ready stands beside its plate.
+  for (const int seat : AllSeats) send("SHOW_READY", 100 + seat);
+  wait(0.5f);
+  shot(name("ready_plates"));
+  const auto readyPlates = engine::inspection::find("icon/personalnameplate/nameplate_1101.png");
+  const auto readyMarks = engine::inspection::find("status/sta_ready.png");
+  EXPECT_EQ(readyMarks.size(), AllSeats.size());
+  for (const auto& mark : readyMarks) {
+    for (const auto& plate : readyPlates) {
+      const Rect common = mark.box.intersection(plate.box);
+      EXPECT_FALSE(common.size.width > 0 && common.size.height > 0)
+          << "the ready mark at " << mark.box.center().x << "," << mark.box.center().y << " lies on the plate at "
+          << plate.box.center().x << "," << plate.box.center().y;
+    }
   }
   send("SHOW_START");
   wait(1.2f);
