@@ -96,7 +96,7 @@ void PrivyLayer::setRulesLineVisible(bool visible) {
   if (ornamentRight_) ornamentRight_->setVisible(withText);
 }
 
-void PrivyLayer::initSeat() { add(seats_, SeatSelectLayer::create()); }
+void PrivyLayer::initSeat() { seatSelect_ = add(seats_, SeatSelectLayer::create()); }
 
 void PrivyLayer::initChat() { add(chat_, SeatChatLayer::create()); }
 
@@ -138,11 +138,18 @@ void PrivyLayer::initMenu() {
         .at(76, 40)
         .textColor(palette::Mint);
   }
-  add(menu_, GameMenu::create());
+  RefPtr<GameMenu> menu = add(menu_, GameMenu::create()).get();
+  // The top seat's readiness mark stands clear of the timed props in the corner beside it.
+  if (menu && seatSelect_) seatSelect_->keepReadyMarksClearOf([menu] { return menu->leftCorner(); });
 }
 
 void PrivyLayer::initTip() {
-  viewerTip_ = add(tip_, TipViewer::create()).at(win::width() / 2, 170 * win::scaleY).hidden();
+  // The watcher's band stands at the foot of the lobby, under the name of the bottom seat, which the band at its middle
+  // hid with the lower seats' names; at the table's scale, as the table's own band once the hand starts.
+  viewerTip_ = add(tip_, TipViewer::create())
+                   .at(win::width() / 2, TipViewer::Height / 2 * win::scaleFit)
+                   .scale(win::scaleFit)
+                   .hidden();
 }
 
 void PrivyLayer::onEnter() {

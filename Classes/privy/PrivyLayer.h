@@ -6,6 +6,7 @@
 #include "util/ModalLayer.h"
 
 class PrivySharePanel;
+class SeatSelectLayer;
 class TipViewer;
 
 // The lobby of a private room over the online table, while it waits for its players: the theme, the rules line, the
@@ -40,6 +41,7 @@ class PrivyLayer : public util::ModalLayer, public EventWrapper {
 
   Node* background_ = nullptr;
   Node* seats_ = nullptr;
+  SeatSelectLayer* seatSelect_ = nullptr;  // Held by the seats' layer.
   Node* chat_ = nullptr;
   Node* menu_ = nullptr;
   Node* animation_ = nullptr;

@@ -36,7 +36,8 @@ Seat* Seat::create(RoleVO* role) { return role ? make<Seat>(role) : nullptr; }
 Seat::Seat(RoleVO* role) : role_(role) { initView(); }
 
 void Seat::initView() {
-  const auto side = static_cast<float>(getBadgePosSymbol());
+  side_ = getBadgePosSymbol();
+  const auto side = static_cast<float>(side_);
   head_ = add(this, make<HeadFrame>());
   head_->setRingColor(role_->getSeatID() % 2 == 0 ? EvenRing : OddRing);
   emptyMark_ = add(head_->inside(), HeadFrame::wordMark("空座")).z(1).hidden();
@@ -47,7 +48,8 @@ void Seat::initView() {
   memberCircle_ = add(this, RoleCircle::create());
   badge_ = add(this, RoleBadge::create());
   ownerMark_ = add(this, sprite("icon/icon_roomowner.png")).at(-40 * side, 24).hidden();
-  readyMark_ = add(this, sprite("status/sta_ready.png")).at(115 * side, 25).hidden();
+  readyMark_ = add(this, sprite("status/sta_ready.png")).hidden();
+  placeReadyMark();
 }
 
 void Seat::onEnter() {
@@ -106,7 +108,13 @@ bool Seat::isMine(Event* event) const {
 
 int Seat::mySeat() const { return app->userModel->getMySeatId(); }
 
-void Seat::setReadyVisible(bool visible) { readyMark_->setVisible(visible); }
+void Seat::setReadyVisible(bool visible) {
+  readyMark_->setVisible(visible);
+  if (visible) placeReadyMark();
+}
+
+// Level with the head, as at the table, so that it leaves a nameplate whole.
+void Seat::placeReadyMark() { Role::placeReadyMark(*readyMark_, side_, readyMarkCorner_); }
 
 void Seat::seatView() {
   updateEmptyMark();
@@ -234,9 +242,10 @@ void Seat::onShowSeatMove() {
 void Seat::updatePos() {
   moving_ = false;
   if (mySeat() == Unset) return;
-  const auto side = static_cast<float>(sideOf(place_));
-  readyMark_->setPosition({115 * side, 25});
-  badge_->updateBadgePos(sideOf(place_));
+  side_ = sideOf(place_);
+  const auto side = static_cast<float>(side_);
+  placeReadyMark();
+  badge_->updateBadgePos(side_);
   ownerMark_->setPosition(user_ ? Vec2(-40 * side, 24) : Vec2(-40, 24));
   nick_->setNickCutSize(nickCut());
   updateNickPosition();

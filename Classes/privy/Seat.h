@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/rules/values/RoleVO.h"
 #include "game/rules/values/UserVO.h"
 #include "ui/View.h"
@@ -23,6 +25,8 @@ class Seat : public Sprite, public EventWrapper {
   RoleVO* getRole() const { return role_; }
   UserVO* getUser() const { return user_; }
   void setReadyVisible(bool visible);
+  // The window's box that the readiness mark keeps clear of, such as the timed props in the top left corner.
+  void keepReadyMarkClearOf(std::function<Rect()> corner) { readyMarkCorner_ = std::move(corner); }
   void updatePos();
   void updateNickPosition();
   void updateView();
@@ -51,6 +55,7 @@ class Seat : public Sprite, public EventWrapper {
   void updateEmptyMark();
   // The cut of the name at the seat's place: whole at the player's own place on the table.
   float nickCut() const;
+  void placeReadyMark();
 
   RefPtr<RoleVO> role_;
   RefPtr<UserVO> user_;
@@ -67,4 +72,6 @@ class Seat : public Sprite, public EventWrapper {
   int place_ = -65535;  // On the table, once known.
   bool active_ = true;
   bool moved_ = false;
+  int side_ = 1;  // Of the place where the seat stands.
+  std::function<Rect()> readyMarkCorner_;
 };

@@ -13,3 +13,7 @@ bool SeatSelectLayer::init() {
   }
   return true;
 }
+
+void SeatSelectLayer::keepReadyMarksClearOf(const std::function<Rect()>& corner) {
+  for (const RefPtr<Seat>& seat : seats_) seat->keepReadyMarkClearOf(corner);
+}

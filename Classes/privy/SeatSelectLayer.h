@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ui/View.h"
@@ -13,6 +14,8 @@ class SeatSelectLayer : public Layer, public EventWrapper {
   bool init();
 
   const std::vector<RefPtr<Seat>>& seats() const { return seats_; }
+  // The window's box that the seats' readiness marks keep clear of.
+  void keepReadyMarksClearOf(const std::function<Rect()>& corner);
 
  private:
   std::vector<RefPtr<Seat>> seats_;

@@ -225,6 +225,13 @@ void Game::keepTopPlayBefore(std::function<float()> edge) {
   if (Role* top = roles_ ? roles_->getRole(oppositeOf(LocalSeat)) : nullptr) top->setPlayEnd(std::move(edge));
 }
 
+void Game::keepReadyMarksClearOf(const std::function<Rect()>& corner) {
+  if (!roles_) return;
+  for (int seat : AllSeats) {
+    if (Role* role = roles_->getRole(seat)) role->keepReadyMarkClearOf(corner);
+  }
+}
+
 void Game::initCard() {
   add(layerCard, CardLayer::create()).anchor(0, 0).at(0, 0);
   add(layerCard, AnimDealCards::create()).at(0, 0);

@@ -59,6 +59,8 @@ class Game : public Layer, public EventWrapper {
 
   // The top seat's plays end before this x of the window, asked at each play: the table's buttons in that corner.
   void keepTopPlayBefore(std::function<float()> edge);
+  // The window's box that the seats' readiness marks keep clear of: the buttons in the top left corner.
+  void keepReadyMarksClearOf(const std::function<Rect()>& corner);
 
   // The logo on the felt and the plate under it, for the play's picture. Null when the plate cannot be made.
   NineSlice* initThemePlate();

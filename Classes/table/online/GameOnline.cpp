@@ -240,7 +240,9 @@ void GameOnline::initMenu() {
 
 void GameOnline::initMenuGame() {
   RefPtr<GameMenu> menu = add(layerMenu, GameMenu::create()).get();
-  if (menu) keepTopPlayBefore([menu] { return menu->cornerLeft(); });
+  if (!menu) return;
+  keepTopPlayBefore([menu] { return menu->cornerLeft(); });
+  keepReadyMarksClearOf([menu] { return menu->leftCorner(); });
 }
 
 void GameOnline::initMenuChat() {

@@ -5,7 +5,7 @@
 namespace {
 
 // The band stops short of the window's sides at 1024 x 768, clear of the chat button in the bottom-right corner.
-constexpr Size BandSize{820, 150};
+constexpr Size BandSize{820, TipViewer::Height};
 constexpr float TextLeft = 128;
 constexpr float ExitX = 668;
 

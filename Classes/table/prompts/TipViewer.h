@@ -7,4 +7,7 @@ class TipViewer : public Sprite {
  public:
   static TipViewer* create() { return make<TipViewer>(); }
   TipViewer();
+
+  // The band's height in design units.
+  static constexpr float Height = 150;
 };

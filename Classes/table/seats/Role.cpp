@@ -58,6 +58,8 @@ constexpr const char* ReadyMarkPicture = "status/sta_ready.png";
 constexpr float ReadyMarkX = 115;
 // Level with the head's middle, under the end of the nameplate, which reaches 85 out and down to 24 over it.
 constexpr float ReadyMarkY = 0;
+// What the readiness mark keeps from what stands in a corner.
+constexpr float ReadyMarkGap = 4;
 constexpr Vec2 TopPlayAt{70, 25};
 // The top seat's mark of fewer than ten cards, under the start of its play. The upper seats' plays end short of it.
 constexpr Vec2 TopLessTenAt{123, -32};
@@ -174,6 +176,7 @@ void Role::onExit() {
 
 void Role::showReady(bool ready) {
   readyMark_->setVisible(ready);
+  if (ready) placeReadyMark(*readyMark_, side_, readyMarkCorner_);
   if (ready) clearButOption();
 }
 
@@ -278,6 +281,17 @@ float Role::sidePlayFoot() { return WingPlayAt.y - Card::Height * RoleLayer::Thu
 float Role::readyMarkReach() {
   const engine::SpriteFrame* mark = engine::SpriteFrame::fromFile(ReadyMarkPicture);
   return ReadyMarkX + (mark ? mark->size().width / 2 : 0);
+}
+
+void Role::placeReadyMark(Node& mark, int side, const std::function<Rect()>& corner) {
+  mark.setPosition({ReadyMarkX * static_cast<float>(side), ReadyMarkY});
+  if (!corner) return;
+  const float gap = ReadyMarkGap * win::scaleFit;
+  const Rect box = mark.worldBounds();
+  const Rect area = corner();
+  if (!area.size.isEmpty() &&
+      area.intersects({box.left() - gap, box.bottom() - gap, box.size.width + 2 * gap, box.size.height + 2 * gap}))
+    mark.setPosition({-ReadyMarkX * static_cast<float>(side), ReadyMarkY});
 }
 
 namespace {

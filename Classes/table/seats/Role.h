@@ -42,6 +42,9 @@ class Role : public Sprite, public EventWrapper {
   // the table's its readiness mark reaches, in design units.
   static float sidePlayFoot();
   static float readyMarkReach();
+  // Puts a seat's readiness mark beside its head on the seat's side, or, where there it would lie on `corner` (a
+  // window's box, such as that of the timed props in the top left corner), on the other side.
+  static void placeReadyMark(Node& mark, int side, const std::function<Rect()>& corner);
 
   static Role* create(RoleVO* role);
   explicit Role(RoleVO* role);
@@ -85,6 +88,8 @@ class Role : public Sprite, public EventWrapper {
   // For the top seat: the window's x, asked at each play, before which its play and count end, such as the edge of
   // the table's buttons in the top right corner.
   void setPlayEnd(std::function<float()> end) { playEnd_ = std::move(end); }
+  // The window's box that the readiness mark keeps clear of, as placeReadyMark() does.
+  void keepReadyMarkClearOf(std::function<Rect()> corner) { readyMarkCorner_ = std::move(corner); }
   void changeMoneyAnim(int amount, bool gain);
 
   void showTestDeck(Node* picture, float offset);
@@ -144,6 +149,7 @@ class Role : public Sprite, public EventWrapper {
   bool naturalPointPending_ = false;
   bool dealFinished_ = true;
   std::function<float()> playEnd_;
+  std::function<Rect()> readyMarkCorner_;
 
   RefPtr<HeadFrame> head_;
   RefPtr<NineSlice> leaveMark_;

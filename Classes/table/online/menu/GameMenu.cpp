@@ -1,5 +1,6 @@
 #include "table/online/menu/GameMenu.h"
 
+#include <optional>
 #include <string>
 
 #include "app/Application.h"
@@ -49,6 +50,9 @@ constexpr int StandUpTipTag = 1;
 constexpr int PrivateRoomType = 99;
 constexpr Color LinkColor{20, 188, 155};
 constexpr float StandUpTipSeconds = 3.5f;
+// The stand-up hint's middle, from the right edge and from the top.
+constexpr float StandUpTipRight = 95;
+constexpr float StandUpTipDown = 137;
 constexpr const char* StandUpPositionKey = "StandUpPosition";
 constexpr float ItemStep = 106;
 
@@ -98,6 +102,7 @@ void GameMenuOption::initBarExtras() {
                                       .at(win::adaptX + 10 * fit, win::height() - 92 * win::scaleY)
                                       .scale(fit)
                                       .visible(room.roomtype != kMobileFeeRoomType);
+  leftCorner_.push_back(props);
   welfare_ = screens::createTableWelfare();
   if (welfare_) add(bar_, welfare_->entryNode()).scale(fit);
   placeWelfare(rightEdge() - 170 * fit, win::height() - 56 * win::scaleY);
@@ -107,10 +112,11 @@ void GameMenuOption::initBarExtras() {
     props->setX(win::adaptX + 216 * fit);
     props->setVisible(app->privyModel->getPlayConfig().privytype == kMoneyPrivyType);
   }
-  add(bar_, createPrivyDetails())
-      .anchor(anchors::TopLeft)
-      .at(win::adaptX + 10 * fit, win::height() - 8 * win::scaleY)
-      .scale(fit);
+  Node* details = add(bar_, createPrivyDetails())
+                      .anchor(anchors::TopLeft)
+                      .at(win::adaptX + 10 * fit, win::height() - 8 * win::scaleY)
+                      .scale(fit);
+  leftCorner_.push_back(details);
 }
 
 // The side games open from the welfare button, wherever it stands.
@@ -121,6 +127,25 @@ float GameMenuOption::cornerLeft() const {
     if (part.isShown() && part.width() > 0) left = std::min(left, part.worldBounds().left());
   });
   return left;
+}
+
+Rect GameMenuOption::leftCorner() const {
+  std::optional<Rect> corner;
+  for (Node* control : leftCorner_) {
+    if (!control || !control->isShown()) continue;
+    // What the corner shows, its pictures and texts, rather than the holders round them.
+    control->walk([&](Node& part) {
+      const auto& [text, picture] = part.describe();
+      if (!part.isShown() || (text.empty() && picture.empty())) return;
+      const Rect box = part.worldBounds();
+      if (!corner) return void(corner = box);
+      const float left = std::min(corner->left(), box.left());
+      const float bottom = std::min(corner->bottom(), box.bottom());
+      corner = Rect(left, bottom, std::max(corner->right(), box.right()) - left,
+                    std::max(corner->top(), box.top()) - bottom);
+    });
+  }
+  return corner.value_or(Rect());
 }
 
 void GameMenuOption::placeWelfare(float x, float y) {
@@ -268,11 +293,12 @@ void GameMenuOption::setOptionVisible(bool visible) {
   removeStandUpTip();
 }
 
-// The hint that points at the stand-up action, once.
+// The hint that points up at the option button, once. It stands under the welfare button's words and over the
+// upper right seat's nameplate, in the room between them, its right end at the edge of the table's area.
 void GameMenuOption::showStandUpTip(bool timed) {
   Sprite* tip = add(bar_, sprite("bg/bg_tip_standup.png"))
                     .tag(StandUpTipTag)
-                    .at(win::adaptX + win::sizeAdapt.width - 90 * win::scaleFit, win::height() - 110 * win::scaleY)
+                    .at(rightEdge() - StandUpTipRight * win::scaleFit, win::height() - StandUpTipDown * win::scaleY)
                     .scale(win::scaleFit);
   if (tip && timed) tip->runAction(act::sequence(act::delay(StandUpTipSeconds), act::hide()));
 }
@@ -299,6 +325,8 @@ bool GameMenu::init() {
 }
 
 float GameMenu::cornerLeft() const { return option_->cornerLeft(); }
+
+Rect GameMenu::leftCorner() const { return option_->leftCorner(); }
 
 void GameMenu::onEnter() {
   Layer::onEnter();

@@ -22,6 +22,8 @@ class GameMenuOption : public Layer, public EventWrapper {
   bool isUnfolded() const { return panel_->isVisible(); }
   // The window's x where the buttons of the corner start: the option button and the welfare entry beside it.
   float cornerLeft() const;
+  // The window's box round what stands in the top left corner: the timed props and a private table's details.
+  Rect leftCorner() const;
   void setOptionVisible(bool visible);
 
  private:
@@ -45,6 +47,7 @@ class GameMenuOption : public Layer, public EventWrapper {
   bool hasStandUp_ = false;
   bool standUpTipWaits_ = false;  // The stand-up hint is yet to show, once the player has a seat.
   WelfareEntry* welfare_ = nullptr;  // Held by the bar.
+  std::vector<Node*> leftCorner_;    // Held by the bar.
 };
 
 // The table's menu: the option button and its row. It asks for its options when it comes on screen.
@@ -56,6 +59,7 @@ class GameMenu : public Layer, public EventWrapper {
   void onEnter() override;
   void onExit() override;
   float cornerLeft() const;
+  Rect leftCorner() const;
 
  private:
   RefPtr<GameMenuOption> option_;
