@@ -95,6 +95,8 @@ const std::vector<Exception> Exceptions = {
     {"ddz/button/ddz_btn_normalchat.png", "\"表\n情\"", "the Dou Di Zhu chat's faces tab is captioned on its strip"},
     {"ddz/button/ddz_btn_normalchat.png", "\"会\n员\n表\n情\"",
      "the Dou Di Zhu chat's member faces tab is captioned on its strip"},
+    {"icon/personalnameplate/", "face/", "a seat's nameplate stands astride the rim of its head"},
+    {"icon/personalnameplate/", "bg/head_default.png", "a seat's nameplate stands astride the rim of its head"},
     {"\"客官稍等，精彩内容马上就来...\"", "",
      "the waiting text lies under the page, a picture or a web page, which covers it once it comes"},
 };
@@ -131,12 +133,26 @@ const char* const NoticePictures[] = {
     "bg/bg_tip_black.png",  // the table's bands and the tips of the hall
     "bg/bg_tip_gold.png",
     "bg/bg_room_tip.png",  // the online table's notice of its room
+    "bg/bg_tip_standup.png",  // the bubble that points at the table's stand-up action
+};
+// The pictures of words that stand by a seat's head: its ready mark, and its nameplate.
+const char* const SeatMarkPictures[] = {"status/sta_ready.png", "icon/personalnameplate/"};
+// Plates that stand for a control wherever it shows, greyed out as well, by the class that holds them, and why.
+struct ControlPlate {
+  const char* holder;
+  const char* picture;
+  const char* reason;
+};
+const std::vector<ControlPlate> ControlPlates = {
+    {"AmuletDoublePropButton", "bg/bg_qdou.png",
+     "the table's timed props stand in their strips, whose buttons are greyed out when no prop can be had"},
 };
 // Badges whose word is drawn in the picture.
 const char* const WordBadges[] = {
     "bg/bg_new.png",
 };
-// The pictures in a folder of captions or of buttons, any button's picture, the notices and the badges with words.
+// The pictures in a folder of captions or of buttons, any button's picture, the notices, the badges with words and a
+// seat's marks.
 bool isSign(const std::string& picture) {
   const auto inFolder = [&](const char* folder) {
     const std::string part = std::string(folder) + '/';
@@ -144,9 +160,11 @@ bool isSign(const std::string& picture) {
   };
   const size_t slash = picture.rfind('/');
   const std::string file = slash == std::string::npos ? picture : picture.substr(slash + 1);
+  const auto isSeatMark = [&](const char* mark) { return picture.starts_with(mark); };
   return inFolder("txt") || inFolder("button") || file.starts_with("btn_") ||
          std::ranges::find(NoticePictures, picture) != std::end(NoticePictures) ||
-         std::ranges::find(WordBadges, picture) != std::end(WordBadges);
+         std::ranges::find(WordBadges, picture) != std::end(WordBadges) ||
+         std::ranges::any_of(SeatMarkPictures, isSeatMark);
 }
 // A dialog's cross, and the green one of Mammon's board at the table.
 bool isCross(const std::string& picture) {
@@ -159,6 +177,11 @@ bool isInside(const Node* node, const char* className) {
     if (inspection::classOf(*above) == className) return true;
   }
   return false;
+}
+bool isControlPlate(const Node* node, const std::string& picture) {
+  return std::ranges::any_of(ControlPlates, [&](const ControlPlate& plate) {
+    return picture == plate.picture && isInside(node, plate.holder);
+  });
 }
 bool isInAList(const Node* node) {
   for (const Node* above = node->parent(); above; above = above->parent()) {
@@ -334,7 +357,7 @@ Seen look() {
       keep(sight.node, Kind::Card, sight.box);
     } else if (!text.empty()) {
       keep(sight.node, Kind::Text, sight.box);
-    } else if (isSign(picture)) {
+    } else if (isSign(picture) || isControlPlate(sight.node, picture)) {
       keep(sight.node, Kind::Sign, sight.box);
     }
   }
@@ -399,6 +422,12 @@ bool isCaptionOn(const Item& caption, const Item& back) {
     return liesOn(caption.box, back.box) || liesOn(back.box, caption.box);
   if ((caption.kind != Kind::Text && caption.kind != Kind::Sign) || back.kind != Kind::Sign) return false;
   return caption.order > back.order && liesOn(caption.box, back.box);
+}
+
+// A seat's word mark (空座, 坐下, 托管中) laid on its own head, wholly on it.
+bool isWordOnItsHead(const Item& word, const Item& head) {
+  return word.kind == Kind::Text && head.kind == Kind::Head && stepsToCommonAncestor(word.node, head.node) <= HeadSteps &&
+         liesOn(word.box, head.box);
 }
 
 // A toast stands over the screen for a moment: over what is drawn beneath it, but for a sign, whose words would show
@@ -552,7 +581,9 @@ void checkOverlaps() {
           stepsToCommonAncestor(a.node, b.node) <= (a.kind == Kind::Card ? CardGroupSteps : HeadSteps)) {
         continue;
       }
-      if (isCaptionOn(a, b) || isCaptionOn(b, a) || isToastOver(a, b) || isToastOver(b, a)) continue;
+      if (isCaptionOn(a, b) || isCaptionOn(b, a) || isToastOver(a, b) || isToastOver(b, a) ||
+          isWordOnItsHead(a, b) || isWordOnItsHead(b, a))
+        continue;
       const Rect common = a.box.intersection(b.box);
       if (common.size.width <= Slack || common.size.height <= Slack || isExcepted(a, b) ||
           isParted(a, b, seen.covers))

@@ -4,6 +4,8 @@
 #include "Tests/support/ViewFixture.h"
 #include "Tools/drive/Commands.h"
 #include "Tools/drive/Failure.h"
+#include "table/online/menu/AmuletDoublePropButton.h"
+#include "table/seats/HeadFrame.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "util/ModalLayer.h"
 
@@ -123,6 +125,40 @@ TEST_F(OverlapsTest, ADialogsShadeFailsLighterThanTheOthersUnlessItsPageCoversTh
   framing::panel(pane);
   framing::cross(pane, nullptr);
   EXPECT_EQ(check(), "passed");
+}
+
+// A seat's ready mark and nameplate carry words, as the stand-up tip does, and the timed props' strips stand for their
+// buttons, greyed out or not: each fails where it lies on another thing, as the ready mark did on a nameplate and on a
+// prop's strip. A seat's word mark lies on its own head.
+TEST_F(OverlapsTest, ASeatsMarksTheStandUpTipAndThePropsStripsAreSigns) {
+  Node* table = show(group({1280, 720}));
+  add(table, sprite("status/sta_ready.png")).at(300, 300);
+  add(table, sprite("bg/bg_tip_standup.png")).at(900, 300);
+  Sprite* nameplate = add(table, sprite("icon/personalnameplate/nameplate_1101.png")).at(300, 500).get();
+  Node* props = add(table, AmuletDoublePropButton::create()).at(850, 500).get();
+  HeadFrame* head = add(table, make<HeadFrame>()).at(640, 200).get();
+  add(head->inside(), HeadFrame::wordMark("空座"));
+  EXPECT_EQ(check(), "passed");
+
+  const struct {
+    Vec2 nameplateAt;
+    Vec2 propsAt;
+    const char* one;
+    const char* other;
+  } cases[] = {
+      {{340, 310}, {850, 500}, "status/sta_ready.png at 300,300", "icon/personalnameplate/nameplate_1101.png"},
+      {{300, 500}, {850, 290}, "bg/bg_tip_standup.png at 900,300", "bg/bg_qdou.png"},
+      {{300, 500}, {330, 290}, "status/sta_ready.png at 300,300", "bg/bg_qdou.png"},
+  };
+  for (const auto& [nameplateAt, propsAt, one, other] : cases) {
+    SCOPED_TRACE(one);
+    nameplate->setPosition(nameplateAt);
+    props->setPosition(propsAt);
+    const std::string a = one;
+    const std::string b = other;
+    EXPECT_THAT(check(), testing::ContainsRegex("overlap: [^\n]*(" + a + "[^\n]* and " + b + "|" + b +
+                                                "[^\n]* and " + a + ")"));
+  }
 }
 
 }  // namespace
