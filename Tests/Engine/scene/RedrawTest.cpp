@@ -856,8 +856,16 @@ TEST_P(RedrawTest, WhatIsRemovedWhenIdleStopsAtOnceAndLeavesInFramesThatDrawNoth
 // Our share of a frame is the drawing thread's CPU time: a step that waits moves the wall clock, not that.
 TEST_P(RedrawTest, OurCpuShareLeavesOutWaitsAndIsNeverAboveTheWallShare) {
   constexpr auto Nap = std::chrono::milliseconds(2);
-  scene()->schedule("nap", 0, [this, Nap](float) {
+  // Falling asleep is not free: the system charges the thread for its own work then, such as handing the processor
+  // on, and on a busy machine that grows to a tenth of the nap. What the frame leaves out is the nap less that, read
+  // with the thread's clock around the wall clock so that the reads count as work, not as waiting.
+  double napWaited = 0;
+  scene()->schedule("nap", 0, [this, Nap, &napWaited](float) {
+    const double cpuStart = clock::threadCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(Nap);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    napWaited = wall - (clock::threadCpuSeconds() - cpuStart);
     red->setPosition(red->position() + Vec2(1, 0));
   });
   // The clocks are read a few times a frame, in slightly different moments.
@@ -867,7 +875,9 @@ TEST_P(RedrawTest, OurCpuShareLeavesOutWaitsAndIsNeverAboveTheWallShare) {
     ASSERT_TRUE(timing && timing->drew);
     EXPECT_GT(timing->cpuSeconds, 0);
     EXPECT_LE(timing->cpuSeconds, timing->ownSeconds + ReadingSlack);
-    EXPECT_GE(timing->ownSeconds - timing->cpuSeconds, std::chrono::duration<double>(Nap).count() - ReadingSlack);
+    EXPECT_GE(timing->ownSeconds - timing->cpuSeconds, napWaited - ReadingSlack);
+    // However busy the machine, the nap is mostly a wait.
+    EXPECT_GE(napWaited, std::chrono::duration<double>(Nap).count() / 2);
     // Taken while frames are timed, though the game's own loop leaves the thread's clock alone.
     EXPECT_GT(timing->drawn.glCpuSeconds, 0);
     EXPECT_LE(timing->drawn.glCpuSeconds, timing->drawn.glSeconds + ReadingSlack);
