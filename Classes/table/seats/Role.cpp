@@ -73,6 +73,8 @@ constexpr float MyPlayShare = 1.5f / (1.5f + 2);
 constexpr float EdgeMargin = 8;
 constexpr std::array<Vec2, 5> OddArc{{{35, 66}, {68, 39}, {77, 0}, {68, -39}, {35, -66}}};
 constexpr std::array<Vec2, 6> EvenArc{{{18, 74}, {54, 53}, {76, 20}, {76, -20}, {54, -53}, {18, -74}}};
+// A nameplate covers the arc's upper part beside the head: two marks stand on its middle and under it.
+constexpr std::array<Vec2, 2> PairUnderPlate{{{77, 0}, {68, -39}}};
 
 bool replaying() { return app->gameVideoModel->isVideoGame(); }
 bool online() { return app->gameModel->isOnlineGame(); }
@@ -232,6 +234,10 @@ void Role::refreshPoses(RoleStatus* mark) {
     statusRow_.insert(statusRow_.begin() + (std::ssize(statusRow_) + 1) / 2, mark);
   }
   const int count = static_cast<int>(statusRow_.size());
+  if (count == std::ssize(PairUnderPlate) && badge_->showsNameplate()) {
+    for (int i = 0; i < count; ++i) statusRow_[i]->setPosition({PairUnderPlate[i].x * side_, PairUnderPlate[i].y});
+    return;
+  }
   const bool odd = count % 2 == 1;
   const int first = odd ? (5 - count) / 2 : (6 - count) / 2;
   for (int i = 0; i < count && first + i < (odd ? 5 : 6); ++i) {

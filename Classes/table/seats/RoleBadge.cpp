@@ -61,6 +61,8 @@ void RoleBadge::updateBadgePos(int side) {
   if (shown_) shown_->side = side;
 }
 
+bool RoleBadge::showsNameplate() const { return nameplate_ && nameplate_->childCount() > 0; }
+
 void RoleBadge::removeRoleBadge() {
   removeAllChildren();
   badge_ = nullptr;

@@ -23,6 +23,8 @@ class RoleBadge : public Sprite {
   void updateRoleBadge(const QVUSERSHOWINFO& info);
   void updateBadgePos(int side);
   void removeRoleBadge();
+  // Whether a nameplate's picture stands over the head.
+  bool showsNameplate() const;
 
  private:
   // What displayRoleBadge() drew from.

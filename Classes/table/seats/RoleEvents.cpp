@@ -184,6 +184,7 @@ void Role::onUserShow(const QVUSERSHOWINFO& shown) {
   const QVUSERSHOWINFO info = app->userShowInfoModel->findUserShowInfo(id);
   memberCircle_->displayRoleCircle(info, 0);
   badge_->displayRoleBadge(info, side_);
+  refreshPoses(nullptr);
   name_->updateType(app->userShowInfoModel->getUserNickType(id));
   name_->updateColor(app->userShowInfoModel->getUserNickColor(id));
   showFamily(info);

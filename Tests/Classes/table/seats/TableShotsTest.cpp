@@ -24,6 +24,7 @@
 #include "records/OnlineHand.h"
 #include "records/Process.h"
 #include "records/TableEvents.h"
+#include "records/TableStatus.h"
 #include "records/Tribute.h"
 #include "records/Turn.h"
 #include "table/Game.h"
@@ -316,7 +317,8 @@ TEST_P(TableShots, BubblesAndClocksCoverNothingThatAPlayerReads) {
 }
 
 // A seat's call-out stands off its own nameplate and off its neighbours' heads and plates: the top seat's, which stands
-// beside its head where no play lies, as well as the others'; and so do the marks of the seats ready before it.
+// beside its head where no play lies, as well as the others'; and so do the marks of the seats ready before it, and
+// a seat's two marks of the hand.
 TEST_P(TableShots, ACallOutAndAReadyMarkStandOffTheNameplates) {
   app->gameModel->setOnlineGame(true);
   app->gameModel->setAntiCheat(GameModel::AllDetails, 0);
@@ -344,6 +346,26 @@ TEST_P(TableShots, ACallOutAndAReadyMarkStandOffTheNameplates) {
   }
   send("SHOW_START");
   wait(1.2f);
+  // Two marks of a seat stand beside its plate, as one does.
+  for (const int seat : seatsAfter(LocalSeat)) {
+    for (const int kind : {StatusKind::PointOpened, StatusKind::Stifles}) {
+      send("SHOW_STATUS_COUNT", ValueMap{{"seat", seat}, {"type", kind}, {"count", 1}});
+    }
+  }
+  shot(name("marks_plates"));
+  const auto markPlates = engine::inspection::find("icon/personalnameplate/nameplate_1101.png");
+  int marks = 0;
+  for (const auto& mark : engine::inspection::sights()) {
+    if (!mark.description.picture.starts_with("status/sta_")) continue;
+    ++marks;
+    for (const auto& plate : markPlates) {
+      const Rect common = mark.box.intersection(plate.box);
+      EXPECT_FALSE(common.size.width > 3 && common.size.height > 3)
+          << "the mark at " << mark.box.center().x << "," << mark.box.center().y << " lies on the plate at "
+          << plate.box.center().x << "," << plate.box.center().y;
+    }
+  }
+  EXPECT_EQ(marks, 2 * 5);
   for (const int seat : seatsAfter(LocalSeat)) send("SHOW_CARD_PLAYED", PlayVO::create(seat, cards("22222")));
   wait(0.4f);
   shot(name("callouts"));
