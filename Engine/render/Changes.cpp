@@ -11,6 +11,8 @@ int loopsUnderWay = 0;
 int offSceneUnderWay = 0;
 uint64_t drawingsStarted = 0;
 bool unseen = false;
+bool movementsShown = true;
+bool movementsHidden = false;
 
 }  // namespace
 
@@ -29,6 +31,17 @@ void startDrawing() { ++drawingsStarted; }
 void noteUnseen(bool isUnseen) { unseen = isUnseen; }
 
 bool lastWereUnseen() { return unseen; }
+
+void noteMovements(bool shown, bool hidden) {
+  movementsShown = shown;
+  movementsHidden = hidden;
+}
+
+bool lastMovementsShowed() { return movementsShown; }
+
+bool lastMovementsWereUnseen() { return movementsHidden && !movementsShown; }
+
+bool inLoop() { return loopsUnderWay > 0; }
 
 InLoop::InLoop() { ++loopsUnderWay; }
 

@@ -25,6 +25,15 @@ void startDrawing();
 // another covers, need not be stepped on the loops' beat.
 void noteUnseen(bool unseen);
 bool lastWereUnseen();
+// Of the last drawing that found what it collected to differ, what changed outside the endless loops: whether any of it
+// showed, and whether some lay under opaque pictures. One that lay wholly there, so that all the drawing showed of the
+// changes were the loops' poses, as when the hall's carousel turns under a board whose lamps blink, is stepped on the
+// loops' beat, as one that draws nothing is.
+void noteMovements(bool shown, bool hidden);
+bool lastMovementsShowed();
+bool lastMovementsWereUnseen();
+// Whether the changes noted now come from an endless loop.
+bool inLoop();
 
 // While one lives, notes come from an animation that loops for ever, which the stage draws at a rate of its own.
 class InLoop {

@@ -43,7 +43,9 @@ void Renderer::State::startCollection() {
                         .before = keeps ? std::optional<size_t>(0) : std::nullopt,
                         .recordingBefore = collected.recording,
                         .origin = {std::numeric_limits<float>::quiet_NaN(), 0},
-                        .movable = false});
+                        .movable = false,
+                        // What a node collects is new where there is no drawing to take from.
+                        .outsideLoop = !keeps});
   frame.places.push_back({});
 }
 
@@ -96,6 +98,7 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
     }
   }
   Item& item = frame.items.emplace_back();
+  item.byLoop = !collecting.empty() && !collecting.back().outsideLoop;
   item.material = material;
   item.serial = material.texture->serial();
   item.revision = material.texture->revision();
@@ -162,7 +165,7 @@ uint32_t Renderer::State::numberOf(const Way& wanted) {
 }
 
 bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, const Transform* movedOwn,
-                            const Color* tinted) {
+                            const Color* tinted, bool outsideLoop) {
   State& state = *state_;
   if (state.collecting.empty() || collected.drawing == 0) return false;
   const State::Nesting& around = state.collecting.back();
@@ -175,6 +178,9 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
   const auto likeness = collected.around.likeness(
       inherited, state.way, {state.shown.left, state.shown.bottom, state.shown.right, state.shown.top});
   const bool moved = movedOwn || likeness == Surroundings::Likeness::Moved;
+  // Moved or tinted, they show the change that did it; else they are as they were.
+  const bool changed = moved || tinted;
+  const bool byLoop = !outsideLoop && !around.outsideLoop;
   if (likeness == Surroundings::Likeness::Other || (moved && !collected.movable)) return false;
   // As `drawPicture` and `drawFan` tint its own quads, which one that is not seen at all leaves out.
   std::optional<Color> retinted;
@@ -216,6 +222,7 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
     Texture* texture = item.material.texture;
     if (texture != lastTexture) lastTexture = textures.emplace_back(texture).get();
     item.was = static_cast<uint32_t>(from + i);
+    if (changed) item.byLoop = byLoop;
     // A sharper picture may have replaced the one drawn, and a move changes what the quad covers.
     if (!moved && item.revision == texture->revision()) continue;
     item.revision = texture->revision();
@@ -263,7 +270,7 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
 }
 
 Renderer::Collecting Renderer::startCollecting(Collected& collected, const DrawState& inherited, const Transform& own,
-                                               Color tint) {
+                                               Color tint, bool outsideLoop) {
   State& state = *state_;
   if (state.collecting.empty()) return {};
   const State::Nesting& around = state.collecting.back();
@@ -274,7 +281,8 @@ Renderer::Collecting Renderer::startCollecting(Collected& collected, const DrawS
                          .origin = offset + inherited.toWorld.origin,
                          .tint = tint,
                          // A channel at nought would hide what else its quads were multiplied by.
-                         .tintedOtherwise = hasNought(tint)};
+                         .tintedOtherwise = hasNought(tint),
+                         .outsideLoop = outsideLoop || around.outsideLoop};
   // What it drew last is where its children find theirs.
   if (const std::optional<std::pair<size_t, size_t>> last = state.lastPlaceOf(collected, around)) {
     std::tie(nesting.before, nesting.placesBefore) = *last;

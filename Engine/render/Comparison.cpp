@@ -55,7 +55,8 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
   // A quad whose pixels lie where the items of `now` from `at` on are drawn: those of them that are the same in both
   // are drawn over it in both. A mask's picture is never left out, as it decides what shows of others.
   const auto differs = [&](const Frame& of, const Item& item, size_t at, size_t added = NotAdded) {
-    differing_.push_back({.extent = item.extent, .at = at, .added = added, .mayHide = !of.ways[item.way].stamp});
+    differing_.push_back(
+        {.extent = item.extent, .at = at, .added = added, .mayHide = !of.ways[item.way].stamp, .byLoop = item.byLoop});
   };
   const auto same = [&](size_t i, size_t j) { return i < nowEnd && j < beforeEnd && matches(i, j); };
   bool indexed = false;
@@ -124,12 +125,25 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
     for (const size_t index : addedAt_) damage.add(now[index].extent);
     over = {};
   }
+  const bool movementShows =
+      std::ranges::any_of(differing_, [](const Differing& each) { return !each.hidden && !each.byLoop; });
+  const bool movementHidden =
+      std::ranges::any_of(differing_, [](const Differing& each) { return each.hidden && !each.byLoop; });
   if (damage.areas().empty() && over.areas().empty()) {
     if (!hidden) return std::nullopt;
-    return Redraw{.hidden = hidden, .anewShows = anyAnewShows(frame, *covers)};
+    return Redraw{.hidden = hidden,
+                  .anewShows = anyAnewShows(frame, *covers),
+                  .movementShows = movementShows,
+                  .movementHidden = movementHidden};
   }
-  if (damage.area() > mostDamage) return Redraw{.whole = true};
-  return Redraw{.damage = std::move(damage), .over = std::move(over), .hidden = hidden};
+  if (damage.area() > mostDamage) {
+    return Redraw{.whole = true, .movementShows = movementShows, .movementHidden = movementHidden};
+  }
+  return Redraw{.damage = std::move(damage),
+                .over = std::move(over),
+                .hidden = hidden,
+                .movementShows = movementShows,
+                .movementHidden = movementHidden};
 }
 
 void Comparison::makeRoom(size_t items) {

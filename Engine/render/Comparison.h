@@ -26,6 +26,10 @@ struct Redraw {
   // Where all that differs is hidden: whether a quad collected anew shows, the same as it was, as a loop's that takes
   // the same pose twice running. What changes may then show in the next frame, though nothing is drawn in this one.
   bool anewShows = false;
+  // Of what differs that the endless loops did not draw: whether any of it shows, and whether some of it lies hidden,
+  // as a movement under a screen. Where none shows, all that shows of what differs is the loops' poses.
+  bool movementShows = true;
+  bool movementHidden = false;
 };
 
 // The opaque pictures of a frame that are the same in the frame kept: what they hide of a quad that differs, drawn
@@ -80,6 +84,7 @@ class Comparison {
     size_t added = NotAdded;
     bool mayHide = true;
     bool hidden = false;
+    bool byLoop = false;
     // Where covers hide part of it, the pieces of it that show, among `shown_`, which are drawn again in its place.
     uint32_t shownBegin = 0;
     uint32_t shownCount = 0;

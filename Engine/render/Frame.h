@@ -42,6 +42,8 @@ struct Item {
   // from there.
   uint32_t was = NotKept;
   bool isPicture = true;
+  // Collected where nothing around it had changed but in an endless loop, or taken again as it was collected.
+  bool byLoop = false;
   bool upright = false;  // Of its quad, as `Upright::holds` takes it.
   // Of the quad and its look, but for its way, once it has been worked out.
   std::optional<uint64_t> hash;

@@ -145,6 +145,7 @@ bool Renderer::State::queueChanges(bool compares) {
   // something that changed in its nodes alone shows.
   const bool unseen = !redraw->whole && redraw->damage.areas().empty() && redraw->over.areas().empty();
   changes::noteUnseen(unseen && !redraw->anewShows);
+  changes::noteMovements(redraw->movementShows, redraw->movementHidden);
   if (unseen) return false;
   // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
   if (redraw->whole) {

@@ -139,11 +139,13 @@ class Renderer {
   // they are then moved with it, as their nodes would draw them there. A node that has itself moved since, and no
   // more than that, gives its own transform as it is now, and they are moved likewise; one whose own tint has changed,
   // and that passes none of it on, gives the tint as it is now, which its own quads then take. True when it did.
+  // `outsideLoop` tells that the node changed since outside an endless loop.
   bool collectAgain(Collected& collected, const DrawState& inherited, const Transform* moved = nullptr,
-                    const Color* tinted = nullptr);
+                    const Color* tinted = nullptr, bool outsideLoop = true);
   // Around the collection of a node and those below it, which is then kept. `own` is the node's own transform, and
   // `tint` the one that it draws its own content with.
-  Collecting startCollecting(Collected& collected, const DrawState& inherited, const Transform& own, Color tint);
+  Collecting startCollecting(Collected& collected, const DrawState& inherited, const Transform& own, Color tint,
+                             bool outsideLoop = true);
   void finishCollecting(Collected& collected, const Collecting& collecting);
   // Of the node being collected: what it draws follows where it lies on the target, beyond its own origin, as a text
   // kept on whole pixels does. Its quads, and those of the nodes around it, are then collected anew when it moves.

@@ -283,6 +283,8 @@ struct Renderer::State {
     // channel of it is nought, or one of them is drawn in another.
     Color tint;
     bool tintedOtherwise = false;
+    // It, or a node around it, changed since outside an endless loop.
+    bool outsideLoop = true;
   };
   std::vector<Nesting> collecting;
   // Where a node's quads and places stood among the last drawing's, if it drew there: found by those of the node

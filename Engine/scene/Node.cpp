@@ -428,7 +428,12 @@ bool Node::swallowsTouches() const {
 
 void Node::noteChange() {
   changes::note();
+  noteOutsideLoop();
   noteChangeForNextDrawing();
+}
+
+void Node::noteOutsideLoop() {
+  if (!changes::inLoop()) changedOutsideLoopFor_ = changes::nextDrawing();
 }
 
 void Node::noteChangeForNextDrawing() {
@@ -441,6 +446,7 @@ void Node::noteChangeForNextDrawing() {
 
 void Node::noteMove() {
   changes::note();
+  noteOutsideLoop();
   movedFor_ = changes::nextDrawing();
   if (Node* above = parent_ ? parent_ : drawer_) above->noteChangeForNextDrawing();
 }
@@ -449,6 +455,7 @@ void Node::noteTint(Color was) {
   // Nothing is drawn at no opacity.
   if (cascadesColor_ || cascadesOpacity_ || was.a == 0 || tint_.a == 0) return noteChange();
   changes::note();
+  noteOutsideLoop();
   tintedFor_ = changes::nextDrawing();
   if (Node* above = parent_ ? parent_ : drawer_) above->noteChangeForNextDrawing();
 }
@@ -467,9 +474,10 @@ void Node::noteTreeRuns() {
 
 void Node::render(Renderer& renderer, const DrawState& inherited) {
   if (!visible_) return;
+  const bool outsideLoop = changedOutsideLoopFor_ > collected_.drawing;
   if (changedFor_ <= collected_.drawing && drawsOnlyItsTree() &&
       renderer.collectAgain(collected_, inherited, movedFor_ > collected_.drawing ? &transform() : nullptr,
-                            tintedFor_ > collected_.drawing ? &tint_ : nullptr)) {
+                            tintedFor_ > collected_.drawing ? &tint_ : nullptr, outsideLoop)) {
     // What it took stands where it is now, as it is tinted now.
     movedFor_ = 0;
     tintedFor_ = 0;
@@ -477,7 +485,7 @@ void Node::render(Renderer& renderer, const DrawState& inherited) {
   }
   const Transform& own = transform();
   const DrawState state{inherited.toWorld * own, multiply(tint_, inherited.tint), gray_.value_or(inherited.gray)};
-  const Renderer::Collecting collecting = renderer.startCollecting(collected_, inherited, own, state.tint);
+  const Renderer::Collecting collecting = renderer.startCollecting(collected_, inherited, own, state.tint, outsideLoop);
   if (clipsChildren_) {
     renderer.clipToRect(state.toWorld.apply(clipBounds()), [&] { drawTree(renderer, state); });
   } else {

@@ -225,6 +225,7 @@ class Node : public Ref {
   void noteChange();
   // The same, but for the next drawing, whenever that comes: no drawing is asked for.
   void noteChangeForNextDrawing();
+  void noteOutsideLoop();
   // Whether what the node and those below it draw depends only on them and on what its parent passes on, so that
   // it can be taken from the last drawing when none of them changed. A node whose drawing follows more, such as the
   // part of the window that it shows, says no.
@@ -299,6 +300,8 @@ class Node : public Ref {
   uint64_t movedFor_ = 0;
   // The same of its own tint.
   uint64_t tintedFor_ = 0;
+  // The drawing for which the node itself last changed outside an endless loop.
+  uint64_t changedOutsideLoopFor_ = 0;
   Renderer::Collected collected_;
   mutable std::vector<RefPtr<Node>> children_;
   std::vector<RefPtr<InputListener>> listeners_;

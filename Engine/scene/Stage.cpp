@@ -196,7 +196,10 @@ int Stage::framesToRest() const {
   // What changes only where an opaque screen hides it, as the hall's carousel turning under a dialog, need not be
   // stepped frame by frame: once it shows, the next drawing says so.
   const bool unseen = changes::lastWereUnseen();
-  if (actionsNeed == ActionRunner::Need::EveryFrame && !unseen) return 1;
+  // Nor is one whose only sign on the screen is that the loops, drawn with it, took their next poses: as the hall's
+  // carousel turning under a board whose lamps blink, drawn frame by frame it would have the lamps blink at its rate.
+  const bool movementsUnseen = unseen || changes::lastMovementsWereUnseen();
+  if (actionsNeed == ActionRunner::Need::EveryFrame && !movementsUnseen) return 1;
   const Scheduler::Due due = scheduler().due();
   int frames = MostRestingFrames;
   if (due.soonestSeconds) {
@@ -205,9 +208,9 @@ int Stage::framesToRest() const {
   // Calls made in every frame that change nothing, and endless loops, are stepped in bursts, on the beat on which the
   // loops are drawn, however long ago something was last drawn; loops that only change what an opaque screen hides,
   // at the most that the stage rests, and movements there on the beat.
-  const bool onBeat = unseen ? actionsNeed == ActionRunner::Need::EveryFrame
-                             : due.everyFrame || actionsNeed == ActionRunner::Need::Loops ||
-                                   noted == changes::Noted::Loop;
+  const bool onBeat =
+      loopsHidden_ ? actionsNeed == ActionRunner::Need::EveryFrame
+                   : due.everyFrame || actionsNeed != ActionRunner::Need::Nothing || noted == changes::Noted::Loop;
   if (onBeat) {
     const auto sinceLooked = static_cast<int>((frame - lookedInFrame_) % LoopFrames);
     frames = std::min(frames, LoopFrames - sinceLooked);
@@ -314,8 +317,13 @@ bool Stage::drawChanges() {
   const changes::Noted noted = changes::peek();
   const bool exposed = window_->takeExposure();
   const bool looks = drawsThisFrame();
+  const bool loopsDue = frame - lookedInFrame_ >= LoopFrames;
   const bool drew = looks && (changes::take(), lookedInFrame_ = frame, window_->drawChanges(scene_));
-  if (drew && noted == changes::Noted::Anything) movedInFrame_ = frame;
+  // Whether the loops change only what a screen hides is known from a drawing on their beat: one between, made for a
+  // movement, that shows nothing may have found them between two poses.
+  if (looks && (loopsDue || !changes::lastWereUnseen())) loopsHidden_ = changes::lastWereUnseen();
+  // Only a change that shows outside the loops is followed frame by frame: not one under a screen.
+  if (drew && noted == changes::Noted::Anything && changes::lastMovementsShowed()) movedInFrame_ = frame;
   if (drew || exposed) window_->present();
   if (drew) ++framesDrawn_;
   if (!looks) {

@@ -124,6 +124,7 @@ class Stage {
   uint64_t wakes_ = 0;
   uint64_t lookedInFrame_ = 0;
   uint64_t movedInFrame_ = 0;
+  bool loopsHidden_ = false;  // As the last drawing on the loops' beat found them.
   int64_t droppedAtMillis_ = 0;
 };
 

@@ -812,7 +812,8 @@ TEST_P(RedrawTest, WhatIsRemovedWhenIdleStopsAtOnceAndLeavesInFramesThatDrawNoth
   part->schedule("tick", 0, [&](float) { ++ticks; });
   part->runAction(act::moveBy(10, {50, 0}));
   part->listenToTouches({.began = [&](const Touch&) { return ++touched > 0; }});
-  const EventBus::Handle owned = events().listen("ping", [&](Event*) { ++heard; }, part);
+  const EventBus::Handle owned = events().listen(
+      "ping", [&](Event*) { ++heard; }, part);
   const EventBus::Handle unowned = events().listen("ping", [&](Event*) { ++heardUnowned; });
   step();
   ASSERT_TRUE(stage().drawChanges());
@@ -952,23 +953,39 @@ TEST_P(RedrawTest, ACallInEveryFrameThatChangesNothingWakesTheLoopOnlyOnTheBeat)
 }
 
 // A movement wholly under an opaque screen, as the hall's carousel turning under a dialog, keeps its time but is
-// stepped on the beat of the loops rather than in a wake a frame, and draws nothing.
+// stepped on the beat of the loops rather than in a wake a frame, and draws nothing. Beside a loop that shows, as under
+// a board whose lamps blink, the frames that step the movement would draw the loop's poses between its beats, and
+// follow the movement frame by frame once they did: the loop is drawn on its beat, and on its beat alone.
 TEST_P(RedrawTest, AMovementUnderAnOpaqueScreenWakesTheLoopOnlyOnTheBeat) {
   Node* page = add(scene(), square(colors::Green, 30)).at(60, 60);
-  add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(240, 160, colors::Gray))))).anchor(0, 0);
+  add(scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(160, 160, colors::Gray))))).anchor(0, 0);
   step(60);
   EXPECT_TRUE(stage().drawChanges());
-  step(60);
-  stage().window()->readEvents();
-  page->runAction(act::moveBy(1, {40, 0}));
-  scene()->scheduleOnce("end", 2, [] { stage().quit(); });
-  const uint64_t wakes = stage().wakes();
-  const uint64_t drawn = stage().framesDrawn();
-  stage().run();
-  EXPECT_EQ(page->position(), Vec2(100, 60));
-  EXPECT_LE(stage().wakes() - wakes, 2u * Stage::LoopsPerSecond + 3);
-  EXPECT_EQ(stage().framesDrawn(), drawn);
+  // Two seconds of the stage's own loop, in the first of which the page moves so far.
+  const auto moveUnder = [&](Vec2 by, uint64_t leastDrawn, uint64_t mostDrawn, const std::string& what) {
+    step(60);
+    stage().window()->readEvents();
+    const Vec2 to = page->position() + by;
+    page->runAction(act::moveBy(1, by));
+    scene()->scheduleOnce("end", 2, [] { stage().quit(); });
+    const uint64_t wakes = stage().wakes();
+    const uint64_t drawn = stage().framesDrawn();
+    stage().run();
+    stage().cancelQuit();
+    EXPECT_EQ(page->position(), to) << what;
+    EXPECT_LE(stage().wakes() - wakes, 2u * Stage::LoopsPerSecond + 3) << what;
+    EXPECT_THAT(stage().framesDrawn() - drawn, testing::AllOf(testing::Ge(leastDrawn), testing::Le(mostDrawn))) << what;
+  };
+  moveUnder({40, 0}, 0, 0, "alone");
   expectTheWholePicture("a movement under a screen");
+  Node* lamp = add(scene(), square(colors::White, 10)).at(200, 40);
+  lamp->runAction(act::forever(act::sequence(act::moveBy(0.5f, {20, 0}), act::moveBy(0.5f, {-20, 0}))));
+  // Drawn where it was added, and then where its loop took it.
+  for (int beat = 0; beat < 2; ++beat) {
+    step(30);
+    EXPECT_TRUE(stage().drawChanges());
+  }
+  moveUnder({-40, 0}, 2u * Stage::LoopsPerSecond - 2, 2u * Stage::LoopsPerSecond + 1, "beside a loop");
 }
 
 // Work that another thread hands over with a wake, which the frames take one item at a time, is all taken in the
