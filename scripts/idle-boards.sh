@@ -11,7 +11,8 @@
 # Needs a display: run it under xvfb-run -s '-screen 0 1920x1080x24'. The window is 1280 x 720 unless SIZE says
 # otherwise. BOARDS names the screens to measure: the boards dozez rozaze guess (the default), the covering screens
 # shop welfare family ranks compete agreement games, and privacy (the first screen) and mail, under which something
-# still moves; `covering` stands for all of the last nine. With PICTURES=FRAMES, drive's `pictures` then steps so many
+# still moves; `covering` stands for all of the last nine; hall (its loops and its carousel) and waiting (the online
+# table before the hand, its nameplates' sparkles). With PICTURES=FRAMES, drive's `pictures` then steps so many
 # frames on the same screen, and the round also tells the frames drawn, how many distinct pictures they showed, and
 # how many showed the same picture as the frame drawn before.
 # Measure un-niced.
@@ -99,6 +100,14 @@ cat >"$work/mail.steps" <<'END'
 include login.steps
 tap bg/bg_icon_mail.png
 see 邮  件
+END
+cat >"$work/hall.steps" <<'END'
+include login.steps
+END
+cat >"$work/waiting.steps" <<'END'
+include login.steps
+tap button/btn_quick.png
+see 电脑5
 END
 for board in "${boards[@]}"; do
   [[ -f $work/$board.steps ]] || {
