@@ -150,6 +150,7 @@ const std::vector<ControlPlate> ControlPlates = {
 // Badges whose word is drawn in the picture.
 const char* const WordBadges[] = {
     "bg/bg_new.png",
+    "member/icon_member_day.png",
 };
 // The pictures in a folder of captions or of buttons, any button's picture, the notices, the badges with words and a
 // seat's marks.

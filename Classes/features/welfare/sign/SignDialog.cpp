@@ -169,7 +169,9 @@ void SignDialog::buildCalendar() {
   const char* names[] = {"日", "一", "二", "三", "四", "五", "六"};
   for (int i = 0; i < 7; ++i)
     add(calendar, label(names[i], 24)).at(W / 14 + static_cast<float>(i) * W / 7, 11 * H / 14);
-  add(calendar, sprite("member/icon_member_day.png")).at(W / 14 + 3 * W / 7 + 10, 13 * H / 14 - 10);
+  // The member-day tag stands over the 三 column between the title and the weekdays' strip, short of the run of days
+  // signed, which reaches leftwards as its figure grows.
+  add(calendar, sprite("member/icon_member_day.png")).at(W / 14 + 3 * W / 7, 13 * H / 14 - 10);
 
   dayPlaces_.assign(static_cast<size_t>(daysInMonth_) + 1, {});
   for (int k = 1; k <= daysInMonth_; ++k) {

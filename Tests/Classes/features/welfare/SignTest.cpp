@@ -93,4 +93,33 @@ TEST_F(SignBoardTest, TheMembersDailyBestStopsAtTheLargestCount) {
   EXPECT_TRUE(shows("9223372036854775807"));
 }
 
+// The member-day tag stands between the month's title and the weekdays' strip, clear of the run of days signed,
+// whose figure takes one digit or two, at every shape of window.
+struct SignTagTest : ViewFixture, testing::WithParamInterface<engine::Size> {
+  SignTagTest() : ViewFixture(GetParam()) {}
+};
+
+TEST_P(SignTagTest, TheMemberDayTagStandsClearOfTheRunAndTheStrip) {
+  for (const int days : {1, 28}) {
+    QVSIGNINFO info;
+    info.signdays = days;
+    info.time = "2024-06-28 10:00:00";
+    app->signModel->setSignDataInfo(info);
+    engine::Node* dialog = show(SignDialog::create());
+    wait(1);
+    engine::Node* tag = find("member/icon_member_day.png");
+    engine::Node* run = find("连续签到");
+    engine::Node* strip = find("sign/s_rect2.png");
+    ASSERT_TRUE(tag && run && strip);
+    const engine::Rect box = tag->worldBounds();
+    const float unit = box.size.width / tag->size().width;
+    EXPECT_LE(box.right() + 4 * unit, run->parent()->worldBounds().left()) << days << " days";
+    EXPECT_GE(box.bottom(), strip->worldBounds().top()) << days << " days";
+    dialog->removeFromParent();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SignTagTest,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}));
+
 }  // namespace
