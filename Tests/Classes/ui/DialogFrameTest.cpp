@@ -13,6 +13,7 @@
 #include "features/account/login/LoginFeedBackDialog.h"
 #include "features/account/realname/RealNameDialog.h"
 #include "features/account/switch/SwitchAccountDialog.h"
+#include "features/account/usercenter/avatar/AvatarDialogs.h"
 #include "features/account/usercenter/record/RecordDialogs.h"
 #include "features/activity/ActivityLayer.h"
 #include "features/comeback/ReturnActivityLayer.h"
@@ -235,6 +236,20 @@ TEST_P(DialogFrameTest, EveryFeatureDialogWearsTheSharedFrameAndTitle) {
     }
     shown->removeFromParent();
   }
+}
+
+// The member tag of the own photo hangs on its button, below the rule under the title.
+TEST_P(DialogFrameTest, TheHeadPicturesMemberTagHangsClearOfTheTitlesRule) {
+  Node* shown = show(build<AvatarTypeDialog>());
+  wait(1);
+  Node* tag = find("bg/bg_give_away.png");
+  Node* rule = find("icon/set/line.png");
+  ASSERT_TRUE(tag && rule);
+  const Rect hanging = tag->worldBounds();
+  const float unit = hanging.size.width / tag->size().width;
+  EXPECT_LE(hanging.top(), rule->worldBounds().bottom() - 3 * unit);
+  EXPECT_TRUE(inside(hanging, tag->parent()->worldBounds())) << "on its button";
+  shown->removeFromParent();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogFrameTest,

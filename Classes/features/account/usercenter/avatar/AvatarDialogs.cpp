@@ -14,6 +14,7 @@ namespace {
 
 constexpr int AtLackOfProps = 4;
 constexpr Size UploadSize{570, 350};
+constexpr float BadgeDrop = 9;
 
 }  // namespace
 
@@ -31,7 +32,9 @@ void AvatarTypeDialog::initMenu() {
   add(container, LabelButton::create(Blue, "系统头像", 328, [this] { onMenuClick(BuiltIn); })).at(w / 2, 138);
   LabelButton* custom =
       add(container, LabelButton::create(Green, "自定义头像", 328, [this] { onMenuClick(Custom); })).at(w / 2, 256);
-  Sprite* badge = add(custom, sprite("bg/bg_give_away.png")).anchor(anchors::TopLeft).at(28, custom->height() - 2);
+  // The tag hangs a little below the button's top edge, which lies level with the rule under the title.
+  Sprite* badge =
+      add(custom, sprite("bg/bg_give_away.png")).anchor(anchors::TopLeft).at(28, custom->height() - BadgeDrop);
   if (badge) {
     add(badge, label("会\n员", 24)).centered(0, 2).textColor(palette::Figure).outline(palette::Figure, 1);
   }
