@@ -182,6 +182,42 @@ TEST(Package, ThePodiumsBeanPilesGrowWithThePrize) {
   EXPECT_GT(piles[0], piles[1]);
 }
 
+// Each place's figure on the competition's podium stands in the middle of its plinth, clear of the plinth's foot, which
+// is the picture's. A figure is told from its plinth by its rows: a plinth alone is one colour from side to side.
+TEST(Package, ThePodiumsFiguresStandInTheMiddleOfTheirPlinths) {
+  const std::optional<engine::Image> podium = decoded("bg/bg_apply_item.png");
+  ASSERT_TRUE(podium);
+  const float unit = static_cast<float>(podium->width) / 780;
+  struct Plinth {
+    int place;
+    float x, height;  // its middle from the picture's, and its height, standing on the picture's foot
+  };
+  for (const auto& [place, x, height] : {Plinth{2, -245, 41}, Plinth{1, 0, 62}, Plinth{3, 245, 34}}) {
+    const int middle = static_cast<int>((390 + x) * unit);
+    const int half = static_cast<int>(60 * unit);
+    int top = -1;
+    int foot = -1;
+    for (int row = 0; row < podium->height; ++row) {
+      const auto at = [&](int column) { return podium->pixels[static_cast<size_t>(row * podium->width + column)]; };
+      const engine::Color side = at(middle - half);
+      bool inked = false;
+      for (int column = middle - half; column <= middle + half && !inked; ++column) {
+        const engine::Color c = at(column);
+        inked = std::abs(c.r - side.r) + std::abs(c.g - side.g) + std::abs(c.b - side.b) > 60;
+      }
+      if (!inked) continue;
+      if (top < 0) top = row;
+      foot = row;
+    }
+    ASSERT_GE(top, 0) << place << ": a figure shows on its plinth";
+    const float bottom = static_cast<float>(podium->height - 1 - foot) / unit;
+    const float above = static_cast<float>(podium->height - 1 - top) / unit;
+    EXPECT_GE(bottom, 3) << place << ": clear of the plinth's foot";
+    EXPECT_LE(above, height - 3) << place << ": under the plinth's top";
+    EXPECT_NEAR((bottom + above) / 2, height / 2, 3) << place << ": in the plinth's middle";
+  }
+}
+
 // The fruit board's type buttons each show their fruit beside the name, red, purple and orange, whether chosen or not.
 TEST(Package, TheFruitBoardsTypesShowTheirFruit) {
   using Colour = bool (*)(const engine::Color&);
