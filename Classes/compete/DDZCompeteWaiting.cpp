@@ -59,7 +59,7 @@ void DDZCompeteWaiting::initView() {
   marker_ = add(ring, sprite("bg/bg_progress_icon.png")).anchor(anchors::BottomLeft);
   counter_ = add(ring, atlasLabel("0", "num/num_progress.png", {46, 61}, '0')).anchor(anchors::Center);
   // What the counter counts, under it inside the ring, clear of its pulse.
-  add(ring, label("已报名", 24)).at(0, -62).textColor(palette::Mint);
+  counted_ = add(ring, label("已报名", 24)).at(0, -62).textColor(palette::Mint);
   updateView();
 }
 
@@ -126,10 +126,14 @@ Node* DDZCompeteWaiting::createUncomplete(int number) {
 }
 
 void DDZCompeteWaiting::onShowAnimByCount() {
-  const int count = app->competeModel->getCountPlayer();
+  // Until the server has counted those in, the ring stands empty with no figure, rather than a 0 that is not so.
+  const bool known = app->competeModel->getCountPlayer() >= 0;
+  const int count = std::max(app->competeModel->getCountPlayer(), 0);
   const int total = app->competeModel->getTotalNum();
-  if (count != lastCount_) util::MusicUtil::PlayEffectMusic("ddz/music/sfx_number.mp3");
-  lastCount_ = count;
+  counter_->setVisible(known);
+  counted_->setVisible(known);
+  if (known && count != lastCount_) util::MusicUtil::PlayEffectMusic("ddz/music/sfx_number.mp3");
+  if (known) lastCount_ = count;
   // Without a current competition the ring stays empty.
   const float percent =
       total > 0 ? std::clamp(100.0F * static_cast<float>(count) / static_cast<float>(total), 0.0F, 100.0F) : 0;

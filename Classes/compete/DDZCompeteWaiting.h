@@ -40,5 +40,6 @@ class DDZCompeteWaiting : public util::ModalLayer, public EventWrapper {
   RefPtr<engine::Progress> ring_;
   RefPtr<Sprite> marker_;
   RefPtr<AtlasLabel> counter_;
+  RefPtr<Label> counted_;
   int lastCount_ = 0;
 };

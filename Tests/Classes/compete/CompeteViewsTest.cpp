@@ -213,6 +213,21 @@ TEST_F(CompeteViews, TheWaitingRoomSpinsWhileFull) {
   EXPECT_FALSE(sees("满3人开赛"));
 }
 
+// Just after the acceptance no count has come: the ring stands empty with no figure, and fills once the server counts.
+TEST_F(CompeteViews, TheWaitingRoomShowsNoCountUntilTheServersComes) {
+  app->competeModel->setInfos({competition({2})});
+  app->competeModel->setCompeteId(7);
+  app->competeModel->setCountPlayer(CompeteModel::None);
+  show(DDZCompeteWaiting::create());
+  EXPECT_TRUE(shows("满6人开赛"));
+  EXPECT_FALSE(sees("已报名"));
+  EXPECT_FALSE(sees("0"));
+  app->competeModel->setCountPlayer(2);
+  EventWrapper::dispatchEvent("NTF_COMPETE_PLAYER");
+  EXPECT_TRUE(shows("已报名"));
+  EXPECT_TRUE(shows("2"));
+}
+
 // As the table comes forward the hall goes, and its waiting room with it: hidden at once, they hear nothing more,
 // neither the players who come and go, nor the back key, nor the end of the competition, and the room's spinner stops;
 // they leave in a frame that draws nothing.

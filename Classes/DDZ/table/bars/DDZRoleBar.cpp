@@ -122,7 +122,7 @@ void DDZRoleBar::updateView() {
   alignScore();
   const CompeteModel& compete = *app->competeModel;
   if (rank_) rank_->setText(str_format("%d:%d", compete.getMyRank(), compete.getCountPlayer()));
-  place(rankPlate_).visible(compete.getCountPlayer() != 0);
+  place(rankPlate_).visible(compete.getCountPlayer() > 0);
   place(scorePlate_).visible(compete.getMyScore() != -1);
 }
 

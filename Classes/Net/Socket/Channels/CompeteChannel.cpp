@@ -59,6 +59,8 @@ void CompeteChannel::OnACKJoinCompete(const ACKJoinCompete& message) {
   }
   compete.setCompeteId(message.cid());
   compete.setSuspendTime(message.suspend_time());
+  // The count of those in comes after the acceptance; until it does, no count is known.
+  compete.setCountPlayer(CompeteModel::None);
   startGame();
   dispatchEvent("NTF_COMPETE_FINISH", Applied);
 }
@@ -103,6 +105,7 @@ void CompeteChannel::OnNTFCompeteBoardInfo(const NTFCompeteBoardInfo& message) {
   compete.setPlayType(message.playtype());
   compete.setStatus(message.status());
   compete.setTotalNum(message.totalnum());
+  compete.setCountPlayer(CompeteModel::None);
   startGame();
   dispatchEvent("NTF_COMPETE_FINISH", Applied);
 }

@@ -94,7 +94,9 @@ class Competition : public ConnectionFixture {
 
 TEST_F(Competition, JoiningStartsTheGameAndSeatsAreSeenFromMine) {
   const std::vector<DDZSEAT>& seats = events.collect<DDZSEAT>("DDZ_NTF_SEAT");
+  app->competeModel->setCountPlayer(4);
   join();
+  EXPECT_EQ(app->competeModel->getCountPlayer(), CompeteModel::None) << "the last competition's count is gone";
   EXPECT_EQ(events.last("NTF_COMPETE_FINISH").asInt(), 2);
   EXPECT_EQ(app->competeModel->getCompeteId(), 9);
   EXPECT_EQ(gddz->seatModel->getMyRealSeat(), 1);
