@@ -1,5 +1,6 @@
 #include "offline/OfflinePopup.h"
 
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 
 bool OfflinePopup::init() {
@@ -20,12 +21,12 @@ void OfflinePopup::initBox(Size size, float scale) {
 }
 
 void OfflinePopup::addCloseButton(Vec2 position) {
-  add(container, LabelButton::createClickedGrayButton("button/btn_x.png",
-                                                      [this] {
-                                                        playClick();
-                                                        close();
-                                                      }))
-      .at(position);
+  MenuItem* cross = LabelButton::createClickedGrayButton("button/btn_x.png", [this] {
+    playClick();
+    close();
+  });
+  closing::stack(cross);
+  add(container, cross).at(position);
 }
 
 Label* OfflinePopup::addTitle(const std::string& text, float y) {

@@ -7,6 +7,7 @@
 #include "controllers/replay/ReplayNumber.h"
 #include "models/table/GameVideoModel.h"
 #include "models/user/UserModel.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/platform/PlatformFunction.h"
@@ -62,6 +63,7 @@ void CopyReportInfoLayer::initPanel() {
     playClick();
     removeFromParent();
   });
+  closing::stack(close);
   add(panel, menuAtOrigin({copy, close}));
   place(copy).at(350, 46 + copy->height() / 2);
   place(close).at(690, 464);

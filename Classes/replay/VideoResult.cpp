@@ -10,6 +10,7 @@
 #include "table/settlement/LimitPrompt.h"
 #include "table/settlement/ResultCells.h"
 #include "ui/user/Nickname.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/ModalLayer.h"
 
@@ -78,6 +79,7 @@ void VideoResult::initView() {
     removeFromParent();
   });
   add(close, sprite("button/btn_x.png")).centered();
+  closing::stack(close);
   add(container_, menuAtOrigin({close})).z(2);
   place(close).at(PanelWidth - 10, height - 10);
 

@@ -10,6 +10,7 @@
 #include "hall/HallKit.h"
 #include "models/games/MammonModel.h"
 #include "records/Unset.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/EffectUtil.h"
 #include "util/MusicUtil.h"
@@ -135,6 +136,7 @@ void MammonDialog::initView() {
   tip_ = add(root_, label("", 28)).at(-276, 179).wrap(6 * 28, Align::Left);
   // The cross stands a little inside the board's top-right corner, as every dialog's does.
   auto* close = LabelButton::createClickedGrayButton("button/btn_green_close.png", [this] { onClose(); });
+  closing::stack(close);
   add(root_, menuAtOrigin({close}));
   const Size board = background_ ? background_->size() : Size{};
   place(close).at(background_ ? background_->position() + Vec2{board.width / 2 - 10, board.height / 2 - 10}

@@ -7,6 +7,7 @@
 #include "table/seats/RoleHead.h"
 #include "table/seats/RoleStatus.h"
 #include "ui/scroll/SlideModule.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 
 namespace {
@@ -102,12 +103,12 @@ void OfflineScoreLayer::initStatistics() {
                                                             }))
                  .at(270, -172)
                  .hidden();
-  add(menu, LabelButton::createClickedGrayButton("button/btn_x.png",
-                                                 [this] {
-                                                   playClick();
-                                                   close();
-                                                 }))
-      .at(310, 195);
+  MenuItem* cross = LabelButton::createClickedGrayButton("button/btn_x.png", [this] {
+    playClick();
+    close();
+  });
+  closing::stack(cross);
+  add(menu, cross).at(310, 195);
 }
 
 void OfflineScoreLayer::initExplanation() {

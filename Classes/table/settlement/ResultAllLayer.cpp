@@ -11,6 +11,7 @@
 #include "models/user/UserModel.h"
 #include "models/user/UserShowInfoModel.h"
 #include "ui/user/Nickname.h"
+#include "ui/widgets/CloseButton.h"
 #include "ui/widgets/LabelButton.h"
 #include "util/ModalLayer.h"
 
@@ -79,6 +80,7 @@ bool ResultAllLayer::init() {
       .visible(games > 0);
   overlay_ = add(panel_, group(PanelSize)).z(2);
   auto* close = LabelButton::createClickedGrayButton("button/btn_x.png", [this] { onClose(); });
+  closing::stack(close);
   add(panel_, menuAtOrigin({close})).z(3);
   place(close).at(PanelSize.width - 10, PanelSize.height - 10);
   setVisible(false);

@@ -145,6 +145,7 @@ void ResultLayer::initView() {
   auto* close = menuItem(group({100, 100}), nullptr, [this] { onMenuHandler(Confirm); });
   close->setName(closing::CrossName);
   add(close, sprite("button/btn_x.png")).centered();
+  closing::stack(close);
   add(panel_, menuAtOrigin({close})).z(2);
   place(close).at(panelSize.width - CloseInset, panelSize.height - CloseInset);
 

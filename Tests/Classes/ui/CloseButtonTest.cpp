@@ -1,4 +1,8 @@
 #include "Tests/support/ViewFixture.h"
+
+#include <cmath>
+
+#include "Engine/scene/Inspection.h"
 #include "app/Application.h"
 #include "features/exchange/ExchangeCodeDialog.h"
 #include "features/family/shop/CopperExchange.h"
@@ -11,16 +15,41 @@
 #include "models/table/GameModel.h"
 #include "models/table/RoomModel.h"
 #include "table/settlement/ResultLayer.h"
+#include "ui/dialogs/BaseDialog.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/offers/BrokeDialog.h"
 #include "ui/widgets/CloseButton.h"
 
 namespace {
 
-void collectCrosses(engine::Node* node, std::vector<engine::Node*>& crosses) {
-  if (!node->isVisible()) return;
-  if (node->name() == closing::CrossName) crosses.push_back(node);
-  for (engine::Node* child : node->children()) collectCrosses(child, crosses);
+// The crosses that show, or with `givenWay` also those that give way to a cross over them.
+void collectCrosses(engine::Node* node, std::vector<engine::Node*>& crosses, bool givenWay = false) {
+  if (node->name() == closing::CrossName && (node->isVisible() || givenWay)) crosses.push_back(node);
+  if (!node->isVisible() && node->name() != closing::CrossName) return;
+  for (engine::Node* child : node->children()) collectCrosses(child, crosses, givenWay);
+}
+
+engine::Node* crossOf(engine::Node* window) {
+  std::vector<engine::Node*> crosses;
+  collectCrosses(window, crosses, true);
+  return crosses.size() == 1 ? crosses[0] : nullptr;
+}
+
+// No two crosses drawn on the scene, dimmed or not, stand within the distance of two side by side.
+testing::AssertionResult crossesApart() {
+  std::vector<engine::Rect> drawn;
+  for (const engine::inspection::Sight& sight : engine::inspection::sights()) {
+    if (sight.description.picture == closing::CrossPicture) drawn.push_back(sight.box);
+  }
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    for (size_t j = i + 1; j < drawn.size(); ++j) {
+      const engine::Vec2 apart = drawn[i].center() - drawn[j].center();
+      if (std::hypot(apart.x, apart.y) < closing::CrossesApart * drawn[i].size.width)
+        return testing::AssertionFailure() << "crosses at " << drawn[i].center().x << "," << drawn[i].center().y
+                                           << " and " << drawn[j].center().x << "," << drawn[j].center().y;
+    }
+  }
+  return testing::AssertionSuccess();
 }
 
 struct Stack {
@@ -63,7 +92,7 @@ engine::Node* panelOf(engine::Node* window) {
 // The window's one cross stands on its panel's top-right corner, a little inside.
 testing::AssertionResult crossOnCorner(engine::Node* window) {
   std::vector<engine::Node*> crosses;
-  collectCrosses(window, crosses);
+  collectCrosses(window, crosses, true);
   engine::Node* panel = panelOf(window);
   if (crosses.size() != 1 || !panel) return testing::AssertionFailure() << crosses.size() << " crosses, panel " << panel;
   const engine::Rect box = panel->worldBounds();
@@ -76,7 +105,8 @@ testing::AssertionResult crossOnCorner(engine::Node* window) {
 }
 
 // A window opened over another keeps its cross on its own corner, as the one beneath does, once both have risen into
-// place: the shade between them dims the cross beneath.
+// place: the shade between them dims the cross beneath, which gives way where the cross over it would stand on or
+// beside it, and shows again once the window over it is taken away, even without its closing animation.
 TEST_P(CrossesTest, StackedWindowsKeepTheirCrossesOnTheirCorners) {
   for (const Stack& stack : Stacks) {
     engine::Node* beneath = show(stack.beneath());
@@ -86,9 +116,55 @@ TEST_P(CrossesTest, StackedWindowsKeepTheirCrossesOnTheirCorners) {
     // The relief wears a picture of its own in place of the shared panel.
     if (panelOf(beneath)) EXPECT_TRUE(crossOnCorner(beneath)) << stack.name;
     EXPECT_TRUE(crossOnCorner(above)) << stack.name;
+    EXPECT_TRUE(crossesApart()) << stack.name;
     above->removeFromParent();
+    ASSERT_TRUE(crossOf(beneath)) << stack.name;
+    EXPECT_TRUE(crossOf(beneath)->isShown()) << stack.name;
     beneath->removeFromParent();
   }
+}
+
+// The bankrupt pack is about as large as the relief beneath it, so the relief's cross gives way to the pack's; once the
+// pack closes on its cross, the relief's shows again.
+TEST_P(CrossesTest, ACrossThatGaveWayShowsAgainWhenTheDialogOverItCloses) {
+  engine::Node* relief = show(BrokeDialog::create({3000, 5, 1}));
+  wait(1);
+  const engine::RefPtr<engine::Node> pack = show(BrokenChargeDialog::create());
+  wait(1);
+  ASSERT_TRUE(crossOf(relief));
+  EXPECT_FALSE(crossOf(relief)->isVisible());
+  tap(crossOf(pack.get()));
+  wait(1);
+  EXPECT_FALSE(pack->isRunning());
+  EXPECT_TRUE(crossOf(relief)->isShown());
+  relief->removeFromParent();
+}
+
+// Three dialogs on one place: only the front one's cross shows. Each that goes gives the next its cross back, and a
+// cross that left the scene while it gave way, as with its scene, comes back shown.
+TEST_P(CrossesTest, AStackOfThreeShowsTheFrontCrossAlone) {
+  engine::Node* holder = show(engine::group(win::sizeDevice));
+  std::vector<engine::RefPtr<engine::Node>> dialogs;
+  for (int i = 0; i < 3; ++i) {
+    dialogs.emplace_back(build<BaseDialog>());
+    holder->addChild(dialogs.back().get());
+    wait(0.5F);
+  }
+  const auto shown = [&] {
+    std::string marks;
+    for (const auto& dialog : dialogs) marks += crossOf(dialog.get())->isVisible() ? 'x' : '.';
+    return marks;
+  };
+  EXPECT_EQ(shown(), "..x");
+  EXPECT_TRUE(crossesApart());
+  dialogs[2]->removeFromParent();
+  EXPECT_EQ(shown(), ".xx");
+  holder->removeFromParent();
+  EXPECT_EQ(shown(), "xxx");
+  dialogs[0]->removeFromParent();
+  show(dialogs[0].get());
+  wait(0.5F);
+  EXPECT_TRUE(crossOf(dialogs[0].get())->isShown());
 }
 
 // The bankrupt pack comes with a hand's result, with the day's relief beneath it, and stays over the settlement, which
@@ -116,7 +192,7 @@ TEST_P(CrossesTest, TheBankruptPackAndTheSettlementBeneathItKeepTheirCorners) {
     wait(3);
     ASSERT_TRUE(settlement->isVisible());
     std::vector<engine::Node*> crosses;
-    collectCrosses(settlement, crosses);
+    collectCrosses(settlement, crosses, true);
     ASSERT_EQ(crosses.size(), 1U);
     engine::Node* baseScore = find("底分：100");
     ASSERT_TRUE(baseScore);
