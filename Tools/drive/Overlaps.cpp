@@ -11,6 +11,7 @@
 #include "Engine/scene/Stage.h"
 #include "Tools/drive/Commands.h"
 #include "Tools/drive/Failure.h"
+#include "ui/widgets/CloseButton.h"
 #include "util/ModalLayer.h"
 
 using namespace engine;
@@ -167,6 +168,14 @@ bool isSign(const std::string& picture) {
          std::ranges::find(WordBadges, picture) != std::end(WordBadges) ||
          std::ranges::any_of(SeatMarkPictures, isSeatMark);
 }
+// The dimmed crosses that make one cross with the one over them, by the class that holds them, and why.
+const std::vector<LooseCross> OneCross = {
+    {"ChatLayer",
+     "the table chat's cross is the one that closes the window while its horn page lies over it, and the page's own "
+     "cross stands on it, sized and placed alike, so that the two make one cross"},
+    {"HornLayer", "the same two crosses, with the chat page in front of the horn page"},
+};
+
 // A dialog's cross, and the green one of Mammon's board at the table.
 bool isCross(const std::string& picture) {
   return picture.ends_with("/btn_x.png") || picture.ends_with("/btn_green_close.png");
@@ -262,6 +271,8 @@ struct Seen {
   std::vector<Item> items;
   std::vector<Cover> covers;
   std::vector<Cross> crosses;
+  // The crosses drawn beneath the topmost shade, dimmed by it.
+  std::vector<Rect> dimmedCrosses;
   // The topmost node that fills the window and keeps touches from what lies beneath, if any, and whether a picture
   // drawn over it fills the window too, as a page's ground does.
   Node* shade = nullptr;
@@ -388,6 +399,12 @@ Seen look() {
     if (cross.frame) cross.frameOrder = drawingOrder[cross.frame];
     seen.crosses.push_back(std::move(cross));
   }
+  for (size_t rank = lowestRank; rank < sights.size(); ++rank) {
+    const bool isOneWithTheOneOver = std::ranges::any_of(
+        OneCross, [&](const LooseCross& pair) { return isInside(sights[rank].node, pair.holder); });
+    if (isCross(sights[rank].description.picture) && !isOneWithTheOneOver)
+      seen.dimmedCrosses.push_back(sights[rank].box);
+  }
   return seen;
 }
 
@@ -441,8 +458,12 @@ bool isToastOver(const Item& toast, const Item& other) {
 // dialog sets it a little inside its corner, and outward up to a half, as one sets it astride the corner.
 constexpr float CrossInward = 1;
 constexpr float CrossOutward = 0.5F;
-// Two crosses whose middles lie closer than this, in widths of a cross, stand side by side.
-constexpr float CrossesApart = 3;
+
+// Two crosses whose middles lie closer than the rule's distance, in widths of the wider one, stand side by side.
+bool isBeside(const Rect& a, const Rect& b) {
+  const Vec2 apart = a.center() - b.center();
+  return std::hypot(apart.x, apart.y) < closing::CrossesApart * std::max(a.size.width, b.size.width);
+}
 
 void checkCrosses(const Seen& seen, std::vector<std::string>& faults) {
   for (const Cross& cross : seen.crosses) {
@@ -470,9 +491,20 @@ void checkCrosses(const Seen& seen, std::vector<std::string>& faults) {
     for (size_t j = i + 1; j < seen.crosses.size(); ++j) {
       const Rect& a = seen.crosses[i].box;
       const Rect& b = seen.crosses[j].box;
-      const Vec2 apart = a.center() - b.center();
-      if (std::hypot(apart.x, apart.y) < CrossesApart * std::max(a.size.width, b.size.width))
-        faults.push_back("two crosses side by side: at " + boxOf(a) + " and " + boxOf(b));
+      if (isBeside(a, b)) faults.push_back("two crosses side by side: at " + boxOf(a) + " and " + boxOf(b));
+    }
+  }
+  // A dimmed cross may not stand on or beside another one either: the one beneath gives way while a dialog's cross
+  // stands over it.
+  for (size_t i = 0; i < seen.dimmedCrosses.size(); ++i) {
+    const Rect& dimmed = seen.dimmedCrosses[i];
+    for (const Cross& cross : seen.crosses) {
+      if (isBeside(cross.box, dimmed))
+        faults.push_back("a cross beside a dimmed one: at " + boxOf(cross.box) + " and " + boxOf(dimmed));
+    }
+    for (size_t j = i + 1; j < seen.dimmedCrosses.size(); ++j) {
+      if (isBeside(dimmed, seen.dimmedCrosses[j]))
+        faults.push_back("two dimmed crosses side by side: at " + boxOf(dimmed) + " and " + boxOf(seen.dimmedCrosses[j]));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "table/online/menu/AmuletDoublePropButton.h"
 #include "table/seats/HeadFrame.h"
 #include "ui/dialogs/DialogFrame.h"
+#include "ui/widgets/CloseButton.h"
 #include "util/ModalLayer.h"
 
 using namespace engine;
@@ -159,6 +160,27 @@ TEST_F(OverlapsTest, ASeatsMarksTheStandUpTipAndThePropsStripsAreSigns) {
     EXPECT_THAT(check(), testing::ContainsRegex("overlap: [^\n]*(" + a + "[^\n]* and " + b + "|" + b +
                                                 "[^\n]* and " + a + ")"));
   }
+}
+
+// Under a shade a cross may not stand beside the cross of the dialog over it either; one that is not drawn, as one that
+// gave way, is not compared.
+TEST_F(OverlapsTest, ACrossBesideADimmedOneFailsUnlessTheDimmedOneIsNotDrawn) {
+  auto* beneath = show(create<util::ModalLayer>());
+  Node* under = add(beneath, group({600, 400})).anchor(anchors::Center).at(640, 360).get();
+  framing::panel(under);
+  // Made as a cross that does not give way.
+  MenuItem* dimmed = LabelButton::createClickedGrayButton(closing::CrossPicture, nullptr);
+  add(under, menuAtOrigin({dimmed}));
+  place(dimmed).at(600 - framing::CrossInset.x, 400 - framing::CrossInset.y);
+  auto* over = show(create<util::ModalLayer>());
+  over->init();
+  Node* box = add(over, group({560, 380})).anchor(anchors::Center).at(640, 360).get();
+  framing::panel(box);
+  framing::cross(box, nullptr);
+  EXPECT_THAT(check(), HasSubstr("a cross beside a dimmed one: at 910,540"));
+
+  dimmed->setVisible(false);
+  EXPECT_EQ(check(), "passed");
 }
 
 }  // namespace
