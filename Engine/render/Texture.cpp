@@ -87,6 +87,8 @@ constexpr unsigned MostReaders = 3;
 // about 2 ms a megapixel, most of it in making room for the picture, and the frame that hands them over holds up the
 // next one as any other: this is about a quarter of a millisecond.
 constexpr size_t MostPixelsHandedOverAFrame = 1 << 17;
+// While every frame draws and pictures wait for room, one of so many hands over a larger picture all the same.
+constexpr int FramesDrawnBeforeALargePicture = 10;
 // A reading holds its pixels from when it is begun until they reach OpenGL, and the frames hand them over more slowly
 // than the readers read: a table's pictures, all begun at once, held 50 MB beside those of the screen before it. So
 // many bytes of them may be on their way at once, and the others are begun as those reach OpenGL, first asked first;
@@ -192,6 +194,8 @@ struct PicturesAhead {
   // On the wall clock, the readings that had ended when the list was last looked through: it is looked through again
   // only once another has ended.
   uint64_t endedWhenLooked = 0;
+  // Frames drawn since one that drew nothing, or since a frame that drew handed over a picture larger than its share.
+  int drawnInARow = 0;
 };
 std::vector<Texture*>& readingAhead() { return immortal<PicturesAhead>().reading; }
 std::vector<Texture*>& sending() { return immortal<PicturesAhead>().sending; }
@@ -200,7 +204,7 @@ std::vector<std::shared_ptr<const void>>& spent() { return immortal<PicturesAhea
 // Counted by the readers as each ends a reading.
 std::atomic<uint64_t>& readingsEnded() { return immortal<std::atomic<uint64_t>>(); }
 
-// Of the pictures read ahead that the main thread decoded, or waited for, as it handed them over.
+// Of the pictures read ahead that were taken before a reader had read them: decoded by the taker, or waited for.
 uint64_t& onTheSpot() {
   static uint64_t pictures = 0;
   return pictures;
@@ -477,10 +481,14 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
   // Not begun: decoded by the caller, as if it had never been asked for.
   if (reading->state.compare_exchange_strong(state, Reading::Dropped)) {
     letGoOfRoom(room + (reading->begun ? reading->decoding : 0));
+    ++onTheSpot();
     return ReadAhead::Missed;
   }
   const bool waits = state == Reading::Running;
-  if (waits) reading->state.wait(Reading::Running);
+  if (waits) {
+    ++onTheSpot();
+    reading->state.wait(Reading::Running);
+  }
   // The picture at its full size has gone with its reading.
   letGoOfRoom(reading->begun ? reading->decoding : 0);
   // Drawn sharper meanwhile than it was read, it is read again at once, as if it had not been read ahead.
@@ -508,62 +516,42 @@ bool Texture::handOverReadAhead() {
   beginReadingsWithinRoom();
   // A frame that draws is left to draw as soon as it can: what has been read waits for a frame that draws nothing,
   // unless others wait for its room, as while a new table's first frames draw its deal. Such a frame hands over no
-  // more than one that draws nothing would, and no picture larger than that.
+  // more than one that draws nothing would, and no picture larger than that, but while every frame draws, one now and
+  // then: the others would wait for as long as the screen moves.
   PicturesAhead& ahead = immortal<PicturesAhead>();
   const bool draws = frameDraws() ? frameDraws()() : changes::peek() == changes::Noted::Anything;
+  ahead.drawnInARow = draws ? ahead.drawnInARow + 1 : 0;
   if (draws && ahead.notBegun == 0) return waiting();
 
-  // Taken off the list at once rather than one by one as they are taken: a table's 150 pictures come due together.
+  // Only those that a reader has read are taken: a frame never decodes a picture read ahead nor waits for a reader,
+  // and those still to be begun wait for the room that the ones taken let go of as they reach OpenGL. Taken off the
+  // list at once rather than one by one: a table's 150 pictures come due together. Those begun come first in the list,
+  // in the order asked.
   due().clear();
+  auto candidates = readingAhead().end() - static_cast<std::ptrdiff_t>(ahead.notBegun);
   if (clock::isSimulated()) {
-    // Each is due so many frames after it was asked for, begun or not, and the list is in the order asked: those due
-    // come first.
+    // Each is due so many frames after it was asked for, and no earlier, whenever its reader ends: no thread may
+    // decide in which frame something happens. Those due come first.
     const uint64_t frame = clock::frameCount();
-    const auto later =
-        std::ranges::find_if(readingAhead(), [frame](Texture* texture) { return frame < texture->reading_->dueFrame; });
-    due().assign(readingAhead().begin(), later);
+    candidates = std::ranges::find_if(readingAhead().begin(), candidates,
+                                      [frame](Texture* texture) { return frame < texture->reading_->dueFrame; });
   } else if (const uint64_t ended = readingsEnded().load(); ended != ahead.endedWhenLooked) {
+    // On the wall clock the list is looked through again only once another reading has ended.
     ahead.endedWhenLooked = ended;
-    const auto begun = readingAhead().end() - static_cast<std::ptrdiff_t>(ahead.notBegun);
-    const auto done = std::stable_partition(readingAhead().begin(), begun, [](Texture* texture) {
-      return texture->reading_->state.load() == Reading::Done;
-    });
-    due().assign(readingAhead().begin(), done);
+  } else {
+    candidates = readingAhead().begin();
   }
-  for (const Texture* texture : due()) {
-    if (!texture->reading_->begun) --ahead.notBegun;
-  }
-  readingAhead().erase(readingAhead().begin(), readingAhead().begin() + static_cast<std::ptrdiff_t>(due().size()));
+  const auto read = std::stable_partition(readingAhead().begin(), candidates, [](Texture* texture) {
+    return texture->reading_->state.load() == Reading::Done;
+  });
+  due().assign(readingAhead().begin(), read);
+  readingAhead().erase(readingAhead().begin(), read);
   sending().reserve(sending().size() + due().size());
-  // On a simulated clock those due may not have been begun: the readers go on with those after the one taken, as far
-  // as the room allows.
-  size_t begunUpTo = 0;
-  for (size_t index = 0; index < due().size(); ++index) {
-    for (begunUpTo = std::max(begunUpTo, index + 1); begunUpTo < due().size(); ++begunUpTo) {
-      Texture* next = due()[begunUpTo];
-      if (next->reading_->begun) continue;
-      if (!next->hasRoomToBegin()) break;
-      next->beginReading();
-    }
-    Texture* texture = due()[index];
-    // One that no reader has begun yet is decoded here, and takes room as a reader's would; one that failed is left
-    // to the frame that first draws it, which tells of it.
-    const bool withMipmaps = texture->reading_->withMipmaps;
-    const bool isQueued = texture->reading_->state.load() == Reading::Queued;
-    const ReadAhead taken = texture->takeReadAhead(withMipmaps);
-    if (taken == ReadAhead::Awaited) ++onTheSpot();
-    if (taken == ReadAhead::Missed && isQueued) {
-      ++onTheSpot();
-      texture->readyPixels(withMipmaps);
-      if (texture->isReady_) {
-        size_t bytes = bytesOf(*texture->image_);
-        for (const Image& mipmap : texture->mipmaps_) bytes += bytesOf(mipmap);
-        texture->roomOnTheWay_ += bytes;
-        ahead.bytesOnTheirWay += bytes;
-      }
-    }
+  for (Texture* texture : due()) {
+    // One that failed is left to the frame that first draws it, which tells of it.
+    texture->takeReadAhead(texture->reading_->withMipmaps);
     if (texture->isReady_) sending().push_back(texture);
-    // Beyond the room, as when a simulated clock takes many at once, the first taken reach OpenGL now.
+    // Beyond the room, as when a picture larger than all of it is taken, the first taken reach OpenGL now.
     while (ahead.bytesOnTheirWay > MostBytesOnTheirWay && sending().size() > 1) {
       if (sending().front()->isReady_) sending().front()->sendToOpenGL();
       sending().erase(sending().begin());
@@ -572,17 +560,21 @@ bool Texture::handOverReadAhead() {
 
   if (!draws) spent().clear();
   size_t pixels = 0;
-  const auto sent = std::ranges::find_if(sending(), [&pixels, draws](Texture* texture) {
+  const bool takesLarge = !draws || ahead.drawnInARow >= FramesDrawnBeforeALargePicture;
+  const auto sent = std::ranges::find_if(sending(), [&pixels, takesLarge](Texture* texture) {
     if (pixels >= MostPixelsHandedOverAFrame) return true;
     // One drawn meanwhile has reached OpenGL already.
     if (!texture->isReady_) return false;
     const size_t size = static_cast<size_t>(texture->image_->width) * static_cast<size_t>(texture->image_->height);
-    if (draws && pixels + size > MostPixelsHandedOverAFrame) return true;
+    if (!takesLarge && pixels + size > MostPixelsHandedOverAFrame) return true;
     pixels += size;
     texture->sendToOpenGL();
     return false;
   });
+  if (draws && pixels > MostPixelsHandedOverAFrame) ahead.drawnInARow = 0;
   sending().erase(sending().begin(), sent);
+  // The room that those let go of is the readers' at once, so that they read while the next frames step.
+  beginReadingsWithinRoom();
   if (waiting()) return true;
   // The pictures were let go of as they reached OpenGL or were dropped, but the memory that the readers took for them
   // stays with their threads unless it is handed back.

@@ -32,11 +32,12 @@ SystemCounts systemCounts() {
 FrameTiming stepAndDraw(bool changesOnly) {
   const SystemCounts before = systemCounts();
   const uint64_t onTheSpotBefore = Texture::handedOverOnTheSpot();
-  const auto handedOver = [&] { return static_cast<int>(Texture::handedOverOnTheSpot() - onTheSpotBefore); };
   const auto cpu = cpuStopwatch();
   const auto elapsed = stopwatch();
   stage().step();
   const double stepped = elapsed();
+  // Those read ahead that the step took before a reader had read them; the drawing counts its own.
+  const int handedOver = static_cast<int>(Texture::handedOverOnTheSpot() - onTheSpotBefore);
   const SystemCounts stepSystem = systemCounts() - before;
   if (changesOnly) {
     if (!stage().drawChanges()) {
@@ -45,7 +46,7 @@ FrameTiming stepAndDraw(bool changesOnly) {
                          .ownSeconds = total,
                          .totalSeconds = total,
                          .stepSeconds = stepped,
-                         .drawn = {.decoded = handedOver()},
+                         .drawn = {.decoded = handedOver},
                          .drew = false,
                          .stepSystem = stepSystem,
                          .frameSystem = systemCounts() - before};
@@ -57,8 +58,7 @@ FrameTiming stepAndDraw(bool changesOnly) {
   const double total = elapsed();
   const double cpuTotal = cpu();
   Renderer::Stats drawn = renderer().stats();
-  // Those handed over while the scene stepped, before the frame drew.
-  drawn.decoded += handedOver();
+  drawn.decoded += handedOver;
   return FrameTiming{.cpuSeconds = cpuTotal - drawn.glCpuSeconds,
                      .ownSeconds = total - drawn.glSeconds,
                      .totalSeconds = total,

@@ -7,6 +7,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Inspection.h"
 #include "Engine/scene/RenderTarget.h"
@@ -17,6 +18,12 @@ using namespace engine;
 namespace {
 
 constexpr int64_t StartMillis = 1'700'000'000'000;
+
+// The pictures read ahead are read before each frame, so that the frame that takes them is the same in every run.
+void stepOne() {
+  Texture::waitForReadingAhead(std::chrono::seconds(30));
+  stage().step();
+}
 
 }  // namespace
 
@@ -38,13 +45,13 @@ StageFixture::~StageFixture() {
 }
 
 void StageFixture::step(int frames) {
-  for (int i = 0; i < frames; ++i) stage().step();
+  for (int i = 0; i < frames; ++i) stepOne();
 }
 
 int StageFixture::framesDrawnIn(int frames) {
   int drawn = 0;
   for (int i = 0; i < frames; ++i) {
-    stage().step();
+    stepOne();
     drawn += stage().drawChanges();
   }
   return drawn;
@@ -63,7 +70,7 @@ int StageFixture::framesDrawingMoreThanAMovement(int frames) {
   const double mostForTheSquare = 2 * (Side + 2) * (Side + 2) * renderer().pixelsPerUnit() * renderer().pixelsPerUnit();
   int more = 0;
   for (int i = 0; i < frames; ++i) {
-    stage().step();
+    stepOne();
     more += stage().drawChanges() && renderer().stats().pixels > mostForTheSquare;
   }
   square->removeFromParent();

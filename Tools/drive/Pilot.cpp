@@ -11,6 +11,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
 #include "Engine/core/Store.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Inspection.h"
 #include "Engine/scene/Stage.h"
@@ -29,6 +30,8 @@ constexpr int FramesOfAPress = 2;
 constexpr int FramesOfADrag = 12;
 constexpr float SettlingSeconds = 5;
 constexpr float RestingDistance = 0.5f;
+// Past that, a frame goes on without the pictures that the readers are still reading.
+constexpr std::chrono::seconds MostWaitForReaders(10);
 
 int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / clock::FrameSeconds)); }
 
@@ -102,6 +105,9 @@ void Pilot::waitForNetwork() {
   stage().endFrame();
   store().waitForWrites();
   http().waitForTransfers();
+  // The pictures read ahead are read by the next frame, as a quick reader would have read them, so that which frame
+  // takes them is the same in every run.
+  Texture::waitForReadingAhead(MostWaitForReaders);
   server_.stepFrame();
 }
 

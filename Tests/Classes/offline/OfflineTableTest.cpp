@@ -27,7 +27,8 @@ TEST_F(OfflineTable, DecodesThePicturesOfAHandInItsFirstFrames) {
   framesDrawnIn(1);
   model().setPlayType(OfflinePlayType::FourDecks);
   engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::FourDecks));
-  framesDrawnIn(engine::Texture::ReadAheadFrames);
+  // The deal's first frames all draw: most pictures reach OpenGL in the frames after them, which draw nothing.
+  framesDrawnIn(engine::Texture::ReadAheadFrames * 3);
   std::vector<const char*> pictures(Game::picturesOfAHand().begin(), Game::picturesOfAHand().end());
   pictures.push_back("icon/offline/404.png");
   for (const char* picture : pictures) scene()->addChild(engine::place(engine::sprite(picture)).at(640, 360));
@@ -94,7 +95,7 @@ TEST_F(OfflineTableScaled, ReadsTheSheetsOfTheBigPlaysAhead) {
   model().setPlayType(OfflinePlayType::SixDecks);
   engine::stage().replaceScene(GameOffline::createScene(OfflinePlayType::SixDecks));
   wait(1);
-  framesDrawnIn(engine::Texture::ReadAheadFrames + 1);
+  framesDrawnIn(engine::Texture::ReadAheadFrames * 3);
   // A frame of each, as the effects take them: the burnings and their answers, the count's flash, the clock's flames,
   // a burning lost and the dial of the last seconds.
   for (const char* frame : {"anim/spark_red_1.png", "anim/snow_1.png", "anim/fire_1.png", "anim/burn_circle_1.png",
@@ -124,6 +125,8 @@ TEST_F(OfflineTableScaled, FindsItsBackdropAndCardsInOpenGLWhenOpenedFromTheHall
   startConnection();
   engine::stage().replaceScene(Splash::createScene());
   for (int frames = 0; frames < 600 && !inTheHall(); ++frames) {
+    // As the other frames, with what the readers read before it.
+    engine::Texture::waitForReadingAhead(std::chrono::seconds(30));
     engine::stage().step();
     if (!inTheHall()) engine::stage().drawChanges();
   }

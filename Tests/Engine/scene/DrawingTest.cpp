@@ -8,6 +8,7 @@
 #include "Engine/action/Actions.h"
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/Shaders.h"
 #include "Engine/render/TextureCache.h"
@@ -547,23 +548,60 @@ TEST_F(DrawingTest, PicturesReadAheadAreTakenInAFrameThatDrawsNothing) {
   EXPECT_TRUE(kept.front()->opaquePart(left));
 }
 
-// On a simulated clock, pictures read ahead beyond the room that no reader has begun by their due frame are decoded
-// in it, as something moves: the frame's timing counts them among its pictures decoded, though it shows none of them.
-TEST_F(DrawingTest, AFramesTimingCountsThePicturesReadAheadThatItDecoded) {
-  const std::vector<std::string> names = paintHalves("large", 3, 1200);
-  std::vector<const char*> paths;
-  for (const std::string& name : names) paths.push_back(name.c_str());
+// A frame never decodes a picture read ahead nor waits for a reader: while something moves in every frame, those
+// beyond the room wait to be begun, well past their due frame, rather than be decoded where they come due, and are
+// read as the frames make room, so that the frame that shows them decodes none. A step that takes one before a reader
+// has read it pays for it, and its frame's timing counts it. In frames that draw nothing the others reach OpenGL, and
+// the frames that show them all decode none.
+TEST_F(DrawingTest, AFrameNeverDecodesAPictureReadAhead) {
+  constexpr int Count = 4;
+  constexpr int Side = 1200;
   Node* moving = add(scene(), colorBlock(Red, {10, 10})).at(150, 50);
   stage().draw();
-  const std::vector<RefPtr<Texture>> kept = textures().preload(paths, {}, TextureCache::Detail::Whole);
-  int decoded = 0;
-  for (int i = 0; i <= Texture::ReadAheadFrames; ++i) {
-    moving->setPosition({150.f + static_cast<float>((i + 1) % 2), 50});
+  const auto frame = [](bool draws, const std::function<void()>& during = {}) {
+    EXPECT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+    if (during) scheduler().post(during);
     const std::optional<FrameTiming> timing = timeFrame(true);
-    ASSERT_TRUE(timing && timing->drew) << i;
-    decoded += timing->drawn.decoded;
+    EXPECT_TRUE(timing && timing->drew == draws);
+    return timing ? timing->drawn.decoded : -1;
+  };
+  const auto readAhead = [](const std::vector<std::string>& names) {
+    std::vector<const char*> paths;
+    for (const std::string& name : names) paths.push_back(name.c_str());
+    return textures().preload({}, paths, TextureCache::Detail::Whole);
+  };
+  const auto onTheirWay = [](const std::vector<RefPtr<Texture>>& kept) {
+    return std::ranges::count_if(kept,
+                                 [](const RefPtr<Texture>& texture) { return texture->sizeInOpenGL().isEmpty(); });
+  };
+  const auto showAndCount = [this](const std::vector<std::string>& names, float y) {
+    for (int i = 0; i < Count - 1; ++i) add(scene(), sprite(names[i])).anchor(0, 0).at(i * 15.f, y).scale(0.01f);
+    stage().draw();
+    return renderer().stats().decoded;
+  };
+
+  const std::vector<std::string> moved = paintHalves("moved", Count, Side);
+  const std::vector<RefPtr<Texture>> keptWhileMoving = readAhead(moved);
+  for (int i = 0; i <= Texture::ReadAheadFrames * 4; ++i) {
+    moving->setPosition({150.f + static_cast<float>((i + 1) % 2), 50});
+    ASSERT_EQ(frame(true), 0) << i;
   }
-  EXPECT_GE(decoded, 2) << "those that found no room";
+  EXPECT_GT(onTheirWay(keptWhileMoving), 0) << "read, and left to a frame that draws nothing";
+  EXPECT_EQ(showAndCount(moved, 0), 0);
+  for (int i = 0; i < Count - 1; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 1}, {i * 15.f + 4, 1}}), "RG") << moved[i];
+
+  // The last, which the room keeps from being begun, taken in a step; the others, in frames that draw nothing.
+  const std::vector<std::string> still = paintHalves("still", Count, Side);
+  const std::vector<RefPtr<Texture>> kept = readAhead(still);
+  EXPECT_EQ(frame(false, [&kept] { kept.back()->sendToOpenGL(); }), 1);
+  EXPECT_EQ(kept.back()->sizeInOpenGL(), Size(Side, Side));
+  int decoded = 0;
+  for (int i = 0; i < Texture::ReadAheadFrames * 2 && onTheirWay(kept) > 0; ++i) decoded += frame(false);
+  EXPECT_EQ(onTheirWay(kept), 0);
+  EXPECT_EQ(decoded, 0);
+  // Those read ahead with their mipmaps, which the last lacks.
+  EXPECT_EQ(showAndCount(still, 20), 0);
+  for (int i = 0; i < Count - 1; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 21}, {i * 15.f + 4, 21}}), "RG") << still[i];
 }
 
 // What the readers made for a picture is let go of in a frame that draws nothing, also when the picture was taken by

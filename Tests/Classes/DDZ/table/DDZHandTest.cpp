@@ -479,7 +479,10 @@ TEST_F(DDZTableView, NoFrameOfAHandDecodesAPicture) {
   framesDrawnIn(1);
   DDZOnline* table = show(DDZOnline::create());
   table->setVisible(false);
+  // Its pictures reach OpenGL behind the hall, a few in each frame.
   framesDrawnIn(engine::Texture::ReadAheadFrames + 1);
+  for (int frame = 0; frame < 600 && engine::Texture::bytesOnTheirWay() > 0; ++frame) framesDrawnIn(1);
+  EXPECT_EQ(engine::Texture::bytesOnTheirWay(), 0u);
   hall->removeFromParent();
   table->setVisible(true);
   for (const auto& [seat, user] : {std::pair{0, Me}, {1, Right}, {2, Left}})
