@@ -1,8 +1,12 @@
 #include "compete/DDZCompeteLayer.h"
 
 #include <algorithm>
+#include <string>
 
+#include "Engine/render/Renderer.h"
+#include "Engine/scene/Stage.h"
 #include "app/Application.h"
+#include "compete/DDZCompeteWaiting.h"
 #include "models/table/CompeteModel.h"
 #include "ui/widgets/LabelButton.h"
 #include "web/ImageLoader.h"
@@ -123,14 +127,29 @@ bool DDZCompeteLayer::init() {
   return true;
 }
 
+// The waiting screen that an application opens shows at once: its pictures are read ahead while the player picks a
+// competition, and the picture of the window that it draws its ring over and the glyphs of its texts are made in a
+// frame that draws nothing, rather than in the frames that open it.
 void DDZCompeteLayer::onEnter() {
   Layer::onEnter();
   updateInfo();
+  if (waitingScreen_.empty()) waitingScreen_ = DDZCompeteWaiting::readAhead();
+  schedule(&DDZCompeteLayer::prepareWaitingScreen);
 }
 
 void DDZCompeteLayer::onExit() {
   removeAllEventListeners();
+  waitingScreen_.clear();
   Layer::onExit();
+}
+
+void DDZCompeteLayer::prepareWaitingScreen() {
+  if (engine::stage().drawsThisFrame()) return;
+  unschedule(&DDZCompeteLayer::prepareWaitingScreen);
+  engine::renderer().makeStillAhead();
+  std::string titles;
+  for (const QVCMPEINFO& info : infos_) titles += info.title;
+  DDZCompeteWaiting::preloadGlyphs(titles);
 }
 
 void DDZCompeteLayer::updateInfo() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/render/Texture.h"
 #include "Engine/widget/TableView.h"
 #include "records/Compete.h"
 #include "ui/View.h"
@@ -47,6 +48,10 @@ class DDZCompeteLayer : public Layer,
   void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
 
  private:
+  void prepareWaitingScreen();
+
   std::vector<QVCMPEINFO> infos_;
   RefPtr<engine::TableView> table_;
+  // The pictures of the waiting screen that an application opens.
+  std::vector<RefPtr<engine::Texture>> waitingScreen_;
 };

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <ranges>
+#include <string>
+#include <string_view>
 
 #include "Engine/render/Renderer.h"
+#include "Engine/render/TextureCache.h"
+#include "Engine/scene/Label.h"
 #include "Engine/scene/Progress.h"
 #include "Engine/scene/SpriteFrame.h"
 #include "app/Application.h"
@@ -21,15 +27,59 @@ constexpr size_t MostStages = 5;
 constexpr float Gap = 6;
 constexpr float LadderY = -216;
 constexpr float DegreesPerFrame = 6;
+constexpr float TitleSize = 36;
+constexpr float RingScale = 1.2F;
+constexpr float JoinedSize = 24;
+constexpr float NeededSize = 30;
+constexpr float StepSize = 40;
+constexpr const char* Joined = "已报名";
+constexpr const char* Needed = "满%d人开赛";
+
+constexpr const char* Backdrop[] = {"bg/bg_cmpe.jpg"};
+// Those over it: the way back, the ring and its counter, the spinner and the ladder's steps.
+constexpr const char* PicturesOverTheBackdrop[] = {
+    "button/btn_back_cmpe.png",
+    "bg/bg_loading.png",
+    "bg/bg_progress_bg.png",
+    "bg/bg_progress_fg.png",
+    "bg/bg_progress_icon.png",
+    "num/num_progress.png",
+    "ddz/result/bg_result_bottom.png",
+    "ddz/result/bg_result_complete_y.png",
+    "ddz/result/bg_result_arrow_w.png",
+    "ddz/result/bg_result_uncomplete.png",
+};
 
 }  // namespace
+
+std::vector<RefPtr<engine::Texture>> DDZCompeteWaiting::readAhead() {
+  using engine::TextureCache;
+  std::vector<RefPtr<engine::Texture>> pictures =
+      engine::textures().preload(PicturesOverTheBackdrop, {}, TextureCache::Detail::Whole);
+  const Size backdrop = pictureSize(Backdrop[0]);
+  if (backdrop.width > 0 && backdrop.height > 0) {
+    const float scale = std::max(win::width() / backdrop.width, win::height() / backdrop.height);
+    std::ranges::move(engine::textures().preload(Backdrop, {}, TextureCache::Detail::AsTheWindowShows, scale),
+                      std::back_inserter(pictures));
+  }
+  return pictures;
+}
+
+void DDZCompeteWaiting::preloadGlyphs(std::string_view titles) {
+  const float f = win::scaleFit;
+  constexpr std::string_view Digits = "0123456789";
+  engine::Label::preloadGlyphs(titles, TitleSize, 0, f);
+  engine::Label::preloadGlyphs(Joined, JoinedSize, 0, f * RingScale);
+  engine::Label::preloadGlyphs(std::string(Needed) + std::string(Digits), NeededSize, 0, f);
+  engine::Label::preloadGlyphs(Digits, StepSize, 0, f);
+}
 
 bool DDZCompeteWaiting::init() {
   if (!ModalLayer::init()) return false;
   const float f = win::scaleFit;
-  const Size backdrop = pictureSize("bg/bg_cmpe.jpg");
+  const Size backdrop = pictureSize(Backdrop[0]);
   if (backdrop.width > 0) {
-    add(this, sprite("bg/bg_cmpe.jpg"))
+    add(this, sprite(Backdrop[0]))
         .anchor(anchors::BottomLeft)
         .scale(win::width() / backdrop.width, win::height() / backdrop.height);
   }
@@ -37,7 +87,7 @@ bool DDZCompeteWaiting::init() {
   add(this, menuAtOrigin({back}));
   place(back).scale(f).anchor(anchors::TopLeft).at(win::adaptX + 10 * f, win::height() - 10 * f);
   const float middle = back->y() - back->height() * f / 2;
-  add(this, label(app->competeModel->getCurrentCompete().title, 36))
+  add(this, label(app->competeModel->getCurrentCompete().title, TitleSize))
       .scale(f)
       .anchor(anchors::Left)
       .at(back->x() + back->width() * f + 10 * f, middle);
@@ -52,14 +102,14 @@ bool DDZCompeteWaiting::init() {
 }
 
 void DDZCompeteWaiting::initView() {
-  Node* ring = add(progress_, group()).at(0, 80).scale(1.2F);
+  Node* ring = add(progress_, group()).at(0, 80).scale(RingScale);
   add(ring, sprite("bg/bg_progress_bg.png"));
   ring_ = add(ring, make<engine::Progress>(engine::SpriteFrame::fromFile("bg/bg_progress_fg.png"),
                                            engine::Progress::Fill::Clockwise));
   marker_ = add(ring, sprite("bg/bg_progress_icon.png")).anchor(anchors::BottomLeft);
   counter_ = add(ring, atlasLabel("0", "num/num_progress.png", {46, 61}, '0')).anchor(anchors::Center);
   // What the counter counts, under it inside the ring, clear of its pulse.
-  counted_ = add(ring, label("已报名", 24)).at(0, -62).textColor(palette::Mint);
+  counted_ = add(ring, label(Joined, JoinedSize)).at(0, -62).textColor(palette::Mint);
   updateView();
 }
 
@@ -74,7 +124,7 @@ std::vector<int> DDZCompeteWaiting::levelsOf(int competeId) {
 
 void DDZCompeteWaiting::updateView() {
   ladder_->removeAllChildren();
-  add(ladder_, label(str_format("满%d人开赛", app->competeModel->getTotalNum()), 30)).at(0, -80);
+  add(ladder_, label(str_format(Needed, app->competeModel->getTotalNum()), NeededSize)).at(0, -80);
   setRankLevel(levelsOf(app->competeModel->getCompeteId()));
   onShowAnimByCount();
 }
@@ -108,7 +158,7 @@ Node* DDZCompeteWaiting::createCurLevel(int number) {
   const Size size = picture ? picture->size() * 1.2F : Size{};
   Node* node = group(size);
   add(node, picture).centered().scale(1.2F);
-  add(node, label(str_format("%d", number), 40)).centered();
+  add(node, label(str_format("%d", number), StepSize)).centered();
   return node;
 }
 
@@ -121,7 +171,7 @@ Node* DDZCompeteWaiting::createUncomplete(int number) {
   const float y = node->height() / 2;
   add(node, arrow).anchor(anchors::Left).at(0, y);
   add(node, step).anchor(anchors::Left).at(arrowWidth + Gap, y);
-  add(node, label(str_format("%d", number), 40)).at(arrowWidth + Gap + stepSize.width / 2, y).opacity(76);
+  add(node, label(str_format("%d", number), StepSize)).at(arrowWidth + Gap + stepSize.width / 2, y).opacity(76);
   return node;
 }
 

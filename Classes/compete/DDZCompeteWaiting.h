@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "ui/View.h"
@@ -7,7 +8,8 @@
 
 namespace engine {
 class Progress;
-}
+class Texture;
+}  // namespace engine
 
 // After an application: how many players are in of those needed, as a ring and a pulsing counter, and the ladder of
 // stages as a row of player counts; a spinner once the competition is full, until its game starts.
@@ -19,6 +21,12 @@ class DDZCompeteWaiting : public util::ModalLayer, public EventWrapper {
   void onEnter() override;
   void onExit() override;
 
+  // Reads the screen's pictures ahead, for the page that applies to hold until the screen shows: its first frames then
+  // decode none of them.
+  static std::vector<engine::RefPtr<engine::Texture>> readAhead();
+  // Rasterises the glyphs of its texts, with those of the competitions' titles that it may show, for a frame that draws
+  // nothing before it shows.
+  static void preloadGlyphs(std::string_view titles);
   // The counts of the ladder for a competition's stages: each stage's entrants, then the last one's risers.
   static std::vector<int> levelsOf(int competeId);
   bool isFull() const { return spinner_ && spinner_->isVisible(); }

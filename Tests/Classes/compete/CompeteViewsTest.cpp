@@ -2,6 +2,8 @@
 // dialog's ways in, the waiting room's ladder and ring, the records and the standings.
 #include <gtest/gtest.h>
 
+#include "Engine/render/Renderer.h"
+#include "Engine/render/Texture.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "compete/CompeteApplyDialog.h"
@@ -226,6 +228,36 @@ TEST_F(CompeteViews, TheWaitingRoomShowsNoCountUntilTheServersComes) {
   EventWrapper::dispatchEvent("NTF_COMPETE_PLAYER");
   EXPECT_TRUE(shows("已报名"));
   EXPECT_TRUE(shows("2"));
+}
+
+// The waiting room that an application opens over the list of competitions finds its pictures in OpenGL and its texts'
+// glyphs rasterised, readied while the list showed: its first frames send and rasterise none.
+TEST_F(CompeteViews, TheWaitingRoomFindsItsPicturesAndGlyphsReady) {
+  app->competeModel->setInfos({competition({2})});
+  app->competeModel->setCompeteId(7);
+  app->competeModel->setTotalNum(3);
+  app->competeModel->setCountPlayer(1);
+  show(DDZCompeteLayer::create());
+  framesDrawnIn(engine::Texture::ReadAheadFrames * 2);
+  DDZCompeteWaiting* room = show(DDZCompeteWaiting::create());
+  int pictures = 0;
+  room->walk([&pictures](engine::Node& node) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+    if (!sprite || !sprite->texture() || sprite->texture()->name().empty()) return;
+    ++pictures;
+    EXPECT_FALSE(sprite->texture()->sizeInOpenGL().isEmpty()) << sprite->texture()->name();
+  });
+  EXPECT_GE(pictures, 6) << "the backdrop, the ring and its marker, the spinner and the ladder";
+  int drawn = 0;
+  int glyphs = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    if (framesDrawnIn(1) == 0) continue;
+    ++drawn;
+    glyphs += engine::renderer().stats().glyphs;
+  }
+  ASSERT_TRUE(shows("满3人开赛"));
+  EXPECT_GT(drawn, 1);
+  EXPECT_EQ(glyphs, 0);
 }
 
 // As the table comes forward the hall goes, and its waiting room with it: hidden at once, they hear nothing more,
