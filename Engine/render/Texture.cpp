@@ -87,8 +87,8 @@ constexpr unsigned MostReaders = 3;
 // about 2 ms a megapixel, most of it in making room for the picture, and the frame that hands them over holds up the
 // next one as any other: this is about a quarter of a millisecond.
 constexpr size_t MostPixelsHandedOverAFrame = 1 << 17;
-// While every frame draws and pictures wait for room, one of so many hands over a larger picture all the same.
-constexpr int FramesDrawnBeforeALargePicture = 10;
+// While every frame draws and pictures wait for room, one of so many in a row hands them over all the same.
+constexpr int FramesDrawnBeforeHandingOver = 10;
 // A reading holds its pixels from when it is begun until they reach OpenGL, and the frames hand them over more slowly
 // than the readers read: a table's pictures, all begun at once, held 50 MB beside those of the screen before it. So
 // many bytes of them may be on their way at once, and the others are begun as those reach OpenGL, first asked first;
@@ -194,7 +194,7 @@ struct PicturesAhead {
   // On the wall clock, the readings that had ended when the list was last looked through: it is looked through again
   // only once another has ended.
   uint64_t endedWhenLooked = 0;
-  // Frames drawn since one that drew nothing, or since a frame that drew handed over a picture larger than its share.
+  // Frames drawn since one that drew nothing or handed pictures over.
   int drawnInARow = 0;
 };
 std::vector<Texture*>& readingAhead() { return immortal<PicturesAhead>().reading; }
@@ -514,10 +514,10 @@ uint64_t Texture::handedOverOnTheSpot() { return onTheSpot(); }
 bool Texture::handOverReadAhead() {
   const auto waiting = [] { return !readingAhead().empty() || !sending().empty() || !spent().empty(); };
   beginReadingsWithinRoom();
-  // A frame that draws is left to draw as soon as it can: what has been read waits for a frame that draws nothing,
-  // unless others wait for its room, as while a new table's first frames draw its deal. Such a frame hands over no
-  // more than one that draws nothing would, and no picture larger than that, but while every frame draws, one now and
-  // then: the others would wait for as long as the screen moves.
+  // A frame that draws is left to draw as soon as it can: what has been read waits for a frame that draws nothing.
+  // While others wait for its room, a frame that draws takes what has been read, and now and then, when every frame
+  // has drawn for a while, as while a new table's first frames draw its deal, hands over as much as a frame that draws
+  // nothing would: the others would wait for as long as the screen moves.
   PicturesAhead& ahead = immortal<PicturesAhead>();
   const bool draws = frameDraws() ? frameDraws()() : changes::peek() == changes::Noted::Anything;
   ahead.drawnInARow = draws ? ahead.drawnInARow + 1 : 0;
@@ -559,23 +559,23 @@ bool Texture::handOverReadAhead() {
   }
 
   if (!draws) spent().clear();
-  size_t pixels = 0;
-  const bool takesLarge = !draws || ahead.drawnInARow >= FramesDrawnBeforeALargePicture;
-  const auto sent = std::ranges::find_if(sending(), [&pixels, takesLarge](Texture* texture) {
-    if (pixels >= MostPixelsHandedOverAFrame) return true;
-    // One drawn meanwhile has reached OpenGL already.
-    if (!texture->isReady_) return false;
-    const size_t size = static_cast<size_t>(texture->image_->width) * static_cast<size_t>(texture->image_->height);
-    if (!takesLarge && pixels + size > MostPixelsHandedOverAFrame) return true;
-    pixels += size;
-    texture->sendToOpenGL();
-    return false;
-  });
-  if (draws && pixels > MostPixelsHandedOverAFrame) ahead.drawnInARow = 0;
-  sending().erase(sending().begin(), sent);
+  if (!draws || ahead.drawnInARow >= FramesDrawnBeforeHandingOver) {
+    ahead.drawnInARow = 0;
+    size_t pixels = 0;
+    const auto sent = std::ranges::find_if(sending(), [&pixels](Texture* texture) {
+      if (pixels >= MostPixelsHandedOverAFrame) return true;
+      // One drawn meanwhile has reached OpenGL already.
+      if (!texture->isReady_) return false;
+      pixels += static_cast<size_t>(texture->image_->width) * static_cast<size_t>(texture->image_->height);
+      texture->sendToOpenGL();
+      return false;
+    });
+    sending().erase(sending().begin(), sent);
+  }
   // The room that those let go of is the readers' at once, so that they read while the next frames step.
   beginReadingsWithinRoom();
   if (waiting()) return true;
+  ahead.drawnInARow = 0;
   // The pictures were let go of as they reached OpenGL or were dropped, but the memory that the readers took for them
   // stays with their threads unless it is handed back.
   handBackFreedMemory();

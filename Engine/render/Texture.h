@@ -78,14 +78,17 @@ class Texture : public Ref {
   // file to read or is decoded in memory.
   bool readAhead(bool shrunk);
   // Called in each frame while pictures read ahead are on their way. In a frame that draws nothing it takes those that
-  // have been read and hands them to OpenGL, as many a frame as can be sent at little cost, first come first, and lets
-  // go of what was read for them; a frame that draws does none of it. True while some are still to come or to be let
-  // go of. On a simulated clock, where no thread may decide in which frame something happens, a picture is taken in
-  // the first such frame once so many frames have passed since it was asked for, waiting for its reader if need be.
+  // a reader has read and hands them to OpenGL, as many a frame as can be sent at little cost, first come first, and
+  // lets go of what was read for them; a frame that draws leaves that to later ones, but while others wait for room
+  // it takes what has been read, and hands some over when every frame has drawn for a while. It never decodes a
+  // picture nor waits for a reader: one not read yet waits for a later frame. True while some are still to come or to
+  // be let go of. On a simulated clock, where no thread may decide in which frame something happens, a picture is
+  // taken no earlier than so many frames after it was asked for, and whoever steps the frames waits for the readers
+  // between them (waitForReadingAhead) so that which frame takes it is the same in every run.
   static bool handOverReadAhead();
   static constexpr int ReadAheadFrames = 30;
-  // How many pictures read ahead handOverReadAhead() has decoded on the calling thread, or waited for a reader to
-  // decode, so far: a frame that draws none of them pays for them all the same.
+  // How many pictures read ahead were taken before a reader had read them, and so decoded on the calling thread or
+  // waited for, so far: a step that takes one pays for it all the same, though its frame may show none of them.
   static uint64_t handedOverOnTheSpot();
   // Tells handOverReadAhead() whether the frame under way will be drawn, as the stage knows: also a frame in which only
   // endless loops change is drawn now and then. Without it, only a frame in which something moves counts as drawn.

@@ -146,6 +146,9 @@ TEST_F(Settlement, AnOnlineSettlementIsDecodedWhenTheTableOpens) {
   const std::vector<RefPtr<engine::Texture>> kept =
       engine::textures().preload(Game::picturesOfAHand(), Game::picturesShownSmall());
   step(engine::Texture::ReadAheadFrames);
+  // Those beyond the room, as the frames hand the others to OpenGL.
+  for (int frame = 0; frame < 600 && engine::Texture::bytesOnTheirWay() > 0; ++frame) step();
+  EXPECT_EQ(engine::Texture::bytesOnTheirWay(), 0u);
   for (const int kind : {TeamResult::Won, TeamResult::LostToTop3}) {
     ResultLayer* layer = open(makeResult(SixRows, kind));
     engine::stage().draw();
