@@ -8,9 +8,9 @@
 #
 #   scripts/ddz-frames.sh [ROUNDS] [DRIVE…]
 #
-# Needs a display: run it under xvfb-run -s '-screen 0 1920x1080x24'. The window is 1280 x 720. The way in is timed
-# from the tap on the competition's application, over 3 seconds of its waiting screen, while the table's pictures are
-# read ahead behind it. The deal is timed from before the table comes forward until the bidding; the play, from the
+# Needs a display: run it under xvfb-run -s '-screen 0 1920x1080x24'. The window is 1280 x 720. The application is
+# read for a second before its tap, as a player reads it. The way in is timed from that tap, over 3 seconds of the
+# waiting screen, while the table's pictures are read ahead behind it. The deal is timed from before the table comes forward until the bidding; the play, from the
 # player's first bid for 15 seconds, in which the computers play and the player's turns run out.
 source "$(dirname "$0")/frame-rounds.sh"
 cp "$root"/Tests/journeys/login.steps "$root"/Tests/journeys/signin_close.steps "$work"/
@@ -19,6 +19,7 @@ include login.steps
 tap txt/txt_hall_match.png
 tap 斗地主
 tap 斗地主免费赛
+wait 1
 tap txt/txt_now_free.png
 stats 180
 stats 600
