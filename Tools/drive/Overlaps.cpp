@@ -136,8 +136,15 @@ const char* const NoticePictures[] = {
     "bg/bg_room_tip.png",  // the online table's notice of its room
     "bg/bg_tip_standup.png",  // the bubble that points at the table's stand-up action
 };
-// The pictures of words that stand by a seat's head: its ready mark, and its nameplate.
+// The pictures of words that stand by a seat's head: its ready mark, its nameplate, and the marks of the hand on the
+// arc beside it (点, 烧, 闷, 宣 and what the seat suffered of them).
 const char* const SeatMarkPictures[] = {"status/sta_ready.png", "icon/personalnameplate/"};
+const char* const ArcMarkPictures[] = {"status/sta_point.png",   "status/sta_pointed.png", "status/sta_burn.png",
+                                       "status/sta_burned.png",  "status/sta_stifle.png",  "status/sta_stifled.png",
+                                       "status/sta_declare.png", "status/sta_declared.png"};
+bool isArcMark(const std::string& picture) {
+  return std::ranges::find(ArcMarkPictures, picture) != std::end(ArcMarkPictures);
+}
 // Plates that stand for a control wherever it shows, greyed out as well, by the class that holds them, and why.
 struct ControlPlate {
   const char* holder;
@@ -166,7 +173,7 @@ bool isSign(const std::string& picture) {
   return inFolder("txt") || inFolder("button") || file.starts_with("btn_") ||
          std::ranges::find(NoticePictures, picture) != std::end(NoticePictures) ||
          std::ranges::find(WordBadges, picture) != std::end(WordBadges) ||
-         std::ranges::any_of(SeatMarkPictures, isSeatMark);
+         std::ranges::any_of(SeatMarkPictures, isSeatMark) || isArcMark(picture);
 }
 // The dimmed crosses that make one cross with the one over them, by the class that holds them, and why.
 const std::vector<LooseCross> OneCross = {
@@ -448,6 +455,22 @@ bool isWordOnItsHead(const Item& word, const Item& head) {
          liesOn(word.box, head.box);
 }
 
+// The marks of the hand are round badges on an arc round a seat's head, which is round too: two of them lie apart
+// when their circles do, whatever their boxes' corners do. A mark's number stands astride its edge, in the mark's own
+// holder.
+constexpr int MarkNumberSteps = 1;
+bool isRound(const Item& item) { return item.kind == Kind::Head || (item.kind == Kind::Sign && isArcMark(item.name)); }
+bool areRoundApart(const Item& a, const Item& b) {
+  if (!isRound(a) || !isRound(b) || (a.kind == Kind::Head && b.kind == Kind::Head)) return false;
+  const auto radius = [](const Rect& box) { return std::min(box.size.width, box.size.height) / 2; };
+  const Vec2 apart = a.box.center() - b.box.center();
+  return std::hypot(apart.x, apart.y) >= radius(a.box) + radius(b.box) - Slack;
+}
+bool isNumberOfItsMark(const Item& number, const Item& mark) {
+  return number.kind == Kind::Text && mark.kind == Kind::Sign && isArcMark(mark.name) && number.order > mark.order &&
+         stepsToCommonAncestor(number.node, mark.node) <= MarkNumberSteps;
+}
+
 // A toast stands over the screen for a moment: over what is drawn beneath it, but for a sign, whose words would show
 // round it, and under nothing.
 bool isToastOver(const Item& toast, const Item& other) {
@@ -614,8 +637,8 @@ void checkOverlaps() {
           stepsToCommonAncestor(a.node, b.node) <= (a.kind == Kind::Card ? CardGroupSteps : HeadSteps)) {
         continue;
       }
-      if (isCaptionOn(a, b) || isCaptionOn(b, a) || isToastOver(a, b) || isToastOver(b, a) ||
-          isWordOnItsHead(a, b) || isWordOnItsHead(b, a))
+      if (isCaptionOn(a, b) || isCaptionOn(b, a) || isToastOver(a, b) || isToastOver(b, a) || isWordOnItsHead(a, b) ||
+          isWordOnItsHead(b, a) || areRoundApart(a, b) || isNumberOfItsMark(a, b) || isNumberOfItsMark(b, a))
         continue;
       const Rect common = a.box.intersection(b.box);
       if (common.size.width <= Slack || common.size.height <= Slack || isExcepted(a, b) ||

@@ -6,6 +6,7 @@
 #include "Tools/drive/Failure.h"
 #include "table/online/menu/AmuletDoublePropButton.h"
 #include "table/seats/HeadFrame.h"
+#include "table/seats/RoleStatus.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/widgets/CloseButton.h"
 #include "util/ModalLayer.h"
@@ -159,6 +160,42 @@ TEST_F(OverlapsTest, ASeatsMarksTheStandUpTipAndThePropsStripsAreSigns) {
     const std::string b = other;
     EXPECT_THAT(check(), testing::ContainsRegex("overlap: [^\n]*(" + a + "[^\n]* and " + b + "|" + b +
                                                 "[^\n]* and " + a + ")"));
+  }
+}
+
+// The marks of the hand are signs, round ones: on the arc round a head their boxes' corners meet each other's and the
+// head's, and a mark's number stands astride its edge, which passes; a mark on a nameplate, on another mark or on the
+// head fails.
+TEST_F(OverlapsTest, TheMarksOfTheHandAreRoundSigns) {
+  Node* seat = show(group({1280, 720}));
+  add(seat, make<HeadFrame>()).at(640, 360);
+  RoleStatus* marks[2];
+  const Vec2 arc[] = {{54, 53}, {76, 20}};
+  for (int i = 0; i < 2; ++i) {
+    marks[i] = add(seat, RoleStatus::create(i == 0 ? RoleStatus::Stifle : RoleStatus::Point))
+                   .at(Vec2(640, 360) + arc[i])
+                   .get();
+    marks[i]->updateData(i + 1);
+  }
+  Sprite* nameplate = add(seat, sprite("icon/personalnameplate/nameplate_1101.png")).at(640, 560).get();
+  EXPECT_EQ(check(), "passed");
+
+  const struct {
+    Vec2 markAt;
+    Vec2 nameplateAt;
+    const char* other;
+  } cases[] = {
+      {{694, 413}, {700, 420}, "icon/personalnameplate/nameplate_1101.png"},
+      {{706, 390}, {640, 560}, "status/sta_point.png"},
+      {{680, 370}, {640, 560}, "bg/head_default.png"},
+  };
+  for (const auto& [markAt, nameplateAt, other] : cases) {
+    SCOPED_TRACE(other);
+    marks[0]->setPosition(markAt);
+    nameplate->setPosition(nameplateAt);
+    const std::string b = other;
+    EXPECT_THAT(check(), testing::ContainsRegex("overlap: [^\n]*(status/sta_stifle.png[^\n]* and " + b + "|" + b +
+                                                "[^\n]* and status/sta_stifle.png)"));
   }
 }
 
