@@ -29,8 +29,10 @@ class CardLayer : public Layer, public EventWrapper {
   };
 
   static CardLayer* create() { return make<CardLayer>(); }
-  // The top of the row of a turn's buttons, in points.
+  // The top of the row of a turn's buttons, in points, and how far from the middle of the window the widest row (让牌,
+  // 过牌, 提示, 出牌) reaches.
   static float turnButtonsTop();
+  static float turnButtonsReach();
   CardLayer();
 
   void onEnter() override;

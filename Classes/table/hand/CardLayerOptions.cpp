@@ -93,6 +93,13 @@ float CardLayer::turnButtonsTop() {
   return buttonLine(height) + height / 2 * win::scaleFit;
 }
 
+float CardLayer::turnButtonsReach() {
+  constexpr int Widest = 4;
+  const engine::SpriteFrame* button = engine::SpriteFrame::fromFile(PlayPicture);
+  const float width = button ? button->size().width : 0;
+  return buttonSpacing(width, Widest) * (Widest - 1) / 2 + width / 2 * win::scaleFit;
+}
+
 void CardLayer::listenToTurns() {
   addEventListener("SHOW_TOKEN", &CardLayer::onToken);
   addEventListener("CLEAR_MY_TOKEN", [this] {

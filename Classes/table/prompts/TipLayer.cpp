@@ -107,8 +107,19 @@ const char* roomKind() {
 }
 
 constexpr float WarningPillHeight = 56;
+constexpr const char* RefusedPlayPicture = "txt/txt_pattern_undefined.png";
 
 }  // namespace
+
+// Over the turn's clock, as high as the counts over the lower seats' longest plays beside the clock reach, and under
+// the upper seats' plays. The counts under those, on a narrow window, come down so far: they give way to it.
+Rect TipLayer::refusedPlayWarning() {
+  constexpr float OverTheClock = 30;
+  const engine::SpriteFrame* picture = engine::SpriteFrame::fromFile(RefusedPlayPicture);
+  const Size size = (picture ? picture->size() : Size(0, WarningPillHeight)) * win::scaleFit;
+  const float bottom = ClockLayer::localClockTop() + OverTheClock * win::scaleFit;
+  return {win::width() / 2 - size.width / 2, bottom, size.width, size.height};
+}
 
 TipLayer::TipLayer() {
   const auto addAt = [this](auto* node, float y) -> decltype(node) {
@@ -116,12 +127,9 @@ TipLayer::TipLayer() {
   };
   // A warning stands just clear of the hand, so that the cards it is about stay in sight. What stands there else (the
   // player's answer to his turn, the take-over's warning) steps out while it shows. A play refused comes while the
-  // turn's buttons stay: its warning stands over them and over the turn's clock, as high as the counts over the lower
-  // seats' longest plays beside the clock reach, and under the upper seats' plays.
+  // turn's buttons stay: its warning stands over them and over the turn's clock (refusedPlayWarning).
   const auto addWarning = [this](const char* picture, bool overTheTurn = false) -> Node* {
-    constexpr float OverTheClock = 30;
-    const float y = overTheTurn ? ClockLayer::localClockTop() + (OverTheClock + WarningPillHeight / 2) * win::scaleFit
-                                : DeckLayer::clearOfHand(WarningPillHeight);
+    const float y = overTheTurn ? refusedPlayWarning().center().y : DeckLayer::clearOfHand(WarningPillHeight);
     return add(this, sprite(picture)).at(win::width() / 2, y).scale(win::scaleFit).hidden().opacity(0);
   };
   tipLabel_ = place(addAt(label("", 24), win::sizeDesign.height / 2 + 20)).outline({4, 40, 32}, 2).hidden().opacity(0);
@@ -135,7 +143,7 @@ TipLayer::TipLayer() {
   // The watcher's band stands under the names of the seats beside the hand.
   viewerTip_ = place(addAt(TipViewer::create(), 150)).hidden();
   gokiInvalid_ = addWarning("txt/txt_goki_invalid.png");
-  patternUndefined_ = addWarning("txt/txt_pattern_undefined.png", true);
+  patternUndefined_ = addWarning(RefusedPlayPicture, true);
   unbeatable_ = addWarning("txt/txt_unbeatable.png");
   burnTip_ = place(addAt(sprite("txt/txt_burn_tip.png"), 72)).hidden();
   processBox_ = addAt(group(), 0);

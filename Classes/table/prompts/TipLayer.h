@@ -18,6 +18,8 @@ class TipLayer : public Layer, public EventWrapper {
   static constexpr std::array<const char*, 3> WarningEvents{"SHOW_GOKI_INVALID", "SHOW_PATTERN_UNDEFINED",
                                                             "SHOW_UNBEATABLE"};
   static constexpr float WarningSeconds = 1.7f;
+  // The window's box of the warning about a play that the rules refuse, which stands over the turn's buttons and clock.
+  static Rect refusedPlayWarning();
 
   void onEnter() override;
   void onExit() override;

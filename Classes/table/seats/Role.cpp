@@ -17,6 +17,7 @@
 #include "records/TableStatus.h"
 #include "table/cards/GuideCardPane.h"
 #include "table/effects/AnimRole.h"
+#include "table/hand/CardLayer.h"
 #include "table/seats/HeadFrame.h"
 #include "table/seats/RoleBadge.h"
 #include "table/seats/RoleLayer.h"
@@ -73,8 +74,13 @@ constexpr float MyPlayShare = 1.5f / (1.5f + 2);
 constexpr float EdgeMargin = 8;
 constexpr std::array<Vec2, 5> OddArc{{{35, 66}, {68, 39}, {77, 0}, {68, -39}, {35, -66}}};
 constexpr std::array<Vec2, 6> EvenArc{{{18, 74}, {54, 53}, {76, 20}, {76, -20}, {54, -53}, {18, -74}}};
-// A nameplate covers the arc's upper part beside the head: two marks stand on its middle and under it.
+// A nameplate covers the arc's upper part beside the head: two marks stand on its middle and under it. A row of more
+// needs the upper places, and past the one under the middle the arc reaches the name: the plate gives way to it, until
+// the row empties with the hand.
 constexpr std::array<Vec2, 2> PairUnderPlate{{{77, 0}, {68, -39}}};
+// The count of a play's cards among the count-animation holder's children, beside the flash.
+constexpr int CountTag = 1;
+constexpr float CountFadeSeconds = 0.2f;
 
 bool replaying() { return app->gameVideoModel->isVideoGame(); }
 bool online() { return app->gameModel->isOnlineGame(); }
@@ -234,6 +240,7 @@ void Role::refreshPoses(RoleStatus* mark) {
     statusRow_.insert(statusRow_.begin() + (std::ssize(statusRow_) + 1) / 2, mark);
   }
   const int count = static_cast<int>(statusRow_.size());
+  badge_->setNameplateHidden(count > std::ssize(PairUnderPlate));
   if (count == std::ssize(PairUnderPlate) && badge_->showsNameplate()) {
     for (int i = 0; i < count; ++i) statusRow_[i]->setPosition({PairUnderPlate[i].x * side_, PairUnderPlate[i].y});
     return;
@@ -338,6 +345,18 @@ void Role::fitPlay(Node* play, int count) const {
     }
   }
   if (play->width() > room && room > 0) play->setScale(room / play->width());
+  // A lower seat's play that comes down beside the row of my turn's buttons, as on a window of 16:9, ends short of the
+  // widest row or stands over it, whichever leaves it the larger.
+  if (seat() != 1 && seat() != 5) return;
+  const float scale = play->scale();
+  const float unitY = optionHolder_->toWorld({0, 1}).y - optionHolder_->toWorld({}).y;
+  const float foot = optionHolder_->toWorld({}).y - play->height() * scale / 2 * unitY;
+  const float end = start + play->width() * scale * unit * toward;
+  const float rowEnd = win::width() / 2 - toward * CardLayer::turnButtonsReach();
+  if (foot >= CardLayer::turnButtonsTop() || (rowEnd - end) * toward >= seatmarks::CountGap * win::scaleFit) return;
+  const float besideRow = ((rowEnd - start) * toward / unit - seatmarks::CountGap) / play->width();
+  const float overRow = 2 * (optionHolder_->toWorld({}).y - CardLayer::turnButtonsTop()) / unitY / play->height();
+  play->setScale(std::max({0.f, std::min(scale, std::max(besideRow, overRow))}));
 }
 
 void Role::showCardNumAnim(float width, int count) {
@@ -370,6 +389,7 @@ void Role::showCardNumAnim(float width, int count) {
   const Vec2 anchor = fitsBeyond ? Vec2(toward > 0 ? 0.f : 1.f, 0.5f)
                       : top      ? anchors::Right
                                  : Vec2(toward > 0 ? 1.f : 0.f, lower ? 0.f : 1.f);
+  number->setTag(CountTag);
   add(countAnimHolder_, number)
       .anchor(anchor)
       .at(place)
@@ -380,6 +400,23 @@ void Role::showCardNumAnim(float width, int count) {
                          act::scaleTo(0.05f, 1.1f), act::scaleTo(0.05f, 0.6f), act::delay(1.5f),
                          act::spawn(act::scaleTo(0.1f, 1.3f), act::fadeOut(0.1f)), act::removeSelf()));
   add(countAnimHolder_, seatmarks::playFlash()).at(at);
+}
+
+void Role::clearCountsFrom(const Rect& box) {
+  for (Node* count : countAnimHolder_->children()) {
+    if (count->tag() != CountTag) continue;
+    // Where it rests, whether it is still growing or not.
+    const Size resting = count->size() * CountRestScale;
+    const Vec2 corner = count->position() - Vec2(count->anchor().x * resting.width, count->anchor().y * resting.height);
+    const Vec2 from = countAnimHolder_->toWorld(corner);
+    const Vec2 to = countAnimHolder_->toWorld(corner + Vec2(resting.width, resting.height));
+    if (!box.intersects(
+            {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)}))
+      continue;
+    count->setTag(Node::NoTag);
+    count->stopAllActions();
+    count->runAction(act::sequence(act::fadeOut(CountFadeSeconds), act::removeSelf()));
+  }
 }
 
 void Role::changeMoneyAnim(int amount, bool gain) {
@@ -444,6 +481,7 @@ void Role::clearHolders() {
 
 void Role::clearButOption() {
   statusRow_.clear();
+  badge_->setNameplateHidden(false);
   for (const int kind : MarkKinds) {
     marks_[kind]->updateData(0);
   }

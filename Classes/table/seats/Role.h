@@ -76,6 +76,8 @@ class Role : public Sprite, public EventWrapper {
   void showRemainCount(int count);
   void setHideRemain();
   void showCardNumAnim(float width, int count);
+  // The counts of the plays just made that would stand on this box of the window fade away at once.
+  void clearCountsFrom(const Rect& box);
   // Scales a play of this many cards down, when it is long, so that it and its count end before the room of the next
   // seat's play (see playLimit).
   void fitPlay(Node* play, int count) const;

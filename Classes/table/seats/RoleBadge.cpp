@@ -45,7 +45,11 @@ void RoleBadge::addMemberBadge(const QVUSERSHOWINFO& info, int side) {
 
 void RoleBadge::addPersonalNameplate(const QVUSERSHOWINFO& info, int side) {
   shown_.reset();
-  nameplate_ = add(this, PersonalNameplate::create()).anchor(anchors::Center).at(nameplatePlace(side)).scale(0.77f);
+  nameplate_ = add(this, PersonalNameplate::create())
+                   .anchor(anchors::Center)
+                   .at(nameplatePlace(side))
+                   .scale(0.77f)
+                   .visible(!nameplateHidden_);
   drawNameplate(nameplate_.get(), info);
 }
 
@@ -62,6 +66,11 @@ void RoleBadge::updateBadgePos(int side) {
 }
 
 bool RoleBadge::showsNameplate() const { return nameplate_ && nameplate_->childCount() > 0; }
+
+void RoleBadge::setNameplateHidden(bool hidden) {
+  nameplateHidden_ = hidden;
+  if (nameplate_) nameplate_->setVisible(!hidden);
+}
 
 void RoleBadge::removeRoleBadge() {
   removeAllChildren();

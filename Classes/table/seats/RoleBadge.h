@@ -25,6 +25,8 @@ class RoleBadge : public Sprite {
   void removeRoleBadge();
   // Whether a nameplate's picture stands over the head.
   bool showsNameplate() const;
+  // The nameplate, the one shown and those to come, gives way to what needs its place for a while.
+  void setNameplateHidden(bool hidden);
 
  private:
   // What displayRoleBadge() drew from.
@@ -41,6 +43,7 @@ class RoleBadge : public Sprite {
   RefPtr<MemberNameplateNode> badge_;
   RefPtr<PersonalNameplate> nameplate_;
   std::optional<Shown> shown_;
+  bool nameplateHidden_ = false;
 };
 
 // The member ring over a member's head.

@@ -7,6 +7,7 @@
 #include "models/user/UserShowInfoModel.h"
 #include "models/user/ViewerModel.h"
 #include "table/cards/GuideCardPane.h"
+#include "table/prompts/TipLayer.h"
 #include "table/seats/HeadFrame.h"
 #include "table/seats/Role.h"
 #include "table/seats/RoleBadge.h"
@@ -93,6 +94,9 @@ void Role::listen() {
   });
   addEventListener("HIDE_BURNFAIL_ANIMATION", [this] { removeBurnFailAnim(); });
   addEventListener("NTF_CLEAR_ALL_BURNANIM", [this] { removeBurnAnim(); });
+  // The warning of a play refused flashes over the middle of the table, where the counts of the plays just made may
+  // stand under the upper seats' plays on a narrow window: they have had their moment, and give way to it.
+  addEventListener("SHOW_PATTERN_UNDEFINED", [this] { clearCountsFrom(TipLayer::refusedPlayWarning()); });
 }
 
 void Role::onStart() {

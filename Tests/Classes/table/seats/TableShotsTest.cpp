@@ -83,6 +83,18 @@ class TableShots : public TableFixture, public testing::WithParamInterface<Size>
                          0, 0));
   }
   static void count(int seat, int cards) { send("SHOW_REMAINCARD_COUNT", ValueMap{{"seat", seat}, {"count", cards}}); }
+  // An online table whose players all wear the 大赛冠军 plate.
+  static void wearPlates() {
+    app->gameModel->setOnlineGame(true);
+    app->gameModel->setAntiCheat(GameModel::AllDetails, 0);
+    for (const int seat : AllSeats) {
+      QVUSERSHOWINFO badges;
+      badges.userid = 100 + static_cast<uint64_t>(seat);
+      badges.nameplates = {{.id = 1101, .nameplateurl = ""}};
+      app->userShowInfoModel->addUserShowInfo(badges.userid, badges);
+      send("SHOW_USER_SHOW", &badges);
+    }
+  }
 
   Game* table;
 };
@@ -320,15 +332,7 @@ TEST_P(TableShots, BubblesAndClocksCoverNothingThatAPlayerReads) {
 // beside its head where no play lies, as well as the others'; and so do the marks of the seats ready before it, and
 // a seat's two marks of the hand.
 TEST_P(TableShots, ACallOutAndAReadyMarkStandOffTheNameplates) {
-  app->gameModel->setOnlineGame(true);
-  app->gameModel->setAntiCheat(GameModel::AllDetails, 0);
-  for (const int seat : AllSeats) {
-    QVUSERSHOWINFO badges;
-    badges.userid = 100 + static_cast<uint64_t>(seat);
-    badges.nameplates = {{.id = 1101, .nameplateurl = ""}};
-    app->userShowInfoModel->addUserShowInfo(badges.userid, badges);
-    send("SHOW_USER_SHOW", &badges);
-  }
+  wearPlates();
   // Between hands, each seat's mark of being ready stands beside its plate.
   for (const int seat : AllSeats) send("SHOW_READY", 100 + seat);
   wait(0.5f);
@@ -389,6 +393,44 @@ TEST_P(TableShots, ACallOutAndAReadyMarkStandOffTheNameplates) {
   app->gameModel->setOnlineGame(false);
 }
 
+// A row of three marks or more needs the arc's upper places, which a nameplate covers: there the plate gives way to
+// the marks until the hand is over, and comes back with the next one.
+TEST_P(TableShots, ARowOfThreeMarksTakesTheNameplatesPlace) {
+  wearPlates();
+  send("SHOW_START");
+  wait(1.2f);
+  const std::vector<int> kinds{StatusKind::PointOpened, StatusKind::Stifles, StatusKind::Declared,
+                               StatusKind::Burns,       StatusKind::Burned,  StatusKind::Stifled};
+  for (size_t marks = 1; marks <= kinds.size(); ++marks) {
+    for (const int seat : seatsAfter(LocalSeat)) {
+      send("SHOW_STATUS_COUNT", ValueMap{{"seat", seat}, {"type", kinds[marks - 1]}, {"count", 2}});
+    }
+    wait(0.1f);
+    if (marks == 3) shot(name("three_marks_plates"));
+    const auto plates = engine::inspection::find("icon/personalnameplate/nameplate_1101.png");
+    // The bar's own head keeps its plate: my marks stand in the bar.
+    EXPECT_EQ(plates.size(), marks < 3 ? AllSeats.size() : 1U) << marks << " marks";
+    int shown = 0;
+    for (const auto& sight : engine::inspection::sights()) {
+      const bool mark = sight.description.picture.starts_with("status/sta_");
+      const bool number = sight.description.picture == "num/num_red_stroke.png";
+      if (!mark && !number) continue;
+      shown += mark ? 1 : 0;
+      for (const auto& plate : plates) {
+        const Rect common = sight.box.intersection(plate.box);
+        EXPECT_FALSE(common.size.width > 3 && common.size.height > 3)
+            << marks << " marks: " << sight.description.picture << " at " << sight.box.center().x << ","
+            << sight.box.center().y << " lies on the plate at " << plate.box.center().x << "," << plate.box.center().y;
+      }
+    }
+    EXPECT_EQ(shown, static_cast<int>(marks * seatsAfter(LocalSeat).size()));
+  }
+  send("SHOW_START");
+  wait(0.1f);
+  EXPECT_EQ(engine::inspection::find("icon/personalnameplate/nameplate_1101.png").size(), AllSeats.size());
+  app->gameModel->setOnlineGame(false);
+}
+
 // My turn's clock stands just over my buttons, where it reads as mine rather than a neighbour's, and covers nothing.
 TEST_P(TableShots, MyClockStandsOverMyButtons) {
   send("SHOW_START");
@@ -417,32 +459,61 @@ TEST_P(TableShots, MyClockStandsOverMyButtons) {
 
 // A play that the rules refuse leaves the turn's buttons where they are: its warning stands clear of them, of my
 // turn's clock, of my hand, of the upper seats' plays and of the lower seats' plays and their counts, however long,
-// with a hand of one row or two.
+// with a hand of one row or two. The counts under the upper seats' long plays, which reach it on a narrow window, give
+// way to it; the others stay. The lower seats' long plays stand clear of the buttons.
 TEST_P(TableShots, ARefusedPlaysWarningLeavesMyTurnInSight) {
   send("SHOW_START");
   wait(1.2f);
   for (const char* hand : {"KQ9743", Hand33}) {
     hold(hand);
     send("SHOW_CARD_PLAYED", PlayVO::create(1, cards("3333344445555")));
-    send("SHOW_CARD_PLAYED", PlayVO::create(2, cards("6666")));
-    send("SHOW_CARD_PLAYED", PlayVO::create(4, cards("7777")));
+    send("SHOW_CARD_PLAYED", PlayVO::create(2, std::strlen(hand) > 10 ? cards("6666666666") : cards("66666666666")));
+    send("SHOW_CARD_PLAYED", PlayVO::create(4, cards("7777777777777")));
     send("SHOW_CARD_PLAYED", PlayVO::create(5, cards("QQQQQQQQQQQQQ")));
     turn();
     const QVPROCESS mine{Phase::Play, 10, LocalSeat, true};
     send("SHOW_PROCESS", &mine);
     wait(0.5f);
+    // Each count of a play's cards, whole: a picture, or a number and "张".
+    const auto counts = [] {
+      std::vector<std::pair<const Node*, Rect>> found;
+      for (const auto& sight : engine::inspection::sights()) {
+        const std::string& picture = sight.description.picture;
+        const Node* count = picture.starts_with("anim/cardnum/cardnum_") ? sight.node
+                            : picture == "anim/cardnum/txt_num.png"      ? sight.node->parent()
+                                                                         : nullptr;
+        if (count) found.emplace_back(count, count->worldBounds());
+      }
+      return found;
+    };
+    const auto before = counts();
     send("SHOW_PATTERN_UNDEFINED");
     wait(0.5f);
     shot(name(std::strlen(hand) > 10 ? "refused_play_two_rows" : "refused_play"));
     const auto warning = engine::inspection::find("txt/txt_pattern_undefined.png");
     ASSERT_EQ(warning.size(), 1U);
+    EXPECT_EQ(before.size(), 4U);
+    const auto after = counts();
+    for (const auto& [count, box] : before) {
+      EXPECT_EQ(std::ranges::any_of(after, [&](const auto& left) { return left.first == count; }),
+                !box.intersects(warning.front().box))
+          << "the count at " << box.center().x << "," << box.center().y << ", with " << hand;
+    }
     std::vector<const Node*> clear;
     for (const char* control : {"button/btn_give.png", "button/btn_pass.png", "button/btn_prompt.png",
                                 "button/btn_play.png", Clock::FacePicture}) {
       clear.push_back(find(control));
       ASSERT_NE(clear.back(), nullptr) << control;
     }
-    for (const Card* card : shown<Card>(scene())) clear.push_back(card);
+    for (const Card* card : shown<Card>(scene())) {
+      clear.push_back(card);
+      for (size_t button = 0; button < 4; ++button) {
+        const Rect common = card->worldBounds().intersection(clear[button]->worldBounds());
+        EXPECT_TRUE(common.size.width <= 3 || common.size.height <= 3)
+            << clear[button]->describe().picture << " on a card at " << card->worldBounds().center().x << ","
+            << card->worldBounds().center().y << ", with " << hand;
+      }
+    }
     for (const auto& sight : engine::inspection::sights()) {
       if (sight.description.picture.starts_with("anim/cardnum/")) clear.push_back(sight.node);
     }
