@@ -74,9 +74,10 @@ constexpr float MyPlayShare = 1.5f / (1.5f + 2);
 constexpr float EdgeMargin = 8;
 constexpr std::array<Vec2, 5> OddArc{{{35, 66}, {68, 39}, {77, 0}, {68, -39}, {35, -66}}};
 constexpr std::array<Vec2, 6> EvenArc{{{18, 74}, {54, 53}, {76, 20}, {76, -20}, {54, -53}, {18, -74}}};
-// A nameplate covers the arc's upper part beside the head: two marks stand on its middle and under it. A row of more
-// needs the upper places, and past the one under the middle the arc reaches the name: the plate gives way to it, until
-// the row empties with the hand.
+// A nameplate covers the arc's upper part beside the head: two marks stand on its middle and under it, as they do when
+// the upper one's number, on the even arc, would reach the foot of a side seat's play. A row of more needs the upper
+// places, and past the one under the middle the arc reaches the name: the plate gives way to it, until the row empties
+// with the hand.
 constexpr std::array<Vec2, 2> PairUnderPlate{{{77, 0}, {68, -39}}};
 // The count of a play's cards among the count-animation holder's children, beside the flash.
 constexpr int CountTag = 1;
@@ -241,7 +242,7 @@ void Role::refreshPoses(RoleStatus* mark) {
   }
   const int count = static_cast<int>(statusRow_.size());
   badge_->setNameplateHidden(count > std::ssize(PairUnderPlate));
-  if (count == std::ssize(PairUnderPlate) && badge_->showsNameplate()) {
+  if (count == std::ssize(PairUnderPlate) && (badge_->showsNameplate() || statusRow_.front()->showsNumber())) {
     for (int i = 0; i < count; ++i) statusRow_[i]->setPosition({PairUnderPlate[i].x * side_, PairUnderPlate[i].y});
     return;
   }

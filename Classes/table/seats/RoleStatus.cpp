@@ -58,10 +58,8 @@ void RoleStatus::updateView() {
   if (look.circle) add(holder_, sprite(look.circle));
   if (look.symbol) add(holder_, sprite(look.symbol));
 
-  // The blue degree number shows from 1, the others from 2: a single one goes without saying.
-  const bool blue = kind_ == DegreePoint;
-  if (value_ < (blue ? 1 : 2)) return;
-  const char* digits = blue ? "num/num_blue_stroke.png" : "num/num_red_stroke.png";
+  if (!showsNumber()) return;
+  const char* digits = kind_ == DegreePoint ? "num/num_blue_stroke.png" : "num/num_red_stroke.png";
   add(holder_, atlasLabel(str_format("%d", value_), digits, {16, 24}))
       .anchor(numberSide_ > 0 ? anchors::Left : anchors::Right)
       .at(10.0f * static_cast<float>(numberSide_), -6)

@@ -30,6 +30,8 @@ class RoleStatus : public Sprite {
   void setNumberSide(int side) { numberSide_ = side < 0 ? -1 : 1; }
   int getValue() const { return value_; }
   int getKind() const { return kind_; }
+  // The blue degree number shows from 1, the others from 2: a single one goes without saying.
+  bool showsNumber() const { return value_ >= (kind_ == DegreePoint ? 1 : 2); }
 
  private:
   void updateView();

@@ -443,32 +443,45 @@ TEST_P(SeatCounts, APlaysCountCoversNothingThatAPlayerReads) {
   }
 }
 
-// A mark's number reads on the table's side of its badge, off every head and name: the right-hand seats' and the top
-// seat's marks stand left of their heads, so their numbers go further left.
-TEST_P(SeatCounts, AMarksNumberCoversNoHeadOrName) {
+// A mark's number reads on the table's side of its badge, off every head, name and card: the right-hand seats' and the
+// top seat's marks stand left of their heads, so their numbers go further left; and of two marks beside a side seat's
+// short play, the upper one's number stays under the play's foot.
+TEST_P(SeatCounts, AMarksNumberCoversNoHeadNameOrCard) {
   show(RoleLayer::create());
   seatEveryone();
+  const auto expectNumbersClear = [](int expected) {
+    const std::vector<engine::inspection::Sight> sights = engine::inspection::sights();
+    int numbers = 0;
+    for (const auto& number : sights) {
+      if (number.description.picture != "num/num_red_stroke.png") continue;
+      ++numbers;
+      for (const auto& other : sights) {
+        const std::string& picture = other.description.picture;
+        const bool read = !other.description.text.empty() || picture.starts_with("face/") ||
+                          picture == "bg/head_default.png" || picture == "card/card_blank.png";
+        const engine::Rect common = number.box.intersection(other.box);
+        if (read && other.node != number.node && common.size.width > 3 && common.size.height > 3) {
+          ADD_FAILURE() << "the number " << number.description.text << " at " << number.box.center().x << ","
+                        << number.box.center().y << " covers " << other.description.text << picture << " at "
+                        << other.box.center().x << "," << other.box.center().y;
+        }
+      }
+    }
+    EXPECT_EQ(numbers, expected);
+  };
   for (const int seat : AllSeats) {
     status(seat, StatusKind::PointOpened, 1);
     status(seat, StatusKind::Stifles, 3);
     status(seat, StatusKind::Burns, 12);
   }
-  const std::vector<engine::inspection::Sight> sights = engine::inspection::sights();
-  int numbers = 0;
-  for (const auto& number : sights) {
-    if (number.description.picture != "num/num_red_stroke.png") continue;
-    ++numbers;
-    for (const auto& other : sights) {
-      const std::string& picture = other.description.picture;
-      const bool read = !other.description.text.empty() || picture.starts_with("face/") || picture == "bg/head_default.png";
-      const engine::Rect common = number.box.intersection(other.box);
-      if (read && other.node != number.node && common.size.width > 3 && common.size.height > 3) {
-        ADD_FAILURE() << "the number " << number.description.text << " at " << number.box.center().x << ","
-                      << number.box.center().y << " covers " << other.description.text << picture;
-      }
-    }
+  expectNumbersClear(2 * 5);
+  send("SHOW_START");
+  for (const int seat : seatsAfter(LocalSeat)) {
+    play(seat, "KK");
+    status(seat, StatusKind::Burns, 2);
+    status(seat, StatusKind::Stifled, 1);
   }
-  EXPECT_EQ(numbers, 2 * 5);
+  expectNumbersClear(5);
 }
 
 // Every seat's medal of its rank stands whole inside the window, the player's in the bar's corner too.
