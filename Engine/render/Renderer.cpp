@@ -36,6 +36,7 @@ bool Renderer::start() {
 
 void Renderer::stop() {
   state_->rehearsal.reset();
+  Texture::stopHandingOver();
   state_->collected.clear();
   state_->readsBgra.reset();
   state_->keptPicture.reset();

@@ -25,6 +25,7 @@
 #include "Engine/core/Threads.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/ThreadContext.h"
 
 namespace engine {
 namespace {
@@ -83,9 +84,9 @@ std::vector<RefPtr<Texture>>& sharpening() { return immortal<std::vector<RefPtr<
 
 // Pictures read ahead are shared out among at most so many threads, which leave the others to the renderer.
 constexpr unsigned MostReaders = 3;
-// So many pixels of pictures read ahead reach OpenGL in a frame, beyond the first picture. A software renderer takes
-// about 2 ms a megapixel, most of it in making room for the picture, and the frame that hands them over holds up the
-// next one as any other: this is about a quarter of a millisecond.
+// Where the frames hand pictures read ahead to OpenGL themselves, so many pixels of them reach it in a frame, beyond
+// the first picture. A software renderer takes about 2 ms a megapixel, most of it in making room for the picture, and
+// the frame that hands them over holds up the next one as any other: this is about a quarter of a millisecond.
 constexpr size_t MostPixelsHandedOverAFrame = 1 << 17;
 // While every frame draws and pictures wait for room, one of so many in a row hands them over all the same.
 constexpr int FramesDrawnBeforeHandingOver = 10;
@@ -178,6 +179,119 @@ class Readers {
 
 Readers& readers() { return immortal<Readers>(); }
 
+// A thread with an OpenGL context that shares the window's textures, on which pictures read ahead reach OpenGL: a
+// software renderer takes some milliseconds to make room for a large picture, which handing it over in slices does not
+// spare a frame. Each job is told whether the thread has its context; one that has none leaves its picture to the
+// frames. It runs as a batch thread, as the readers do.
+class HandOver {
+ public:
+  static std::unique_ptr<HandOver> start(std::unique_ptr<ThreadContext> context) {
+    std::unique_ptr<HandOver> handOver(new HandOver(std::move(context)));
+    try {
+      const cores::Anywhere anywhere;
+      handOver->thread_ = threads::start([raw = handOver.get()] { raw->run(); });
+    } catch (const std::system_error& failure) {
+      log::warning("Texture >>> cannot start handing pictures over on a thread: %s", failure.what());
+      return nullptr;
+    }
+    return handOver;
+  }
+  HandOver(const HandOver&) = delete;
+  // Once the jobs given have ended, the thread lets go of its context, which then goes.
+  ~HandOver() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    woken_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void post(std::function<void(bool hasContext)> job) {
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    woken_.notify_one();
+  }
+  bool waitUntilIdleFor(std::chrono::steady_clock::duration most) {
+    std::unique_lock lock(mutex_);
+    return done_.wait_for(lock, most, [this] { return jobs_.empty() && !running_; });
+  }
+  // Once the thread has found that it cannot make its context current.
+  bool isRefused() const { return refused_.load(); }
+
+ private:
+  explicit HandOver(std::unique_ptr<ThreadContext> context) : context_(std::move(context)) {}
+
+  void run() {
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+    const bool hasContext = context_->makeCurrent();
+    if (!hasContext) {
+      log::info("Texture >>> pictures reach OpenGL in the frames: no context shares the window's textures");
+      refused_.store(true);
+    }
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      woken_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+      if (jobs_.empty()) break;
+      std::function<void(bool)> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      running_ = true;
+      lock.unlock();
+      job(hasContext);
+      job = nullptr;
+      lock.lock();
+      running_ = false;
+      if (jobs_.empty()) done_.notify_all();
+    }
+    lock.unlock();
+    if (hasContext) context_->letGo();
+  }
+
+  std::unique_ptr<ThreadContext> context_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  std::condition_variable done_;
+  std::deque<std::function<void(bool)>> jobs_;
+  bool running_ = false;
+  bool stopping_ = false;
+  std::atomic<bool> refused_ = false;
+  std::thread thread_;
+};
+
+// The thread of the window's context, made when a frame first hands a picture over; and the context that it was
+// asked for, which has none where none can be made.
+struct HandingOver {
+  std::unique_ptr<HandOver> thread;
+  int context = 0;
+};
+HandingOver& handingOver() { return immortal<HandingOver>(); }
+
+HandOver* handOverThread() {
+  HandingOver& handing = handingOver();
+  const int context = renderer().context();
+  if (context == 0) return nullptr;
+  if (handing.context != context) {
+    handing.thread.reset();
+    handing.context = context;
+    if (std::unique_ptr<ThreadContext> shared = ThreadContext::likeCurrent(ThreadContext::Sharing::Textures)) {
+      handing.thread = HandOver::start(std::move(shared));
+    }
+  }
+  return handing.thread && !handing.thread->isRefused() ? handing.thread.get() : nullptr;
+}
+
+// Those on their way to OpenGL on that thread, in the order handed over.
+std::vector<Texture*>& uploading() { return immortal<std::vector<Texture*>>(); }
+
+// Of the pictures read ahead that this thread handed to OpenGL itself.
+uint64_t& byTheFrames() {
+  static uint64_t pictures = 0;
+  return pictures;
+}
+
 // Those whose picture is to be read ahead, is being read, or has been and is still to be taken, in the order asked;
 // those whose picture read ahead has been taken and is still to reach OpenGL; those being taken, a list kept from frame
 // to frame so that it is not made anew in each; and the readings taken, let go of in a frame that draws nothing: a
@@ -242,6 +356,26 @@ struct Texture::Reading {
   std::optional<Pixels> pixels;
 };
 
+struct Texture::Upload {
+  enum State : int { Queued, Running, Done, Refused, Dropped };
+
+  // The thread's once it has begun, which lets go of them once they are in OpenGL.
+  Image image;
+  std::vector<Image> mipmaps;
+  bool madeMipmaps = false;
+  bool sampledWithMipmaps = false;
+  int halvings = 0;
+  bool greyOnly = false;
+  int context = 0;
+  size_t bytes = 0;
+  // Made by the thread, and the frames' once it is done: the window's context shares it.
+  GLuint handle = 0;
+  // Set by the thread as it begins and as it ends, or as it finds that it has no context; by the main thread when it
+  // takes over or lets go of one that the thread has not begun, or lets go of one under way, whose texture the thread
+  // then deletes.
+  std::atomic<int> state = Queued;
+};
+
 Texture::Texture(Image image, float pixelsPerUnit, std::string name, std::string fullPath)
     : name_(std::move(name)),
       fullPath_(std::move(fullPath)),
@@ -261,6 +395,7 @@ Texture::~Texture() {
   freedSinceHandedBack() += bytesHeld();
   letGoOfRoom(std::exchange(roomOnTheWay_, 0));
   if (reading_) dropReadAhead();
+  if (upload_) dropUpload(false);
   std::erase(sending(), this);
   if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
 }
@@ -273,6 +408,7 @@ Texture* Texture::fromBytes(std::string_view bytes, std::string name) {
 void Texture::bind(bool shrunk) {
   static uint64_t bindings = 0;
   lastBound_ = ++bindings;
+  if (upload_) finishUpload();
   shrunk = shrunk && hasMipmapsOfAnySize() && !hasOneLevel_;
   if (readsFileNow(shrunk) && !isReady_) readyPixels(shrunk);
   if (needsUploading() || isReady_) {
@@ -299,6 +435,8 @@ size_t Texture::prepare(std::span<const Use> uses) {
   size_t awaited = 0;
   for (const Use& use : uses) {
     Texture* texture = use.texture;
+    // One on its way to OpenGL is there once it is bound.
+    if (texture->upload_) continue;
     // One that was to be read ahead with its mipmaps, because it is shown small later, is decoded here with them.
     const bool hasLevels = mipmaps && !texture->hasOneLevel_;
     const bool shrunk = (use.shrunk || (texture->reading_ && texture->reading_->withMipmaps)) && hasLevels;
@@ -401,6 +539,7 @@ bool Texture::readAhead(bool shrunk) {
     shrunk = shrunk || reading_->withMipmaps;
     dropReadAhead();
   }
+  if (upload_) return false;
   // Before OpenGL has started, as while the window opens, every picture has yet to reach it.
   const bool isToReachOpenGl = needsUploading() || !renderer().context();
   if (isReady_ || image_ || fullPath_.empty() || !(isToReachOpenGl || wantsMipmapsFromFile(shrunk))) return false;
@@ -512,7 +651,15 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
 uint64_t Texture::handedOverOnTheSpot() { return onTheSpot(); }
 
 bool Texture::handOverReadAhead() {
-  const auto waiting = [] { return !readingAhead().empty() || !sending().empty() || !spent().empty(); };
+  const auto waiting = [] {
+    return !readingAhead().empty() || !sending().empty() || !spent().empty() || !uploading().empty();
+  };
+  // Those that the thread has handed to OpenGL are taken in any frame, which costs it nothing, and their room is the
+  // readers' at once.
+  if (!uploading().empty()) {
+    const std::vector<Texture*> handed = uploading();
+    for (Texture* texture : handed) texture->takeUpload();
+  }
   beginReadingsWithinRoom();
   // A frame that draws is left to draw as soon as it can: what has been read waits for a frame that draws nothing.
   // While others wait for its room, a frame that draws takes what has been read, and now and then, when every frame
@@ -553,24 +700,29 @@ bool Texture::handOverReadAhead() {
     if (texture->isReady_) sending().push_back(texture);
     // Beyond the room, as when a picture larger than all of it is taken, the first taken reach OpenGL now.
     while (ahead.bytesOnTheirWay > MostBytesOnTheirWay && sending().size() > 1) {
-      if (sending().front()->isReady_) sending().front()->sendToOpenGL();
+      Texture* first = sending().front();
       sending().erase(sending().begin());
+      if (first->isReady_) first->handToOpenGL();
     }
   }
 
   if (!draws) spent().clear();
   if (!draws || ahead.drawnInARow >= FramesDrawnBeforeHandingOver) {
     ahead.drawnInARow = 0;
+    // The thread takes them all at once, which costs the frame nothing.
+    const bool onAThread = !sending().empty() && handOverThread() != nullptr;
+    std::vector<Texture*> handed;
     size_t pixels = 0;
-    const auto sent = std::ranges::find_if(sending(), [&pixels](Texture* texture) {
-      if (pixels >= MostPixelsHandedOverAFrame) return true;
+    const auto sent = std::ranges::find_if(sending(), [&](Texture* texture) {
+      if (!onAThread && pixels >= MostPixelsHandedOverAFrame) return true;
       // One drawn meanwhile has reached OpenGL already.
       if (!texture->isReady_) return false;
       pixels += static_cast<size_t>(texture->image_->width) * static_cast<size_t>(texture->image_->height);
-      texture->sendToOpenGL();
+      handed.push_back(texture);
       return false;
     });
     sending().erase(sending().begin(), sent);
+    for (Texture* texture : handed) texture->handToOpenGL();
   }
   // The room that those let go of is the readers' at once, so that they read while the next frames step.
   beginReadingsWithinRoom();
@@ -616,11 +768,152 @@ void Texture::stopReadingAhead() {
   readers().waitUntilIdle();
 }
 
-bool Texture::waitForReadingAhead(std::chrono::milliseconds most) { return readers().waitUntilIdleFor(most); }
+bool Texture::waitForReadingAhead(std::chrono::milliseconds most) {
+  const auto until = std::chrono::steady_clock::now() + most;
+  if (!readers().waitUntilIdleFor(most)) return false;
+  HandOver* thread = handingOver().thread.get();
+  return !thread || thread->waitUntilIdleFor(std::max(until - std::chrono::steady_clock::now(),
+                                                      std::chrono::steady_clock::duration::zero()));
+}
+
+bool Texture::handsOverOnAThread() {
+  const HandingOver& handing = handingOver();
+  return handing.context != 0 && handing.context == renderer().context() && handing.thread &&
+         !handing.thread->isRefused();
+}
+
+uint64_t Texture::handedOverByTheFrames() { return byTheFrames(); }
+
+void Texture::stopHandingOver() {
+  // What the thread has not begun stays with its texture for the next context; what it has, goes with this one.
+  while (!uploading().empty()) uploading().back()->dropUpload(true);
+  handingOver() = {};
+}
+
+void Texture::handToOpenGL() {
+  HandOver* thread = handOverThread();
+  if (!thread || !isReady_ || !image_) {
+    sendToOpenGL();
+    return;
+  }
+  auto upload = std::make_shared<Upload>();
+  upload->image = std::move(*image_);
+  upload->mipmaps = std::move(mipmaps_);
+  upload->madeMipmaps = madeMipmaps_;
+  upload->sampledWithMipmaps = !upload->mipmaps.empty();
+  upload->halvings = madeHalvings_;
+  upload->greyOnly = holdsGreyOnly_;
+  upload->context = renderer().context();
+  upload->bytes = bytesOf(upload->image);
+  for (const Image& mipmap : upload->mipmaps) upload->bytes += bytesOf(mipmap);
+  image_.reset();
+  mipmaps_.clear();
+  isReady_ = madeMipmaps_ = false;
+  madeHalvings_ = 0;
+  // Known from now on, as once it is there.
+  storedSize_ = Size(upload->image.width, upload->image.height);
+  upload_ = upload;
+  uploading().push_back(this);
+  thread->post([upload = std::move(upload)](bool hasContext) {
+    int queued = Upload::Queued;
+    if (!hasContext) {
+      upload->state.compare_exchange_strong(queued, Upload::Refused);
+      upload->state.notify_all();
+      return;
+    }
+    if (!upload->state.compare_exchange_strong(queued, Upload::Running)) return;
+    GLuint handle = 0;
+    {
+      const Image image = std::move(upload->image);
+      const std::vector<Image> mipmaps = std::move(upload->mipmaps);
+      glGenTextures(1, &handle);
+      glBindTexture(GL_TEXTURE_2D, handle);
+      fillBound(image, mipmaps, upload->greyOnly);
+      // Bound here, a texture that the window deletes would live on until this context bound another.
+      glBindTexture(GL_TEXTURE_2D, 0);
+      // The window's context may draw it only once OpenGL has done with it here.
+      glFinish();
+    }
+    upload->handle = handle;
+    int running = Upload::Running;
+    if (!upload->state.compare_exchange_strong(running, Upload::Done)) {
+      // Let go of meanwhile.
+      glDeleteTextures(1, &handle);
+      glFlush();
+    }
+    upload->state.notify_all();
+  });
+}
+
+void Texture::takeUpload() {
+  const int state = upload_->state.load();
+  if (state == Upload::Done) {
+    std::erase(uploading(), this);
+    const Upload& upload = *upload_;
+    // One of another size, or without the mipmaps that it now has, was there already under a name of its own.
+    if (handle_ && !needsUploading()) glDeleteTextures(1, &handle_);
+    handle_ = upload.handle;
+    context_ = upload.context;
+    halvings_ = upload.halvings;
+    hasMipmaps_ = upload.madeMipmaps;
+    usesMipmaps_ = upload.sampledWithMipmaps;
+    freedSinceHandedBack() += upload.bytes;
+    upload_.reset();
+    letGoOfRoom(std::exchange(roomOnTheWay_, 0));
+  } else if (state == Upload::Refused) {
+    // Left to the frames, first.
+    std::erase(uploading(), this);
+    takeBackPixels();
+    sending().insert(sending().begin(), this);
+  }
+}
+
+void Texture::finishUpload() {
+  int state = Upload::Queued;
+  if (upload_->state.compare_exchange_strong(state, Upload::Dropped) || state == Upload::Refused) {
+    std::erase(uploading(), this);
+    takeBackPixels();
+    return;
+  }
+  if (state == Upload::Running) upload_->state.wait(Upload::Running);
+  takeUpload();
+}
+
+void Texture::takeBackPixels() {
+  Upload& upload = *upload_;
+  image_ = std::move(upload.image);
+  mipmaps_ = std::move(upload.mipmaps);
+  madeMipmaps_ = upload.madeMipmaps;
+  madeHalvings_ = upload.halvings;
+  isReady_ = true;
+  upload_.reset();
+}
+
+void Texture::dropUpload(bool keepsPixels) {
+  std::erase(uploading(), this);
+  int state = Upload::Queued;
+  if (upload_->state.compare_exchange_strong(state, Upload::Dropped) || state == Upload::Refused) {
+    if (keepsPixels) {
+      takeBackPixels();
+      return;
+    }
+  } else if (state == Upload::Running && !upload_->state.compare_exchange_strong(state, Upload::Dropped)) {
+    // It ended meanwhile.
+    state = upload_->state.load();
+  }
+  // The thread deletes one let go of under way; one that it has ended is the window context's.
+  if (state == Upload::Done && upload_->context == renderer().context()) glDeleteTextures(1, &upload_->handle);
+  freedSinceHandedBack() += upload_->bytes;
+  upload_.reset();
+  // Its pixels are read again when it is next drawn.
+  if (keepsPixels) storedSize_ = {};
+}
 
 void Texture::noteShownAt(float scale) { noteDrawnAt(renderer().pixelsPerUnit() * scale / pixelsPerUnit_); }
 
 void Texture::sendToOpenGL() {
+  // One on its way is there once it is bound.
+  if (upload_) return;
   // Also what has been made ready of it since it was sent, such as its mipmaps.
   if (renderer().context() && (needsUploading() || isReady_)) upload();
 }
@@ -630,6 +923,7 @@ bool Texture::unload() {
   freedSinceHandedBack() += bytesHeld();
   letGoOfRoom(std::exchange(roomOnTheWay_, 0));
   if (reading_) dropReadAhead();
+  if (upload_) dropUpload(false);
   std::erase(sending(), this);
   if (handle_ && context_ == renderer().context()) glDeleteTextures(1, &handle_);
   handle_ = 0;
@@ -648,6 +942,7 @@ size_t Texture::bytesOnTheirWay() {
   size_t bytes = 0;
   for (const Texture* texture : readingAhead()) bytes += texture->reading_->bytes;
   for (const Texture* texture : sending()) bytes += texture->roomOnTheWay_;
+  for (const Texture* texture : uploading()) bytes += texture->roomOnTheWay_;
   return bytes;
 }
 
@@ -660,6 +955,7 @@ size_t Texture::bytesHeld() const {
   }
   if (image_) bytes += bytesOf(*image_);
   for (const Image& mipmap : mipmaps_) bytes += bytesOf(mipmap);
+  if (upload_) bytes += upload_->bytes;
   return bytes;
 }
 
@@ -907,15 +1203,25 @@ void Texture::upload() {
   halvings_ = halvings;
   storedSize_ = Size(image->width, image->height);
   glBindTexture(GL_TEXTURE_2D, handle_);
+  usesMipmaps_ = !mipmaps.empty();
+  fillBound(*image, mipmaps, holdsGreyOnly_);
+  for (const Image& mipmap : mipmaps) freedSinceHandedBack() += bytesOf(mipmap);
+  hasMipmaps_ = madeMipmaps;
+  freedSinceHandedBack() += bytesOf(*image);
+  // Pixels taken from a reader.
+  if (roomOnTheWay_ > 0) ++byTheFrames();
+  letGoOfRoom(std::exchange(roomOnTheWay_, 0));
+}
+
+void Texture::fillBound(const Image& image, const std::vector<Image>& mipmaps, bool greyOnly) {
   // With a filter that samples mipmaps, OpenGL makes room for them with the picture, rather than again when the first
   // of them comes, copying the picture over: a software renderer takes as long again for that.
-  usesMipmaps_ = !mipmaps.empty();
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps.empty() ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  const auto store = [this](int level, const Image& pixels) {
-    if (!holdsGreyOnly_) {
+  const auto store = [greyOnly](int level, const Image& pixels) {
+    if (!greyOnly) {
       glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    pixels.pixels.data());
       return;
@@ -926,14 +1232,8 @@ void Texture::upload() {
                  GL_UNSIGNED_BYTE, grey.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   };
-  store(0, *image);
-  for (int level = 1; const Image& mipmap : mipmaps) {
-    store(level++, mipmap);
-    freedSinceHandedBack() += bytesOf(mipmap);
-  }
-  hasMipmaps_ = madeMipmaps;
-  freedSinceHandedBack() += bytesOf(*image);
-  letGoOfRoom(std::exchange(roomOnTheWay_, 0));
+  store(0, image);
+  for (int level = 1; const Image& mipmap : mipmaps) store(level++, mipmap);
 }
 
 }  // namespace engine

@@ -85,8 +85,20 @@ class Texture : public Ref {
   // be let go of. On a simulated clock, where no thread may decide in which frame something happens, a picture is
   // taken no earlier than so many frames after it was asked for, and whoever steps the frames waits for the readers
   // between them (waitForReadingAhead) so that which frame takes it is the same in every run.
+  // Where OpenGL can make a context that shares the window's textures, those frames hand the pictures to a thread of
+  // its own, which makes their textures there; a frame takes each once OpenGL has finished with it, and only binds it
+  // then. A frame that draws one still on its way waits for that thread, or makes it itself if the thread has not begun
+  // it.
   static bool handOverReadAhead();
   static constexpr int ReadAheadFrames = 30;
+  // Whether pictures read ahead reach OpenGL on that thread in the window's context now: false before a frame has
+  // needed it, and where it cannot be made.
+  static bool handsOverOnAThread();
+  // How many pictures read ahead the calling thread has handed to OpenGL itself, so far.
+  static uint64_t handedOverByTheFrames();
+  // Called before the window's context goes: lets go of the pictures on their way to OpenGL, and of that thread and
+  // its context.
+  static void stopHandingOver();
   // How many pictures read ahead were taken before a reader had read them, and so decoded on the calling thread or
   // waited for, so far: a step that takes one pays for it all the same, though its frame may show none of them.
   static uint64_t handedOverOnTheSpot();
@@ -95,8 +107,8 @@ class Texture : public Ref {
   static void setFrameDraws(std::function<bool()> frameDraws);
   // Lets go of the pictures read ahead that nobody has taken, and waits for the readers to be idle.
   static void stopReadingAhead();
-  // Waits, for at most so long, until the readers have read all that they have been given, which the frames then take
-  // and give them more; false when they have not.
+  // Waits, for at most so long, until the readers have read all that they have been given, and the pictures handed to
+  // OpenGL on a thread of its own are there, which the frames then take and give them more; false when they have not.
   static bool waitForReadingAhead(std::chrono::milliseconds most);
 
   // Hands the picture to OpenGL now rather than when it is first drawn, if OpenGL has been started.
@@ -176,6 +188,18 @@ class Texture : public Ref {
   // not begun, they failed, or they lack the mipmaps or the detail now wanted: the caller then decodes the picture.
   ReadAhead takeReadAhead(bool withMipmaps);
   void dropReadAhead();
+  // A picture on its way to OpenGL on the thread that hands them over.
+  struct Upload;
+  // Hands a picture taken from a reader to OpenGL: on that thread, where there is one, or else at once.
+  void handToOpenGL();
+  // Of one on its way: takes the texture that the thread made; makes it here rather if the thread has not begun it,
+  // or waits for the thread; lets go of it, taking its pixels back if it was not begun.
+  void takeUpload();
+  void finishUpload();
+  void dropUpload(bool keepsPixels);
+  void takeBackPixels();
+  // Stores the pixels in the texture bound, with the parameters that it is drawn with.
+  static void fillBound(const Image& image, const std::vector<Image>& mipmaps, bool greyOnly);
   // Gives the readers those still to be begun, first asked first, while the pixels on their way leave room for them.
   static void beginReadingsWithinRoom();
   bool hasRoomToBegin() const;
@@ -250,6 +274,7 @@ class Texture : public Ref {
   Size storedSize_;
   threads::Outcome<std::optional<Pixels>> sharper_;
   std::shared_ptr<Reading> reading_;
+  std::shared_ptr<Upload> upload_;
   size_t roomOnTheWay_ = 0;  // Of the pixels taken from a reader, until they reach OpenGL.
   Size pixelSize_;
   float pixelsPerUnit_;

@@ -19,6 +19,7 @@ struct ThreadContext::Egl {
   EGLDisplay display = EGL_NO_DISPLAY;
   EGLConfig config = nullptr;
   EGLContext context = EGL_NO_CONTEXT;
+  EGLContext shared = EGL_NO_CONTEXT;  // The window's, whose textures it shares.
 };
 
 namespace {
@@ -39,7 +40,7 @@ bool hasExtension(std::string_view extensions, std::string_view name) {
 
 }  // namespace
 
-std::unique_ptr<ThreadContext> ThreadContext::likeCurrent() {
+std::unique_ptr<ThreadContext> ThreadContext::likeCurrent(Sharing sharing) {
   const auto currentDisplay = find<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
   const auto currentContext = find<PFNEGLGETCURRENTCONTEXTPROC>("eglGetCurrentContext");
   const auto queryString = find<PFNEGLQUERYSTRINGPROC>("eglQueryString");
@@ -65,6 +66,7 @@ std::unique_ptr<ThreadContext> ThreadContext::likeCurrent() {
   if (!queryContext(egl->display, window, EGL_CONFIG_ID, &configId)) return nullptr;
   const EGLint wanted[] = {EGL_CONFIG_ID, configId, EGL_NONE};
   if (!chooseConfig(egl->display, wanted, &egl->config, 1, &configs) || configs != 1) return nullptr;
+  if (sharing == Sharing::Textures) egl->shared = window;
   return std::unique_ptr<ThreadContext>(new ThreadContext(std::move(egl)));
 }
 
@@ -79,7 +81,7 @@ bool ThreadContext::makeCurrent() {
     // EGL makes a context for the API bound on the calling thread.
     const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     if (!egl_->bindApi(EGL_OPENGL_ES_API)) return false;
-    egl_->context = egl_->createContext(egl_->display, egl_->config, EGL_NO_CONTEXT, version);
+    egl_->context = egl_->createContext(egl_->display, egl_->config, egl_->shared, version);
     if (egl_->context == EGL_NO_CONTEXT) return false;
   }
   return egl_->makeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl_->context) == EGL_TRUE;

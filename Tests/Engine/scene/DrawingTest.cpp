@@ -9,6 +9,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Threads.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/Shaders.h"
 #include "Engine/render/TextureCache.h"
@@ -58,6 +59,14 @@ class DrawingTest : public StageFixture {
       paint(names.back(), side, [side](int x, int) { return x < side / 2 ? Red : Green; });
     }
     return names;
+  }
+
+  // Pictures of the package read ahead, at their size, and also to be shown small.
+  static std::vector<RefPtr<Texture>> preloadPainted(const std::vector<std::string>& names, bool shrunk) {
+    std::vector<const char*> paths;
+    for (const std::string& name : names) paths.push_back(name.c_str());
+    return shrunk ? textures().preload({}, paths, TextureCache::Detail::Whole)
+                  : textures().preload(paths, {}, TextureCache::Detail::Whole);
   }
 
   // Pictures painted as paintHalves() does, read ahead to be shown small, with their mipmaps, once the window has
@@ -602,6 +611,89 @@ TEST_F(DrawingTest, AFrameNeverDecodesAPictureReadAhead) {
   // Those read ahead with their mipmaps, which the last lacks.
   EXPECT_EQ(showAndCount(still, 20), 0);
   for (int i = 0; i < Count - 1; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 21}, {i * 15.f + 4, 21}}), "RG") << still[i];
+}
+
+// Where a context can share the window's textures, a picture read ahead reaches OpenGL on a thread of its own: the
+// frames only take the texture made there, whatever its size, and draw it as they would one of their own, with its
+// mipmaps where it was read with them.
+TEST_F(DrawingTest, PicturesReadAheadReachOpenGLOnAThreadOfTheirOwn) {
+  constexpr int Side = 1200;
+  stage().draw();
+  const std::vector<std::string> names = paintHalves("large", 3, Side);
+  const uint64_t handedBefore = Texture::handedOverByTheFrames();
+  const std::vector<RefPtr<Texture>> kept = preloadPainted(names, true);
+  int frames = 0;
+  const auto onTheirWay = [&kept] {
+    return Texture::bytesOnTheirWay() > 0 ||
+           std::ranges::any_of(kept, [](const RefPtr<Texture>& texture) { return texture->sizeInOpenGL().isEmpty(); });
+  };
+  for (; frames < Texture::ReadAheadFrames * 4 && onTheirWay(); ++frames) step();
+  ASSERT_FALSE(onTheirWay());
+  ASSERT_TRUE(Texture::handsOverOnAThread()) << "no context shares the window's textures here";
+  EXPECT_EQ(Texture::handedOverByTheFrames(), handedBefore);
+
+  for (int i = 0; i < 3; ++i) add(scene(), sprite(names[i])).anchor(0, 0).at(i * 15.f, 0).scale(0.01f);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  EXPECT_EQ(colorsAt({{1, 1}, {4, 1}, {16, 1}, {19, 1}, {31, 1}, {34, 1}}), "RGRGRG");
+  EXPECT_EQ(Texture::handedOverByTheFrames(), handedBefore);
+}
+
+// Where no thread can be started to hand them over, the frames hand the pictures read ahead to OpenGL themselves.
+TEST_F(DrawingTest, PicturesReadAheadReachOpenGLInTheFramesWhereNoThreadTakesThem) {
+  stage().draw();
+  const std::vector<std::string> names = paintHalves("alone", 2, 64);
+  const std::vector<RefPtr<Texture>> kept = preloadPainted(names, false);
+  step(Texture::ReadAheadFrames - 1);
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+  const uint64_t handedBefore = Texture::handedOverByTheFrames();
+  threads::refusesStarts() = true;
+  step();
+  threads::refusesStarts() = false;
+  EXPECT_FALSE(Texture::handsOverOnAThread());
+  EXPECT_EQ(Texture::handedOverByTheFrames(), handedBefore + 2);
+  for (const RefPtr<Texture>& texture : kept) EXPECT_EQ(texture->sizeInOpenGL(), Size(64, 64));
+  add(scene(), sprite(names[0])).anchor(0, 0).at(0, 0);
+  add(scene(), sprite(names[1])).anchor(0, 0).at(40, 0);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  EXPECT_EQ(colorsAt({{1, 1}, {31, 1}, {41, 1}, {71, 1}}), "RGRG");
+}
+
+// A picture let go of while it is on its way to OpenGL, before the thread has begun it, while it makes it or once it
+// has and the frames have not taken it yet, is never taken: one unloaded is read again from its file when it is next
+// drawn, and nothing of them stays on its way.
+TEST_F(DrawingTest, APictureLetGoOfOnItsWayToOpenGLIsNotTaken) {
+  constexpr int Side = 800;
+  stage().draw();
+  const std::vector<std::string> names = paintHalves("going", 4, Side);
+  std::vector<RefPtr<Texture>> kept = preloadPainted(names, true);
+  ASSERT_EQ(kept.size(), 4u);
+  // Read, and due in the next frame, which hands all of them to the thread at once.
+  step(Texture::ReadAheadFrames - 1);
+  ASSERT_TRUE(kept[0]->sizeInOpenGL().isEmpty());
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+  stage().step();
+  ASSERT_TRUE(Texture::handsOverOnAThread()) << "no context shares the window's textures here";
+  for (const RefPtr<Texture>& texture : kept) ASSERT_EQ(texture->sizeInOpenGL(), Size(Side, Side));
+  // The last two are still queued or being made; the second is made by the time the frames could take it.
+  EXPECT_TRUE(kept[3]->unload());
+  textures().forget(names[2]);
+  kept[2] = nullptr;
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+  textures().forget(names[1]);
+  kept[1] = nullptr;
+  step(2);
+  EXPECT_EQ(Texture::bytesOnTheirWay(), 0u);
+  EXPECT_FALSE(Texture::handOverReadAhead());
+  EXPECT_EQ(kept[0]->sizeInOpenGL(), Size(Side, Side));
+  EXPECT_TRUE(kept[3]->sizeInOpenGL().isEmpty());
+
+  add(scene(), sprite(names[0])).anchor(0, 0).at(0, 0).scale(0.02f);
+  add(scene(), sprite(names[3])).anchor(0, 0).at(15, 0).scale(0.02f);
+  stage().draw();
+  EXPECT_EQ(renderer().stats().decoded, 1) << "the one unloaded, from its file";
+  EXPECT_EQ(colorsAt({{1, 1}, {6, 1}, {16, 1}, {21, 1}}), "RGRG");
 }
 
 // What the readers made for a picture is let go of in a frame that draws nothing, also when the picture was taken by
