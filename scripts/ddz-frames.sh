@@ -9,9 +9,10 @@
 #   scripts/ddz-frames.sh [ROUNDS] [DRIVE…]
 #
 # Needs a display: run it under xvfb-run -s '-screen 0 1920x1080x24'. The window is 1280 x 720. The application is
-# read for a second before its tap, as a player reads it. The way in is timed from that tap, over 3 seconds of the
-# waiting screen, while the table's pictures are read ahead behind it. The deal is timed from before the table comes forward until the bidding; the play, from the
-# player's first bid for 15 seconds, in which the computers play and the player's turns run out.
+# read for a second before its tap, as a player reads it, its frames drawn as a player's window draws them. The way in
+# is timed from that tap, its first frame the first after it, over 3 seconds of the waiting screen, while the table's
+# pictures are read ahead behind it. The deal is timed from before the table comes forward until the bidding; the play,
+# from the player's first bid for 15 seconds, in which the computers play and the player's turns run out.
 source "$(dirname "$0")/frame-rounds.sh"
 cp "$root"/Tests/journeys/login.steps "$root"/Tests/journeys/signin_close.steps "$work"/
 cat >"$work/ddz.steps" <<'END'
@@ -19,9 +20,9 @@ include login.steps
 tap txt/txt_hall_match.png
 tap 斗地主
 tap 斗地主免费赛
-wait 1
+stats 60
 tap txt/txt_now_free.png
-stats 180
+stats 180 on
 stats 600
 tap ddz/txt/txt_opt_bujiao.png
 stats 900
@@ -33,7 +34,7 @@ for ((round = 1; round <= rounds; ++round)); do
       tail -n 20 "$work/err" >&2
       exit 1
     }
-    phases=(way_in deal play)
+    phases=(application way_in deal play)
     phase=0
     while IFS= read -r line; do
       [[ $line == drawn_per_s=* ]] || continue

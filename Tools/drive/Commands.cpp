@@ -3,6 +3,9 @@
 #include <iostream>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/core/Events.h"
 #include "Engine/core/Files.h"
@@ -95,13 +98,23 @@ void playTurns(Pilot& pilot, Argument turns) {
   play(pilot, turns.empty() ? std::numeric_limits<int>::max() : static_cast<int>(number(turns)));
 }
 
-// `stats [FRAMES] [worst]`
+// `stats [FRAMES] [worst] [on]`
 void stats(Pilot& pilot, Argument arguments) {
-  const auto [origin, frames, rest] = Step::parse({}, arguments);
-  if (!rest.empty() && rest != "worst") throw Failure("stats takes a count of frames and then `worst`");
-  const bool listsWorst = frames == "worst" || rest == "worst";
-  const bool counted = !frames.empty() && frames != "worst";
-  printStats(pilot, counted ? std::max(1, static_cast<int>(number(frames))) : DefaultStatsFrames, listsWorst);
+  std::vector<std::string> words;
+  for (Step word = Step::parse({}, arguments); !word.command.empty(); word = Step::parse({}, word.argument)) {
+    words.push_back(word.command);
+  }
+  const bool counted = !words.empty() && words.front() != "worst" && words.front() != "on";
+  const int frames = counted ? std::max(1, static_cast<int>(number(words.front()))) : DefaultStatsFrames;
+  bool listsWorst = false;
+  bool goesOn = false;
+  for (size_t i = counted ? 1 : 0; i < words.size(); ++i) {
+    bool& option = words[i] == "worst" ? listsWorst : goesOn;
+    if ((words[i] != "worst" && words[i] != "on") || std::exchange(option, true)) {
+      throw Failure("stats takes a count of frames and then `worst`, `on` or both");
+    }
+  }
+  printStats(pilot, frames, listsWorst, goesOn);
 }
 
 // `pictures [FRAMES] [whole]`

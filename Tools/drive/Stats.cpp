@@ -13,6 +13,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/core/Threads.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/FrameTiming.h"
 #include "Engine/scene/Scene.h"
@@ -134,13 +135,26 @@ void printWorst(const std::vector<std::pair<int, FrameTiming>>& drawn) {
 
 }  // namespace
 
-void printStats(Pilot& pilot, int frames, bool listsWorst) {
-  // The first drawing decodes the pictures and rasterises the texts, which a player's window did long ago.
-  stage().draw();
-  // The same window with nothing in it, in the same run, to compare with.
+void printStats(Pilot& pilot, int frames, bool listsWorst, bool goesOn) {
+  // The window's context as the last frames left it that may be gone on from: none once bare frames have covered it.
+  static int shownFrom = 0;
+  if (goesOn && (shownFrom == 0 || shownFrom != renderer().context())) {
+    throw Failure("stats … on goes on from the frames of a stats before it");
+  }
+  // The same window with nothing in it, in the same run, to compare with: before the frames, unless they go on from
+  // the last ones. Each leaves the window to be drawn whole again, and between that drawing and the frames they would
+  // take what the frames would have kept in the processor's caches and the process's memory: the first frame after them
+  // took twice as long to collect the scene.
   std::vector<double> bare;
-  for (int i = 0; i < BareFrames; ++i) bare.push_back(timeBareFrame().value_or(0));
-  stage().draw();
+  const auto timeBareFrames = [&bare] {
+    for (int i = 0; i < BareFrames; ++i) bare.push_back(timeBareFrame().value_or(0));
+    shownFrom = 0;
+  };
+  if (!goesOn) {
+    timeBareFrames();
+    // The first drawing decodes the pictures and rasterises the texts, which a player's window did long ago.
+    stage().draw();
+  }
 
   // Frames are stepped and drawn as the stage's own loop does: only those in which something changed draw.
   std::vector<double> cpu;
@@ -171,6 +185,11 @@ void printStats(Pilot& pilot, int frames, bool listsWorst) {
     decoded += timing->drawn.decoded;
     glyphs += timing->drawn.glyphs;
     if (listsWorst) drawn.emplace_back(i, *timing);
+  }
+  if (goesOn) {
+    timeBareFrames();
+  } else {
+    shownFrom = renderer().context();
   }
   if (listsWorst) printWorst(drawn);
   const TextureCache::Holding holding = textures().holding(sheets().idleReferences());
