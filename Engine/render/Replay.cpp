@@ -122,11 +122,11 @@ Renderer::State::Extent Renderer::State::unitsOf(const Pixels& area) const {
 }
 
 bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, std::span<const uint32_t> among) {
-  // Below so many pixels a part costs little to draw, and the search of its squares about as much.
-  constexpr GLint LeastPixels = 32 * 32;
+  // However small a part, it is looked for too: a frame whose parts all come from poses gives the software rasteriser
+  // nothing to draw, and waking its threads for a few pixels costs more than copying many.
   // Each piece is a whole item here, as in any frame redrawn in parts.
-  if (!keptPicture || !frame.pieces.empty() || frame.hashes.size() != frame.whole.size() ||
-      area.width * area.height < LeastPixels) {
+  if (!keptPicture || !frame.pieces.empty() || frame.hashes.size() != frame.whole.size() || area.width <= 0 ||
+      area.height <= 0) {
     return false;
   }
   // Their areas are in pixels of a world of that size.
@@ -247,11 +247,10 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   // A pose that comes round only after so many drawings, as one of a long loop or of pages that slide now and then,
   // would take more room than it spares drawing; one not copied for as long gives way to a new one.
   constexpr uint64_t MostDrawingsApart = 20;
-  // Below so many pixels, as a corner of a square that a part barely reaches into, a pose spares less drawing than its
-  // search and its copy cost; a strip of a row of lamps is kept, also each half of one that two rows of squares share.
-  constexpr size_t LeastPixels = PoseSide * PoseSide / 16;
+  // However few its pixels, as the end of a row of lamps in a corner of a square, or a sliver of a square that a part
+  // barely reaches into: the one part left to paint in a frame would wake the rasteriser's threads for it.
   const auto pixels = static_cast<size_t>(area.width) * static_cast<size_t>(area.height);
-  if (pixels < LeastPixels || (keepsPoses && poseOfKey.contains(key))) return;
+  if (pixels == 0 || (keepsPoses && poseOfKey.contains(key))) return;
   // The key's high bits, which its last words mixed in reach most, pick its place.
   static_assert(std::has_single_bit(MostSeen));
   if (posesSeen.empty()) posesSeen.resize(MostSeen);

@@ -635,6 +635,35 @@ TEST_P(RedrawTest, AThinRowOfBlinkingLampsIsCopiedFromAPictureOfIt) {
   }
 }
 
+// Lamps too small for a square of their own, the end of a row of them split between two rows of squares and a speck
+// of a sparkle, are copied too: a frame in which they go out copies each of their parts and gives the rasteriser
+// nothing to draw at all, which would otherwise wake its threads for a few hundred pixels.
+TEST_P(RedrawTest, LampsOfAFewPixelsAreCopiedAndTheirFramesDrawNothing) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  const auto lamp = [](float width, float height) {
+    return make<Sprite>(make<SpriteFrame>(make<Texture>(Image(width, height, Color{255, 230, 120, 140}))));
+  };
+  // 22 x 14 pixels ending on a square's edge, 7 of its rows in each of two rows of squares; and 12 x 12 alone.
+  Sprite* lamps[] = {add(scene(), lamp(22, 14)).at(181, 64), add(scene(), lamp(12, 12)).at(30, 120)};
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  for (int blink = 1; blink <= 12; ++blink) {
+    for (Sprite* each : lamps) each->setVisible(blink % 2 == 0);
+    step();
+    ASSERT_TRUE(stage().drawChanges()) << "blink " << blink;
+    const Renderer::Stats stats = renderer().stats();
+    if (blink > 4 && blink % 2) {
+      EXPECT_EQ(stats.pixels, 22 * 14 + 12 * 12) << "blink " << blink;
+      EXPECT_EQ(stats.recalled, stats.pixels) << "blink " << blink;
+      EXPECT_EQ(stats.painted, 0) << "blink " << blink;
+      EXPECT_EQ(stats.drawCalls, 0) << "blink " << blink;
+    }
+    expectTheWholePicture("blink " + std::to_string(blink));
+    step();
+    EXPECT_FALSE(stage().drawChanges()) << "blink " << blink;
+  }
+}
+
 // What an opaque panel hides does not make the parts drawn over it new: a page that moves beneath the panel, unseen,
 // leaves a row of lamps blinking on the panel copied as before.
 TEST_P(RedrawTest, WhatAnOpaquePanelHidesLeavesThePartsOverItCopied) {
@@ -742,7 +771,7 @@ TEST_P(RedrawTest, ThePictureOfPartsDrawnAsBeforeGoesInAFrameThatDrawsNothing) {
     EXPECT_FALSE(stage().drawChanges()) << blink;
   }
   ASSERT_GT(recalled, 0) << "no part was copied";
-  // Elsewhere a speck moves on in every frame, too small for its parts to be kept.
+  // Elsewhere a speck moves on in every frame, none of whose parts comes round to be copied.
   Sprite* speck = add(scene(), square(colors::White, 8)).at(10, 10);
   for (int frame = 1; frame <= 150; ++frame) {
     speck->setPosition({10.0F + static_cast<float>(frame), 10});
