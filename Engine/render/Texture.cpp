@@ -317,6 +317,12 @@ std::vector<Texture*>& due() { return immortal<PicturesAhead>().due; }
 std::vector<std::shared_ptr<const void>>& spent() { return immortal<PicturesAhead>().spent; }
 // Counted by the readers as each ends a reading.
 std::atomic<uint64_t>& readingsEnded() { return immortal<std::atomic<uint64_t>>(); }
+// Counted by the thread that hands pictures to OpenGL as each ends, and as the frames last looked.
+struct UploadsEnded {
+  std::atomic<uint64_t> count = 0;
+  uint64_t whenLooked = 0;
+};
+UploadsEnded& uploadsEnded() { return immortal<UploadsEnded>(); }
 
 // Of the pictures read ahead that were taken before a reader had read them: decoded by the taker, or waited for.
 uint64_t& onTheSpot() {
@@ -650,10 +656,20 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
 
 uint64_t Texture::handedOverOnTheSpot() { return onTheSpot(); }
 
+bool Texture::takeHandedOver() {
+  UploadsEnded& ended = uploadsEnded();
+  if (uploading().empty() || ended.count.load() == ended.whenLooked) return false;
+  ended.whenLooked = ended.count.load();
+  const std::vector<Texture*> handed = uploading();
+  for (Texture* texture : handed) texture->takeUpload();
+  if (!readingAhead().empty() || !sending().empty() || !spent().empty()) return true;
+  if (uploading().empty()) handBackFreedMemory();
+  return false;
+}
+
 bool Texture::handOverReadAhead() {
-  const auto waiting = [] {
-    return !readingAhead().empty() || !sending().empty() || !spent().empty() || !uploading().empty();
-  };
+  // Those on the thread's way are not looked for frame by frame: the thread brings the look that takes them.
+  const auto waiting = [] { return !readingAhead().empty() || !sending().empty() || !spent().empty(); };
   // Those that the thread has handed to OpenGL are taken in any frame, which costs it nothing, and their room is the
   // readers' at once.
   if (!uploading().empty()) {
@@ -727,6 +743,7 @@ bool Texture::handOverReadAhead() {
   // The room that those let go of is the readers' at once, so that they read while the next frames step.
   beginReadingsWithinRoom();
   if (waiting()) return true;
+  if (!uploading().empty()) return false;
   ahead.drawnInARow = 0;
   // The pictures were let go of as they reached OpenGL or were dropped, but the memory that the readers took for them
   // stays with their threads unless it is handed back.
@@ -819,6 +836,7 @@ void Texture::handToOpenGL() {
     if (!hasContext) {
       upload->state.compare_exchange_strong(queued, Upload::Refused);
       upload->state.notify_all();
+      ++uploadsEnded().count;
       return;
     }
     if (!upload->state.compare_exchange_strong(queued, Upload::Running)) return;
@@ -842,6 +860,7 @@ void Texture::handToOpenGL() {
       glFlush();
     }
     upload->state.notify_all();
+    ++uploadsEnded().count;
   });
 }
 

@@ -82,14 +82,19 @@ class Texture : public Ref {
   // lets go of what was read for them; a frame that draws leaves that to later ones, but while others wait for room
   // it takes what has been read, and hands some over when every frame has drawn for a while. It never decodes a
   // picture nor waits for a reader: one not read yet waits for a later frame. True while some are still to come or to
-  // be let go of. On a simulated clock, where no thread may decide in which frame something happens, a picture is
-  // taken no earlier than so many frames after it was asked for, and whoever steps the frames waits for the readers
-  // between them (waitForReadingAhead) so that which frame takes it is the same in every run.
+  // be let go of, but for those on their way to OpenGL on the thread below, which brings the look that takes them. On
+  // a simulated clock, where no thread may decide in which frame something happens, a picture is taken no earlier than
+  // so many frames after it was asked for, and whoever steps the frames waits for the readers between them
+  // (waitForReadingAhead) so that which frame takes it is the same in every run.
   // Where OpenGL can make a context that shares the window's textures, those frames hand the pictures to a thread of
   // its own, which makes their textures there; a frame takes each once OpenGL has finished with it, and only binds it
   // then. A frame that draws one still on its way waits for that thread, or makes it itself if the thread has not begun
   // it.
   static bool handOverReadAhead();
+  // Called in every frame: takes those that the thread has brought to OpenGL since the frames last looked, which costs
+  // nothing while none has come, so that neither the thread nor a look in each frame wakes the stage for them. True
+  // when some have come back to be handed over by the frames (the thread could not take them).
+  static bool takeHandedOver();
   static constexpr int ReadAheadFrames = 30;
   // Whether pictures read ahead reach OpenGL on that thread in the window's context now: false before a frame has
   // needed it, and where it cannot be made.

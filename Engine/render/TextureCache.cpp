@@ -140,6 +140,10 @@ std::vector<RefPtr<Texture>> TextureCache::preload(std::span<const char* const> 
   return wanted;
 }
 
+void TextureCache::takeHandedOver() {
+  if (Texture::takeHandedOver()) handOverReadAhead();
+}
+
 void TextureCache::handOverReadAhead() {
   if (std::exchange(handingOver_, true)) return;
   scheduler().post([this] {

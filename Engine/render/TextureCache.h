@@ -66,6 +66,8 @@ class TextureCache {
   Texture* adopt(const std::string& fullPath, Image image);
   // Lets go of the address's picture unless somebody else holds it.
   void release(const std::string& url);
+  // Called in every frame: takes the pictures read ahead that have reached OpenGL on a thread of their own.
+  void takeHandedOver();
 
  private:
   float pixelsPerUnitOf(const std::string& fullPath);

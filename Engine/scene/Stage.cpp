@@ -247,6 +247,7 @@ void Stage::step() {
     scheduler().runTimers(clock::FrameSeconds);
   }
   scheduler().runPosted();
+  textures().takeHandedOver();
   const bool switches = nextScene_;
   if (switches) switchScene();
   drainAutoreleasePool();
