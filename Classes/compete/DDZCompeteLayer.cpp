@@ -1,7 +1,9 @@
 #include "compete/DDZCompeteLayer.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Stage.h"
@@ -19,6 +21,8 @@ constexpr Color Pressed{166, 166, 166};
 constexpr Color Released{255, 255, 255};
 constexpr int PaidEntry = 1;
 constexpr int StartWhenFull = 1;
+// Each takes a frame some tens of microseconds.
+constexpr int GlyphsAheadADrawnFrame = 2;
 
 float tableWidth() { return win::width() - 50 * win::scaleFit - 2 * win::adaptX; }
 
@@ -129,11 +133,14 @@ bool DDZCompeteLayer::init() {
 
 // The waiting screen that an application opens shows at once: its pictures are read ahead while the player picks a
 // competition, and the picture of the window that it draws its ring over and the glyphs of its texts are made in a
-// frame that draws nothing, rather than in the frames that open it.
+// frame that draws nothing, rather than in the frames that open it. While every frame draws, as while the application's
+// page comes in, the glyphs are made a few a frame all the same: a player who taps at once would otherwise have them
+// all rasterised in the waiting screen's first frame.
 void DDZCompeteLayer::onEnter() {
   Layer::onEnter();
   updateInfo();
   if (waitingScreen_.empty()) waitingScreen_ = DDZCompeteWaiting::readAhead();
+  stillLeft_ = glyphsLeft_ = true;
   schedule(&DDZCompeteLayer::prepareWaitingScreen);
 }
 
@@ -144,12 +151,17 @@ void DDZCompeteLayer::onExit() {
 }
 
 void DDZCompeteLayer::prepareWaitingScreen() {
-  if (engine::stage().drawsThisFrame()) return;
-  unschedule(&DDZCompeteLayer::prepareWaitingScreen);
-  engine::renderer().makeStillAhead();
-  std::string titles;
-  for (const QVCMPEINFO& info : infos_) titles += info.title;
-  DDZCompeteWaiting::preloadGlyphs(titles);
+  // Nothing is made before the window first draws.
+  if (!engine::stage().window() || !engine::renderer().context()) return;
+  const bool draws = engine::stage().drawsThisFrame();
+  if (!draws && std::exchange(stillLeft_, false)) engine::renderer().makeStillAhead();
+  if (glyphsLeft_) {
+    std::string titles;
+    for (const QVCMPEINFO& info : infos_) titles += info.title;
+    glyphsLeft_ =
+        !DDZCompeteWaiting::preloadGlyphs(titles, draws ? GlyphsAheadADrawnFrame : std::numeric_limits<int>::max());
+  }
+  if (!stillLeft_ && !glyphsLeft_) unschedule(&DDZCompeteLayer::prepareWaitingScreen);
 }
 
 void DDZCompeteLayer::updateInfo() {

@@ -52,6 +52,9 @@ class DDZCompeteLayer : public Layer,
 
   std::vector<QVCMPEINFO> infos_;
   RefPtr<engine::TableView> table_;
-  // The pictures of the waiting screen that an application opens.
+  // The pictures of the waiting screen that an application opens, and whether its picture of the window and its glyphs
+  // are still to be made.
   std::vector<RefPtr<engine::Texture>> waitingScreen_;
+  bool stillLeft_ = true;
+  bool glyphsLeft_ = true;
 };

@@ -65,13 +65,21 @@ std::vector<RefPtr<engine::Texture>> DDZCompeteWaiting::readAhead() {
   return pictures;
 }
 
-void DDZCompeteWaiting::preloadGlyphs(std::string_view titles) {
+bool DDZCompeteWaiting::preloadGlyphs(std::string_view titles, int most) {
   const float f = win::scaleFit;
   constexpr std::string_view Digits = "0123456789";
-  engine::Label::preloadGlyphs(titles, TitleSize, 0, f);
-  engine::Label::preloadGlyphs(Joined, JoinedSize, 0, f * RingScale);
-  engine::Label::preloadGlyphs(std::string(Needed) + std::string(Digits), NeededSize, 0, f);
-  engine::Label::preloadGlyphs(Digits, StepSize, 0, f);
+  const std::string needed = std::string(Needed) + std::string(Digits);
+  const struct {
+    std::string_view characters;
+    float size;
+    float scale;
+  } texts[] = {
+      {titles, TitleSize, f}, {Joined, JoinedSize, f * RingScale}, {needed, NeededSize, f}, {Digits, StepSize, f}};
+  for (const auto& text : texts) {
+    most -= engine::Label::preloadGlyphs(text.characters, text.size, 0, text.scale, most);
+    if (most == 0) return false;
+  }
+  return true;
 }
 
 bool DDZCompeteWaiting::init() {

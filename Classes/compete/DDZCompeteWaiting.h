@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,9 @@ class DDZCompeteWaiting : public util::ModalLayer, public EventWrapper {
   // Reads the screen's pictures ahead, for the page that applies to hold until the screen shows: its first frames then
   // decode none of them.
   static std::vector<engine::RefPtr<engine::Texture>> readAhead();
-  // Rasterises the glyphs of its texts, with those of the competitions' titles that it may show, for a frame that draws
-  // nothing before it shows.
-  static void preloadGlyphs(std::string_view titles);
+  // Rasterises the glyphs of its texts, with those of the competitions' titles that it may show, before it shows: at
+  // most `most` of those not there yet. True once none is left.
+  static bool preloadGlyphs(std::string_view titles, int most = std::numeric_limits<int>::max());
   // The counts of the ladder for a competition's stages: each stage's entrants, then the last one's risers.
   static std::vector<int> levelsOf(int competeId);
   bool isFull() const { return spinner_ && spinner_->isVisible(); }

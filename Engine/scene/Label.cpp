@@ -46,14 +46,19 @@ float Label::measure(std::string_view text, float fontSize) {
 
 float Label::lineHeightOf(float fontSize) { return std::round(fontSize * SystemFont::LineHeight); }
 
-void Label::preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth, float scale) {
+int Label::preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth, float scale, int most) {
   measure(characters, fontSize);
   const Window* window = stage().window();
-  if (fontSize <= 0 || !window || !renderer().context()) return;
+  if (fontSize <= 0 || !window || !renderer().context()) return 0;
   const float surfaceScale = window->viewport().size.width / stage().size().width;
+  int done = 0;
   for (const char32_t character : utf8::decode(characters)) {
+    if (done >= most) break;
+    const int before = glyphAtlas().rasterised();
     rasterise(character, fontSize, outlineWidth, scale * surfaceScale);
+    if (glyphAtlas().rasterised() != before) ++done;
   }
+  return done;
 }
 
 int Label::preloadGlyphsOf(Node& tree, int most) {

@@ -19,8 +19,10 @@ class Label : public TextNode {
   // `scale` (1 when neither it nor its parents are scaled), so that the frame that first shows them does not. A screen
   // calls it as it is made for the texts that it writes later. Nothing is rasterised before the window has drawn: its
   // first drawing rasterises what it shows anyway. The characters are measured too, as the first label that writes
-  // one would be, in tens of microseconds.
-  static void preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth = 0, float scale = 1);
+  // one would be, in tens of microseconds. It stops after `most` characters whose glyphs were not there yet, and says
+  // how many it did, as preloadGlyphsOf() does.
+  static int preloadGlyphs(std::string_view characters, float fontSize, float outlineWidth = 0, float scale = 1,
+                           int most = std::numeric_limits<int>::max());
   // The same for the texts of all the labels in a tree, shown or hidden, at the size, outline and scale at which they
   // stand now: for a screen that is built hidden and shown later. It stops after `most` characters whose glyphs were
   // not there yet (a character's outline and fill take one rasterising of its shape), and says how many it did: fewer

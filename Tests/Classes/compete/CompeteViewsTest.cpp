@@ -4,6 +4,7 @@
 
 #include "Engine/render/Renderer.h"
 #include "Engine/render/Texture.h"
+#include "Engine/scene/Placing.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "compete/CompeteApplyDialog.h"
@@ -50,6 +51,29 @@ class CompeteViews : public ViewFixture {
     show(view);
     wait(0.5F);
     return view;
+  }
+
+  // The list of one competition of three seats, one of them taken.
+  void showTheListOfACompetitionOfThree() {
+    app->competeModel->setInfos({competition({2})});
+    app->competeModel->setCompeteId(7);
+    app->competeModel->setTotalNum(3);
+    app->competeModel->setCountPlayer(1);
+    show(DDZCompeteLayer::create());
+  }
+
+  // The glyphs that the waiting room's first 60 frames rasterise, once it shows its count.
+  int glyphsOfTheWaitingRoomsFirstFrames() {
+    int drawn = 0;
+    int glyphs = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      if (framesDrawnIn(1) == 0) continue;
+      ++drawn;
+      glyphs += engine::renderer().stats().glyphs;
+    }
+    EXPECT_TRUE(shows("满3人开赛"));
+    EXPECT_GT(drawn, 1);
+    return glyphs;
   }
 };
 
@@ -233,11 +257,7 @@ TEST_F(CompeteViews, TheWaitingRoomShowsNoCountUntilTheServersComes) {
 // The waiting room that an application opens over the list of competitions finds its pictures in OpenGL and its texts'
 // glyphs rasterised, readied while the list showed: its first frames send and rasterise none.
 TEST_F(CompeteViews, TheWaitingRoomFindsItsPicturesAndGlyphsReady) {
-  app->competeModel->setInfos({competition({2})});
-  app->competeModel->setCompeteId(7);
-  app->competeModel->setTotalNum(3);
-  app->competeModel->setCountPlayer(1);
-  show(DDZCompeteLayer::create());
+  showTheListOfACompetitionOfThree();
   framesDrawnIn(engine::Texture::ReadAheadFrames * 2);
   DDZCompeteWaiting* room = show(DDZCompeteWaiting::create());
   int pictures = 0;
@@ -248,16 +268,20 @@ TEST_F(CompeteViews, TheWaitingRoomFindsItsPicturesAndGlyphsReady) {
     EXPECT_FALSE(sprite->texture()->sizeInOpenGL().isEmpty()) << sprite->texture()->name();
   });
   EXPECT_GE(pictures, 6) << "the backdrop, the ring and its marker, the spinner and the ladder";
-  int drawn = 0;
-  int glyphs = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    if (framesDrawnIn(1) == 0) continue;
-    ++drawn;
-    glyphs += engine::renderer().stats().glyphs;
+  EXPECT_EQ(glyphsOfTheWaitingRoomsFirstFrames(), 0);
+}
+
+// Its glyphs are ready too where every frame of the list draws, as when the player taps the application at once: they
+// are made a few a frame.
+TEST_F(CompeteViews, TheWaitingRoomFindsItsGlyphsReadyThoughEveryFrameOfTheListDraws) {
+  showTheListOfACompetitionOfThree();
+  engine::Node* moving = add(scene(), engine::colorBlock(engine::colors::White, {4, 4}));
+  for (int frame = 0; frame < engine::Texture::ReadAheadFrames; ++frame) {
+    moving->setPosition({static_cast<float>(frame % 2), 0});
+    ASSERT_EQ(framesDrawnIn(1), 1) << frame;
   }
-  ASSERT_TRUE(shows("满3人开赛"));
-  EXPECT_GT(drawn, 1);
-  EXPECT_EQ(glyphs, 0);
+  show(DDZCompeteWaiting::create());
+  EXPECT_EQ(glyphsOfTheWaitingRoomsFirstFrames(), 0);
 }
 
 // As the table comes forward the hall goes, and its waiting room with it: hidden at once, they hear nothing more,
