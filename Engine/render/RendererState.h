@@ -153,6 +153,19 @@ struct Renderer::State {
   // Queues a part of the target redrawn, square by square of the poses' picture where those hold what lies there
   // now: those are copied from it, and the rest drawn as any part. False when none is.
   bool replayFromPoses(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
+  // Whether poses may serve a part of the target in this frame, which they then do at this size of the world.
+  bool posesApply(const Pixels& area);
+  struct SquareKey;
+  static uint64_t poseKeyOf(const SquareKey& square);
+  // The place of the pose that holds what lies in a square now, if one does and its pixels are there.
+  std::optional<uint32_t> poseFor(const SquareKey& square) const;
+  // Whether what lies in the parts may be drawn the same there again, as far as their size tells.
+  bool mayComeRound(const Damage& parts) const;
+  // Whether poses hold all that lies in each of the parts, as where what was added over the kept picture has lain
+  // there before, over the same; not where the parts take much of the window.
+  bool posesHold(const Damage& parts);
+  // After the parts are queued to be drawn over the kept picture, notes each of their squares' poses as any part's.
+  void notePosesOnTop(const Damage& parts);
   // Queues a part of the target drawn again, over a picture of what lies still there or as any other.
   void drawPart(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
   Extent unitsOf(const Pixels& area) const;

@@ -34,11 +34,25 @@ void Renderer::State::replay(const Redraw& redraw) {
   }
   const Damage& damage = redraw.damage;
   const Damage& over = redraw.over;
-  // Drawn first, as what is drawn again whole draws them again where it lies.
-  if (!over.areas().empty()) replayOnTop(comparison.onTop(), over);
   posesRecalled.clear();
   posesTaken.clear();
+  const bool overCopied = !over.areas().empty() && posesHold(over);
+  if (overCopied) {
+    // What was added there has lain there before, over the same: as a cover that comes back on a cell, it is copied
+    // with all that lies there, what is drawn over it too.
+    for (const Extent& extent : over.areas()) {
+      replayed.push_back(around(extent));
+      replayArea(replayed.back());
+    }
+  } else if (!over.areas().empty()) {
+    // Drawn first, as what is drawn again whole draws them again where it lies.
+    replayOnTop(comparison.onTop(), over);
+    notePosesOnTop(over);
+  }
   for (const Extent& extent : damage.areas()) {
+    if (overCopied && std::ranges::any_of(over.areas(), [&](const Extent& area) { return area.contains(extent); })) {
+      continue;
+    }
     // Out to whole pixels, which may touch a neighbour's edge: they are drawn again as they were.
     replayed.push_back(around(extent));
     replayArea(replayed.back());
@@ -121,9 +135,7 @@ Renderer::State::Extent Renderer::State::unitsOf(const Pixels& area) const {
           (area.y + area.height) / pixelsPerUnit};
 }
 
-bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, std::span<const uint32_t> among) {
-  // However small a part, it is looked for too: a frame whose parts all come from poses gives the software rasteriser
-  // nothing to draw, and waking its threads for a few pixels costs more than copying many.
+bool Renderer::State::posesApply(const Pixels& area) {
   // Each piece is a whole item here, as in any frame redrawn in parts.
   if (!keptPicture || !frame.pieces.empty() || frame.hashes.size() != frame.whole.size() || area.width <= 0 ||
       area.height <= 0) {
@@ -136,24 +148,79 @@ bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, 
     poseWorld = world;
     posePixelsPerUnit = pixelsPerUnit;
   }
+  return true;
+}
+
+uint64_t Renderer::State::poseKeyOf(const SquareKey& square) {
+  // 0 stands for no pose.
+  return (square.covered && !square.maskedAfter ? square.fromCover : square.all) | 1;
+}
+
+std::optional<uint32_t> Renderer::State::poseFor(const SquareKey& square) const {
+  const auto found = keepsPoses ? poseOfKey.find(poseKeyOf(square)) : poseOfKey.end();
+  // The key takes in the part, which a pose's pixels are written back over. Two parts of the window redrawn may
+  // overlap, as two bars that cross: a pose taken in this drawing has no pixels until all is drawn.
+  if (found == poseOfKey.end() || !(poses[found->second].area == square.part) ||
+      poses[found->second].taken == drawing) {
+    return std::nullopt;
+  }
+  return found->second;
+}
+
+bool Renderer::State::mayComeRound(const Damage& parts) const {
+  // Past so much of the window, as a dialog's shade over all of it, what is added there does not come round.
+  constexpr double MostShare = 0.25;
+  double pixels = 0;
+  for (const Extent& extent : parts.areas()) {
+    const Pixels area = around(extent);
+    pixels += static_cast<double>(area.width) * area.height;
+  }
+  return pixels <= MostShare * viewport.size.width * viewport.size.height;
+}
+
+bool Renderer::State::posesHold(const Damage& parts) {
+  if (!keepsPoses || !mayComeRound(parts)) return false;
+  for (const Extent& extent : parts.areas()) {
+    const Pixels area = around(extent);
+    if (!posesApply(area)) return false;
+    const Extent within = unitsOf(area);
+    findPoseKeys(area, within, piecesIn(within, nullptr));
+    if (!std::ranges::all_of(squareKeys, [this](const SquareKey& square) { return poseFor(square).has_value(); })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void Renderer::State::notePosesOnTop(const Damage& parts) {
+  if (!mayComeRound(parts)) return;
+  for (const Extent& extent : parts.areas()) {
+    const Pixels area = around(extent);
+    if (!posesApply(area)) return;
+    const Extent within = unitsOf(area);
+    findPoseKeys(area, within, piecesIn(within, nullptr));
+    for (const SquareKey& square : squareKeys) notePose(square.part, poseKeyOf(square));
+  }
+}
+
+bool Renderer::State::replayFromPoses(const Pixels& area, const Extent& within, std::span<const uint32_t> among) {
+  // However small a part, it is looked for too: a frame whose parts all come from poses gives the software rasteriser
+  // nothing to draw, and waking its threads for a few pixels costs more than copying many.
+  if (!posesApply(area)) return false;
   // The part square by square, with what lies in each.
   findPoseKeys(area, within, among);
   poseSquares.clear();
   bool anyCopied = false;
   for (const SquareKey& square : squareKeys) {
     const Pixels& part = square.part;
-    // 0 stands for no pose.
-    const uint64_t key = (square.covered && !square.maskedAfter ? square.fromCover : square.all) | 1;
-    const auto found = keepsPoses ? poseOfKey.find(key) : poseOfKey.end();
-    // The key takes in the part, which a pose's pixels are written back over. Two parts of the window redrawn may
-    // overlap, as two bars that cross: a pose taken in this drawing has no pixels until all is drawn.
-    const bool copied =
-        found != poseOfKey.end() && poses[found->second].area == part && poses[found->second].taken != drawing;
+    const uint64_t key = poseKeyOf(square);
+    const std::optional<uint32_t> found = poseFor(square);
+    const bool copied = found.has_value();
     poseSquares.push_back({.part = part, .key = key, .copied = copied});
     if (!copied) continue;
     anyCopied = true;
-    poses[found->second].used = drawing;
-    posesRecalled.push_back(found->second);
+    poses[*found].used = drawing;
+    posesRecalled.push_back(*found);
     stats.recalled += static_cast<double>(part.width) * part.height;
     lastRecalled = drawing;
   }

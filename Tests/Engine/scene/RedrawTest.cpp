@@ -552,8 +552,8 @@ TEST_P(RedrawTest, APictureOfWhatLiesStillMadeAheadSparesTheFramesInARow) {
 
 // A part drawn again as it was drawn before, as a cell whose cover blinks under its prize, is copied from a picture
 // of it, and nothing there is painted: pictures are taken from the frame that draws the same a second time, each part
-// as it is drawn, and copied from the third. A change to what lies there draws it anew. The window shows what a whole
-// drawing does.
+// as it is drawn, and copied from the third. So is the cover that comes back, though it is only added over what the
+// window shows. A change to what lies there draws it anew. The window shows what a whole drawing does.
 TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
   if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
   // The cell fills one of the squares that the window is cut into for this, and the prize most of it.
@@ -566,7 +566,8 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
   EXPECT_TRUE(stage().drawChanges());
   int blinks = 0;
   // Each blink, and what it cost; a frame that draws nothing follows, as on a beat. Hidden, the cover leaves the
-  // whole cell to draw again; shown, it is drawn over the kept picture, and the prize again over it.
+  // whole cell to draw again; shown, it is drawn over the kept picture, and the prize again over it, until that look
+  // has been seen twice.
   const auto blink = [&] {
     cover->setVisible(++blinks % 2 == 0);
     step();
@@ -579,16 +580,13 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
     return stats;
   };
   const auto expectCopied = [&](const Renderer::Stats& stats) {
-    if (blinks % 2) {
-      EXPECT_EQ(stats.recalled, stats.pixels) << blinks;
-      EXPECT_EQ(stats.painted, 0) << blinks;
-    } else {
-      EXPECT_EQ(stats.recalled, PrizeSide * PrizeSide) << blinks;
-    }
+    EXPECT_EQ(stats.recalled, stats.pixels) << blinks;
+    EXPECT_EQ(stats.painted, 0) << blinks;
+    EXPECT_EQ(stats.drawCalls, 0) << blinks;
   };
-  // Each look seen once, then again, and taken.
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(blink().recalled, 0) << blinks;
-  for (int i = 0; i < 5; ++i) expectCopied(blink());
+  // Each look seen once, then again, and taken; the cover shown was first seen as it was added.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(blink().recalled, 0) << blinks;
+  for (int i = 0; i < 6; ++i) expectCopied(blink());
   cell->setColor(Color{120, 200, 230});
   step();
   EXPECT_TRUE(stage().drawChanges());
@@ -604,7 +602,7 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
 
 // A row of lamps that blink along a panel's edge, a strip too thin to fill half of any square that it crosses, is
 // copied as any part drawn as before: once seen, each time the lamps go out the strip under them is copied, and
-// nothing there is painted. Lit, they are drawn over the kept picture.
+// each time they light, the strip with them; nothing there is painted.
 TEST_P(RedrawTest, AThinRowOfBlinkingLampsIsCopiedFromAPictureOfIt) {
   if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
   // 14 pixels tall, half in each of two squares side by side; and then also half in each of two rows of squares, 7
@@ -621,7 +619,7 @@ TEST_P(RedrawTest, AThinRowOfBlinkingLampsIsCopiedFromAPictureOfIt) {
       step();
       ASSERT_TRUE(stage().drawChanges()) << y << ", blink " << blink;
       const Renderer::Stats stats = renderer().stats();
-      if (blink > 4 && blink % 2) {
+      if (blink > 4) {
         EXPECT_EQ(stats.recalled, stats.pixels) << y << ", blink " << blink;
         EXPECT_EQ(stats.painted, 0) << y << ", blink " << blink;
       }
@@ -682,8 +680,8 @@ TEST_P(RedrawTest, WhatAnOpaquePanelHidesLeavesThePartsOverItCopied) {
     step();
     ASSERT_TRUE(stage().drawChanges()) << blink;
     const Renderer::Stats stats = renderer().stats();
-    // Lamps that come on are drawn over the kept picture; those that go out, copied.
-    if (blink > 4 && blink % 2) {
+    // Lamps that go out are copied, and so are those that come on.
+    if (blink > 4) {
       EXPECT_EQ(stats.recalled, stats.pixels) << blink;
       EXPECT_EQ(stats.painted, 0) << blink;
     }
