@@ -48,13 +48,6 @@ void showFrame(Sprite& sprite, const std::string& name) {
   if (!sprite.frame() || sprite.frame()->name() != name) sprite.setFrame(sheets().frame(name));
 }
 
-// Those whose pose waits for the stage to have stepped the frames in hand; one stopped or played again since stays
-// listed, no longer waiting, until the stage has posed the others or it is destroyed.
-std::vector<Armature*>& deferredPoses() {
-  static std::vector<Armature*> armatures;
-  return armatures;
-}
-
 }  // namespace
 
 Armature::Armature(std::shared_ptr<const ArmatureData> data) : Node(data->size), data_(std::move(data)) {
@@ -71,8 +64,6 @@ Armature::Armature(std::shared_ptr<const ArmatureData> data) : Node(data->size),
   movement_ = &data_->movements.front();
   pose();
 }
-
-Armature::~Armature() { std::erase(deferredPoses(), this); }
 
 void Armature::play(const std::string& movement, Loop loop) {
   const auto& movements = data_->movements;
@@ -99,8 +90,6 @@ void Armature::play(int index, Loop loop) {
 }
 
 void Armature::stop() {
-  // It rests where it has come to.
-  if (poseDeferred_) pose();
   playing_ = false;
   unschedule(&Armature::advance);
 }
@@ -124,7 +113,7 @@ void Armature::advance(float seconds) {
   time_ += seconds * speed_;
   const bool poses = posesAfter(seconds);
   if (time_ + Tolerance < movement_->duration) {
-    if (poses) poseOrDefer();
+    if (poses) pose();
     reportEventsUpTo(static_cast<float>(time_ + Tolerance));
     return;
   }
@@ -136,7 +125,7 @@ void Armature::advance(float seconds) {
   if (loops_) {
     time_ = movement_->duration > 0 ? std::fmod(overshoot, movement_->duration) : 0;
     nextEvent_ = 0;
-    if (poses) poseOrDefer();
+    if (poses) pose();
     return;
   }
   stop();
@@ -164,22 +153,7 @@ bool Armature::reportEventsUpTo(float time) {
   return true;
 }
 
-void Armature::poseOrDefer() {
-  if (!loops_ || !playing_ || ambient_ || !stage().defersLoopPoses()) return pose();
-  // The stage learns that a loop has changed, as the pose would tell it.
-  const changes::InLoop inLoop;
-  changes::note();
-  if (!std::exchange(poseDeferred_, true)) deferredPoses().push_back(this);
-}
-
-void Armature::poseThoseDeferred() {
-  for (Armature* armature : std::exchange(deferredPoses(), {})) {
-    if (armature->poseDeferred_) armature->pose();
-  }
-}
-
 void Armature::pose() {
-  poseDeferred_ = false;
   // A movement that loops for ever is drawn at the rate of the other endless animations.
   std::optional<changes::InLoop> inLoop;
   if (loops_ && playing_) inLoop.emplace();

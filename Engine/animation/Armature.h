@@ -25,7 +25,6 @@ class Armature : public Node {
   using Handler = std::function<void(const std::string& name)>;
 
   explicit Armature(std::shared_ptr<const ArmatureData> data);
-  ~Armature() override;
 
   // Starts from the beginning. A movement that the armature lacks is a logged error.
   void play(const std::string& movement, Loop loop = Loop::AsAuthored);
@@ -47,10 +46,6 @@ class Armature : public Node {
   void setBoneDisplay(const std::string& bone, Node* display);
 
   void onEnter() override;
-  // A movement that loops for ever, other than an ambient one, is drawn only on the loops' beat: while the stage steps
-  // together the frames that it rested through, it takes only the pose of the last of them, the one that may be
-  // drawn, where its time then puts it. The stage has them posed once it has stepped them.
-  static void poseThoseDeferred();
   // Its name stands for a picture.
   Description describe() const override { return {.picture = data_->name}; }
 
@@ -65,7 +60,6 @@ class Armature : public Node {
   bool posesAfter(float seconds);
   bool reportEventsUpTo(float time);
   void pose();
-  void poseOrDefer();
 
   std::shared_ptr<const ArmatureData> data_;
   std::vector<Bone> bones_;
@@ -81,7 +75,6 @@ class Armature : public Node {
   bool playing_ = false;
   bool loops_ = false;
   bool ambient_ = false;
-  bool poseDeferred_ = false;
 };
 
 // An autoreleased armature from armatures() of ArmatureLibrary.h. When that name was never loaded, which is a logged

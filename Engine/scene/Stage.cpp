@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "Engine/action/Action.h"
-#include "Engine/animation/Armature.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/core/Clock.h"
 #include "Engine/core/Http.h"
@@ -175,10 +174,7 @@ bool Stage::run() {
   while (!quitting_ && prepareToDraw()) {
     const int frames = pacer.waitForFrames(*window_, pacer.holdsAfterEvent() ? 1 : framesToRest());
     window_->readEvents();
-    defersLoopPoses_ = true;
     for (int i = 0; i < frames && !quitting_; ++i) step();
-    defersLoopPoses_ = false;
-    Armature::poseThoseDeferred();
     if (!inBackground_) drawChanges();
     endFrame();
     ++wakes_;

@@ -86,9 +86,6 @@ class Stage {
   // changes, all in the same frames, at whole beats of their own time.
   static uint64_t loopBeat();
   static constexpr double LoopBeatSeconds = 1.0 / LoopsPerSecond;
-  // True while run() steps in turn the frames that it rested through, of which only the last can be drawn: an endless
-  // animation that keeps a time of its own may then leave its pose to that one, as an armature does.
-  bool defersLoopPoses() const { return defersLoopPoses_; }
   // Whether what has changed so far in this frame will be drawn at its end, as drawChanges() would: work that can be
   // done in any frame goes where this is false, such as rasterising ahead the glyphs of a screen about to show.
   bool drawsThisFrame() const;
@@ -128,7 +125,6 @@ class Stage {
   uint64_t lookedInFrame_ = 0;
   uint64_t movedInFrame_ = 0;
   bool loopsHidden_ = false;  // As the last drawing on the loops' beat found them.
-  bool defersLoopPoses_ = false;
   int64_t droppedAtMillis_ = 0;
 };
 

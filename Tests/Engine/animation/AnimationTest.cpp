@@ -5,9 +5,7 @@
 #include "Engine/animation/Armature.h"
 #include "Engine/animation/ArmatureLibrary.h"
 #include "Engine/animation/ParticleSystem.h"
-#include "Engine/core/Clock.h"
 #include "Engine/scene/Placing.h"
-#include "Engine/scene/Window.h"
 #include "Tests/support/StageFixture.h"
 #include "Tests/support/TemporaryFolder.h"
 
@@ -160,30 +158,6 @@ TEST_F(Animation, AnAmbientLoopPosesAtTheLoopRateWhileOtherThingsDrawEveryFrame)
       EXPECT_NEAR(shown, std::round(shown), 1e-3) << x;
     }
   }
-}
-
-// In the stage's own loop an endless movement is drawn on the loops' beat, and the frames stepped together between
-// two drawings leave it where it was: only the last of them, which may be drawn, poses it, where its keys put it at
-// that frame's time, as posing it in every frame would.
-TEST_F(Animation, AnEndlessMovementTakesOnlyThePosesThatMayBeDrawn) {
-  Node* prize = group();
-  ball->setBoneDisplay("prize", prize);
-  ASSERT_TRUE(stage().prepareToDraw());
-  stage().window()->readEvents();
-  ball->play("fly", Armature::Loop::Forever);
-  const uint64_t played = clock::frameCount();
-  std::set<float> places;
-  scene()->schedule("look", 0, [&](float) { places.insert(prize->toWorld({}).x); });
-  scene()->scheduleOnce("end", 1.5f, [] { stage().quit(); });
-  const uint64_t wakes = stage().wakes();
-  const uint64_t drawn = stage().framesDrawn();
-  stage().run();
-  stage().cancelQuit();
-  EXPECT_GE(stage().framesDrawn() - drawn, 6u);
-  EXPECT_LE(places.size(), stage().wakes() - wakes + 1);
-  const double time = std::fmod(static_cast<double>(clock::frameCount() - played) * clock::FrameSeconds, 1.0);
-  EXPECT_NEAR(prize->toWorld({}).x, 300 + 60 * time, 1e-3);
-  EXPECT_EQ(notes, "half end last half ");
 }
 
 }  // namespace
