@@ -40,10 +40,19 @@ class Action : public Ref {
     return this;
   }
 
+  // For one that takes a new pose only at whole steps of its own time, and at its end: the seconds of a step. 0 for one
+  // that may change what it moves in any frame.
+  double poseSeconds() const { return poseSeconds_; }
+  Action* setPoseSeconds(double seconds) {
+    poseSeconds_ = seconds;
+    return this;
+  }
+
  private:
   double duration_;
   Starter starter_;
   int tag_ = NoTag;
+  double poseSeconds_ = 0;
 };
 
 // Steps the actions of all nodes, in the order in which they were started. An action takes its starting values and its
@@ -75,6 +84,9 @@ class ActionRunner {
   // What the actions under way need of the next frames: nothing, only those of endless loops, or every one.
   enum class Need { Nothing, Loops, EveryFrame };
   Need need() const;
+  // Where they need every frame: the seconds until the next frame in which one of them may change what it moves, 0 for
+  // the next, as it is for most; those before it need not be stepped before then.
+  double secondsToNextPose() const;
 
  private:
   struct Run;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -117,6 +118,20 @@ ActionRunner::Need ActionRunner::need() const {
     need = Need::Loops;
   }
   return need;
+}
+
+double ActionRunner::secondsToNextPose() const {
+  double soonest = Forever;
+  for (const auto& run : runs_) {
+    const double duration = run->action->duration();
+    if (!run->isActive() || duration == Forever) continue;
+    const double step = run->action->poseSeconds();
+    // One that has not started takes its first step in the next frame.
+    if (step <= 0 || !run->playback) return 0;
+    const double next = std::min((std::floor(run->elapsed / step + Tolerance) + 1) * step, duration);
+    soonest = std::min(soonest, std::max(next - run->elapsed, 0.0));
+  }
+  return soonest == Forever ? 0 : soonest;
 }
 
 const std::vector<ActionRunner::Run*>& ActionRunner::runsOf(const Node* node) const {

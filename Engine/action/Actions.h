@@ -78,8 +78,9 @@ Action* forever(Action* action);
 // stage draws endless loops, however often something else redraws the screen, at whole beats of its own time.
 Action* ambient(Action* action);
 // Takes a new pose only so many times a second, at whole steps of its own time, and the last exactly at its end: for a
-// quick movement whose every frame costs a software rasteriser more than the eye gains from it. A rate that does not
-// divide the 60 frames of a second evenly would pose at uneven steps.
+// quick movement whose every frame costs a software rasteriser more than the eye gains from it. The stage wakes only
+// for its poses, stepping the frames between with the next. A rate that does not divide the 60 frames of a second
+// evenly would pose at uneven steps.
 Action* posedAt(int posesPerSecond, Action* action);
 
 // The commonest sequence: a delay, then a call.

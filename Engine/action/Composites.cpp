@@ -135,11 +135,13 @@ Action* ambient(Action* action) {
 Action* posedAt(int posesPerSecond, Action* action) {
   if (!action || posesPerSecond <= 0) return action;
   const double step = 1.0 / posesPerSecond;
-  return make<Action>(action->duration(), [inner = RefPtr<Action>(action), step](const Action::Subject& subject) {
-    return [playback = inner->start(subject), step, end = inner->duration()](double seconds) {
-      playback(seconds >= end ? end : std::floor(seconds / step + Tolerance) * step);
-    };
-  });
+  Action* posed =
+      make<Action>(action->duration(), [inner = RefPtr<Action>(action), step](const Action::Subject& subject) {
+        return [playback = inner->start(subject), step, end = inner->duration()](double seconds) {
+          playback(seconds >= end ? end : std::floor(seconds / step + Tolerance) * step);
+        };
+      });
+  return posed->setPoseSeconds(step);
 }
 
 Action* after(float seconds, std::function<void()> callback) {

@@ -118,7 +118,10 @@ void Scheduler::runTimers(float seconds) {
     timer.counted = std::clamp<double>(timer.counted - timer.interval, 0, seconds);
     if (timer.timesLeft != Forever && --timer.timesLeft == 0) cancel(timer);
     timer.target->keepForFrame();
+    const bool everyFrame = countChanges_ && timer.interval < clock::FrameSeconds;
+    const uint64_t changes = everyFrame ? countChanges_() : 0;
     timer.callback(static_cast<float>(std::exchange(timer.sinceLastCall, 0)));
+    if (everyFrame && countChanges_ && countChanges_() != changes) changedInEveryFrame_ = true;
   }
 
   // Destroying a callback may release objects that come back here, so the list is settled first.

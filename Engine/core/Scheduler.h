@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/core/Ref.h"
@@ -91,6 +93,11 @@ class Scheduler {
   bool hasPosted() const;
   // Called from any thread by post() and wake(); the stage sets it while it runs.
   void setWaker(std::function<void()> waker);
+  // Whether a call made in every frame has changed what the scene draws since the last take, as counted by the function
+  // given, which the stage sets: such a change is likely to go on in the next frames, while what a timer of a longer
+  // interval changes is not before its next time.
+  void countChangesWith(std::function<uint64_t()> count) { countChanges_ = std::move(count); }
+  bool takeChangeInEveryFrame() { return std::exchange(changedInEveryFrame_, false); }
 
  private:
   friend class Ref;
@@ -122,6 +129,8 @@ class Scheduler {
   mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
   std::function<void()> waker_;
+  std::function<uint64_t()> countChanges_;
+  bool changedInEveryFrame_ = false;
 };
 
 // The one scheduler of the program.

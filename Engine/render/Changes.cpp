@@ -13,11 +13,14 @@ uint64_t drawingsStarted = 0;
 bool unseen = false;
 bool movementsShown = true;
 bool movementsHidden = false;
+uint64_t notedOutsideLoops = 0;
 
 }  // namespace
 
 void note() {
-  if (offSceneUnderWay == 0) noted = std::max(noted, loopsUnderWay > 0 ? Noted::Loop : Noted::Anything);
+  if (offSceneUnderWay != 0) return;
+  noted = std::max(noted, loopsUnderWay > 0 ? Noted::Loop : Noted::Anything);
+  if (loopsUnderWay == 0) ++notedOutsideLoops;
 }
 
 Noted peek() { return noted; }
@@ -42,6 +45,8 @@ bool lastMovementsShowed() { return movementsShown; }
 bool lastMovementsWereUnseen() { return movementsHidden && !movementsShown; }
 
 bool inLoop() { return loopsUnderWay > 0; }
+
+uint64_t outsideLoops() { return notedOutsideLoops; }
 
 InLoop::InLoop() { ++loopsUnderWay; }
 

@@ -34,6 +34,9 @@ bool lastMovementsShowed();
 bool lastMovementsWereUnseen();
 // Whether the changes noted now come from an endless loop.
 bool inLoop();
+// How many changes have been noted outside the endless loops, ever: that two counts differ tells that some code between
+// them changed what the scene draws.
+uint64_t outsideLoops();
 
 // While one lives, notes come from an animation that loops for ever, which the stage draws at a rate of its own.
 class InLoop {

@@ -26,7 +26,8 @@ namespace {
 
 constexpr int LoopFrames = 60 / Stage::LoopsPerSecond;
 static_assert(LoopFrames * Stage::LoopsPerSecond == 60);
-// After a change, the next frames are stepped on time, as more of the same is likely.
+// After an event, or a change that a call made in every frame showed, the next frames are stepped on time, as more of
+// the same is likely.
 constexpr int HeldFrames = 30;
 // Even with nothing due, the stage looks around now and then.
 constexpr int MostRestingFrames = 60;
@@ -125,6 +126,7 @@ bool Stage::open(const StageOptions& options) {
   // The frames' lines go to the writer together once each frame is drawn.
   log::holdLinesOfThisThread();
   Texture::setFrameDraws([this] { return drawsThisFrame(); });
+  scheduler().countChangesWith(&changes::outsideLoops);
   textures().setMakingRoom(
       [this] { afterFrame([] { textures().dropUnused(sheets().idleReferences(), UnshownPictureMillis); }); });
   lacksFont_ = false;
@@ -199,12 +201,16 @@ int Stage::framesToRest() const {
   // Nor is one whose only sign on the screen is that the loops, drawn with it, took their next poses: as the hall's
   // carousel turning under a board whose lamps blink, drawn frame by frame it would have the lamps blink at its rate.
   const bool movementsUnseen = unseen || changes::lastMovementsWereUnseen();
-  if (actionsNeed == ActionRunner::Need::EveryFrame && !movementsUnseen) return 1;
-  const Scheduler::Due due = scheduler().due();
+  const auto framesIn = [](double seconds) { return static_cast<int>(seconds / clock::FrameSeconds + 1e-3); };
   int frames = MostRestingFrames;
-  if (due.soonestSeconds) {
-    frames = std::min(frames, static_cast<int>(*due.soonestSeconds / clock::FrameSeconds + 1e-3));
+  // An action that takes a new pose only so often, as a quick slide, is stepped through the frames up to its next pose
+  // in one wake.
+  if (actionsNeed == ActionRunner::Need::EveryFrame && !movementsUnseen) {
+    frames = std::min(frames, framesIn(actions().secondsToNextPose()));
+    if (frames <= 1) return 1;
   }
+  const Scheduler::Due due = scheduler().due();
+  if (due.soonestSeconds) frames = std::min(frames, framesIn(*due.soonestSeconds));
   // Calls made in every frame that change nothing, and endless loops, are stepped in bursts, on the beat on which the
   // loops are drawn, however long ago something was last drawn; loops that only change what an opaque screen hides,
   // at the most that the stage rests, and movements there on the beat.
@@ -299,6 +305,7 @@ void Stage::endScene() {
 void Stage::draw() {
   if (!prepareToDraw()) return;
   changes::take();
+  scheduler().takeChangeInEveryFrame();
   lookedInFrame_ = clock::frameCount();
   window_->draw(scene_);
   window_->present();
@@ -319,12 +326,16 @@ bool Stage::drawChanges() {
   const bool exposed = window_->takeExposure();
   const bool looks = drawsThisFrame();
   const bool loopsDue = frame - lookedInFrame_ >= LoopFrames;
+  // What only an action, a timer of its own time, a posted call or input changed needs no following: the action steps
+  // every frame while it runs, and the others wake the stage when they come again.
+  const bool carriedOn = looks && scheduler().takeChangeInEveryFrame();
   const bool drew = looks && (changes::take(), lookedInFrame_ = frame, window_->drawChanges(scene_));
   // Whether the loops change only what a screen hides is known from a drawing on their beat: one between, made for a
   // movement, that shows nothing may have found them between two poses.
   if (looks && (loopsDue || !changes::lastWereUnseen())) loopsHidden_ = changes::lastWereUnseen();
-  // Only a change that shows outside the loops is followed frame by frame: not one under a screen.
-  if (drew && noted == changes::Noted::Anything && changes::lastMovementsShowed()) movedInFrame_ = frame;
+  // Only a change that a call made in every frame showed outside the loops is followed frame by frame: not one under a
+  // screen.
+  if (drew && carriedOn && noted == changes::Noted::Anything && changes::lastMovementsShowed()) movedInFrame_ = frame;
   if (drew || exposed) window_->present();
   if (drew) ++framesDrawn_;
   if (!looks) {

@@ -1015,6 +1015,56 @@ TEST_P(RedrawTest, AMovementUnderAnOpaqueScreenWakesTheLoopOnlyOnTheBeat) {
   moveUnder({-40, 0}, 2u * Stage::LoopsPerSecond - 2, 2u * Stage::LoopsPerSecond + 1, "beside a loop");
 }
 
+// A change that a timer or an action made is drawn in the frame that made it, and the loop then rests until the next
+// one is due rather than waking frame by frame for a while: nothing else carries such a change on. An action that
+// takes a new pose only so often wakes it for those poses alone. One that a call made in every frame showed is followed
+// frame by frame, as that call may well go on with it, though it changes nothing in some of those frames.
+TEST_P(RedrawTest, AfterAChangeTheLoopWakesOnlyForWhatIsDue) {
+  const auto nudge = [this] { red->setPosition(red->position() + Vec2(1, 0)); };
+  int calls = 0;
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+    uint64_t leastDrawn, mostDrawn, mostWakes;
+  };
+  const Case cases[] = {
+      {"a timer", [&] { red->schedule("nudge", 0.25f, [&](float) { nudge(); }); }, 3, 4, 8},
+      {"an action",
+       [&] {
+         red->runAction(act::moveBy(0.25f, {15, 0}));
+       },
+       14, 16, 22},
+      {"an action posed 20 times a second",
+       [&] {
+         red->runAction(act::posedAt(20, act::moveBy(0.5f, {10, 0})));
+       },
+       9, 11, 14},
+      {"a call in every frame",
+       [&] {
+         calls = 0;
+         red->schedule("nudge", 0, [&](float) {
+           if (++calls % 3 == 0 && calls <= 45) nudge();
+         });
+       },
+       14, 16, 70},
+  };
+  for (const Case& c : cases) {
+    step(60);
+    stage().window()->readEvents();
+    c.start();
+    scene()->scheduleOnce("end", 1, [] { stage().quit(); });
+    const uint64_t wakes = stage().wakes();
+    const uint64_t drawn = stage().framesDrawn();
+    stage().run();
+    stage().cancelQuit();
+    red->unschedule("nudge");
+    EXPECT_THAT(stage().framesDrawn() - drawn, testing::AllOf(testing::Ge(c.leastDrawn), testing::Le(c.mostDrawn)))
+        << c.what;
+    EXPECT_LE(stage().wakes() - wakes, c.mostWakes) << c.what;
+  }
+  expectTheWholePicture("the nudges");
+}
+
 // Work that another thread hands over with a wake, which the frames take one item at a time, is all taken in the
 // frames right after the wake rather than on the next beat of the loops.
 TEST_P(RedrawTest, WorkHandedOverWithAWakeIsTakenInTheFramesRightAfterIt) {
