@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # What the side games' boards and the screens that cover the hall cost while the player only looks at them, in a real
-# window: each opened from the hall and left for a few seconds, then drive's `idle` over so many seconds, which prints
-# the process's CPU time in cores, the frames drawn and the wakes a second, and those of the bare loop of the same
-# window measured right after it. The builds given take turns, a screen at a time, so that the load of a shared
-# machine falls alike on each; at the end, for each build and screen, the minimum, median and maximum of each figure
-# over the rounds.
+# window: each opened from the hall and left for a few seconds and a second of the real loop, then drive's `idle` over
+# so many seconds, which prints the process's CPU time in cores, the frames drawn and the wakes a second, and those of
+# the bare loop of the same window measured right after it. The builds given take turns, a screen at a time, so that
+# the load of a shared machine falls alike on each; at the end, for each build and screen, the minimum, median and
+# maximum of each figure over the rounds.
 #
 #   scripts/idle-boards.sh [ROUNDS] [SECONDS] [DRIVE…]
 #
@@ -114,7 +114,9 @@ for board in "${boards[@]}"; do
     echo "no board $board" >&2
     exit 2
   }
-  printf 'wait 5\nidle %s\n' "$seconds" >>"$work/$board.steps"
+  # A second of the real loop first, left out: the window prepares its ways of drawing in the first frames of it that
+  # draw nothing, once after it opens, which the scripted steps before do not give it.
+  printf 'wait 5\nidle 1\nidle %s\n' "$seconds" >>"$work/$board.steps"
   ((pictures == 0)) || echo "pictures $pictures" >>"$work/$board.steps"
 done
 
@@ -125,7 +127,7 @@ for ((round = 1; round <= rounds; ++round)); do
         tail -n 20 "$work/err" >&2
         exit 1
       }
-      line=$(grep '^idle ' "$work/out")
+      line=$(grep '^idle ' "$work/out" | tail -n 1)
       # The pictures that the drawn frames showed: how many, how many of them differ, and how many were the same as
       # the one drawn before, a frame that need not have been drawn.
       ((pictures == 0)) || line+=$(awk '/^picture frame=/ { ++drawn; seen[$3]; if ($3 == last) ++repeated; last = $3 }
