@@ -26,11 +26,15 @@ bool CWorkQueue::IsEmpty() const {
   return items_.empty();
 }
 
+// While items are left the stage steps the next frame too, however long it would rest otherwise.
 void CWorkQueue::Execute() {
   std::unique_lock lock(mutex_);
-  if (items_.empty() || items_.front().postedInFrame == engine::clock::frameCount()) return;
+  if (items_.empty()) return;
+  if (items_.front().postedInFrame == engine::clock::frameCount()) return engine::scheduler().askForNextFrame();
   const Item item = std::move(items_.front());
   items_.pop_front();
+  const bool left = !items_.empty();
   lock.unlock();
+  if (left) engine::scheduler().askForNextFrame();
   item.call();
 }

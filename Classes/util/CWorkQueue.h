@@ -9,7 +9,8 @@
 #include "Engine/core/Ref.h"
 
 // Moves work to the main thread and spreads it over frames: one item a frame, in posting order, and never in the frame
-// in which it was posted. Made and destroyed on the main thread; any thread may post.
+// in which it was posted; the frames right after a post take it, one after another, until none is left. Made and
+// destroyed on the main thread; any thread may post.
 class CWorkQueue : public engine::Ref {
  public:
   CWorkQueue();

@@ -107,6 +107,7 @@ Scheduler::Due Scheduler::due() const {
 
 void Scheduler::runTimers(float seconds) {
   const uint64_t frame = clock::frameCount();
+  nextFrameAsked_ = false;
   // By index, because callbacks append to the list.
   for (size_t i = 0, count = timers_.size(); i < count; ++i) {
     Timer& timer = *timers_[i];

@@ -91,6 +91,11 @@ class Scheduler {
   };
   Due due() const;
   bool hasPosted() const;
+  // A call with more to do in the next frame, as a queue that takes one item a frame, asks for it on the frames'
+  // thread, and again in each frame that leaves more: the thread that steps them does not rest through that frame.
+  // Asked for until the timers of the next frame run.
+  void askForNextFrame() { nextFrameAsked_ = true; }
+  bool isNextFrameAskedFor() const { return nextFrameAsked_; }
   // Called from any thread by post() and wake(); the stage sets it while it runs.
   void setWaker(std::function<void()> waker);
   // Whether a call made in every frame has changed what the scene draws since the last take, as counted by the function
@@ -131,6 +136,7 @@ class Scheduler {
   std::function<void()> waker_;
   std::function<uint64_t()> countChanges_;
   bool changedInEveryFrame_ = false;
+  bool nextFrameAsked_ = false;
 };
 
 // The one scheduler of the program.

@@ -26,8 +26,8 @@ namespace {
 
 constexpr int LoopFrames = 60 / Stage::LoopsPerSecond;
 static_assert(LoopFrames * Stage::LoopsPerSecond == 60);
-// After an event, or a change that a call made in every frame showed, the next frames are stepped on time, as more of
-// the same is likely.
+// After an input or window event, or a change that a call made in every frame showed, the next frames are stepped on
+// time, as more of the same is likely.
 constexpr int HeldFrames = 30;
 // Even with nothing due, the stage looks around now and then.
 constexpr int MostRestingFrames = 60;
@@ -47,11 +47,10 @@ class FramePacer {
     if (restingFrames > 1) {
       const auto last = due_ + (restingFrames - 1) * Frame;
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(last - Slack - Clock::now());
-      if (left.count() <= 0 || !window.waitForEvent(static_cast<int>(left.count()))) {
-        awaited = last;
-      } else {
-        eventInFrame_ = clock::frameCount();
-      }
+      const Window::Waking waking =
+          left.count() <= 0 ? Window::Waking::TimedOut : window.waitForEvent(static_cast<int>(left.count()));
+      if (waking == Window::Waking::TimedOut) awaited = last;
+      if (waking == Window::Waking::Event) eventInFrame_ = clock::frameCount();
     }
     std::this_thread::sleep_until(awaited - Slack);
     const Clock::time_point now = Clock::now();
@@ -64,8 +63,9 @@ class FramePacer {
     return std::min(frames, most);
   }
 
-  // After an event, or a wake from another thread, the next frames are stepped on time, as more is likely to follow,
-  // such as the other messages of a queue that the frames take one at a time.
+  // After an event, the next frames are stepped on time, as more is likely to follow, such as the rest of a drag. A
+  // wake from another thread is not followed so: what it hands over that takes more frames than one, as a queue that
+  // the frames take one item at a time, asks for each of them (Scheduler::askForNextFrame).
   bool holdsAfterEvent() const { return eventInFrame_ && clock::frameCount() - *eventInFrame_ < HeldFrames; }
 
  private:
@@ -194,6 +194,7 @@ int Stage::framesToRest() const {
     return 1;
   }
   if (paused_) return MostRestingFrames;
+  if (scheduler().isNextFrameAskedFor()) return 1;
   const ActionRunner::Need actionsNeed = actions().need();
   // What changes only where an opaque screen hides it, as the hall's carousel turning under a dialog, need not be
   // stepped frame by frame: once it shows, the next drawing says so.

@@ -174,11 +174,12 @@ void Window::readEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
-bool Window::waitForEvent(int milliseconds) {
+Window::Waking Window::waitForEvent(int milliseconds) {
   SDL_Event event;
-  if (!SDL_WaitEventTimeout(&event, milliseconds)) return false;
+  if (!SDL_WaitEventTimeout(&event, milliseconds)) return Waking::TimedOut;
+  if (event.type == SDL_USEREVENT) return Waking::Wake;
   handle(event);
-  return true;
+  return Waking::Event;
 }
 
 void Window::wake() {

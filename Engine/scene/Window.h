@@ -33,9 +33,10 @@ class Window {
 
   // Hands the waiting events to the input and the stage.
   void readEvents();
+  // What ended a wait.
+  enum class Waking { TimedOut, Event, Wake };
   // Waits until an event comes, or another thread wakes the stage, but no longer than that. The event is handled.
-  // False when none came.
-  bool waitForEvent(int milliseconds);
+  Waking waitForEvent(int milliseconds);
   // Lets another thread end waitForEvent().
   static void wake();
   // Whether the window has been exposed or resized since the last call, and must be shown again.

@@ -1,6 +1,11 @@
+#include <chrono>
+#include <numeric>
 #include <thread>
 
+#include "Engine/core/Clock.h"
+#include "Engine/core/Scheduler.h"
 #include "Tests/support/AppFixture.h"
+#include "Tests/support/ViewFixture.h"
 #include "util/CWorkQueue.h"
 #include "util/TimeTick.h"
 
@@ -19,6 +24,7 @@ struct Counter : engine::Ref {
 struct SelfTicking : TimeTick, Counter {};
 
 using WorkQueue = AppFixture;
+using WorkQueueInTheLoop = ViewFixture;
 using TimeTicks = AppFixture;
 
 }  // namespace
@@ -59,6 +65,44 @@ TEST_F(WorkQueue, LosesNothingThatAnotherThreadPosts) {
     for (int i = 0; i < 100; ++i) app->workQueue->PushItem(target.get(), &Counter::count);
   });
   EXPECT_TRUE(waitUntil([&] { return target->calls == 100; }));
+}
+
+// In the stage's own loop, which would rest until the next beat of its loops, what another thread hands over is taken
+// in the frames right after it, in order: a few items at once, and a burst as fast as the frames come.
+TEST_F(WorkQueueInTheLoop, TakesWhatAnotherThreadHandsOverInTheFramesRightAfterIt) {
+  using Clock = std::chrono::steady_clock;
+  ASSERT_TRUE(engine::stage().prepareToDraw());
+  const auto target = engine::makeOwned<Counter>();
+  std::vector<int> taken;
+  std::vector<Clock::time_point> takenAt;
+  std::vector<std::jthread> handing;
+  std::vector<Clock::time_point> handedAt(2);
+  // On the loops' beat, so that the next is as far off as it can be.
+  const auto handOver = [&](int hand, int first, int count) {
+    handing.emplace_back([&, hand, first, count] {
+      handedAt[hand] = Clock::now();
+      for (int i = first; i < first + count; ++i) {
+        app->workQueue->PushItem(target.get(), [&, i] {
+          taken.push_back(i);
+          takenAt.push_back(Clock::now());
+        });
+      }
+    });
+  };
+  constexpr int Few = 3;
+  constexpr int Burst = 40;
+  scene()->scheduleOnce("few", 36 * engine::clock::FrameSeconds, [&] { handOver(0, 0, Few); });
+  scene()->scheduleOnce("burst", 84 * engine::clock::FrameSeconds, [&] { handOver(1, Few, Burst); });
+  scene()->scheduleOnce("end", 3, [] { engine::stage().quit(); });
+  engine::stage().run();
+  handing.clear();
+
+  std::vector<int> expected(Few + Burst);
+  std::iota(expected.begin(), expected.end(), 0);
+  ASSERT_EQ(taken, expected);
+  EXPECT_LT(takenAt[Few - 1] - handedAt[0], std::chrono::milliseconds(120));
+  EXPECT_LT(takenAt.back() - handedAt[1],
+            std::chrono::duration<double>(Burst * engine::clock::FrameSeconds) + std::chrono::milliseconds(150));
 }
 
 TEST_F(TimeTicks, EndAllTimersOfTheirTargetsTogether) {

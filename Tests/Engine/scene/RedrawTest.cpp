@@ -1065,8 +1065,9 @@ TEST_P(RedrawTest, AfterAChangeTheLoopWakesOnlyForWhatIsDue) {
   expectTheWholePicture("the nudges");
 }
 
-// Work that another thread hands over with a wake, which the frames take one item at a time, is all taken in the
-// frames right after the wake rather than on the next beat of the loops.
+// Work that another thread hands over with a wake, which the frames take one item at a time, asking for the next frame
+// while items are left, is all taken in the frames right after the wake rather than on the next beat of the loops; and
+// the wake itself is not followed frame by frame once it is.
 TEST_P(RedrawTest, WorkHandedOverWithAWakeIsTakenInTheFramesRightAfterIt) {
   std::mutex mutex;
   std::deque<int> items;
@@ -1076,8 +1077,10 @@ TEST_P(RedrawTest, WorkHandedOverWithAWakeIsTakenInTheFramesRightAfterIt) {
     if (items.empty()) return;
     items.pop_front();
     taken.push_back(std::chrono::steady_clock::now());
+    if (!items.empty()) scheduler().askForNextFrame();
   });
   // The work comes on a beat, so that the next is as far off as it can be.
+  step(60);
   red->setPosition({50, 40});
   step();
   ASSERT_TRUE(stage().drawChanges());
@@ -1095,10 +1098,13 @@ TEST_P(RedrawTest, WorkHandedOverWithAWakeIsTakenInTheFramesRightAfterIt) {
     });
   });
   scene()->scheduleOnce("end", 1.5f, [] { stage().quit(); });
+  const uint64_t wakes = stage().wakes();
   stage().run();
   handing.join();
   ASSERT_EQ(taken.size(), 3u);
   EXPECT_LT(taken.back() - handed, std::chrono::milliseconds(120));
+  // The call in every frame on the loops' beat, the hand and the end, the wake and the items.
+  EXPECT_LE(stage().wakes() - wakes, 1.5 * Stage::LoopsPerSecond + 2 + 4);
 }
 
 // A card's face: a soft edge, rounded corners and an opaque inside whose colours change from pixel to pixel, so that a
