@@ -348,6 +348,7 @@ void MoreWelfare::onMoreWelfare() {
 void MoreWelfare::magnifyPanel() {
   animating_ = true;
   panel_->setVisible(true);
+  panelShownOrHidden();
   if (touchListener_) touchListener_->setSwallowing(true);
   panel_->runAction(act::sequence(act::scaleTo(FoldSeconds, 1), act::call([this] { animating_ = false; })));
 }
@@ -357,9 +358,17 @@ void MoreWelfare::shrinkPanel() {
   animating_ = true;
   panel_->runAction(act::sequence(act::scaleTo(FoldSeconds, 0), act::call([this] {
                                     panel_->setVisible(false);
+                                    panelShownOrHidden();
                                     if (touchListener_) touchListener_->setSwallowing(false);
                                     animating_ = false;
                                   })));
+}
+
+// The secret tasks' countdowns in the panel are written only while it shows.
+void MoreWelfare::panelShownOrHidden() {
+  for (Node* child : box_->children()) {
+    if (auto* button = dynamic_cast<SecretButton*>(child)) button->followShowing();
+  }
 }
 
 void MoreWelfare::doAnimation() {

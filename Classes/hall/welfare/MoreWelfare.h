@@ -71,6 +71,7 @@ class MoreWelfare : public Node, public EventWrapper, public WelfareEntry {
   MenuCallback clickOf(int type);
   void onMoreWelfare();
   void onRozaze();
+  void panelShownOrHidden();
 
   RefPtr<Node> menuNode_;
   RefPtr<Node> panel_;

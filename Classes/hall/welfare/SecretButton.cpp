@@ -1,5 +1,10 @@
 #include "hall/welfare/SecretButton.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Engine/core/Clock.h"
 #include "hall/HallKit.h"
 #include "web/ImageLoader.h"
 
@@ -8,8 +13,8 @@ namespace {
 constexpr Size ButtonSize{100, 100};
 constexpr int Day = 86400;
 constexpr int Hour = 3600;
-constexpr const char* Countdown = "countdown";
 const std::string Placeholder = "button/btn_secret_task.png";
+constexpr double SecondSlack = 0.05;
 
 }  // namespace
 
@@ -39,20 +44,42 @@ bool SecretButton::init() {
                        .anchor(anchors::Bottom)
                        .at(ButtonSize.width / 2, 0);
   add(container, menuAtOrigin({item}));
-  if (secondsLeft_ >= 1) {
+  if (task_.duration >= 1) {
     // On the button, under its picture, where the container's (50, -8) falls.
-    countdown_ = add(item, label("00:00", 18)).at(icon.width / 2, -8);
-    tick();
-    schedule(Countdown, 1, [this](float) { tick(); });
+    countdown_ = add(item, label(countdownText(task_.duration), 18)).at(icon.width / 2, -8);
+    startedAt_ = engine::clock::steadySeconds();
   }
   return true;
 }
 
+void SecretButton::followShowing() {
+  if (!countdown_) return;
+  unschedule(&SecretButton::tick);
+  tick();
+}
+
+double SecretButton::secondsSinceStart() const {
+  // A timer fires within a frame of its time, and may do so a little before it on the wall clock.
+  return engine::clock::steadySeconds() - startedAt_ + SecondSlack;
+}
+
 void SecretButton::tick() {
-  countdown_->setText(countdownText(secondsLeft_));
-  if (--secondsLeft_ > 0) return;
-  unschedule(Countdown);
-  dispatchEvent("EVT_GET_SECRET_TASKS", 0);
+  const double since = secondsSinceStart();
+  const int left = task_.duration - static_cast<int>(since);
+  // The last second stays until the tasks come again.
+  if (isShown()) countdown_->setText(countdownText(std::max(left, 1)));
+  if (left <= 1) {
+    if (!std::exchange(ended_, true)) dispatchEvent("EVT_GET_SECRET_TASKS", 0);
+    return;
+  }
+  // The next whole second, or the start of the last one.
+  const double next = isShown() ? std::floor(since) + 1 : task_.duration - 1;
+  scheduleOnce(&SecretButton::tick, static_cast<float>(next - since + SecondSlack));
+}
+
+void SecretButton::onEnter() {
+  Sprite::onEnter();
+  followShowing();
 }
 
 void SecretButton::onExit() {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Engine/animation/ArmatureLibrary.h"
+#include "Engine/core/Scheduler.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
 #include "hall/welfare/MoreWelfare.h"
 #include "hall/welfare/SecretButton.h"
+#include "models/games/MoreGameModel.h"
 #include "models/rewards/QuestionModel.h"
 #include "models/session/RemoteModel.h"
 
@@ -68,6 +70,34 @@ TEST_F(WelfarePanel, OfflineTheQuestionAsksForALoginAndKeepsThePanel) {
   EXPECT_EQ(recorder.count("NTF_SHOW_FEEDBACK_DIALOG"), 1);
   EXPECT_FALSE(recorder.saw("NTF_QUESTION_SHOW"));
   EXPECT_TRUE(welfare->isPanelVisible());
+}
+
+// While the panel is closed, a secret task in it leaves nothing due before the task's last second, and the panel
+// opened later shows the time that is left; the tasks are asked for again as that second begins, open or not.
+TEST_F(WelfarePanel, ASecretTaskInTheClosedPanelWaitsOnlyForItsEnd) {
+  EventRecorder recorder;
+  threeHallButtons();
+  app->moreGameModel->setSecretTasks({{.weight = 50, .duration = 125}});
+  MoreWelfare* welfare = showWelfare();
+  wait(10);
+  const std::optional<double> soonest = engine::scheduler().due().soonestSeconds;
+  ASSERT_TRUE(soonest);
+  EXPECT_GT(*soonest, 100);
+
+  welfare->magnifyPanel();
+  wait(0.5f);
+  EXPECT_TRUE(shows("01:55"));
+  wait(1);
+  EXPECT_TRUE(shows("01:54"));
+  welfare->shrinkPanel();
+  wait(100);
+  EXPECT_FALSE(recorder.saw("EVT_GET_SECRET_TASKS"));
+  wait(12.5f);
+  EXPECT_EQ(recorder.count("EVT_GET_SECRET_TASKS"), 1);
+  welfare->magnifyPanel();
+  wait(2);
+  EXPECT_TRUE(shows("00:01"));
+  EXPECT_EQ(recorder.count("EVT_GET_SECRET_TASKS"), 1);
 }
 
 TEST(Welfare, HeavierButtonsComeFirstAndEqualOnesKeepTheirOrder) {
