@@ -4,20 +4,21 @@
 
 namespace engine::drawing {
 
-bool cutAway(const Extent& whole, std::span<const Extent> covers, CutPieces& pieces, CutPieces& scratch) {
+bool cutAway(const Extent& whole, std::span<const Extent> covers, CutPieces& pieces, CutPieces& scratch,
+             const Extent* farther) {
   constexpr float LeastCut = 0.2f;
   constexpr float LeastHole = 0.6f;
   constexpr size_t MostPieces = 8;
   // A cover that misses the rectangle misses each of its pieces too, and leaves them as they are.
   uint32_t meeting = 0;
   for (size_t c = 0; c < covers.size(); ++c) meeting |= uint32_t{covers[c].overlaps(whole)} << c;
-  if (!meeting) return false;
+  if (farther && !farther->overlaps(whole)) farther = nullptr;
+  if (!meeting && !farther) return false;
   bool isCut = false;
   CutPieces* now = &pieces;
   CutPieces* next = &scratch;
   now->assign(whole);
-  for (; meeting && !now->empty(); meeting &= ~(uint32_t{1} << (31 - std::countl_zero(meeting)))) {
-    const Extent& cover = covers[static_cast<size_t>(31 - std::countl_zero(meeting))];
+  const auto cutBy = [&](const Extent& cover) {
     next->clear();
     for (const Extent& piece : *now) {
       const Extent gone = piece.intersection(cover);
@@ -36,7 +37,11 @@ bool cutAway(const Extent& whole, std::span<const Extent> covers, CutPieces& pie
       }
     }
     std::swap(now, next);
+  };
+  for (; meeting && !now->empty(); meeting &= ~(uint32_t{1} << (31 - std::countl_zero(meeting)))) {
+    cutBy(covers[static_cast<size_t>(31 - std::countl_zero(meeting))]);
   }
+  if (farther && !now->empty()) cutBy(*farther);
   if (now != &pieces) pieces.assign(*now);
   // As with `cutAwayAll`.
   pieces.join();
@@ -44,7 +49,7 @@ bool cutAway(const Extent& whole, std::span<const Extent> covers, CutPieces& pie
 }
 
 size_t CoverSlots::meeting(const Extent& whole, const std::optional<Extent>& extra,
-                           std::array<Extent, Count>& met) const {
+                           std::array<Extent, Room>& met) const {
   uint32_t hits = 0;
   for (size_t i = 0; i < Count; ++i) {
     const int meets = int{lefts_[i] < whole.right} & int{whole.left < rights_[i]} & int{bottoms_[i] < whole.top} &
@@ -58,7 +63,8 @@ size_t CoverSlots::meeting(const Extent& whole, const std::optional<Extent>& ext
     const size_t i = (static_cast<size_t>(31 - std::countl_zero(aged)) + next_) % Count;
     met[count++] = Extent{lefts_[i], bottoms_[i], rights_[i], tops_[i]}.intersection(whole);
   }
-  if (extra && extra->overlaps(whole) && count < Count) met[count++] = extra->intersection(whole);
+  if (widest_ && !widestInSlot_ && widest_->overlaps(whole)) met[count++] = widest_->intersection(whole);
+  if (extra && extra->overlaps(whole)) met[count++] = extra->intersection(whole);
   return count;
 }
 

@@ -109,27 +109,39 @@ using CutPieces = Extents<16>;
 
 // Takes from a rectangle what covers hide of it, where that saves much: cut into three pieces, by a fifth of it; into
 // four, by more than half. The covers, at most 32, are taken from the last, which lies nearest over it and so hides
-// most. True when anything was taken; `pieces` then holds what shows of it, none when it is all hidden. `scratch` is
-// room for the work, which the caller keeps from one rectangle to the next, as new room is filled with zeros first.
-bool cutAway(const Extent& whole, std::span<const Extent> covers, CutPieces& pieces, CutPieces& scratch);
+// most, and then `farther`, if any, one that lies beyond them. True when anything was taken; `pieces` then holds what
+// shows of it, none when it is all hidden. `scratch` is room for the work, which the caller keeps from one rectangle
+// to the next, as new room is filled with zeros first.
+bool cutAway(const Extent& whole, std::span<const Extent> covers, CutPieces& pieces, CutPieces& scratch,
+             const Extent* farther = nullptr);
 
-// The opaque parts met last in a part of the target, at most 16, in slots that the newest takes over from the oldest.
-// Each side has a list of its own, so that a rectangle is measured against all of them together; a slot not taken yet
-// is empty and meets nothing.
+// The opaque parts met last in a part of the target, at most 16, in slots that the newest takes over from the oldest,
+// and the widest met so far, kept when its slot is taken over: a screen over the whole part hides all that lies under
+// it, however many pictures lie between. Each side has a list of its own, so that a rectangle is measured against all
+// of them together; a slot not taken yet is empty and meets nothing.
 class CoverSlots {
  public:
   static constexpr size_t Count = 16;
+  // Those, the widest and one more that a rectangle may meet.
+  static constexpr size_t Room = Count + 2;
 
   void add(const Extent& cover) {
+    if (!widest_ || cover.area() > widest_->area()) {
+      widest_ = cover;
+      widestSlot_ = next_;
+      widestInSlot_ = true;
+    } else if (next_ == widestSlot_) {
+      widestInSlot_ = false;
+    }
     lefts_[next_] = cover.left;
     bottoms_[next_] = cover.bottom;
     rights_[next_] = cover.right;
     tops_[next_] = cover.top;
     next_ = (next_ + 1) % Count;
   }
-  // The covers that overlap a rectangle, cut to it, the newest first, and then `extra` if it does, as far as there is
-  // room. How many.
-  size_t meeting(const Extent& whole, const std::optional<Extent>& extra, std::array<Extent, Count>& met) const;
+  // The covers that overlap a rectangle, cut to it, the newest first, then the widest if it has left its slot, and
+  // then `extra`. How many.
+  size_t meeting(const Extent& whole, const std::optional<Extent>& extra, std::array<Extent, Room>& met) const;
 
  private:
   static constexpr float Far = std::numeric_limits<float>::infinity();
@@ -144,6 +156,9 @@ class CoverSlots {
   std::array<float, Count> rights_ = filled(-Far);
   std::array<float, Count> tops_ = filled(-Far);
   size_t next_ = 0;
+  std::optional<Extent> widest_;
+  size_t widestSlot_ = 0;
+  bool widestInSlot_ = false;
 };
 
 // Of a small rectangle cut by all the covers over it: no more than 24 pieces before a cover, each cut into four.
@@ -160,9 +175,9 @@ bool cutAwayAll(const Extent& whole, std::span<const Extent> over, float leastHi
 
 // Of the covers met so far, from the last item of a frame back, those that are looked at over the next item: a card is
 // mostly hidden by the next one of its hand.
+constexpr size_t MostLastCovers = 8;
 inline std::span<const Extent> lastCovers(const std::vector<Extent>& covers, size_t met) {
-  constexpr size_t MostCovers = 8;
-  const size_t count = std::min(met, MostCovers);
+  const size_t count = std::min(met, MostLastCovers);
   return {covers.data() + met - count, count};
 }
 

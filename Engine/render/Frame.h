@@ -22,6 +22,8 @@ using Vertex = BatchQueue::Vertex;
 
 // Of an item that is not the same as one of the last drawing's.
 constexpr uint32_t NotKept = std::numeric_limits<uint32_t>::max();
+// Of a search for what is covered that has met no cover yet.
+constexpr uint32_t NoCover = std::numeric_limits<uint32_t>::max();
 
 // Where a part of the texture that a quad shows lies on it, once it has been found: how far across and up from its
 // first side, as its texture's picture of that revision has it.
@@ -89,6 +91,7 @@ struct Place {
 struct CoverMark {
   uint32_t covers = 0;
   uint32_t cuts = 0;
+  uint32_t widest = NoCover;  // The place of the widest cover among them.
 };
 struct Frame {
   std::vector<Item> items;  // As they are collected.

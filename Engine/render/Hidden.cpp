@@ -16,6 +16,18 @@ namespace {
 // Of an area looked into for what covers it, no more pieces than fit in the room of a small rectangle's cuts.
 constexpr size_t MostHiddenPieces = 24 * 4;
 
+// The widest of the covers met so far once one more is met, kept beside the last ones: a screen's backdrop hides all
+// that lies under it, however many opaque pictures of the screen lie between. Its place among them.
+uint32_t widerCover(const std::vector<Extent>& covers, uint32_t widest) {
+  const auto newest = static_cast<uint32_t>(covers.size() - 1);
+  return widest == NoCover || covers[newest].area() > covers[widest].area() ? newest : widest;
+}
+// That widest cover where it lies before the last ones, and so is looked at beside them.
+const Extent* widestBeyond(const std::vector<Extent>& covers, size_t met, uint32_t widest) {
+  return widest != NoCover && widest + MostLastCovers < met ? &covers[widest] : nullptr;
+}
+bool sameCover(const Extent* a, const Extent* b) { return a == b || (a && b && *a == *b); }
+
 }  // namespace
 
 bool Renderer::State::hideCoveredIn(const Extent& within, std::span<const uint32_t> among,
@@ -26,7 +38,7 @@ bool Renderer::State::hideCoveredIn(const Extent& within, std::span<const uint32
   constexpr float LeastHiddenPixels = 32 * 32;
   const float leastHidden = LeastHiddenPixels / (pixelsPerUnit * pixelsPerUnit);
   CoverSlots covers;
-  std::array<Extent, CoverSlots::Count> over;
+  std::array<Extent, CoverSlots::Room> over;
   AllPieces pieces;
   AllPieces left;
   // A masked picture hides what lies under it where both it and its masks' pictures are opaque.
@@ -180,6 +192,33 @@ std::optional<std::span<const BatchQueue::Extent>> Renderer::State::OpaqueCovers
   return std::span<const Extent>(pieces);
 }
 
+void Renderer::State::findUnshownToDecode(std::vector<const Texture*>& unshown) const {
+  unshown.clear();
+  const std::vector<Item>& items = frame.items;
+  if (std::ranges::none_of(items, [](const Item& item) { return item.material.texture->waitsToBeDecoded(); })) return;
+  std::vector<Extent> covers;
+  uint32_t widest = NoCover;
+  std::vector<const Texture*> shown;
+  CutPieces pieces;
+  CutPieces scratch;
+  for (size_t index = items.size(); index-- > 0;) {
+    const Item& item = items[index];
+    if (const Texture* texture = item.material.texture; texture->waitsToBeDecoded()) {
+      const bool hidden = !frame.ways[item.way].stamp && item.upright &&
+                          cutAway(item.extent, lastCovers(covers, covers.size()), pieces, scratch,
+                                  widestBeyond(covers, covers.size(), widest)) &&
+                          pieces.empty();
+      (hidden ? unshown : shown).push_back(texture);
+    }
+    if (const std::optional<Extent> cover = opaqueCover(item)) {
+      covers.push_back(*cover);
+      widest = widerCover(covers, widest);
+    }
+  }
+  // One that shows anywhere is decoded for all its uses at once: for one drawn small, with its mipmaps.
+  std::erase_if(unshown, [&](const Texture* texture) { return std::ranges::find(shown, texture) != shown.end(); });
+}
+
 // Drawn over the whole target, an item is batched and drawn as the pieces that show of it.
 void Renderer::State::findCovered() {
   std::vector<std::pair<size_t, Extent>>& cuts = frame.cuts;
@@ -193,22 +232,28 @@ void Renderer::State::findCovered() {
   CutPieces scratch;
   for (size_t index = frame.whole.size(); index-- > 0;) {
     const Item& item = frame.whole[index];
-    if (canTake && item.was != NotKept &&
-        std::ranges::equal(lastCovers(covers, covers.size()),
-                           lastCovers(kept.covers, kept.coverMarks[item.was + 1].covers))) {
-      index = takeCovered(index, item.was);
-      continue;
+    const uint32_t widest = frame.coverMarks[index + 1].widest;
+    const std::span<const Extent> near = lastCovers(covers, covers.size());
+    const Extent* farther = widestBeyond(covers, covers.size(), widest);
+    if (canTake && item.was != NotKept) {
+      const CoverMark& then = kept.coverMarks[item.was + 1];
+      if (std::ranges::equal(near, lastCovers(kept.covers, then.covers)) &&
+          sameCover(farther, widestBeyond(kept.covers, then.covers, then.widest))) {
+        index = takeCovered(index, item.was);
+        continue;
+      }
     }
-    if (!frame.ways[item.way].stamp && item.upright &&
-        cutAway(item.extent, lastCovers(covers, covers.size()), pieces, scratch)) {
+    if (!frame.ways[item.way].stamp && item.upright && cutAway(item.extent, near, pieces, scratch, farther)) {
       // One hidden whole is noted with an empty piece, which is not drawn.
       if (pieces.empty()) cuts.emplace_back(index, Extent{});
       for (const Extent& piece : pieces) cuts.emplace_back(index, piece);
     }
     // Worked out for the item as drawn whole, what is clear of it is known for each piece cut from it.
     clearHole(item);
-    if (const std::optional<Extent> cover = opaqueCover(item)) covers.push_back(*cover);
-    frame.coverMarks[index] = {static_cast<uint32_t>(covers.size()), static_cast<uint32_t>(cuts.size())};
+    const std::optional<Extent> cover = opaqueCover(item);
+    if (cover) covers.push_back(*cover);
+    frame.coverMarks[index] = {static_cast<uint32_t>(covers.size()), static_cast<uint32_t>(cuts.size()),
+                               cover ? widerCover(covers, widest) : widest};
   }
 }
 
@@ -221,10 +266,14 @@ size_t Renderer::State::takeCovered(size_t index, size_t last) {
   const size_t first = index + 1 - length;
   const size_t lastFirst = last + 1 - length;
   const CoverMark& entry = kept.coverMarks[last + 1];
-  const CoverMark now{static_cast<uint32_t>(frame.covers.size()), static_cast<uint32_t>(frame.cuts.size())};
+  const CoverMark now{static_cast<uint32_t>(frame.covers.size()), static_cast<uint32_t>(frame.cuts.size()),
+                      frame.coverMarks[index + 1].widest};
   for (size_t k = 0; k < length; ++k) {
     const CoverMark& then = kept.coverMarks[lastFirst + k];
-    frame.coverMarks[first + k] = {now.covers + then.covers - entry.covers, now.cuts + then.cuts - entry.cuts};
+    // The widest is the one met before the stretch, or one of the stretch's own.
+    const uint32_t widest =
+        then.widest != NoCover && then.widest >= entry.covers ? now.covers + then.widest - entry.covers : now.widest;
+    frame.coverMarks[first + k] = {now.covers + then.covers - entry.covers, now.cuts + then.cuts - entry.cuts, widest};
   }
   const CoverMark& exit = kept.coverMarks[lastFirst];
   for (size_t cut = entry.cuts; cut < exit.cuts; ++cut) {

@@ -47,7 +47,8 @@ struct Renderer::State {
 
   // The frame's flow (Renderer.cpp).
   void begin(Size worldSize, const Rect& pixels, Color background);
-  // Decodes the pictures of what was collected that have not been decoded yet.
+  // Decodes the pictures of what was collected that have not been decoded yet, but for those that the frame shows
+  // nowhere.
   void prepareTextures();
   // The collected items become the whole ones, each its own piece, as a frame redrawn in parts has them: there the
   // search of each part leaves out what is hidden in it, and nothing else need be cut. With `hashes`, each is also
@@ -86,6 +87,10 @@ struct Renderer::State {
   void keepCollection();
 
   // What covers hide (Hidden.cpp).
+  // Of the pictures of what was collected that are still to be decoded, those that the frame shows nowhere: each of
+  // their quads lies wholly under opaque pictures drawn after it, as far as those are known before any is decoded, and
+  // is left out as the search below leaves it out. The first frame that shows one decodes it, with all its uses there.
+  void findUnshownToDecode(std::vector<const Texture*>& unshown) const;
   // Finds what opaque pictures drawn later hide of the whole items: the frame's cuts, the pieces that show of the items
   // that are cut, from the last item to the first, none for an item hidden whole.
   void findCovered();

@@ -116,6 +116,8 @@ class Texture : public Ref {
   // OpenGL on a thread of its own are there, which the frames then take and give them more; false when they have not.
   static bool waitForReadingAhead(std::chrono::milliseconds most);
 
+  // Whether a frame that draws it would decode it first: it is neither in OpenGL, nor ready, nor being read ahead.
+  bool waitsToBeDecoded() const { return needsUploading() && !isReady_ && !reading_ && !upload_; }
   // Hands the picture to OpenGL now rather than when it is first drawn, if OpenGL has been started.
   void sendToOpenGL();
   // Lets go of the pixels, in OpenGL and in memory, of a picture that has a file to read them from again: the next

@@ -100,15 +100,19 @@ TEST(CoverCutTest, StripsCutAcrossAgainAndAgainAreJoined) {
 }
 
 // The covers met last are kept sixteen at most, and those that meet a rectangle come cut to it, the newest first,
-// then the extra one.
-TEST(CoverCutTest, CoverSlotsGiveTheNewestCoversFirstAndForgetTheOldest) {
+// then the widest met, once the newer ones have taken its slot, then the extra one.
+TEST(CoverCutTest, CoverSlotsGiveTheNewestCoversFirstAndKeepTheWidestOfTheOldest) {
   CoverSlots slots;
-  for (int i = 0; i < 20; ++i) slots.add(box(static_cast<float>(i), 0, static_cast<float>(i) + 1, 1));
-  std::array<Extent, CoverSlots::Count> met;
+  slots.add(box(0, 0, 30, 1));
+  for (int i = 1; i < 20; ++i) slots.add(box(static_cast<float>(i), 0, static_cast<float>(i) + 1, 1));
+  std::array<Extent, CoverSlots::Room> met;
   const size_t count = slots.meeting(box(0, 0, 30, 1), box(25, 0, 40, 1), met);
-  ASSERT_EQ(count, CoverSlots::Count);
+  ASSERT_EQ(count, CoverSlots::Count + 2);
   EXPECT_EQ(met[0], box(19, 0, 20, 1));
-  EXPECT_EQ(met[CoverSlots::Count - 1], box(4, 0, 5, 1));  // No room is left for the extra one.
+  EXPECT_EQ(met[CoverSlots::Count - 1], box(4, 0, 5, 1));
+  EXPECT_EQ(met[CoverSlots::Count], box(0, 0, 30, 1));
+  EXPECT_EQ(met[CoverSlots::Count + 1], box(25, 0, 30, 1));
+  EXPECT_EQ(slots.meeting(box(40, 0, 50, 1), std::nullopt, met), 0u);
 
   CoverSlots few;
   few.add(box(0, 0, 10, 10));

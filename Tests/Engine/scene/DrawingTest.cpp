@@ -228,6 +228,82 @@ TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
   EXPECT_EQ(renderer().stats().decoded, 0) << "one shown small";
 }
 
+// A screen over the window, as a waiting room over the hall, hides all of the hall under it however many opaque
+// pictures of the hall lie between: those are neither drawn nor decoded, over the whole window nor in a part of it drawn
+// again, until the screen goes; a picture that peeks past the screen's edge is drawn where it shows.
+TEST_F(LargeDrawingTest, WhatAScreenHidesUnderManyOpaquePicturesIsNeitherDrawnNorDecoded) {
+  const auto plain = [&](const std::string& name, int side, Color color) {
+    paint(name, side, [=](int, int) { return color; });
+  };
+  plain("screen.png", 8, Blue);
+  plain("tile.png", 80, Green);
+  plain("peeking.png", 80, Red);
+  plain("light.png", 80, White);
+  plain("lamp.png", 80, White);
+  plain("banner.png", 8, Color{255, 255, 255, 60});
+  const auto shownAt = [](std::initializer_list<Vec2> points) {
+    const std::optional<Image> kept = renderer().keptPicture();
+    std::string initials;
+    for (const Vec2 point : points) {
+      initials +=
+          kept ? initial(kept->at(static_cast<int>(point.x), kept->height - 1 - static_cast<int>(point.y))) : '-';
+    }
+    return initials;
+  };
+  // The hall: twenty opaque tiles, more than the search keeps of the covers nearest over a picture, and one beside
+  // the screen's edge. The screen leaves a strip on the right.
+  Node* hall = add(scene(), group()).get();
+  add(hall, sprite("peeking.png")).at(440, 120);
+  for (int i = 0; i < 20; ++i) add(hall, sprite("tile.png")).at(200.f + (i % 5) * 45.f, 30.f + (i / 5) * 50.f);
+  Sprite* list = add(scene(), sprite("tile.png")).at(100, 60);
+  Sprite* screen = add(scene(), sprite("screen.png")).anchor(0, 0).scale(110, 60);
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  screen->setVisible(false);
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+
+  // The screen comes over the hall as the list goes and a light of the hall comes due under the tiles.
+  list->removeFromParent();
+  add(hall, sprite("light.png")).z(-1).at(100, 120);
+  screen->setVisible(true);
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().areas, 0) << "the whole window";
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  EXPECT_EQ(renderer().stats().quads, 2) << "the screen and what shows of the peeking picture";
+  EXPECT_EQ(shownAt({{100, 120}, {300, 130}, {430, 120}, {450, 120}, {470, 20}}), "BBBR.");
+  // Once it goes, all that it hid shows, though the covers nearest over the hall's pictures are those of the last
+  // drawing.
+  screen->setVisible(false);
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().decoded, 1) << "the light";
+  EXPECT_EQ(shownAt({{100, 120}, {300, 130}, {430, 120}, {450, 120}, {470, 20}}), "WGRR.");
+
+  // Back, with a banner over it that lets the screen through, which moves over the tiles and the light as a lamp
+  // comes due beside the light.
+  screen->setVisible(true);
+  Sprite* banner = add(scene(), sprite("banner.png")).anchor(0, 0).at(80, 20).scale(75, 45);
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  banner->setPosition({81, 20});
+  add(hall, sprite("lamp.png")).z(-1).at(140, 60);
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  ASSERT_GT(renderer().stats().areas, 0) << "a part of the window";
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  EXPECT_EQ(renderer().stats().quads, 2 * renderer().stats().areas) << "the banner and the screen";
+  EXPECT_EQ(shownAt({{430, 120}, {450, 120}}), "BR");
+
+  screen->removeFromParent();
+  banner->removeFromParent();
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().decoded, 1) << "the lamp, once it shows";
+  EXPECT_EQ(shownAt({{100, 120}, {140, 60}, {300, 130}, {430, 120}, {450, 120}}), "WWGRR");
+}
+
 // Before OpenGL has started, as while the window opens for the first screen, the pictures are read on the readers'
 // threads all the same: the first frame finds them read.
 TEST_F(DrawingTest, PicturesAskedForBeforeOpenGlStartsAreReadForTheFirstFrame) {
