@@ -195,7 +195,6 @@ std::optional<std::span<const BatchQueue::Extent>> Renderer::State::OpaqueCovers
 void Renderer::State::findUnshownToDecode(std::vector<const Texture*>& unshown) const {
   unshown.clear();
   const std::vector<Item>& items = frame.items;
-  if (std::ranges::none_of(items, [](const Item& item) { return item.material.texture->waitsToBeDecoded(); })) return;
   std::vector<Extent> covers;
   uint32_t widest = NoCover;
   std::vector<const Texture*> shown;

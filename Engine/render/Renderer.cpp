@@ -118,16 +118,17 @@ void Renderer::State::begin(Size worldSize, const Rect& pixels, Color backdrop) 
 }
 
 void Renderer::State::prepareTextures() {
-  std::vector<const Texture*> unshown;
-  {
-    const Stopwatch stopwatch(stats.cutSeconds);
-    findUnshownToDecode(unshown);
-  }
   std::vector<Texture::Use> uses;
   for (const Item& item : frame.items) {
-    if (!unshown.empty() && std::ranges::find(unshown, item.material.texture) != unshown.end()) continue;
     if (uses.empty() || uses.back().texture != item.material.texture || uses.back().shrunk != item.material.shrunk)
       uses.push_back({item.material.texture, item.material.shrunk});
+  }
+  if (std::ranges::any_of(uses, [](const Texture::Use& use) { return use.texture->waitsToBeDecoded(); })) {
+    const Stopwatch stopwatch(stats.cutSeconds);
+    std::vector<const Texture*> unshown;
+    findUnshownToDecode(unshown);
+    std::erase_if(uses,
+                  [&](const Texture::Use& use) { return std::ranges::find(unshown, use.texture) != unshown.end(); });
   }
   const Stopwatch preparing(stats.prepareSeconds);
   stats.decoded += static_cast<int>(Texture::prepare(uses));

@@ -90,6 +90,7 @@ struct Renderer::State {
   // Of the pictures of what was collected that are still to be decoded, those that the frame shows nowhere: each of
   // their quads lies wholly under opaque pictures drawn after it, as far as those are known before any is decoded, and
   // is left out as the search below leaves it out. The first frame that shows one decodes it, with all its uses there.
+  // For a frame that has some to decode.
   void findUnshownToDecode(std::vector<const Texture*>& unshown) const;
   // Finds what opaque pictures drawn later hide of the whole items: the frame's cuts, the pieces that show of the items
   // that are cut, from the last item to the first, none for an item hidden whole.

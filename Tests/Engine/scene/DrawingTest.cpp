@@ -229,8 +229,8 @@ TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
 }
 
 // A screen over the window, as a waiting room over the hall, hides all of the hall under it however many opaque
-// pictures of the hall lie between: those are neither drawn nor decoded, over the whole window nor in a part of it drawn
-// again, until the screen goes; a picture that peeks past the screen's edge is drawn where it shows.
+// pictures of the hall lie between: those are neither drawn nor decoded, over the whole window nor in a part of it
+// drawn again, until the screen goes; a picture that peeks past the screen's edge is drawn where it shows.
 TEST_F(LargeDrawingTest, WhatAScreenHidesUnderManyOpaquePicturesIsNeitherDrawnNorDecoded) {
   const auto plain = [&](const std::string& name, int side, Color color) {
     paint(name, side, [=](int, int) { return color; });
