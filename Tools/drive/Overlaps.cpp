@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -136,12 +137,15 @@ const char* const NoticePictures[] = {
     "bg/bg_room_tip.png",  // the online table's notice of its room
     "bg/bg_tip_standup.png",  // the bubble that points at the table's stand-up action
 };
-// The pictures of words that stand by a seat's head: its ready mark, its nameplate, and the marks of the hand on the
-// arc beside it (点, 烧, 闷, 宣 and what the seat suffered of them).
+// The pictures of words that stand by a seat's head: its ready mark, its nameplate, the marks of the hand on the arc
+// beside it (点, 烧, 闷, 宣, what the seat suffered of them, and the blue degree of a point), and the sash of a natural
+// point.
 const char* const SeatMarkPictures[] = {"status/sta_ready.png", "icon/personalnameplate/"};
-const char* const ArcMarkPictures[] = {"status/sta_point.png",   "status/sta_pointed.png", "status/sta_burn.png",
-                                       "status/sta_burned.png",  "status/sta_stifle.png",  "status/sta_stifled.png",
-                                       "status/sta_declare.png", "status/sta_declared.png"};
+const char* const ArcMarkPictures[] = {"status/sta_point.png",   "status/sta_pointed.png",  "status/sta_burn.png",
+                                       "status/sta_burned.png",  "status/sta_stifle.png",   "status/sta_stifled.png",
+                                       "status/sta_declare.png", "status/sta_declared.png", "bg/bg_degree_point.png"};
+// The natural point's sash, laid across a corner of its seat's head.
+constexpr const char* SashPicture = "status/sta_natural_point.png";
 bool isArcMark(const std::string& picture) {
   return std::ranges::find(ArcMarkPictures, picture) != std::end(ArcMarkPictures);
 }
@@ -173,7 +177,7 @@ bool isSign(const std::string& picture) {
   return inFolder("txt") || inFolder("button") || file.starts_with("btn_") ||
          std::ranges::find(NoticePictures, picture) != std::end(NoticePictures) ||
          std::ranges::find(WordBadges, picture) != std::end(WordBadges) ||
-         std::ranges::any_of(SeatMarkPictures, isSeatMark) || isArcMark(picture);
+         std::ranges::any_of(SeatMarkPictures, isSeatMark) || isArcMark(picture) || picture == SashPicture;
 }
 // The dimmed crosses that make one cross with the one over them, by the class that holds them, and why.
 const std::vector<LooseCross> OneCross = {
@@ -466,6 +470,82 @@ bool areRoundApart(const Item& a, const Item& b) {
   const Vec2 apart = a.box.center() - b.box.center();
   return std::hypot(apart.x, apart.y) >= radius(a.box) + radius(b.box) - Slack;
 }
+// The sash of a natural point lies across its own seat's head: the seat holds the sash's mark beside the head's frame.
+constexpr int SashSteps = 3;
+bool isSashOnItsHead(const Item& sash, const Item& head) {
+  if (sash.name != SashPicture || head.kind != Kind::Head) return false;
+  const Node* frame = head.node;
+  while (frame && inspection::classOf(*frame) != "HeadFrame") frame = frame->parent();
+  return frame && stepsToCommonAncestor(sash.node, frame) <= SashSteps;
+}
+
+// A picture turned on the window, such as that sash, covers its turned rectangle rather than the upright box round it.
+// Two things meet where they overlap by more than the slack across each of the sides of either; a round one meets a
+// turned one where its circle comes closer to the rectangle than its radius less the slack.
+using Corners = std::array<Vec2, 4>;
+Corners cornersOf(const Item& item) {
+  const Transform toWorld = item.node->worldTransform();
+  const Size size = item.node->size();
+  return {toWorld.apply(Vec2{}), toWorld.apply(Vec2{size.width, 0}), toWorld.apply(Vec2{size.width, size.height}),
+          toWorld.apply(Vec2{0, size.height})};
+}
+bool isTurned(const Item& item) {
+  const Transform toWorld = item.node->worldTransform();
+  constexpr float Upright = 1e-3f;
+  return std::abs(toWorld.xAxis.y) > Upright || std::abs(toWorld.yAxis.x) > Upright;
+}
+Corners cornersOf(const Rect& box) {
+  return {Vec2{box.left(), box.bottom()}, Vec2{box.right(), box.bottom()}, Vec2{box.right(), box.top()},
+          Vec2{box.left(), box.top()}};
+}
+float depthAlong(const Corners& a, const Corners& b, Vec2 axis) {
+  const auto span = [&](const Corners& corners) {
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (const Vec2& corner : corners) {
+      const float along = corner.x * axis.x + corner.y * axis.y;
+      low = std::min(low, along);
+      high = std::max(high, along);
+    }
+    return std::pair{low, high};
+  };
+  const auto [lowA, highA] = span(a);
+  const auto [lowB, highB] = span(b);
+  return std::min(highA, highB) - std::max(lowA, lowB);
+}
+Vec2 unit(Vec2 v) {
+  const float length = std::hypot(v.x, v.y);
+  return length > 0 ? Vec2{v.x / length, v.y / length} : Vec2{1, 0};
+}
+float distanceToRectangle(Vec2 point, const Corners& corners) {
+  const Vec2 across = corners[1] - corners[0];
+  const Vec2 up = corners[3] - corners[0];
+  const Vec2 from = point - corners[0];
+  const float width = std::hypot(across.x, across.y);
+  const float height = std::hypot(up.x, up.y);
+  const Vec2 x = unit(across);
+  const Vec2 y = unit(up);
+  const float u = from.x * x.x + from.y * x.y;
+  const float v = from.x * y.x + from.y * y.y;
+  return std::hypot(u - std::clamp(u, 0.f, width), v - std::clamp(v, 0.f, height));
+}
+bool turnedMeet(const Item& a, const Item& b) {
+  const Item& turned = isTurned(a) ? a : b;
+  const Item& other = isTurned(a) ? b : a;
+  const Corners corners = cornersOf(turned);
+  if (isRound(other) && !isTurned(other)) {
+    const float radius = std::min(other.box.size.width, other.box.size.height) / 2;
+    return distanceToRectangle(other.box.center(), corners) < radius - Slack;
+  }
+  const Corners others = isTurned(other) ? cornersOf(other) : cornersOf(other.box);
+  for (const Corners* sides : {&corners, &others}) {
+    for (int i = 0; i < 2; ++i) {
+      const Vec2 edge = (*sides)[i + 1] - (*sides)[i];
+      if (depthAlong(corners, others, unit(edge)) <= Slack) return false;
+    }
+  }
+  return true;
+}
+
 bool isNumberOfItsMark(const Item& number, const Item& mark) {
   return number.kind == Kind::Text && mark.kind == Kind::Sign && isArcMark(mark.name) && number.order > mark.order &&
          stepsToCommonAncestor(number.node, mark.node) <= MarkNumberSteps;
@@ -638,12 +718,14 @@ void checkOverlaps() {
         continue;
       }
       if (isCaptionOn(a, b) || isCaptionOn(b, a) || isToastOver(a, b) || isToastOver(b, a) || isWordOnItsHead(a, b) ||
-          isWordOnItsHead(b, a) || areRoundApart(a, b) || isNumberOfItsMark(a, b) || isNumberOfItsMark(b, a))
+          isWordOnItsHead(b, a) || isSashOnItsHead(a, b) || isSashOnItsHead(b, a) || isNumberOfItsMark(a, b) ||
+          isNumberOfItsMark(b, a))
         continue;
       const Rect common = a.box.intersection(b.box);
-      if (common.size.width <= Slack || common.size.height <= Slack || isExcepted(a, b) ||
-          isParted(a, b, seen.covers))
-        continue;
+      const bool meet = isTurned(a) || isTurned(b)
+                            ? turnedMeet(a, b)
+                            : common.size.width > Slack && common.size.height > Slack && !areRoundApart(a, b);
+      if (!meet || isExcepted(a, b) || isParted(a, b, seen.covers)) continue;
       faults.push_back("overlap: " + a.name + " at " + boxOf(a.box) + " and " + b.name + " at " + boxOf(b.box));
     }
   }

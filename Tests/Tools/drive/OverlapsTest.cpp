@@ -32,6 +32,11 @@ class OverlapsTest : public ViewFixture {
     return "passed";
   }
 
+  // A line of the check that names both, in either order.
+  static testing::Matcher<const std::string&> overlapOf(const std::string& a, const std::string& b) {
+    return testing::ContainsRegex("overlap: [^\n]*(" + a + "[^\n]* and " + b + "|" + b + "[^\n]* and " + a + ")");
+  }
+
   // A dialog's box, with its panel and its cross on the corner.
   struct Dialog {
     Node* box;
@@ -156,10 +161,7 @@ TEST_F(OverlapsTest, ASeatsMarksTheStandUpTipAndThePropsStripsAreSigns) {
     SCOPED_TRACE(one);
     nameplate->setPosition(nameplateAt);
     props->setPosition(propsAt);
-    const std::string a = one;
-    const std::string b = other;
-    EXPECT_THAT(check(), testing::ContainsRegex("overlap: [^\n]*(" + a + "[^\n]* and " + b + "|" + b +
-                                                "[^\n]* and " + a + ")"));
+    EXPECT_THAT(check(), overlapOf(one, other));
   }
 }
 
@@ -193,10 +195,27 @@ TEST_F(OverlapsTest, TheMarksOfTheHandAreRoundSigns) {
     SCOPED_TRACE(other);
     marks[0]->setPosition(markAt);
     nameplate->setPosition(nameplateAt);
-    const std::string b = other;
-    EXPECT_THAT(check(), testing::ContainsRegex("overlap: [^\n]*(status/sta_stifle.png[^\n]* and " + b + "|" + b +
-                                                "[^\n]* and status/sta_stifle.png)"));
+    EXPECT_THAT(check(), overlapOf("status/sta_stifle.png", other));
   }
+}
+
+// The natural point's sash lies turned across a corner of its seat's head, by design: it is compared by its turned
+// rectangle, so that a mark in the corner of its upright box passes, and a nameplate or a mark on the sash fails.
+TEST_F(OverlapsTest, ANaturalPointsSashIsComparedByItsTurnedOutline) {
+  Node* seat = show(group({1280, 720}));
+  add(seat, make<HeadFrame>()).at(640, 360);
+  RoleStatus* sash = add(seat, RoleStatus::create(RoleStatus::NaturalPoint)).at(658, 390).rotation(45).get();
+  sash->updateData(1);
+  RoleStatus* degree = add(seat, RoleStatus::create(RoleStatus::DegreePoint)).at(705, 435).get();
+  degree->updateData(1);
+  Sprite* nameplate = add(seat, sprite("icon/personalnameplate/nameplate_1101.png")).at(640, 560).get();
+  EXPECT_EQ(check(), "passed");
+
+  nameplate->setPosition({675, 400});
+  EXPECT_THAT(check(), overlapOf("status/sta_natural_point.png", "icon/personalnameplate/nameplate_1101.png"));
+  nameplate->setPosition({640, 560});
+  degree->setPosition({685, 368});
+  EXPECT_THAT(check(), overlapOf("status/sta_natural_point.png", "bg/bg_degree_point.png"));
 }
 
 // Under a shade a cross may not stand beside the cross of the dialog over it either; one that is not drawn, as one that
