@@ -1,6 +1,7 @@
 #include "table/seats/Role.h"
 
 #include <algorithm>
+#include <span>
 
 #include "app/Application.h"
 #include "config/Faces.h"
@@ -47,7 +48,6 @@ constexpr int MarkKinds[] = {RoleStatus::Declare, RoleStatus::Point,  RoleStatus
                              RoleStatus::Burned,  RoleStatus::Stifle, RoleStatus::Stifled,
                              RoleStatus::Revolt,  RoleStatus::Door,   RoleStatus::NaturalPoint};
 
-// The arc beside the head on which the status marks stand, for an odd and an even number of them.
 constexpr float BubbleScale = 0.8f;
 // The play stands so far above the holder of the count's flash.
 constexpr float PlayAboveCount = 45;
@@ -72,6 +72,7 @@ constexpr Vec2 TopBubbleAt{-105, 45};
 constexpr float MyPlayShare = 1.5f / (1.5f + 2);
 // What a play and its count keep from the window's edge.
 constexpr float EdgeMargin = 8;
+// The arc beside the head on which the status marks stand, for an odd and an even number of them.
 constexpr std::array<Vec2, 5> OddArc{{{35, 66}, {68, 39}, {77, 0}, {68, -39}, {35, -66}}};
 constexpr std::array<Vec2, 6> EvenArc{{{18, 74}, {54, 53}, {76, 20}, {76, -20}, {54, -53}, {18, -74}}};
 // A nameplate covers the arc's upper part beside the head: two marks stand on its middle and under it, as they do when
@@ -79,6 +80,32 @@ constexpr std::array<Vec2, 6> EvenArc{{{18, 74}, {54, 53}, {76, 20}, {76, -20}, 
 // places, and past the one under the middle the arc reaches the name: the plate gives way to it, until the row empties
 // with the hand.
 constexpr std::array<Vec2, 2> PairUnderPlate{{{77, 0}, {68, -39}}};
+// The top seat's bubble stands on the left of its head, at the height of the arc's upper places; its row of three
+// opens downwards, so that the first mark's number ends short of the bubble.
+constexpr std::array<Vec2, 3> TopTrio{{{53, 53}, {75, 0}, {53, -53}}};
+// From four marks the row stands smaller and nearer the head: at full size the arc would reach the bubble over it, the
+// name under it and, with its numbers, the play beside it. Each arc keeps its marks between the bubble's foot and the
+// name's top, clear of the natural point's sash across the head's corner, and their numbers short of the play, of the
+// mark of fewer than ten and of the top seat's bubble.
+constexpr std::array<Vec2, 4> FourArc{{{57, 38.5f}, {69, 5}, {62, -30}, {38.5f, -57}}};
+constexpr std::array<Vec2, 5> FiveArc{{{59, 41.5f}, {70.5f, 15}, {70.5f, -13.5f}, {59.5f, -40.5f}, {39, -60.5f}}};
+constexpr std::array<Vec2, 6> SixArc{{{58.5f, 38}, {68, 17}, {69.5f, -6}, {64, -28.5f}, {51, -47.5f}, {33, -62}}};
+struct MarkArc {
+  float scale;
+  std::span<const Vec2> places;
+};
+constexpr int SmallArcFrom = 4;
+constexpr std::array<MarkArc, 3> SmallArcs{{{0.75f, FourArc}, {0.7f, FiveArc}, {0.59f, SixArc}}};
+
+// Where a row of so many marks stands, beside a head on the right.
+MarkArc markArc(int count, bool top, bool pairUnderPlate) {
+  if (count >= SmallArcFrom) return SmallArcs[std::min<size_t>(count - SmallArcFrom, SmallArcs.size() - 1)];
+  if (count == std::ssize(TopTrio) && top) return {1, TopTrio};
+  if (count == std::ssize(PairUnderPlate) && pairUnderPlate) return {1, PairUnderPlate};
+  const bool odd = count % 2 == 1;
+  const std::span<const Vec2> arc = odd ? std::span<const Vec2>(OddArc) : std::span<const Vec2>(EvenArc);
+  return {1, arc.subspan(odd ? (5 - count) / 2 : (6 - count) / 2)};
+}
 // The count of a play's cards among the count-animation holder's children, beside the flash.
 constexpr int CountTag = 1;
 constexpr float CountFadeSeconds = 0.2f;
@@ -224,6 +251,7 @@ void Role::updateStatus(int kind, int value) {
     case RoleStatus::NaturalPoint:
       naturalPointPending_ = value != 0;
       if (dealFinished_) marks_[RoleStatus::NaturalPoint]->updateData(value);
+      refreshPoses(nullptr);
       break;
     default: break;
   }
@@ -241,16 +269,14 @@ void Role::refreshPoses(RoleStatus* mark) {
     statusRow_.insert(statusRow_.begin() + (std::ssize(statusRow_) + 1) / 2, mark);
   }
   const int count = static_cast<int>(statusRow_.size());
-  badge_->setNameplateHidden(count > std::ssize(PairUnderPlate));
-  if (count == std::ssize(PairUnderPlate) && (badge_->showsNameplate() || statusRow_.front()->showsNumber())) {
-    for (int i = 0; i < count; ++i) statusRow_[i]->setPosition({PairUnderPlate[i].x * side_, PairUnderPlate[i].y});
-    return;
-  }
-  const bool odd = count % 2 == 1;
-  const int first = odd ? (5 - count) / 2 : (6 - count) / 2;
-  for (int i = 0; i < count && first + i < (odd ? 5 : 6); ++i) {
-    const Vec2 point = odd ? OddArc[first + i] : EvenArc[first + i];
-    statusRow_[i]->setPosition({point.x * side_, point.y});
+  const bool sash = marks_[RoleStatus::NaturalPoint]->isVisible();
+  // The sash lies on the nameplate as the row's upper places do.
+  badge_->setNameplateHidden(count > std::ssize(PairUnderPlate) || sash);
+  const bool pairUnderPlate =
+      count == std::ssize(PairUnderPlate) && ((badge_->showsNameplate() && !sash) || statusRow_.front()->showsNumber());
+  const MarkArc arc = markArc(count, seat() == TopSeat, pairUnderPlate);
+  for (int i = 0; i < count && i < std::ssize(arc.places); ++i) {
+    place(statusRow_[i]).at(arc.places[i].x * static_cast<float>(side_), arc.places[i].y).scale(arc.scale);
   }
 }
 

@@ -72,6 +72,7 @@ void Role::listen() {
   addEventListener("SHOW_DEAL_ANIM_FINISH", [this] {
     dealFinished_ = true;
     marks_[RoleStatus::NaturalPoint]->updateData(naturalPointPending_ ? 1 : 0);
+    refreshPoses(nullptr);
   });
   addEventListener("SHOW_BURN_ANIMATION", [this](Event* event) {
     const int from = event->value()["fromid"].asInt();

@@ -565,6 +565,23 @@ TEST_P(TableShots, TakenOverTheWarningStandsApartFromMyAnswerAndMyClock) {
   EXPECT_TRUE(shows("长时间托管将按逃跑处理，会被扣除大量游戏豆。"));
 }
 
+// The top seat's bubble stands on the left of its head, beside its marks: with three of them, the first showing its
+// number, it covers none of them.
+TEST_P(TableShots, TheTopSeatsBubbleLeavesItsRowOfThreeInSight) {
+  send("SHOW_START");
+  wait(1.2f);
+  for (const auto& [type, count] :
+       {std::pair{StatusKind::Burns, 2}, {StatusKind::Stifles, 3}, {StatusKind::PointOpened, 1}}) {
+    send("SHOW_STATUS_COUNT", ValueMap{{"seat", 3}, {"type", type}, {"count", count}});
+  }
+  wait(0.5f);
+  shot(name("top_row_of_three"));
+  const std::vector<RolePop*> bubbles = shown<RolePop>(scene());
+  ASSERT_EQ(bubbles.size(), 1U);
+  EXPECT_THAT(coveredBy(bubbles.front()), testing::IsEmpty());
+  EXPECT_EQ(engine::inspection::find("num/num_red_stroke.png").size(), 2U);
+}
+
 // The corner of a seat that burns with a long play holds the play, its count, the bubble over it, the mark of fewer
 // than ten, a point and the flames round the head, each clear of the others.
 TEST_P(TableShots, ABurningSeatsCornerKeepsEachThingApart) {
