@@ -16,6 +16,7 @@
 #include "DDZ/table/seats/DDZRoleLayer.h"
 #include "DDZ/table/thrown/DDZCIExpPanel.h"
 #include "DDZ/table/widgets/DDZGameMenuLayer.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Label.h"
 #include "Engine/scene/Placing.h"
@@ -132,8 +133,10 @@ bool DDZOnline::init() {
   return DDZGame::init();
 }
 
+// A share in each frame, each in a wake of its own: a wake that stepped several would do all their shares at once.
 void DDZOnline::prepareAhead() {
   if (isShown()) return unschedule(&DDZOnline::prepareAhead);
+  scheduler().askForNextFrame();
   if (stage().drawsThisFrame()) return;
   if (glyphsLeft_) {
     glyphsLeft_ = Label::preloadGlyphsOf(*this, CharactersAheadAFrame) == CharactersAheadAFrame;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Engine/core/Scheduler.h"
 #include "app/Application.h"
 #include "game/GameConfig.h"
 #include "models/table/GameModel.h"
@@ -202,7 +203,9 @@ void TipLayer::onEnter() {
 }
 
 // The bands made as a hand goes are cut from their picture as the watcher's band is.
+// A share in each frame, each frame in a wake of its own.
 void TipLayer::learnPicturesAhead() {
+  engine::scheduler().askForNextFrame();
   if (engine::stage().drawsThisFrame()) return;
   bool left = false;
   for (Node* tip : {static_cast<Node*>(phaseTip_.get()), static_cast<Node*>(viewerTip_.get())}) {

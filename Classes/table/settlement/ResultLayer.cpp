@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/core/Scheduler.h"
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "config/Degrees.h"
@@ -125,7 +126,9 @@ void ResultLayer::delayShow() {
   setVisible(true);
 }
 
+// A share in each frame, each in a wake of its own: a wake that stepped several would do all their shares at once.
 void ResultLayer::prepareAhead() {
+  engine::scheduler().askForNextFrame();
   if (engine::stage().drawsThisFrame()) return;
   glyphsLeft_ = glyphsLeft_ && Label::preloadGlyphsOf(*this, CharactersAheadAFrame) == CharactersAheadAFrame;
   picturesLeft_ = picturesLeft_ && Node::learnPicturesOf(*this, PicturePartsAheadAFrame).left;

@@ -8,6 +8,7 @@
 #include "DDZ/models/DDZSeatModel.h"
 #include "Engine/action/Actions.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/Changes.h"
 #include "Engine/scene/Placing.h"
 #include "Engine/scene/Stage.h"
@@ -224,7 +225,9 @@ void DDZClockLayer::scheduleRowsAhead() {
   if (!isScheduled("ahead")) schedule("ahead", 0, [this](float) { makeRowsAhead(); });
 }
 
+// A row in each frame, each frame in a wake of its own.
 void DDZClockLayer::makeRowsAhead() {
+  scheduler().askForNextFrame();
   if (stage().drawsThisFrame()) return;
   // Made off the scene, they change nothing that shows until a row takes them.
   const changes::OffScene offScene;

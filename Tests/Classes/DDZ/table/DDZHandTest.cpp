@@ -27,6 +27,7 @@
 #include "DDZ/table/hand/DDZSelection.h"
 #include "DDZ/table/seats/DDZRoleLayer.h"
 #include "Engine/core/Clock.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Label.h"
@@ -441,8 +442,9 @@ class DDZTableView : public ViewFixture {
 };
 
 // Behind the hall the table makes the glyphs of its texts ready, hidden ones too, and those of its notices; its line of
-// the competition's title and base score holds the title before the base score is told. The frame that brings it
-// forward rasterises none, nor the one that shows a notice.
+// the competition's title and base score holds the title before the base score is told. It asks for each next frame
+// meanwhile, so that the stage's own loop does not step a beat's worth of that work in one wake, and lets the stage
+// rest once done. The frame that brings it forward rasterises none, nor the one that shows a notice.
 TEST_F(DDZTableView, BehindTheHallTheTableHasItsTextsReady) {
   QVCMPEINFO free;
   free.competeid = 9;
@@ -460,7 +462,10 @@ TEST_F(DDZTableView, BehindTheHallTheTableHasItsTextsReady) {
     titled = titled || (label && label->text().starts_with("测验杯赛"));
   });
   EXPECT_TRUE(titled);
+  framesDrawnIn(1);
+  EXPECT_TRUE(engine::scheduler().isNextFrameAskedFor());
   framesDrawnIn(60);
+  EXPECT_FALSE(engine::scheduler().isNextFrameAskedFor());
   EXPECT_EQ(engine::Label::preloadGlyphsOf(*table), 0);
   hall->removeFromParent();
   table->setVisible(true);
@@ -507,11 +512,14 @@ TEST_F(DDZTableView, NoFrameOfAHandDecodesAPicture) {
 }
 
 // The table makes the buttons of a bid, of a play and of a turn that cannot beat the last play in frames that draw
-// nothing, so that the frame that brings the player's turn makes none; a row once taken is made again before the next
-// turn.
+// nothing, asking for each next frame until they are made, so that the frame that brings the player's turn makes none;
+// a row once taken is made again before the next turn.
 TEST_F(DDZTableView, TheButtonsOfATurnAreMadeBeforeItComes) {
   DDZOnline* table = show(DDZOnline::create());
+  framesDrawnIn(1);
+  EXPECT_TRUE(engine::scheduler().isNextFrameAskedFor());
   framesDrawnIn(60);
+  EXPECT_FALSE(engine::scheduler().isNextFrameAskedFor());
   const auto buttons = [table](bool shownOnly) {
     std::set<const engine::Node*> found;
     table->walk([&](engine::Node& node) {

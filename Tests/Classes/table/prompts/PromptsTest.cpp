@@ -1,3 +1,4 @@
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/TextureCache.h"
 #include "Tests/support/TableFixture.h"
 #include "app/Application.h"
@@ -96,7 +97,8 @@ TEST_F(Prompts, TheLocalPassAndTheWarningThatNothingBeatsThePlayReadApart) {
 }
 
 // Once the table has read their pictures ahead, the frames that draw nothing work out where the tips' plate and band
-// are opaque and where clear, which leaves nothing of them for the frame that first shows one.
+// are opaque and where clear, which leaves nothing of them for the frame that first shows one; each of those frames
+// asked for, so that the stage's own loop does not do them all in one wake.
 TEST_F(Prompts, ThePicturesOfTheTipsAreLookedIntoWhileNothingIsDrawn) {
   show(engine::colorBlock(colors::Black, {10, 10}));
   engine::stage().draw();
@@ -104,8 +106,11 @@ TEST_F(Prompts, ThePicturesOfTheTipsAreLookedIntoWhileNothingIsDrawn) {
   const std::vector<RefPtr<engine::Texture>> kept = engine::textures().preload(Pictures);
   TipLayer* layer = show(TipLayer::create());
   engine::stage().draw();
+  EXPECT_EQ(framesDrawnIn(1), 0);
+  EXPECT_TRUE(engine::scheduler().isNextFrameAskedFor());
   EXPECT_EQ(framesDrawnIn(engine::Texture::ReadAheadFrames + 10), 0);
   EXPECT_EQ(engine::Node::learnPicturesOf(*layer).parts, 0);
+  EXPECT_FALSE(engine::scheduler().isNextFrameAskedFor());
 }
 
 TEST_F(Prompts, ACountdownStopsAtZeroAndStartsAfreshWithTheNextBanner) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/GlyphAtlas.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
@@ -188,6 +189,24 @@ TEST_F(Settlement, ItsTextsAreRasterisedWhileItWaitsToShow) {
     layer->removeFromParent();
     effect->removeFromParent();
   }
+}
+
+// While it prepares so, it asks for each next frame, so that the stage's own loop steps them a wake each rather than a
+// beat's worth in one wake, which would rasterise all their characters at once; once done, it lets the stage rest.
+TEST_F(Settlement, WhileItPreparesItAsksForEachNextFrame) {
+  playOnline();
+  show(ResultLayer::create(makeResult()));
+  int preparing = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const int rasterised = engine::glyphAtlas().rasterised();
+    framesDrawnIn(1);
+    if (engine::glyphAtlas().rasterised() == rasterised) continue;
+    ++preparing;
+    EXPECT_TRUE(engine::scheduler().isNextFrameAskedFor()) << "frame " << frame;
+  }
+  EXPECT_GE(preparing, 4);
+  framesDrawnIn(1);
+  EXPECT_FALSE(engine::scheduler().isNextFrameAskedFor());
 }
 
 TEST_F(Settlement, TheTitleFollowsTheResult) {
