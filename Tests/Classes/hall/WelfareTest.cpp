@@ -73,13 +73,18 @@ TEST_F(WelfarePanel, OfflineTheQuestionAsksForALoginAndKeepsThePanel) {
 }
 
 // While the panel is closed, a secret task in it leaves nothing due before the task's last second, and the panel
-// opened later shows the time that is left; the tasks are asked for again as that second begins, open or not.
+// opened later shows the time that is left, also after the bar has left the screen and come back; the tasks are asked
+// for again as that second begins, open or not.
 TEST_F(WelfarePanel, ASecretTaskInTheClosedPanelWaitsOnlyForItsEnd) {
   EventRecorder recorder;
   threeHallButtons();
   app->moreGameModel->setSecretTasks({{.weight = 50, .duration = 125}});
-  MoreWelfare* welfare = showWelfare();
-  wait(10);
+  const engine::RefPtr<MoreWelfare> welfare = showWelfare();
+  wait(5);
+  welfare->removeFromParent();
+  wait(1);
+  show(welfare.get());
+  wait(4);
   const std::optional<double> soonest = engine::scheduler().due().soonestSeconds;
   ASSERT_TRUE(soonest);
   EXPECT_GT(*soonest, 100);
