@@ -365,11 +365,12 @@ struct Renderer::State {
   // Beside it, where a part of the window is drawn again as it was drawn before, as each pose of a loop comes round:
   // pictures of the squares of the window that it covers, each as the same that lay there drew it, copied into the
   // kept picture each time after rather than drawn. Their pixels are kept in memory, as much as the kept picture's
-  // at most, from once the same has been drawn twice until none has been copied for a while: written into the kept
-  // picture as they are, they cost the rasteriser's threads nothing, where drawing them from a picture would have them
-  // shade each pixel. While there is room, a square drawn as before soon after is taken, and while poses are being
-  // copied any square drawn; once full, one drawn as before soon after takes the room of those not copied for a while,
-  // or none is taken.
+  // at most, from once the same has been drawn twice, or the loops alone have changed, until none has been copied for
+  // a while: written into the kept picture as they are, they cost the rasteriser's threads nothing, where drawing them
+  // from a picture would have them shade each pixel. While there is room, a square drawn as before soon after is
+  // taken, while poses are being copied any square drawn, and where only the loops changed, any square drawn in their
+  // first round; once full, one drawn as before soon after takes the room of those not copied for a while, or none is
+  // taken.
   static constexpr GLint PoseSide = 64;  // Of a square, in pixels.
   struct Pose {
     Pixels area;         // Of the kept picture, within its square.
@@ -381,7 +382,11 @@ struct Renderer::State {
     std::unique_ptr<uint32_t[]> pixels;
   };
   bool keepsPoses = false;
+  uint64_t keptSince = 0;     // The drawing in which poses were last begun to be kept.
   uint64_t lastRecalled = 0;  // The drawing that last copied a pose since they are kept, or 0.
+  // Of the drawing being replayed in parts: whether all that shows of what differs is the loops' poses, which come
+  // round, rather than a movement, as a card that flies.
+  bool loopsAlone = false;
   size_t posePixelsHeld = 0;
   size_t mostPosePixels = 0;
   std::vector<Pose> poses;

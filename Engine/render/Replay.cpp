@@ -36,6 +36,7 @@ void Renderer::State::replay(const Redraw& redraw) {
   const Damage& over = redraw.over;
   posesRecalled.clear();
   posesTaken.clear();
+  loopsAlone = !redraw.movementShows;
   const bool overCopied = !over.areas().empty() && posesHold(over);
   if (overCopied) {
     // What was added there has lain there before, over the same: as a cover that comes back on a cell, it is copied
@@ -323,13 +324,17 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   if (posesSeen.empty()) posesSeen.resize(MostSeen);
   SeenPose& seen = posesSeen[key >> (64 - std::countr_zero(MostSeen))];
   const bool again = seen.key == key && drawing - seen.drawing <= MostDrawingsApart;
-  // Poses are kept from the moment the same has been drawn twice, starting with this one.
-  if (!keepsPoses && again) keepPoses();
+  // Poses are kept from the moment the same has been drawn twice, starting with this one, or from the first that only
+  // the loops changed.
+  if (!keepsPoses && (again || loopsAlone)) keepPoses();
   // One drawn for the first time is taken too while there is room and poses are being copied, as on a board whose
-  // loops come round: where none comes round, as where cards move through, reading back what is drawn only costs the
-  // frame.
+  // loops come round; and where only the loops changed, in the round of them that follows the start, so that the next
+  // round is copied rather than drawn twice more. Where none comes round, as where cards move through before any pose
+  // is copied, or of loops whose looks never come back, reading back what is drawn only costs the frame.
   const bool copying = lastRecalled != 0 && drawing - lastRecalled <= MostDrawingsApart;
-  if (!keepsPoses || (!again && !(copying && posePixelsHeld + pixels <= mostPosePixels))) {
+  const bool firstRound = loopsAlone && lastRecalled == 0 && drawing - keptSince <= MostDrawingsApart;
+  const bool takesNew = (copying || firstRound) && posePixelsHeld + pixels <= mostPosePixels;
+  if (!keepsPoses || (!again && !takesNew)) {
     seen = {.key = key, .drawing = drawing};
     return;
   }
@@ -374,6 +379,7 @@ void Renderer::State::keepPoses() {
   const auto squares = std::max(across(keptPicture->width()) * across(keptPicture->height()), LeastSquares);
   mostPosePixels = static_cast<size_t>(squares) * PoseSide * PoseSide;
   keepsPoses = true;
+  keptSince = drawing;
   lastRecalled = 0;
   poseOfKey.clear();
   framesWithoutPose = 0;

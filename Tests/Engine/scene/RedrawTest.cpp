@@ -17,6 +17,7 @@
 #include "Engine/core/Events.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/core/Threads.h"
+#include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Clipper.h"
 #include "Engine/scene/FrameTiming.h"
@@ -72,6 +73,16 @@ class RedrawTest : public StageFixture, public testing::WithParamInterface<bool>
     size_t wrong = 0;
     for (size_t i = 0; i < whole.pixels.size(); ++i) wrong += kept->pixels[i] != whole.pixels[i];
     EXPECT_EQ(wrong, 0u) << "pixels differ after " << after;
+  }
+
+  // A change made in an endless loop is drawn on the loops' beat: whether one of the frames up to it draws.
+  bool drawsOnTheBeat() {
+    constexpr int MostFrames = 15;
+    for (int frame = 0; frame < MostFrames; ++frame) {
+      step();
+      if (stage().drawChanges()) return true;
+    }
+    return false;
   }
 
   // A part of the scene, built under a holder, and the change made to it in each of the frames after the first: the
@@ -598,6 +609,45 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
   EXPECT_EQ(shown.recalled, 0);
   EXPECT_GT(shown.painted, 0);
   for (int i = 0; i < 2; ++i) expectCopied(blink());
+}
+
+// A loop's looks are taken as it first draws them, so that from its second round on each is copied and nothing there
+// is painted. The looks of a loop that never come back are read back for one round only.
+TEST_P(RedrawTest, ALoopIsCopiedFromItsSecondRoundOn) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  Sprite* cover = addCoveredCell();
+  const auto pose = [&](Color color) {
+    {
+      const changes::InLoop inLoop;
+      cover->setColor(color);
+    }
+    EXPECT_TRUE(drawsOnTheBeat());
+    const Renderer::Stats stats = renderer().stats();
+    expectTheWholePicture("a pose");
+    step();
+    EXPECT_FALSE(stage().drawChanges());
+    return stats;
+  };
+  // The first pose differs from the cover as it was built, outside the loop, and is a movement's.
+  pose(Color{200, 200, 255, 100});
+  const Color looks[] = {{250, 240, 200, 90}, {255, 180, 80, 120}, {255, 255, 255, 60}};
+  for (const Color look : looks) EXPECT_GT(pose(look).taken, 0) << "round 1";
+  for (int round = 2; round <= 3; ++round) {
+    for (const Color look : looks) {
+      const Renderer::Stats stats = pose(look);
+      EXPECT_EQ(stats.recalled, stats.pixels) << "round " << round;
+      EXPECT_EQ(stats.painted, 0) << "round " << round;
+      EXPECT_EQ(stats.drawCalls, 0) << "round " << round;
+    }
+  }
+  // A new look in every pose, as of a loop whose rounds never end: none is copied, and past a round none is read back.
+  double takenLater = 0;
+  for (int i = 1; i <= 60; ++i) {
+    const Renderer::Stats stats = pose(Color{static_cast<uint8_t>(4 * i), 90, 200, 120});
+    EXPECT_EQ(stats.recalled, 0) << "new look " << i;
+    if (i > 21) takenLater += stats.taken;
+  }
+  EXPECT_EQ(takenLater, 0);
 }
 
 // A row of lamps that blink along a panel's edge, a strip too thin to fill half of any square that it crosses, is
