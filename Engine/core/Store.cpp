@@ -179,9 +179,11 @@ bool Store::flush() {
     for (auto& [key, value] : pending_) handedOver_.insert_or_assign(key, std::move(value));
     pending_.clear();
     handedAnew_ = true;
-    // Woken inside the lock: should the wake still cost the caller its processor, the writer only meets the lock and
-    // gives the processor back, rather than writing while the caller waits.
-    changed_.notify_all();
+    if (std::this_thread::get_id() == holder_) {
+      wakeOwed_ = true;
+    } else {
+      wakeWriter();
+    }
     return !refused_;
   }
   refused_ = !write(pending_);
@@ -192,6 +194,7 @@ bool Store::flush() {
 bool Store::waitForWrites() {
   if (!writer_.valid()) return !refused_;
   std::unique_lock lock(handOver_);
+  if (wakeOwed_) wakeWriter();
   changed_.wait(lock, [this] { return !writing_ && (handedOver_.empty() || (refused_ && !handedAnew_)); });
   return !refused_;
 }
@@ -226,7 +229,7 @@ void Store::stopWriting() {
     const std::lock_guard lock(handOver_);
     stopping_ = true;
     handedAnew_ = !handedOver_.empty();
-    changed_.notify_all();
+    wakeWriter();
   }
   writer_.wait();
   writer_ = {};
@@ -251,6 +254,26 @@ bool Store::writeChanges(const Changes& changes) {
     if (!written) return false;
   }
   return execute(database_, "COMMIT") == SQLITE_OK;
+}
+
+void Store::holdWakesOfThisThread() { holder_ = std::this_thread::get_id(); }
+
+void Store::handOver() {
+  if (std::this_thread::get_id() != holder_ || !writer_.valid()) return;
+  const std::lock_guard lock(handOver_);
+  if (wakeOwed_) wakeWriter();
+}
+
+void Store::stopHolding() {
+  handOver();
+  if (std::this_thread::get_id() == holder_) holder_ = {};
+}
+
+// Under the lock. Woken inside it: should the wake still cost the caller its processor, the writer only meets the lock
+// and gives the processor back, rather than writing while the caller waits.
+void Store::wakeWriter() {
+  wakeOwed_ = false;
+  changed_.notify_all();
 }
 
 bool Store::writeTogether(const std::function<void()>& writes) {

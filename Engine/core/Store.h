@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 #include "Engine/core/Threads.h"
@@ -53,6 +54,15 @@ class Store {
   // Waits until what was flushed is in the file; false when the disk refused it.
   bool waitForWrites();
 
+  // Written behind, the flushes that the calling thread makes from now on are handed to the writer at once, but wake it
+  // only when the thread hands them over, which the thread that runs the frames does once a frame, after drawing:
+  // waking the writer costs a frame several microseconds, and more when the writer takes the frame's processor, and a
+  // frame that saves a move would otherwise wake it for each of its flushes. waitForWrites() and close() wake it too.
+  void holdWakesOfThisThread();
+  void handOver();
+  // The holding thread hands over what it holds and holds no more.
+  void stopHolding();
+
  private:
   class Made;
   // A value, or what makes it.
@@ -65,6 +75,7 @@ class Store {
   bool write(const Changes& changes);
   bool writeChanges(const Changes& changes);
   void writeBehind();
+  void wakeWriter();
   void stopWriting();
   void disconnect();
 
@@ -82,6 +93,9 @@ class Store {
   std::condition_variable changed_;
   Changes handedOver_;
   bool handedAnew_ = false;
+  // The thread whose flushes wait for handOver() to wake the writer, and whether one waits.
+  std::thread::id holder_;
+  bool wakeOwed_ = false;
   bool writing_ = false;
   bool refused_ = false;
   bool stopping_ = false;

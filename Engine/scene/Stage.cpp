@@ -8,6 +8,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Http.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Store.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/SystemFont.h"
@@ -125,6 +126,7 @@ bool Stage::open(const StageOptions& options) {
   paused_ = inBackground_ = quitting_ = false;
   // The frames' lines go to the writer together once each frame is drawn.
   log::holdLinesOfThisThread();
+  store().holdWakesOfThisThread();
   Texture::setFrameDraws([this] { return drawsThisFrame(); });
   scheduler().countChangesWith(&changes::outsideLoops);
   textures().setMakingRoom(
@@ -152,6 +154,7 @@ void Stage::close() {
   destroyWhatWasLetGo();
   drainAutoreleasePool();
   http().stopHolding();
+  store().stopHolding();
   audio::shutDown();
   sheets().clear();
   textures().clear();
@@ -274,11 +277,12 @@ void Stage::afterFrame(std::function<void()> call) {
   afterFrame_.push_back(std::move(call));
 }
 
-// The calls first, so that their log lines and web requests go with the frame's own.
+// The calls first, so that their log lines, web requests and saves go with the frame's own.
 void Stage::endFrame() {
   runAfterFrame();
   log::handOver();
   http().handOver();
+  store().handOver();
 }
 
 void Stage::runAfterFrame() {

@@ -133,6 +133,43 @@ TEST_F(StoreTest, WritingBehindKeepsTheOrderOfFlushesAndCloseWaitsForThem) {
   EXPECT_FALSE(store.has("round 199"));
 }
 
+// The flushes of a thread that holds the writer's wakes are handed over at once but written only once it hands them
+// over, all in one write; waiting for the writes wakes it too, and so does a flush once the thread holds no more.
+TEST_F(StoreTest, AHoldingThreadsFlushesWakeTheWriterWhenItHandsThemOver) {
+  ASSERT_TRUE(store.open(path, Store::Writes::Behind));
+  // The writer waits for a wake once it has written what it was given.
+  store.set("opened", "1");
+  store.flush();
+  ASSERT_TRUE(store.waitForWrites());
+  store.holdWakesOfThisThread();
+  store.set("move", "1");
+  store.flush();
+  store.set("move", "2");
+  store.set("turn", "3");
+  store.flush();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(readFromFile(path, "move"), std::nullopt);
+  store.handOver();
+  for (int look = 0; look < 500 && !readFromFile(path, "turn"); ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(readFromFile(path, "move"), "2");
+  EXPECT_EQ(readFromFile(path, "turn"), "3");
+
+  store.set("move", "4");
+  store.flush();
+  ASSERT_TRUE(store.waitForWrites());
+  EXPECT_EQ(readFromFile(path, "move"), "4");
+
+  store.stopHolding();
+  store.set("move", "5");
+  store.flush();
+  for (int look = 0; look < 500 && readFromFile(path, "move") != "5"; ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(readFromFile(path, "move"), "5");
+}
+
 // While another connection holds the file, the writer is refused; it keeps what it was given, under the values that
 // come later, and writes all of it with the next flush.
 TEST_F(StoreTest, WritingBehindTriesWhatWasRefusedAgainWithTheNextFlush) {

@@ -2,14 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/core/Http.h"
 #include "Engine/core/Scheduler.h"
+#include "Engine/core/Store.h"
 #include "Engine/core/Threads.h"
 #include "Engine/scene/Application.h"
+#include "Tests/support/TemporaryFolder.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -94,4 +98,35 @@ TEST(Stage, RequestsSentAsTheApplicationLaunchesWaitForTheFirstFrameToEnd) {
   scheduler().runPosted();
   EXPECT_THAT(failed, ElementsAre("launch", "config", "frame", "closed"));
   threads::refusesStarts() = false;
+}
+
+// What a frame saves is written once the frame ends, without waiting for it: an application killed after the frame
+// keeps it, as it would have kept it written at once.
+TEST(Stage, AFramesSavesGoToTheWriterAsItEnds) {
+  const TemporaryFolder folder;
+  ASSERT_TRUE(store().open(folder.path() + "store.db", Store::Writes::Behind));
+  ASSERT_TRUE(stage().open({.size = {40, 20}, .offscreen = true}));
+  store().set("opened", "1");
+  store().flush();
+  ASSERT_TRUE(store().waitForWrites());
+  Store reader;
+  const auto readBack = [&] {
+    EXPECT_TRUE(reader.open(folder.path() + "store.db"));
+    return reader.get("move");
+  };
+  scheduler().post([] {
+    store().set("move", "1");
+    store().flush();
+  });
+  stage().step();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(readBack(), "");
+  stage().endFrame();
+  for (int look = 0; look < 500 && readBack().empty(); ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(readBack(), "1");
+  reader.close();
+  stage().close();
+  store().close();
 }
