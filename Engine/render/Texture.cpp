@@ -330,6 +330,12 @@ uint64_t& onTheSpot() {
   return pictures;
 }
 
+// Of the pictures that prepare() decoded or waited for and that are not counted on the spot.
+uint64_t& readiedByPreparing() {
+  static uint64_t pictures = 0;
+  return pictures;
+}
+
 // Of the pixels let go of since the memory was last handed back, on the main thread.
 size_t& freedSinceHandedBack() {
   static size_t bytes = 0;
@@ -429,6 +435,15 @@ void Texture::bind(bool shrunk) {
 }
 
 size_t Texture::prepare(std::span<const Use> uses) {
+  const uint64_t onTheSpotBefore = onTheSpot();
+  const size_t readied = prepareUses(uses);
+  readiedByPreparing() += readied - std::min<uint64_t>(readied, onTheSpot() - onTheSpotBefore);
+  return readied;
+}
+
+uint64_t Texture::readiedSoFar() { return onTheSpot() + readiedByPreparing(); }
+
+size_t Texture::prepareUses(std::span<const Use> uses) {
   const bool mipmaps = hasMipmapsOfAnySize();
   std::vector<Use> waiting;
   std::unordered_set<Texture*> seen;
@@ -653,8 +668,6 @@ Texture::ReadAhead Texture::takeReadAhead(bool withMipmaps) {
   take(std::move(reading->pixels));
   return waits ? ReadAhead::Awaited : ReadAhead::Taken;
 }
-
-uint64_t Texture::handedOverOnTheSpot() { return onTheSpot(); }
 
 bool Texture::takeHandedOver() {
   UploadsEnded& ended = uploadsEnded();

@@ -69,6 +69,10 @@ class Texture : public Ref {
   // decode them one by one.
   // Tells how many it decoded, or waited for while they were being read ahead.
   static size_t prepare(std::span<const Use> uses);
+  // How many pictures have been decoded or waited for so far by prepare(), or taken read ahead before a reader had read
+  // them, and so decoded by the taker or waited for: a step that readies one pays for it all the same, though its frame
+  // may show none of them.
+  static uint64_t readiedSoFar();
 
   // Begins to decode the picture on a reader thread, at the detail of its drawings so far, with its mipmaps when it
   // is shrunk, so that neither the frame that first draws it nor the frames before decode it: at once, or, while the
@@ -104,9 +108,6 @@ class Texture : public Ref {
   // Called before the window's context goes: lets go of the pictures on their way to OpenGL, and of that thread and
   // its context.
   static void stopHandingOver();
-  // How many pictures read ahead were taken before a reader had read them, and so decoded on the calling thread or
-  // waited for, so far: a step that takes one pays for it all the same, though its frame may show none of them.
-  static uint64_t handedOverOnTheSpot();
   // Tells handOverReadAhead() whether the frame under way will be drawn, as the stage knows: also a frame in which only
   // endless loops change is drawn now and then. Without it, only a frame in which something moves counts as drawn.
   static void setFrameDraws(std::function<bool()> frameDraws);
@@ -180,6 +181,7 @@ class Texture : public Ref {
   void update(int column, int row, const Image& premultiplied);
 
  private:
+  static size_t prepareUses(std::span<const Use> uses);
   bool needsUploading() const;
   bool wantsMipmapsFromFile(bool shrunk) const;
   // How often the picture can be halved for the drawings so far; before any, for one at its size.

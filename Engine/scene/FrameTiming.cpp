@@ -29,15 +29,17 @@ SystemCounts systemCounts() {
   return {.faults = usage.ru_minflt, .waits = usage.ru_nvcsw, .preempted = usage.ru_nivcsw};
 }
 
-FrameTiming stepAndDraw(bool changesOnly) {
+FrameTiming stepAndDraw(bool changesOnly, const std::function<void()>& input) {
   const SystemCounts before = systemCounts();
-  const uint64_t onTheSpotBefore = Texture::handedOverOnTheSpot();
+  const uint64_t readiedBefore = Texture::readiedSoFar();
   const auto cpu = cpuStopwatch();
   const auto elapsed = stopwatch();
+  if (input) input();
   stage().step();
   const double stepped = elapsed();
-  // Those read ahead that the step took before a reader had read them; the drawing counts its own.
-  const int handedOver = static_cast<int>(Texture::handedOverOnTheSpot() - onTheSpotBefore);
+  // Those that the step decoded, as a screen's pictures readied for OpenGL ahead of it, or took read ahead before a
+  // reader had read them; the drawing counts its own.
+  const int handedOver = static_cast<int>(Texture::readiedSoFar() - readiedBefore);
   const SystemCounts stepSystem = systemCounts() - before;
   if (changesOnly) {
     if (!stage().drawChanges()) {
@@ -70,7 +72,7 @@ FrameTiming stepAndDraw(bool changesOnly) {
 
 }  // namespace
 
-std::optional<FrameTiming> timeFrame(bool changesOnly) {
+std::optional<FrameTiming> timeFrame(bool changesOnly, const std::function<void()>& input) {
   if (!stage().prepareToDraw()) return std::nullopt;
   renderer().setTimingCpu(true);
   FrameTiming timing;
@@ -85,7 +87,7 @@ std::optional<FrameTiming> timeFrame(bool changesOnly) {
         timing.endCpuSeconds = cpu();
       }
     } frameEnd{timing};
-    timing = stepAndDraw(changesOnly);
+    timing = stepAndDraw(changesOnly, input);
   }
   return timing;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "Engine/render/Renderer.h"
@@ -25,7 +26,7 @@ struct FrameTiming {
   double cpuSeconds = 0;
   double ownSeconds = 0;    // The same share in wall time, which includes such waits.
   double totalSeconds = 0;  // The whole frame in wall time, with OpenGL and the rasteriser.
-  double stepSeconds = 0;   // Of the own share in wall time, stepping the scene.
+  double stepSeconds = 0;   // Of the own share in wall time, the input and stepping the scene.
   Renderer::Stats drawn;
   bool drew = true;          // A frame in which nothing changed draws nothing.
   SystemCounts stepSystem;   // While stepping the scene: our own share.
@@ -35,9 +36,10 @@ struct FrameTiming {
   double endCpuSeconds = 0;
 };
 
-// Steps and draws one frame of the stage: whole, or only what changed, as the stage's own loop does. Nothing when
-// OpenGL cannot be started.
-std::optional<FrameTiming> timeFrame(bool changesOnly = false);
+// Steps and draws one frame of the stage: whole, or only what changed, as the stage's own loop does. `input` is given
+// first and timed with the frame, as the loop reads the window's events before it steps. Nothing when OpenGL cannot be
+// started.
+std::optional<FrameTiming> timeFrame(bool changesOnly = false, const std::function<void()>& input = {});
 // The least that a frame of the window costs on this OpenGL, for comparison: clearing its surface, covering it with one
 // picture and showing it.
 std::optional<double> timeBareFrame();

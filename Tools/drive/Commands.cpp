@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -183,12 +184,17 @@ const std::map<std::string, void (*)(Pilot&, Argument)> Commands{
     {"fail", [](Pilot& pilot, Argument method) { pilot.session().android().setFailing(required(method)); }},
 };
 
+// A player's steps at the window after a `stats`, whose frames are drawn as the window draws them, for `stats … on`.
+// Any other command ends that: its frames and drawings are none of a player's window.
+const std::set<std::string> PlayersSteps{"tap", "touch", "drag", "type", "erase", "back", "wait", "stats"};
+
 }  // namespace
 
 void perform(Pilot& pilot, const Step& step) {
   const auto command = Commands.find(step.command);
   if (command == Commands.end()) throw Failure("there is no command " + step.command);
   if (stage().isQuitting()) throw Failure("the application has quit");
+  if (!PlayersSteps.contains(step.command)) pilot.stopFollowing();
   command->second(pilot, step.argument);
 }
 

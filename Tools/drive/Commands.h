@@ -15,7 +15,8 @@ void perform(Pilot& pilot, const Step& step);
 void monkey(Pilot& pilot, int moves);
 void play(Pilot& pilot, int turns);
 // With `goesOn`, the frames go on from those of the last `printStats` that drew them so, without drawing the window
-// whole first, and the bare frames that they are compared with come after them.
+// whole first: those that the player's steps since then stepped, drawn as the window drew them, are counted first, and
+// the bare frames that they are compared with come after them all.
 void printStats(Pilot& pilot, int frames, bool listsWorst, bool goesOn);
 // Steps so many frames as `printStats` does, and prints a hash of the window's kept picture after each one drawn; with
 // `againstWhole`, also how far it differs from a drawing of the whole window, which the next frame then starts from.

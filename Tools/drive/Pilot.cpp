@@ -11,6 +11,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
 #include "Engine/core/Store.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Input.h"
 #include "Engine/scene/Inspection.h"
@@ -81,13 +82,39 @@ bool Pilot::serve() {
 }
 
 void Pilot::step(int frames) {
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < frames; ++i) stepWith({});
+}
+
+// Following the window, the network comes first, as what the last frame sent is answered between frames, and then the
+// input, which the stage's loop reads as it wakes, right before it steps: what the input sends is answered in a frame
+// after its own, as in a player's window. Otherwise the input comes first, and what it sends is answered in its own
+// frame, as by a network that answers at once, which the journeys are written for.
+void Pilot::stepWith(const std::function<void()>& input) {
+  if (followed_) {
+    waitForNetwork();
+    std::optional<FrameTiming> timing;
+    sceneChanges_.time([&] { timing = timeFrame(true, input); });
+    if (!timing) throw Failure("cannot draw");
+    followed_->frames.push_back(*timing);
+    sceneChanges_.endFrame(timing->drew ? timing->totalSeconds - timing->stepSeconds : 0);
+  } else {
+    if (input) sceneChanges_.time(input);
     waitForNetwork();
     sceneChanges_.time([] { stage().step(); });
     sceneChanges_.endFrame();
     stage().endFrame();
-    checkLog();
   }
+  checkLog();
+}
+
+void Pilot::followWindow() { followed_ = Followed{.context = renderer().context()}; }
+
+void Pilot::stopFollowing() { followed_.reset(); }
+
+bool Pilot::followsWindow() const { return followed_ && followed_->context == renderer().context(); }
+
+std::vector<FrameTiming> Pilot::takeFollowedFrames() {
+  return followed_ ? std::exchange(followed_->frames, {}) : std::vector<FrameTiming>{};
 }
 
 void Pilot::wait(float seconds) { step(framesIn(seconds)); }
@@ -126,31 +153,26 @@ void Pilot::tap(const std::string& target) {
 }
 
 void Pilot::tap(Vec2 point) {
-  sceneChanges_.time([&] { input().touchDown(point); });
-  step(FramesOfAPress);
-  deliver([&] { input().touchUp(point); });
+  stepWith([&] { input().touchDown(point); });
+  step(FramesOfAPress - 1);
+  stepWith([&] { input().touchUp(point); });
 }
 
 void Pilot::drag(Vec2 from, Vec2 to) {
-  sceneChanges_.time([&] { input().touchDown(from); });
+  stepWith([&] { input().touchDown(from); });
   for (int frame = 1; frame <= FramesOfADrag; ++frame) {
-    step();
-    sceneChanges_.time([&] { input().touchMove(from + (to - from) * frame / FramesOfADrag); });
+    stepWith([&] { input().touchMove(from + (to - from) * frame / FramesOfADrag); });
   }
-  step();
-  deliver([&] { input().touchUp(to); });
+  stepWith([&] { input().touchUp(to); });
 }
 
 void Pilot::press(Key key) {
-  sceneChanges_.time([&] { input().keyDown(key); });
-  step(FramesOfAPress);
-  deliver([&] { input().keyUp(key); });
+  stepWith([&] { input().keyDown(key); });
+  step(FramesOfAPress - 1);
+  stepWith([&] { input().keyUp(key); });
 }
 
-void Pilot::deliver(const std::function<void()>& input) {
-  sceneChanges_.time(input);
-  step();
-}
+void Pilot::deliver(const std::function<void()>& input) { stepWith(input); }
 
 void Pilot::noteLogLine(bool isError, const std::string& line) {
   const std::lock_guard lock(logMutex_);

@@ -3,10 +3,13 @@
 #include <array>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Desktop/Session.h"
+#include "Engine/scene/FrameTiming.h"
 #include "Engine/scene/Listeners.h"
 #include "Tools/drive/Options.h"
 #include "Tools/drive/SceneChanges.h"
@@ -27,6 +30,9 @@ class Pilot {
   bool serve();
 
   void step(int frames = 1);
+  // One frame, with `input` given before its step: while the window is followed, as the stage's loop gives the window's
+  // events, after the network's answers to the frames before.
+  void stepWith(const std::function<void()>& input);
   void wait(float seconds);
   // `complaint` is what to say when the condition has not come true in time.
   void waitUntil(const std::function<bool()>& condition, const std::string& complaint, float seconds = PatienceSeconds);
@@ -39,8 +45,17 @@ class Pilot {
   void tap(engine::Vec2 point);
   void drag(engine::Vec2 from, engine::Vec2 to);
   void press(engine::Key key);
-  // Gives the application an input of another kind, such as typed text or an event, and then a frame.
+  // Gives the application an input of another kind, such as typed text or an event, in a frame.
   void deliver(const std::function<void()>& input);
+
+  // From now on each frame stepped draws what changed, as the stage's loop would draw it in a player's window, and is
+  // kept with its timing, until stopFollowing(): for a `stats … on` to count the frames of the steps before it.
+  void followWindow();
+  void stopFollowing();
+  // While the window that it began to follow is still there.
+  bool followsWindow() const;
+  // The frames followed since the last call.
+  std::vector<engine::FrameTiming> takeFollowedFrames();
 
   desktop::Session& session() { return session_; }
   ServerLink& server() { return server_; }
@@ -62,6 +77,11 @@ class Pilot {
   ServerLink server_;
   SceneChanges sceneChanges_;
   std::mt19937 chance_;
+  struct Followed {
+    int context = 0;  // The renderer's, that the frames were drawn in.
+    std::vector<engine::FrameTiming> frames;
+  };
+  std::optional<Followed> followed_;
   std::mutex logMutex_;
   // The last lines logged, the oldest at `nextLogLine_`: a line is written over the oldest, in its buffer, for a busy
   // frame logs tens of them.

@@ -41,21 +41,22 @@ void SceneChanges::time(const std::function<void()>& work) {
   frame_.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 }
 
-double SceneChanges::draw() {
+double SceneChanges::draw(std::optional<double> drewIn) {
+  if (drewIn) return *drewIn;
   const double before = frame_.wallSeconds;
   time([] { stage().draw(); });
   return frame_.wallSeconds - before;
 }
 
-void SceneChanges::endFrame() {
+void SceneChanges::endFrame(std::optional<double> drewIn) {
   if (timesNext_) {
-    draw();
+    draw(drewIn);
     changes_.back().next = frame_;
     timesNext_ = false;
   }
   const Scene* scene = stage().scene();
   if (scene != scene_) {
-    const double drawSeconds = draw();
+    const double drawSeconds = draw(drewIn);
     scene_ = scene;
     std::string to = nameOf(scene);
     changes_.push_back({std::exchange(sceneClass_, to), to, simulatedSeconds() - launchedAt_, frame_, drawSeconds});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ class SceneChanges {
  public:
   // Adds what `work` takes to the frame under way.
   void time(const std::function<void()>& work);
-  // Ends a frame that has been stepped. When it changed the scene, it and the next frame are drawn.
-  void endFrame();
+  // Ends a frame that has been stepped. When it changed the scene, it and the next frame are drawn, unless `drewIn`
+  // tells that the frame has been drawn already, as a player's window draws it, in so many seconds of its time.
+  void endFrame(std::optional<double> drewIn = std::nullopt);
   // Prints a line for each change since the last time. The last change must not wait for its next frame.
   void print();
   bool isTimingNext() const { return timesNext_; }
@@ -37,8 +39,8 @@ class SceneChanges {
     Cost next;
   };
 
-  // Its wall time.
-  double draw();
+  // Its wall time, or the time that the frame took to draw already.
+  double draw(std::optional<double> drewIn);
 
   Cost frame_;
   const engine::Scene* scene_ = nullptr;  // Only compared: it may be gone.

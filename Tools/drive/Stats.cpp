@@ -136,11 +136,15 @@ void printWorst(const std::vector<std::pair<int, FrameTiming>>& drawn) {
 }  // namespace
 
 void printStats(Pilot& pilot, int frames, bool listsWorst, bool goesOn) {
-  // The window's context as the last frames left it that may be gone on from: none once bare frames have covered it.
-  static int shownFrom = 0;
-  if (goesOn && (shownFrom == 0 || shownFrom != renderer().context())) {
-    throw Failure("stats … on goes on from the frames of a stats before it");
+  if (goesOn && !pilot.followsWindow()) {
+    throw Failure(
+        "stats … on goes on from the frames of a stats before it, with only taps, touches, drags, keys, "
+        "typing and waits between");
   }
+  // With `on`, the frames that the steps since the last stats stepped come first, drawn as the window drew them.
+  std::vector<FrameTiming> timings = goesOn ? pilot.takeFollowedFrames() : std::vector<FrameTiming>{};
+  pilot.stopFollowing();
+  const auto followed = static_cast<int>(timings.size());
   // The same window with nothing in it, in the same run, to compare with: before the frames, unless they go on from
   // the last ones. Each leaves the window to be drawn whole again, and between that drawing and the frames they would
   // take what the frames would have kept in the processor's caches and the process's memory: the first frame after them
@@ -148,15 +152,25 @@ void printStats(Pilot& pilot, int frames, bool listsWorst, bool goesOn) {
   std::vector<double> bare;
   const auto timeBareFrames = [&bare] {
     for (int i = 0; i < BareFrames; ++i) bare.push_back(timeBareFrame().value_or(0));
-    shownFrom = 0;
   };
   if (!goesOn) {
     timeBareFrames();
     // The first drawing decodes the pictures and rasterises the texts, which a player's window did long ago.
     stage().draw();
   }
-
   // Frames are stepped and drawn as the stage's own loop does: only those in which something changed draw.
+  for (int i = 0; i < frames; ++i) {
+    pilot.waitForNetwork();
+    const std::optional<FrameTiming> timing = timeFrame(true);
+    if (!timing) throw Failure("cannot draw");
+    timings.push_back(*timing);
+  }
+  if (goesOn) {
+    timeBareFrames();
+  } else {
+    pilot.followWindow();
+  }
+
   std::vector<double> cpu;
   std::vector<double> own;
   std::vector<double> total;
@@ -168,28 +182,20 @@ void printStats(Pilot& pilot, int frames, bool listsWorst, bool goesOn) {
   double undrawnCpu = 0;
   // Nor is what a frame left for its end in its own share.
   double endCpu = 0;
-  for (int i = 0; i < frames; ++i) {
-    pilot.waitForNetwork();
-    const std::optional<FrameTiming> timing = timeFrame(true);
-    if (!timing) throw Failure("cannot draw");
-    endCpu = std::max(endCpu, timing->endCpuSeconds);
-    if (!timing->drew) {
-      undrawnCpu = std::max(undrawnCpu, timing->cpuSeconds);
-      decoded += timing->drawn.decoded;
+  for (int i = 0; i < static_cast<int>(timings.size()); ++i) {
+    const FrameTiming& timing = timings[i];
+    endCpu = std::max(endCpu, timing.endCpuSeconds);
+    decoded += timing.drawn.decoded;
+    if (!timing.drew) {
+      undrawnCpu = std::max(undrawnCpu, timing.cpuSeconds);
       continue;
     }
-    cpu.push_back(timing->cpuSeconds);
-    own.push_back(timing->ownSeconds);
-    total.push_back(timing->totalSeconds);
-    drawCalls = std::max(drawCalls, timing->drawn.drawCalls);
-    decoded += timing->drawn.decoded;
-    glyphs += timing->drawn.glyphs;
-    if (listsWorst) drawn.emplace_back(i, *timing);
-  }
-  if (goesOn) {
-    timeBareFrames();
-  } else {
-    shownFrom = renderer().context();
+    cpu.push_back(timing.cpuSeconds);
+    own.push_back(timing.ownSeconds);
+    total.push_back(timing.totalSeconds);
+    drawCalls = std::max(drawCalls, timing.drawn.drawCalls);
+    glyphs += timing.drawn.glyphs;
+    if (listsWorst) drawn.emplace_back(i, timing);
   }
   if (listsWorst) printWorst(drawn);
   const TextureCache::Holding holding = textures().holding(sheets().idleReferences());
@@ -199,12 +205,12 @@ void printStats(Pilot& pilot, int frames, bool listsWorst, bool goesOn) {
       "decoded=%d "
       "glyphs=%d nodes=%d "
       "rss_mb=%ld "
-      "peak_rss_mb=%ld pictures=%zu pictures_mb=%zu unshown_pictures_mb=%zu\n",
-      static_cast<double>(own.size()) / (frames * clock::FrameSeconds), percentileMillis(cpu, 50),
+      "peak_rss_mb=%ld pictures=%zu pictures_mb=%zu unshown_pictures_mb=%zu frames=%d drawn=%zu\n",
+      static_cast<double>(own.size()) / ((followed + frames) * clock::FrameSeconds), percentileMillis(cpu, 50),
       percentileMillis(cpu, 99), percentileMillis(own, 50), percentileMillis(own, 99), percentileMillis(total, 50),
       percentileMillis(total, 99), percentileMillis(bare, 50), percentileMillis(bare, 99), undrawnCpu * 1000,
       endCpu * 1000, drawCalls, decoded, glyphs, nodeCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"),
-      holding.textures, holding.bytes >> 20, holding.unshownBytes >> 20);
+      holding.textures, holding.bytes >> 20, holding.unshownBytes >> 20, followed + frames, own.size());
 }
 
 void printPictures(Pilot& pilot, int frames, bool againstWhole) {

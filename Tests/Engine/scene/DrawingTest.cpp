@@ -689,6 +689,21 @@ TEST_F(DrawingTest, AFrameNeverDecodesAPictureReadAhead) {
   for (int i = 0; i < Count - 1; ++i) EXPECT_EQ(colorsAt({{i * 15.f + 1, 21}, {i * 15.f + 4, 21}}), "RG") << still[i];
 }
 
+// A step that readies a picture for OpenGL pays for its decoding as a drawing does, and the frame's timing counts it.
+TEST_F(DrawingTest, AFramesTimingCountsThePicturesThatItsStepDecodes) {
+  const std::vector<std::string> names = paintHalves("stepped", 1, 64);
+  stage().draw();
+  const RefPtr<Texture> texture(textures().load(names[0]));
+  scheduler().post([&texture] {
+    const Texture::Use uses[] = {{texture.get(), false}};
+    Texture::prepare(uses);
+  });
+  const std::optional<FrameTiming> timing = timeFrame(true);
+  ASSERT_TRUE(timing);
+  EXPECT_EQ(timing->drawn.decoded, 1);
+  EXPECT_FALSE(texture->sizeInOpenGL().isEmpty());
+}
+
 // Where a context can share the window's textures, a picture read ahead reaches OpenGL on a thread of its own: the
 // frames only take the texture made there, whatever its size, and draw it as they would one of their own, with its
 // mipmaps where it was read with them.

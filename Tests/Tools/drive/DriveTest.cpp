@@ -81,6 +81,24 @@ TEST_F(DriveTest, ScriptsFromStandardInputKeepTheirOwnFailureShots) {
   for (const std::string& shot : shots) std::filesystem::remove(shot);
 }
 
+// The figure of `stats` from the last line that has it.
+int lastFigure(const std::string& output, const std::string& key) {
+  const size_t at = output.rfind(" " + key + "=");
+  return at == std::string::npos ? -1 : std::stoi(output.substr(at + key.size() + 2));
+}
+
+TEST_F(DriveTest, StatsOnCountsTheFramesOfATapDrawnAsAPlayersWindowDrawsThem) {
+  ASSERT_EQ(drive("options --no-server --size 640x360\nsee 同 意\nstats 1\ntap 同 意\nstats 1 on\n"), 0) << output;
+  // The frames in which the tap waits for the button to rest, its press, and its release, then the stats' own.
+  EXPECT_GE(lastFigure(output, "frames"), 6) << output;
+  // The press shows the button pressed, and the release what it led to: each in its own frame.
+  EXPECT_GE(lastFigure(output, "drawn"), 2) << output;
+
+  // A command that is no player's step draws no frame as the window would, and leaves nothing to go on from.
+  EXPECT_EQ(drive("options --no-server --size 640x360\nsee 同 意\nstats 1\nsee 同 意\nstats 1 on\n"), 1);
+  EXPECT_THAT(output, HasSubstr("stats … on goes on from the frames of a stats before it"));
+}
+
 TEST_F(DriveTest, AScriptThatIncludesItselfFails) {
   EXPECT_EQ(drive("include test.journey\n"), 1);
   EXPECT_THAT(output, HasSubstr("includes itself"));
