@@ -28,6 +28,14 @@ float fraction() {
   return static_cast<float>(between(0, Steps - 1)) / Steps;
 }
 
+struct LookAhead::Kept {
+  std::mt19937_64 generator;
+};
+
+LookAhead::LookAhead() : kept_(std::make_unique<Kept>(generator())) {}
+
+LookAhead::~LookAhead() { generator() = kept_->generator; }
+
 float betweenFloats(float low, float high) { return low + (high - low) * fraction(); }
 
 }  // namespace engine::random

@@ -192,6 +192,7 @@ class OfflineLogic : public engine::Ref, public EventWrapper {
   virtual void play();
   void listenForPlay();
   void updatePlayToken();
+  void layOutComputerPlay();
   void onAIPlay(int seat);
   AITable viewForComputer() const;
   void onPlay(int seat, const Cards& cards);

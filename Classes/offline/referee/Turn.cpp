@@ -1,7 +1,10 @@
 // The turn: one seat at a time gets the token, and plays, passes or gives way.
 
 #include "Engine/core/Log.h"
+#include "Engine/core/Random.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/core/Store.h"
+#include "Engine/scene/Stage.h"
 #include "game/rules/ai/AIRuleDefaultOption.h"
 #include "game/rules/turn/RuleOptionAllowed.h"
 #include "models/Lookup.h"
@@ -12,6 +15,7 @@
 namespace {
 
 constexpr int TurnSeconds = 10;
+constexpr const char* PlayLayoutTimer = "layOutPlay";
 // From here down, a seat shows how many cards it has left.
 constexpr int FewCards = 10;
 
@@ -62,6 +66,28 @@ void OfflineLogic::updatePlayToken() {
 
   onProcess(game_.process, TurnSeconds, game_.current_id);
   gamers_[game_.current_id]->optPlay(AnswerSeconds, game_.option_enable);
+  if (game_.current_id != Player) layOutComputerPlay();
+}
+
+// While a computer thinks, its seat lays out the play that it will make in a frame that draws nothing, so that the
+// frame that shows the play has only to put it on the table. A play that turns out otherwise is laid out as it comes.
+// The seat is the one whose turn it is then: a turn that ends before such a frame hands the wait on to the next.
+void OfflineLogic::layOutComputerPlay() {
+  engine::scheduler().schedule(this, PlayLayoutTimer, 0, [this](float) {
+    engine::scheduler().askForNextFrame();
+    if (engine::stage().drawsThisFrame()) return;
+    engine::scheduler().unschedule(this, PlayLayoutTimer);
+    const int seat = game_.current_id;
+    if (game_.process != Phase::Play || seat == Player || !isSeat(seat)) return;
+    // Worked out with the chances that the move will take when it comes, and without its log lines.
+    ComputerMove move;
+    {
+      const engine::random::LookAhead ahead;
+      engine::log::HeldLines lines;
+      lines.hold([&] { move = computerMove(seat); });
+    }
+    if (!move.give && !move.cards.empty()) dispatchEvent("PREPARE_CARD_PLAYED", PlayVO::create(seat, move.cards));
+  });
 }
 
 void OfflineLogic::onAIPlay(int seat) {

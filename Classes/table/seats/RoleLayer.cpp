@@ -1,5 +1,8 @@
 #include "table/seats/RoleLayer.h"
 
+#include <utility>
+
+#include "Engine/render/Changes.h"
 #include "app/Application.h"
 #include "game/GameConfig.h"
 #include "game/rules/cards/RuleCardPattern.h"
@@ -193,6 +196,14 @@ void RoleLayer::listen() {
   addEventListener<QVMYPLAYOPTION>("SHOW_MY_PLAY_OPTION", [this](const QVMYPLAYOPTION& option) {
     if (option.type == PlayOption::Play) onPlayed(LocalSeat, option.cards, false, 0, option.doubleKill);
   });
+  addEventListener<PlayVO>("PREPARE_CARD_PLAYED", [this](const PlayVO& play) {
+    const int seat = play.getSeatID();
+    if (!isOtherSeat(seat)) return;
+    const Cards& ids = play.getCardIDs();
+    const engine::changes::OffScene offScene;
+    laidOut_[seat] = {ids, play.getWantDoor(), play.getCntWantDoorSet(),
+                      createThumbs(ids, play.getWantDoor(), play.getCntWantDoorSet())};
+  });
   addEventListener<PlayVO>("SHOW_CARD_PLAYED", [this](const PlayVO& play) {
     onPlayed(play.getSeatID(), play.getCardIDs(), play.getWantDoor(), play.getCntWantDoorSet(), play.getDoubleKill());
   });
@@ -290,7 +301,7 @@ void RoleLayer::onPlayed(int seat, const Cards& ids, bool wantDoor, int wantDoor
   }
 
   if (!isOtherSeat(seat)) return;
-  if (Node* thumbs = createThumbs(ids, wantDoor, wantDoorSets)) {
+  if (Node* thumbs = takeThumbs(seat, ids, wantDoor, wantDoorSets)) {
     role->fitPlay(thumbs, static_cast<int>(ids.size()));
     role->showOption(thumbs, Role::Play, RuleCardPattern::isMax(ids) || wantDoor);
     role->showCardNumAnim(thumbs->width() * thumbs->scale(), static_cast<int>(ids.size()));
@@ -302,6 +313,16 @@ void RoleLayer::onPlayed(int seat, const Cards& ids, bool wantDoor, int wantDoor
   } else if (!gokiOff_ && goki) {
     role->showPop(RolePop::Goki);
   }
+}
+
+Node* RoleLayer::takeThumbs(int seat, const Cards& ids, bool wantDoor, int wantDoorSets) {
+  LaidOut laidOut = std::exchange(laidOut_[seat], {});
+  const bool same = laidOut.fan && laidOut.ids == ids && laidOut.wantDoor == wantDoor &&
+                    (!wantDoor || laidOut.wantDoorSets == wantDoorSets);
+  if (!same) return createThumbs(ids, wantDoor, wantDoorSets);
+  // It lives to the end of the frame, as one made now would.
+  laidOut.fan->keepForFrame();
+  return laidOut.fan.get();
 }
 
 void RoleLayer::onPassed(int seat) {

@@ -40,11 +40,17 @@ class RoleLayer : public Layer, public EventWrapper {
   // Asks the animation layer for an effect between two points.
   static void dispathAnim(int type, int fromSeat, int toSeat, Vec2 from, Vec2 to, float scale);
 
+  // The fan laid out ahead for a seat's next play, while its player thinks ("PREPARE_CARD_PLAYED"); null when there
+  // is none. A play of those cards shows it as it stands.
+  const Node* playLaidOut(int seat) const { return isSeat(seat) ? laidOut_[seat].fan.get() : nullptr; }
+
  private:
   void initRoles();
   void listen();
 
   void onPlayed(int seat, const Cards& ids, bool wantDoor, int wantDoorSets, bool doubleKill);
+  // The fan of a play: the one laid out ahead for it, or one made now.
+  Node* takeThumbs(int seat, const Cards& ids, bool wantDoor, int wantDoorSets);
   void onPassed(int seat);
   void onCovered(int seat);
   void onGived(int seat);
@@ -55,5 +61,12 @@ class RoleLayer : public Layer, public EventWrapper {
 
   RefPtr<Layer> holder_;
   PerSeat<RefPtr<Role>> seats_;
+  struct LaidOut {
+    Cards ids;
+    bool wantDoor = false;
+    int wantDoorSets = 0;
+    RefPtr<Node> fan;
+  };
+  PerSeat<LaidOut> laidOut_;
   bool gokiOff_ = false;
 };

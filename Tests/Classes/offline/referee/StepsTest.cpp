@@ -2,11 +2,14 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
+#include "Engine/render/Changes.h"
+#include "Engine/scene/Stage.h"
 #include "Tests/support/CardText.h"
 #include "Tests/support/EventRecorder.h"
 #include "game/rules/cards/RuleCard.h"
 #include "game/rules/cards/RuleCardsPower.h"
 #include "game/rules/values/OptionVO.h"
+#include "game/rules/values/PlayVO.h"
 #include "models/offline/OfflineModel.h"
 #include "offline/referee/OfflineLogic.h"
 #include "records/PlayType.h"
@@ -173,4 +176,93 @@ TEST_F(OfflineSteps, APurchaseRoundWorkedOutAheadIsTheOneThatComes) {
   const Outcome changed = buy(false, true);
   EXPECT_NE(changed.hands, atOnce.hands);
   EXPECT_EQ(buy(true, true), changed);
+}
+
+// While a computer thinks about its play, the play that it will make is laid out for its seat in a frame that draws
+// nothing, not in one that draws, and none for the player. Worked out ahead, it takes no chance from the game: the
+// chances drawn after it are those drawn without it.
+TEST_F(OfflineSteps, AComputersPlayIsLaidOutAheadInAFrameThatDrawsNothing) {
+  struct Outcome {
+    std::vector<std::pair<int, Cards>> laidOut;
+    Cards played;
+    int nextChance = 0;
+  };
+  const auto think = [](bool framesDrawNothing, const char* hand) {
+    engine::random::seed(7);
+    OfflineModel model;
+    model.loadData();
+    const engine::RefPtr<TableUnderTest> table = engine::make<TableUnderTest>(model);
+    OfflineGameState& game = table->game();
+    // The play of the seat before stands: whether to beat it, or to leave it to a partner, is partly chance.
+    game.process = Phase::Play;
+    game.current_id = 2;
+    game.played_id = 1;
+    game.round_max = pattern("55");
+    model.setDeck(2, cards(hand));
+    Outcome outcome;
+    const engine::EventBus::Handle listener =
+        engine::events().listen("PREPARE_CARD_PLAYED", [&](engine::Event* event) {
+          const PlayVO* play = event->payload<PlayVO>();
+          if (play) outcome.laidOut.emplace_back(play->getSeatID(), play->getCardIDs());
+        });
+    table->updatePlayToken();
+    for (int frame = 0; frame < 3; ++frame) {
+      engine::changes::note();
+      engine::stage().step();
+    }
+    EXPECT_TRUE(outcome.laidOut.empty());
+    for (int frame = 0; frame < 2; ++frame) {
+      if (framesDrawNothing) engine::changes::take();
+      engine::stage().step();
+    }
+    outcome.played = table->computerMove(2).cards;
+    outcome.nextChance = engine::random::between(0, 1 << 30);
+    const size_t beforePlayer = outcome.laidOut.size();
+    game.current_id = 0;
+    table->updatePlayToken();
+    engine::changes::take();
+    engine::stage().step();
+    EXPECT_EQ(outcome.laidOut.size(), beforePlayer);
+    engine::events().remove(listener);
+    return outcome;
+  };
+  const Outcome drawn = think(false, "KK7");
+  EXPECT_TRUE(drawn.laidOut.empty());
+  const Outcome ahead = think(true, "KK7");
+  ASSERT_EQ(ahead.laidOut.size(), 1u);
+  EXPECT_EQ(ahead.laidOut[0].first, 2);
+  EXPECT_FALSE(ahead.played.empty());
+  EXPECT_EQ(ahead.laidOut[0].second, ahead.played);
+  // Whether to break the three kings or leave the pair to a partner is chance.
+  const Outcome byChance = think(false, "KKK7");
+  const Outcome byChanceAhead = think(true, "KKK7");
+  EXPECT_EQ(byChanceAhead.played, byChance.played);
+  EXPECT_EQ(byChanceAhead.nextChance, byChance.nextChance);
+
+  // A turn that ends while every frame draws hands the wait on to the next computer.
+  OfflineGameState& game = table->game();
+  game.process = Phase::Play;
+  game.current_id = 2;
+  game.played_id = 1;
+  game.round_max = pattern("55");
+  model.setDeck(2, cards("KK7"));
+  model.setDeck(3, cards("QQ8"));
+  std::vector<std::pair<int, Cards>> laidOut;
+  const engine::EventBus::Handle listener = engine::events().listen("PREPARE_CARD_PLAYED", [&](engine::Event* event) {
+    const PlayVO* play = event->payload<PlayVO>();
+    if (play) laidOut.emplace_back(play->getSeatID(), play->getCardIDs());
+  });
+  table->updatePlayToken();
+  engine::changes::note();
+  engine::stage().step();
+  game.current_id = 3;
+  table->updatePlayToken();
+  engine::changes::note();
+  engine::stage().step();
+  engine::changes::take();
+  engine::stage().step();
+  ASSERT_EQ(laidOut.size(), 1u);
+  EXPECT_EQ(laidOut[0].first, 3);
+  EXPECT_EQ(laidOut[0].second, table->computerMove(3).cards);
+  engine::events().remove(listener);
 }

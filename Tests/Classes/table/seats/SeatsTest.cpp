@@ -95,6 +95,36 @@ TEST_F(SeatLayer, APlayLiesAsAFanOfHalfSizeCards) {
   EXPECT_EQ(RoleLayer::createThumbs({}, false, 0), nullptr);
 }
 
+// A play laid out ahead for a seat is the very fan that the seat shows when that play comes, and not one of other
+// cards; the local seat lays nothing out.
+TEST_F(SeatLayer, APlayLaidOutAheadIsShownAsItStandsWhenThatPlayComes) {
+  seatEveryone();
+  const auto fanOf = [this](const Cards& ids) -> const Node* {
+    for (const Card* card : all<Card>(layer)) {
+      if (card->getCardID() == ids.front()) return card->parent();
+    }
+    return nullptr;
+  };
+  send("PREPARE_CARD_PLAYED", PlayVO::create(2, cards("KKK")));
+  const Node* ahead = layer->playLaidOut(2);
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_EQ(fanOf(cards("K")), nullptr);
+  play(2, "KKK");
+  EXPECT_EQ(fanOf(cards("K")), ahead);
+  EXPECT_EQ(layer->playLaidOut(2), nullptr);
+
+  send("PREPARE_CARD_PLAYED", PlayVO::create(3, cards("QQ")));
+  const Node* unplayed = layer->playLaidOut(3);
+  play(3, "JJ");
+  ASSERT_NE(fanOf(cards("J")), nullptr);
+  EXPECT_NE(fanOf(cards("J")), unplayed);
+  EXPECT_EQ(fanOf(cards("J"))->childCount(), 2);
+  EXPECT_EQ(layer->playLaidOut(3), nullptr);
+
+  send("PREPARE_CARD_PLAYED", PlayVO::create(0, cards("A")));
+  EXPECT_EQ(layer->playLaidOut(0), nullptr);
+}
+
 TEST_F(SeatLayer, AReplayedHandOfElevenOrMoreLiesInTwoRows) {
   EXPECT_EQ(rows(RoleLayer::createVideoThumbs(cards("3456789TJQ"))), (std::map<float, int>{{0, 10}}));
   EXPECT_EQ(rows(RoleLayer::createVideoThumbs(cards("3456789TJQKA2"))), (std::map<float, int>{{0, 6}, {60, 7}}));
