@@ -461,7 +461,10 @@ size_t Texture::prepareUses(std::span<const Use> uses) {
     // One that was to be read ahead with its mipmaps, because it is shown small later, is decoded here with them.
     const bool hasLevels = mipmaps && !texture->hasOneLevel_;
     const bool shrunk = (use.shrunk || (texture->reading_ && texture->reading_->withMipmaps)) && hasLevels;
-    if (texture->reading_ && texture->takeReadAhead(shrunk) == ReadAhead::Awaited) ++awaited;
+    // One in OpenGL that is read again, as for more detail, is drawn as it is until its reader is done, unless this use
+    // needs the mipmaps that it lacks.
+    const bool drawsAsItIs = !texture->needsUploading() && !texture->wantsMipmapsFromFile(use.shrunk && hasLevels);
+    if (texture->reading_ && !drawsAsItIs && texture->takeReadAhead(shrunk) == ReadAhead::Awaited) ++awaited;
     // Taken from a reader with less detail than it is now drawn with, it is read again, as one in OpenGL would be.
     if (texture->isReady_ && texture->needsUploading() && texture->madeHalvings_ > texture->wantedHalvings() &&
         clock::isSimulated()) {
@@ -470,7 +473,9 @@ size_t Texture::prepareUses(std::span<const Use> uses) {
     }
     const bool withMipmaps = shrunk || (hasLevels && drawnSmall.contains(texture));
     const bool isWaiting = texture->needsUploading() || texture->readsFileNow(withMipmaps);
-    if (!isWaiting && texture->wantsMoreDetail() && !texture->isReady_) texture->readSharperMeanwhile();
+    if (!isWaiting && !texture->reading_ && texture->wantsMoreDetail() && !texture->isReady_) {
+      texture->readSharperMeanwhile();
+    }
     if (isWaiting && !texture->isReady_ && seen.insert(texture).second) waiting.push_back({texture, withMipmaps});
   }
   if (waiting.empty()) return awaited;
@@ -561,9 +566,12 @@ bool Texture::readAhead(bool shrunk) {
     dropReadAhead();
   }
   if (upload_) return false;
-  // Before OpenGL has started, as while the window opens, every picture has yet to reach it.
+  // Before OpenGL has started, as while the window opens, every picture has yet to reach it. One there already is read
+  // again for its mipmaps, or for more detail than it has there, as a screen to come shows it larger: rather than by
+  // the step that asks, or by a thread that every frame waits for until it is done.
   const bool isToReachOpenGl = needsUploading() || !renderer().context();
-  if (isReady_ || image_ || fullPath_.empty() || !(isToReachOpenGl || wantsMipmapsFromFile(shrunk))) return false;
+  const bool isToBeReadAgain = wantsMipmapsFromFile(shrunk) || wantsMoreDetail();
+  if (isReady_ || image_ || fullPath_.empty() || !(isToReachOpenGl || isToBeReadAgain)) return false;
   reading_ = std::make_shared<Reading>();
   reading_->fullPath = fullPath_;
   reading_->halvings = wantedHalvings();
@@ -1023,7 +1031,7 @@ bool Texture::wantsMoreDetail() const { return !needsUploading() && halvings_ > 
 
 // On a simulated clock no thread may decide in which frame something happens.
 bool Texture::readsFileNow(bool shrunk) const {
-  return wantsMipmapsFromFile(shrunk) || (wantsMoreDetail() && clock::isSimulated());
+  return wantsMipmapsFromFile(shrunk) || (wantsMoreDetail() && clock::isSimulated() && !reading_);
 }
 
 void Texture::readSharperMeanwhile() {

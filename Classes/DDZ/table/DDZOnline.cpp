@@ -92,6 +92,8 @@ constexpr float LargestHead = 105;
 // pictures are opaque, so much a frame, rather than in the frame that brings it forward.
 constexpr int CharactersAheadAFrame = 4;
 constexpr int PicturePartsAheadAFrame = 16;
+// The pictures that a hand shows are read ahead in so many frames that draw nothing, before the glyphs.
+constexpr int PictureShares = 5;
 
 std::vector<std::string> builtInFaces() {
   std::vector<std::string> faces;
@@ -112,32 +114,52 @@ DDZOnline* DDZOnline::create() {
   return table->init() ? table : nullptr;
 }
 
-bool DDZOnline::init() {
+bool DDZOnline::init() { return DDZGame::init(); }
+
+// Whole, for the animations that swell past their size; the cards first, which the deal shows at once. The seats and
+// their faces are told as the hand begins, with the table already shown. Finding each picture's size reads its file, a
+// hundred of them: so many shares, one a frame, rather than all in the frame that makes the table, which is also the
+// one that first shows the waiting screen.
+void DDZOnline::readAhead(bool all) {
   const auto preload = [this](std::span<const char* const> pictures, std::span<const char* const> shownSmall,
                               TextureCache::Detail detail, float scale) {
     std::ranges::move(textures().preload(pictures, shownSmall, detail, scale), std::back_inserter(preloaded_));
   };
-  // Whole, for the animations that swell past their size; the cards first, which the deal shows at once.
-  preload({}, PicturesOfAHandShownSmall, TextureCache::Detail::Whole, 1);
-  preload(PicturesOfAHand, {}, TextureCache::Detail::Whole, 1);
-  preload(StretchedPicturesOfAHand, {}, TextureCache::Detail::Whole, 1);
-  preload(Backdrop, {}, TextureCache::Detail::AsTheWindowShows, win::scaleY);
-  // The seats and their faces are told as the hand begins, with the table already shown.
-  const std::vector<std::string> faces = builtInFaces();
-  std::vector<const char*> facePaths;
-  for (const std::string& face : faces) facePaths.push_back(face.c_str());
-  if (const Texture* face = facePaths.empty() ? nullptr : textures().load(facePaths.front())) {
-    const float width = face->size().width;
-    if (width > 0) preload({}, facePaths, TextureCache::Detail::AsTheWindowShows, LargestHead * win::scaleFit / width);
+  while (sharesRead_ < PictureShares) {
+    const int share = sharesRead_++;
+    if (share == 0) {
+      preload({}, PicturesOfAHandShownSmall, TextureCache::Detail::Whole, 1);
+    } else if (share == 1) {
+      preload(PicturesOfAHand, {}, TextureCache::Detail::Whole, 1);
+    } else if (share == 2) {
+      preload(StretchedPicturesOfAHand, {}, TextureCache::Detail::Whole, 1);
+      preload(Backdrop, {}, TextureCache::Detail::AsTheWindowShows, win::scaleY);
+    } else {
+      // Half of the faces in each of the last two shares.
+      const std::vector<std::string> faces = builtInFaces();
+      const size_t half = (faces.size() + 1) / 2;
+      const size_t first = share == PictureShares - 2 ? 0 : half;
+      std::vector<const char*> facePaths;
+      for (size_t i = first; i < std::min(faces.size(), first + half); ++i) facePaths.push_back(faces[i].c_str());
+      const Texture* face = faces.empty() ? nullptr : textures().load(faces.front());
+      if (face && face->size().width > 0) {
+        preload({}, facePaths, TextureCache::Detail::AsTheWindowShows,
+                LargestHead * win::scaleFit / face->size().width);
+      }
+    }
+    if (!all) return;
   }
-  return DDZGame::init();
 }
 
 // A share in each frame, each in a wake of its own: a wake that stepped several would do all their shares at once.
 void DDZOnline::prepareAhead() {
-  if (isShown()) return unschedule(&DDZOnline::prepareAhead);
+  if (isShown()) {
+    readAhead(true);
+    return unschedule(&DDZOnline::prepareAhead);
+  }
   scheduler().askForNextFrame();
   if (stage().drawsThisFrame()) return;
+  if (sharesRead_ < PictureShares) return readAhead(false);
   if (glyphsLeft_) {
     glyphsLeft_ = Label::preloadGlyphsOf(*this, CharactersAheadAFrame) == CharactersAheadAFrame;
     // Then those of the notices over a hand, together.
@@ -205,7 +227,11 @@ void DDZOnline::onEnter() {
     if (isShown()) leave();
   });
   app->gameModel->setInDDZ(true);
-  if (!isShown()) schedule(&DDZOnline::prepareAhead);
+  if (isShown()) {
+    readAhead(true);
+  } else {
+    schedule(&DDZOnline::prepareAhead);
+  }
 }
 
 void DDZOnline::onExit() {

@@ -21,7 +21,6 @@ class DDZOnline : public DDZGame, public EventWrapper {
   static DDZOnline* create();
   ~DDZOnline() override;
 
-  // Reads ahead what a hand shows, then builds the table.
   bool init();
   void onEnter() override;
   void onExit() override;
@@ -40,6 +39,8 @@ class DDZOnline : public DDZGame, public EventWrapper {
 
   // In each frame until the table is shown or has all ready.
   void prepareAhead();
+  // What a hand shows: the next share of it, or all that is left.
+  void readAhead(bool all);
   void listen();
   void clearBetweenHands();
   void showExpressionPanel(const engine::Value& target);
@@ -54,8 +55,9 @@ class DDZOnline : public DDZGame, public EventWrapper {
   engine::RefPtr<DDZClockLayer> clock_;
   engine::RefPtr<DDZTipLayer> tips_;
   engine::RefPtr<engine::Node> horn_;
-  // Decoded as the table is made, for the frames that first show them.
+  // Read ahead behind the hall, or as the table is shown, for the frames that first show them.
   std::vector<engine::RefPtr<engine::Texture>> preloaded_;
+  int sharesRead_ = 0;
   bool glyphsLeft_ = true;
   bool picturesLeft_ = true;
   // The welfare bar; `welfareNode_` keeps it.

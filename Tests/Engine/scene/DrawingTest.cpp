@@ -704,6 +704,35 @@ TEST_F(DrawingTest, AFramesTimingCountsThePicturesThatItsStepDecodes) {
   EXPECT_FALSE(texture->sizeInOpenGL().isEmpty());
 }
 
+// A picture in OpenGL already, halved and small, that a screen to come shows whole is read again ahead by the readers,
+// as one not there yet would be, rather than decoded by the step that asks for it: it is drawn as it is meanwhile, also
+// in frames that draw it, and reaches OpenGL with all its detail in one that draws nothing. No frame decodes it.
+TEST_F(DrawingTest, APictureThatAScreenToComeShowsWithMoreDetailIsReadAhead) {
+  const std::vector<std::string> names = paintHalves("sharper", 1, 64);
+  Node* small = add(scene(), sprite(names[0])).anchor(0, 0).scale(0.25f);
+  stage().draw();
+  ASSERT_LT(textures().load(names[0])->sizeInOpenGL().width, 64);
+  const char* const paths[] = {names[0].c_str()};
+  std::vector<RefPtr<Texture>> kept;
+  scheduler().post([&] { kept = textures().preload({}, paths, TextureCache::Detail::Whole); });
+  int decoded = 0;
+  const auto frame = [&decoded] {
+    ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+    const std::optional<FrameTiming> timing = timeFrame(true);
+    ASSERT_TRUE(timing);
+    decoded += timing->drawn.decoded;
+  };
+  for (int i = 0; i <= Texture::ReadAheadFrames * 2; ++i) {
+    small->setPosition({static_cast<float>(i % 2), 0});
+    frame();
+  }
+  ASSERT_FALSE(kept.empty());
+  EXPECT_LT(kept[0]->sizeInOpenGL().width, 64) << "taken in a frame that draws";
+  for (int i = 0; i < Texture::ReadAheadFrames * 2 && kept[0]->sizeInOpenGL() != Size(64, 64); ++i) frame();
+  EXPECT_EQ(decoded, 0);
+  EXPECT_EQ(kept[0]->sizeInOpenGL(), Size(64, 64));
+}
+
 // Where a context can share the window's textures, a picture read ahead reaches OpenGL on a thread of its own: the
 // frames only take the texture made there, whatever its size, and draw it as they would one of their own, with its
 // mipmaps where it was read with them.

@@ -511,6 +511,33 @@ TEST_F(DDZTableView, NoFrameOfAHandDecodesAPicture) {
   EXPECT_EQ(decoded, 0);
 }
 
+// Made behind the hall in the frame that also first shows the waiting screen, the table reads none of its pictures
+// there: it reads them ahead a share in each frame that draws nothing after it, and the hand that it then shows decodes
+// none.
+TEST_F(DDZTableView, TheTableReadsItsPicturesAheadInTheFramesAfterTheOneThatMakesIt) {
+  engine::Node* hall = show(engine::colorBlock(engine::colors::Black, scene()->size()));
+  framesDrawnIn(1);
+  engine::Node* behind = show(engine::make<engine::Node>());
+  behind->setVisible(false);
+  DDZOnline* table = DDZOnline::create();
+  behind->addChild(table);
+  EXPECT_EQ(engine::Texture::bytesOnTheirWay(), 0u);
+  bool readAhead = false;
+  for (int frame = 0; frame < 600 && (!readAhead || engine::Texture::bytesOnTheirWay() > 0); ++frame) {
+    framesDrawnIn(1);
+    readAhead = readAhead || engine::Texture::bytesOnTheirWay() > 0;
+  }
+  EXPECT_TRUE(readAhead);
+  hall->removeFromParent();
+  behind->setVisible(true);
+  for (const auto& [seat, user] : {std::pair{0, Me}, {1, Right}, {2, Left}})
+    gddz->seatModel->setRealSeatUser(seat, user);
+  tell("DDZ_EVT_GAME_START");
+  tell("DDZ_EVT_DECK", DDZCARDS{Me, cards("D X 2 2 A K K Q J 10 9 9 8 7 7 6 3")});
+  tell("DDZ_EVT_TOKEN", DDZTOKEN{DDZTOKEN::CallLord, 15, Me});
+  EXPECT_EQ(decoded, 0);
+}
+
 // The table makes the buttons of a bid, of a play and of a turn that cannot beat the last play in frames that draw
 // nothing, asking for each next frame until they are made, so that the frame that brings the player's turn makes none;
 // a row once taken is made again before the next turn.
