@@ -48,11 +48,22 @@ class Action : public Ref {
     return this;
   }
 
+  // The moment of its own time, from `elapsed` on, of the next frame in which it may change what it moves: at once for
+  // most, the end of a wait, the next step of one posed only so often, and at the latest its end.
+  using NextPose = std::function<double(double elapsed)>;
+  double nextPoseAt(double elapsed) const;
+  // For one that knows better than its pose steps say, as one made of others.
+  Action* setNextPose(NextPose nextPose) {
+    nextPose_ = std::move(nextPose);
+    return this;
+  }
+
  private:
   double duration_;
   Starter starter_;
   int tag_ = NoTag;
   double poseSeconds_ = 0;
+  NextPose nextPose_;
 };
 
 // Steps the actions of all nodes, in the order in which they were started. An action takes its starting values and its
@@ -85,7 +96,7 @@ class ActionRunner {
   enum class Need { Nothing, Loops, EveryFrame };
   Need need() const;
   // Where they need every frame: the seconds until the next frame in which one of them may change what it moves, 0 for
-  // the next, as it is for most; those before it need not be stepped before then.
+  // the next, as it is for most; those before it need not be stepped before then, as the frames of a wait.
   double secondsToNextPose() const;
 
  private:

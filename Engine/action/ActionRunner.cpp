@@ -16,6 +16,12 @@ constexpr double Forever = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
+double Action::nextPoseAt(double elapsed) const {
+  if (nextPose_) return std::min(nextPose_(elapsed), duration_);
+  if (poseSeconds_ <= 0) return elapsed;
+  return std::min((std::floor(elapsed / poseSeconds_ + Tolerance) + 1) * poseSeconds_, duration_);
+}
+
 struct ActionRunner::Run {
   Action::Subject subject;
   RefPtr<Action> action;
@@ -125,11 +131,11 @@ double ActionRunner::secondsToNextPose() const {
   for (const auto& run : runs_) {
     const double duration = run->action->duration();
     if (!run->isActive() || duration == Forever) continue;
-    const double step = run->action->poseSeconds();
     // One that has not started takes its first step in the next frame.
-    if (step <= 0 || !run->playback) return 0;
-    const double next = std::min((std::floor(run->elapsed / step + Tolerance) + 1) * step, duration);
-    soonest = std::min(soonest, std::max(next - run->elapsed, 0.0));
+    if (!run->playback) return 0;
+    const double left = std::max(run->action->nextPoseAt(run->elapsed) - run->elapsed, 0.0);
+    if (left == 0) return 0;
+    soonest = std::min(soonest, left);
   }
   return soonest == Forever ? 0 : soonest;
 }

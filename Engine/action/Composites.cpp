@@ -62,10 +62,31 @@ class Chain {
   Action::Playback playback_;
 };
 
+// The next pose of the part under way, or of the first to come once a part has ended within the tolerance, as the
+// chain plays them. The whole rounds before it are skipped, but for the last, which the sums of a round may round apart.
+double nextPoseOfChain(const Parts& parts, double count, double elapsed) {
+  if (parts.empty() || count == Endless) return elapsed;
+  double round = 0;
+  for (const auto& part : parts) round += part->duration();
+  const auto size = static_cast<double>(parts.size());
+  const double rounds =
+      round > 0 ? std::clamp(std::floor(elapsed / round) - 1, 0.0, std::floor(count / size)) : 0;
+  double begin = rounds * round;
+  for (double index = rounds * size; index < count; ++index) {
+    const Action& part = *parts[static_cast<size_t>(index) % parts.size()];
+    const double end = begin + part.duration();
+    if (elapsed + Tolerance < end) return begin + part.nextPoseAt(std::max(elapsed - begin, 0.0));
+    begin = end;
+  }
+  return begin;
+}
+
 Action* chain(Parts parts, double count, double duration) {
-  return make<Action>(duration, [parts = std::move(parts), count, duration](const Action::Subject& subject) {
+  Action* chained = make<Action>(duration, [parts, count, duration](const Action::Subject& subject) {
     return Chain(parts, count, duration, subject);
   });
+  return chained->setNextPose(
+      [parts = std::move(parts), count](double elapsed) { return nextPoseOfChain(parts, count, elapsed); });
 }
 
 // Plays parts side by side, each until its own end.
@@ -110,8 +131,16 @@ Action* spawn(const std::vector<Action*>& actions) {
   Parts parts = withoutNulls(actions);
   double duration = 0;
   for (const auto& part : parts) duration = std::max(duration, part->duration());
-  return make<Action>(duration,
-                      [parts = std::move(parts)](const Action::Subject& subject) { return Chorus(parts, subject); });
+  Action* chorus =
+      make<Action>(duration, [parts](const Action::Subject& subject) { return Chorus(parts, subject); });
+  // The soonest of those that have not ended.
+  return chorus->setNextPose([parts = std::move(parts), duration](double elapsed) {
+    double soonest = duration;
+    for (const auto& part : parts) {
+      if (elapsed + Tolerance < part->duration()) soonest = std::min(soonest, part->nextPoseAt(elapsed));
+    }
+    return soonest;
+  });
 }
 
 Action* repeat(Action* action, int times) {

@@ -181,8 +181,9 @@ Action* animate(const std::vector<SpriteFrame*>& frames, float secondsPerFrame, 
   });
 }
 
+// It changes nothing: what follows it takes its first step at its end.
 Action* delay(float seconds) {
-  return tween(seconds, [](float) {});
+  return tween(seconds, [](float) {})->setNextPose([end = static_cast<double>(seconds)](double) { return end; });
 }
 
 Action* show() {

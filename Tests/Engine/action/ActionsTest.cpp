@@ -118,6 +118,31 @@ TEST_F(Actions, APosedMovementStepsEvenlyAtItsRateAndEndsOnItsTarget) {
   EXPECT_EQ(node->actionCount(), 0);
 }
 
+// The frames of a wait change nothing, so the stage need not step them before its end; what runs beside it or after it
+// still poses in every frame.
+TEST_F(Actions, TheNextPoseOfAWaitIsItsEnd) {
+  const auto poseIn = [&](Action* action, float after) {
+    node->stopAllActions();
+    node->runAction(action);
+    wait(after);
+    return actions().secondsToNextPose();
+  };
+  const struct {
+    const char* what;
+    RefPtr<Action> action;
+    float after, next;
+  } cases[] = {
+      {"a wait", act::sequence(act::delay(1), note('a')), 0.25f, 0.75f},
+      {"a wait after a move", act::sequence(act::moveBy(0.25f, {5, 0}), act::delay(1), note('a')), 0.5f, 0.75f},
+      {"a move after a wait", act::sequence(act::delay(0.5f), act::moveBy(1, {5, 0})), 0.75f, 0},
+      {"a move beside a wait", act::spawn(act::delay(2), act::moveBy(1, {5, 0})), 0.5f, 0},
+      {"a wait beside a move that ended", act::spawn(act::delay(2), act::moveBy(0.25f, {5, 0})), 0.5f, 1.5f},
+      {"the fourth of five waits in a row", act::repeat(act::sequence(act::delay(0.5f), note('r')), 5), 1.75f, 0.25f},
+      {"an eased wait, taken to move", act::sineIn(act::delay(1)), 0.25f, 0},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(poseIn(c.action, c.after), c.next, 0.02) << c.what;
+}
+
 TEST_F(Actions, RemovalInsideACallStopsAllButTheInstantStepsBehindIt) {
   Node* parent = show(group());
   Node* child = add(parent, group());

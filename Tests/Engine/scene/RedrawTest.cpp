@@ -1097,6 +1097,12 @@ TEST_P(RedrawTest, AfterAChangeTheLoopWakesOnlyForWhatIsDue) {
          });
        },
        14, 16, 70},
+      // A tip that shows, stays and goes: the wait takes no frames of its own.
+      {"a wait between two actions",
+       [&] {
+         red->runAction(act::sequence(act::moveBy(0.1f, {6, 0}), act::delay(0.6f), act::moveBy(0.1f, {6, 0})));
+       },
+       10, 14, 20},
   };
   for (const Case& c : cases) {
     step(60);
