@@ -22,9 +22,11 @@
 #include "Engine/core/Cores.h"
 #include "Engine/core/Files.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/core/Threads.h"
 #include "Engine/render/Changes.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/TextureCache.h"
 #include "Engine/render/ThreadContext.h"
 
 namespace engine {
@@ -317,6 +319,8 @@ std::vector<Texture*>& due() { return immortal<PicturesAhead>().due; }
 std::vector<std::shared_ptr<const void>>& spent() { return immortal<PicturesAhead>().spent; }
 // Counted by the readers as each ends a reading.
 std::atomic<uint64_t>& readingsEnded() { return immortal<std::atomic<uint64_t>>(); }
+// Set by the frames when all they wait for is a reader: the next reader to end hands over what it read.
+std::atomic<bool>& handOverOnReadingEnd() { return immortal<std::atomic<bool>>(); }
 // Counted by the thread that hands pictures to OpenGL as each ends, and as the frames last looked.
 struct UploadsEnded {
   std::atomic<uint64_t> count = 0;
@@ -614,6 +618,7 @@ void Texture::beginReading() {
     reading->state.store(Reading::Done);
     reading->state.notify_all();
     ++readingsEnded();
+    if (handOverOnReadingEnd().exchange(false)) scheduler().post([] { textures().handOverReadAhead(); });
   });
 }
 
@@ -686,6 +691,21 @@ bool Texture::takeHandedOver() {
   if (!readingAhead().empty() || !sending().empty() || !spent().empty()) return true;
   if (uploading().empty()) handBackFreedMemory();
   return false;
+}
+
+bool Texture::waitsForReadersAlone() {
+  if (clock::isSimulated() || !sending().empty() || !spent().empty() || !uploading().empty() ||
+      immortal<PicturesAhead>().notBegun > 0 || readingAhead().empty()) {
+    return false;
+  }
+  // Asked for before the look, so that a reader that ends meanwhile either is seen done or sees the ask.
+  handOverOnReadingEnd().store(true);
+  const bool reading = std::ranges::all_of(readingAhead(), [](const Texture* texture) {
+    const int state = texture->reading_->state.load();
+    return texture->reading_->begun && (state == Reading::Queued || state == Reading::Running);
+  });
+  if (!reading) handOverOnReadingEnd().store(false);
+  return reading;
 }
 
 bool Texture::handOverReadAhead() {

@@ -95,6 +95,9 @@ class Texture : public Ref {
   // then. A frame that draws one still on its way waits for that thread, or makes it itself if the thread has not begun
   // it.
   static bool handOverReadAhead();
+  // On the wall clock, where what is still to come is only being read, no frame need look for it: true then, and the
+  // reader that ends next hands over what it read in the frame that it wakes, as handOverReadAhead() would.
+  static bool waitsForReadersAlone();
   // Called in every frame: takes those that the thread has brought to OpenGL since the frames last looked, which costs
   // nothing while none has come, so that neither the thread nor a look in each frame wakes the stage for them. True
   // when some have come back to be handed over by the frames (the thread could not take them).

@@ -148,7 +148,7 @@ void TextureCache::handOverReadAhead() {
   if (std::exchange(handingOver_, true)) return;
   scheduler().post([this] {
     handingOver_ = false;
-    if (Texture::handOverReadAhead()) handOverReadAhead();
+    if (Texture::handOverReadAhead() && !Texture::waitsForReadersAlone()) handOverReadAhead();
   });
 }
 

@@ -68,12 +68,13 @@ class TextureCache {
   void release(const std::string& url);
   // Called in every frame: takes the pictures read ahead that have reached OpenGL on a thread of their own.
   void takeHandedOver();
+  // In each frame while pictures read ahead are still to be handed to OpenGL, but for those that are only being read:
+  // then in the frame that the reader to end next wakes.
+  void handOverReadAhead();
 
  private:
   float pixelsPerUnitOf(const std::string& fullPath);
   Texture* keep(const std::string& path, const std::string& fullPath, std::optional<Image> image);
-  // In each frame while pictures read ahead are still to be handed to OpenGL.
-  void handOverReadAhead();
 
   std::unordered_map<std::string, RefPtr<Texture>> byFullPath_;
   std::unordered_map<std::string, RefPtr<Texture>> byUrl_;

@@ -1326,6 +1326,15 @@ class DrawingOnTheWallClockTest : public testing::Test {
   }
   ~DrawingOnTheWallClockTest() override { stage().close(); }
 
+  // Settled as a screen would be a second after it opened, the window's own events of its opening read.
+  static void settle() {
+    for (int frame = 0; frame < 60; ++frame) {
+      stage().step();
+      stage().drawChanges();
+    }
+    stage().window()->readEvents();
+  }
+
   const TemporaryFolder package;
 };
 
@@ -1371,12 +1380,7 @@ TEST_F(DrawingOnTheWallClockTest, ACoveredHallWithALargePictureReadAheadWakesOnl
   Node* loop = add(stage().scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(20, 20, Green))))).at(50, 50);
   loop->runAction(act::ambient(act::forever(act::rotateBy(1, 90))));
   add(stage().scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(200, 100, Blue))))).anchor(0, 0);
-  // Settled as the loop would be a second after the screen opened, the window's own events of its opening read.
-  for (int frame = 0; frame < 60; ++frame) {
-    stage().step();
-    stage().drawChanges();
-  }
-  stage().window()->readEvents();
+  settle();
   constexpr const char* Large[] = {"large.png"};
   const std::vector<RefPtr<Texture>> kept = textures().preload(Large, {}, TextureCache::Detail::Whole);
   ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(20)));
@@ -1387,6 +1391,37 @@ TEST_F(DrawingOnTheWallClockTest, ACoveredHallWithALargePictureReadAheadWakesOnl
   EXPECT_EQ(kept.front()->sizeInOpenGL(), Size(Side, Side));
   EXPECT_LE(stage().wakes() - wakes, 5u) << "woke " << stage().wakes() - wakes;
   EXPECT_EQ(stage().framesDrawn(), drawn);
+}
+
+// A picture read ahead that a reader is still reading keeps no frame looking for it: the still screen rests until the
+// reader ends, and the picture is taken in the frame that the reader wakes.
+TEST_F(DrawingOnTheWallClockTest, APictureStillBeingReadAheadLeavesTheStageAtRestUntilItHasBeenRead) {
+  // Noise, which its file does not pack, so that reading it takes a good part of a second.
+  constexpr int Side = 2560;
+  Image noise(Side, Side);
+  uint32_t seed = 1;
+  for (Color& pixel : noise.pixels) {
+    seed = seed * 1664525 + 1013904223;
+    pixel = Color(static_cast<int>(seed >> 24), static_cast<int>(seed >> 16 & 255), static_cast<int>(seed >> 8 & 255));
+  }
+  ASSERT_TRUE(noise.save(package.path() + "noise.png"));
+  add(stage().scene(), make<Sprite>(make<SpriteFrame>(make<Texture>(Image(200, 100, Blue))))).anchor(0, 0);
+  settle();
+  constexpr const char* Noise[] = {"noise.png"};
+  const auto asked = std::chrono::steady_clock::now();
+  const std::vector<RefPtr<Texture>> kept = textures().preload(Noise, {}, TextureCache::Detail::Whole);
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(20)));
+  const double readingSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+  ASSERT_GE(readingSeconds, 0.1) << "read too quickly to show the frames that look for it";
+  // Asked for again, on its own: the reading above was waited for.
+  textures().forget(files::find("noise.png"));
+  kept.front()->unload();
+  const std::vector<RefPtr<Texture>> again = textures().preload(Noise, {}, TextureCache::Detail::Whole);
+  stage().scene()->scheduleOnce("end", 2 + readingSeconds, [] { stage().quit(); });
+  const uint64_t wakes = stage().wakes();
+  stage().run();
+  EXPECT_EQ(again.front()->sizeInOpenGL(), Size(Side, Side));
+  EXPECT_LE(stage().wakes() - wakes, 6u) << "woke " << stage().wakes() - wakes << " in a reading of " << readingSeconds << " s";
 }
 
 }  // namespace
