@@ -24,6 +24,12 @@ std::string SecretButton::countdownText(int seconds) {
   return str_format("%02d:%02d", seconds / 60, seconds % 60);
 }
 
+int SecretButton::nextTextChange(int seconds) {
+  const int unit = seconds >= Day ? Day : seconds >= Hour ? Hour : 1;
+  // The whole units started, one fewer; from the last of them, the next unit down.
+  return std::max((seconds + unit - 1) / unit - 1, 0) * unit + (seconds == unit ? unit - 1 : 0);
+}
+
 bool SecretButton::init() {
   setSize(ButtonSize);
   Node* container = add(this, group(ButtonSize)).anchor(0, 0).at(0, 0);
@@ -72,8 +78,8 @@ void SecretButton::tick() {
     if (!std::exchange(ended_, true)) dispatchEvent("EVT_GET_SECRET_TASKS", 0);
     return;
   }
-  // The next whole second, or the start of the last one.
-  const double next = isShown() ? std::floor(since) + 1 : task_.duration - 1;
+  // The second at which the text next changes, or the start of the last one.
+  const double next = task_.duration - (isShown() ? std::max(nextTextChange(left), 1) : 1);
   scheduleOnce(&SecretButton::tick, static_cast<float>(next - since + SecondSlack));
 }
 

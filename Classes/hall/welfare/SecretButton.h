@@ -13,9 +13,11 @@ class SecretButton : public Sprite, public EventWrapper {
 
   // "2天", "3小时" or "05:09": a started day or hour counts whole.
   static std::string countdownText(int seconds);
+  // The seconds left, fewer than these, at which that text next reads otherwise: a day or an hour on, or the next second.
+  static int nextTextChange(int seconds);
 
-  // The time left is written each second while the button shows; while it does not, as in a closed panel, only the
-  // task's end is waited for. Called again whenever that may have changed: the time shows at once.
+  // The time left is written while the button shows, as its text changes; while it does not, as in a closed panel, only
+  // the task's end is waited for. Called again whenever that may have changed: the time shows at once.
   void followShowing();
 
   void onEnter() override;

@@ -105,6 +105,24 @@ TEST_F(WelfarePanel, ASecretTaskInTheClosedPanelWaitsOnlyForItsEnd) {
   EXPECT_EQ(recorder.count("EVT_GET_SECRET_TASKS"), 1);
 }
 
+// In the open panel a secret task's countdown wakes the stage only as its text changes: a day or an hour on while it
+// counts days or hours.
+TEST_F(WelfarePanel, AnOpenSecretTaskWakesOnlyAsItsTextChanges) {
+  threeHallButtons();
+  app->moreGameModel->setSecretTasks({{.weight = 50, .duration = 86400 + 20}});
+  MoreWelfare* welfare = showWelfare();
+  welfare->magnifyPanel();
+  wait(0.5f);
+  const auto soonest = [] { return engine::scheduler().due().soonestSeconds.value_or(0); };
+  EXPECT_TRUE(shows("2天"));
+  EXPECT_NEAR(soonest(), 19.5, 0.2);
+  wait(20);
+  EXPECT_TRUE(shows("1天"));
+  wait(1);
+  EXPECT_TRUE(shows("24小时"));
+  EXPECT_NEAR(soonest(), 3598.5, 0.2);
+}
+
 TEST(Welfare, HeavierButtonsComeFirstAndEqualOnesKeepTheirOrder) {
   using W = MoreWelfare;
   const std::vector<W::Button> sorted = W::sortedByWeight({{W::Question, 100},
