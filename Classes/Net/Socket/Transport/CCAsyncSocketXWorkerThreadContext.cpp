@@ -1,11 +1,9 @@
 #include "Net/Socket/Transport/CCAsyncSocketXWorkerThreadContext.h"
 
 #include <array>
-#include <chrono>
 
 namespace {
 
-constexpr std::chrono::milliseconds InputWait{100};
 constexpr size_t ReceiveSize = 4096;
 
 }  // namespace
@@ -24,8 +22,9 @@ void CCAsyncSocketXWorkerThreadContext::Run(const std::string& host, uint16_t po
   const bool ok = socket_.Connect(host, port);
   report(ok ? SocketState::Connected : SocketState::Idle, [&] { owner_.OnConnected(ok); });
 
+  // The thread sleeps until something comes: a release shuts the socket down, which wakes it.
   while (GetState() == SocketState::Connected) {
-    if (socket_.WaitReadable(InputWait)) receive();
+    if (socket_.WaitReadable()) receive();
   }
   socket_.Shutdown();
 }

@@ -67,6 +67,11 @@ bool CCSocketX::WaitReadable(std::chrono::milliseconds timeout) const {
   return poll(&watched, 1, static_cast<int>(timeout.count())) > 0;
 }
 
+bool CCSocketX::WaitReadable() const {
+  pollfd watched{.fd = handle_, .events = POLLIN};
+  return poll(&watched, 1, -1) > 0;
+}
+
 void CCSocketX::Shutdown() const {
   if (IsOpen()) shutdown(handle_, SHUT_RDWR);
 }

@@ -23,6 +23,8 @@ class CCSocketX {
   int Recv(std::span<char> buffer) const;
   // True when Recv or Accept would not block, whether for input or for the end of the connection.
   bool WaitReadable(std::chrono::milliseconds timeout) const;
+  // The same with no time-out: until something comes, the connection ends or Shutdown() is called.
+  bool WaitReadable() const;
 
   // Ends the connection and wakes a thread that waits on it. Unlike Close it is safe beside such a thread, because
   // the descriptor cannot be handed out again meanwhile.

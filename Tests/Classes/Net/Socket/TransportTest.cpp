@@ -1,6 +1,10 @@
 // Frames, the worker thread and the standby list, over real loopback sockets.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +39,24 @@ class Client : public MsgService {
   }
   void OnServiceClosed() override { heard.push_back("closed"); }
 };
+
+// The process's threads.
+std::set<std::string> threadIds() {
+  std::set<std::string> ids;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    ids.insert(thread.path().filename());
+  }
+  return ids;
+}
+
+// How many times a thread has given up its processor to wait, or -1 once it has ended.
+long waitsOf(const std::string& id) {
+  std::ifstream status("/proc/self/task/" + id + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("voluntary_ctxt_switches:")) return std::stol(line.substr(line.find(':') + 1));
+  }
+  return -1;
+}
 
 // Leaves out the required user id, as the server may.
 std::string chatFrame(const std::string& text) {
@@ -150,6 +172,27 @@ TEST_F(Transport, ANewConnectionInheritsNeitherBytesNorNotices) {
   server.sendBytes(chatFrame("fresh"), 1);
   EXPECT_THAT(heard(), ElementsAre("whole", "connected", "fresh"));
   EXPECT_EQ(client->GetTraffic().framesReceived, 1u);
+}
+
+// A connection that hears nothing costs no wake: its worker sleeps until bytes come or the connection is closed.
+TEST_F(Transport, AnIdleConnectionsWorkerSleepsUntilBytesComeOrItIsClosed) {
+  using namespace std::chrono_literals;
+  const std::set<std::string> before = threadIds();
+  connect();
+  std::vector<std::string> workers;
+  std::ranges::set_difference(threadIds(), before, std::back_inserter(workers));
+  ASSERT_EQ(workers.size(), 1u);
+  const std::string& worker = workers.front();
+  const long waits = waitsOf(worker);
+  std::this_thread::sleep_for(1s);
+  EXPECT_LE(waitsOf(worker) - waits, 1);
+
+  server.sendBytes(chatFrame("hello"), 1);
+  EXPECT_THAT(heard(), ElementsAre("hello"));
+  client->Close();
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (waitsOf(worker) >= 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(waitsOf(worker), -1) << "the worker goes on after the close";
 }
 
 TEST_F(Transport, AClosedAttemptReportsNothing) {
