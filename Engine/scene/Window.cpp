@@ -347,25 +347,23 @@ void Window::showDrawn() {
 bool Window::copyAreas(const std::vector<Rect>& areas) {
   const Rect place = viewport();
   const float surfaceHeight = drawableSize().height;
-  size_t used = 0;
-  // The X server may read shared pixels only as it comes to the request: the last frame's are waited for only as this
-  // one's are written over them, once the rasteriser is at work on them.
-  renderer().timeOpenGl([this] {
-    glFlush();
-    copier_->waitUntilRead();
-  });
   for (const Rect& area : areas) {
     const auto width = static_cast<int>(area.size.width);
     const auto height = static_cast<int>(area.size.height);
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     if (!room_ || count > roomPixels_) return false;
-    // Within the frame each area keeps its own room, until the server has read them all.
-    if (used + count > roomPixels_) {
-      renderer().timeOpenGl([this] { copier_->waitUntilRead(); });
-      used = 0;
+    // The X server may read shared pixels only as it comes to the request. Each area takes the room after the last
+    // one's, this frame's or an earlier frame's, so that the server is waited for only as the room comes round and
+    // pixels that it may not have read yet are written over, the rasteriser meanwhile at work on this frame.
+    if (roomUsed_ + count > roomPixels_) {
+      renderer().timeOpenGl([this] {
+        glFlush();
+        copier_->waitUntilRead();
+      });
+      roomUsed_ = 0;
     }
-    uint32_t* pixels = room_ + used;
-    used += count;
+    uint32_t* pixels = room_ + roomUsed_;
+    roomUsed_ += count;
     if (!renderer().readKeptPixels(area, pixels)) return false;
     // The window counts rows from the top.
     const auto left = static_cast<int>(place.left() + area.left());

@@ -87,6 +87,8 @@ class Window {
   // the rows as OpenGL reads them.
   uint32_t* room_ = nullptr;
   size_t roomPixels_ = 0;
+  // How much of the room the areas put since the server was last waited for take, from its start.
+  size_t roomUsed_ = 0;
 };
 
 }  // namespace engine

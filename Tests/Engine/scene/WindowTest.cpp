@@ -240,14 +240,14 @@ TEST_F(WindowTest, ASoftwareRasterisersWindowGetsOnlyWhatChangedAndAllOfItWhenEx
 }
 
 // A change put on the window is handed to the X server without waiting for it to be shown: a server that is slow to
-// take it holds up the next frame only as that one's pixels are put, and what the window shows in the end is what
-// was drawn.
+// take it holds up a later frame only as that one's pixels are written over some that the server may not have read,
+// and what the window shows in the end is what was drawn.
 TEST_F(WindowTest, AChangePutOnTheWindowDoesNotWaitForTheServerToShowIt) {
   startDisplay();
   ASSERT_TRUE(stage().open({.title = "Probe", .size = {400, 200}}));
   if (!drawsInSoftware()) GTEST_SKIP() << "not a software rasteriser";
   Scene* scene = make<Scene>();
-  add(scene, make<ColorLayer>(Color{20, 110, 90}));
+  ColorLayer* backdrop = add(scene, make<ColorLayer>(Color{20, 110, 90})).get();
   Sprite* red = add(scene, make<Sprite>(make<SpriteFrame>(make<Texture>(Image(30, 30, colors::Red))))).at(40, 40);
   Sprite* blue = add(scene, make<Sprite>(make<SpriteFrame>(make<Texture>(Image(20, 40, colors::Blue))))).at(300, 120);
   stage().replaceScene(scene);
@@ -267,8 +267,13 @@ TEST_F(WindowTest, AChangePutOnTheWindowDoesNotWaitForTheServerToShowIt) {
   stage().step();
   EXPECT_TRUE(stage().drawChanges());
   EXPECT_LT(std::chrono::steady_clock::now() - paused, Paused / 2);
-  // Elsewhere, from the same room, which the server has not read yet.
+  // Elsewhere: its pixels take the room after the last frame's, so this frame does not wait either.
   blue->setPosition({250, 30});
+  stage().step();
+  EXPECT_TRUE(stage().drawChanges());
+  EXPECT_LT(std::chrono::steady_clock::now() - paused, Paused / 2);
+  // All of it, which takes the whole room, over pixels that the server has not read yet.
+  backdrop->setColor({90, 20, 110});
   stage().step();
   EXPECT_TRUE(stage().drawChanges());
   EXPECT_GE(std::chrono::steady_clock::now() - paused, Paused);
