@@ -46,11 +46,13 @@ uint64_t preparingStates = 0;
 bool waitsForRehearsal = false;
 
 // Mesa's rasteriser that runs on the processor starts a thread for each processor, and wakes every one of them for each
-// drawing that it is given, however little that draws, waiting for all of them at its end. A board at rest redraws a
-// few lamps five times a second: with fifteen threads, waking them and sharing out so little among them cost about as
-// much as the drawing. With four, a frame that draws the whole window takes a millisecond or two longer, well within a
-// frame. A number that the player set stands.
-constexpr unsigned MostRasteriserThreads = 4;
+// drawing that it is given, however little that draws, each of them sleeping and waking again as they wait for one
+// another. A board at rest redraws a few lamps five times a second, and the hall slides a page of its carousel: with
+// fifteen threads, waking them and sharing out so little among them cost about as much as the drawing, and with four
+// the hall still spent a tenth of its time on those wakes. With two, a frame that draws the whole window takes a
+// millisecond or so longer at most, well within a frame even at 2340 x 1080; with one, it would not be. A number that
+// the player set stands.
+constexpr unsigned MostRasteriserThreads = 2;
 
 void limitRasteriserThreads() {
   const unsigned processors = std::max(1u, std::thread::hardware_concurrency());

@@ -350,7 +350,7 @@ TEST_F(WindowTest, TheSoftwareRasteriserDrawsWithAFewThreads) {
     rasterising += std::getline(name, line) && line.starts_with("llvmpipe");
   }
   EXPECT_GE(rasterising, 1);
-  EXPECT_LE(rasterising, 4);
+  EXPECT_LE(rasterising, 2);
   stage().close();
 }
 
