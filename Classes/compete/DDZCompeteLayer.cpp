@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <utility>
 
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Stage.h"
 #include "app/Application.h"
@@ -154,7 +154,10 @@ void DDZCompeteLayer::prepareWaitingScreen() {
   // Nothing is made before the window first draws.
   if (!engine::stage().window() || !engine::renderer().context()) return;
   const bool draws = engine::stage().drawsThisFrame();
-  if (!draws && std::exchange(stillLeft_, false)) engine::renderer().makeStillAhead();
+  // The picture of the window is made a share in each frame that draws nothing, no one of them allocating more than
+  // one picture of the window's size, and the next frame asked for while a share is left.
+  if (!draws && stillLeft_) stillLeft_ = !engine::renderer().makeStillAhead(true);
+  if (stillLeft_ && !draws) engine::scheduler().askForNextFrame();
   if (glyphsLeft_) {
     std::string titles;
     for (const QVCMPEINFO& info : infos_) titles += info.title;

@@ -53,7 +53,7 @@ Framebuffer::Framebuffer(int width, int height, bool copied)
     colors_ = makeColors(width, height, format_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors_, 0);
   }
-  if (copied) copied_ = makeColors(width, height, format_);
+  if (copied) makeCopy();
 }
 
 Framebuffer::~Framebuffer() {
@@ -67,6 +67,10 @@ Framebuffer::~Framebuffer() {
 void Framebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, handle_); }
 
 bool Framebuffer::isUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+void Framebuffer::makeCopy() {
+  if (!copied_) copied_ = makeColors(width_, height_, format_);
+}
 
 void Framebuffer::copyOut(int x, int y, int width, int height) {
   if (!copied_ || width <= 0 || height <= 0) return;

@@ -24,6 +24,9 @@ class Framebuffer {
   // Copies a rectangle of its colours, in pixels from its bottom-left corner, to the copy, if it keeps one. While it
   // takes the drawing.
   void copyOut(int x, int y, int width, int height);
+  // Makes the copy apart of one made without it: another picture of its size, allocated on its own.
+  void makeCopy();
+  bool keepsCopy() const { return copied_ != 0; }
   int width() const { return width_; }
   int height() const { return height_; }
   // The order of the channels of its pixels in memory: GL_BGRA_EXT where OpenGL draws into such a picture, as the

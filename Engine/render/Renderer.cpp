@@ -213,10 +213,15 @@ void Renderer::prepareWhileIdle() {
   }
 }
 
-void Renderer::makeStillAhead() {
+bool Renderer::makeStillAhead(bool aShare) {
   State& state = *state_;
   int made = 0;
-  if (state.makeStill(made)) state.framesWithoutStill = State::MostFramesWithoutStill - State::FramesForStillMadeAhead;
+  const bool there = state.stillFits();
+  if (!state.makeStillSurface(made, !aShare)) return true;
+  state.framesWithoutStill = State::MostFramesWithoutStill - State::FramesForStillMadeAhead;
+  if (!there && aShare) return false;
+  state.still->makeCopy();
+  return true;
 }
 
 void Renderer::showKeptPicture(Size surface) {

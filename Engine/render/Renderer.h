@@ -179,8 +179,11 @@ class Renderer {
   void prepareWhileIdle();
   // For a screen being built that will show parts that change frame after frame over what lies still: makes the
   // picture of what lies still, of the window's size, now, with the screen's making, which one of its first frames would
-  // otherwise make, milliseconds of a software rasteriser. It is kept a while longer than one made for a part.
-  void makeStillAhead();
+  // otherwise make, milliseconds of a software rasteriser. It is kept a while longer than one made for a part. With
+  // `aShare`, for a frame that draws nothing, only the next share of it is made, each about half (its surface, then the
+  // copy drawn from): true once it is all there, or where it cannot be made; whatever is left is made at once in the
+  // frame that first needs it.
+  bool makeStillAhead(bool aShare = false);
   // Puts the kept picture on the window's surface, with black bars around the viewport, to be shown.
   void showKeptPicture(Size surface);
   // Runs a call into OpenGL or the window system outside the renderer, such as showing the surface, and counts its

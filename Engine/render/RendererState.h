@@ -156,6 +156,13 @@ struct Renderer::State {
   // Makes the picture of what lies still, of the kept picture's size, unless it is there, counting it in `made`: false
   // when it cannot be.
   bool makeStill(int& made);
+  // Whether that picture is there, of the kept picture's size.
+  bool stillFits() const {
+    return still && keptPicture && still->width() == keptPicture->width() && still->height() == keptPicture->height();
+  }
+  // The same where it is not there, but the copy drawn from only `withCopy`: the surface with its stencil and the copy
+  // are each a picture of the window's size, which frames that draw nothing may make apart. False when it cannot be.
+  bool makeStillSurface(int& made, bool withCopy);
   // Queues a part of the target redrawn, square by square of the poses' picture where those hold what lies there
   // now: those are copied from it, and the rest drawn as any part. False when none is.
   bool replayFromPoses(const Pixels& area, const Extent& within, std::span<const uint32_t> among);

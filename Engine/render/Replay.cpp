@@ -494,7 +494,7 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
       stills.push_back({.area = taken, .within = takenWithin, .hash = prefix->hash, .count = prefix->count});
       // Making the picture costs a software rasteriser milliseconds: a frame that draws nothing before the part is
       // redrawn makes it, rather than the frame that first draws into it.
-      wantsStill = !still || still->width() != keptPicture->width() || still->height() != keptPicture->height();
+      wantsStill = !stillFits() || !still->keepsCopy();
     }
     return false;
   }
@@ -567,11 +567,22 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
 }
 
 bool Renderer::State::makeStill(int& made) {
+  const bool there = stillFits();
+  if (!makeStillSurface(made, true)) return false;
+  // Made ahead in shares, with the copy still to make: it is made now, a picture of the window's size of its own.
+  if (there && !still->keepsCopy()) {
+    still->makeCopy();
+    ++made;
+  }
+  return true;
+}
+
+bool Renderer::State::makeStillSurface(int& made, bool withCopy) {
   wantsStill = false;
   if (!keptPicture) return false;
-  if (still && still->width() == keptPicture->width() && still->height() == keptPicture->height()) return true;
+  if (stillFits()) return true;
   still.reset();
-  still.emplace(keptPicture->width(), keptPicture->height(), true);
+  still.emplace(keptPicture->width(), keptPicture->height(), withCopy);
   ++made;
   const bool usable = still->isUsable();
   keptPicture->bind();

@@ -561,6 +561,41 @@ TEST_P(RedrawTest, APictureOfWhatLiesStillMadeAheadSparesTheFramesInARow) {
   expectTheWholePicture("a sparkle in every frame");
 }
 
+// Made a share at a time in frames that draw nothing, each allocating one picture of the window's size, the picture
+// is whole after the second share, and whole too where the sparkle needs it after the first: the frame that first
+// draws over it makes what is left, and only that.
+TEST_P(RedrawTest, APictureOfWhatLiesStillMadeAShareAtATimeIsWholeWhenFirstUsed) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  for (const int shares : {1, 2}) {
+    SCOPED_TRACE(shares);
+    Sprite* sparkle = addSparkleOverLayers();
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    EXPECT_FALSE(renderer().makeStillAhead(true)) << "the first share made it all";
+    if (shares == 2) {
+      EXPECT_TRUE(renderer().makeStillAhead(true));
+      EXPECT_TRUE(renderer().makeStillAhead(true)) << "nothing is left to make";
+    }
+    double copied = 0;
+    int made = 0;
+    for (int frame = 0; frame <= 8; ++frame) {
+      sparkle->setOpacity(frame % 2 ? 255 : 128);
+      step();
+      ASSERT_TRUE(stage().drawChanges()) << frame;
+      made += renderer().stats().targetsMade;
+      copied += renderer().stats().copied;
+    }
+    EXPECT_EQ(made, shares == 1 ? 1 : 0) << "the pictures of the window's size made by the frames that drew";
+    EXPECT_GT(copied, 0) << "the sparkle was never drawn over a picture of what lies still";
+    expectTheWholePicture("a sparkle over a picture made in shares");
+    // Starting again with no picture of either kind.
+    sparkle->parent()->removeFromParent();
+    renderer().setSurfaceKeepsPicture(false);
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+  }
+}
+
 // A part drawn again as it was drawn before, as a cell whose cover blinks under its prize, is copied from a picture
 // of it, and nothing there is painted: pictures are taken from the frame that draws the same a second time, each part
 // as it is drawn, and copied from the third. So is the cover that comes back, though it is only added over what the
