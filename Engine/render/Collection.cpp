@@ -36,7 +36,12 @@ void Renderer::State::startCollection() {
   changes::startDrawing();
   // At another size or sharpness the nodes draw other quads.
   if (collected.world != world || collected.pixelsPerUnit != pixelsPerUnit) collected.clear();
+  if (collected.recording == 0) parked.clear();
   waysOfLast.assign(kept.ways.size(), std::nullopt);
+  waysOfParked.assign(parked.ways.size(), std::nullopt);
+  parkedWaysOfLast.clear();
+  leftOut = hiddenChanged = false;
+  changedOutsideLoops = std::exchange(outsideLoopsNoted, changes::outsideLoops()) != outsideLoopsNoted;
   const bool keeps = collected.recording != 0 && !kept.places.empty();
   lastDrawing = keeps ? drawn : 0;
   collecting.assign(1, {.recording = ++recordings,
@@ -49,19 +54,56 @@ void Renderer::State::startCollection() {
   frame.places.push_back({});
 }
 
-std::optional<std::pair<size_t, size_t>> Renderer::State::lastPlaceOf(const Collected& collected,
-                                                                      const Nesting& around) const {
+std::optional<Renderer::State::LastPlace> Renderer::State::lastPlaceOf(const Collected& collected,
+                                                                       const Nesting& around) const {
   if (collected.drawing == 0) return std::nullopt;
   if (around.before && collected.within == around.recordingBefore) {
-    return std::pair(*around.before + collected.begin, around.placesBefore + collected.placesBegin);
+    return LastPlace{*around.before + collected.begin, around.placesBefore + collected.placesBegin,
+                     around.beforeParked};
   }
-  if (lastDrawing != 0 && collected.seenIn == lastDrawing) return std::pair(collected.seenAt, collected.placesSeenAt);
+  if (lastDrawing != 0 && collected.seenIn == lastDrawing) return LastPlace{collected.seenAt, collected.placesSeenAt};
+  if (collected.seenIn == parked.tag) return LastPlace{collected.seenAt, collected.placesSeenAt, true};
   return std::nullopt;
 }
 
 void Renderer::State::finishCollection() {
   collected.recording = collecting.front().recording;
   collecting.clear();
+  // Once nothing is hidden so, all that was parked has been taken back or is no longer drawn.
+  if (!leftOut) parked.clear();
+}
+
+void Renderer::State::park(Collected& collected, size_t at, size_t placesAt) {
+  const size_t itemsBegin = parked.items.size();
+  const size_t placesBegin = parked.places.size();
+  // Indices of places move by as much, in unsigned arithmetic.
+  const auto placeShift = static_cast<uint32_t>(placesBegin - placesAt);
+  for (size_t k = 0; k < collected.placeCount; ++k) {
+    Place& place = parked.places.emplace_back(kept.places[placesAt + k]);
+    if (k > 0) place.parent += placeShift;
+  }
+  if (parkedWaysOfLast.empty()) parkedWaysOfLast.assign(kept.ways.size(), std::nullopt);
+  for (size_t i = 0; i < collected.count; ++i) {
+    Item& item = parked.items.emplace_back(kept.whole[at + i]);
+    item.leftOut = false;
+    kept.whole[at + i].leftOut = true;
+    item.place += placeShift;
+    std::optional<uint32_t>& number = parkedWaysOfLast[item.way];
+    if (!number) {
+      const Way& itemWay = kept.ways[item.way];
+      const auto known = std::ranges::find(parked.ways, itemWay);
+      number = static_cast<uint32_t>(known - parked.ways.begin());
+      if (known == parked.ways.end()) parked.ways.push_back(itemWay);
+    }
+    item.way = *number;
+    // Held here, its picture stays with the caches while it is hidden.
+    if (parked.textures.empty() || parked.textures.back() != item.material.texture)
+      parked.textures.emplace_back(item.material.texture);
+  }
+  collected.within = 0;
+  collected.seenIn = parked.tag;
+  collected.seenAt = itemsBegin;
+  collected.placesSeenAt = placesBegin;
 }
 
 void Renderer::State::keepCollection() {
@@ -93,8 +135,9 @@ void Renderer::State::queueQuad(const BatchQueue::Material& material, const Quad
     place = static_cast<uint32_t>(node.placesBegin);
     if (!(origin == node.origin)) node.movable = false;
     if (node.before) {
+      const std::vector<Item>& last = itemsOf(node.beforeParked);
       const size_t at = *node.before + (frame.items.size() - node.begin);
-      if (at < kept.whole.size()) before = &kept.whole[at];
+      if (at < last.size()) before = &last[at];
     }
   }
   Item& item = frame.items.emplace_back();
@@ -169,11 +212,13 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
   State& state = *state_;
   if (state.collecting.empty() || collected.drawing == 0) return false;
   const State::Nesting& around = state.collecting.back();
-  const std::optional<std::pair<size_t, size_t>> last = state.lastPlaceOf(collected, around);
+  const std::optional<State::LastPlace> last = state.lastPlaceOf(collected, around);
   if (!last) return false;
-  const auto [from, placesFrom] = *last;
-  const std::vector<State::Item>& lastItems = state.kept.whole;
-  const std::vector<State::Place>& lastPlaces = state.kept.places;
+  const auto [from, placesFrom, parked] = *last;
+  const std::vector<State::Item>& lastItems = state.itemsOf(parked);
+  const std::vector<State::Place>& lastPlaces = parked ? state.parked.places : state.kept.places;
+  const std::vector<Way>& lastWays = parked ? state.parked.ways : state.kept.ways;
+  std::vector<std::optional<uint32_t>>& waysNow = parked ? state.waysOfParked : state.waysOfLast;
   if (from + collected.count > lastItems.size() || placesFrom + collected.placeCount > lastPlaces.size()) return false;
   const auto likeness = collected.around.likeness(
       inherited, state.way, {state.shown.left, state.shown.bottom, state.shown.right, state.shown.top});
@@ -216,12 +261,13 @@ bool Renderer::collectAgain(Collected& collected, const DrawState& inherited, co
     // One by one: most nodes take one or two.
     State::Item& item = items.emplace_back(lastItems[from + i]);
     item.place += placeShift;
-    std::optional<uint32_t>& number = state.waysOfLast[item.way];
-    if (!number) number = state.numberOf(state.kept.ways[item.way]);
+    std::optional<uint32_t>& number = waysNow[item.way];
+    if (!number) number = state.numberOf(lastWays[item.way]);
     item.way = *number;
     Texture* texture = item.material.texture;
     if (texture != lastTexture) lastTexture = textures.emplace_back(texture).get();
-    item.was = static_cast<uint32_t>(from + i);
+    // Parked, it is not among the kept frame's items.
+    item.was = parked ? State::NotKept : static_cast<uint32_t>(from + i);
     if (changed) item.byLoop = byLoop;
     // A sharper picture may have replaced the one drawn, and a move changes what the quad covers.
     if (!moved && item.revision == texture->revision()) continue;
@@ -284,8 +330,10 @@ Renderer::Collecting Renderer::startCollecting(Collected& collected, const DrawS
                          .tintedOtherwise = hasNought(tint),
                          .outsideLoop = outsideLoop || around.outsideLoop};
   // What it drew last is where its children find theirs.
-  if (const std::optional<std::pair<size_t, size_t>> last = state.lastPlaceOf(collected, around)) {
-    std::tie(nesting.before, nesting.placesBefore) = *last;
+  if (const std::optional<State::LastPlace> last = state.lastPlaceOf(collected, around)) {
+    nesting.before = last->at;
+    nesting.placesBefore = last->placesAt;
+    nesting.beforeParked = last->parked;
     nesting.recordingBefore = collected.recording;
   }
   state.frame.places.push_back({offset, nesting.origin, static_cast<uint32_t>(around.placesBegin)});
@@ -318,30 +366,98 @@ void Renderer::finishCollecting(Collected& collected, const Collecting& started)
 
 void Renderer::drawsByPlace() { state_->fixInPlace(); }
 
-void Renderer::drawPicture(const DrawState& state, Texture* texture, const Rect& source, const Rect& place,
-                           Blend blend) {
-  state_->noteTint(state.tint);
-  if (state.tint.a == 0) return;
+void Renderer::leaveOut(Collected& collected, uint64_t changedFor) {
+  State& state = *state_;
+  if (state.collecting.empty()) return;
+  state.leftOut = true;
+  state.hiddenChanged = state.hiddenChanged || changedFor >= state.drawing;
+  const std::optional<State::LastPlace> last = state.lastPlaceOf(collected, state.collecting.back());
+  if (!last) return;
+  if (last->parked) {
+    // Parked already, with those around it.
+    collected.within = 0;
+    collected.seenIn = state.parked.tag;
+    collected.seenAt = last->at;
+    collected.placesSeenAt = last->placesAt;
+    return;
+  }
+  if (last->at + collected.count > state.kept.whole.size() ||
+      last->placesAt + collected.placeCount > state.kept.places.size()) {
+    return;
+  }
+  state.park(collected, last->at, last->placesAt);
+}
+
+uint64_t Renderer::drawingNow() const { return state_->collecting.empty() ? 0 : state_->drawing; }
+
+bool Renderer::liesOverTheWindow(const Rect& box) const {
+  const State& s = *state_;
+  // Within a pixel, as the window's edge falls on whole pixels.
+  const float slack = 1 / s.pixelsPerUnit;
+  return !s.collecting.empty() && box.left() <= s.clipped.left + slack && box.bottom() <= s.clipped.bottom + slack &&
+         box.right() >= s.clipped.right - slack && box.top() >= s.clipped.top - slack;
+}
+
+Renderer::State::PictureQuad Renderer::State::pictureQuad(const DrawState& state, const Texture& texture,
+                                                          const Rect& source, const Rect& place) const {
   const Vec2 first = state.toWorld.applyToVector(place.origin);
   const Vec2 corner = first + state.toWorld.origin;
   const Vec2 across = state.toWorld.xAxis * place.size.width;
   const Vec2 up = state.toWorld.yAxis * place.size.height;
 
   // Pixels of the screen for each pixel of the picture, along either side.
-  const float perUnit = state_->pixelsPerUnit / texture->pixelsPerUnit();
+  const float perUnit = pixelsPerUnit / texture.pixelsPerUnit();
   const float acrossEach = std::sqrt(squared(across)) * perUnit / source.size.width;
   const float upEach = std::sqrt(squared(up)) * perUnit / source.size.height;
-  const bool shrunk = acrossEach < ShrunkBelow && upEach < ShrunkBelow;
-  texture->noteDrawnAt(std::max(acrossEach, upEach));
 
-  const auto [left, right, upper, lower] = texture->sidesOf(source);
+  const auto [left, right, upper, lower] = texture.sidesOf(source);
   const Color tint = premultiplied(state.tint);
-  state_->queueQuad({texture, blend, state.gray, shrunk},
-                    {{{corner, {left, lower}, tint},
-                      {corner + across, {right, lower}, tint},
-                      {corner + across + up, {right, upper}, tint},
-                      {corner + up, {left, upper}, tint}}},
-                    state.toWorld.origin, {first, across, up, {}}, true);
+  return {.quad = {{{corner, {left, lower}, tint},
+                    {corner + across, {right, lower}, tint},
+                    {corner + across + up, {right, upper}, tint},
+                    {corner + up, {left, upper}, tint}}},
+          .local = {first, across, up, {}},
+          .drawnAt = std::max(acrossEach, upEach),
+          .shrunk = acrossEach < ShrunkBelow && upEach < ShrunkBelow};
+}
+
+void Renderer::drawPicture(const DrawState& state, Texture* texture, const Rect& source, const Rect& place,
+                           Blend blend) {
+  state_->noteTint(state.tint);
+  if (state.tint.a == 0) return;
+  const State::PictureQuad drawn = state_->pictureQuad(state, *texture, source, place);
+  texture->noteDrawnAt(drawn.drawnAt);
+  state_->queueQuad({texture, blend, state.gray, drawn.shrunk}, drawn.quad, state.toWorld.origin, drawn.local, true);
+}
+
+std::optional<bool> Renderer::hidesTheWindow(const DrawState& state, Texture* texture, const Rect& source,
+                                             const Rect& place, Blend blend) {
+  State& s = *state_;
+  // Drawn into the window, in no mask, and clipped to the window alone.
+  if (s.collecting.empty() || blend != Blend::Normal || state.tint.a != 255 || s.way.stamp ||
+      s.way.masks.bitsInUse != 0 || !(s.way.clip == Rect({}, s.world)) || s.shown.left > 0 || s.shown.bottom > 0 ||
+      s.shown.right < s.world.width || s.shown.top < s.world.height) {
+    return false;
+  }
+  const State::PictureQuad drawn = s.pictureQuad(state, *texture, source, place);
+  const BatchQueue::Extent reach = BatchQueue::Extent::of(drawn.quad);
+  if (drawn.shrunk ||
+      !liesOverTheWindow({reach.left, reach.bottom, reach.right - reach.left, reach.top - reach.bottom})) {
+    return false;
+  }
+  if (!texture->mayBeOpaque()) return texture->knowsWhereOpaque() ? std::optional(false) : std::nullopt;
+  // As the frame's search for what is hidden takes it, were it drawn now.
+  State::Item item;
+  item.material = {texture, blend, state.gray, false};
+  item.quad = drawn.quad;
+  item.extent = reach.intersection(s.clipped);
+  item.reach = item.extent;
+  item.way = s.wayNumber();
+  item.upright = Upright::standsUpright(drawn.quad) && Upright::isLinear(drawn.quad);
+  item.isPicture = true;
+  const std::optional<BatchQueue::Extent> cover = s.opaqueCover(item, 0);
+  return cover.has_value() && cover->left <= s.clipped.left && cover->bottom <= s.clipped.bottom &&
+         cover->right >= s.clipped.right && cover->top >= s.clipped.top;
 }
 
 void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const Corner> corners) {

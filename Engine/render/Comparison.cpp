@@ -53,10 +53,14 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
   std::fill_n(isSame_.begin(), prefix, 1);
   std::fill(isSame_.begin() + static_cast<std::ptrdiff_t>(nowEnd), isSame_.end(), 1);
   // A quad whose pixels lie where the items of `now` from `at` on are drawn: those of them that are the same in both
-  // are drawn over it in both. A mask's picture is never left out, as it decides what shows of others.
+  // are drawn over it in both. A mask's picture is never left out, as it decides what shows of others, unless it went
+  // with all that it masked.
   const auto differs = [&](const Frame& of, const Item& item, size_t at, size_t added = NotAdded) {
-    differing_.push_back(
-        {.extent = item.extent, .at = at, .added = added, .mayHide = !of.ways[item.way].stamp, .byLoop = item.byLoop});
+    differing_.push_back({.extent = item.extent,
+                          .at = at,
+                          .added = added,
+                          .mayHide = !of.ways[item.way].stamp || item.leftOut,
+                          .byLoop = item.byLoop});
   };
   const auto same = [&](size_t i, size_t j) { return i < nowEnd && j < beforeEnd && matches(i, j); };
   bool indexed = false;

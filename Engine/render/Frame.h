@@ -47,6 +47,9 @@ struct Item {
   // Collected where nothing around it had changed but in an endless loop, or taken again as it was collected.
   bool byLoop = false;
   bool upright = false;  // Of its quad, as `Upright::holds` takes it.
+  // Of the last drawing's: its node is left out of this one, under a picture that hides the whole window, and it has
+  // gone from the frame with all that lay in the same masks, a mask's own pictures as well.
+  bool leftOut = false;
   // Of the quad and its look, but for its way, once it has been worked out.
   std::optional<uint64_t> hash;
   // Where it may change the target's pixels: cut to the clip alone, as a mask's picture is drawn where that of

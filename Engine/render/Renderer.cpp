@@ -38,6 +38,7 @@ void Renderer::stop() {
   state_->rehearsal.reset();
   Texture::stopHandingOver();
   state_->collected.clear();
+  state_->parked.clear();
   state_->readsBgra.reset();
   state_->keptPicture.reset();
   state_->still.reset();
@@ -148,12 +149,21 @@ bool Renderer::State::queueChanges(bool compares) {
     const Stopwatch stopwatch(stats.compareSeconds);
     redraw = comparison.compare(frame, compares ? &kept : nullptr, world, &opaqueCovers);
   }
-  if (!redraw) return false;
+  // What changed only in nodes left out, as they lie under a picture over the whole window, is hidden as what the
+  // search below finds hidden: the loops there may rest.
+  const bool movedHidden = hiddenChanged && changedOutsideLoops;
+  if (!redraw) {
+    if (hiddenChanged) {
+      changes::noteUnseen(true);
+      changes::noteMovements(false, movedHidden);
+    }
+    return false;
+  }
   // Where all that differs is hidden, the window shows what it did: nothing is drawn, and what changed may rest, unless
   // something that changed in its nodes alone shows.
   const bool unseen = !redraw->whole && redraw->damage.areas().empty() && redraw->over.areas().empty();
   changes::noteUnseen(unseen && !redraw->anewShows);
-  changes::noteMovements(redraw->movementShows, redraw->movementHidden);
+  changes::noteMovements(redraw->movementShows, redraw->movementHidden || movedHidden);
   if (unseen) return false;
   // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
   if (redraw->whole) {
@@ -308,7 +318,10 @@ void Renderer::forgetKeptPicture() {
   state_->keptWorld = {};
 }
 
-void Renderer::forgetCollected() { state_->collected.clear(); }
+void Renderer::forgetCollected() {
+  state_->collected.clear();
+  state_->parked.clear();
+}
 
 void Renderer::flush() {
   ++state_->flushes;
@@ -394,6 +407,10 @@ void Renderer::State::makeRoom() {
     makeRoomIn(each->textures);
   }
   makeRoomIn(collected.textures);
+  // A screen over the whole window parks the hall's quads under it in its first frame.
+  makeRoomIn(parked.items);
+  makeRoomIn(parked.places);
+  makeRoomIn(parked.textures);
   comparison.makeRoom(RoomForQuads);
   // More batches than the busiest frames draw, as a table's first: about 50, most of a few dozen quads.
   constexpr size_t RoomForBatches = 64;

@@ -152,6 +152,21 @@ class Renderer {
   void drawsByPlace();
   // Lets go of what was collected last, and of its pictures, as a new screen replaces the old.
   void forgetCollected();
+  // Whether a picture that a node is about to draw, as drawPicture() would draw it now, hides all that the window's
+  // drawing holds before it: drawn into the window at full opacity with normal blending, upright, neither clipped nor
+  // masked, over all of the window and known to be opaque over every pixel of it. What is drawn after it still shows.
+  // Nothing while that is not known yet, as of a picture over the window whose pixels have not been decoded.
+  std::optional<bool> hidesTheWindow(const DrawState& state, Texture* texture, const Rect& source, const Rect& place,
+                                     Blend blend = Blend::Normal);
+  // Of a node that the window's drawing leaves out, as it lies under such a picture: what it collected when last drawn
+  // is kept aside while it stays hidden, with its pictures, so that the drawing that shows it again takes its quads
+  // from there rather than collecting them anew. `changedFor` is the drawing for which it, or one below it, last
+  // changed.
+  void leaveOut(Collected& collected, uint64_t changedFor);
+  // The number of the window's drawing being collected; 0 outside one.
+  uint64_t drawingNow() const;
+  // Whether a box in the window's drawing being collected holds all of the window.
+  bool liesOverTheWindow(const Rect& box) const;
 
   // Draws `source`, in units from the texture's top-left corner, over `place` in the node's space.
   // A negative width or height of `place` mirrors it.

@@ -66,6 +66,15 @@ struct Renderer::State {
   // A quad drawn from a node whose origin is `origin`, its corners from it as `Item::local` has them.
   void queueQuad(const BatchQueue::Material& material, const Quad& quad, Vec2 origin, const std::array<Vec2, 4>& local,
                  bool isPicture);
+  // The quad of a picture drawn as `drawPicture` draws it, its corners from the node's origin, the most pixels of the
+  // target that it gives a pixel of the picture, and whether it is drawn so small that mipmaps take over.
+  struct PictureQuad {
+    Quad quad;
+    std::array<Vec2, 4> local;
+    float drawnAt = 0;
+    bool shrunk = false;
+  };
+  PictureQuad pictureQuad(const DrawState& state, const Texture& texture, const Rect& source, const Rect& place) const;
   // Of the node being collected: it draws quads in `tint`, before it is premultiplied, or leaves them out as unseen in
   // it.
   void noteTint(Color tint);
@@ -294,6 +303,40 @@ struct Renderer::State {
     }
   };
   Collection collected;
+  // What the nodes that a drawing left out, hidden under a picture over the whole window, collected when they were
+  // last drawn, with their places, ways and pictures: the drawing that shows them again takes their quads from here, as
+  // from the last drawing. It holds while drawings leave nodes out, and goes with the first that leaves none out.
+  struct Parked {
+    std::vector<Item> items;
+    std::vector<Place> places;
+    std::vector<Way> ways;
+    std::vector<RefPtr<Texture>> textures;
+    // What a node's `Collected::seenIn` holds while its quads are here: told from every drawing's number, and from
+    // what was parked before the last clearing.
+    uint64_t tag = ParkedBit;
+    static constexpr uint64_t ParkedBit = uint64_t{1} << 63;
+
+    void clear() {
+      items.clear();
+      places.clear();
+      ways.clear();
+      textures.clear();
+      ++tag;
+    }
+  };
+  Parked parked;
+  // The number in this drawing of each parked way, once it has been asked for; and among the parked ways, that of each
+  // way of the last drawing, once a node parked there has drawn in it.
+  std::vector<std::optional<uint32_t>> waysOfParked;
+  std::vector<std::optional<uint32_t>> parkedWaysOfLast;
+  // Of the drawing being collected: whether it left nodes out, whether one of them changed for it, and whether some
+  // change was noted outside the endless loops since the last drawing.
+  bool leftOut = false;
+  bool hiddenChanged = false;
+  bool changedOutsideLoops = false;
+  uint64_t outsideLoopsNoted = 0;
+  // Parks a node's quads and places of the last drawing, found there at `last`, and tells the node where they are.
+  void park(Collected& collected, size_t at, size_t placesAt);
   // While a window's drawing is collected, from the outermost node to the one being collected.
   // Of each, what the nodes inside it look up: its surroundings go back to the node, which hands them over at its end.
   struct Nesting {
@@ -301,8 +344,9 @@ struct Renderer::State {
     size_t begin = 0;
     std::optional<size_t> before;
     uint64_t recordingBefore = 0;
-    size_t placesBegin = 0;   // Its own place.
-    size_t placesBefore = 0;  // Among those of the last drawing, with `before`.
+    size_t placesBegin = 0;     // Its own place.
+    size_t placesBefore = 0;    // Among those of the last drawing, with `before`.
+    bool beforeParked = false;  // Those are parked rather than of the last drawing.
     Vec2 origin;
     bool movable = true;
     // That of its own content, and whether its own quads cannot take another, as `Collected::retintable` has it: a
@@ -315,7 +359,13 @@ struct Renderer::State {
   std::vector<Nesting> collecting;
   // Where a node's quads and places stood among the last drawing's, if it drew there: found by those of the node
   // around it, when it was there too, or else where that drawing took them, as of a node moved from another parent.
-  std::optional<std::pair<size_t, size_t>> lastPlaceOf(const Collected& collected, const Nesting& around) const;
+  struct LastPlace {
+    size_t at = 0;
+    size_t placesAt = 0;
+    bool parked = false;  // Among the parked quads and places rather than the last drawing's.
+  };
+  std::optional<LastPlace> lastPlaceOf(const Collected& collected, const Nesting& around) const;
+  const std::vector<Item>& itemsOf(bool parkedOnes) const { return parkedOnes ? parked.items : kept.whole; }
   // The number in this drawing of each way of the last, once it has been asked for.
   std::vector<std::optional<uint32_t>> waysOfLast;
   uint64_t recordings = 0;

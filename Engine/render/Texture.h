@@ -157,6 +157,8 @@ class Texture : public Ref {
   // opaque at the picture's own size. Nothing where there is none, or while its pixels have not been decoded.
   std::optional<Rect> opaquePart(const Rect& part);
   bool mayBeOpaque() const { return opaqueMap_ && opaqueMap_->hasOpaqueBlocks(); }
+  // Whether it is known yet where it is opaque: not before its pixels are decoded.
+  bool knowsWhereOpaque() const { return opaqueMap_.has_value(); }
   // The same for a part that shows clear, colour and alpha.
   std::optional<Rect> clearPart(const Rect& part);
   bool mayBeClear() const { return opaqueMap_ && opaqueMap_->hasClearBlocks(); }

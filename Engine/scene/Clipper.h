@@ -24,6 +24,7 @@ class Clipper : public Node {
 
  protected:
   void drawTree(Renderer& renderer, const DrawState& state) override;
+  bool drawsTreeAsIs() const override { return false; }
 
  private:
   RefPtr<Node> stencil_;

@@ -497,12 +497,93 @@ void Node::render(Renderer& renderer, const DrawState& inherited) {
 void Node::drawTree(Renderer& renderer, const DrawState& state) {
   if (children_.empty()) return draw(renderer, state);
   const DrawState passedOn{state.toWorld, tintForChildren(state.tint), state.gray};
-  size_t next = 0;
-  for (sortedChildren(); next < children_.size() && children_[next]->z_ < 0; ++next) {
-    children_[next]->render(renderer, passedOn);
+  sortedChildren();
+  // What lies under the picture that hides the window is left out: the children before it, and the node's own content
+  // when that comes before it too.
+  size_t hidden = 0;
+  bool ownHidden = false;
+  if (coverFor_ != 0 && coverFor_ == renderer.drawingNow()) {
+    if (cover_ == this) {
+      while (hidden < children_.size() && children_[hidden]->z_ < 0) ++hidden;
+    } else if (const auto at = std::ranges::find(children_, cover_, &RefPtr<Node>::get); at != children_.end()) {
+      hidden = static_cast<size_t>(at - children_.begin());
+      ownHidden = cover_->z_ >= 0;
+    }
   }
-  draw(renderer, state);
-  for (; next < children_.size(); ++next) children_[next]->render(renderer, passedOn);
+  const auto visit = [&](size_t index) {
+    if (index < hidden) return children_[index]->leaveOut(renderer);
+    children_[index]->render(renderer, passedOn);
+  };
+  size_t next = 0;
+  for (; next < children_.size() && children_[next]->z_ < 0; ++next) visit(next);
+  if (!ownHidden) draw(renderer, state);
+  for (; next < children_.size(); ++next) visit(next);
+}
+
+void Node::findWindowCover(Node& root, Renderer& renderer) {
+  // A screen over the hall lies a few nodes deep, among a few dozen.
+  constexpr int MostLookedAt = 48;
+  const uint64_t drawing = renderer.drawingNow();
+  int budget = MostLookedAt;
+  bool settled = true;
+  if (drawing != 0) root.seekCover(renderer, {}, drawing, budget, settled);
+}
+
+bool Node::seekCover(Renderer& renderer, const DrawState& inherited, uint64_t drawing, int& budget, bool& settled) {
+  if (!visible_) return false;
+  if (budget-- <= 0) {
+    settled = false;
+    return false;
+  }
+  if (clipsChildren_ || !drawsOnlyItsTree() || !drawsTreeAsIs()) return false;
+  const DrawState state{inherited.toWorld * transform(), multiply(tint_, inherited.tint),
+                        gray_.value_or(inherited.gray)};
+  const Transform& at = state.toWorld;
+  // A screen lies over all of the window, and so does its backdrop: what holds neither is not looked into.
+  if (!renderer.liesOverTheWindow(at.apply(Rect({}, size_)))) return false;
+  // Most of a screen stays as it was from one drawing to the next.
+  if (coverlessFor_ != 0 && changedFor_ <= coverlessFor_ && at.origin == coverlessAt_.origin &&
+      at.xAxis == coverlessAt_.xAxis && at.yAxis == coverlessAt_.yAxis && state.tint == coverlessTint_) {
+    return false;
+  }
+  const auto mark = [&](const Node* cover) {
+    cover_ = cover;
+    coverFor_ = drawing;
+    return true;
+  };
+  bool sure = true;
+  const auto cutShort = [&] {
+    settled = false;
+    return false;
+  };
+  // From the last drawn: the children in front, the node's own content, then those behind it.
+  const auto& children = sortedChildren();
+  const auto front = static_cast<size_t>(
+      std::ranges::find_if(children, [](const RefPtr<Node>& child) { return child->z_ >= 0; }) - children.begin());
+  const DrawState passedOn{state.toWorld, tintForChildren(state.tint), state.gray};
+  for (size_t i = children.size(); i-- > front;) {
+    if (children[i]->seekCover(renderer, passedOn, drawing, budget, sure)) return mark(children[i].get());
+    if (budget <= 0) return cutShort();
+  }
+  if (const std::optional<bool> hides = hidesTheWindow(renderer, state); !hides) {
+    sure = false;
+  } else if (*hides) {
+    return mark(this);
+  }
+  for (size_t i = front; i-- > 0;) {
+    if (children[i]->seekCover(renderer, passedOn, drawing, budget, sure)) return mark(children[i].get());
+    if (budget <= 0) return cutShort();
+  }
+  if (!sure) return cutShort();
+  coverlessFor_ = drawing;
+  coverlessAt_ = at;
+  coverlessTint_ = state.tint;
+  return false;
+}
+
+void Node::leaveOut(Renderer& renderer) {
+  // A move or a tint of its own stamps only those above it.
+  if (visible_) renderer.leaveOut(collected_, std::max({changedFor_, movedFor_, tintedFor_}));
 }
 
 void Node::walk(const std::function<void(Node&)>& visitor) {

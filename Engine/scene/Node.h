@@ -206,6 +206,10 @@ class Node : public Ref {
 
   // Draws the node and its children, given the state that its parent passes on.
   void render(Renderer& renderer, const DrawState& inherited);
+  // Before a tree is drawn into the window: looks among the last nodes that it draws, a few dozen at most, for a
+  // picture that hides the whole window, as a screen's backdrop does. When one is found, the drawing leaves out all
+  // that the tree draws before it, which the window would not show.
+  static void findWindowCover(Node& root, Renderer& renderer);
   // Visits the node and all below it in drawing order; `visitor` must leave the tree as it is.
   void walk(const std::function<void(Node&)>& visitor);
   // Works out ahead, for the pictures that a tree draws, shown or hidden, where each part drawn is opaque and where
@@ -237,6 +241,12 @@ class Node : public Ref {
   virtual void adopt(Node* child);
   // Draws the node's own content.
   virtual void draw(Renderer& renderer, const DrawState& state) {}
+  // Whether its own content, drawn in `state`, hides the whole window, as Renderer::hidesTheWindow() tells; nothing
+  // while that is not known yet.
+  virtual std::optional<bool> hidesTheWindow(Renderer& renderer, const DrawState& state) { return false; }
+  // Whether it draws its children and its content as drawTree() does, in the way that its parent draws it in: a node
+  // that masks them says no, and nothing inside it is taken to hide the window.
+  virtual bool drawsTreeAsIs() const { return true; }
   // Of the pictures that its own content draws: what learnPicturesOf() asks, for at most `most` parts.
   virtual Learnt learnPictures(int most) { return {}; }
   // Draws the children with negative z, the content, then the other children.
@@ -259,6 +269,12 @@ class Node : public Ref {
   void detach(Node* child, bool cleanUp);
   void forget(Node* child);
   void noteTreeRuns();
+  // Looks for the picture that hides the window among the nodes that this one draws, from the last, while `budget`
+  // lasts, and marks the way to it for the drawing. Where it finds none, `settled` is cleared when a later search
+  // might, though nothing changes, as one cut short or over a picture whose pixels are still to be decoded.
+  bool seekCover(Renderer& renderer, const DrawState& inherited, uint64_t drawing, int& budget, bool& settled);
+  // Of a node that lies under that picture: it is not drawn, and what it drew last waits until it shows again.
+  void leaveOut(Renderer& renderer);
   const std::vector<RefPtr<Node>>& sortedChildren() const;
   Color tintForChildren(Color displayed) const;
   Scheduler& timers();
@@ -303,6 +319,15 @@ class Node : public Ref {
   // The drawing for which the node itself last changed outside an endless loop.
   uint64_t changedOutsideLoopFor_ = 0;
   Renderer::Collected collected_;
+  // In the drawing `coverFor_`, the child whose tree holds the picture that hides the window, or the node itself when
+  // it is that picture: all that the node draws before it is left out.
+  const Node* cover_ = nullptr;
+  uint64_t coverFor_ = 0;
+  // The drawing whose search found for sure that nothing in this tree hides the window, and where the node lay on it
+  // then, with what tint: while none of it changes and it lies there so, none does.
+  uint64_t coverlessFor_ = 0;
+  Transform coverlessAt_;
+  Color coverlessTint_;
   mutable std::vector<RefPtr<Node>> children_;
   std::vector<RefPtr<InputListener>> listeners_;
   std::string name_;

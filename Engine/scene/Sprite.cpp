@@ -42,12 +42,21 @@ void Sprite::setAdditive(bool additive) {
 Description Sprite::describe() const { return {.picture = frame_ ? frame_->name() : ""}; }
 
 // A size given afterwards moves the anchor and the touch area, but does not stretch the picture.
+Rect Sprite::pictureArea() const {
+  const auto [width, height] = frame_->size();
+  return {flippedX_ ? width : 0, flippedY_ ? height : 0, flippedX_ ? -width : width, flippedY_ ? -height : height};
+}
+
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
   if (!frame_) return;
-  const auto [width, height] = frame_->size();
-  const Rect place(flippedX_ ? width : 0, flippedY_ ? height : 0, flippedX_ ? -width : width,
-                   flippedY_ ? -height : height);
-  renderer.drawPicture(state, frame_->texture(), frame_->rect(), place, additive_ ? Blend::Additive : Blend::Normal);
+  renderer.drawPicture(state, frame_->texture(), frame_->rect(), pictureArea(),
+                       additive_ ? Blend::Additive : Blend::Normal);
+}
+
+std::optional<bool> Sprite::hidesTheWindow(Renderer& renderer, const DrawState& state) {
+  if (!frame_) return false;
+  return renderer.hidesTheWindow(state, frame_->texture(), frame_->rect(), pictureArea(),
+                                 additive_ ? Blend::Additive : Blend::Normal);
 }
 
 Node::Learnt Sprite::learnPictures(int most) {

@@ -32,9 +32,13 @@ class Sprite : public Node {
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
+  std::optional<bool> hidesTheWindow(Renderer& renderer, const DrawState& state) override;
   Learnt learnPictures(int most) override;
 
  private:
+  // Where draw() draws the picture, in the node's space.
+  Rect pictureArea() const;
+
   RefPtr<SpriteFrame> frame_;
   bool flippedX_ = false;
   bool flippedY_ = false;

@@ -267,9 +267,14 @@ Vec2 Window::toStage(int x, int y) const {
 
 Rect Window::viewport() const { return letterbox(options_.size, drawableSize()); }
 
+void Window::drawScene(Scene& scene) {
+  Node::findWindowCover(scene, renderer());
+  scene.render(renderer(), {});
+}
+
 void Window::draw(Scene* scene) {
   renderer().drawToWindow(options_.size, viewport(), [scene] {
-    if (scene) scene->render(renderer(), {});
+    if (scene) drawScene(*scene);
   });
 }
 
@@ -277,7 +282,7 @@ bool Window::drawChanges(Scene* scene) {
   return renderer().drawToWindow(
       options_.size, viewport(),
       [scene] {
-        if (scene) scene->render(renderer(), {});
+        if (scene) drawScene(*scene);
       },
       true);
 }

@@ -57,6 +57,8 @@ class Window {
 
   bool connectToDisplay();
   bool createSurface();
+  // Into the window, leaving out what a picture over all of it hides.
+  static void drawScene(Scene& scene);
   void handle(const SDL_Event& event);
   void show();
   void showDrawn();

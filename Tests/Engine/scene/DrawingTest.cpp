@@ -127,6 +127,20 @@ class DrawingTest : public StageFixture {
 class LargeDrawingTest : public DrawingTest {
  protected:
   LargeDrawingTest() : DrawingTest({480, 240}) {}
+
+  void paintPlain(const std::string& name, int side, Color color) {
+    paint(name, side, [=](int, int) { return color; });
+  }
+  // The colours at some points of the window's kept picture, as it stands after the frames drawn.
+  static std::string keptColorsAt(std::initializer_list<Vec2> points) {
+    const std::optional<Image> kept = renderer().keptPicture();
+    std::string initials;
+    for (const Vec2 point : points) {
+      initials +=
+          kept ? initial(kept->at(static_cast<int>(point.x), kept->height - 1 - static_cast<int>(point.y))) : '-';
+    }
+    return initials;
+  }
 };
 
 TEST_F(DrawingTest, SpritesAreMeasuredInUnitsAndFlipInPlace) {
@@ -232,24 +246,12 @@ TEST_F(DrawingTest, PreloadedPicturesAreReadyBeforeTheFrameThatFirstShowsThem) {
 // pictures of the hall lie between: those are neither drawn nor decoded, over the whole window nor in a part of it
 // drawn again, until the screen goes; a picture that peeks past the screen's edge is drawn where it shows.
 TEST_F(LargeDrawingTest, WhatAScreenHidesUnderManyOpaquePicturesIsNeitherDrawnNorDecoded) {
-  const auto plain = [&](const std::string& name, int side, Color color) {
-    paint(name, side, [=](int, int) { return color; });
-  };
-  plain("screen.png", 8, Blue);
-  plain("tile.png", 80, Green);
-  plain("peeking.png", 80, Red);
-  plain("light.png", 80, White);
-  plain("lamp.png", 80, White);
-  plain("banner.png", 8, Color{255, 255, 255, 60});
-  const auto shownAt = [](std::initializer_list<Vec2> points) {
-    const std::optional<Image> kept = renderer().keptPicture();
-    std::string initials;
-    for (const Vec2 point : points) {
-      initials +=
-          kept ? initial(kept->at(static_cast<int>(point.x), kept->height - 1 - static_cast<int>(point.y))) : '-';
-    }
-    return initials;
-  };
+  paintPlain("screen.png", 8, Blue);
+  paintPlain("tile.png", 80, Green);
+  paintPlain("peeking.png", 80, Red);
+  paintPlain("light.png", 80, White);
+  paintPlain("lamp.png", 80, White);
+  paintPlain("banner.png", 8, Color{255, 255, 255, 60});
   // The hall: twenty opaque tiles, more than the search keeps of the covers nearest over a picture, and one beside
   // the screen's edge. The screen leaves a strip on the right.
   Node* hall = add(scene(), group()).get();
@@ -272,14 +274,14 @@ TEST_F(LargeDrawingTest, WhatAScreenHidesUnderManyOpaquePicturesIsNeitherDrawnNo
   EXPECT_EQ(renderer().stats().areas, 0) << "the whole window";
   EXPECT_EQ(renderer().stats().decoded, 0);
   EXPECT_EQ(renderer().stats().quads, 2) << "the screen and what shows of the peeking picture";
-  EXPECT_EQ(shownAt({{100, 120}, {300, 130}, {430, 120}, {450, 120}, {470, 20}}), "BBBR.");
+  EXPECT_EQ(keptColorsAt({{100, 120}, {300, 130}, {430, 120}, {450, 120}, {470, 20}}), "BBBR.");
   // Once it goes, all that it hid shows, though the covers nearest over the hall's pictures are those of the last
   // drawing.
   screen->setVisible(false);
   step();
   ASSERT_TRUE(stage().drawChanges());
   EXPECT_EQ(renderer().stats().decoded, 1) << "the light";
-  EXPECT_EQ(shownAt({{100, 120}, {300, 130}, {430, 120}, {450, 120}, {470, 20}}), "WGRR.");
+  EXPECT_EQ(keptColorsAt({{100, 120}, {300, 130}, {430, 120}, {450, 120}, {470, 20}}), "WGRR.");
 
   // Back, with a banner over it that lets the screen through, which moves over the tiles and the light as a lamp
   // comes due beside the light.
@@ -294,14 +296,89 @@ TEST_F(LargeDrawingTest, WhatAScreenHidesUnderManyOpaquePicturesIsNeitherDrawnNo
   ASSERT_GT(renderer().stats().areas, 0) << "a part of the window";
   EXPECT_EQ(renderer().stats().decoded, 0);
   EXPECT_EQ(renderer().stats().quads, 2 * renderer().stats().areas) << "the banner and the screen";
-  EXPECT_EQ(shownAt({{430, 120}, {450, 120}}), "BR");
+  EXPECT_EQ(keptColorsAt({{430, 120}, {450, 120}}), "BR");
 
   screen->removeFromParent();
   banner->removeFromParent();
   step();
   ASSERT_TRUE(stage().drawChanges());
   EXPECT_EQ(renderer().stats().decoded, 1) << "the lamp, once it shows";
-  EXPECT_EQ(shownAt({{100, 120}, {140, 60}, {300, 130}, {430, 120}, {450, 120}}), "WWGRR");
+  EXPECT_EQ(keptColorsAt({{100, 120}, {140, 60}, {300, 130}, {430, 120}, {450, 120}}), "WWGRR");
+}
+
+// A screen whose opaque backdrop fills the window, as a waiting room over the hall, leaves the hall out of the drawing
+// from its first frame on: none of it is collected, though what lies over the backdrop is drawn; while the hall is
+// hidden its changes draw nothing; once the screen goes, what did not change in the hall is taken again as it was last
+// drawn, with its mask, rather than collected anew. A screen that lets anything of the hall show leaves nothing out.
+TEST_F(LargeDrawingTest, AScreenOverTheWholeWindowLeavesWhatItHidesOutUntilItGoes) {
+  paintPlain("backdrop.png", 8, Blue);
+  paintPlain("tile.png", 80, Green);
+  paintPlain("badge.png", 40, White);
+  paintPlain("lamp.png", 40, Red);
+  // The hall: twenty opaque tiles, and a lamp seen through a mask.
+  Node* hall = add(scene(), group()).get();
+  std::vector<Sprite*> tiles;
+  for (int i = 0; i < 20; ++i) {
+    tiles.push_back(add(hall, sprite("tile.png")).at(60.f + (i % 5) * 45.f, 30.f + (i / 5) * 50.f));
+  }
+  Clipper* mask = add(hall, make<Clipper>(rectangle({0, 0, 30, 30}))).at(400, 100);
+  add(mask, sprite("lamp.png")).anchor(0, 0);
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  const int hallQuads = renderer().stats().quads;
+  const auto hallPoints = {Vec2(60, 30), Vec2(240, 180), Vec2(410, 110), Vec2(470, 230)};
+  ASSERT_EQ(keptColorsAt(hallPoints), "GGR.");
+
+  // Screens that let some of the hall show: it is drawn with them, where it shows.
+  struct Peeking {
+    const char* what;
+    std::function<void(Node&)> place;
+    const char* shown;
+  };
+  const Peeking peeking[] = {
+      {"a strip on the right", [](Node& screen) { place(&screen).scale(100, 60); }, "BBR."},
+      {"a backdrop that lets a little through", [](Node& screen) { screen.setOpacity(250); }, "????"},  // Mixed.
+      {"a backdrop a little turned", [](Node& screen) { place(&screen).scale(130, 70).rotation(1); }, "BBBB"},
+  };
+  for (const Peeking& each : peeking) {
+    Sprite* screen = add(scene(), sprite("backdrop.png")).anchor(0, 0).scale(120, 60);
+    each.place(*screen);
+    step();
+    ASSERT_TRUE(stage().drawChanges()) << each.what;
+    EXPECT_GE(renderer().stats().reused, hallQuads) << each.what;
+    EXPECT_EQ(keptColorsAt(hallPoints), each.shown) << each.what;
+    screen->removeFromParent();
+    step();
+    stage().drawChanges();
+  }
+
+  // The screen comes, read ahead as a screen reads its pictures, with a badge over its backdrop.
+  constexpr const char* Backdrop[] = {"backdrop.png"};
+  const std::vector<RefPtr<Texture>> readAhead = textures().preload(Backdrop);
+  ASSERT_TRUE(Texture::waitForReadingAhead(std::chrono::seconds(30)));
+  Node* screen = add(scene(), group({480, 240})).get();
+  add(screen, sprite("backdrop.png")).anchor(0, 0).scale(120, 60);
+  add(screen, sprite("badge.png")).at(240, 120);
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().reused, 0) << "nothing of the hall";
+  EXPECT_EQ(renderer().stats().quads, 2) << "the backdrop and the badge";
+  EXPECT_EQ(keptColorsAt({{60, 30}, {240, 120}, {410, 110}}), "BWB");
+
+  // Under it a tile moves and another comes: nothing is drawn.
+  tiles[0]->setPosition({70, 30});
+  add(hall, sprite("tile.png")).at(150, 200);
+  step();
+  EXPECT_FALSE(stage().drawChanges());
+
+  // It goes: the hall as it is now, all but what changed in it taken again as it was.
+  screen->removeFromParent();
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().decoded, 0);
+  EXPECT_GE(renderer().stats().reused, hallQuads - 1);
+  EXPECT_EQ(keptColorsAt({{45, 30}, {85, 30}, {150, 215}, {410, 110}, {440, 110}, {470, 230}}), ".GGR..");
+  EXPECT_EQ(windowColorsAt({{45, 30}, {85, 30}, {150, 215}, {410, 110}, {440, 110}, {470, 230}}), ".GGR..");
 }
 
 // Before OpenGL has started, as while the window opens for the first screen, the pictures are read on the readers'
