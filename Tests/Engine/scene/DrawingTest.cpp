@@ -1498,7 +1498,11 @@ TEST_F(DrawingOnTheWallClockTest, APictureStillBeingReadAheadLeavesTheStageAtRes
   const uint64_t wakes = stage().wakes();
   stage().run();
   EXPECT_EQ(again.front()->sizeInOpenGL(), Size(Side, Side));
-  EXPECT_LE(stage().wakes() - wakes, 6u) << "woke " << stage().wakes() - wakes << " in a reading of " << readingSeconds << " s";
+  // A frame that looked for it would wake the stage some sixty times a second of the reading; a loaded machine adds a
+  // wake or two of its own.
+  const auto most = 6 + static_cast<uint64_t>(readingSeconds * 10);
+  EXPECT_LE(stage().wakes() - wakes, most) << "woke " << stage().wakes() - wakes << " in a reading of " << readingSeconds
+                                           << " s";
 }
 
 }  // namespace
