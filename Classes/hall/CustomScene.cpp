@@ -1,6 +1,8 @@
 #include "hall/CustomScene.h"
 
 #include "DDZ/table/DDZOnline.h"
+#include "Engine/core/Scheduler.h"
+#include "Engine/scene/Stage.h"
 #include "app/Application.h"
 #include "app/Screens.h"
 #include "hall/AttachedGameDailogs.h"
@@ -36,6 +38,7 @@ void CustomScene::setHome(Home* home) {
 
 void CustomScene::onEnter() {
   Scene::onEnter();
+  addEventListener("NTF_COMPETE_APPLY", &CustomScene::onCompeteApply);
   addEventListener("NTF_COMPETE_FINISH", &CustomScene::onCompeteFinish);
   addEventListener("DDZONLINE_START", &CustomScene::onDDZStart);
   addEventListener("DDZONLINE_REMOVE", &CustomScene::onDDZRemove);
@@ -45,6 +48,8 @@ void CustomScene::onEnter() {
 
 void CustomScene::onExit() {
   removeAllEventListeners();
+  unschedule(&CustomScene::makeTableAhead);
+  tableAhead_ = nullptr;
   luahelper::LuaHelper::getInstance()->destroyGameContainer();
   Scene::onExit();
 }
@@ -77,6 +82,21 @@ void CustomScene::clearDialog() {
   attachedDialogLayer_->removeAllChildren();
 }
 
+// The competition's table is made while the application is read, in a frame that draws nothing, so that the frame of
+// the answer only puts it behind the hall; off the scene it hears nothing and reads nothing ahead. A player who applies
+// before it is made has it made by the answer.
+void CustomScene::onCompeteApply() {
+  if (ddzContainer_->childCount() > 0 || tableAhead_) return;
+  schedule(&CustomScene::makeTableAhead);
+}
+
+void CustomScene::makeTableAhead() {
+  engine::scheduler().askForNextFrame();
+  if (engine::stage().drawsThisFrame()) return;
+  unschedule(&CustomScene::makeTableAhead);
+  tableAhead_ = DDZOnline::create();
+}
+
 // The competition's table waits behind the hall from the application on; a second application makes no other. The
 // hall lets go of what it holds for its own tables first, so that the competition's table reads its pictures ahead in
 // that room.
@@ -84,8 +104,10 @@ void CustomScene::onCompeteFinish(Event* event) {
   if (event->asInt() != CompetitionJoined) return;
   topHome();
   if (ddzContainer_->childCount() > 0) return;
+  unschedule(&CustomScene::makeTableAhead);
   home_->holdNextScreens(false);
-  add(ddzContainer_, DDZOnline::create());
+  const RefPtr<Layer> table = std::move(tableAhead_);
+  add(ddzContainer_, table ? table.get() : DDZOnline::create());
 }
 
 void CustomScene::onDDZStart() {
@@ -102,6 +124,7 @@ void CustomScene::onDDZRemove() {
 void CustomScene::onAttachedGameStart() {
   lowerHome();
   ddzContainer_->removeAllChildren();
+  tableAhead_ = nullptr;
   home_->holdNextScreens(true);
   clearDialog();
   addChild(attachedDialogLayer_);

@@ -14,12 +14,17 @@ class CustomScene : public Scene, public EventWrapper {
   void onEnter() override;
   void onExit() override;
 
+  // The competition's table made while an application is read, not yet on the scene; null when there is none.
+  Layer* tableAhead() const { return tableAhead_.get(); }
+
  private:
   void topHome();
   void lowerHome();
   void arrangeSides(bool homeOnTop);
   void clearDialog();
 
+  void onCompeteApply();
+  void makeTableAhead();
   void onCompeteFinish(Event* event);
   void onDDZStart();
   void onDDZRemove();
@@ -32,5 +37,7 @@ class CustomScene : public Scene, public EventWrapper {
   RefPtr<Layer> ddzContainer_;
   RefPtr<Layer> attachedGameContainer_;
   RefPtr<Layer> attachedDialogLayer_;  // On the scene only while an attached game runs.
+  // The competition's table, made off the scene while an application is read, for the answer to put behind the hall.
+  RefPtr<Layer> tableAhead_;
   bool homeOnTop_ = false;
 };

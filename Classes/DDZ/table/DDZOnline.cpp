@@ -205,8 +205,6 @@ void DDZOnline::initRozaze() {
   const float scale = win::scaleFit * win::scaleExtra;
   const Vec2 position{DDZGameMenuLayer::backLeft() - WelfareClearance * scale, win::height() - 60 * win::scaleY};
   welfareNode_ = add(layerRozaze, welfare_->entryNode()).scale(scale).at(position);
-  app->rozazeModel->setRozazeButtonPos(position);
-  app->dozezModel->setButtonPos(position);
 }
 
 void DDZOnline::initHorn() {
@@ -227,6 +225,11 @@ void DDZOnline::onEnter() {
     if (isShown()) leave();
   });
   app->gameModel->setInDDZ(true);
+  // The side games grow out of the bar from now on, not from the hall's: the table may have been made earlier.
+  if (welfareNode_) {
+    app->rozazeModel->setRozazeButtonPos(welfareNode_->position());
+    app->dozezModel->setButtonPos(welfareNode_->position());
+  }
   if (isShown()) {
     readAhead(true);
   } else {

@@ -133,6 +133,8 @@ void MoreWelfare::onEnter() {
     allInPanel_ = app->remoteModel->isLoginSuccess();
     rebuild();
   });
+  // Made before it came on the scene, as a table's bar is, it heard no change meanwhile.
+  if (built_ && *built_ != buttonsOf(place_)) rebuild();
 }
 
 void MoreWelfare::onExit() {
@@ -223,6 +225,7 @@ void MoreWelfare::updateMenuView() {
   allInPanel_ = false;
   menuNode_->removeAllChildren();
   const std::vector<Button> buttons = buttonsOf(place_);
+  built_ = buttons;
   const float y = -50 * win::scaleY / win::scaleFit;
   const float step = (place_ == GoujiTable ? 110 : 100) * win::scaleX / win::scaleFit;
   const auto moreButton = [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "records/MoreGames.h"
@@ -30,6 +31,7 @@ class MoreWelfare : public Node, public EventWrapper, public WelfareEntry {
   struct Button {
     int type = 0;
     int weight = 0;
+    bool operator==(const Button&) const = default;
   };
 
   MoreWelfare(float boxX, float arrowRotation, bool allInPanel)
@@ -86,4 +88,6 @@ class MoreWelfare : public Node, public EventWrapper, public WelfareEntry {
   bool allInPanel_;
   bool animating_ = false;
   std::vector<SECRETTASK> secretTasks_;
+  // Those that the bar was last built with, once it has been.
+  std::optional<std::vector<Button>> built_;
 };

@@ -10,8 +10,10 @@ CurrentTime::CurrentTime(int fontSize) {
   updateTime();
 }
 
+// Made a while before it came on the scene, it shows the time as it comes.
 void CurrentTime::onEnter() {
   Sprite::onEnter();
+  updateTime();
   schedule(&CurrentTime::updateTime, 60);
 }
 

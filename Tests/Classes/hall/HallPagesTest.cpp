@@ -10,10 +10,12 @@
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
+#include "hall/CustomScene.h"
 #include "hall/Home.h"
 #include "hall/activity/HallActivityView.h"
 #include "hall/playtypes/HallPlayTypeView.h"
 #include "models/rewards/ActivityModel.h"
+#include "models/table/CompeteModel.h"
 #include "models/session/RemoteModel.h"
 #include "models/table/RoomModel.h"
 #include "records/HallStart.h"
@@ -172,6 +174,62 @@ TEST_F(HallPages, ACompetitionsTableTakesTheRoomOfTheTablesBackdropUntilItGoes) 
   EXPECT_EQ(decoded, 0);
   wait(6);
   EXPECT_TRUE(backdropInOpenGL());
+  DDZFacade::finalize();
+}
+
+// While the application is read, the competition's table is made off the scene in a frame that draws nothing, and the
+// answer puts that very table behind the hall. With a table waiting, a second application makes none; one answered
+// before a frame drew nothing has its table made by the answer, and none is made after.
+TEST_F(HallPages, TheCompetitionsTableIsMadeWhileItsApplicationIsRead) {
+  constexpr int CompetitionJoined = 2;
+  constexpr int CompetitionLeft = 3;
+  openHall(HallPage::Main);
+  auto* hall = dynamic_cast<CustomScene*>(scene());
+  ASSERT_NE(hall, nullptr);
+  const auto tables = [this] {
+    std::vector<const DDZOnline*> found;
+    scene()->walk([&found](Node& node) {
+      if (const auto* table = dynamic_cast<const DDZOnline*>(&node)) found.push_back(table);
+    });
+    return found;
+  };
+  const auto apply = [] {
+    QVCMPEINFO info;
+    info.competeid = 9;
+    EventWrapper::dispatchEvent("NTF_COMPETE_APPLY", &info);
+  };
+  DDZFacade::initialize();
+
+  apply();
+  // The page comes in over frames that draw.
+  Node* page = show(engine::colorBlock(engine::colors::White, {100, 100}));
+  ASSERT_EQ(framesDrawnIn(1), 1);
+  EXPECT_EQ(hall->tableAhead(), nullptr);
+  ASSERT_EQ(framesDrawnIn(1), 0);
+  const engine::RefPtr<Layer> ahead = hall->tableAhead();
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_EQ(ahead->parent(), nullptr);
+  EXPECT_TRUE(tables().empty());
+  page->removeFromParent();
+  EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", CompetitionJoined);
+  EXPECT_THAT(tables(), testing::ElementsAre(ahead.get()));
+  EXPECT_EQ(hall->tableAhead(), nullptr);
+
+  apply();
+  framesDrawnIn(3);
+  EXPECT_EQ(hall->tableAhead(), nullptr);
+  EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", CompetitionLeft);
+  ASSERT_TRUE(tables().empty());
+
+  apply();
+  EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", CompetitionJoined);
+  const std::vector<const DDZOnline*> madeByTheAnswer = tables();
+  ASSERT_EQ(madeByTheAnswer.size(), 1u);
+  EXPECT_NE(madeByTheAnswer.front(), ahead.get());
+  framesDrawnIn(3);
+  EXPECT_EQ(hall->tableAhead(), nullptr);
+  EXPECT_EQ(tables(), madeByTheAnswer);
+  EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", CompetitionLeft);
   DDZFacade::finalize();
 }
 

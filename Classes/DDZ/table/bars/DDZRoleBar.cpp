@@ -146,9 +146,6 @@ void DDZRoleBar::playResultSound() {
 void DDZRoleUp::init() {
   setAnchor({0, 0});
   initViews();
-  // Made behind the hall as the competition is applied for, before its base score is told: the line that will show
-  // it holds the competition's title already, hidden, so that its glyphs can be made ready before it shows.
-  baseScore_->setText(baseScoreLine());
 }
 
 std::string DDZRoleUp::baseScoreLine() {
@@ -196,6 +193,10 @@ void DDZRoleUp::initViews() {
 
 void DDZRoleUp::onEnter() {
   Layer::onEnter();
+  // Behind the hall from the application on, before the base score is told: the line that will show it holds the
+  // title of the competition applied for already, hidden, so that its glyphs can be made ready before it shows. The
+  // table may have been made before that competition was chosen.
+  baseScore_->setText(baseScoreLine());
   addEventListener("DDZ_NTF_GAME_START", [this] {
     resetLastCard();
     place(multiple_).hidden();

@@ -121,9 +121,13 @@ void DDZRole::initView() {
   listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); }});
 }
 
+// A seat made before it came on the scene heard no change of the player's information meanwhile.
 void DDZRole::onEnter() {
   Sprite::onEnter();
   listen();
+  if (seat_ != 0) return;
+  const QVUSERINFO mine = app->userModel->getMyUserInfo();
+  if (ownFace_ != std::pair{mine.avatar, mine.avatarurl}) updateUserInfo();
 }
 
 void DDZRole::onExit() {
@@ -257,6 +261,7 @@ void DDZRole::updateUserInfo() {
   const QVUSERINFO mine = app->userModel->getMyUserInfo();
   // In place of the head shown before, as this is told again each time the player's information changes.
   avatar_->removeAllChildren();
+  ownFace_ = {mine.avatar, mine.avatarurl};
   Avatar* avatar = Avatar::create(mine.avatar, mine.avatarurl);
   if (avatar && avatar->size().width > 0) avatar->setScale(OwnHead / avatar->size().width);
   add(avatar_, avatar);

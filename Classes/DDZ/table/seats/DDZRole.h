@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "DDZ/DDZRecords.h"
 #include "Engine/scene/NineSlice.h"
 #include "Engine/scene/Sprite.h"
@@ -58,6 +61,8 @@ class DDZRole : public engine::Sprite, public EventWrapper {
   engine::RefPtr<engine::Node> head_;
   engine::RefPtr<engine::NineSlice> headPanel_;
   engine::RefPtr<engine::Sprite> avatar_;
+  // The player's own avatar and its address, as his head shows them.
+  std::pair<std::string, std::string> ownFace_;
   engine::RefPtr<engine::Node> takeOver_;
   engine::RefPtr<engine::Sprite> frame_;
   engine::RefPtr<engine::Sprite> landlord_;

@@ -617,6 +617,39 @@ TEST_F(DDZTableView, EachSeatKeepsItsClockFromTurnToTurn) {
   }
 }
 
+// A table made a while before the answer, off the scene, shows on it what one made at the answer shows: the line of
+// the competition applied for meanwhile and the player's head as it is now.
+TEST_F(DDZTableView, ATableMadeAheadShowsWhatOneMadeAtTheAnswerShows) {
+  const auto looks = [](engine::Node& table) {
+    std::vector<std::string> nodes;
+    table.walk([&nodes](engine::Node& node) {
+      const engine::Description seen = node.describe();
+      const engine::Vec2 at = node.worldTransform().origin;
+      std::ostringstream line;
+      line << seen.text << '|' << seen.picture << '|' << node.isVisible() << '|' << at.x << ',' << at.y;
+      nodes.push_back(line.str());
+    });
+    return nodes;
+  };
+  const engine::RefPtr<DDZOnline> ahead = DDZOnline::create();
+  QVCMPEINFO free;
+  free.competeid = 9;
+  free.title = "测验杯赛";
+  app->competeModel->setInfos({free});
+  app->competeModel->setCompeteId(9);
+  QVUSERINFO mine = app->userModel->getMyUserInfo();
+  mine.avatar = config::getCommonAvatarName(5);
+  app->userModel->updateUserInfo(mine);
+  DDZOnline* atTheAnswer = DDZOnline::create();
+  show(ahead.get());
+  show(atTheAnswer);
+  const std::vector<std::string> madeAhead = looks(*ahead), madeThen = looks(*atTheAnswer);
+  ASSERT_EQ(madeAhead.size(), madeThen.size());
+  const auto differs = std::ranges::mismatch(madeAhead, madeThen);
+  EXPECT_EQ(differs.in1, madeAhead.end()) << *differs.in1 << " against " << *differs.in2;
+  EXPECT_TRUE(shows(config::getCommonFaceName(5)));
+}
+
 // The player's own head is shown once however often his information changes, as his beans do after each hand.
 TEST_F(DDZTableView, ThePlayersOwnHeadIsShownOnceHoweverOftenHisInformationChanges) {
   show(DDZOnline::create());
