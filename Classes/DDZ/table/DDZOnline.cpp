@@ -114,7 +114,11 @@ DDZOnline* DDZOnline::create() {
   return table->init() ? table : nullptr;
 }
 
-bool DDZOnline::init() { return DDZGame::init(); }
+// It may be made before the competition is joined, which works out where the heads stand too.
+bool DDZOnline::init() {
+  DDZGameConfig::initialize();
+  return DDZGame::init();
+}
 
 // Whole, for the animations that swell past their size; the cards first, which the deal shows at once. The seats and
 // their faces are told as the hand begins, with the table already shown. Finding each picture's size reads its file, a

@@ -12,6 +12,7 @@
 
 #include "DDZ/DDZFacade.h"
 #include "DDZ/DDZRecords.h"
+#include "DDZ/controllers/DDZGameConfig.h"
 #include "DDZ/models/DDZDeckModel.h"
 #include "DDZ/models/DDZGameModel.h"
 #include "DDZ/models/DDZSeatModel.h"
@@ -617,8 +618,9 @@ TEST_F(DDZTableView, EachSeatKeepsItsClockFromTurnToTurn) {
   }
 }
 
-// A table made a while before the answer, off the scene, shows on it what one made at the answer shows: the line of
-// the competition applied for meanwhile and the player's head as it is now.
+// A table made a while before the answer, off the scene, shows on it what one made at the answer shows: its seats where
+// they belong, though no competition had been joined yet, the line of the competition applied for meanwhile and the
+// player's head as it is now.
 TEST_F(DDZTableView, ATableMadeAheadShowsWhatOneMadeAtTheAnswerShows) {
   const auto looks = [](engine::Node& table) {
     std::vector<std::string> nodes;
@@ -631,7 +633,12 @@ TEST_F(DDZTableView, ATableMadeAheadShowsWhatOneMadeAtTheAnswerShows) {
     });
     return nodes;
   };
+  // As the application starts: no competition has been joined since the game started.
+  DDZFacade::finalize();
+  DDZGameConfig::posRoles = {};
   const engine::RefPtr<DDZOnline> ahead = DDZOnline::create();
+  DDZFacade::initialize();
+  gddz->seatModel->setMyUserId(Me);
   QVCMPEINFO free;
   free.competeid = 9;
   free.title = "测验杯赛";
