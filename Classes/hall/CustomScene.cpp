@@ -83,16 +83,21 @@ void CustomScene::clearDialog() {
 }
 
 // The competition's table is made while the application is read, in a frame that draws nothing, so that the frame of
-// the answer only puts it behind the hall; off the scene it hears nothing and reads nothing ahead. A player who applies
-// before it is made has it made by the answer.
+// the answer only puts it behind the hall; off the scene it hears nothing and reads nothing ahead. It takes the second
+// of two such frames in which nothing else asked for the next one, after what readies itself ahead for the page, as
+// the waiting screen's picture of the window does a share a frame. A player who applies before it is made has it made
+// by the answer.
 void CustomScene::onCompeteApply() {
   if (ddzContainer_->childCount() > 0 || tableAhead_) return;
+  quietFrames_ = 0;
   schedule(&CustomScene::makeTableAhead);
 }
 
 void CustomScene::makeTableAhead() {
+  const bool othersWorkAhead = engine::scheduler().isNextFrameAskedFor();
   engine::scheduler().askForNextFrame();
-  if (engine::stage().drawsThisFrame()) return;
+  quietFrames_ = othersWorkAhead || engine::stage().drawsThisFrame() ? 0 : quietFrames_ + 1;
+  if (quietFrames_ < 2) return;
   unschedule(&CustomScene::makeTableAhead);
   tableAhead_ = DDZOnline::create();
 }

@@ -39,5 +39,6 @@ class CustomScene : public Scene, public EventWrapper {
   RefPtr<Layer> attachedDialogLayer_;  // On the scene only while an attached game runs.
   // The competition's table, made off the scene while an application is read, for the answer to put behind the hall.
   RefPtr<Layer> tableAhead_;
+  int quietFrames_ = 0;
   bool homeOnTop_ = false;
 };

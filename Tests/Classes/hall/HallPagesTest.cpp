@@ -5,6 +5,7 @@
 #include "DDZ/DDZFacade.h"
 #include "DDZ/table/DDZOnline.h"
 #include "Engine/animation/ArmatureLibrary.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
 #include "Tests/support/EventRecorder.h"
@@ -177,9 +178,10 @@ TEST_F(HallPages, ACompetitionsTableTakesTheRoomOfTheTablesBackdropUntilItGoes) 
   DDZFacade::finalize();
 }
 
-// While the application is read, the competition's table is made off the scene in a frame that draws nothing, and the
-// answer puts that very table behind the hall. With a table waiting, a second application makes none; one answered
-// before a frame drew nothing has its table made by the answer, and none is made after.
+// While the application is read, the competition's table is made off the scene in a frame that draws nothing, after
+// the frames in which something else readies itself ahead, and the answer puts that very table behind the hall. With
+// a table waiting, a second application makes none; one answered before the table was made has it made by the answer,
+// and none is made after.
 TEST_F(HallPages, TheCompetitionsTableIsMadeWhileItsApplicationIsRead) {
   constexpr int CompetitionJoined = 2;
   constexpr int CompetitionLeft = 3;
@@ -200,16 +202,24 @@ TEST_F(HallPages, TheCompetitionsTableIsMadeWhileItsApplicationIsRead) {
   };
   DDZFacade::initialize();
 
-  apply();
-  // The page comes in over frames that draw.
+  // The page comes in, and readies something of its own ahead, a share in each of three frames.
   Node* page = show(engine::colorBlock(engine::colors::White, {100, 100}));
+  page->schedule("ahead", 0, [sharesLeft = 3](float) mutable {
+    if (sharesLeft > 0 && --sharesLeft > 0) engine::scheduler().askForNextFrame();
+  });
+  apply();
   ASSERT_EQ(framesDrawnIn(1), 1);
   EXPECT_EQ(hall->tableAhead(), nullptr);
+  for (int frame = 0; frame < 2; ++frame) {
+    ASSERT_EQ(framesDrawnIn(1), 0);
+    EXPECT_EQ(hall->tableAhead(), nullptr) << "frame " << frame;
+  }
   ASSERT_EQ(framesDrawnIn(1), 0);
   const engine::RefPtr<Layer> ahead = hall->tableAhead();
   ASSERT_NE(ahead, nullptr);
   EXPECT_EQ(ahead->parent(), nullptr);
   EXPECT_TRUE(tables().empty());
+  page->unschedule("ahead");
   page->removeFromParent();
   EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", CompetitionJoined);
   EXPECT_THAT(tables(), testing::ElementsAre(ahead.get()));
