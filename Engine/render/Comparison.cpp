@@ -23,6 +23,7 @@ std::optional<Redraw> Comparison::compare(const Frame& frame, const Frame* old, 
   // How far ahead a run of added or removed quads is looked for.
   constexpr size_t MostSkipped = 64;
   if (!old || frame.hashes.size() != frame.whole.size() || old->hashes.size() != old->whole.size()) {
+    isSame_.clear();
     return Redraw{.whole = true};
   }
   const auto& now = frame.whole;

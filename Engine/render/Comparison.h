@@ -54,8 +54,8 @@ class Comparison {
   std::optional<Redraw> compare(const Frame& now, const Frame* before, Size world, Covers* covers = nullptr);
   // Of the last comparison, by the index of the pieces of `now`, those drawn over the kept picture.
   const std::vector<char>& onTop() const { return onTop_; }
-  // Of the last comparison that was not of all of the target, by the index of the whole items of `now`, those that are
-  // the same in both frames.
+  // Of the last comparison, by the index of the whole items of `now`, those that are the same in both frames: none
+  // where there was nothing to compare with.
   const std::vector<char>& same() const { return isSame_; }
   // Writes room for comparing frames of so many items once, so that the frame that first compares that many, as when a
   // table comes forward in place of a screen, does not wait for the system to hand the memory over page by page.

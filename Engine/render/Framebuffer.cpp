@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -68,15 +69,30 @@ void Framebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, handle_); }
 
 bool Framebuffer::isUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 
-void Framebuffer::makeCopy() {
-  if (!copied_) copied_ = makeColors(width_, height_, format_);
+void Framebuffer::makeCopy(bool keepsColors) {
+  if (copied_) return;
+  const unsigned made = makeColors(width_, height_, format_);
+  if (!keepsColors) {
+    copied_ = made;
+    return;
+  }
+  copied_ = std::exchange(colors_, made);
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  glBindFramebuffer(GL_FRAMEBUFFER, handle_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors_, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 void Framebuffer::copyOut(int x, int y, int width, int height) {
-  if (!copied_ || width <= 0 || height <= 0) return;
+  if (copied_) take(x, y, width, height);
+}
+
+void Framebuffer::take(int x, int y, int width, int height) {
+  if (width <= 0 || height <= 0) return;
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
   glReadPixels(x, y, width, height, format_, GL_UNSIGNED_BYTE, pixels.data());
-  glBindTexture(GL_TEXTURE_2D, copied_);
+  glBindTexture(GL_TEXTURE_2D, texture());
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format_, GL_UNSIGNED_BYTE, pixels.data());
 }
 

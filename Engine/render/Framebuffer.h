@@ -24,8 +24,12 @@ class Framebuffer {
   // Copies a rectangle of its colours, in pixels from its bottom-left corner, to the copy, if it keeps one. While it
   // takes the drawing.
   void copyOut(int x, int y, int width, int height);
-  // Makes the copy apart of one made without it: another picture of its size, allocated on its own.
-  void makeCopy();
+  // Makes the copy apart of one made without it: another picture of its size, allocated on its own. With
+  // `keepsColors`, what its colours hold is what the copy holds, and it draws into the new picture.
+  void makeCopy(bool keepsColors = false);
+  // Copies a rectangle of the surface being drawn, in pixels from its bottom-left corner, to the colours that are
+  // drawn from: the copy, or else its own, which are then not drawn into.
+  void take(int x, int y, int width, int height);
   bool keepsCopy() const { return copied_ != 0; }
   int width() const { return width_; }
   int height() const { return height_; }

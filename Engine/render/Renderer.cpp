@@ -165,10 +165,22 @@ bool Renderer::State::queueChanges(bool compares) {
   changes::noteUnseen(unseen && !redraw->anewShows);
   changes::noteMovements(redraw->movementShows, redraw->movementHidden || movedHidden);
   if (unseen) return false;
-  // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
   if (redraw->whole) {
-    const Stopwatch stopwatch(stats.cutSeconds);
-    cutCovered();
+    {
+      const Stopwatch stopwatch(stats.compareSeconds);
+      if (replayWholeOverStill()) return true;
+    }
+    // Only what is drawn over the whole target is cut: each part drawn again leaves out what is hidden in it.
+    {
+      const Stopwatch stopwatch(stats.cutSeconds);
+      cutCovered();
+    }
+    // What the masks let show is found again, of the pieces as cut.
+    knowsMaskedShown = false;
+    knowsSpared = false;
+    const Stopwatch stopwatch(stats.compareSeconds);
+    replayArea(std::nullopt);
+    return true;
   }
   const Stopwatch stopwatch(stats.compareSeconds);
   replay(*redraw);
@@ -214,7 +226,15 @@ void Renderer::prepareWhileIdle() {
   State& state = *state_;
   if (state.drewFirstFrame) state.makeRoom();
   int made = 0;
-  if (state.wantsStill && !state.stills.empty()) state.makeStill(made);
+  if (state.wantsStill && !state.stills.empty()) {
+    // One of all of the target is taken out of the kept picture: the surface alone serves it, one picture of the
+    // window's size.
+    if (std::ranges::all_of(state.stills, &State::Still::whole)) {
+      state.makeStillSurface(made, false);
+    } else {
+      state.makeStill(made);
+    }
+  }
   // Letting go of all the poses kept, as many as a window's pixels, costs the main thread time: a frame that draws
   // nothing does it.
   if (state.keepsPoses && state.framesWithoutPose > State::MostFramesWithoutPose) {
@@ -230,7 +250,7 @@ bool Renderer::makeStillAhead(bool aShare) {
   if (!state.makeStillSurface(made, !aShare)) return true;
   state.framesWithoutStill = State::MostFramesWithoutStill - State::FramesForStillMadeAhead;
   if (!there && aShare) return false;
-  state.still->makeCopy();
+  state.still->makeCopy(state.keepsWholeStill());
   return true;
 }
 

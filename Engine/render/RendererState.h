@@ -153,6 +153,12 @@ struct Renderer::State {
   // Queueing what is drawn again (Replay.cpp).
   // Turns what was collected into batches, where it is drawn again.
   void replay(const Redraw& redraw);
+  // Forgets what the last replay queued and found, before another.
+  void beginReplay();
+  // Queues all of the target, where it differs from the frame kept over most of it, over the picture of what lies
+  // still when that holds all that lies under what changed there, as the page beneath a dialog that closes or fades;
+  // else it notes what lies still there as any part does. False when it is to be drawn whole as any other.
+  bool replayWholeOverStill();
   void replayArea(std::optional<Pixels> area);
   // Queues the pieces that lie in a part of the target, `among`, cleared first as far as it must be: not at all where
   // an opaque picture covers the whole part, which it then tells, nor `overStill`, where what lies under them is there.
@@ -161,10 +167,15 @@ struct Renderer::State {
   // Queues a part of the target redrawn over a picture of what lies still under what changes there, `still`, when it
   // holds one or can take one that spares more than it costs: that part of it copied, and what lies over it drawn.
   // `among` are the pieces that lie in the part. False when it is drawn as any other.
-  bool replayOverStill(const Pixels& area, const Extent& within, std::span<const uint32_t> among);
+  // `wholeTarget` where the part is all of the target.
+  bool replayOverStill(const Pixels& area, const Extent& within, std::span<const uint32_t> among,
+                       bool wholeTarget = false);
   // Makes the picture of what lies still, of the kept picture's size, unless it is there, counting it in `made`: false
   // when it cannot be.
   bool makeStill(int& made);
+  // Whether a picture of all of the target that lies still, taken from the kept picture into the colours that it is
+  // drawn from, is there: a copy made later takes those colours.
+  bool keepsWholeStill() const;
   // Whether that picture is there, of the kept picture's size.
   bool stillFits() const {
     return still && keptPicture && still->width() == keptPicture->width() && still->height() == keptPicture->height();
@@ -241,10 +252,21 @@ struct Renderer::State {
   // or before it is drawn again, or batches drawn.
   struct Command {
     // Besides: drawing goes to the picture of what lies still, or back to the kept picture, once the part drawn in the
-    // one, if given, is copied out for drawing from it; a part of the one is copied to the other.
+    // one, if given, is copied out for drawing from it; a part of the one is copied to the other; a part of the kept
+    // picture is taken as the picture of what lies still.
     // Poses' pictures, those of `posesRecalled` from `start` to `end`, are copied into the target; or one, by its
     // place in `start`, is taken from it.
-    enum class Kind : uint8_t { ClearStencil, Clear, Draw, DrawStill, DrawKept, CopyStill, RecallPoses, TakePose };
+    enum class Kind : uint8_t {
+      ClearStencil,
+      Clear,
+      Draw,
+      DrawStill,
+      DrawKept,
+      CopyStill,
+      TakeStill,
+      RecallPoses,
+      TakePose
+    };
     Kind kind = Kind::Draw;
     bool covered = false;        // Of a clear: nothing of the colours that were there shows.
     std::optional<Pixels> area;  // None for all of the target.
@@ -401,6 +423,7 @@ struct Renderer::State {
     uint64_t hash = 0;
     size_t count = 0;
     bool drawn = false;  // Into the picture, or only seen once.
+    bool whole = false;  // Of all of the target, seen where all of it was drawn again.
     // Drawn into the picture in this frame, and into its copy, which is drawn from, in a later one.
     bool drawnNow = false;
     bool copied = false;

@@ -23,11 +23,30 @@ std::span<const uint32_t> Renderer::State::piecesIn(const Extent& within, const 
   return {inPart.data(), count};
 }
 
-void Renderer::State::replay(const Redraw& redraw) {
+void Renderer::State::beginReplay() {
   replayed.clear();
   knowsMaskedShown = false;
   knowsSpared = false;
   for (Still& each : stills) each.drawnNow = false;
+}
+
+bool Renderer::State::replayWholeOverStill() {
+  beginReplay();
+  // Each piece is a whole item here, not cut yet, and the comparison tells which are the same as in the frame kept.
+  if (!keptPicture || !frame.pieces.empty() || comparison.same().size() != frame.whole.size() ||
+      frame.whole.empty()) {
+    return false;
+  }
+  const Pixels area = around({0, 0, world.width, world.height});
+  const Extent within = unitsOf(area);
+  if (!replayOverStill(area, within, piecesIn(within, nullptr), true)) return false;
+  stats.pixels += static_cast<double>(area.width) * area.height;
+  framesWithoutStill = 0;
+  return true;
+}
+
+void Renderer::State::replay(const Redraw& redraw) {
+  beginReplay();
   if (redraw.whole) {
     replayArea(std::nullopt);
     return;
@@ -422,7 +441,8 @@ bool Renderer::State::queueArea(std::optional<Pixels> area, const Extent& within
   return covered;
 }
 
-bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, std::span<const uint32_t> among) {
+bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, std::span<const uint32_t> among,
+                                      bool wholeTarget) {
   // A part redrawn over a picture that spares less than about two layers of pictures costs more than drawing them.
   constexpr float LeastLayersSpared = 2;
   // A picture of what lies still is taken a little beyond the part, as what moves there moves a little.
@@ -491,10 +511,11 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
         const Pixels both = each.area.intersection(taken);
         return both.width > 0 && both.height > 0;
       });
-      stills.push_back({.area = taken, .within = takenWithin, .hash = prefix->hash, .count = prefix->count});
+      stills.push_back(
+          {.area = taken, .within = takenWithin, .hash = prefix->hash, .count = prefix->count, .whole = wholeTarget});
       // Making the picture costs a software rasteriser milliseconds: a frame that draws nothing before the part is
       // redrawn makes it, rather than the frame that first draws into it.
-      wantsStill = !stillFits() || !still->keepsCopy();
+      wantsStill = !stillFits() || (!wholeTarget && !still->keepsCopy());
     }
     return false;
   }
@@ -510,6 +531,34 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
         stills.erase(holder);
       }
       return false;
+    }
+    // A picture of all of the target is taken only where all of it is drawn again: a small part would draw all that
+    // lies still under the rest of it for nothing.
+    if (holder->whole != wholeTarget) return false;
+    if (wholeTarget) {
+      // Taken out of the kept picture, it needs no more than the surface, which a frame that draws nothing makes.
+      if (!stillFits()) {
+        wantsStill = true;
+        return false;
+      }
+      // What lies still is drawn into the kept picture first, as it is anyway, and taken from there to be drawn from
+      // in the frames after; then what lies over it. What covers hide of it is left out only among its own.
+      holder->drawn = holder->copied = true;
+      stillPieces.clear();
+      for (size_t index = 0; index < end; ++index) {
+        if (frame.pieceExtents[index].overlaps(within)) stillPieces.push_back(static_cast<uint32_t>(index));
+      }
+      queueArea(area, within, stillPieces);
+      commands.push_back({.kind = Command::Kind::TakeStill,
+                          .area = area,
+                          .left = static_cast<GLint>(viewport.left()),
+                          .bottom = static_cast<GLint>(viewport.bottom())});
+      overStill.clear();
+      for (const uint32_t index : among) {
+        if (index >= end || frame.ways[frame.whole[index].way].stamp) overStill.push_back(index);
+      }
+      queueArea(area, within, overStill, true);
+      return true;
     }
     if (!makeStill(stats.targetsMade)) return false;
     holder->drawn = holder->drawnNow = true;
@@ -534,7 +583,11 @@ bool Renderer::State::replayOverStill(const Pixels& area, const Extent& within, 
     // frames it is taken again, up to the first change then.
     constexpr int FramesToTakeMore = 2;
     if (++holder->longer >= FramesToTakeMore && worth(now)) {
-      *holder = {.area = holder->area, .within = holder->within, .hash = now->hash, .count = now->count};
+      *holder = {.area = holder->area,
+                 .within = holder->within,
+                 .hash = now->hash,
+                 .count = now->count,
+                 .whole = holder->whole};
     }
   } else {
     holder->longer = 0;
@@ -571,10 +624,15 @@ bool Renderer::State::makeStill(int& made) {
   if (!makeStillSurface(made, true)) return false;
   // Made ahead in shares, with the copy still to make: it is made now, a picture of the window's size of its own.
   if (there && !still->keepsCopy()) {
-    still->makeCopy();
+    still->makeCopy(keepsWholeStill());
     ++made;
   }
   return true;
+}
+
+bool Renderer::State::keepsWholeStill() const {
+  return stillFits() && !still->keepsCopy() &&
+         std::ranges::any_of(stills, [](const Still& each) { return each.whole && each.drawn; });
 }
 
 bool Renderer::State::makeStillSurface(int& made, bool withCopy) {

@@ -29,6 +29,9 @@ void Renderer::State::run(const Command& command) {
       keptPicture->bind();
       return;
     case Command::Kind::CopyStill: copyStill(*area); return;
+    case Command::Kind::TakeStill:
+      still->take(command.left + area->x, command.bottom + area->y, area->width, area->height);
+      return;
     case Command::Kind::RecallPoses:
       // Each pose's pixels are written where it lies. The rasteriser finishes what it has been given to draw into the
       // kept picture first, which showing it right after would wait for all the same.

@@ -85,6 +85,21 @@ class RedrawTest : public StageFixture, public testing::WithParamInterface<bool>
     return false;
   }
 
+  // A loop's pose, a new colour of a picture: drawn on the beat, as a whole drawing shows it, and nothing in the frame
+  // after. What it cost.
+  Renderer::Stats poseOnTheBeat(Sprite* sprite, Color color) {
+    {
+      const changes::InLoop inLoop;
+      sprite->setColor(color);
+    }
+    EXPECT_TRUE(drawsOnTheBeat());
+    const Renderer::Stats stats = renderer().stats();
+    expectTheWholePicture("a pose");
+    step();
+    EXPECT_FALSE(stage().drawChanges());
+    return stats;
+  }
+
   // A part of the scene, built under a holder, and the change made to it in each of the frames after the first: the
   // counted pictures draw so often in each, and the window shows what a whole drawing does.
   struct Changing {
@@ -596,6 +611,69 @@ TEST_P(RedrawTest, APictureOfWhatLiesStillMadeAShareAtATimeIsWholeWhenFirstUsed)
   }
 }
 
+// A page of several layers under a dialog's shade that fades in is taken, once, into the picture of what lies still,
+// made ahead while the page rested, as it is drawn whole with the shade over it: the frames after copy the page from
+// there rather than drawing it again, and so does the frame in which the shade goes, which draws only what came in its
+// place, as a spinner. Only the surface of that picture need be there, and its copy made later keeps what it took. A
+// page that changed under the shade is drawn anew. The window shows what a whole drawing does.
+TEST_P(RedrawTest, APageUnderAShadeThatFadesAndGoesIsCopiedFromAPictureOfIt) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  const struct {
+    const char* name;
+    bool surfaceFirst;  // The picture made a share at a time, its copy between the fade and the shade's going.
+    bool pageChanges;
+  } cases[] = {
+      {"made whole", false, false},
+      {"made in shares", true, false},
+      {"the page changed", false, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    Node* page = add(scene(), group({240, 160}));
+    for (const Color color : {Color{200, 40, 40, 160}, Color{40, 200, 40, 120}}) {
+      add(page, square(color, 240)).at(120, 80);
+    }
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    EXPECT_NE(renderer().makeStillAhead(each.surfaceFirst), each.surfaceFirst);
+    Sprite* shade = add(scene(), square(Color{0, 0, 0, 255}, 240)).at(120, 80).opacity(20);
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+    double copied = 0;
+    for (int frame = 1; frame <= 5; ++frame) {
+      shade->setOpacity(static_cast<uint8_t>(20 + 30 * frame));
+      step();
+      ASSERT_TRUE(stage().drawChanges()) << frame;
+      EXPECT_EQ(renderer().stats().targetsMade, 0) << frame;
+      copied += renderer().stats().copied;
+      expectTheWholePicture("fade frame " + std::to_string(frame));
+    }
+    EXPECT_GT(copied, 0) << "the page under the fading shade was drawn again in every frame";
+    if (each.surfaceFirst) EXPECT_TRUE(renderer().makeStillAhead(true));
+    if (each.pageChanges) red->setPosition(red->position() + Vec2(7, 3));
+    shade->removeFromParent();
+    add(scene(), square(colors::White, 12)).at(120, 80);
+    step();
+    ASSERT_TRUE(stage().drawChanges());
+    const Renderer::Stats stats = renderer().stats();
+    expectTheWholePicture("the shade going");
+    if (each.pageChanges) {
+      EXPECT_EQ(stats.copied, 0) << "a page that changed was copied as it had been";
+    } else {
+      EXPECT_EQ(stats.copied, 240.0 * 160.0) << "the page was not copied where the shade went";
+      // The masks' own pictures are drawn again, as the picture holds no stencil; of colours, only the spinner.
+      EXPECT_LE(stats.painted - stats.tested, 12.0 * 12.0) << "the page was painted again";
+    }
+    page->removeFromParent();
+    scene()->children().back()->removeFromParent();
+    if (each.pageChanges) red->setPosition(red->position() - Vec2(7, 3));
+    // Starting again with no picture of what lies still.
+    renderer().setSurfaceKeepsPicture(false);
+    step();
+    EXPECT_TRUE(stage().drawChanges());
+  }
+}
+
 // A part drawn again as it was drawn before, as a cell whose cover blinks under its prize, is copied from a picture
 // of it, and nothing there is painted: pictures are taken from the frame that draws the same a second time, each part
 // as it is drawn, and copied from the third. So is the cover that comes back, though it is only added over what the
@@ -651,18 +729,7 @@ TEST_P(RedrawTest, APartDrawnAgainAsBeforeIsCopiedFromAPictureOfIt) {
 TEST_P(RedrawTest, ALoopIsCopiedFromItsSecondRoundOn) {
   if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
   Sprite* cover = addCoveredCell();
-  const auto pose = [&](Color color) {
-    {
-      const changes::InLoop inLoop;
-      cover->setColor(color);
-    }
-    EXPECT_TRUE(drawsOnTheBeat());
-    const Renderer::Stats stats = renderer().stats();
-    expectTheWholePicture("a pose");
-    step();
-    EXPECT_FALSE(stage().drawChanges());
-    return stats;
-  };
+  const auto pose = [&](Color color) { return poseOnTheBeat(cover, color); };
   // The first pose differs from the cover as it was built, outside the loop, and is a movement's.
   pose(Color{200, 200, 255, 100});
   const Color looks[] = {{250, 240, 200, 90}, {255, 180, 80, 120}, {255, 255, 255, 60}};
