@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -472,6 +473,8 @@ struct Renderer::State {
   std::vector<Pose> poses;
   std::vector<uint32_t> freePoses;                   // Of `poses`, those that hold none.
   std::unordered_map<uint64_t, uint32_t> poseOfKey;  // Their places in `poses`.
+  // The squares of the kept picture, by their place, where a pose has been taken since they are kept.
+  std::unordered_set<uint64_t> squaresPosed;
   // Drawn once, each by its key's place among so many, where a later one takes its place: the drawing in which it
   // was. Empty until a part is noted.
   struct SeenPose {

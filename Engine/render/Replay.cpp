@@ -347,10 +347,14 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
   // the loops changed.
   if (!keepsPoses && (again || loopsAlone)) keepPoses();
   // One drawn for the first time is taken too while there is room and poses are being copied, as on a board whose
-  // loops come round; and where only the loops changed, in the round of them that follows the start, so that the next
-  // round is copied rather than drawn twice more. Where none comes round, as where cards move through before any pose
-  // is copied, or of loops whose looks never come back, reading back what is drawn only costs the frame.
-  const bool copying = lastRecalled != 0 && drawing - lastRecalled <= MostDrawingsApart;
+  // loops come round, where only the loops changed or where the square has had a pose before, as a cell whose cover
+  // blinks; and where only the loops changed, in the round of them that follows the start, so that the next round is
+  // copied rather than drawn twice more. Where none comes round, as where cards move through before any pose is
+  // copied, of loops whose looks never come back, or of what changes once beside a loop, as a ring that fills as
+  // players come round a counter that pulses, reading back what is drawn only costs the frame.
+  const uint64_t place = mixed(0xcbf29ce484222325, area);
+  const bool copying = lastRecalled != 0 && drawing - lastRecalled <= MostDrawingsApart &&
+                       (loopsAlone || squaresPosed.contains(place));
   const bool firstRound = loopsAlone && lastRecalled == 0 && drawing - keptSince <= MostDrawingsApart;
   const bool takesNew = (copying || firstRound) && posePixelsHeld + pixels <= mostPosePixels;
   if (!keepsPoses || (!again && !takesNew)) {
@@ -373,21 +377,22 @@ void Renderer::State::notePose(const Pixels& area, uint64_t key) {
     freePoses.push_back(static_cast<uint32_t>(oldest - poses.begin()));
   }
   seen = {};
-  uint32_t place = static_cast<uint32_t>(poses.size());
+  squaresPosed.insert(place);
+  uint32_t slot = static_cast<uint32_t>(poses.size());
   if (freePoses.empty()) {
     poses.emplace_back();
   } else {
-    place = freePoses.back();
+    slot = freePoses.back();
     freePoses.pop_back();
   }
-  poses[place] = {.area = area,
-                  .key = key,
-                  .used = drawing,
-                  .taken = drawing,
-                  .pixels = std::make_unique_for_overwrite<uint32_t[]>(pixels)};
+  poses[slot] = {.area = area,
+                 .key = key,
+                 .used = drawing,
+                 .taken = drawing,
+                 .pixels = std::make_unique_for_overwrite<uint32_t[]>(pixels)};
   posePixelsHeld += pixels;
-  poseOfKey[key] = place;
-  posesTaken.push_back(place);
+  poseOfKey[key] = slot;
+  posesTaken.push_back(slot);
   stats.taken += static_cast<double>(pixels);
 }
 
@@ -401,6 +406,7 @@ void Renderer::State::keepPoses() {
   keptSince = drawing;
   lastRecalled = 0;
   poseOfKey.clear();
+  squaresPosed.clear();
   framesWithoutPose = 0;
 }
 
@@ -410,6 +416,7 @@ void Renderer::State::forgetPoses() {
   freePoses.clear();
   posePixelsHeld = 0;
   poseOfKey.clear();
+  squaresPosed.clear();
   framesWithoutPose = 0;
 }
 

@@ -752,6 +752,36 @@ TEST_P(RedrawTest, ALoopIsCopiedFromItsSecondRoundOn) {
   EXPECT_EQ(takenLater, 0);
 }
 
+// What changes once beside a loop whose poses are being copied, as a ring that fills a step as a player comes round
+// the counter that pulses in it, is not read back where no pose was taken before, as that look does not come round;
+// the square of the loop's is, and the loop goes on being copied over what changed.
+TEST_P(RedrawTest, WhatChangesOnceBesideALoopIsNotReadBackWhereNoPoseWas) {
+  if (GetParam()) GTEST_SKIP() << "a surface that keeps its picture is drawn into directly";
+  // The ring lies over six of the squares that the window is cut into, two of them whole; the counter within one.
+  Sprite* ring = add(scene(), square(Color{230, 200, 150, 220}, 128)).at(96, 64);
+  Sprite* counter = add(scene(), square(Color{255, 255, 255, 60}, 20)).at(96, 96);
+  step();
+  EXPECT_TRUE(stage().drawChanges());
+  const auto pose = [&](Color color) { return poseOnTheBeat(counter, color); };
+  const Color looks[] = {{250, 240, 200, 90}, {255, 180, 80, 120}, {255, 255, 255, 60}};
+  double recalled = 0;
+  for (int round = 1; round <= 3; ++round) {
+    for (const Color look : looks) recalled += pose(look).recalled;
+  }
+  ASSERT_GT(recalled, 0) << "the loop's poses were not copied";
+  ring->setColor(Color{120, 200, 230});
+  step();
+  ASSERT_TRUE(stage().drawChanges());
+  EXPECT_EQ(renderer().stats().pixels, 128.0 * 128.0);
+  EXPECT_LE(renderer().stats().taken, 64.0 * 64.0) << "the ring was read back where no pose had been";
+  expectTheWholePicture("the ring's step");
+  recalled = 0;
+  for (int round = 1; round <= 2; ++round) {
+    for (const Color look : looks) recalled += pose(look).recalled;
+  }
+  EXPECT_GT(recalled, 0) << "the loop's poses are no longer copied";
+}
+
 // A row of lamps that blink along a panel's edge, a strip too thin to fill half of any square that it crosses, is
 // copied as any part drawn as before: once seen, each time the lamps go out the strip under them is copied, and
 // each time they light, the strip with them; nothing there is painted.
