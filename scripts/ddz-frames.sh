@@ -8,8 +8,9 @@
 #
 #   scripts/ddz-frames.sh [ROUNDS] [DRIVE…]
 #
-# Needs a display: run it under xvfb-run -s '-screen 0 1920x1080x24'. The window is 1280 x 720. The application is
-# read for a second before its tap, as a player reads it, its frames drawn as a player's window draws them. The way in
+# Needs a display: run it under xvfb-run -s '-screen 0 1920x1080x24'. The window is 1280 x 720. The list of the
+# competitions is read for half a second before one is tapped, and the application for a second before its tap, as a
+# player reads them, their frames drawn as a player's window draws them. The way in
 # is timed from that tap, its first frame the first after it, over 3 seconds of the waiting screen, while the table's
 # pictures are read ahead behind it. The deal is timed from before the table comes forward until the bidding; the play,
 # from the player's first bid for 15 seconds, in which the computers play and the player's turns run out.
@@ -19,6 +20,7 @@ cat >"$work/ddz.steps" <<'END'
 include login.steps
 tap txt/txt_hall_match.png
 tap 斗地主
+stats 30
 tap 斗地主免费赛
 stats 60
 tap txt/txt_now_free.png
@@ -34,7 +36,7 @@ for ((round = 1; round <= rounds; ++round)); do
       tail -n 20 "$work/err" >&2
       exit 1
     }
-    phases=(application way_in deal play)
+    phases=(list application way_in deal play)
     phase=0
     while IFS= read -r line; do
       [[ $line == drawn_per_s=* ]] || continue
