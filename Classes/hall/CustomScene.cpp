@@ -1,6 +1,7 @@
 #include "hall/CustomScene.h"
 
 #include "DDZ/table/DDZOnline.h"
+#include "Engine/core/Clock.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/scene/Stage.h"
 #include "app/Application.h"
@@ -8,6 +9,7 @@
 #include "hall/AttachedGameDailogs.h"
 #include "hall/Home.h"
 #include "hall/attached/LuaHelper.h"
+#include "Net/Socket/ConnectProxy.h"
 #include "models/games/RozazeModel.h"
 #include "models/user/PropsDataModel.h"
 #include "records/Unset.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr int CompetitionJoined = 2;
 constexpr int BackZ = 1;
 constexpr int FrontZ = 2;
+// A table that waits to enter takes the first frame after the answer that draws nothing, or the last of these.
+constexpr int MostFramesBeforeTheTableEnters = 3;
 
 }  // namespace
 
@@ -50,6 +54,7 @@ void CustomScene::onExit() {
   removeAllEventListeners();
   unschedule(&CustomScene::makeTableAhead);
   tableAhead_ = nullptr;
+  dropTableEntering();
   luahelper::LuaHelper::getInstance()->destroyGameContainer();
   Scene::onExit();
 }
@@ -88,7 +93,7 @@ void CustomScene::clearDialog() {
 // the waiting screen's picture of the window does a share a frame. A player who applies before it is made has it made
 // by the answer.
 void CustomScene::onCompeteApply() {
-  if (ddzContainer_->childCount() > 0 || tableAhead_) return;
+  if (hasTable() || tableAhead_) return;
   quietFrames_ = 0;
   schedule(&CustomScene::makeTableAhead);
 }
@@ -104,19 +109,45 @@ void CustomScene::makeTableAhead() {
 
 // The competition's table waits behind the hall from the application on; a second application makes no other. The
 // hall lets go of what it holds for its own tables first, so that the competition's table reads its pictures ahead in
-// that room.
+// that room. Its entering, a hundred and more listeners and pieces, waits for the first frame after the answer that
+// draws nothing, and the game's messages wait with it: the next one, as the hand that a rejoin's board info announces,
+// reaches a table that stands.
 void CustomScene::onCompeteFinish(Event* event) {
   if (event->asInt() != CompetitionJoined) return;
   topHome();
-  if (ddzContainer_->childCount() > 0) return;
+  if (hasTable()) return;
   unschedule(&CustomScene::makeTableAhead);
   home_->holdNextScreens(false);
-  const RefPtr<Layer> table = std::move(tableAhead_);
-  add(ddzContainer_, table ? table.get() : DDZOnline::create());
+  tableEntering_ = tableAhead_ ? std::move(tableAhead_) : RefPtr<Layer>(DDZOnline::create());
+  if (app->connectProxy) gameMessagesHeld_ = app->connectProxy->HoldMessages();
+  answeredInFrame_ = engine::clock::frameCount();
+  schedule(&CustomScene::enterTable);
+}
+
+bool CustomScene::hasTable() const { return ddzContainer_->childCount() > 0 || tableEntering_; }
+
+void CustomScene::enterTable() {
+  engine::scheduler().askForNextFrame();
+  const uint64_t frames = engine::clock::frameCount() - answeredInFrame_;
+  if (frames == 0 || (engine::stage().drawsThisFrame() && frames < MostFramesBeforeTheTableEnters)) return;
+  standTable();
+}
+
+void CustomScene::standTable() {
+  unschedule(&CustomScene::enterTable);
+  if (tableEntering_) add(ddzContainer_, std::exchange(tableEntering_, nullptr).get());
+  gameMessagesHeld_ = nullptr;
+}
+
+void CustomScene::dropTableEntering() {
+  unschedule(&CustomScene::enterTable);
+  tableEntering_ = nullptr;
+  gameMessagesHeld_ = nullptr;
 }
 
 void CustomScene::onDDZStart() {
-  if (ddzContainer_->childCount() == 0) return;
+  if (!hasTable()) return;
+  standTable();
   lowerHome();
   gameContainer_->addChild(screens::takeRedBagLayer(), 1);
 }
@@ -130,6 +161,7 @@ void CustomScene::onAttachedGameStart() {
   lowerHome();
   ddzContainer_->removeAllChildren();
   tableAhead_ = nullptr;
+  dropTableEntering();
   home_->holdNextScreens(true);
   clearDialog();
   addChild(attachedDialogLayer_);

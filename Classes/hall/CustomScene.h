@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/View.h"
+#include "util/CWorkQueue.h"
 
 class Home;
 
@@ -16,6 +19,8 @@ class CustomScene : public Scene, public EventWrapper {
 
   // The competition's table made while an application is read, not yet on the scene; null when there is none.
   Layer* tableAhead() const { return tableAhead_.get(); }
+  // The table that the answer brought, waiting to enter behind the hall; null when there is none.
+  Layer* tableEntering() const { return tableEntering_.get(); }
 
  private:
   void topHome();
@@ -26,6 +31,11 @@ class CustomScene : public Scene, public EventWrapper {
   void onCompeteApply();
   void makeTableAhead();
   void onCompeteFinish(Event* event);
+  // Whether a competition's table is behind the hall or waits to enter.
+  bool hasTable() const;
+  void enterTable();
+  void standTable();
+  void dropTableEntering();
   void onDDZStart();
   void onDDZRemove();
   void onAttachedGameStart();
@@ -40,5 +50,9 @@ class CustomScene : public Scene, public EventWrapper {
   // The competition's table, made off the scene while an application is read, for the answer to put behind the hall.
   RefPtr<Layer> tableAhead_;
   int quietFrames_ = 0;
+  // The answer's table until it enters, with the game's messages held for it.
+  RefPtr<Layer> tableEntering_;
+  CWorkQueue::Hold gameMessagesHeld_;
+  uint64_t answeredInFrame_ = 0;
   bool homeOnTop_ = false;
 };

@@ -16,6 +16,7 @@ bool CWorkQueue::PushItem(engine::Ref* target, std::function<void()> call) {
 }
 
 void CWorkQueue::Clear() {
+  holds_.clear();
   std::deque<Item> dropped;  // Outlives the lock: a dying target may post.
   const std::lock_guard lock(mutex_);
   dropped.swap(items_);
@@ -26,8 +27,21 @@ bool CWorkQueue::IsEmpty() const {
   return items_.empty();
 }
 
+// The end of a hold wakes the stage, which may be resting with items waiting.
+CWorkQueue::Hold CWorkQueue::HoldItems() {
+  Hold hold(this, [](const void*) { engine::scheduler().wake(); });
+  holds_.push_back(hold);
+  return hold;
+}
+
+bool CWorkQueue::IsHeld() {
+  std::erase_if(holds_, [](const std::weak_ptr<const void>& hold) { return hold.expired(); });
+  return !holds_.empty();
+}
+
 // While items are left the stage steps the next frame too, however long it would rest otherwise.
 void CWorkQueue::Execute() {
+  if (IsHeld()) return;
   std::unique_lock lock(mutex_);
   if (items_.empty()) return;
   if (items_.front().postedInFrame == engine::clock::frameCount()) return engine::scheduler().askForNextFrame();

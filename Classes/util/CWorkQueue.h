@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <type_traits>
+#include <vector>
 
 #include "Engine/core/Ref.h"
 
@@ -13,6 +15,10 @@
 // destroyed on the main thread; any thread may post.
 class CWorkQueue : public engine::Ref {
  public:
+  // While a hold lives, the queue runs nothing: the items wait, in their order, and go on one a frame from the frame
+  // after its end. Its holder keeps it, so that the hold ends with the holder at the latest; Clear ends every hold.
+  using Hold = std::shared_ptr<const void>;
+
   CWorkQueue();
 
   // The target stays alive until its call has run. False, and nothing queued, without a target or a call.
@@ -25,9 +31,13 @@ class CWorkQueue : public engine::Ref {
     return method && PushItem(target, [=] { (target->*method)(arguments...); });
   }
 
-  // Drops the waiting items without running them.
+  // Drops the waiting items without running them, and ends the holds.
   void Clear();
   bool IsEmpty() const;
+
+  // Main thread only.
+  [[nodiscard]] Hold HoldItems();
+  bool IsHeld();
 
  private:
   struct Item {
@@ -40,4 +50,5 @@ class CWorkQueue : public engine::Ref {
 
   mutable std::mutex mutex_;
   std::deque<Item> items_;
+  std::vector<std::weak_ptr<const void>> holds_;  // Main thread only.
 };

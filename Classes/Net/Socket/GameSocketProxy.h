@@ -9,8 +9,7 @@
 #include "Engine/core/Ref.h"
 #include "Net/Socket/MsgCache.h"
 #include "Net/Socket/Transport/CCGameSocket.h"
-
-class CWorkQueue;
+#include "util/CWorkQueue.h"
 
 // Hears the sequence number of every received frame, on the worker thread.
 using SeqUpdate = std::function<void(uint32_t seqId)>;
@@ -39,8 +38,11 @@ class GameSocketProxy : public engine::Ref, public CCGameSocket {
   void RegisterOnConnected(std::function<void(bool ok)> listener) { onConnected_ = std::move(listener); }
   void RegisterOnClosed(std::function<void()> listener) { onClosed_ = std::move(listener); }
 
-  // Closes the socket and forgets every registration, listener and waiting message.
+  // Closes the socket and forgets every registration, listener and waiting message, and ends the holds.
   void Reset();
+
+  // Messages and notices wait, in their order, while the hold lives: for a view that must stand before it hears them.
+  [[nodiscard]] CWorkQueue::Hold HoldMessages() { return workQueue_->HoldItems(); }
 
   uint32_t GetLastReceivedMsgSeqId() const { return lastSeqId_; }
 

@@ -27,6 +27,8 @@ class MsgService : public engine::Ref {
   void SendMsg(const Message* message, uint32_t msgId, uint32_t seqId);
   void ClearStandbyMsg() { standby_.clear(); }
 
+  [[nodiscard]] CWorkQueue::Hold HoldMessages() const { return proxy_->HoldMessages(); }
+
   uint32_t GetLastReceivedMsgSeqId() const { return proxy_->GetLastReceivedMsgSeqId(); }
   // For whoever runs the game on a simulated clock and must not let it overtake the network.
   SocketTraffic GetTraffic() const { return proxy_->GetTraffic(); }

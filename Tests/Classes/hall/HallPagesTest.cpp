@@ -8,6 +8,9 @@
 #include "Engine/core/Scheduler.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextureCache.h"
+#include "Engine/scene/TextNode.h"
+#include "Net/Socket/OnlineModel.h"
+#include "Tests/support/ConnectionFixture.h"
 #include "Tests/support/EventRecorder.h"
 #include "Tests/support/ViewFixture.h"
 #include "app/Application.h"
@@ -161,6 +164,7 @@ TEST_F(HallPages, ACompetitionsTableTakesTheRoomOfTheTablesBackdropUntilItGoes) 
     scene()->walk([&found](Node& node) { found = found || dynamic_cast<DDZOnline*>(&node); });
     return found;
   };
+  step(3);
   ASSERT_TRUE(tableWaits());
   wait(6);
   EXPECT_FALSE(backdropInOpenGL());
@@ -222,8 +226,14 @@ TEST_F(HallPages, TheCompetitionsTableIsMadeWhileItsApplicationIsRead) {
   page->unschedule("ahead");
   page->removeFromParent();
   EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", CompetitionJoined);
-  EXPECT_THAT(tables(), testing::ElementsAre(ahead.get()));
+  EXPECT_EQ(hall->tableEntering(), ahead.get());
   EXPECT_EQ(hall->tableAhead(), nullptr);
+  EXPECT_TRUE(tables().empty());
+  // The page's going is drawn; the table enters in the next frame, which draws nothing.
+  ASSERT_EQ(framesDrawnIn(1), 1);
+  EXPECT_TRUE(tables().empty());
+  ASSERT_EQ(framesDrawnIn(1), 0);
+  EXPECT_THAT(tables(), testing::ElementsAre(ahead.get()));
 
   apply();
   framesDrawnIn(3);
@@ -233,6 +243,9 @@ TEST_F(HallPages, TheCompetitionsTableIsMadeWhileItsApplicationIsRead) {
 
   apply();
   EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", CompetitionJoined);
+  ASSERT_NE(hall->tableEntering(), nullptr);
+  EXPECT_NE(hall->tableEntering(), ahead.get());
+  framesDrawnIn(3);
   const std::vector<const DDZOnline*> madeByTheAnswer = tables();
   ASSERT_EQ(madeByTheAnswer.size(), 1u);
   EXPECT_NE(madeByTheAnswer.front(), ahead.get());
@@ -241,6 +254,84 @@ TEST_F(HallPages, TheCompetitionsTableIsMadeWhileItsApplicationIsRead) {
   EXPECT_EQ(tables(), madeByTheAnswer);
   EventWrapper::dispatchEvent("NTF_COMPETE_FINISH", CompetitionLeft);
   DDZFacade::finalize();
+}
+
+// The hall logged in to a game server, for a competition that it rejoins: the board info is the answer that brings the
+// table, and the base score the game's first message to it.
+class HallRejoins : public ConnectionFixture {
+ protected:
+  HallRejoins() {
+    for (const std::string stem : {"anim/gj_dhzx", "anim/gj_gdfl"}) {
+      engine::armatures().load({stem + ".png", stem + ".plist", stem + ".json"});
+    }
+    engine::stage().replaceScene(Home::createScene(HallPage::Main, HallTip::None, false));
+    wait(1);
+    logIn();
+    app->onlineModel->createCompeteChannel();
+  }
+
+  CustomScene* hall() const { return dynamic_cast<CustomScene*>(scene()); }
+
+  DDZOnline* table() const {
+    DDZOnline* found = nullptr;
+    scene()->walk([&found](Node& node) {
+      if (auto* table = dynamic_cast<DDZOnline*>(&node)) found = table;
+    });
+    return found;
+  }
+
+  // Whether the table's line of the base score shows it, behind the hall as it is.
+  bool tableShowsBaseScore(int base) const {
+    bool shown = false;
+    if (DDZOnline* standing = table()) {
+      const std::string line = "底分" + std::to_string(base);
+      standing->walk([&](Node& node) {
+        const auto* text = dynamic_cast<const engine::TextNode*>(&node);
+        shown = shown || (text && text->isVisible() && text->text().ends_with(line));
+      });
+    }
+    return shown;
+  }
+
+  // Both messages reach the client's worker; it hands them over one a frame from the next frame on.
+  void rejoinWithBaseScore(int base) {
+    server.send<NTFCompeteBoardInfo>("cid: 9 status: 1 playtype: 1 totalnum: 3");
+    server.send<NTFBaseOutScore>(("base: " + std::to_string(base) + " out: 10").c_str());
+    server.awaitClient();
+  }
+
+  ~HallRejoins() override {
+    app->onlineModel->reset();
+    app->onlineModel->destroyCompeteChannel();
+    DDZFacade::finalize();
+  }
+};
+
+// The board info's frame enters no table: the competition's page comes in, and the table enters in the third frame
+// after, each of them drawn, while the game's first message waits for it and then reaches it.
+TEST_F(HallRejoins, TheGameWaitsForTheTableToEnter) {
+  rejoinWithBaseScore(77);
+  step();
+  ASSERT_NE(hall()->tableEntering(), nullptr);
+  EXPECT_EQ(table(), nullptr);
+  for (const int frame : {1, 2, 3}) {
+    EXPECT_EQ(framesDrawnIn(1), 1);
+    ASSERT_EQ(table() != nullptr, frame == 3) << "frame " << frame << " after the answer";
+  }
+  EXPECT_EQ(hall()->tableEntering(), nullptr);
+  EXPECT_FALSE(tableShowsBaseScore(77));
+  step();
+  EXPECT_TRUE(tableShowsBaseScore(77));
+}
+
+// A hall that goes while its table waits takes the game's messages with it no more.
+TEST_F(HallRejoins, TheHallGoingWhileItsTableWaitsLetsTheGameOn) {
+  rejoinWithBaseScore(77);
+  step();
+  ASSERT_NE(hall()->tableEntering(), nullptr);
+  engine::stage().replaceScene(engine::make<Scene>());
+  step(2);
+  EXPECT_EQ(app->competeModel->getBaseScore(), 77);
 }
 
 // The carousel's slide, which goes on beside a board or a dialog opened over the hall, redraws its page every other

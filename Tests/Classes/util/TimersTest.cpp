@@ -59,6 +59,31 @@ TEST_F(WorkQueue, HoldsATargetUntilItsItemRunsOrIsDropped) {
   EXPECT_EQ(target->referenceCount(), 1);
 }
 
+// Held, the items wait in their order; the end of the last hold lets them go on, one a frame, and Clear ends every hold.
+TEST_F(WorkQueue, RunsNothingWhileHeld) {
+  std::vector<int> ran;
+  const auto owned = engine::makeOwned<Counter>();
+  Counter* target = owned.get();
+  CWorkQueue::Hold first = app->workQueue->HoldItems();
+  CWorkQueue::Hold second = app->workQueue->HoldItems();
+  for (const int item : {1, 2}) app->workQueue->PushItem(target, [&ran, item] { ran.push_back(item); });
+  step(3);
+  first = nullptr;
+  step(2);
+  EXPECT_THAT(ran, IsEmpty());
+  second = nullptr;
+  step();
+  EXPECT_THAT(ran, ElementsAre(1));
+  step();
+  EXPECT_THAT(ran, ElementsAre(1, 2));
+
+  const CWorkQueue::Hold outlived = app->workQueue->HoldItems();
+  app->workQueue->Clear();
+  app->workQueue->PushItem(target, [&ran] { ran.push_back(3); });
+  step(2);
+  EXPECT_THAT(ran, ElementsAre(1, 2, 3));
+}
+
 TEST_F(WorkQueue, LosesNothingThatAnotherThreadPosts) {
   const auto target = engine::makeOwned<Counter>();
   const std::jthread poster([&] {

@@ -197,6 +197,8 @@ void DDZRoleUp::onEnter() {
   // title of the competition applied for already, hidden, so that its glyphs can be made ready before it shows. The
   // table may have been made before that competition was chosen.
   baseScore_->setText(baseScoreLine());
+  // The table enters a few frames after the answer that brings it: a rejoin's fresh configuration may have come first.
+  onUpdatePromotionMsg();
   addEventListener("DDZ_NTF_GAME_START", [this] {
     resetLastCard();
     place(multiple_).hidden();
