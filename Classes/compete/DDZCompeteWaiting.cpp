@@ -132,7 +132,8 @@ std::vector<int> DDZCompeteWaiting::levelsOf(int competeId) {
 
 void DDZCompeteWaiting::updateView() {
   ladder_->removeAllChildren();
-  add(ladder_, label(str_format(Needed, app->competeModel->getTotalNum()), NeededSize)).at(0, -80);
+  // Clear of the ring's lower edge above it.
+  add(ladder_, label(str_format(Needed, app->competeModel->getTotalNum()), NeededSize)).at(0, -105);
   setRankLevel(levelsOf(app->competeModel->getCompeteId()));
   onShowAnimByCount();
 }
